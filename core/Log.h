@@ -21,9 +21,12 @@ public:
     virtual std::string head() const = 0;
 };
 
-class PlainMessage final : public IMessage {
+// A message that is its text; the tag only tells the kinds apart (loggers colour and label by
+// the exact kind).
+template <class Tag>
+class TextMessage final : public IMessage {
 public:
-    explicit PlainMessage(std::string text) : head_(std::move(text)) {}
+    explicit TextMessage(std::string text) : head_(std::move(text)) {}
     std::string head() const override { return head_; }
     void setHead(std::string text) { head_ = std::move(text); }
 
@@ -31,25 +34,9 @@ private:
     std::string head_;
 };
 
-class ErrorMessage final : public IMessage {
-public:
-    explicit ErrorMessage(std::string text) : head_(std::move(text)) {}
-    std::string head() const override { return head_; }
-    void setHead(std::string text) { head_ = std::move(text); }
-
-private:
-    std::string head_;
-};
-
-class WarningMessage final : public IMessage {
-public:
-    explicit WarningMessage(std::string text) : head_(std::move(text)) {}
-    std::string head() const override { return head_; }
-    void setHead(std::string text) { head_ = std::move(text); }
-
-private:
-    std::string head_;
-};
+using PlainMessage = TextMessage<struct PlainTag>;
+using ErrorMessage = TextMessage<struct ErrorTag>;
+using WarningMessage = TextMessage<struct WarningTag>;
 
 // Holds the failure itself; its head is the failure's message alone (no type, no trace).
 class ExceptionMessage final : public IMessage {
