@@ -1,4 +1,5 @@
 #include "core/ISerializable.h"
+#include "core/RuntimeValuePackers.h"
 #include "core/IValuePacker.h"
 #include "core/SerializableContainer.h"
 #include "core/SerializablePacker.h"
@@ -33,12 +34,26 @@ void RegisterCoreModule(TypeRegistry& registry) {
     AddPacker<s::EnumPacker>(core, "Brintel.Serialization.EnumPacker");
     AddPacker<s::DateTimePacker>(core, "Brintel.Serialization.DateTimePacker");
     AddPacker<s::TimeSpanPacker>(core, "Brintel.Serialization.TimeSpanPacker");
+    AddPacker<s::QRandomPacker>(core, "Brintel.Serialization.QRandomPacker");
     AddPacker<s::ListPacker>(core, "Brintel.Serialization.ListPacker");
     AddPacker<s::DictionaryPacker>(core, "Brintel.Serialization.DictionaryPacker");
     AddPacker<s::KeyValuePacker>(core, "Brintel.Serialization.KeyValuePacker");
     core.Add<s::SerializablePacker>("Brintel.Serialization.SerializablePacker")
         .Implements<s::IValuePacker>()
         .Implements<s::IValuePackerPreset>();
+
+    // The engine's and the board's value types (the runtime's packers, built into this library
+    // because the types live here).
+    namespace m = ombrix::gameplay::match3;
+    AddPacker<m::GradientPacker>(core, "Ombrix.Gameplay.Match3.GradientPacker");
+    AddPacker<m::IntRangePacker>(core, "Ombrix.Gameplay.Match3.IntRangePacker");
+    AddPacker<m::FloatRangePacker>(core, "Ombrix.Gameplay.Match3.FloatRangePacker");
+    AddPacker<m::ColorRangePacker>(core, "Ombrix.Gameplay.Match3.ColorRangePacker");
+    AddPacker<m::UnityColorPacker>(core, "Ombrix.Gameplay.Match3.UnityColorPacker");
+    AddPacker<m::Vector2Packer>(core, "Ombrix.Gameplay.Match3.Vector2Packer");
+    AddPacker<m::Vector3Packer>(core, "Ombrix.Gameplay.Match3.Vector3Packer");
+    AddPacker<m::QuaternionPacker>(core, "Ombrix.Gameplay.Match3.QuaternionPacker");
+    AddPacker<m::Int2Packer>(core, "Ombrix.Gameplay.Match3.Int2Packer");
 }
 
 }  // namespace brintel::utilities

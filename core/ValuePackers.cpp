@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "core/FormatCharacters.h"
 #include "core/Serializator.h"
@@ -169,6 +170,33 @@ void TimeSpanPacker::PackValue(const TimeSpanTicks& value, Writer& writer) {
 
 TimeSpanTicks TimeSpanPacker::UnpackValue(const Reader::Entry& entry, const ValueClass&) {
     return TimeSpanTicks(IntegerOr0(entry, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()));
+}
+
+void QRandomPacker::PackValue(const std::shared_ptr<utilities::QRandom>& value, Writer& writer) {
+    if (value->seed() == value->last()) {
+        writer.AddScreened(Decimal(value->seed()));
+        return;
+    }
+    writer.AddScreened(Decimal(value->seed()) + "." + Decimal(value->last()));
+}
+
+std::shared_ptr<utilities::QRandom> QRandomPacker::UnpackValue(const Reader::Entry& entry, const ValueClass&) {
+    const std::string text = entry.value.value_or(std::string());
+    std::vector<int64_t> numbers;
+    size_t start = 0;
+    for (;;) {
+        const size_t point = text.find('.', start);
+        const std::string_view part = std::string_view(text).substr(start, point - start);
+        const auto number = FormatCharacters::ParseInteger(part, std::numeric_limits<int64_t>::min(),
+                                                           std::numeric_limits<int64_t>::max());
+        if (!number) throw std::invalid_argument("Can't to parse \"" + text + "\" to QRandom");
+        numbers.push_back(*number);
+        if (point == std::string::npos) break;
+        start = point + 1;
+    }
+    if (numbers.size() == 1) return std::make_shared<utilities::QRandom>(numbers[0]);
+    if (numbers.size() == 2) return std::make_shared<utilities::QRandom>(numbers[0], numbers[1]);
+    return nullptr;
 }
 
 void ListPacker::PackValue(const ValueRef& value, Writer& writer) {

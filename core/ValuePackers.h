@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/IValuePacker.h"
+#include "core/QRandom.h"
 
 namespace brintel::serialization {
 
@@ -89,6 +90,13 @@ class TimeSpanPacker final : public ValuePacker<TimeSpanTicks> {
 protected:
     void PackValue(const TimeSpanTicks& value, Writer& writer) override;
     TimeSpanTicks UnpackValue(const Reader::Entry& entry, const ValueClass&) override;
+};
+
+// A generator as its seed, or "seed.last" once it has moved; none for text of another shape.
+class QRandomPacker final : public ValuePacker<std::shared_ptr<utilities::QRandom>> {
+protected:
+    void PackValue(const std::shared_ptr<utilities::QRandom>& value, Writer& writer) override;
+    std::shared_ptr<utilities::QRandom> UnpackValue(const Reader::Entry& entry, const ValueClass&) override;
 };
 
 // Every std::vector; read with Reader::ReadCollection.
