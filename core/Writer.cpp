@@ -77,7 +77,7 @@ void Writer::Tabulation(bool value) {
 void Writer::TabulationSize(int depth) {
     if (depth == tabulationSize_) return;
     tabulationSize_ = depth;
-    tabulationValue_ = "\n";
+    tabulationValue_.assign(1, '\n');
     if (depth >= 1) tabulationValue_.append(static_cast<size_t>(depth), '\t');
 }
 
