@@ -7,12 +7,19 @@
 namespace platform {
 namespace {
 
+AnimationEvent named(float time, std::string name) {
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = std::move(name);
+    return e;
+}
+
 TEST(AnimationClip, EventsStaySortedByTimeAndKeepTheirOrderOnTies) {
     AnimationClip clip("Awake", 1.0f, WrapMode::Loop);
     EXPECT_FALSE(clip.hasEvents());
-    clip.addEvent({0.5f, "b"});
-    clip.addEvent({0.1f, "a"});
-    clip.addEvent({0.5f, "c"});
+    clip.addEvent(named(0.5f, "b"));
+    clip.addEvent(named(0.1f, "a"));
+    clip.addEvent(named(0.5f, "c"));
     std::vector<std::string> names;
     for (const auto& e : clip.events()) names.push_back(e.functionName);
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
