@@ -1,5 +1,7 @@
 #include "match3/runtime/MeshBuilder.h"
 
+#include "platform/scene/Screen.h"
+
 namespace ombrix::gameplay::match3 {
 
 void MeshBuilder::CreateMesh() { mesh = std::make_shared<platform::Mesh>("MeshBuilder"); }
@@ -43,8 +45,9 @@ std::shared_ptr<platform::Mesh> MeshBuilder::Build() {
 }
 
 float MeshBuilder::GetPointSize() {
-    if (!camera || !camera->orthographic || camera->pixelHeight <= 0) return 0.0f;
-    return 2.0f * camera->orthographicSize / static_cast<float>(camera->pixelHeight);
+    // The game's cameras are all orthographic; without one (or a screen) there is no pixel.
+    if (!camera || platform::Screen::height() <= 0) return 0.0f;
+    return 2.0f * camera->orthographicSize() / static_cast<float>(platform::Screen::height());
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "match3/runtime/MeshBuilderBase.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -12,7 +13,7 @@ class MeshBuilder : public MeshBuilderBase {
 public:
     std::shared_ptr<platform::Mesh> mesh;
     // The camera that draws the shape (the scene's main camera); none off screen.
-    std::shared_ptr<const platform::Camera> camera;
+    platform::Ref<platform::Camera> camera;
 
     void CreateMesh();
     void Clear() override;

@@ -5,6 +5,8 @@
 
 #include "match3/runtime/MeshBuilder.h"
 #include "match3/runtime/MeshUIBuilder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {
@@ -120,13 +122,16 @@ TEST(MeshBuilder, UvGenerationStretchesSquaresAndStaysFiniteOnAFlatShape) {
 TEST(MeshBuilder, PointSizeNeedsAnOrthographicCamera) {
     MeshBuilder builder;
     EXPECT_EQ(builder.GetPointSize(), 0.0f);
-    auto camera = std::make_shared<platform::Camera>();
-    camera->orthographicSize = 5.0f;
-    camera->pixelHeight = 1000;
-    builder.camera = camera;
+    platform::ScreenInfo screen;
+    screen.height = 1000;
+    platform::ScopedScreen scoped(screen);
+    auto holder = platform::GameObject::createDetached("Main Camera");
+    auto& camera = holder->addComponent<platform::Camera>();
+    camera.setOrthographicSize(5.0f);
+    builder.camera = &camera;
     EXPECT_FLOAT_EQ(builder.GetPointSize(), 0.01f);
-    camera->orthographic = false;
-    EXPECT_EQ(builder.GetPointSize(), 0.0f);
+    holder.reset();
+    EXPECT_EQ(builder.GetPointSize(), 0.0f) << "a destroyed camera reads as none";
 }
 
 TEST(MeshBuilder, DisposedBuilderRefusesWork) {
