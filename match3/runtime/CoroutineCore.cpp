@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "match3/runtime/CoroutineExtensions.h"
-#include "platform/base/Clock.h"
+#include "core/DelayedAccess.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/Waits.h"
@@ -18,12 +18,8 @@ namespace {
 
 // The one 50 ms slice shared by every fast-forwarded routine; the first request is granted.
 bool skipFramesAccess() {
-    constexpr int64_t sliceMicros = 50'000;
-    static int64_t nextMicros = INT64_MIN;
-    const int64_t now = platform::ambientClock().wallMicros();
-    if (now < nextMicros) return false;
-    nextMicros = now + sliceMicros;
-    return true;
+    static brintel::utilities::DelayedAccess access(0.05);
+    return access.GetAccess();
 }
 
 // Runs a routine to its end in one step, stepping every nested routine to its end where it is
