@@ -10,9 +10,10 @@ namespace platform {
 
 namespace {
 FrameLoop* mainLoop = nullptr;
+uint64_t nextLoopId = 1;
 }
 
-FrameLoop::FrameLoop(MainThreadQueue* queue) {
+FrameLoop::FrameLoop(MainThreadQueue* queue) : id_(nextLoopId++) {
     if (!queue) ownQueue_ = std::make_unique<MainThreadQueue>();
     queue_ = queue ? queue : ownQueue_.get();
 }

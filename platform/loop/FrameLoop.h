@@ -42,9 +42,14 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     MainThreadQueue& queue() { return *queue_; }
+    const MainThreadQueue& queue() const { return *queue_; }
     // False once stop() was called; schedulers that run in play mode only go idle then.
     bool isPlaying() const { return playing_; }
     void stop() { playing_ = false; }
+
+    // Unique for the process, so a service can tell a new loop from a dead one at the same
+    // address.
+    uint64_t id() const { return id_; }
 
     // The loop the engine-wide services hook into: the latest one made main that still lives.
     static FrameLoop* main();
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<MainThreadQueue> ownQueue_;
     MainThreadQueue* queue_;
     bool playing_ = true;
+    uint64_t id_;
 };
 
 // Makes a loop the main loop for a scope (tests), restoring the previous one after.
