@@ -3,6 +3,11 @@
 #include "core/Utils.h"
 #include "match3/runtime/App.h"
 #include "match3/runtime/BaseBehaviour.h"
+#include "match3/runtime/Behaviour.h"
+#include "match3/runtime/ContextedBehaviour.h"
+#include "match3/runtime/GameEntity.h"
+#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/UIRefresh.h"
 #include "match3/runtime/CoroutineCore.h"
 #include "match3/runtime/DestroyOnLoad.h"
 #include "match3/runtime/FPSMonitor.h"
@@ -177,4 +182,65 @@ TEST(DestroyOnLoad, RemovesItsObjectAtTheEndOfTheFrame) {
     object.addComponent<DestroyOnLoad>();
     scene.endFrame();
     EXPECT_FALSE(handle);
+}
+
+namespace {
+
+class Body : public Cloneable<Body, ContextedBehaviour> {};
+
+class Panel : public Cloneable<Panel, Behaviour>, public IUIRefresh {
+public:
+    bool visible() const override { return true; }
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+}  // namespace
+
+TEST(ContextedBehaviour, KillLeavesTheContextAndDestroysTheObject) {
+    Scene scene;
+    auto context = LiveContext::Create("Board");
+    GameObject& object = scene.createGameObject("body");
+    Body& body = object.addComponent<Body>();
+    Ref<Body> handle(body);
+    ASSERT_TRUE(context->Add(LiveContext::Unowned(body)));
+    EXPECT_TRUE(body.isInitialized);
+    EXPECT_EQ(context->Get<Body>().get(), &body);
+    body.Kill();
+    EXPECT_FALSE(context->Contains(&body));
+    scene.endFrame();
+    EXPECT_FALSE(handle);
+
+    // A body destroyed with its object leaves the context too.
+    Body& other = scene.createGameObject("other").addComponent<Body>();
+    context->Add(LiveContext::Unowned(other));
+    other.gameObject().destroy();
+    scene.endFrame();
+    EXPECT_EQ(context->Size(), 0u);
+    context->Destroy();
+}
+
+TEST(ContextedBehaviour, EqualContentFollowsTheOriginal) {
+    Scene scene;
+    GameObject& prototype = scene.createGameObject("prototype");
+    Body& source = prototype.addComponent<Body>();
+    GameObject& copy = scene.instantiate(prototype);
+    Body& copied = *copy.getComponent<Body>();
+    EXPECT_TRUE(source.EqualContent(&source));
+    EXPECT_FALSE(source.EqualContent(&copied));  // nothing wrote an original
+    auto entity = GameEntity::New<GameEntity>();
+    EXPECT_FALSE(source.EqualContent(entity.get()));
+}
+
+TEST(Behaviour, RefreshableUIJoinsTheRepaintForItsLife) {
+    UIRefresh::Reset();
+    Scene scene;
+    GameObject& object = scene.createGameObject("panel");
+    Panel& panel = object.addComponent<Panel>();
+    EXPECT_EQ(UIRefresh::Count(), 1u);
+    UIRefresh::Invoke();
+    EXPECT_EQ(panel.refreshes, 1);
+    object.destroy();
+    scene.endFrame();
+    EXPECT_EQ(UIRefresh::Count(), 0u);
 }
