@@ -107,7 +107,10 @@ void Space::Initialize() {
     core->Run(time->Updating(), CoroutineOptions::Default, CoroutineCore::Loop::Update, 0);
 }
 
-platform::Routine Space::Creation() { co_yield Complete(); }
+platform::Routine Space::Creation() {
+    platform::Routine completing = Complete();
+    co_yield completing;
+}
 
 std::vector<std::shared_ptr<IJob>> Space::RegisterJobs() {
     std::vector<std::shared_ptr<IJob>> made;
@@ -145,8 +148,6 @@ void Space::Show(std::type_index type, platform::Instantiator& instantiator, Cal
 }
 
 platform::Routine Space::Showing(std::type_index type, platform::Instantiator* instantiator, Callback callback) {
-    // Locals, not the parameters, go into the lambda below (see TouchControl::ControlRoutine).
-    const Callback given = callback;
     std::shared_ptr<Space> found;
     for (const auto& space : all_)
         if (isOfType(*space, type)) {
@@ -158,10 +159,13 @@ platform::Routine Space::Showing(std::type_index type, platform::Instantiator* i
         found.reset();
     }
     if (!found) {
-        co_yield Prepare(type, instantiator, [&found, given](const std::shared_ptr<Space>& made) {
+        // Built before the yield: g++ 12 destroys temporaries of a co_yield operand twice.
+        Callback record = [&found, callback](const std::shared_ptr<Space>& made) {
             found = made;
-            if (given) given(made);
-        });
+            if (callback) callback(made);
+        };
+        platform::Routine preparing = Prepare(type, instantiator, std::move(record));
+        co_yield preparing;
     }
     if (found) found->SetEnabled(true);
 }
@@ -172,7 +176,8 @@ platform::Routine Space::Prepare(std::type_index type, platform::Instantiator* i
     if (!space) co_return;
     if (callback) callback(space);
     space->SetBusy(true);
-    co_yield space->Creation();
+    platform::Routine creation = space->Creation();
+    co_yield creation;
     space->SetBusy(false);
     if (dynamic_cast<IUIRefresh*>(space.get())) UIRefresh::Invoke();
 }

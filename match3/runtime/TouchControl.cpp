@@ -90,17 +90,17 @@ bool TouchControl::IsActive(const std::weak_ptr<ITouchControlProvider>& provider
            static_cast<bool>(controlCamera);
 }
 
+// g++ 12 destroys temporaries of a co_yield operand twice, so what is yielded is built in a
+// statement of its own first.
 platform::Routine TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvider> provider) {
-    // A lambda made inside the body captures this local: g++ 12 lets a lambda's copy of a
-    // coroutine parameter refer to the caller's argument, which is gone by then.
-    const std::weak_ptr<ITouchControlProvider> watched = provider;
     for (;;) {
         if (!IsActive(provider)) {
             if (!IsAlive(provider)) co_return;
             // The wait also gives way when the provider dies meanwhile, so that the check above
             // ends the routine instead of leaving it waiting for good.
-            co_yield std::make_shared<WaitWithDelay>(
-                [this, watched] { return IsActive(watched) || !IsAlive(watched); }, 0.2f);
+            auto resumed = std::make_shared<WaitWithDelay>(
+                [this, provider] { return IsActive(provider) || !IsAlive(provider); }, 0.2f);
+            co_yield resumed;
             continue;
         }
         if (isMobilePlatform) {

@@ -151,13 +151,13 @@ TEST(Singletons, PlainInstanceInitialisesOnTheMainThreadOnly) {
 TEST(Singletons, LastComponentMadeWinsAndDiesWithItsObject) {
     Scene scene;
     Hud& first = scene.createGameObject("a").addComponent<Hud>();
-    EXPECT_EQ(Hud::Instance.get(), &first);
+    EXPECT_EQ(Hud::Instance(), &first);
     GameObject& second = scene.createGameObject("b");
     Hud& hud = second.addComponent<Hud>();
-    EXPECT_EQ(Hud::Instance.get(), &hud);
+    EXPECT_EQ(Hud::Instance(), &hud);
     second.destroy();
     scene.endFrame();
-    EXPECT_FALSE(Hud::Instance);
+    EXPECT_EQ(Hud::Instance(), nullptr);
 }
 
 TEST(BaseBehaviour, CachesSiblingsUntilTheyDie) {

@@ -113,7 +113,8 @@ TEST(SpaceTime, WaitStopsWhileThePausedSpaceHasNoTime) {
     space->SetEnabled(true);
     bool done = false;
     auto waiter = [](std::shared_ptr<SpaceTime> time, bool* flag) -> Routine {
-        co_yield time->Wait(1.0f);
+        Routine waiting = time->Wait(1.0f);
+        co_yield waiting;
         *flag = true;
     };
     space->core->Run(waiter(space->time, &done));
