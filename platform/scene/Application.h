@@ -1,7 +1,7 @@
 #pragma once
 // Facts about the running application that engine code asks for: which platform it plays as
-// (a desktop build can pose as a phone for testing touch) and whether it is playing (the
-// editor-only "not playing" state never occurs in this game, but code that asks stays honest).
+// (a desktop build can pose as a phone for testing touch). Whether it is playing is the main
+// frame loop's to say.
 #include "platform/scene/ProcessRecord.h"
 
 namespace platform {
@@ -10,7 +10,6 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 struct ApplicationInfo {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    bool isPlaying = true;
 };
 
 class Application {
@@ -19,7 +18,6 @@ public:
     static bool isMobilePlatform() {
         return platform() == RuntimePlatform::Android || platform() == RuntimePlatform::IPhonePlayer;
     }
-    static bool isPlaying() { return current().isPlaying; }
     static const ApplicationInfo& current() { return ProcessRecord<ApplicationInfo>::value(); }
     static void set(const ApplicationInfo& info) { ProcessRecord<ApplicationInfo>::value() = info; }
 };

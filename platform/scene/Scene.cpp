@@ -1,14 +1,27 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
+
+#include "platform/loop/FrameLoop.h"
 
 namespace platform {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
+void Scene::attach(FrameLoop& loop) {
+    loopSteps_.clear();
+    loopSteps_ += loop.insertStep(LoopPhase::FixedUpdate, [this] { fixedUpdate(); });
+    loopSteps_ += loop.insertStep(LoopPhase::Update, [this] { update(); });
+    loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { lateUpdate(); });
+    loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { endFrame(); },
+                                  std::numeric_limits<int>::max());
+}
+
 Scene::~Scene() {
+    loopSteps_.clear();
     for (auto& root : roots_) tearDownHooks(*root);
     roots_.clear();
 }

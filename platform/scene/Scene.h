@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
+
+class FrameLoop;
 
 class Scene {
 public:
@@ -37,6 +40,12 @@ public:
     // Tears the object down now; only for code that knows no hook of it is running.
     void destroyImmediate(GameObject& object);
 
+    // Drives the scene from the loop: its fixed and per-frame steps, the late step, and the end
+    // of the frame after every other late step. Replaces an earlier attachment; the scene
+    // detaches when it dies.
+    void attach(FrameLoop& loop);
+    void detach() { loopSteps_.clear(); }
+
     void fixedUpdate();
     void update();
     void lateUpdate();
@@ -60,6 +69,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
+    ConnectionList loopSteps_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Prefabs.h"
 #include "platform/scene/Scene.h"
@@ -244,4 +245,22 @@ TEST(Camera, ScreenAndWorldRoundTrip) {
     EXPECT_EQ(camera.ScreenToWorldPoint({1920.0f, 1080.0f, 10.0f}),
               Vector3(3.0f + 5.0f * 1920.0f / 1080.0f, 6.0f, 0.0f));
     EXPECT_EQ(camera.WorldToScreenPoint({3.0f, -4.0f, 0.0f}), Vector3(960.0f, 0.0f, 10.0f));
+}
+
+TEST(Scene, FrameLoopDrivesItAndEndsFramesAfterLateSteps) {
+    std::vector<std::string> journal;
+    FrameLoop loop;
+    Scene scene;
+    scene.attach(loop);
+    GameObject& object = scene.createGameObject("a");
+    auto& recorder = object.addComponent<Recorder>(&journal, "a");
+    Ref<GameObject> handle(object);
+    bool aliveInLateStep = false;
+    Connection late = loop.insertStep(LoopPhase::LateUpdate, [&] { aliveInLateStep = bool(handle); }, 100);
+    loop.step(1.0f / 60.0f);
+    EXPECT_EQ(recorder.updates, 1);
+    object.destroy();
+    loop.step(1.0f / 60.0f);
+    EXPECT_TRUE(aliveInLateStep);
+    EXPECT_FALSE(handle);
 }
