@@ -46,6 +46,11 @@ template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
 template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
+
+template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class E>
 struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
@@ -87,6 +92,12 @@ void writeJsonValue(const T& value, Json& out) {
             Json item;
             writeJsonValue(element, item);
             out.push_back(std::move(item));
+        }
+    } else if constexpr (IsOptional<T>::value) {
+        if (!value) {
+            out = nullptr;
+        } else {
+            writeJsonValue(*value, out);
         }
     } else if constexpr (IsSharedPtr<T>::value) {
         if (!value) {
@@ -172,6 +183,17 @@ bool readJsonValue(const Json& in, T& value) {
             result.push_back(std::move(element));
         }
         value = std::move(result);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (in.is_null()) {
+            value.reset();
+            return true;
+        }
+        typename T::value_type fresh = value ? *value : typename T::value_type{};
+        if (!readJsonValue(in, fresh)) {
+            return false;
+        }
+        value = std::move(fresh);
         return true;
     } else if constexpr (IsSharedPtr<T>::value) {
         using Element = typename T::element_type;
