@@ -126,6 +126,9 @@ protected:
     }
 };
 
+// A second kind, so its instance is made fresh in the play-mode test.
+class Settled : public SingletonObject<Settled> {};
+
 class Hud : public SingletonBehaviour<Hud, BaseBehaviour> {
 public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<Hud>(*this); }
@@ -146,6 +149,22 @@ TEST(Singletons, PlainInstanceInitialisesOnTheMainThreadOnly) {
     EXPECT_TRUE(instance->IsInitialized());
     Counter::Instance();
     EXPECT_EQ(instance->initializations, 1);
+}
+
+TEST(Singletons, AStoppedGameDoesNotInitialiseAndAPlayingOneDoes) {
+    brintel::utilities::Utils::SetMainThread();
+    FrameLoop loop;
+    ScopedMainLoop main(loop);
+    EXPECT_TRUE(Application::isPlaying());
+    loop.stop();
+    EXPECT_FALSE(Application::isPlaying());
+    auto stopped = Settled::Instance();
+    EXPECT_FALSE(stopped->IsInitialized());
+
+    FrameLoop next;
+    ScopedMainLoop playing(next);
+    EXPECT_TRUE(Settled::Instance()->IsInitialized());
+    EXPECT_EQ(Settled::Instance(), stopped);
 }
 
 TEST(Singletons, LastComponentMadeWinsAndDiesWithItsObject) {
