@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match3/runtime/UnityUtils.h"
 #include "match3/runtime/Wait.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
@@ -34,7 +35,7 @@ float globalTimeScale() {
 bool isClick(const TouchStory& story) {
     const int limit = std::min(platform::Screen::width(), platform::Screen::height()) / 200;
     return story.DeltaTime() < 0.3f &&
-           touch_detail::lengthAtMost(story.deltaScreenPosition, static_cast<float>(limit));
+           UnityUtils::MagnitudeIsLessThan(story.deltaScreenPosition, static_cast<float>(limit));
 }
 
 }  // namespace
