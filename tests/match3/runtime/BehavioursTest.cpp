@@ -194,6 +194,27 @@ TEST(BaseBehaviour, CachesSiblingsUntilTheyDie) {
     EXPECT_FALSE(object.activeSelf());
 }
 
+TEST(BaseBehaviour, NamedCachesFindTheRenderersAndTheClipPlayer) {
+    Scene scene;
+    GameObject& sprite = scene.createGameObject("sprite");
+    Hud& onSprite = sprite.addComponent<Hud>();
+    auto& spriteRenderer = sprite.addComponent<SpriteRenderer>();
+    EXPECT_EQ(onSprite.renderer(), &spriteRenderer);
+    EXPECT_EQ(onSprite.spriteRenderer(), &spriteRenderer);
+    EXPECT_EQ(onSprite.meshRenderer(), nullptr) << "a sprite renderer is not a mesh renderer";
+    EXPECT_EQ(onSprite.animation(), nullptr);
+
+    GameObject& mesh = scene.createGameObject("mesh");
+    Hud& onMesh = mesh.addComponent<Hud>();
+    auto& meshRenderer = mesh.addComponent<MeshRenderer>();
+    auto& filter = mesh.addComponent<MeshFilter>();
+    auto& animation = mesh.addComponent<Animation>();
+    EXPECT_EQ(onMesh.meshRenderer(), &meshRenderer);
+    EXPECT_EQ(onMesh.meshFilter(), &filter);
+    EXPECT_EQ(onMesh.animation(), &animation);
+    EXPECT_EQ(onMesh.spriteRenderer(), nullptr);
+}
+
 TEST(DestroyOnLoad, RemovesItsObjectAtTheEndOfTheFrame) {
     Scene scene;
     GameObject& object = scene.createGameObject("editor only");
