@@ -12,7 +12,9 @@
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
 
 using namespace ombrix::gameplay::match3;
 using platform::Vector2;
@@ -82,6 +84,11 @@ TEST(EngineUtilities, DeviceClassFromScreen) {
     EXPECT_EQ(UnityUtils::GetDeviceType({true, 2048, 1536, 264}), DeviceType::Tablet);
     EXPECT_EQ(UnityUtils::GetDeviceType({true, 2340, 1080, 400}), DeviceType::Phone);
     EXPECT_EQ(UnityUtils::GetDeviceType({false, 2048, 1536, 264}), DeviceType::Desktop);
+
+    platform::ScopedScreen screen(platform::ScreenInfo{2048, 1536, 264.0f});
+    EXPECT_EQ(UnityUtils::GetDeviceType(), DeviceType::Desktop);
+    platform::ScopedApplication app(platform::ApplicationInfo{platform::RuntimePlatform::IPhonePlayer});
+    EXPECT_EQ(UnityUtils::GetDeviceType(), DeviceType::Tablet);
 }
 
 TEST(EngineUtilities, RectanglesKeepTheirCentreAndMoveTogether) {
