@@ -14,6 +14,10 @@
 #include "match3/runtime/OnceAccess.h"
 #include "match3/runtime/SingletonBehaviour.h"
 #include "match3/runtime/SingletonObject.h"
+#include "match3/runtime/SingletonScriptableObject.h"
+#include "core/TypeRegistry.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Resources.h"
 #include "match3/runtime/SystemTimeProvider.h"
 #include "match3/runtime/TreeFolder.h"
 #include "platform/scene/Application.h"
@@ -165,6 +169,62 @@ TEST(Singletons, AStoppedGameDoesNotInitialiseAndAPlayingOneDoes) {
     ScopedMainLoop playing(next);
     EXPECT_TRUE(Settled::Instance()->IsInitialized());
     EXPECT_EQ(Settled::Instance(), stopped);
+}
+
+namespace {
+
+class GameConfig : public SingletonScriptableObject<GameConfig> {
+public:
+    int moves = 0;
+};
+class AudioConfig : public SingletonScriptableObject<AudioConfig> {};
+
+void RegisterAssets() {
+    static const bool registered = [] {
+        auto& module = brintel::utilities::TypeRegistry::Instance().AddModule("Tests.Assets");
+        module.Add<GameConfig>("Tests.Settings.GameConfig");
+        module.Add<AudioConfig>("Tests.Settings.AudioConfig");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+TEST(Singletons, AssetInstanceIsTheResourceUnderItsFullName) {
+    brintel::utilities::Utils::SetMainThread();
+    RegisterAssets();
+    std::vector<std::string> asked;
+    ScopedResources resources(ResourcesInfo{[&](const std::string& path) -> std::shared_ptr<Object> {
+        asked.push_back(path);
+        if (path != "Tests.Settings.GameConfig") return nullptr;
+        auto asset = std::make_shared<GameConfig>();
+        asset->moves = 25;
+        return asset;
+    }});
+    LogCapture log;
+    std::shared_ptr<GameConfig> fromWorker;
+    std::thread worker([&] { fromWorker = GameConfig::Instance(); });
+    worker.join();
+    EXPECT_EQ(fromWorker->moves, 25);
+    EXPECT_FALSE(fromWorker->IsInitialized());
+    EXPECT_EQ(GameConfig::Instance(), fromWorker);
+    EXPECT_TRUE(fromWorker->IsInitialized());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Tests.Settings.GameConfig"}));
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+}
+
+TEST(Singletons, MissingAssetIsReportedAndReplacedByAnEmptyInstance) {
+    brintel::utilities::Utils::SetMainThread();
+    RegisterAssets();
+    LogCapture log;
+    auto first = AudioConfig::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_EQ(AudioConfig::Instance(), first);
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        "AudioConfig resource is not found. The new empty temporary instance was created!"),
+              1u);
 }
 
 TEST(Singletons, LastComponentMadeWinsAndDiesWithItsObject) {
