@@ -20,6 +20,7 @@
 #include "platform/scene/Resources.h"
 #include "match3/runtime/SystemTimeProvider.h"
 #include "match3/runtime/TreeFolder.h"
+#include "match3/runtime/TypeSelector.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
@@ -343,4 +344,27 @@ TEST(Behaviour, RefreshableUIJoinsTheRepaintForItsLife) {
     object.destroy();
     scene.endFrame();
     EXPECT_EQ(UIRefresh::Count(), 0u);
+}
+
+TEST(TypeSelector, ResolvesThroughTheRegistryAndForgetsAnUnknownName) {
+    RegisterAssets();
+    TypeSelector byName;
+    byName.className = "Tests.Settings.GameConfig";
+    ASSERT_NE(byName.GetSelectedType(), nullptr);
+    EXPECT_EQ(byName.ToString(), "GameConfig");
+    EXPECT_NE(byName.Emit<GameConfig>(), nullptr);
+    EXPECT_EQ(byName.Emit<AudioConfig>(), nullptr) << "not of the asked kind";
+
+    TypeSelector inModule;
+    inModule.className = "Tests.Settings.AudioConfig";
+    inModule.assemblyName = "Tests.Assets";
+    EXPECT_EQ(inModule.GetSelectedType(), brintel::utilities::TypeRegistry::Instance().Find<AudioConfig>());
+
+    TypeSelector wrongModule;
+    wrongModule.className = "Tests.Settings.AudioConfig";
+    wrongModule.assemblyName = "Brintel.Core";
+    EXPECT_EQ(wrongModule.GetSelectedType(), nullptr);
+    EXPECT_EQ(wrongModule.className, "<null>");
+    EXPECT_EQ(wrongModule.ToString(), "<null>");
+    EXPECT_EQ(wrongModule.Emit<AudioConfig>(), nullptr);
 }
