@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "match3/runtime/GlobalCoroutine.h"
+#include "core/Utils.h"
 #include "match3/runtime/ICastable.h"
+#include "match3/runtime/RuntimeModule.h"
 #include "match3/runtime/IUIRefresh.h"
-#include "match3/runtime/SpaceLinkerJob.h"
 #include "match3/runtime/SpaceMembership.h"
 #include "match3/runtime/UIRefresh.h"
 #include "platform/base/Mathf.h"
@@ -114,7 +115,7 @@ platform::Routine Space::Creation() {
 
 std::vector<std::shared_ptr<IJob>> Space::RegisterJobs() {
     std::vector<std::shared_ptr<IJob>> made;
-    for (auto& job : JobUtility::Emit()) {
+    for (auto& job : JobUtility::Emit<IJob>(JobUtility::Inheritors<ISpaceJob>(JobUtility::AllJobs()))) {
         auto* spaceJob = dynamic_cast<ISpaceJob*>(job.get());
         if (!spaceJob) continue;
         job->SetContext(context_);
@@ -316,17 +317,16 @@ void Space::Destroy() {
     if (root) root->gameObject().destroy();
 }
 
-std::vector<std::shared_ptr<IJob>> JobUtility::Emit() {
-    std::vector<std::shared_ptr<IJob>> made;
-    for (const auto& factory : allJobs()) made.push_back(factory());
-    return made;
-}
-
-// The runtime's own job kinds are listed here rather than registered from their files, which a
-// static library would leave out of a program that never names them.
-std::vector<JobUtility::Factory>& JobUtility::allJobs() {
-    static std::vector<Factory> kinds{[] { return std::static_pointer_cast<IJob>(std::make_shared<SpaceLinkerJob>()); }};
-    return kinds;
+std::vector<const brintel::utilities::TypeInfo*> JobUtility::AllJobs() {
+    RuntimeModule();
+    auto& registry = brintel::utilities::TypeRegistry::Instance();
+    static uint64_t builtAt = 0;
+    static std::vector<const TypeInfo*> allJobs;
+    if (builtAt != registry.Generation()) {
+        allJobs = brintel::utilities::Utils::FindInheritorTypes<IJob>(true);
+        builtAt = registry.Generation();
+    }
+    return allJobs;
 }
 
 }  // namespace ombrix::gameplay::match3
