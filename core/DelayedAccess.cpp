@@ -8,7 +8,7 @@ namespace brintel::utilities {
 
 namespace {
 
-class WaitForAccess final : public IEnumerator {
+class WaitForAccess final : public platform::IEnumerator {
 public:
     explicit WaitForAccess(DelayedAccess& gate) : gate_(&gate) {}
     bool MoveNext() override {
@@ -44,6 +44,6 @@ bool DelayedAccess::GetAccess() {
     return true;
 }
 
-std::shared_ptr<IEnumerator> DelayedAccess::Wait() { return std::make_shared<WaitForAccess>(*this); }
+platform::Enumerator DelayedAccess::Wait() { return std::make_shared<WaitForAccess>(*this); }
 
 }  // namespace brintel::utilities

@@ -5,8 +5,8 @@
 #include <limits>
 #include <memory>
 
-#include "core/IEnumerator.h"
 #include "platform/base/Clock.h"
+#include "platform/routine/IEnumerator.h"
 
 namespace brintel::utilities {
 
@@ -27,7 +27,7 @@ public:
     // Opens the gate for the next GetAccess.
     void Break() { nextTime_ = never; }
     // A routine that pauses until access is granted (and so closes the gate again).
-    std::shared_ptr<IEnumerator> Wait();
+    platform::Enumerator Wait();
 
 private:
     static constexpr int64_t never = std::numeric_limits<int64_t>::min();

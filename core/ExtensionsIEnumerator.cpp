@@ -23,9 +23,9 @@ std::vector<size_t> ExtensionsIEnumerator::ShuffleOrder(size_t n, utilities::QRa
 namespace {
 
 // Steps the routine, walking each nested routine in its place; pauses when the gate grants.
-class Completion final : public IEnumerator {
+class Completion final : public platform::IEnumerator {
 public:
-    Completion(std::shared_ptr<IEnumerator> routine, utilities::DelayedAccess* access)
+    Completion(platform::Enumerator routine, utilities::DelayedAccess* access)
         : access_(access) {
         if (routine) stack_.push_back(std::move(routine));
     }
@@ -37,7 +37,7 @@ public:
                 stack_.pop_back();
                 // A finished nested routine completes its parent's step.
                 if (stack_.empty()) return false;
-            } else if (auto nested = IEnumerator::AsRoutine(top->Current())) {
+            } else if (auto nested = top->Current().routine) {
                 stack_.push_back(std::move(nested));
                 continue;
             }
@@ -47,14 +47,14 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<IEnumerator>> stack_;
+    std::vector<platform::Enumerator> stack_;
     utilities::DelayedAccess* access_;
 };
 
 // Shows each value of the source to the initializer before exposing it.
-class Initialization final : public IEnumerator {
+class Initialization final : public platform::IEnumerator {
 public:
-    Initialization(std::shared_ptr<IEnumerator> source, std::function<void(const std::any&)> initializer)
+    Initialization(platform::Enumerator source, std::function<void(const platform::Instruction&)> initializer)
         : source_(std::move(source)), initializer_(std::move(initializer)) {}
 
     bool MoveNext() override {
@@ -64,23 +64,22 @@ public:
         if (initializer_) initializer_(current_);
         return true;
     }
-    std::any Current() const override { return current_; }
+    const platform::Instruction& Current() const override { return current_; }
 
 private:
-    std::shared_ptr<IEnumerator> source_;
-    std::function<void(const std::any&)> initializer_;
-    std::any current_;
+    platform::Enumerator source_;
+    std::function<void(const platform::Instruction&)> initializer_;
+    platform::Instruction current_;
 };
 
 }  // namespace
 
-std::shared_ptr<IEnumerator> ExtensionsIEnumerator::Initialize(std::shared_ptr<IEnumerator> routine,
-                                                               std::function<void(const std::any&)> initializer) {
+platform::Enumerator ExtensionsIEnumerator::Initialize(platform::Enumerator routine,
+                                                       std::function<void(const platform::Instruction&)> initializer) {
     return std::make_shared<Initialization>(std::move(routine), std::move(initializer));
 }
 
-std::shared_ptr<IEnumerator> ExtensionsIEnumerator::Complete(std::shared_ptr<IEnumerator> routine,
-                                                             utilities::DelayedAccess* access) {
+platform::Enumerator ExtensionsIEnumerator::Complete(platform::Enumerator routine, utilities::DelayedAccess* access) {
     return std::make_shared<Completion>(std::move(routine), access);
 }
 

@@ -30,10 +30,10 @@
 #include <vector>
 
 #include "core/DelayedAccess.h"
-#include "core/IEnumerator.h"
 #include "core/QRandom.h"
 #include "core/Sequence.h"
 #include "platform/base/InsertionMap.h"
+#include "platform/routine/IEnumerator.h"
 
 namespace brintel::core {
 template <class K, class V>
@@ -200,6 +200,28 @@ struct Untyped<T, std::any> {
         return std::nullopt;
     }
 };
+
+// A routine's current value as kind T: a nested routine or an operation when T is a pointer to
+// one of their kinds (derived classes included), else the plain value when it holds exactly T.
+template <class T>
+struct SharedOf {
+    using type = void;
+};
+template <class P>
+struct SharedOf<std::shared_ptr<P>> {
+    using type = P;
+};
+
+template <class T>
+std::optional<T> routineValue(const platform::Instruction& current) {
+    using P = typename SharedOf<T>::type;
+    if constexpr (std::is_polymorphic_v<P>) {
+        if (auto r = std::dynamic_pointer_cast<P>(current.routine)) return r;
+        if (auto o = std::dynamic_pointer_cast<P>(current.operation)) return o;
+    }
+    if (const auto* v = std::any_cast<T>(&current.value)) return *v;
+    return std::nullopt;
+}
 
 template <class P>
 const auto& keyOf(const P& entry) {
@@ -558,12 +580,12 @@ struct ExtensionsIEnumerator {
             };
         });
     }
-    // The same over a routine's current values: a value holding exactly T is yielded, a value
-    // that is itself a routine is walked in its place.
+    // The same over a routine's current values: a value of kind T is yielded, a nested
+    // routine is walked in its place.
     template <class T>
-    static Sequence<T> Collect(std::shared_ptr<IEnumerator> routine) {
+    static Sequence<T> Collect(platform::Enumerator routine) {
         return Sequence<T>([routine]() -> typename Sequence<T>::Step {
-            auto stack = std::make_shared<std::vector<std::shared_ptr<IEnumerator>>>();
+            auto stack = std::make_shared<std::vector<platform::Enumerator>>();
             if (routine) stack->push_back(routine);
             return [stack]() -> std::optional<T> {
                 while (!stack->empty()) {
@@ -572,9 +594,9 @@ struct ExtensionsIEnumerator {
                         stack->pop_back();
                         continue;
                     }
-                    const std::any current = top->Current();
-                    if (const auto* v = std::any_cast<T>(&current)) return *v;
-                    if (auto inner = IEnumerator::AsRoutine(current)) stack->push_back(std::move(inner));
+                    const platform::Instruction& current = top->Current();
+                    if (auto v = detail::routineValue<T>(current)) return v;
+                    if (auto inner = current.routine) stack->push_back(std::move(inner));
                 }
                 return std::nullopt;
             };
@@ -604,10 +626,10 @@ struct ExtensionsIEnumerator {
             };
         });
     }
-    // A routine whose every step advances the source and shows the initializer its value
-    // before exposing it.
-    static std::shared_ptr<IEnumerator> Initialize(std::shared_ptr<IEnumerator> routine,
-                                                   std::function<void(const std::any&)> initializer);
+    // A routine whose every step advances the source and shows the initializer what the step
+    // left before exposing it.
+    static platform::Enumerator Initialize(platform::Enumerator routine,
+                                           std::function<void(const platform::Instruction&)> initializer);
 
     // The elements the values do not contain, tested as each one is pulled.
     template <class Range, class Values>
@@ -818,23 +840,23 @@ struct ExtensionsIEnumerator {
 
     // A routine that runs the given one to its end, flattening nested routines. Without a gate
     // its first step runs everything; with one it pauses whenever the gate grants access.
-    static std::shared_ptr<IEnumerator> Complete(std::shared_ptr<IEnumerator> routine,
-                                                 utilities::DelayedAccess* access = nullptr);
-    // Drains the routine's remaining values of kind T, then asks it to rewind.
+    // Every pause shows an empty current value; the values the routine hands out are consumed.
+    static platform::Enumerator Complete(platform::Enumerator routine, utilities::DelayedAccess* access = nullptr);
+    // Drains the routine's remaining values of kind T, then asks it to rewind (most routines
+    // cannot, and a refusal is no failure).
     template <class T>
-    static std::vector<T> ToList(IEnumerator& routine) {
+    static std::vector<T> ToList(platform::IEnumerator& routine) {
         std::vector<T> out;
         while (routine.MoveNext()) {
-            const std::any current = routine.Current();
-            if (const auto* v = std::any_cast<T>(&current)) out.push_back(*v);
+            if (auto v = detail::routineValue<T>(routine.Current())) out.push_back(std::move(*v));
         }
-        routine.Reset();
+        static_cast<void>(routine.Reset());
         return out;
     }
     template <class T, class MakeRoutine>
-        requires std::is_invocable_r_v<std::shared_ptr<IEnumerator>, MakeRoutine&>
+        requires std::is_invocable_r_v<platform::Enumerator, MakeRoutine&>
     static std::vector<T> ToList(MakeRoutine&& makeRoutine) {
-        const std::shared_ptr<IEnumerator> routine = makeRoutine();
+        const platform::Enumerator routine = makeRoutine();
         return routine ? ToList<T>(*routine) : std::vector<T>{};
     }
 

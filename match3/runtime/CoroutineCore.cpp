@@ -8,6 +8,7 @@
 
 #include "match3/runtime/CoroutineExtensions.h"
 #include "core/DelayedAccess.h"
+#include "core/ExtensionsIEnumerator.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Application.h"
@@ -22,29 +23,6 @@ bool skipFramesAccess() {
     static brintel::utilities::DelayedAccess access(0.05);
     return access.GetAccess();
 }
-
-// Runs a routine to its end in one step, stepping every nested routine to its end where it is
-// yielded.
-class Flattened final : public platform::IEnumerator {
-public:
-    explicit Flattened(platform::Enumerator body) : body_(std::move(body)) {}
-    bool MoveNext() override {
-        if (!body_) throw std::runtime_error("The routine has no body");
-        std::vector<platform::Enumerator> stack{std::exchange(body_, nullptr)};
-        while (!stack.empty()) {
-            auto& top = stack.back();
-            if (!top->MoveNext()) {
-                stack.pop_back();
-                continue;
-            }
-            if (auto nested = top->Current().routine) stack.push_back(std::move(nested));
-        }
-        return false;
-    }
-
-private:
-    platform::Enumerator body_;
-};
 
 void logFailure(const std::exception_ptr& error) {
     try {
@@ -64,8 +42,10 @@ CoroutineCore::Routine::Routine(platform::Enumerator logic_, CoroutineOptions op
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
                                                                        CoroutineOptions options,
                                                                        Loop loop) {
+    // Without a time slice the flattening runs the whole body, nested routines included, in
+    // its first step.
     if (HasFlag(options, CoroutineOptions::Complete) && logic)
-        logic = std::make_shared<Flattened>(std::move(logic));
+        logic = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(logic));
     std::shared_ptr<Routine> routine(new Routine(std::move(logic), options, loop));
     if (HasFlag(options, CoroutineOptions::Immediate)) routine->Update();
     return routine;

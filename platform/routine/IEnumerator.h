@@ -1,8 +1,9 @@
 #pragma once
 // A routine, as the game's logic sees it: a step operation (MoveNext, false once the routine
-// has ended) and the instruction the last step left (what the routine waits for). Routines are
-// shared objects (std::shared_ptr), so a scheduler, a parent routine and the code that started
-// one can all refer to the same routine.
+// has ended) and the instruction the last step left (what the routine waits for, or a plain
+// value it hands out). Routines are shared objects (std::shared_ptr), so a scheduler, a parent
+// routine and the code that started one can all refer to the same routine.
+#include <any>
 #include <memory>
 
 namespace platform {
@@ -16,12 +17,16 @@ public:
     virtual bool isDone() const = 0;
 };
 
-// What a routine waits for after a step: nothing (the next frame), a nested routine that must
-// end first, or an asynchronous operation that must finish first.
+// What a routine left after a step: a nested routine that must end first, an asynchronous
+// operation that must finish first, or neither (it goes on in the next frame). A step may also
+// hand out a plain value, which helpers that read a routine's values (lists, collections) take;
+// to a scheduler a plain value is no wait, so it too means "the next frame".
 struct Instruction {
     std::shared_ptr<IEnumerator> routine;
     std::shared_ptr<AsyncOperation> operation;
+    std::any value;
 
+    // Waits for nothing but the next frame (a plain value does not count as a wait).
     bool empty() const { return !routine && !operation; }
 };
 
@@ -33,7 +38,9 @@ public:
     virtual bool MoveNext() = 0;
     // The instruction left by the last step.
     virtual const Instruction& Current() const { return none(); }
-    virtual void Reset() {}
+    // Starts over; false when the routine cannot be rewound, which is the rule: coroutine
+    // bodies, waits and schedulers' routines never can.
+    virtual bool Reset() { return false; }
 
 protected:
     static const Instruction& none() {

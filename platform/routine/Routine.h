@@ -4,6 +4,8 @@
 //   co_yield someRoutine();           // a nested Routine: wait until it ended
 //   co_yield std::make_shared<W>(..); // any IEnumerator (a wait, a scheduler's handle)
 //   co_yield operation;               // a std::shared_ptr to an AsyncOperation
+//   co_yield 42;                      // any other copyable value: handed out as Current().value
+//                                     // for the helpers that read values; waits one frame
 // and ends at co_return or at the end of its body. The body does not start before the first
 // step (like the enumerators it stands for). A failure inside the body ends the routine and is
 // raised from the step that met it.
@@ -14,16 +16,39 @@
 //
 // Lambdas that are coroutines must not capture by reference anything that dies before the
 // routine; prefer parameters, which the frame copies.
+#include <any>
 #include <concepts>
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/routine/IEnumerator.h"
 
 namespace platform {
+
+class Routine;
+
+namespace detail {
+
+template <class T>
+struct IsWaitPointer : std::false_type {};
+template <class T>
+struct IsWaitPointer<std::shared_ptr<T>>
+    : std::bool_constant<std::derived_from<T, IEnumerator> || std::derived_from<T, AsyncOperation>> {};
+
+// A yielded value that is neither a pause, an instruction, a routine nor a wait: the overload
+// that takes it must not compete with theirs.
+template <class T>
+concept PlainYield = !std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
+                     !std::same_as<std::remove_cvref_t<T>, Instruction> &&
+                     !std::same_as<std::remove_cvref_t<T>, Routine> &&
+                     !IsWaitPointer<std::remove_cvref_t<T>>::value &&
+                     std::copy_constructible<std::decay_t<T>>;
+
+}  // namespace detail
 
 class Routine {
 public:
@@ -57,6 +82,11 @@ public:
         }
         std::suspend_always yield_value(const Routine& routine) {
             current.routine = routine.share();
+            return {};
+        }
+        template <detail::PlainYield T>
+        std::suspend_always yield_value(T&& value) {
+            current.value = std::forward<T>(value);
             return {};
         }
     };

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/DelayedAccess.h"
 #include "core/ExtensionsIEnumerator.h"
 #include "core/QRandom.h"
+#include "platform/base/Clock.h"
 #include "platform/base/InsertionMap.h"
+#include "platform/routine/Routine.h"
 
 using namespace brintel::extensions;
-using brintel::IEnumerator;
+using platform::IEnumerator;
 using brintel::ISequence;
 using brintel::Sequence;
 using brintel::utilities::QRandom;
@@ -66,24 +69,31 @@ std::string failure(F&& f) {
     return "no failure";
 }
 
-// A routine over fixed values; a value may be a nested routine.
+// A routine over fixed values; a value that is a routine is yielded as a nested routine.
 class Values final : public IEnumerator {
 public:
-    explicit Values(std::vector<std::any> values) : values_(std::move(values)) {}
-    bool MoveNext() override { return ++at_ < static_cast<int>(values_.size()); }
-    std::any Current() const override { return values_[static_cast<size_t>(at_)]; }
+    explicit Values(std::vector<std::any> values) {
+        for (auto& v : values) {
+            platform::Instruction step;
+            if (const auto* nested = std::any_cast<platform::Enumerator>(&v))
+                step.routine = *nested;
+            else
+                step.value = std::move(v);
+            steps_.push_back(std::move(step));
+        }
+    }
+    bool MoveNext() override { return ++at_ < static_cast<int>(steps_.size()); }
+    const platform::Instruction& Current() const override { return steps_[static_cast<size_t>(at_)]; }
     bool Reset() override {
         at_ = -1;
         return true;
     }
 
 private:
-    std::vector<std::any> values_;
+    std::vector<platform::Instruction> steps_;
     int at_ = -1;
 };
-std::any routine(std::vector<std::any> values) {
-    return std::shared_ptr<IEnumerator>(std::make_shared<Values>(std::move(values)));
-}
+platform::Enumerator routine(std::vector<std::any> values) { return std::make_shared<Values>(std::move(values)); }
 
 template <class K, class V>
 struct Entry {
@@ -100,7 +110,7 @@ TEST(LazySequences, ArgumentFailuresComeAtTheFirstStep) {
     const auto init = X::Initialize(missing, [](const std::shared_ptr<Base>&) {});
     EXPECT_EQ(failure([&] { cast.begin(); }), "collection");
     EXPECT_EQ(failure([&] { init.begin(); }), "collection");
-    auto routine = X::Initialize(std::shared_ptr<IEnumerator>{}, nullptr);
+    auto routine = X::Initialize(platform::Enumerator{}, nullptr);
     EXPECT_EQ(failure([&] { routine->MoveNext(); }), "collection");
     // The forms without a named failure walk a missing source as empty.
     EXPECT_TRUE(X::NotNull(missing).ToVector().empty());
@@ -192,7 +202,7 @@ TEST(UntypedPicks, CollectWalksNestedSequencesInPlace) {
     const std::vector<std::any> mixed{1, std::vector<std::any>{2, std::string("no"), std::vector<std::any>{3}}, 4};
     EXPECT_EQ(X::Collect<int>(mixed).ToVector(), (std::vector<int>{1, 2, 3, 4}));
 
-    auto types = IEnumerator::AsRoutine(routine({1, routine({2, routine({3}), std::string("no")}), 4}));
+    auto types = routine({1, routine({2, routine({3}), std::string("no")}), 4});
     EXPECT_EQ(X::Collect<int>(types).ToVector(), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -209,11 +219,13 @@ TEST(UntypedPicks, HasElementsAndIsEmpty) {
 
 TEST(RoutineHelpers, InitializeShowsEachValueBeforeItIsExposed) {
     std::vector<int> seen;
-    auto source = IEnumerator::AsRoutine(routine({1, 2}));
-    auto routineWithInit = X::Initialize(source, [&](const std::any& v) { seen.push_back(std::any_cast<int>(v)); });
+    auto source = routine({1, 2});
+    auto routineWithInit = X::Initialize(source, [&](const platform::Instruction& v) {
+        seen.push_back(std::any_cast<int>(v.value));
+    });
     ASSERT_TRUE(routineWithInit->MoveNext());
     EXPECT_EQ(seen, (std::vector<int>{1}));
-    EXPECT_EQ(std::any_cast<int>(routineWithInit->Current()), 1);
+    EXPECT_EQ(std::any_cast<int>(routineWithInit->Current().value), 1);
     ASSERT_TRUE(routineWithInit->MoveNext());
     EXPECT_FALSE(routineWithInit->MoveNext());
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
@@ -221,10 +233,55 @@ TEST(RoutineHelpers, InitializeShowsEachValueBeforeItIsExposed) {
     int made = 0;
     const auto values = X::ToList<int>([&] {
         ++made;
-        return IEnumerator::AsRoutine(routine({5, std::string("skip"), 6}));
+        return routine({5, std::string("skip"), 6});
     });
     EXPECT_EQ(values, (std::vector<int>{5, 6}));
     EXPECT_EQ(made, 1);
+}
+
+namespace {
+platform::Routine tilesWithin(int first) {
+    co_yield first + 1;
+    const std::string skipped = "no";
+    co_yield skipped;
+    co_yield nullptr;
+}
+platform::Routine tiles() {
+    co_yield 1;
+    auto inner = tilesWithin(1);
+    co_yield inner;
+    co_yield 3.0;  // not an int
+    co_yield 4;
+}
+}  // namespace
+
+TEST(RoutineHelpers, CoroutineValuesAreReadAndNestedCoroutinesWalkedInPlace) {
+    EXPECT_EQ(X::Collect<int>(tiles()).ToVector(), (std::vector<int>{1, 2, 4}));
+    platform::Routine drained = tiles();
+    EXPECT_EQ(X::ToList<int>(*drained.share()), (std::vector<int>{1, 4}));  // nested ones are not entered
+    EXPECT_TRUE(X::ToList<int>(*drained.share()).empty());  // the refused rewind is no failure
+
+    // A rewindable routine is rewound after it was drained.
+    const auto values = routine({5, 6});
+    EXPECT_EQ(X::ToList<int>(*values), (std::vector<int>{5, 6}));
+    EXPECT_EQ(X::ToList<int>(*values), (std::vector<int>{5, 6}));
+
+    // Nested routines are values of a routine kind.
+    const auto inner = routine({7});
+    const auto outer = routine({1, inner, std::string("x")});
+    EXPECT_EQ(X::ToList<platform::Enumerator>(*outer), (std::vector<platform::Enumerator>{inner}));
+
+    // The flattening consumes what the routine hands out: its pauses show nothing.
+    platform::FakeClock clock;
+    brintel::utilities::DelayedAccess open(0.0, brintel::utilities::DelayedAccess::AccessMoment::Delayed, clock);
+    const auto flat = X::Complete(tiles(), &open);
+    int pauses = 0;
+    while (flat->MoveNext()) {
+        ++pauses;
+        EXPECT_TRUE(flat->Current().empty());
+        EXPECT_FALSE(flat->Current().value.has_value());
+    }
+    EXPECT_EQ(pauses, 7);  // four steps of its own, three of the nested one
 }
 
 TEST(MissingArguments, EachOperationAnswersAsItsContractSays) {

@@ -13,7 +13,7 @@
 #include "platform/base/Clock.h"
 
 using namespace brintel::extensions;
-using brintel::IEnumerator;
+using platform::IEnumerator;
 using brintel::utilities::QRandom;
 using X = ExtensionsIEnumerator;
 
@@ -201,17 +201,16 @@ public:
         if (left_-- <= 0) return false;
         ++*total_;
         current_ = {};
-        if (nested_ > 0 && left_ % 2 == 0)
-            current_ = std::shared_ptr<IEnumerator>(std::make_shared<Counter>(nested_, total_));
+        if (nested_ > 0 && left_ % 2 == 0) current_.routine = std::make_shared<Counter>(nested_, total_);
         return true;
     }
-    std::any Current() const override { return current_; }
+    const platform::Instruction& Current() const override { return current_; }
 
 private:
     int left_;
     int* total_;
     int nested_;
-    std::any current_;
+    platform::Instruction current_;
 };
 }  // namespace
 

@@ -265,6 +265,33 @@ TEST_F(CoreFixture, CompleteRunsNestedRoutinesInTheFirstStep) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner1", "inner2", "outer"}));
 }
 
+TEST_F(CoreFixture, PlainYieldedValuesWaitOneFrameAndCompleteConsumesThem) {
+    core.Run([](std::vector<std::string>* log) -> Routine {
+        log->push_back("a");
+        co_yield 5;
+        log->push_back("b");
+        const std::string text = "text";
+        co_yield text;
+        log->push_back("c");
+    }(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+
+    log.clear();
+    const auto handle = core.Run([](std::vector<std::string>* log) -> Routine {
+        co_yield 1;
+        auto inner = record(log, "inner", 2);
+        co_yield inner;
+        co_yield 2;
+        log->push_back("outer");
+    }(&log), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    EXPECT_TRUE(handle->IsComplete());
+    EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner1", "outer"}));
+}
+
 TEST_F(CoreFixture, WaitsOnAnAsyncOperationUntilItIsDone) {
     struct Operation : platform::AsyncOperation {
         bool done = false;

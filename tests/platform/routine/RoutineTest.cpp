@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,7 +43,56 @@ Routine nesting(std::vector<int>* steps) {
     co_yield platform::waitUntil([] { return true; });
 }
 
+struct Tile {
+    int id = 0;
+};
+
+// Each kind of yield once; the non-trivial values are built before they are yielded.
+Routine handingOut(platform::Enumerator nested, Routine* inner) {
+    co_yield 7;
+    const std::string name = "seven";
+    co_yield name;
+    co_yield Tile{3};
+    const std::any held = 2.5;
+    co_yield held;
+    co_yield nullptr;
+    co_yield nested;
+    co_yield *inner;
+    const auto tile = std::make_shared<Tile>(Tile{4});
+    co_yield tile;
+}
+
 }  // namespace
+
+TEST(Routine, PlainValuesAreHandedOutWithoutBecomingWaits) {
+    std::vector<int> steps;
+    platform::Enumerator nested = platform::waitUntil([] { return true; });
+    Routine inner = counting(&steps, 1);
+    Routine r = handingOut(nested, &inner);
+    const auto plainStep = [&r] {
+        EXPECT_TRUE(r.MoveNext());
+        EXPECT_TRUE(r.Current().empty());  // a plain value waits for nothing but the next frame
+        return r.Current().value;
+    };
+    EXPECT_EQ(std::any_cast<int>(plainStep()), 7);
+    EXPECT_EQ(std::any_cast<std::string>(plainStep()), "seven");
+    EXPECT_EQ(std::any_cast<Tile>(plainStep()).id, 3);
+    EXPECT_EQ(std::any_cast<double>(plainStep()), 2.5);  // a held any is the value, not wrapped
+    EXPECT_FALSE(plainStep().has_value());              // each step starts from no value
+
+    ASSERT_TRUE(r.MoveNext());
+    EXPECT_EQ(r.Current().routine, nested);
+    EXPECT_FALSE(r.Current().value.has_value());
+    ASSERT_TRUE(r.MoveNext());
+    EXPECT_EQ(r.Current().routine, inner.share());
+
+    const auto pointer = plainStep();  // a pointer to anything but a routine or an operation
+    ASSERT_NE(std::any_cast<std::shared_ptr<Tile>>(&pointer), nullptr);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Tile>>(pointer)->id, 4);
+
+    EXPECT_FALSE(r.MoveNext());
+    EXPECT_FALSE(r.share()->Reset());  // a coroutine body cannot start over
+}
 
 TEST(Routine, BodyStartsAtFirstStepAndEndsAfterLastYield) {
     std::vector<int> steps;
