@@ -31,6 +31,18 @@ public:
     }
 
     bool MoveNext() override {
+        try {
+            return step();
+        } catch (...) {
+            // A failure ends the whole run: the parents of the failed routine are let go at
+            // once (their locals released) and are never resumed as if it had ended well.
+            stack_.clear();
+            throw;
+        }
+    }
+
+private:
+    bool step() {
         while (!stack_.empty()) {
             auto top = stack_.back();
             if (!top->MoveNext()) {
@@ -46,7 +58,6 @@ public:
         return false;
     }
 
-private:
     std::vector<platform::Enumerator> stack_;
     utilities::DelayedAccess* access_;
 };

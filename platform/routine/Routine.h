@@ -40,11 +40,15 @@ struct IsWaitPointer<std::shared_ptr<T>>
     : std::bool_constant<std::derived_from<T, IEnumerator> || std::derived_from<T, AsyncOperation>> {};
 
 // A yielded value that is neither a pause, an instruction, a routine nor a wait: the overload
-// that takes it must not compete with theirs.
+// that takes it must not compete with theirs. A routine or an operation object itself (not
+// shared) is no plain value either: yielding one is a mistake the compiler should report rather
+// than a copy nobody waits on.
 template <class T>
 concept PlainYield = !std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
                      !std::same_as<std::remove_cvref_t<T>, Instruction> &&
                      !std::same_as<std::remove_cvref_t<T>, Routine> &&
+                     !std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
+                     !std::derived_from<std::remove_cvref_t<T>, AsyncOperation> &&
                      !IsWaitPointer<std::remove_cvref_t<T>>::value &&
                      std::copy_constructible<std::decay_t<T>>;
 

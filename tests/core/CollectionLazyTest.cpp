@@ -284,6 +284,34 @@ TEST(RoutineHelpers, CoroutineValuesAreReadAndNestedCoroutinesWalkedInPlace) {
     EXPECT_EQ(pauses, 7);  // four steps of its own, three of the nested one
 }
 
+namespace {
+struct Held {
+    int* count;
+    explicit Held(int* c) : count(c) { ++*count; }
+    ~Held() { --*count; }
+};
+platform::Routine failingInside() {
+    co_yield 1;
+    throw std::runtime_error("broke");
+}
+platform::Routine holdingAround(int* held, int* resumed) {
+    Held hold(held);
+    auto inner = failingInside();
+    co_yield inner;
+    ++*resumed;
+}
+}  // namespace
+
+TEST(RoutineHelpers, AFailureInsideCompleteEndsItAndLetsItsParentsGo) {
+    int held = 0;
+    int resumed = 0;
+    const auto flat = X::Complete(holdingAround(&held, &resumed));
+    EXPECT_EQ(failure([&] { flat->MoveNext(); }), "broke");
+    EXPECT_EQ(held, 0);
+    EXPECT_FALSE(flat->MoveNext());
+    EXPECT_EQ(resumed, 0);  // the parent never goes on as if its nested routine had ended
+}
+
 TEST(MissingArguments, EachOperationAnswersAsItsContractSays) {
     std::vector<int>* none = nullptr;
     EXPECT_EQ(failure([&] { X::Grab(none); }), "collection");

@@ -292,6 +292,23 @@ TEST_F(CoreFixture, PlainYieldedValuesWaitOneFrameAndCompleteConsumesThem) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner1", "outer"}));
 }
 
+TEST_F(CoreFixture, CompleteThatFailsIsLoggedOnceAndReleasesItsLocals) {
+    platform::LogCapture capture;
+    int held = 0;
+    int completed = 0;
+    const auto handle = core.Run([](int* locks, int* steps) -> Routine {
+        Lock lock(locks);
+        auto inner = failInThirdStep(steps);
+        co_yield inner;
+    }(&held, &completed), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    EXPECT_TRUE(handle->IsComplete());
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(held, 0);  // released although the handle still holds the routine
+    core.Update(Loop::Update);
+    EXPECT_EQ(core.Count(), 0u);
+    EXPECT_EQ(capture.countAny("third step broke"), 1u);
+}
+
 TEST_F(CoreFixture, WaitsOnAnAsyncOperationUntilItIsDone) {
     struct Operation : platform::AsyncOperation {
         bool done = false;

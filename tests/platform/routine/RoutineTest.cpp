@@ -62,6 +62,17 @@ Routine handingOut(platform::Enumerator nested, Routine* inner) {
     co_yield tile;
 }
 
+// Every kind of yield has exactly one overload (an ambiguous one is no overload at all), and
+// a routine object that is not shared is refused rather than copied as a value.
+template <class T>
+constexpr bool yieldable = requires(Routine::promise_type& p, T&& v) { p.yield_value(std::forward<T>(v)); };
+static_assert(yieldable<std::nullptr_t>);
+static_assert(yieldable<Routine&> && yieldable<const Routine&> && yieldable<Routine>);
+static_assert(yieldable<platform::Enumerator&> && yieldable<std::shared_ptr<platform::WaitUntil>>);
+static_assert(yieldable<std::shared_ptr<platform::AsyncOperation>&>);
+static_assert(yieldable<platform::Instruction&> && yieldable<int> && yieldable<const std::string&>);
+static_assert(!yieldable<platform::WaitUntil&>);
+
 }  // namespace
 
 TEST(Routine, PlainValuesAreHandedOutWithoutBecomingWaits) {
