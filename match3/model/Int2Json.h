@@ -1,0 +1,28 @@
+#pragma once
+// A board coordinate in level records and variable payloads: {"_x":..,"_y":..}. The null flag
+// is not stored, so a stored coordinate always reads back as a real one.
+#include "match3/model/GridTypes.h"
+#include "platform/json/Json.h"
+
+template <>
+struct platform::JsonCodec<ombrix::gameplay::match3::int2> {
+    static void write(const ombrix::gameplay::match3::int2& value, Json& out) {
+        out = Json::object();
+        out["_x"] = value._x;
+        out["_y"] = value._y;
+    }
+    static bool read(const Json& in, ombrix::gameplay::match3::int2& value) {
+        if (!in.is_object()) {
+            return false;
+        }
+        ombrix::gameplay::match3::int2 result(value._x, value._y);
+        if (const auto x = in.find("_x"); x != in.end()) {
+            readJsonValue(*x, result._x);
+        }
+        if (const auto y = in.find("_y"); y != in.end()) {
+            readJsonValue(*y, result._y);
+        }
+        value = result;
+        return true;
+    }
+};

@@ -1,0 +1,80 @@
+#include "match3/runtime/ExtensionsUnityEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "match3/runtime/UnityUtils.h"
+
+namespace ombrix::gameplay::match3 {
+
+using platform::Vector2;
+using platform::Vector3;
+
+Vector2 ExtensionsUnityEngine::To2D(Vector3 v, Asix3D plane, bool inverse) {
+    switch (plane) {
+        case Asix3D::XY: return inverse ? Vector2(v.y, v.x) : Vector2(v.x, v.y);
+        case Asix3D::XZ: return inverse ? Vector2(v.z, v.x) : Vector2(v.x, v.z);
+        case Asix3D::YZ: return inverse ? Vector2(v.z, v.y) : Vector2(v.y, v.z);
+    }
+    return Vector2::zero();
+}
+
+Vector3 ExtensionsUnityEngine::To3D(Vector2 v, float depth, Asix3D plane, bool inverse) {
+    switch (plane) {
+        case Asix3D::XY: return inverse ? Vector3(v.y, v.x, depth) : Vector3(v.x, v.y, depth);
+        case Asix3D::XZ: return inverse ? Vector3(v.y, depth, v.x) : Vector3(v.x, depth, v.y);
+        case Asix3D::YZ: return inverse ? Vector3(depth, v.y, v.x) : Vector3(depth, v.x, v.y);
+    }
+    return Vector3();
+}
+
+float ExtensionsUnityEngine::FastMagnitude(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+float ExtensionsUnityEngine::FastMagnitude(Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+Vector2 ExtensionsUnityEngine::FastNormalized(Vector2 v) {
+    if (IsEmpty(v)) return Vector2::zero();
+    const float m = FastMagnitude(v);
+    return {v.x / m, v.y / m};
+}
+
+Vector3 ExtensionsUnityEngine::FastNormalized(Vector3 v) {
+    const float m = FastMagnitude(v);
+    return {v.x / m, v.y / m, v.z / m};
+}
+
+Vector2 ExtensionsUnityEngine::ClampMagnitude(Vector2 v, float min, float max) {
+    if (min > max) std::swap(min, max);
+    if (min > 0.0f && UnityUtils::MagnitudeIsLessThan(v, min)) return FastNormalized(v) * min;
+    if (max < std::numeric_limits<float>::max() && UnityUtils::MagnitudeIsGreaterThan(v, max))
+        return FastNormalized(v) * max;
+    return v;
+}
+
+Vector2 ExtensionsUnityEngine::Rotate(Vector2 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    const double a = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float ExtensionsUnityEngine::Angle(Vector2 v, bool full) {
+    const float denominator = std::sqrt(v.x * v.x + v.y * v.y);  // times |(1, 0)|
+    float angle = 0.0f;
+    if (denominator >= 1e-15f) {
+        const float cosine = std::clamp(v.x / denominator, -1.0f, 1.0f);
+        angle = static_cast<float>(std::acos(cosine) * 180.0 / std::numbers::pi);
+    }
+    return full && v.y < 0.0f ? 360.0f - angle : angle;
+}
+
+bool ExtensionsUnityEngine::IsNaN(float v) { return std::isnan(v); }
+
+platform::Rect ExtensionsUnityEngine::Resize(Rect rect, Vector2 size) {
+    const Vector2 centre = rect.center();
+    return Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,19 @@
+#pragma once
+// A named call a clip makes at a moment of its time line, with the parameters the designer set.
+#include <any>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string functionName;
+    float floatParameter = 0.0f;
+    int32_t intParameter = 0;
+    std::string stringParameter;
+    // An engine object the event hands over; empty when none is set.
+    std::any objectReferenceParameter;
+};
+
+}  // namespace platform

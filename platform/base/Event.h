@@ -1,0 +1,134 @@
+#pragma once
+// Game events: an Event<Args...> calls its handlers in connection order. A handler lives as
+// long as the Connection that connect() hands back, so an owner that keeps its connections as
+// members can never be called after it died. Handlers may connect and disconnect others (or
+// themselves) while the event is being raised: a handler disconnected during a raise is not
+// called later in it, and one connected during a raise is first called by the next raise.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace detail {
+struct ConnectionState {
+    bool connected = true;
+};
+}  // namespace detail
+
+// Disconnects when it is destroyed or overwritten. Moving hands the handler to the new owner.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(std::shared_ptr<detail::ConnectionState> state) : state_(std::move(state)) {}
+    Connection(Connection&&) noexcept = default;
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            disconnect();
+            state_ = std::move(other.state_);
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { disconnect(); }
+
+    void disconnect() {
+        if (state_) state_->connected = false;
+        state_.reset();
+    }
+    bool connected() const { return state_ && state_->connected; }
+    // Gives up ownership: the handler stays connected for as long as the event lives. For
+    // subscriptions that are meant never to end.
+    void release() { state_.reset(); }
+
+private:
+    std::shared_ptr<detail::ConnectionState> state_;
+};
+
+// Connections of one owner that all end together with it.
+class ConnectionList {
+public:
+    void add(Connection connection) { connections_.push_back(std::move(connection)); }
+    ConnectionList& operator+=(Connection connection) {
+        add(std::move(connection));
+        return *this;
+    }
+    void clear() { connections_.clear(); }
+    size_t size() const { return connections_.size(); }
+
+private:
+    std::vector<Connection> connections_;
+};
+
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Connection connect(Handler handler) {
+        auto state = std::make_shared<detail::ConnectionState>();
+        if (handler) {
+            prune();
+            slots_->push_back({std::move(handler), state});
+        } else {
+            state->connected = false;
+        }
+        return Connection(std::move(state));
+    }
+
+    // Calls every handler connected before the raise began and still connected when its turn
+    // comes. A handler that throws stops the raise and the error reaches the caller.
+    void raise(Args... args) const {
+        const auto slots = slots_;  // keeps the list alive if the event dies inside a handler
+        const size_t count = slots->size();
+        for (size_t i = 0; i < count; ++i) {
+            auto state = (*slots)[i].state;
+            if (!state->connected) continue;
+            auto handler = (*slots)[i].handler;
+            handler(args...);
+        }
+    }
+    void operator()(Args... args) const { raise(std::forward<Args>(args)...); }
+
+    size_t size() const {
+        return static_cast<size_t>(std::count_if(slots_->begin(), slots_->end(),
+                                                 [](const Slot& s) { return s.state->connected; }));
+    }
+    bool empty() const { return size() == 0; }
+    // Disconnects every handler.
+    void clear() {
+        for (auto& slot : *slots_) slot.state->connected = false;
+        slots_ = std::make_shared<std::vector<Slot>>();
+    }
+
+private:
+    struct Slot {
+        Handler handler;
+        std::shared_ptr<detail::ConnectionState> state;
+    };
+
+    // Only entries that are already disconnected are dropped, so indices the running raise
+    // still has to visit keep their meaning when the list is replaced.
+    void prune() {
+        if (slots_.use_count() > 1) {
+            // A raise is running over this list: leave it intact and continue on a copy.
+            auto copy = std::make_shared<std::vector<Slot>>();
+            for (const auto& slot : *slots_)
+                if (slot.state->connected) copy->push_back(slot);
+            slots_ = std::move(copy);
+            return;
+        }
+        std::erase_if(*slots_, [](const Slot& s) { return !s.state->connected; });
+    }
+
+    std::shared_ptr<std::vector<Slot>> slots_ = std::make_shared<std::vector<Slot>>();
+};
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#pragma once
+// The smallest piece of the dependency-injection container the game needs so far: it builds a
+// registered class by its type, through one of the constructors registered for it, and then
+// injects the class's `Construct` from the instances bound here. Classes register themselves
+// (no reflection): `registerClass<T, Bases...>()` with `constructor<T, Args...>()` for every
+// constructor that may be picked by argument types.
+#include <any>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+class Instantiator;
+
+namespace detail {
+
+template <class T>
+struct SharedTarget;
+template <class T>
+struct SharedTarget<std::shared_ptr<T>> {
+    using type = T;
+};
+
+template <class T, class = void>
+struct HasConstruct : std::false_type {};
+template <class T>
+struct HasConstruct<T, std::void_t<decltype(&T::Construct)>> : std::true_type {};
+
+template <class T>
+struct ConstructSignature;
+template <class T, class R, class... Args>
+struct ConstructSignature<R (T::*)(Args...)> {
+    using Params = std::tuple<std::decay_t<Args>...>;
+};
+
+}  // namespace detail
+
+class Instantiator {
+public:
+    // Makes T known with the bases it may be asked for (T itself always counts). Registering a
+    // class again keeps its constructors and adds the new bases.
+    template <class T, class... Bases>
+    void registerClass() {
+        static_assert((std::is_base_of_v<Bases, T> && ...), "a listed base is not a base of T");
+        Entry& entry = classes_[std::type_index(typeid(T))];
+        entry.name = typeid(T).name();
+        addUpcast<T, T>(entry);
+        (addUpcast<T, Bases>(entry), ...);
+        if constexpr (std::is_default_constructible_v<T>) constructor<T>();
+        if constexpr (detail::HasConstruct<T>::value) {
+            entry.construct = [](Instantiator& self, const std::shared_ptr<void>& object) {
+                self.callConstruct(*std::static_pointer_cast<T>(object), &T::Construct);
+            };
+        }
+    }
+
+    // Registers the constructor T(Args...). Arguments are handed to `instantiate` as values of
+    // exactly these types (shared pointers for services).
+    template <class T, class... Args>
+    void constructor() {
+        Entry& entry = classes_[std::type_index(typeid(T))];
+        const std::vector<std::type_index> params{std::type_index(typeid(Args))...};
+        for (const Constructor& existing : entry.constructors)
+            if (existing.params == params) return;
+        entry.constructors.push_back(Constructor{params, [](const std::vector<std::any>& args) {
+                                                     return makeWith<T, Args...>(
+                                                         args, std::index_sequence_for<Args...>{});
+                                                 }});
+    }
+
+    bool isRegistered(std::type_index type) const { return classes_.count(type) != 0; }
+    // Whether the class is registered with a constructor of exactly these argument types.
+    bool hasConstructor(std::type_index type, const std::vector<std::type_index>& params) const;
+    // Whether the class was registered with Base among its bases (or is Base).
+    template <class Base>
+    bool derivesFrom(std::type_index type) const {
+        const auto found = classes_.find(type);
+        return found != classes_.end() &&
+               found->second.upcasts.count(std::type_index(typeid(Base))) != 0;
+    }
+
+    // Builds the class `type` with the constructor whose parameter types are the run-time types
+    // of `args`, injects `Construct`, and hands the object out as a Base. Throws
+    // std::invalid_argument for an unknown class, a base it was not registered with, or no
+    // fitting constructor; a missing service for `Construct` throws std::runtime_error.
+    template <class Base>
+    std::shared_ptr<Base> instantiate(std::type_index type, std::vector<std::any> args = {}) {
+        const Entry& entry = find(type);
+        const auto upcast = entry.upcasts.find(std::type_index(typeid(Base)));
+        if (upcast == entry.upcasts.end())
+            throw std::invalid_argument("class is not registered as this base: " + entry.name);
+        std::shared_ptr<void> object = build(entry, args);
+        return std::any_cast<std::shared_ptr<Base>>(upcast->second(object));
+    }
+
+    template <class T, class... Args>
+    std::shared_ptr<T> instantiate(Args&&... args) {
+        return instantiate<T>(std::type_index(typeid(T)), {std::any(std::forward<Args>(args))...});
+    }
+
+    // Services that `Construct` receives, bound by their type.
+    template <class T>
+    void bindInstance(std::shared_ptr<T> instance) {
+        bindings_[std::type_index(typeid(T))] = std::move(instance);
+    }
+    template <class T>
+    std::shared_ptr<T> tryResolve() const {
+        const auto found = bindings_.find(std::type_index(typeid(T)));
+        if (found == bindings_.end()) return nullptr;
+        return std::any_cast<std::shared_ptr<T>>(found->second);
+    }
+    template <class T>
+    std::shared_ptr<T> resolve() const {
+        auto instance = tryResolve<T>();
+        if (!instance) throw std::runtime_error(std::string("no binding for ") + typeid(T).name());
+        return instance;
+    }
+
+private:
+    struct Constructor {
+        std::vector<std::type_index> params;
+        std::function<std::shared_ptr<void>(const std::vector<std::any>&)> make;
+    };
+    struct Entry {
+        std::string name;
+        std::vector<Constructor> constructors;
+        std::unordered_map<std::type_index, std::function<std::any(const std::shared_ptr<void>&)>>
+            upcasts;
+        std::function<void(Instantiator&, const std::shared_ptr<void>&)> construct;
+    };
+
+    template <class T, class Base>
+    static void addUpcast(Entry& entry) {
+        entry.upcasts[std::type_index(typeid(Base))] = [](const std::shared_ptr<void>& object) {
+            return std::any(std::shared_ptr<Base>(std::static_pointer_cast<T>(object)));
+        };
+    }
+
+    template <class T, class... Args, size_t... I>
+    static std::shared_ptr<void> makeWith(const std::vector<std::any>& args,
+                                          std::index_sequence<I...>) {
+        return std::make_shared<T>(std::any_cast<const Args&>(args[I])...);
+    }
+
+    template <class T, class R, class... Args>
+    void callConstruct(T& object, R (T::*method)(Args...)) {
+        (object.*method)(resolve<typename detail::SharedTarget<std::decay_t<Args>>::type>()...);
+    }
+
+    const Entry& find(std::type_index type) const;
+    std::shared_ptr<void> build(const Entry& entry, const std::vector<std::any>& args);
+
+    std::unordered_map<std::type_index, Entry> classes_;
+    std::unordered_map<std::type_index, std::any> bindings_;
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+// Routines written as C++20 coroutines. A function returning Routine may
+//   co_yield nullptr;                 // continue in the next step (the next frame)
+//   co_yield someRoutine();           // a nested Routine: wait until it ended
+//   co_yield std::make_shared<W>(..); // any IEnumerator (a wait, a scheduler's handle)
+//   co_yield operation;               // a std::shared_ptr to an AsyncOperation
+// and ends at co_return or at the end of its body. The body does not start before the first
+// step (like the enumerators it stands for). A failure inside the body ends the routine and is
+// raised from the step that met it.
+//
+// The coroutine frame belongs to the routine object: when the last reference goes (a stopped or
+// cleared routine, a finished one), the frame is destroyed and the locals of the body are
+// destroyed with it, so RAII holds (locks, tickets) are released however the routine ends.
+//
+// Lambdas that are coroutines must not capture by reference anything that dies before the
+// routine; prefer parameters, which the frame copies.
+#include <concepts>
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "platform/routine/IEnumerator.h"
+
+namespace platform {
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        Instruction current;
+        std::exception_ptr error;
+
+        Routine get_return_object();
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        std::suspend_always yield_value(std::nullptr_t) { return {}; }
+        std::suspend_always yield_value(Instruction instruction) {
+            current = std::move(instruction);
+            return {};
+        }
+        template <std::derived_from<IEnumerator> T>
+        std::suspend_always yield_value(std::shared_ptr<T> routine) {
+            current.routine = std::move(routine);
+            return {};
+        }
+        template <std::derived_from<AsyncOperation> T>
+        std::suspend_always yield_value(std::shared_ptr<T> operation) {
+            current.operation = std::move(operation);
+            return {};
+        }
+        std::suspend_always yield_value(const Routine& routine) {
+            current.routine = routine.share();
+            return {};
+        }
+    };
+
+    Routine() = default;
+
+    // The routine as a shared enumerator (what schedulers and parents hold).
+    std::shared_ptr<IEnumerator> share() const { return body_; }
+    operator std::shared_ptr<IEnumerator>() const { return body_; }  // NOLINT: meant to convert
+    explicit operator bool() const { return body_ != nullptr; }
+
+    bool MoveNext() { return body_ && body_->MoveNext(); }
+    const Instruction& Current() const { return body_->Current(); }
+    bool done() const;
+
+private:
+    class Body;
+    explicit Routine(std::shared_ptr<IEnumerator> body) : body_(std::move(body)) {}
+
+    std::shared_ptr<IEnumerator> body_;
+};
+
+class Routine::Body final : public IEnumerator {
+public:
+    explicit Body(Handle handle) : handle_(handle) {}
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    ~Body() override {
+        if (handle_) handle_.destroy();
+    }
+
+    bool MoveNext() override {
+        if (!handle_ || handle_.done()) return false;
+        auto& promise = handle_.promise();
+        promise.current = {};
+        handle_.resume();
+        if (promise.error) {
+            auto error = std::exchange(promise.error, nullptr);
+            std::rethrow_exception(error);
+        }
+        return !handle_.done();
+    }
+    const Instruction& Current() const override {
+        return handle_ ? handle_.promise().current : none();
+    }
+    bool done() const { return !handle_ || handle_.done(); }
+
+private:
+    Handle handle_;
+};
+
+inline Routine Routine::promise_type::get_return_object() {
+    return Routine(std::make_shared<Body>(Handle::from_promise(*this)));
+}
+
+inline bool Routine::done() const {
+    return !body_ || static_cast<const Body&>(*body_).done();
+}
+
+}  // namespace platform

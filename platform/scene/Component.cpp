@@ -1,0 +1,44 @@
+#include "platform/scene/Component.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    refresh();
+}
+
+void Component::guarded(const char* name, const std::function<void()>& hook) {
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        Log::error(std::string(name) + " of " + owner_->name() + " failed: " + error.what());
+    }
+}
+
+void Component::refresh() {
+    if (!owner_) return;
+    const bool live = !destroying_ && owner_->scene() && owner_->activeInHierarchy();
+    if (live && !awoken_) {
+        awoken_ = true;
+        guarded("Awake", [this] { awake(); });
+    }
+    const bool takePart = live && enabled_;
+    if (takePart == inEffect_) return;
+    inEffect_ = takePart;
+    if (takePart)
+        guarded("OnEnable", [this] { onEnable(); });
+    else
+        guarded("OnDisable", [this] { onDisable(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// A component is a script attached to a GameObject. The scene calls its hooks in the engine's
+// order: awake when its object first becomes active in a scene, onEnable/onDisable as it starts
+// and stops taking part, start before its first update, update/fixedUpdate/lateUpdate every
+// frame while it takes part, onDestroy when it is destroyed at the end of a frame.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class CloneMap;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A copy belongs to no object yet and has run no hook.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // The component takes part in the frame: enabled, its object active in a scene.
+    bool isActiveAndEnabled() const { return inEffect_; }
+    bool isDestroying() const { return destroying_; }
+
+    // The copy made by cloning its object; a concrete component derives from Cloneable.
+    virtual std::unique_ptr<Component> clone() const = 0;
+    // Called on a copy once its whole object tree is cloned, so it can point its handles at the
+    // copies of objects inside the cloned tree.
+    virtual void onCloned(const CloneMap& map) {}
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool paused) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // Brings the hooks in line with whether the component should take part now.
+    void refresh();
+    // Runs a hook; a failure goes to the error log instead of stopping the frame (the engine's
+    // rule for scripts).
+    void guarded(const char* name, const std::function<void()>& hook);
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool inEffect_ = false;
+    bool destroying_ = false;
+};
+
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace platform

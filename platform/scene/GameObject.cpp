@@ -1,0 +1,100 @@
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    attach(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+std::unique_ptr<GameObject> GameObject::createDetached(std::string name) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+}
+
+GameObject& GameObject::createChild(std::string name) {
+    auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    child->parent_ = this;
+    child->scene_ = scene_;
+    GameObject& added = *child;
+    children_.push_back(std::move(child));
+    return added;
+}
+
+bool GameObject::activeInHierarchy() const {
+    return activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshTree();
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    added.refresh();
+}
+
+void GameObject::refreshTree() {
+    // Iterated by index: a hook may add components or children while this runs.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshTree();
+}
+
+void GameObject::setSceneTree(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->setSceneTree(scene);
+}
+
+std::unique_ptr<GameObject> GameObject::release(GameObject& child) {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [&](const auto& held) { return held.get() == &child; });
+    if (found == children_.end()) return nullptr;
+    std::unique_ptr<GameObject> released = std::move(*found);
+    children_.erase(found);
+    released->parent_ = nullptr;
+    return released;
+}
+
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (!scene_) throw std::invalid_argument("parent: a template object keeps its place");
+    if (parent && parent->scene_ != scene_)
+        throw std::invalid_argument("parent: the new parent is in another scene");
+    for (const GameObject* up = parent; up; up = up->parent_)
+        if (up == this) throw std::invalid_argument("parent: the new parent lies below the object");
+
+    const Vector3 position = transform_->position();
+    const Quaternion rotation = transform_->rotation();
+    const Vector3 scale = transform_->lossyScale();
+    scene_->adopt(scene_->detach(*this), parent);
+    if (worldPositionStays) {
+        transform_->setPosition(position);
+        transform_->setRotation(rotation);
+        const Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::one();
+        auto ratio = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        transform_->setLocalScale({ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
+                                   ratio(scale.z, parentScale.z)});
+    }
+    refreshTree();
+}
+
+void GameObject::destroy() {
+    if (scene_) {
+        scene_->destroy(*this);
+        return;
+    }
+    if (!parent_) throw std::logic_error("a template root is owned by its holder");
+    parent_->release(*this);
+}
+
+}  // namespace platform

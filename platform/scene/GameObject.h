@@ -1,0 +1,106 @@
+#pragma once
+// A node of the scene tree: a name, an active flag, a transform and the components attached
+// to it. Objects in a scene are owned by the scene (roots) or by their parent; a prefab template
+// belongs to no scene and never runs a hook.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // An object outside every scene (a prefab template).
+    static std::unique_ptr<GameObject> createDetached(std::string name);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    Scene* scene() const { return scene_; }
+    Transform& transform() const { return *transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isDestroying() const { return destroying_; }
+
+    GameObject* parent() const { return parent_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject& child(size_t index) const { return *children_.at(index); }
+    // A new active child in the same scene (or in the same template).
+    GameObject& createChild(std::string name);
+    // Moves the object under another parent (null: a root of its scene). A parent of another
+    // scene, or one inside this object's own subtree, is an argument error.
+    void setParent(GameObject* parent, bool worldPositionStays = true);
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        attach(std::move(component));
+        return added;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& component : components_)
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_)
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_)
+                found.push_back(typed);
+        return found;
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* own = getComponent<T>()) return own;
+        for (const auto& child : children_)
+            if (T* found = child->getComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    size_t componentCount() const { return components_.size(); }
+    Component& component(size_t index) const { return *components_.at(index); }
+
+    // Destroys the object at the end of the frame (at once outside a scene).
+    void destroy();
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class Transform;
+
+    explicit GameObject(std::string name);
+    void attach(std::unique_ptr<Component> component);
+    // Re-evaluates every component below this object after an activity change.
+    void refreshTree();
+    void setSceneTree(Scene* scene);
+    std::unique_ptr<GameObject> release(GameObject& child);
+
+    std::string name_;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    Transform* transform_ = nullptr;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+}  // namespace platform

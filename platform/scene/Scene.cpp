@@ -1,0 +1,231 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "platform/loop/FrameLoop.h"
+
+namespace platform {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+void Scene::attach(FrameLoop& loop) {
+    loopSteps_.clear();
+    loopSteps_ += loop.insertStep(LoopPhase::FixedUpdate, [this] { fixedUpdate(); });
+    loopSteps_ += loop.insertStep(LoopPhase::Update, [this] { update(); });
+    loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { lateUpdate(); });
+    loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { endFrame(); },
+                                  std::numeric_limits<int>::max());
+}
+
+Scene::~Scene() {
+    loopSteps_.clear();
+    for (auto& root : roots_) tearDownHooks(*root);
+    roots_.clear();
+}
+
+GameObject& Scene::createGameObject(std::string name, GameObject* parent) {
+    if (parent) {
+        if (parent->scene_ != this) throw std::invalid_argument("parent");
+        return parent->createChild(std::move(name));
+    }
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    object->scene_ = this;
+    GameObject& added = *object;
+    roots_.push_back(std::move(object));
+    return added;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    std::vector<GameObject*> pending;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) pending.push_back(it->get());
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        if (object->name() == name && !object->destroying_) return object;
+        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
+            pending.push_back(it->get());
+    }
+    return nullptr;
+}
+
+std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneMap& map) {
+    auto copy = std::unique_ptr<GameObject>(new GameObject(original.name_));
+    copy->activeSelf_ = original.activeSelf_;
+    const Transform& from = *original.transform_;
+    copy->transform_->setLocalPosition(from.localPosition());
+    copy->transform_->setLocalRotation(from.localRotation());
+    copy->transform_->setLocalScale(from.localScale());
+    map.add(&original, copy.get());
+    map.add(original.transform_, copy->transform_);
+    for (size_t i = 1; i < original.components_.size(); ++i) {
+        const Component& component = *original.components_[i];
+        if (component.destroying_) continue;
+        std::unique_ptr<Component> cloned = component.clone();
+        // A class that inherits clone() without deriving Cloneable itself would be cut down to
+        // its base here; refuse rather than hand out a different component.
+        if (!cloned || typeid(*cloned) != typeid(component))
+            throw std::logic_error(std::string("component does not clone itself: ") +
+                                   typeid(component).name());
+        map.add(&component, cloned.get());
+        copy->attach(std::move(cloned));
+    }
+    for (const auto& child : original.children_) {
+        if (child->destroying_) continue;
+        std::unique_ptr<GameObject> childCopy = cloneTree(*child, map);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+namespace {
+
+void notifyCloned(GameObject& object, const CloneMap& map) {
+    for (size_t i = 0; i < object.componentCount(); ++i) object.component(i).onCloned(map);
+    for (size_t i = 0; i < object.childCount(); ++i) notifyCloned(object.child(i), map);
+}
+
+}  // namespace
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+    if (parent && parent->scene_ != this) throw std::invalid_argument("parent");
+    CloneMap map;
+    std::unique_ptr<GameObject> copy = cloneTree(original, map);
+    copy->name_ += "(Clone)";
+    notifyCloned(*copy, map);
+    GameObject& added = *copy;
+    adopt(std::move(copy), parent);
+    added.refreshTree();
+    return added;
+}
+
+void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    object->setSceneTree(this);
+    object->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(object));
+    else
+        roots_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
+    if (object.parent_) return object.parent_->release(object);
+    const auto found = std::find_if(roots_.begin(), roots_.end(),
+                                    [&](const auto& held) { return held.get() == &object; });
+    if (found == roots_.end()) return nullptr;
+    std::unique_ptr<GameObject> released = std::move(*found);
+    roots_.erase(found);
+    return released;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.scene_ != this) throw std::invalid_argument("object");
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    pendingObjects_.emplace_back(object);
+}
+
+void Scene::destroy(Component& component) {
+    if (&component == component.owner_->transform_)
+        throw std::invalid_argument("component: a transform goes only with its object");
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    pendingComponents_.emplace_back(component);
+}
+
+void Scene::destroyImmediate(GameObject& object) {
+    if (object.scene_ != this) throw std::invalid_argument("object");
+    object.destroying_ = true;
+    tearDown(object);
+}
+
+void Scene::tearDownHooks(GameObject& object) {
+    std::vector<Ref<Component>> components;
+    collect(object, components);
+    // Every part of the tree stops taking part before any of them hears onDestroy.
+    for (const Ref<Component>& component : components) {
+        if (!component) continue;
+        component->destroying_ = true;
+        component->refresh();
+    }
+    for (const Ref<Component>& component : components) {
+        if (!component || !component->awoken_) continue;
+        component->guarded("OnDestroy", [&] { component->onDestroy(); });
+    }
+}
+
+void Scene::tearDown(GameObject& object) {
+    tearDownHooks(object);
+    // Dropping the owner frees the tree; every lifetime record inside it reads dead from here.
+    std::unique_ptr<GameObject> owned = detach(object);
+}
+
+void Scene::endFrame() {
+    // A hook run by a teardown may destroy further objects; they go in the same frame.
+    while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(pendingComponents_);
+        for (const Ref<Component>& component : components) {
+            if (!component) continue;
+            component->refresh();
+            if (component->awoken_)
+                component->guarded("OnDestroy", [&] { component->onDestroy(); });
+            GameObject& owner = *component->owner_;
+            const auto found = std::find_if(
+                owner.components_.begin(), owner.components_.end(),
+                [&](const auto& held) { return held.get() == component.get(); });
+            if (found != owner.components_.end()) owner.components_.erase(found);
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(pendingObjects_);
+        for (const Ref<GameObject>& object : objects)
+            if (object) tearDown(*object);
+    }
+}
+
+void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const {
+    for (auto& component : object.components_) out.emplace_back(*component);
+    for (auto& child : object.children_) collect(*child, out);
+}
+
+template <class Call>
+void Scene::forEachTakingPart(bool startFirst, Call call) {
+    std::vector<Ref<Component>> components;
+    for (auto& root : roots_) collect(*root, components);
+    // Components that take part and have not started yet start before any of them updates.
+    if (startFirst) {
+        for (const Ref<Component>& component : components) {
+            if (!component || !component->inEffect_ || component->started_) continue;
+            component->started_ = true;
+            component->guarded("Start", [&] { component->start(); });
+        }
+    }
+    for (const Ref<Component>& component : components)
+        if (component && component->inEffect_ && component->started_) call(*component);
+}
+
+void Scene::fixedUpdate() {
+    forEachTakingPart(true, [](Component& c) { c.guarded("FixedUpdate", [&] { c.fixedUpdate(); }); });
+}
+
+void Scene::update() {
+    forEachTakingPart(true, [](Component& c) { c.guarded("Update", [&] { c.update(); }); });
+}
+
+void Scene::lateUpdate() {
+    forEachTakingPart(false, [](Component& c) { c.guarded("LateUpdate", [&] { c.lateUpdate(); }); });
+}
+
+void Scene::applicationPause(bool paused) {
+    forEachTakingPart(false,
+        [paused](Component& c) { c.guarded("OnApplicationPause", [&] { c.onApplicationPause(paused); }); });
+}
+
+void Scene::applicationQuit() {
+    forEachTakingPart(false, [](Component& c) { c.guarded("OnApplicationQuit", [&] { c.onApplicationQuit(); }); });
+}
+
+}  // namespace platform

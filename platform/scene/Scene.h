@@ -1,0 +1,75 @@
+#pragma once
+// A scene owns its root objects and drives their components through the frame: the frame loop
+// calls fixedUpdate, update, lateUpdate and endFrame in this order, and objects destroyed during
+// a frame are torn down in endFrame, after which their handles read null.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+class FrameLoop;
+
+class Scene {
+public:
+    explicit Scene(std::string name = "Scene");
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // A new active object, a root of this scene or a child of `parent` (which must be in it).
+    GameObject& createGameObject(std::string name, GameObject* parent = nullptr);
+    // Copies the object tree: names (the copy's root gets "(Clone)" appended, as the engine
+    // does), active flags, local transforms and every component. The copy is placed under
+    // `parent` with the original's local values, or as a root. Its hooks run as for new objects.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+    size_t rootCount() const { return roots_.size(); }
+    GameObject& root(size_t index) const { return *roots_.at(index); }
+    // The first object with the name, searching depth first.
+    GameObject* find(const std::string& name) const;
+
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Tears the object down now; only for code that knows no hook of it is running.
+    void destroyImmediate(GameObject& object);
+
+    // Drives the scene from the loop: its fixed and per-frame steps, the late step, and the end
+    // of the frame after every other late step. Replaces an earlier attachment; the scene
+    // detaches when it dies.
+    void attach(FrameLoop& loop);
+    void detach() { loopSteps_.clear(); }
+
+    void fixedUpdate();
+    void update();
+    void lateUpdate();
+    void endFrame();
+    void applicationPause(bool paused);
+    void applicationQuit();
+
+private:
+    friend class GameObject;
+
+    template <class Call>
+    void forEachTakingPart(bool startFirst, Call call);
+    void collect(GameObject& object, std::vector<Ref<Component>>& out) const;
+    void tearDown(GameObject& object);
+    void tearDownHooks(GameObject& object);
+    std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map);
+    void adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    std::unique_ptr<GameObject> detach(GameObject& object);
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    ConnectionList loopSteps_;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Position, rotation and scale of a GameObject, local to its parent. Every GameObject has one
+// as its first component; the hierarchy itself lives in the GameObject.
+#include "platform/base/Vector.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Transform final : public Cloneable<Transform> {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalPosition(Vector3 value) { localPosition_ = value; }
+    void setLocalRotation(Quaternion value) { localRotation_ = value; }
+    void setLocalScale(Vector3 value) { localScale_ = value; }
+    // Euler angles in degrees; the z angle reads back normalised to 0..360.
+    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    // Component-wise product of the scales up the chain (rotated, sheared scales not modelled).
+    Vector3 lossyScale() const;
+    void setPosition(Vector3 world);
+    void setRotation(Quaternion world);
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const;
+    // Keeps the world position and rotation when worldPositionStays, else the local values.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+
+private:
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+};
+
+Quaternion inverseRotation(Quaternion q);
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/runtime/AnimationEventUtilities.h"
+#include "match3/runtime/ContentAnimator.h"
+#include "match3/runtime/ContentSound.h"
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::gameplay::match3 {
+namespace {
+
+using platform::AnimationClip;
+using platform::AnimationEvent;
+using platform::WrapMode;
+
+AnimationEvent Event(float time, std::string name) {
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = std::move(name);
+    return e;
+}
+
+class Recorder : public platform::Cloneable<Recorder>, public IAnimationEventReceiver, public IOnAnimateHandler {
+public:
+    Recorder() {
+        methods.Add("Hit", std::function<void()>([this] { calls.push_back("Hit"); }));
+        methods.Add("Shake", std::function<void(float)>([this](float v) { calls.push_back("Shake " + std::to_string(v)); }));
+    }
+    Recorder(const Recorder& other) : Cloneable(other) {}
+    const AnimationEventMethods& AnimationEvents() const override { return methods; }
+    void OnAnimate() override { ++animated; }
+
+    AnimationEventMethods methods;
+    std::vector<std::string> calls;
+    int animated = 0;
+};
+
+struct Fixture : ::testing::Test {
+    std::unique_ptr<platform::GameObject> object = platform::GameObject::createDetached("Chip");
+    ContentAnimator& animator = object->addComponent<ContentAnimator>();
+    Recorder& recorder = object->addComponent<Recorder>();
+    std::vector<float> sampled;
+
+    std::shared_ptr<AnimationClip> AddClip(const std::string& name, float length, WrapMode mode, bool reverse = false) {
+        auto clip = std::make_shared<AnimationClip>(name, length, mode);
+        clip->sampler = [this](platform::GameObject*, float t) { sampled.push_back(t); };
+        animator.clips.push_back({name, reverse, clip});
+        return clip;
+    }
+};
+
+using ContentAnimatorTest = Fixture;
+
+TEST_F(ContentAnimatorTest, LoopWrapsPastItsEndAndFiresTheEventsOnBothSidesOfTheSeam) {
+    auto clip = AddClip("Idle", 1.0f, WrapMode::Loop);
+    clip->addEvent(Event(0.0f, "Hit"));   // in [0, 0.2]
+    clip->addEvent(Event(0.5f, "Miss"));  // not travelled
+    clip->addEvent(Event(0.9f, "Edge"));  // the start of the stretch is excluded
+    clip->addEvent(Event(0.95f, "Hit"));  // in (0.9, 1]
+    clip->addEvent(Event(0.2f, "Hit"));   // the end of the stretch is included
+    recorder.methods.Add("Edge", std::function<void()>([this] { recorder.calls.push_back("Edge"); }));
+    AnimationEvent shake = Event(0.1f, "Shake");
+    shake.floatParameter = 2.0f;
+    clip->addEvent(shake);
+
+    animator.Play("Idle");
+    animator.state->time = 0.9f;
+    animator.Step(0.3f);
+    ASSERT_TRUE(animator.IsPlaying("Idle"));
+    EXPECT_NEAR(animator.state->time, 0.2f, 1e-5f);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Hit", "Shake 2.000000", "Hit", "Hit"}));
+    EXPECT_EQ(recorder.animated, 1);
+}
+
+TEST_F(ContentAnimatorTest, ReversedLoopStopsAtZero) {
+    AddClip("Spin", 1.0f, WrapMode::Loop, true);
+    animator.Play("Spin");
+    animator.state->time = 0.1f;
+    animator.Step(0.3f);
+    EXPECT_EQ(animator.state->time, 0.0f);
+    animator.Step(0.3f);
+    EXPECT_EQ(animator.state->time, 0.0f);
+    EXPECT_TRUE(animator.IsPlaying());
+}
+
+TEST_F(ContentAnimatorTest, OnceEndsAtTheClipEndAndUnknownModesNeverAdvance) {
+    AddClip("Hide", 1.0f, WrapMode::Once);
+    animator.Play("Hide");
+    animator.Step(0.6f);
+    animator.Step(0.6f);
+    EXPECT_FALSE(animator.IsPlaying());
+    EXPECT_EQ(sampled.back(), 1.0f);
+
+    sampled.clear();
+    animator.Play("Hide", WrapMode::ClampForever);
+    animator.Step(0.5f);
+    animator.Step(0.5f);
+    ASSERT_TRUE(animator.IsPlaying());
+    EXPECT_EQ(animator.state->time, 0.0f);
+    EXPECT_TRUE(sampled.empty());
+}
+
+TEST_F(ContentAnimatorTest, PingPongTimeScaleOffsetAndMissingClips) {
+    AddClip("Pulse", 2.0f, WrapMode::PingPong);
+    animator.Play("Pulse", WrapMode::PingPong, 2.0f, 1.25f);  // offset wraps to 0.25 of the clip
+    EXPECT_FLOAT_EQ(animator.state->time, 0.5f);
+    animator.Step(1.0f);  // 0.5 + 2 = 2.5 bounces back to 1.5
+    EXPECT_FLOAT_EQ(animator.state->time, 1.5f);
+    animator.TimeScale = -1.0f;  // counts as 0: the clip holds
+    animator.Step(1.0f);
+    EXPECT_FLOAT_EQ(animator.state->time, 1.5f);
+
+    animator.Play("Nothing");
+    EXPECT_TRUE(animator.IsPlaying("Pulse")) << "an unknown name leaves the playing clip alone";
+    animator.clips.push_back({"Empty", false, nullptr});
+    EXPECT_FALSE(animator.HasClip("Empty"));
+    animator.Stop("Other");
+    EXPECT_TRUE(animator.IsPlaying());
+    animator.Complete("Pulse");
+    EXPECT_EQ(animator.state->mode, WrapMode::Once);
+    animator.Stop();
+    EXPECT_FALSE(animator.IsPlaying());
+}
+
+TEST_F(ContentAnimatorTest, RewindShowsTheFirstFrameThenGoesIdle) {
+    AddClip("Awake", 1.0f, WrapMode::Loop);
+    animator.Rewind("Awake");
+    EXPECT_EQ(sampled, (std::vector<float>{0.0f}));
+    animator.Step(0.1f);
+    EXPECT_FALSE(animator.IsPlaying());
+    animator.RewindEnd("Awake");
+    EXPECT_EQ(sampled.back(), 1.0f);
+}
+
+TEST(ContentAnimatorState, NormalisedTimeCountsFromTheEndForReversedClips) {
+    auto clip = std::make_shared<AnimationClip>("Fly", 4.0f);
+    ContentAnimator::State forward({"Fly", false, clip}, WrapMode::Once);
+    ContentAnimator::State reversed({"Fly", true, clip}, WrapMode::Once);
+    forward.SetTime(0.25f);
+    reversed.SetTime(0.25f);
+    EXPECT_FLOAT_EQ(forward.time, 1.0f);
+    EXPECT_FLOAT_EQ(reversed.time, 3.0f);
+    EXPECT_FLOAT_EQ(reversed.Time(), 0.25f);
+    reversed.SetTime(2.0f);
+    EXPECT_FLOAT_EQ(reversed.time, 0.0f);
+}
+
+TEST(AnimationEventWindow, ReversedClipsTakeTheirStartAndExcludeTheirEnd) {
+    EXPECT_TRUE(AnimationEventUtilities::IsTimeForEvent(0.5f, 0.2f, 0.2f, true));
+    EXPECT_FALSE(AnimationEventUtilities::IsTimeForEvent(0.5f, 0.2f, 0.5f, true));
+    EXPECT_TRUE(AnimationEventUtilities::IsTimeForEvent(0.1f, 0.8f, 0.05f, true));
+    EXPECT_TRUE(AnimationEventUtilities::IsTimeForEvent(0.1f, 0.8f, 0.9f, true));
+    EXPECT_FALSE(AnimationEventUtilities::IsTimeForEvent(0.3f, 0.3f, 0.3f, false));
+}
+
+TEST(ContentSound, SecondSoundWithinTheLimiterDelayIsDropped) {
+    auto object = platform::GameObject::createDetached("Chip");
+    auto& sound = object->addComponent<ContentSound>();
+    sound.clips = {{"Pop", "event:/board/pop"}, {"Silent", ""}};
+    EXPECT_TRUE(ContentSound::Limit("event:/test/limiter", 1.0));
+    EXPECT_FALSE(ContentSound::Limit("event:/test/limiter", 1.02));
+    EXPECT_TRUE(ContentSound::Limit("event:/test/limiter", 1.031));
+    EXPECT_TRUE(ContentSound::Limit("event:/test/other", 1.031)) << "each path has its own limit";
+
+    sound.Play("Silent");
+    EXPECT_EQ(sound.lastPlayed(), "");
+    sound.Play("Unknown");
+    EXPECT_EQ(sound.lastPlayed(), "");
+}
+
+}  // namespace
+}  // namespace ombrix::gameplay::match3

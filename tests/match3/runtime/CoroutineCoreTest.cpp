@@ -1,0 +1,362 @@
+#include "match3/runtime/CoroutineCore.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "match3/runtime/CoroutineExtensions.h"
+#include "match3/runtime/CoroutineThread.h"
+#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/Wait.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/routine/Routine.h"
+
+using namespace ombrix::gameplay::match3;
+using platform::Routine;
+using Loop = CoroutineCore::Loop;
+
+namespace {
+
+Routine record(std::vector<std::string>* log, std::string name, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        log->push_back(name + std::to_string(i));
+        co_yield nullptr;
+    }
+}
+
+Routine countSteps(int* steps, int count) {
+    for (int i = 0; i < count; ++i) {
+        ++*steps;
+        co_yield nullptr;
+    }
+}
+
+struct Lock {
+    int* held;
+    explicit Lock(int* h) : held(h) { ++*held; }
+    ~Lock() { --*held; }
+};
+
+Routine holdLock(int* held) {
+    Lock lock(held);
+    for (;;) co_yield nullptr;
+}
+
+Routine failInThirdStep(int* completedSteps) {
+    ++*completedSteps;
+    co_yield nullptr;
+    ++*completedSteps;
+    co_yield nullptr;
+    throw std::runtime_error("third step broke");
+}
+
+struct CoreFixture : ::testing::Test {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop mainLoop{loop};
+    CoroutineCore core;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(CoreFixture, RoutinesStepByOrderNegativeThenStartOrderThenPositive) {
+    core.Run(record(&log, "p3.", 2), CoroutineOptions::Run, Loop::Update, 3);
+    core.Run(record(&log, "a0.", 2), CoroutineOptions::Run);
+    core.Run(record(&log, "n5.", 2), CoroutineOptions::Run, Loop::Update, -5);
+    core.Run(record(&log, "b0.", 2), CoroutineOptions::Run);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"n5.0", "a0.0", "b0.0", "p3.0"}));
+}
+
+TEST_F(CoreFixture, DefaultTakesItsFirstStepInsideRunAndTheNextInTheNextUpdate) {
+    core.Run(record(&log, "r", 3));
+    EXPECT_EQ(log, (std::vector<std::string>{"r0"}));
+    core.Update(Loop::FixedUpdate);  // another loop does not step it
+    EXPECT_EQ(log.size(), 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"r0", "r1"}));
+}
+
+TEST_F(CoreFixture, RoutineStartedDuringAPassWaitsForTheNextPass) {
+    Routine starter = [](CoroutineCore* core, std::vector<std::string>* log) -> Routine {
+        log->push_back("starter");
+        core->Run(record(log, "late", 3), CoroutineOptions::Run, Loop::Update, 10);
+        co_yield nullptr;
+    }(&core, &log);
+    core.Run(starter, CoroutineOptions::Run);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"starter"}));
+    EXPECT_EQ(core.Count(), 2u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"starter", "late0"}));
+}
+
+TEST_F(CoreFixture, RoutineFailingInItsThirdStepRanTwoIsLoggedOnceAndRemoved) {
+    platform::LogCapture capture;
+    int completed = 0;
+    core.Run(failInThirdStep(&completed));
+    core.Update(Loop::Update);
+    EXPECT_EQ(core.Count(), 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(core.Count(), 0u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(capture.countAny("third step broke"), 1u);
+}
+
+TEST_F(CoreFixture, StoppedRoutineReleasesItsLock) {
+    int held = 0;
+    platform::Enumerator body = holdLock(&held);
+    std::weak_ptr<platform::IEnumerator> watch = body;
+    auto handle = core.Run(body);
+    EXPECT_EQ(held, 1);
+    core.Stop(body);
+    body.reset();
+    handle.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(held, 0);
+}
+
+TEST_F(CoreFixture, ClearedRoutineReleasesItsLockEvenWhileItsHandleIsHeld) {
+    int held = 0;
+    auto handle = core.Run(holdLock(&held));
+    EXPECT_EQ(held, 1);
+    core.Clear();
+    EXPECT_TRUE(handle->IsComplete());
+    EXPECT_EQ(held, 0);
+}
+
+TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
+    int steps = 0;
+    platform::Enumerator counted = countSteps(&steps, 100);
+    Routine stopper = [](CoroutineCore* core, platform::Enumerator target) -> Routine {
+        core->Stop(target);
+        co_yield nullptr;
+    }(&core, counted);
+    core.Run(stopper, CoroutineOptions::Run);
+    core.Run(counted, CoroutineOptions::Run);
+    core.Update(Loop::Update);
+    EXPECT_EQ(steps, 1);
+    core.Update(Loop::Update);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(core.Count(), 0u);
+    core.Run(countSteps(&steps, 100));
+    core.Stop(counted);  // no longer registered: nothing happens
+    EXPECT_EQ(core.Count(), 1u);
+}
+
+TEST_F(CoreFixture, YieldedRunHandleIsSteppedTwicePerFrame) {
+    int steps = 0;
+    bool parentDone = false;
+    Routine parent = [](CoroutineCore* core, int* counted, bool* done) -> Routine {
+        co_yield core->Run(countSteps(counted, 4));
+        *done = true;
+    }(&core, &steps, &parentDone);
+    core.Run(parent);
+    // Its own first step in Run, and one more by the wrapper's immediate first step.
+    EXPECT_EQ(steps, 2);
+    core.Update(Loop::Update);
+    EXPECT_EQ(steps, 4);
+    int frames = 1;
+    while (!parentDone && frames < 10) {
+        core.Update(Loop::Update);
+        ++frames;
+    }
+    EXPECT_TRUE(parentDone);
+    EXPECT_LE(frames, 3);  // four counted steps end after about two frames, not four
+}
+
+TEST_F(CoreFixture, ImmediateBodyThatEndsAtOnceIsRemovedByTheNextPass) {
+    auto handle = core.Run(countSteps(nullptr, 0));
+    EXPECT_TRUE(handle->IsComplete());
+    EXPECT_EQ(core.Count(), 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(core.Count(), 0u);
+}
+
+TEST_F(CoreFixture, SingleCallsRunAtTheNextPassOfAnyLoopAndFailuresDoNotStopThem) {
+    platform::LogCapture capture;
+    std::vector<int> calls;
+    core.SingleCall([&] { throw std::runtime_error("bad call"); });
+    core.SingleCall([&] {
+        calls.push_back(1);
+        core.SingleCall([&] { calls.push_back(2); });
+    });
+    core.Update(Loop::LateUpdate);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(capture.countAny("bad call"), 1u);
+}
+
+TEST_F(CoreFixture, DisabledOrNotPlayingSchedulerIsIdle) {
+    int steps = 0;
+    core.Run(countSteps(&steps, 10));
+    core.Enable = false;
+    core.Update(Loop::Update);
+    core.Enable = true;
+    loop.stop();
+    core.Update(Loop::Update);
+    EXPECT_EQ(steps, 1);
+    core.playModeOnly = false;
+    core.Update(Loop::Update);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(CoreFixture, WaitResumesAtOrAfterItsGameTime) {
+    bool resumed = false;
+    core.Run([](bool* flag) -> Routine {
+        co_yield std::make_shared<Wait>(1.0f);
+        *flag = true;
+    }(&resumed));
+    auto step = loop.insertStep(platform::LoopPhase::Update, [&] { core.Update(Loop::Update); });
+    int frames = 0;
+    while (!resumed && frames < 100) {
+        loop.step(0.25f);
+        ++frames;
+    }
+    EXPECT_NEAR(loop.time().time(), 1.0, 1e-6);
+    EXPECT_EQ(frames, 4);
+}
+
+TEST_F(CoreFixture, SkipFramesOfOneResumesInTheNextFrame) {
+    core.Run([](std::vector<std::string>* log) -> Routine {
+        log->push_back("before");
+        co_yield std::make_shared<SkipFrames>(1);
+        log->push_back("after");
+    }(&log));
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+}
+
+TEST_F(CoreFixture, ParallelRunsSideBySideAndEndsOneStepAfterTheLast) {
+    auto empty = core.RunParallel({});
+    EXPECT_FALSE(empty->IsComplete());
+    core.Update(Loop::Update);
+    EXPECT_TRUE(empty->IsComplete());
+
+    auto both = core.RunParallel({record(&log, "a", 1), record(&log, "b", 2)});
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0"}));
+    core.Update(Loop::Update);  // a ends, b takes its second step
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "b1"}));
+    core.Update(Loop::Update);  // b ends
+    core.Update(Loop::Update);  // the ended members are dropped
+    EXPECT_FALSE(both->IsComplete());
+    core.Update(Loop::Update);
+    EXPECT_TRUE(both->IsComplete());
+}
+
+TEST_F(CoreFixture, ConsistentlyRunsEachToItsEndBeforeTheNext) {
+    bool called = false;
+    auto handle = core.Run(CoroutineExtensions::ContinueWith(
+        core.RunConsistently({record(&log, "a", 2), record(&log, "b", 1)}), [&] { called = true; }));
+    for (int i = 0; i < 6 && !handle->IsComplete(); ++i) core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b0"}));
+    EXPECT_TRUE(called);
+}
+
+TEST_F(CoreFixture, CompleteRunsNestedRoutinesInTheFirstStep) {
+    core.Run([](std::vector<std::string>* log) -> Routine {
+        co_yield record(log, "inner", 3);
+        log->push_back("outer");
+    }(&log), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner1", "inner2", "outer"}));
+}
+
+TEST_F(CoreFixture, WaitsOnAnAsyncOperationUntilItIsDone) {
+    struct Operation : platform::AsyncOperation {
+        bool done = false;
+        bool isDone() const override { return done; }
+    };
+    auto operation = std::make_shared<Operation>();
+    bool resumed = false;
+    core.Run([](std::shared_ptr<Operation> op, bool* flag) -> Routine {
+        co_yield op;
+        *flag = true;
+    }(operation, &resumed));
+    core.Update(Loop::Update);
+    core.Update(Loop::Update);
+    EXPECT_FALSE(resumed);
+    operation->done = true;
+    core.Update(Loop::Update);
+    core.Update(Loop::Update);
+    EXPECT_TRUE(resumed);
+}
+
+TEST(GlobalCoroutine, RunsInTheMainLoopPhases) {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop scope(loop);
+    std::vector<std::string> log;
+    GlobalCoroutine::Run(record(&log, "u", 2));
+    GlobalCoroutine::Run(record(&log, "late", 2), CoroutineOptions::Run, Loop::LateUpdate);
+    GlobalCoroutine::Run(record(&log, "fix", 2), CoroutineOptions::Run, Loop::FixedUpdate);
+    EXPECT_TRUE(GlobalCoroutine::Instance().IsInitialized);
+    loop.step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"u0", "fix0", "u1", "late0"}));
+    GlobalCoroutine::GetCore().Clear();
+}
+
+TEST(RunInMainThread, CallFromAnotherThreadRunsOnTheMainThreadAtTheNextUpdate) {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop scope(loop);
+    CoroutineCore core;
+    auto step = loop.insertStep(platform::LoopPhase::Update, [&] { core.Update(Loop::Update); });
+    std::thread::id ranOn;
+    std::atomic<bool> returned = false;
+    std::thread worker([&] {
+        CoroutineExtensions::RunInMainThread([&] { ranOn = std::this_thread::get_id(); }, &core, true);
+        returned = true;
+    });
+    EXPECT_TRUE(loop.runUntil([&] { return returned.load(); }, 1'000'000, 0.0f));
+    worker.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(RunInMainThread, WaitingThreadIsReleasedWhenTheSchedulerIsGone) {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop scope(loop);
+    auto core = std::make_unique<CoroutineCore>();
+    bool ran = false;
+    std::atomic<bool> returned = false;
+    std::thread worker([&] {
+        CoroutineExtensions::RunInMainThread(
+            [&ran]() -> Routine {
+                ran = true;
+                co_return;
+            }(),
+            core.get());
+        returned = true;
+    });
+    while (loop.queue().pending() == 0) std::this_thread::yield();
+    core.reset();
+    loop.step(0.0f);
+    worker.join();
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(ran);
+}
+
+TEST(RunInMainThread, RoutineOnTheMainThreadIsReportedAndRunToItsEnd) {
+    platform::LogCapture capture;
+    CoroutineCore core;
+    std::vector<std::string> log;
+    auto handle = [&] {
+        CoroutineExtensions::RunInMainThread(record(&log, "r", 3), &core);
+        return core.Count();
+    }();
+    EXPECT_EQ(handle, 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"r0", "r1", "r2"}));
+    EXPECT_EQ(capture.count(platform::LogLevel::Error, "It is already the main thread"), 1u);
+}
+
+TEST(CoroutineThread, RunsQueuedRoutinesOneAfterAnother) {
+    std::vector<std::string> log;
+    CoroutineThread thread("worker");
+    thread.AddInQueue(record(&log, "a", 2), CoroutineOptions::Run);
+    thread.AddInQueue(record(&log, "b", 1), CoroutineOptions::Run);
+    EXPECT_EQ(thread.Count(), 2u);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(thread.MoveNext());
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b0"}));
+}

@@ -1,0 +1,227 @@
+#include "match3/runtime/LiveContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "match3/runtime/CoroutineCore.h"
+#include "match3/runtime/GameEntity.h"
+
+using namespace ombrix::gameplay::match3;
+
+namespace {
+
+class Named : public GameEntity {
+public:
+    explicit Named(std::string n = {}) { name = std::move(n); }
+    int initialized = 0;
+    int killed = 0;
+    void Initialize() override { ++initialized; }
+    void OnKill() override { ++killed; }
+    std::string ClassName() const override { return "Named"; }
+};
+
+class Special : public Named {
+public:
+    using Named::Named;
+};
+
+struct Service {
+    virtual ~Service() = default;
+};
+struct DerivedService : Service {};
+
+std::vector<std::string> names(const LiveContext& context) {
+    std::vector<std::string> out;
+    for (const auto& e : context.GetAll<GameEntity>()) out.push_back(e->name);
+    return out;
+}
+
+}  // namespace
+
+TEST(LiveContext, ItemAfterARemovalTakesTheFreedPlace) {
+    auto context = LiveContext::Create("board");
+    auto a = std::make_shared<Named>("a"), b = std::make_shared<Named>("b"), c = std::make_shared<Named>("c"),
+         d = std::make_shared<Named>("d");
+    context->Add(a);
+    context->Add(b);
+    context->Add(c);
+    context->Remove(b.get());
+    context->Add(d);
+    EXPECT_EQ(names(*context), (std::vector<std::string>{"a", "d", "c"}));
+    EXPECT_EQ(b->context(), context);  // removal leaves the item's context as it was
+}
+
+TEST(LiveContext, AddingTwiceInitializesAndAnnouncesOnce) {
+    auto context = LiveContext::Create("board");
+    auto a = std::make_shared<Named>("a");
+    int added = 0;
+    auto connection = context->onAdd.connect([&](const LiveContext::Item&) { ++added; });
+    EXPECT_TRUE(context->Add(a));
+    EXPECT_FALSE(context->Add(a));
+    EXPECT_EQ(a->initialized, 1);
+    EXPECT_EQ(added, 1);
+    int removed = 0;
+    auto removal = context->onRemove.connect([&](const LiveContext::Item&) { ++removed; });
+    context->Remove(std::make_shared<Named>().get());
+    EXPECT_EQ(removed, 0);
+}
+
+TEST(GameEntity, KillRunsOnceAndLeavesTheContext) {
+    auto context = LiveContext::Create("board");
+    auto a = std::make_shared<Named>("a");
+    context->Add(a);
+    int onKill = 0;
+    bool aliveDuringKill = false;
+    auto connection = a->onKill.connect([&] {
+        ++onKill;
+        aliveDuringKill = Alive(a);
+    });
+    a->Kill();
+    a->Kill();
+    EXPECT_EQ(onKill, 1);
+    EXPECT_EQ(a->killed, 1);
+    EXPECT_TRUE(aliveDuringKill);
+    EXPECT_FALSE(Alive(a));
+    EXPECT_FALSE(context->Contains(a.get()));
+    EXPECT_FALSE(a->EqualContent(a.get()));
+
+    auto loner = std::make_shared<Named>();
+    loner->Kill();
+    EXPECT_EQ(loner->killed, 1);
+}
+
+TEST(LiveContext, SearchByTypeConditionAndReference) {
+    auto context = LiveContext::Create("board");
+    auto a = std::make_shared<Named>("a");
+    auto s = std::make_shared<Special>("s");
+    context->Add(a);
+    context->Add(s);
+    EXPECT_EQ(context->Get<Special>(), s);
+    EXPECT_EQ(context->Count<Named>(), 2);
+    EXPECT_EQ(context->Get<Named>([](const Named& n) { return n.name == "s"; }), s);
+    EXPECT_EQ(context->Get<Named>(nullptr, a.get()), a);
+    auto outsider = std::make_shared<Named>("o");
+    EXPECT_EQ(context->Get<Named>(nullptr, outsider.get()), nullptr);
+    std::shared_ptr<Special> out;
+    EXPECT_TRUE(context->SetupItem(out));
+}
+
+TEST(LiveContext, GetArgumentMatchesTheExactTypeOnly) {
+    auto derived = std::make_shared<DerivedService>();
+    auto first = std::make_shared<Service>(), second = std::make_shared<Service>();
+    auto context = LiveContext::Create(
+        "space", {LiveContext::Argument::Of(derived), LiveContext::Argument::Of(first), LiveContext::Argument::Of(second)});
+    EXPECT_EQ(context->GetArgument<DerivedService>(), derived);
+    EXPECT_EQ(context->GetArgument<Service>(), first);  // two of a type: the first stays
+
+    auto other = LiveContext::Create("other", {LiveContext::Argument::Of(std::shared_ptr<Service>(derived))});
+    EXPECT_EQ(other->GetArgument<Service>(), nullptr);  // stored under its run-time type
+    other->SetArgument<Service>(derived);
+    EXPECT_EQ(other->GetArgument<Service>(), derived);
+    EXPECT_EQ(other->GetAllArguments().size(), 2u);
+    other->RemoveArgument(derived);
+    EXPECT_TRUE(other->GetAllArguments().empty());
+}
+
+TEST(LiveContext, SetArgumentChecksTheValue) {
+    auto context = LiveContext::Create("space");
+    EXPECT_THROW(context->SetArgument<Service>(std::shared_ptr<Service>()), std::invalid_argument);
+    try {
+        context->SetArgument<DerivedService>(std::make_shared<Service>());
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Type of the Value is not instance of keyType");
+    }
+    EXPECT_TRUE(context->GetAllArguments().empty());
+}
+
+TEST(LiveContext, CatchBeforeAndAfterTheItemArrives) {
+    auto context = LiveContext::Create("board");
+    std::vector<std::string> caught;
+    auto wait = context->Catch<Special>([&](const std::shared_ptr<Special>& s) {
+        caught.push_back(s->name + (context->Contains(s.get()) ? "+held" : "+missing"));
+    });
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->MoveNext());
+    context->Add(std::make_shared<Named>("plain"));
+    EXPECT_TRUE(wait->MoveNext());
+    context->Add(std::make_shared<Special>("late"));
+    EXPECT_FALSE(wait->MoveNext());
+    context->Add(std::make_shared<Special>("later"));
+    EXPECT_EQ(caught, (std::vector<std::string>{"late+held"}));
+
+    auto now = context->Catch<Special>([&](const std::shared_ptr<Special>& s) { caught.push_back(s->name); });
+    EXPECT_EQ(now, nullptr);
+    EXPECT_EQ(caught.back(), "late");
+}
+
+TEST(LiveContext, CatchWithoutWaitingStillCallsTheHandler) {
+    auto context = LiveContext::Create("board");
+    int calls = 0;
+    context->Catch<Special>([&](const std::shared_ptr<Special>&) { ++calls; });
+    context->Add(std::make_shared<Special>());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(LiveContext, CatchWhereAndCatchAll) {
+    auto context = LiveContext::Create("board");
+    auto wait = context->CatchWhere<Named>([](const std::shared_ptr<Named>& n) { return n->name == "b"; });
+    context->Add(std::make_shared<Named>("a"));
+    EXPECT_TRUE(wait->MoveNext());
+    context->Add(std::make_shared<Named>("b"));
+    EXPECT_FALSE(wait->MoveNext());
+
+    std::vector<std::string> all;
+    context->CatchAll<Named>([&](const std::shared_ptr<Named>& n) { all.push_back(n->name); });
+    context->Add(std::make_shared<Named>("c"));
+    EXPECT_EQ(all, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(LiveContext, CatchWaitHoldsARoutineUntilTheItemArrives) {
+    auto context = LiveContext::Create("board");
+    CoroutineCore core;
+    core.playModeOnly = false;
+    auto handle = core.Run(context->Catch<Special>(nullptr), CoroutineOptions::Run);
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_FALSE(handle->IsComplete());
+    context->Add(std::make_shared<Special>());
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_TRUE(handle->IsComplete());
+}
+
+TEST(LiveContext, DestroyKillsItemsAndLeavesTheList) {
+    const auto before = LiveContext::Contexts().size();
+    auto context = LiveContext::Create("board");
+    EXPECT_EQ(LiveContext::Contexts().front()->Name(), "Global");
+    EXPECT_EQ(LiveContext::Contexts().size(), before + 1);
+    auto a = std::make_shared<Named>("a");
+    context->Add(a);
+    context->Destroy();
+    EXPECT_EQ(LiveContext::Contexts().size(), before);
+    EXPECT_TRUE(a->isKilled());
+    EXPECT_EQ(context->Size(), 0u);
+}
+
+TEST(GameEntity, EnabledModulesAndText) {
+    brintel::utilities::QRandom::SeedMain(42);
+    Named entity("chip");
+    struct Counter : Module {};
+    struct Other : Module {};
+    entity.SetEnabled(true);
+    entity.SetEnabled(true);
+    EXPECT_TRUE(entity.enabled());
+    auto& counter = entity.AddModule<Counter>();
+    EXPECT_EQ(counter.gameEntity(), &entity);
+    EXPECT_EQ(entity.GetModule<Counter>(), &counter);
+    Other* other = nullptr;
+    EXPECT_FALSE(entity.SetupMobule(other));
+    const auto seed = entity.random().seed();
+    EXPECT_EQ(entity.ToString(), "chip (Named) r" + std::to_string(seed));
+    Named unnamed;
+    EXPECT_EQ(unnamed.ToString().rfind("(Named) r", 0), 0u);
+    entity.SetStorageElementFlags(StorageElementFlags::DefaultElement | StorageElementFlags::DebugOnly);
+    EXPECT_TRUE(entity.IsDefault());
+    brintel::utilities::QRandom::ResetMain();
+}

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/content/ContentStore.h"
+
+namespace {
+
+const std::filesystem::path fixtures = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/content/fixtures";
+
+TEST(ContentStore, FindsAssetsByFileNameBelowTheRoot) {
+    platform::ContentStore store({fixtures / "shipped"});
+    const auto level = store.loadJson("Level_1");
+    ASSERT_TRUE(level.ok()) << level.error;
+    EXPECT_EQ(level.json["LevelNumber"], 1);
+    EXPECT_EQ(store.keys("Level_"), (std::vector<std::string>{"Level_1", "Level_2"}));
+    EXPECT_TRUE(store.locate("GameplayPrefabsContainer"));
+    EXPECT_FALSE(store.locate("readme"));
+}
+
+TEST(ContentStore, ALaterRootShadowsTheShippedOne) {
+    platform::ContentStore store({fixtures / "shipped"});
+    store.addRoot(fixtures / "bundle");
+    const auto level = store.loadJson("Level_2");
+    ASSERT_TRUE(level.ok());
+    EXPECT_EQ(level.json["VersionNumber"], 5);
+    EXPECT_TRUE(store.loadJson("Level_1").ok());
+}
+
+TEST(ContentStore, MissingAndBrokenAssetsAreErrorsNotThrows) {
+    platform::ContentStore store({fixtures / "shipped", fixtures / "bundle", fixtures / "absent"});
+    EXPECT_EQ(store.loadText("Level_99").error, "no asset with key 'Level_99'");
+    EXPECT_EQ(store.loadText("").error, "empty asset key");
+    EXPECT_EQ(store.loadJson("Broken").error, "asset 'Broken' is not valid JSON");
+}
+
+TEST(AssetHandle, ReleaseDropsTheReference) {
+    auto asset = std::make_shared<int>(3);
+    platform::AssetHandle<int> handle(asset);
+    EXPECT_TRUE(handle.isValid());
+    EXPECT_EQ(asset.use_count(), 2);
+    handle.release();
+    EXPECT_FALSE(handle.isValid());
+    EXPECT_EQ(asset.use_count(), 1);
+}
+
+}  // namespace

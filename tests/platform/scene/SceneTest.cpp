@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Prefabs.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+
+using namespace platform;
+
+namespace {
+
+// Writes every hook it hears into a shared journal as "<tag>:<hook>".
+class Recorder : public Cloneable<Recorder> {
+public:
+    Recorder(std::vector<std::string>* journal, std::string tag)
+        : journal_(journal), tag_(std::move(tag)) {}
+
+    int updates = 0;
+    int value = 0;
+    Ref<Transform> target;
+
+protected:
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override {
+        ++updates;
+        note("update");
+    }
+    void lateUpdate() override { note("late"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void onApplicationPause(bool paused) override { note(paused ? "pause" : "resume"); }
+    void onCloned(const CloneMap& map) override { target = map.map(target); }
+
+private:
+    void note(const char* hook) { journal_->push_back(tag_ + ":" + hook); }
+    std::vector<std::string>* journal_;
+    std::string tag_;
+};
+
+class Thrower : public Cloneable<Thrower> {
+protected:
+    void update() override { throw std::runtime_error("boom"); }
+};
+
+void frame(Scene& scene) {
+    scene.fixedUpdate();
+    scene.update();
+    scene.lateUpdate();
+    scene.endFrame();
+}
+
+}  // namespace
+
+TEST(Scene, HooksRunInEngineOrder) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& object = scene.createGameObject("a");
+    object.addComponent<Recorder>(&journal, "a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable"}));
+    journal.clear();
+    frame(scene);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:update", "a:late"}));
+    journal.clear();
+    scene.applicationPause(true);
+    object.destroy();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:pause"}));
+    journal.clear();
+    scene.endFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:disable", "a:destroy"}));
+}
+
+TEST(Scene, DestroyedObjectReadsNullOnlyAfterTheFrameEnds) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& parent = scene.createGameObject("parent");
+    GameObject& child = scene.createGameObject("child", &parent);
+    Ref<GameObject> parentRef(parent);
+    Ref<Recorder> childComponent(child.addComponent<Recorder>(&journal, "child"));
+    Ref<Transform> childTransform(child.transform());
+
+    scene.update();
+    parent.destroy();
+    parent.destroy();  // a second request changes nothing
+    scene.lateUpdate();
+    ASSERT_TRUE(parentRef);
+    EXPECT_TRUE(childComponent);
+    EXPECT_EQ(childComponent->updates, 1);
+
+    scene.endFrame();
+    EXPECT_FALSE(parentRef);
+    EXPECT_TRUE(parentRef == nullptr);
+    EXPECT_FALSE(childComponent);
+    EXPECT_FALSE(childTransform);
+    EXPECT_EQ(scene.rootCount(), 0u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:destroy"), 1);
+}
+
+TEST(Scene, DestroyedComponentLeavesItsObject) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& object = scene.createGameObject("a");
+    Ref<Recorder> recorder(object.addComponent<Recorder>(&journal, "a"));
+    scene.destroy(*recorder);
+    EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
+    scene.endFrame();
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(object.componentCount(), 1u);
+    EXPECT_THROW(scene.destroy(object.transform()), std::invalid_argument);
+}
+
+TEST(Scene, InactiveOrDisabledComponentsGetNoUpdate) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& parent = scene.createGameObject("parent");
+    GameObject& child = scene.createGameObject("child", &parent);
+    auto& underParent = child.addComponent<Recorder>(&journal, "c");
+    auto& own = parent.addComponent<Recorder>(&journal, "p");
+
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    frame(scene);
+    EXPECT_EQ(underParent.updates, 0);
+    EXPECT_EQ(own.updates, 0);
+
+    parent.setActive(true);
+    own.setEnabled(false);
+    frame(scene);
+    EXPECT_EQ(underParent.updates, 1);
+    EXPECT_EQ(own.updates, 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p:start"), 0);
+}
+
+TEST(Scene, ObjectCreatedInactiveAwakesWhenActivated) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& object = scene.createGameObject("a");
+    object.setActive(false);
+    object.addComponent<Recorder>(&journal, "a");
+    EXPECT_TRUE(journal.empty());
+    object.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable"}));
+}
+
+TEST(Scene, CloneCopiesTreeComponentsAndRemapsInnerHandles) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& original = scene.createGameObject("body");
+    original.transform().setLocalPosition({1.0f, 2.0f, 0.0f});
+    GameObject& eye = scene.createGameObject("eye", &original);
+    eye.setActive(false);
+    auto& recorder = original.addComponent<Recorder>(&journal, "r");
+    recorder.value = 42;
+    recorder.target = eye.transform();
+    Ref<Transform> outside(scene.createGameObject("outside").transform());
+    eye.addComponent<Recorder>(&journal, "e").target = outside;
+
+    GameObject& copy = scene.instantiate(original);
+    EXPECT_EQ(copy.name(), "body(Clone)");
+    EXPECT_EQ(copy.transform().localPosition(), Vector3(1.0f, 2.0f, 0.0f));
+    auto* copied = copy.getComponent<Recorder>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, &recorder);
+    EXPECT_EQ(copied->value, 42);
+    ASSERT_EQ(copy.childCount(), 1u);
+    GameObject& copiedEye = copy.child(0);
+    EXPECT_EQ(copiedEye.name(), "eye");
+    EXPECT_FALSE(copiedEye.activeSelf());
+    // A handle into the cloned tree points at the copy; one outside it stays.
+    EXPECT_EQ(copied->target.get(), &copiedEye.transform());
+    EXPECT_EQ(copiedEye.getComponent<Recorder>()->target.get(), outside.get());
+
+    frame(scene);
+    EXPECT_EQ(copied->updates, 1);
+    EXPECT_EQ(copiedEye.getComponent<Recorder>()->updates, 0);
+}
+
+TEST(Scene, ReparentingKeepsWorldPlacement) {
+    Scene scene;
+    GameObject& root = scene.createGameObject("root");
+    root.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
+    root.transform().setLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    root.transform().setLocalScale({2.0f, 2.0f, 2.0f});
+    GameObject& item = scene.createGameObject("item");
+    item.transform().setLocalPosition({10.0f, 2.0f, 0.0f});
+
+    item.setParent(&root);
+    EXPECT_EQ(item.transform().position(), Vector3(10.0f, 2.0f, 0.0f));
+    EXPECT_EQ(item.transform().localPosition(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(item.transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_NEAR(item.transform().rotation().zAngle(), 0.0f, 1e-3f);
+    EXPECT_EQ(root.transform().InverseTransformPoint(root.transform().TransformPoint({3, 4, 5})),
+              Vector3(3, 4, 5));
+    EXPECT_THROW(root.setParent(&item), std::invalid_argument);
+
+    item.setParent(nullptr, false);
+    EXPECT_EQ(item.transform().position(), Vector3(1.0f, 0.0f, 0.0f));
+}
+
+TEST(Scene, HookFailureIsLoggedAndFrameGoesOn) {
+    std::vector<std::string> journal;
+    Scene scene;
+    scene.createGameObject("bad").addComponent<Thrower>();
+    auto& good = scene.createGameObject("good").addComponent<Recorder>(&journal, "g");
+    LogCapture capture;
+    scene.update();
+    EXPECT_EQ(good.updates, 1);
+    EXPECT_EQ(capture.count(LogLevel::Error, "Update of bad failed: boom"), 1u);
+}
+
+TEST(Prefabs, TemplatesRunNoHookAndCloneByName) {
+    std::vector<std::string> journal;
+    Prefabs prefabs;
+    prefabs.define("Chip", [&](GameObject& root) {
+        root.addComponent<Recorder>(&journal, "chip");
+        root.createChild("shadow");
+    });
+    EXPECT_TRUE(journal.empty());
+    Scene scene;
+    GameObject* chip = prefabs.instantiate(scene, "Chip");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->childCount(), 1u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"chip:awake", "chip:enable"}));
+    EXPECT_EQ(prefabs.instantiate(scene, "Missing"), nullptr);
+}
+
+TEST(Camera, ScreenAndWorldRoundTrip) {
+    ScopedScreen screen(ScreenInfo{1920, 1080, 96.0f});
+    Scene scene;
+    GameObject& rig = scene.createGameObject("rig");
+    rig.transform().setLocalPosition({3.0f, 1.0f, -10.0f});
+    Camera& camera = rig.addComponent<Camera>();
+    camera.setOrthographicSize(5.0f);
+    // The centre of the screen is the camera's own position; the top right corner is one
+    // orthographic size up and size times aspect to the right.
+    EXPECT_EQ(camera.ScreenToWorldPoint({960.0f, 540.0f, 0.0f}), Vector3(3.0f, 1.0f, -10.0f));
+    EXPECT_EQ(camera.ScreenToWorldPoint({1920.0f, 1080.0f, 10.0f}),
+              Vector3(3.0f + 5.0f * 1920.0f / 1080.0f, 6.0f, 0.0f));
+    EXPECT_EQ(camera.WorldToScreenPoint({3.0f, -4.0f, 0.0f}), Vector3(960.0f, 0.0f, 10.0f));
+}
+
+TEST(Scene, FrameLoopDrivesItAndEndsFramesAfterLateSteps) {
+    std::vector<std::string> journal;
+    FrameLoop loop;
+    Scene scene;
+    scene.attach(loop);
+    GameObject& object = scene.createGameObject("a");
+    auto& recorder = object.addComponent<Recorder>(&journal, "a");
+    Ref<GameObject> handle(object);
+    bool aliveInLateStep = false;
+    Connection late = loop.insertStep(LoopPhase::LateUpdate, [&] { aliveInLateStep = bool(handle); }, 100);
+    loop.step(1.0f / 60.0f);
+    EXPECT_EQ(recorder.updates, 1);
+    object.destroy();
+    loop.step(1.0f / 60.0f);
+    EXPECT_TRUE(aliveInLateStep);
+    EXPECT_FALSE(handle);
+}

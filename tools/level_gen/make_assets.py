@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Writes the shipped gameplay templates container and the first level set into assets/.
+
+Boards are drawn as text, top row first: '.' a chip, '#' a hole the chips fall through,
+' ' no slot, 'B' a box over nothing (one layer), 'D' a two-layer box, 'C' a chip under a cover,
+'G' a chip over grass. Every top slot of a column gets a chip generator.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+
+
+def dumps(record):
+    return json.dumps(record, separators=(',', ':'))
+
+
+def var(type_id, data):
+    return {'additionalData': dumps(data), 'variableTypeID': type_id}
+
+
+def content(ref, *variables):
+    return {'referenceID': ref, 'variablesData': list(variables)}
+
+
+def explosion(force=0.0, radius=0.0):
+    return {'Force': force, 'Radius': radius}
+
+
+def destroyable(effect, score, delay=0.0):
+    return {'DestroyingEffectName': effect, 'ScoreReward': score, 'DestroyingDelay': delay}
+
+
+def slot_content(cls, cid, body, short, rating=10, **extra):
+    record = {'$type': cls, 'ID': cid, 'BodyPrefabName': body, 'ShortName': short, 'MiniIcon': short + 'Icon',
+              'FlyingEffectPrefabName': 'FlyToGoal', 'DefaultRating': rating, 'MissionMultiplier': 2.0,
+              'Color': {'r': 1.0, 'g': 1.0, 'b': 1.0, 'a': 1.0}}
+    record.update(extra)
+    return record
+
+
+def lined(side, wave=0):
+    return {'Side': side, 'WaveOffset': wave, 'ExplosionData': explosion(2.0, 2.0), 'ExtraWait': 0.2}
+
+
+def bomb_hit(distance):
+    return {'Distance': distance, 'DistanceType': 1, 'ExplosionData': explosion(3.0, 3.0)}
+
+
+COMBINATIONS = [
+    {'Bomb': 'Disco', 'CombinationType': 9, 'Count': 5},
+    {'Bomb': 'Bomb', 'CombinationType': 7, 'Count': 5},
+    {'Bomb': 'Propeller', 'CombinationType': 16, 'Count': 4},
+    {'Bomb': 'RocketH', 'CombinationType': 5, 'Count': 4},
+    {'Bomb': 'RocketV', 'CombinationType': 3, 'Count': 4},
+]
+MIXES = [
+    {'FirstChip': 'Bomb', 'SecondChip': 'Bomb', 'Mix': 'BombBombMix'},
+    {'FirstChip': 'RocketH', 'SecondChip': 'RocketV', 'Mix': 'LineExplosionMix'},
+    {'FirstChip': 'RocketH', 'SecondChip': 'RocketH', 'Mix': 'LineExplosionMix'},
+    {'FirstChip': 'RocketV', 'SecondChip': 'RocketV', 'Mix': 'LineExplosionMix'},
+    {'FirstChip': 'Propeller', 'SecondChip': 'Propeller', 'Mix': 'JumpingMix'},
+    {'FirstChip': 'Disco', 'SecondChip': 'Disco', 'Mix': 'DiscoDiscoMix'},
+    {'FirstChip': 'Disco', 'SecondChip': 'Bomb', 'Mix': 'DiscoBoosterMix'},
+    {'FirstChip': 'Disco', 'SecondChip': 'RocketH', 'Mix': 'DiscoBoosterMix'},
+    {'FirstChip': 'Disco', 'SecondChip': 'RocketV', 'Mix': 'DiscoBoosterMix'},
+]
+
+
+def container():
+    bomb_base = {'Overlay': 'PowerUpOverlay', 'ActivationType': 3,
+                 'DestroyableData': destroyable('PowerUpExplode', 50), 'IsSwapable': True}
+    records = [
+        slot_content('SimpleChipData', 'Chip', 'Chip', 'Chip', IsSwapable=True,
+                     DestroyableData=destroyable('ChipBurst', 10, 0.1),
+                     Icons=['ChipRed', 'ChipBlue', 'ChipGreen', 'ChipYellow', 'ChipPurple', 'ChipOrange']),
+        slot_content('BombData', 'Bomb', 'Bomb', 'Bomb', 40, **bomb_base, Hit=bomb_hit(1)),
+        slot_content('RocketData', 'RocketH', 'RocketH', 'RocketH', 30, **bomb_base, Hit=lined(1 | 2)),
+        slot_content('RocketData', 'RocketV', 'RocketV', 'RocketV', 30, **bomb_base, Hit=lined(4 | 8)),
+        slot_content('PropellerData', 'Propeller', 'Propeller', 'Propeller', 30, **bomb_base,
+                     JumpingEffectPrefabName='PropellerFly', JumpingExplosionEffectPrefabName='PropellerTakeOff',
+                     HitEffectPrefabName='PropellerLand', HitData=bomb_hit(0),
+                     StartExplosion=explosion(1.0, 1.0), EndExplosion=explosion(2.0, 1.0), MixPriority=2),
+        slot_content('DiscoData', 'Disco', 'Disco', 'Disco', 60, **bomb_base,
+                     Hit={'ExplosionData': explosion(1.0, 1.0), 'DiscoTrailEffectName': 'DiscoTrail',
+                          'DiscoChipEffectName': 'DiscoMark', 'TotalDestroyWaitTime': 1.0},
+                     DiscoEffectPrefabName='DiscoBurst', DiscoDiscoAnimationEffectPrefabName='DiscoDisco',
+                     DiscoDiscoAnimationWaitTime=2.0, MixPriority=0),
+        {'$type': 'BombBombMixData', 'ID': 'BombBombMix', 'BodyPrefabName': 'BombBombMix',
+         'EffectPrefabName': 'BigExplosion', 'Hit': bomb_hit(2), 'AnimationWaitTime': 0.3},
+        {'$type': 'LineExplosionMixData', 'ID': 'LineExplosionMix', 'BodyPrefabName': 'LineExplosionMix',
+         'EffectPrefabName': 'CrossLines', 'Hit': lined(1 | 2 | 4 | 8), 'AnimationWaitTime': 0.2,
+         'EffectDestroyWaitTime': 0.5},
+        {'$type': 'JumpingMixData', 'ID': 'JumpingMix', 'BodyPrefabName': 'JumpingMix',
+         'EffectPrefabName': 'PropellerSwarm', 'Count': 3, 'StartExplosion': explosion(1.0, 1.0),
+         'EndExplosion': explosion(2.0, 1.0), 'NodeEffectPrefabName': 'PropellerFly',
+         'HitEffectPrefabName': 'PropellerLand'},
+        {'$type': 'DiscoBoosterMixData', 'ID': 'DiscoBoosterMix', 'BodyPrefabName': 'DiscoBoosterMix',
+         'EffectPrefabName': 'DiscoBurst', 'DiscoMixContentInfoIDs': ['Bomb', 'RocketH', 'RocketV']},
+        {'$type': 'DiscoDiscoMixData', 'ID': 'DiscoDiscoMix', 'BodyPrefabName': 'DiscoDiscoMix',
+         'EffectPrefabName': 'DiscoDisco', 'DiscoDiscoAnimationWaitTime': 2.0, 'DiscoDiscoSoundKey': 'DiscoDisco'},
+        {'$type': 'LinedBoosterHorizontalData', 'ID': 'LinedBoosterHorizontal', 'BodyPrefabName': 'LinedBooster',
+         'AnimationPrefabName': 'LinedBoosterAnimation', 'Description': 'Clears a whole row.', 'Hit': lined(1 | 2)},
+        {'$type': 'LinedBoosterVerticalData', 'ID': 'LinedBoosterVertical', 'BodyPrefabName': 'LinedBooster',
+         'AnimationPrefabName': 'LinedBoosterAnimation', 'Description': 'Clears a whole column.',
+         'Hit': lined(4 | 8)},
+        {'$type': 'LollipopBoosterData', 'ID': 'LollipopBooster', 'BodyPrefabName': 'LollipopBooster',
+         'AnimationPrefabName': 'LollipopAnimation', 'Description': 'Smashes one piece.',
+         'HitBouncing': explosion(2.0, 1.5)},
+        {'$type': 'ShuffleBoosterData', 'ID': 'ShuffleBooster', 'BodyPrefabName': 'ShuffleBooster',
+         'AnimationPrefabName': 'ShuffleAnimation', 'Description': 'Shuffles the board.',
+         'PutChipBouncing': explosion(1.0, 1.0)},
+        {'$type': 'GPBoosterSetAllData', 'ID': 'GPBoosterSetAll', 'BodyPrefabName': 'NULL'},
+        slot_content('BoxData', 'Box', 'Box', 'Box', 20, BlockingType=0,
+                     DestroyableData=destroyable('BoxBreak', 30),
+                     LayeredData={'LayersCount': 1, 'LayerScoreReward': 20, 'Layer': 0,
+                                  'LayerDownEffectPrefabName': 'BoxCrack'}),
+        slot_content('BoxData', 'Box2', 'Box2', 'Box2', 25, BlockingType=0,
+                     DestroyableData=destroyable('BoxBreak', 30),
+                     LayeredData={'LayersCount': 2, 'LayerScoreReward': 20, 'Layer': 0,
+                                  'LayerDownEffectPrefabName': 'BoxCrack'}),
+        slot_content('CoverData', 'Cover', 'Cover', 'Cover', 20, DestroyableData=destroyable('CoverTear', 20)),
+        slot_content('Undercollect1Data', 'Grass', 'Grass', 'Grass', 15, DestroyableData=destroyable('GrassCut', 20)),
+        slot_content('DefaultChipGeneratorData', 'DefaultChipGenerator', 'NULL', 'Generator', 0),
+        {'$type': 'MatchThreeGameplayData', 'ID': 'MatchThreeGameplay', 'BodyPrefabName': 'NULL',
+         'HintDelay': 6.0, 'NullSlotBlockingType': 0, 'SlotsBodyPrefabName': 'SlotsBody',
+         'ScoreEffectPrefabName': 'ScorePopup', 'SlotHighlighterPrefabName': 'SlotHighlight',
+         'ShuffleText': 'No moves left - shuffling!', 'ShuffleFailReason': 'No moves left',
+         'WaitBetweenFallingChips': 0.0, 'SquaresMatch': True, 'SwapDuration': 0.2, 'SwapOffset': 0.2,
+         'SwapBouncing': explosion(0.5, 1.0), 'MatchBouncing': explosion(1.0, 1.0),
+         'SelectBouncing': explosion(0.3, 1.0), 'Combinations': COMBINATIONS, 'ChipMixes': MIXES,
+         'SwapThreshold': 0.23333333, 'ChipTapBrightness': 1.5, 'MaxConsecutiveHints': 6,
+         'WaitBeforeDroppingCreatedPowerUp': 0.1, 'MergeForPowerUpSound': 'MergeForPowerUp'},
+        {'$type': 'RealisticChipPhysicData', 'ID': 'RealisticChipPhysic', 'BodyPrefabName': 'NULL',
+         'Acceleration': 20.0, 'SpeedMax': 17.0, 'SpeedInitial': 4.0, 'SpeedInitialGen': 4.0, 'Bouncing': True,
+         'ImpulseMin': 0.5, 'ImpulseMax': 6.0, 'LandBouncingData': explosion(1.0, 1.0)},
+        {'$type': 'ItemColorPaletteData', 'ID': 'CandyColors', 'BodyPrefabName': 'NULL',
+         'Colors': [{'r': 0.91, 'g': 0.22, 'b': 0.25, 'a': 1.0}, {'r': 0.2, 'g': 0.47, 'b': 0.93, 'a': 1.0},
+                    {'r': 0.27, 'g': 0.78, 'b': 0.33, 'a': 1.0}, {'r': 0.98, 'g': 0.8, 'b': 0.16, 'a': 1.0},
+                    {'r': 0.6, 'g': 0.33, 'b': 0.85, 'a': 1.0}, {'r': 0.98, 'g': 0.55, 'b': 0.15, 'a': 1.0}]},
+        {'$type': 'LevelMovementsData', 'ID': 'Movements', 'BodyPrefabName': 'NULL'},
+        {'$type': 'ColorCollectionGoalData', 'ID': 'ColorCollectionGoal', 'BodyPrefabName': 'NULL',
+         'FailReason': 'Colours left to collect', 'CollectingEffectName': 'CollectSpark'},
+        {'$type': 'ContentCollectionGoalData', 'ID': 'ContentCollectionGoal', 'BodyPrefabName': 'NULL',
+         'FailReason': 'Pieces left to clear', 'CollectingEffectName': 'CollectSpark'},
+        {'$type': 'GravitationData', 'ID': 'Gravitation', 'BodyPrefabName': 'NULL'},
+    ]
+    prefabs = [(r['ID'], r['BodyPrefabName']) for r in records]
+    return {'prefabs': {'keyData': [k for k, _ in prefabs], 'valueData': [v for _, v in prefabs]},
+            'scriptables': {'keyData': [r['ID'] for r in records], 'valueData': records}}
+
+
+RANDOM_CHIP = var('ColoredVariable', {'itemColorInfoData': {'colorType': 0, 'colorID': 0}})
+
+
+def chip():
+    return content('Chip', RANDOM_CHIP)
+
+
+def board(rows):
+    height = len(rows)
+    width = max(len(r) for r in rows)
+    slots = []
+    tops = {}
+    for row_index, row in enumerate(rows):
+        y = height - 1 - row_index
+        for x, mark in enumerate(row.ljust(width)):
+            if mark == ' ':
+                continue
+            contents = []
+            blocking = 0
+            if mark == '#':
+                blocking = 1
+            elif mark == '.':
+                contents = [chip()]
+            elif mark == 'B':
+                contents = [content('Box', var('LayeredVariable', {'layerCount': 1}))]
+            elif mark == 'D':
+                contents = [content('Box2', var('LayeredVariable', {'layerCount': 2}))]
+            elif mark == 'C':
+                contents = [chip(), content('Cover')]
+            elif mark == 'G':
+                contents = [content('Grass'), chip()]
+            if mark != '#' and x not in tops:
+                tops[x] = len(slots)
+            slots.append({'coordinates': {'_x': x, '_y': y}, 'blockingType': blocking, 'contentsInfoData': contents})
+    for index in tops.values():
+        slots[index]['contentsInfoData'].insert(0, content('DefaultChipGenerator'))
+    return {'size': {'_x': width, '_y': height}, 'gameplay': 'MatchThreeGameplay', 'physics': 'RealisticChipPhysic',
+            'slotsData': slots, 'extensionsData': [content('Gravitation')]}
+
+
+def colour_goal(colour, count):
+    return content('ColorCollectionGoal',
+                   var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}}),
+                   var('CollectionSizeVariable', {'count': count, 'all': False}))
+
+
+def content_goal(cid, count, everything=False):
+    return content('ContentCollectionGoal', var('ContentIDVariable', {'contentID': cid}),
+                   var('CollectionSizeVariable', {'count': count, 'all': everything}))
+
+
+def level(number, moves, colours, goals, rows):
+    return {'LevelNumber': number, 'VersionNumber': 1,
+            'PresetColorSettingsData': {'colorPaletteData': 'CandyColors', 'colorIDs': list(range(colours))},
+            'ExtensionsData': [content('Movements', var('CountVariable', {'count': moves})),
+                               content('GPBoosterSetAll')] + goals,
+            'FieldsData': [board(rows)]}
+
+
+LEVELS = [
+    level(1, 20, 4, [colour_goal(0, 12)],
+          ['......', '......', '......', '......', '......', '......']),
+    level(2, 20, 4, [colour_goal(1, 15), colour_goal(2, 15)],
+          ['.......', '.......', '.......', '.......', '.......', '.......', '.......']),
+    level(3, 22, 5, [colour_goal(3, 20)],
+          [' ...... ', '........', '........', '...##...', '...##...', '........', '........', ' ...... ']),
+    level(4, 22, 5, [content_goal('Box', 8)],
+          ['........', '........', '........', '........', '..BBBB..', '..BBBB..', '........', '........']),
+    level(5, 24, 5, [content_goal('Grass', 16), colour_goal(0, 18)],
+          ['.........', '.........', '.........', '..GGGGG..', '..GGGGG..', '.........', '..GG.GG..', '.........',
+           '.........']),
+    level(6, 24, 5, [content_goal('Box', 6), content_goal('Box2', 6)],
+          ['.........', '.........', '.........', '.........', '#.......#', 'BB.....BB', 'DD.....DD', 'DD.....DD',
+           '.........']),
+    level(7, 26, 5, [content_goal('Cover', 14)],
+          ['   ...   ', '  .....  ', ' ....... ', '...CCC...', '..CC.CC..', '...CCC...', ' ....... ', '  .....  ',
+           '   ...   ']),
+    level(8, 26, 6, [colour_goal(4, 25), content_goal('Box', 10)],
+          ['.........', '.........', '....#....', '...###...', '.........', 'BB.....BB', 'BBB...BBB', '.........',
+           '.........']),
+    level(9, 28, 6, [content_goal('Grass', 24), content_goal('Cover', 8)],
+          ['.........', '.........', 'GGGGGGGGG', 'G.......G', 'G..CCC..G', 'G..C.C..G', 'GGGGGGGGG', '.........',
+           '.........']),
+    level(10, 30, 6, [content_goal('Box2', 12), content_goal('Grass', 18), colour_goal(5, 20)],
+          ['.........', '....#....', '.D.....D.', '.D.GGG.D.', '.D.GCG.D.', '.D.GGG.D.', '.D.....D.', '#.......#',
+           '.........']),
+]
+
+
+def write(path, record):
+    with open(path, 'w') as out:
+        json.dump(record, out, indent=2)
+        out.write('\n')
+
+
+if __name__ == '__main__':
+    os.makedirs(os.path.join(ROOT, 'levels'), exist_ok=True)
+    write(os.path.join(ROOT, 'content', 'GameplayPrefabsContainer.json') if os.makedirs(
+        os.path.join(ROOT, 'content'), exist_ok=True) is None else None, container())
+    for record in LEVELS:
+        write(os.path.join(ROOT, 'levels', 'Level_%d.json' % record['LevelNumber']), record)
