@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/Space.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Scene.h"
+
+using namespace ombrix::gameplay::match3;
+using namespace platform;
+
+namespace {
+
+class PuzzleSpace : public SpaceOf<PuzzleSpace> {
+public:
+    static constexpr const char* TypeName = "PuzzleSpace";
+    int completions = 0;
+    std::vector<std::string> added;
+
+protected:
+    Routine Complete() override {
+        ++completions;
+        co_yield nullptr;
+    }
+    void OnAddItemToSpace(GameEntity& entity) override { added.push_back(entity.ClassName()); }
+};
+
+class Chip : public GameEntity {
+public:
+    std::string ClassName() const override { return "Chip"; }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    int enables = 0;
+    int disables = 0;
+};
+
+// A main loop with the global scheduler hooked into it, a scene for space roots, and an
+// instantiator that knows the puzzle space.
+struct SpaceFixture {
+    SpaceFixture() : mainLoop(loop) {
+        instantiator.registerClass<PuzzleSpace, Space>();
+        instantiator.bindInstance(scene);
+        GlobalCoroutine::Instance();
+    }
+    ~SpaceFixture() {
+        Space::ResetAll();
+        GlobalCoroutine::GetCore().Clear();
+    }
+    std::shared_ptr<PuzzleSpace> Shown() {
+        return std::dynamic_pointer_cast<PuzzleSpace>(Space::all().empty() ? nullptr : Space::all().front());
+    }
+
+    FrameLoop loop;
+    ScopedMainLoop mainLoop;
+    std::shared_ptr<Scene> scene = std::make_shared<Scene>();
+    Instantiator instantiator;
+};
+
+}  // namespace
+
+TEST(Space, ShowTwiceGivesOneSpaceAndTheNextOneCountsOn) {
+    SpaceFixture f;
+    int callbacks = 0;
+    Space::Show<PuzzleSpace>(f.instantiator, [&](const std::shared_ptr<Space>&) { ++callbacks; });
+    Space::Show<PuzzleSpace>(f.instantiator, [&](const std::shared_ptr<Space>&) { ++callbacks; });
+    f.loop.step(0.02f);
+    f.loop.step(0.02f);
+    ASSERT_EQ(Space::all().size(), 1u);
+    auto space = f.Shown();
+    EXPECT_TRUE(space->enabled());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(space->completions, 1);
+    EXPECT_FALSE(Space::AnyBusy());
+    EXPECT_EQ(space->context()->Name(), "PuzzleSpace (1)");
+    EXPECT_EQ(space->context()->GetArgument<Space>(), space);
+    EXPECT_EQ(space->context()->GetArgument<PuzzleSpace>(), space);
+    EXPECT_EQ(space->root->gameObject().name(), "ROOT: PuzzleSpace (1)");
+    EXPECT_TRUE(space->root->gameObject().activeSelf());
+
+    space->Destroy();
+    space->Destroy();
+    EXPECT_TRUE(Space::all().empty());
+    Space::Show<PuzzleSpace>(f.instantiator);
+    f.loop.step(0.02f);
+    ASSERT_EQ(Space::all().size(), 1u);
+    EXPECT_EQ(f.Shown()->context()->Name(), "PuzzleSpace (2)");
+}
+
+TEST(Space, CreateRefusesWhatIsNoSpace) {
+    SpaceFixture f;
+    struct NotASpace {};
+    f.instantiator.registerClass<NotASpace>();
+    EXPECT_THROW(Space::Create(std::type_index(typeid(NotASpace)), f.instantiator), std::invalid_argument);
+    EXPECT_THROW(Space::Create(std::type_index(typeid(int)), f.instantiator), std::invalid_argument);
+}
+
+TEST(SpaceTime, LongFrameIsCappedThenScaled) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    space->SetEnabled(true);
+    space->SetTimeScale(0.5f);
+    f.loop.step(0.2f);
+    EXPECT_FLOAT_EQ(space->time->RealDelta, 0.05f);
+    EXPECT_FLOAT_EQ(space->time->Delta, 0.025f);
+    space->SetTimeScale(-1.0f);
+    EXPECT_EQ(space->time->Scale(), 0.0f);
+}
+
+TEST(SpaceTime, WaitStopsWhileThePausedSpaceHasNoTime) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    space->SetEnabled(true);
+    bool done = false;
+    auto waiter = [](std::shared_ptr<SpaceTime> time, bool* flag) -> Routine {
+        co_yield time->Wait(1.0f);
+        *flag = true;
+    };
+    space->core->Run(waiter(space->time, &done));
+    space->Pause();
+    // From scale 1 the pause reaches 0 after a third of a second of unscaled time.
+    EXPECT_TRUE(f.loop.runUntil([&] { return space->time->Scale() == 0.0f; }, 40, 0.02f));
+    EXPECT_GE(f.loop.time().unscaledTime(), 1.0 / 3.0 - 1e-6);
+    for (int i = 0; i < 100; ++i) f.loop.step(0.05f);
+    EXPECT_FALSE(done);
+    space->Unpause();
+    EXPECT_TRUE(f.loop.runUntil([&] { return done; }, 200, 0.05f));
+}
+
+TEST(Space, EntitiesJoinLeaveAndKeepTheirFlagsOverAHide) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    space->SetEnabled(true);
+    auto a = GameEntity::New<Chip>();
+    auto b = GameEntity::New<Chip>();
+    space->AddItem(a);
+    space->AddItem(a);
+    space->AddItem(b);
+    EXPECT_EQ(space->added, (std::vector<std::string>{"Chip", "Chip"}));
+    EXPECT_EQ(a->space, space.get());
+    EXPECT_EQ(a->time(), space->time.get());
+    b->SetEnabled(false);
+
+    Space::Hide(std::type_index(typeid(PuzzleSpace)));
+    EXPECT_FALSE(a->enabled());
+    EXPECT_FALSE(space->root->gameObject().activeSelf());
+    space->SetEnabled(true);
+    EXPECT_TRUE(a->enabled());
+    EXPECT_FALSE(b->enabled());
+
+    auto other = Space::Create<PuzzleSpace>(f.instantiator);
+    other->RemoveItem(a);
+    EXPECT_EQ(a->space, space.get());
+
+    space->Destroy();
+    EXPECT_FALSE(a->isKilled());
+    EXPECT_EQ(a->space, nullptr);
+    EXPECT_EQ(space->core->Count(), 0u);
+}
