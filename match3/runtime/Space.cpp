@@ -6,6 +6,7 @@
 #include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/ICastable.h"
 #include "match3/runtime/IUIRefresh.h"
+#include "match3/runtime/SpaceLinkerJob.h"
 #include "match3/runtime/SpaceMembership.h"
 #include "match3/runtime/UIRefresh.h"
 #include "platform/base/Mathf.h"
@@ -316,8 +317,10 @@ std::vector<std::shared_ptr<IJob>> JobUtility::Emit() {
     return made;
 }
 
+// The runtime's own job kinds are listed here rather than registered from their files, which a
+// static library would leave out of a program that never names them.
 std::vector<JobUtility::Factory>& JobUtility::allJobs() {
-    static std::vector<Factory> kinds;
+    static std::vector<Factory> kinds{[] { return std::static_pointer_cast<IJob>(std::make_shared<SpaceLinkerJob>()); }};
     return kinds;
 }
 

@@ -2,6 +2,8 @@
 
 #include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/Space.h"
+#include "match3/runtime/SpaceLinkerJob.h"
+#include "match3/runtime/SpacePhysicalItem.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
@@ -154,4 +156,72 @@ TEST(Space, EntitiesJoinLeaveAndKeepTheirFlagsOverAHide) {
     EXPECT_FALSE(a->isKilled());
     EXPECT_EQ(a->space, nullptr);
     EXPECT_EQ(space->core->Count(), 0u);
+}
+
+namespace {
+
+class Mover : public SpacePhysicalItem {};
+
+}  // namespace
+
+TEST(SpaceLinkerJob, MovesItemsAndDropsThoseWhoseBodyDied) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    auto job = space->GetJob<SpaceLinkerJob>();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(space->jobs.size(), 1u);
+
+    auto moving = SpacePhysicalItemBase::New<Mover>("chip");
+    auto doomed = SpacePhysicalItemBase::New<Mover>("chip");
+    space->AddItem(moving);
+    space->AddItem(doomed);
+    EXPECT_EQ(job->Subscribers().size(), 2u);
+    for (const auto& item : {moving, doomed}) {
+        GameObject& object = f.scene->createGameObject(item->bodyName);
+        item->OnEmitBody(object.addComponent<SpaceObject>());
+        ASSERT_NE(item->body(), nullptr);
+        EXPECT_EQ(item->body()->transform().parent(), space->root.get());
+    }
+    moving->SetVelocity({1.0f, 0.0f});
+    moving->SetDirection(450.0f);
+    moving->SetSize(2.0f);
+    EXPECT_EQ(moving->body()->transform().localScale(), Vector3(2.0f, 2.0f, 2.0f));
+
+    doomed->body()->gameObject().destroy();
+    f.scene->endFrame();
+    space->time->Delta = 0.02f;
+    job->Do();
+    EXPECT_FLOAT_EQ(moving->position().x, 0.02f);
+    EXPECT_EQ(moving->body()->transform().localPosition(), Vector3(0.02f, 0.0f, 0.0f));
+    // The scene reads the rotation back normalised to 0..360.
+    EXPECT_NEAR(moving->direction(), 90.0f, 1e-3f);
+    ASSERT_EQ(job->Subscribers().size(), 1u);
+    EXPECT_EQ(job->Subscribers().front(), moving);
+
+    // Leaving the space ends the subscription and kills the body.
+    Ref<SpaceObject> body(moving->body());
+    space->RemoveItem(moving);
+    EXPECT_TRUE(job->Subscribers().empty());
+    f.scene->endFrame();
+    EXPECT_FALSE(body);
+}
+
+TEST(SpaceLinkerJob, SubscriptionsDuringWorkWaitForItsEnd) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    auto job = space->GetJob<SpaceLinkerJob>();
+    auto first = SpacePhysicalItemBase::New<Mover>("a");
+    auto late = SpacePhysicalItemBase::New<Mover>("b");
+    space->AddItem(first);
+    GameObject& object = f.scene->createGameObject("a");
+    first->OnEmitBody(object.addComponent<SpaceObject>());
+    // A position change made by the work itself subscribes another item.
+    first->onChangePosition = [&](SpacePhysicalItem&) {
+        job->Subscribe(late);
+        EXPECT_EQ(job->Subscribers().size(), 1u);
+    };
+    first->SetVelocity({1.0f, 0.0f});
+    space->time->Delta = 0.02f;
+    job->Do();
+    EXPECT_EQ(job->Subscribers().size(), 2u);
 }
