@@ -174,15 +174,22 @@ public:
     }
 };
 
+template <class T>
+std::shared_ptr<T> Unowned(const std::shared_ptr<T>& owned) {
+    return std::shared_ptr<T>(owned.get(), [](T*) {});
+}
+
 struct CreatorTest : ::testing::Test {
     CreatorTest() {
         container->scriptables.emplace_back("Chip", ChipRecord("Chip", "ChipBody"));
         instantiator->registerClass<InjectedChip, LevelContent>();
         LevelContentTypes::Register<InjectedChip>("InjectedChip");
         instantiator->registerClass<NotContent>();
-        instantiator->bindInstance(instantiator);
+        // The instantiator and the creator refer to each other: the fixture owns both, the
+        // bindings only point at them.
+        instantiator->bindInstance(Unowned(instantiator));
         instantiator->bindInstance(container);
-        instantiator->bindInstance(creator);
+        instantiator->bindInstance(Unowned(creator));
         instantiator->bindInstance<AudioController>(audio);
     }
     std::shared_ptr<GameplayPrefabsContainer> container = std::make_shared<GameplayPrefabsContainer>();
