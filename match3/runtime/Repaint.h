@@ -3,6 +3,7 @@
 // channels, or overlay), and RepaintExtensions::Repaint to tint a whole object tree.
 #include <cstdint>
 
+#include "match3/runtime/BaseBehaviour.h"
 #include "platform/base/Color.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Component.h"
@@ -11,7 +12,7 @@
 
 namespace ombrix::gameplay::match3 {
 
-class Repaint : public platform::Component {};
+class Repaint : public BaseBehaviour {};
 
 class IRepaintSetColor {
 public:
