@@ -25,6 +25,7 @@ public:
     void ModifyMesh(platform::VertexHelper& vh);
 
 private:
+    BoundDetector boundDetector;
     BoundDetector2D boundDetector2D;
 };
 
