@@ -98,4 +98,33 @@ void UIGradientLegacy::ModifyMesh(platform::VertexHelper& vh) {
     vh.addUIVertexTriangleStream(list);
 }
 
+namespace {
+
+void MarkDirty(const platform::Component& effect) {
+    if (auto* graphic = effect.gameObject().getComponent<platform::Graphic>()) graphic->setVerticesDirty();
+}
+
+bool Differs(const Color& a, const Color& b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da >= 1e-10f;
+}
+
+}  // namespace
+
+void UIGradient::Refresh() { MarkDirty(*this); }
+
+void UIGradientLegacy::Refresh() { MarkDirty(*this); }
+
+void UIGradientLegacy::SetStartColor(const Color& color) {
+    if (!Differs(color, StartColor)) return;
+    StartColor = color;
+    Refresh();
+}
+
+void UIGradientLegacy::SetEndColor(const Color& color) {
+    if (!Differs(color, EndColor)) return;
+    EndColor = color;
+    Refresh();
+}
+
 }  // namespace ombrix::gameplay::match3
