@@ -1,7 +1,8 @@
 #pragma once
 // A board coordinate in level records and variable payloads: {"_x":..,"_y":..}. The null flag
 // is not stored, so a stored coordinate always reads back as a real one.
-#include "match3/model/GridTypes.h"
+#include "core/Side.h"
+#include "core/int2.h"
 #include "platform/json/Json.h"
 
 template <>

@@ -3,7 +3,8 @@
 
 #include "match3/model/BlockingType.h"
 #include "match3/model/ContentInfoData.h"
-#include "match3/model/GridTypes.h"
+#include "core/Side.h"
+#include "core/int2.h"
 #include "match3/model/Int2Json.h"
 
 namespace ombrix::gameplay::match3 {

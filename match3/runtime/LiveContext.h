@@ -11,11 +11,11 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "match3/runtime/ILiveContexted.h"
 #include "platform/base/Event.h"
+#include "platform/base/InsertionMap.h"
 #include "platform/routine/IEnumerator.h"
 
 namespace ombrix::gameplay::match3 {
@@ -78,10 +78,8 @@ public:
     // A is not found.
     template <class A>
     std::shared_ptr<A> GetArgument() const {
-        for (const auto& entry : arguments)
-            if (entry.used && entry.type == std::type_index(typeid(A)))
-                return std::static_pointer_cast<A>(entry.value);
-        return nullptr;
+        const auto* entry = arguments.tryGet(std::type_index(typeid(A)));
+        return entry ? std::static_pointer_cast<A>(entry->value) : nullptr;
     }
     std::vector<std::shared_ptr<void>> GetAllArguments() const;
 
@@ -152,7 +150,7 @@ public:
 
     // The items in set order.
     std::vector<Item> Snapshot() const;
-    size_t Size() const { return lookup.size(); }
+    size_t Size() const { return all.size(); }
 
     // Every context constructed and not yet destroyed, in construction order; the first is the
     // "Global" context.
@@ -163,15 +161,9 @@ public:
     platform::Event<const Item&> onRemove;
 
 private:
-    struct Slot {
-        Item item;
-        bool used = false;
-    };
     struct ArgumentEntry {
-        std::type_index type = std::type_index(typeid(void));
         std::shared_ptr<void> value;
         const void* identity = nullptr;
-        bool used = false;
     };
 
     explicit LiveContext(std::string name);
@@ -225,11 +217,8 @@ private:
     void removeArgument(const void* identity);
 
     std::string name;
-    std::vector<Slot> all;
-    std::vector<size_t> freed;  // most recently freed last
-    std::unordered_map<const ILiveContexted*, size_t> lookup;
-    std::vector<ArgumentEntry> arguments;
-    std::vector<size_t> freedArguments;
+    platform::InsertionMap<const ILiveContexted*, Item> all;
+    platform::InsertionMap<std::type_index, ArgumentEntry> arguments;
 };
 
 }  // namespace ombrix::gameplay::match3

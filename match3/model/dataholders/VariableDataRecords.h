@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "match3/model/ContentInfoData.h"
-#include "match3/model/GridTypes.h"
+#include "core/Side.h"
+#include "core/int2.h"
 
 namespace ombrix::gameplay::match3::dataholders {
 

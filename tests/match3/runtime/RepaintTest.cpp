@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{1, {0.1f, 0.2f, 0.3f, 0.4f}},     // Alpha alone: the base
                       RuleCase{114, {0.9f, 0.8f, 0.7f, 0.4f}},   // Red with HSB: the HSB rule first
                       RuleCase{113, {0.9f, 0.8f, 0.7f, 0.6f}}),  // HSBA
-    [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+    [](const auto& p) { return "Type" + std::to_string(p.param.type); });
 
 TEST(Repaint, BrightnessAloneKeepsTheBaseHue) {
     auto object = platform::GameObject::createDetached("Chip");

@@ -98,3 +98,15 @@ TEST_F(RefreshFixture, EarlierDelayedRequestWinsEitherWay) {
         UIRefresh::Reset();
     }
 }
+
+TEST_F(RefreshFixture, DelayedRepaintDueWhileMutedIsUsedUp) {
+    auto a = member("a");
+    UIRefresh::Add(&a);
+    UIRefresh::Initialize();
+    UIRefresh::InvokeDelayed(0.1f);
+    UIRefresh::mute = true;
+    frame(0.2);
+    UIRefresh::mute = false;
+    frame(0.2);
+    EXPECT_TRUE(painted.empty());
+}
