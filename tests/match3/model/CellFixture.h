@@ -3,6 +3,8 @@
 // field with its layout and grid in its context, and helpers that make cells and place fakes.
 // The fakes stand in the content storage (from the fixture container) and in the class
 // registry, so cells file them in the game's order.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -68,6 +70,15 @@ inline void RegisterCellFakes() {
     (void)done;
 }
 
+// Registers the fakes before any test runs, so whichever test first loads the content storage
+// finds them.
+class CellFakesEnvironment final : public ::testing::Environment {
+public:
+    void SetUp() override { RegisterCellFakes(); }
+};
+inline ::testing::Environment* const cellFakesEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CellFakesEnvironment);
+
 struct CellBoard {
     static constexpr float dt = 0.02f;
 
@@ -86,7 +97,10 @@ struct CellBoard {
         field->AddContent(grid);
     }
     ~CellBoard() {
+        // The board's context holds the board itself: destroying it, as leaving the space does,
+        // lets both go.
         if (field) field->Kill();
+        if (field && field->fieldContext) field->fieldContext->Destroy();
         Space::ResetAll();
         GlobalCoroutine::GetCore().Clear();
     }
