@@ -7,6 +7,10 @@
 #include "match3/model/HitContext.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/PuzzleSimulation.h"
+#include "match3/model/SlotContentBody.h"
+#include "match3/model/SlotContentSoundContainer.h"
+#include "match3/model/ports/AudioController.h"
+#include "platform/scene/GameObject.h"
 
 namespace velmora_test {
 namespace {
@@ -212,6 +216,56 @@ TEST(SlotContent, HideAndKillLeavesTheCellWithoutTheHubsDestructionEvents) {
     board.Frames(3);
     EXPECT_TRUE(board.chip->isKilled());
     EXPECT_TRUE(board.stages.empty());
+}
+
+class RecordingAudio final : public AudioController {
+public:
+    void PlayOneShot(const std::string& category, const std::string& sound) override {
+        played.push_back(category + "/" + sound);
+    }
+    std::vector<std::string> played;
+};
+
+TEST(SlotContent, ABodyShowsItsContentAndItsSoundsPlayInTheBoardsCategory) {
+    CellBoard board;
+    auto audio = std::make_shared<RecordingAudio>();
+    auto slot = board.MakeSlot(0, 0);
+    auto box = std::make_shared<FakeLayeredBlock>();
+    box->LevelContent::Construct(nullptr, nullptr, nullptr, audio);
+    auto& object = board.scene->createGameObject("Box");
+    auto& sounds = object.addComponent<SlotContentSoundContainer>();
+    sounds.breakSound = "Crack";
+    sounds.closeSound = "  ";
+    sounds.destroySound = "Smash";
+    auto& body = object.addComponent<SlotContentBody>();
+    int told = 0;
+    auto connection = body.OnSlotContentAdded.connect([&](SlotContentBody&) { ++told; });
+    box->OnEmitBody(body);
+    board.field->AddContent(box);
+    slot->AddContent(box, false);
+    EXPECT_EQ(body.slotContent(), box);
+    EXPECT_EQ(told, 1);
+
+    const auto hit = [&] { return std::make_shared<HitContext>(board.field->fieldContext, slot, HitReason::Matching); };
+    slot->Hit(hit());
+    EXPECT_EQ(audio->played, (std::vector<std::string>{"GamePlaySounds/Crack"}));
+    box->SetLayer(1);
+    box->destroyingDelay = 0.0f;
+    slot->Hit(hit());
+    board.Frames(5);
+    // The blank close sound plays nothing; the destroy sound plays once the sequence gets there.
+    EXPECT_EQ(audio->played, (std::vector<std::string>{"GamePlaySounds/Crack", "GamePlaySounds/Smash"}));
+    EXPECT_TRUE(box->isKilled());
+}
+
+TEST(SlotContent, AFastForwardedBoardGivesContentsNoBody) {
+    CellBoard board;
+    auto chip = std::make_shared<FakeChip>();
+    chip->OnChangeSimulation(std::make_shared<FastForwardSimulation>());
+    auto& body = board.scene->createGameObject("Chip").addComponent<SlotContentBody>();
+    chip->OnEmitBody(body);
+    EXPECT_EQ(chip->body(), nullptr);
+    EXPECT_FALSE(body.slotContent());
 }
 
 }  // namespace
