@@ -51,7 +51,33 @@ private:
     utilities::DelayedAccess* access_;
 };
 
+// Shows each value of the source to the initializer before exposing it.
+class Initialization final : public IEnumerator {
+public:
+    Initialization(std::shared_ptr<IEnumerator> source, std::function<void(const std::any&)> initializer)
+        : source_(std::move(source)), initializer_(std::move(initializer)) {}
+
+    bool MoveNext() override {
+        if (!source_) throw std::invalid_argument("collection");
+        if (!source_->MoveNext()) return false;
+        current_ = source_->Current();
+        if (initializer_) initializer_(current_);
+        return true;
+    }
+    std::any Current() const override { return current_; }
+
+private:
+    std::shared_ptr<IEnumerator> source_;
+    std::function<void(const std::any&)> initializer_;
+    std::any current_;
+};
+
 }  // namespace
+
+std::shared_ptr<IEnumerator> ExtensionsIEnumerator::Initialize(std::shared_ptr<IEnumerator> routine,
+                                                               std::function<void(const std::any&)> initializer) {
+    return std::make_shared<Initialization>(std::move(routine), std::move(initializer));
+}
 
 std::shared_ptr<IEnumerator> ExtensionsIEnumerator::Complete(std::shared_ptr<IEnumerator> routine,
                                                              utilities::DelayedAccess* access) {

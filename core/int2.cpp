@@ -69,4 +69,15 @@ int2 int2::Parse(std::string_view text) {
     return {parseInt(match[1].str(), text), parseInt(match[2].str(), text)};
 }
 
+platform::Vector3 int2::ToVector3(brintel::Asix3D plane, bool inverse) const {
+    const float a = static_cast<float>(inverse ? Y() : X());
+    const float b = static_cast<float>(inverse ? X() : Y());
+    switch (plane) {
+        case brintel::Asix3D::XY: return {a, b, 0.0f};
+        case brintel::Asix3D::XZ: return {a, 0.0f, b};
+        case brintel::Asix3D::YZ: return {0.0f, a, b};
+    }
+    return platform::Vector3::zero();
+}
+
 }  // namespace ombrix::gameplay::match3

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Asix3D.h"
 #include "core/NullReferenceError.h"
 #include "platform/base/Vector.h"
 
@@ -71,6 +72,9 @@ struct int2 {
         return {static_cast<float>(X()), static_cast<float>(Y())};
     }
     explicit operator platform::Vector2() const { return ToVector2(); }
+    // The cell laid into a plane at depth 0; inverse swaps x and y first. An unknown plane
+    // gives the zero vector.
+    platform::Vector3 ToVector3(brintel::Asix3D plane, bool inverse) const;
 
     // Moving the null coordinate gives the null coordinate.
     int2 Up(int32_t s) const { return isNull ? Null : int2(_x, _y + s); }

@@ -72,6 +72,9 @@ void Field::ForceUpdate() {
 void Field::OnKill() {
     GameEntity::OnKill();
     core_->Clear();
+    // The context holds the board among its arguments: destroying it kills the board's contents
+    // and lets the board go.
+    if (fieldContext) fieldContext->Destroy();
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -1,9 +1,10 @@
 #pragma once
-#include <cstdint>
+// The plane selector lives in the core library (cell coordinates use it too); the runtime's
+// vector helpers name it in their own namespace.
+#include "core/Asix3D.h"
 
 namespace ombrix::gameplay::match3 {
 
-// The plane a 2D value is laid into in 3D.
-enum class Asix3D : int32_t { XY = 0, XZ = 1, YZ = 2 };
+using Asix3D = brintel::Asix3D;
 
 }  // namespace ombrix::gameplay::match3

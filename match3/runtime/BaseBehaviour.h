@@ -4,6 +4,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/anim/Animation.h"
+#include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {
@@ -24,6 +26,13 @@ public:
         if (!slot) slot = platform::Ref<platform::Component>(gameObject().getComponent<T>());
         return static_cast<T*>(slot.get());
     }
+
+    platform::Animation* animation() { return cached<platform::Animation>(); }
+    platform::Renderer* renderer() { return cached<platform::Renderer>(); }
+    platform::SpriteRenderer* spriteRenderer() { return cached<platform::SpriteRenderer>(); }
+    platform::MeshFilter* meshFilter() { return cached<platform::MeshFilter>(); }
+    // Not cached on its own: the renderer when it is a mesh renderer.
+    platform::MeshRenderer* meshRenderer() { return dynamic_cast<platform::MeshRenderer*>(renderer()); }
 
 private:
     std::unordered_map<std::type_index, platform::Ref<platform::Component>> cache_;

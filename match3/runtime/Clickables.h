@@ -7,6 +7,7 @@
 
 #include "match3/runtime/ICastable.h"
 #include "match3/runtime/TouchStory.h"
+#include "match3/runtime/UnityUtils.h"
 #include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
@@ -32,7 +33,7 @@ public:
             auto typed = std::dynamic_pointer_cast<C>(weak.lock());
             if (!typed || !typed->IsAvaliableForClick(controlMode)) continue;
             const platform::Vector2 offset = typed->position() - point;
-            if (!touch_detail::lengthAtMost(offset, threashold)) continue;
+            if (!UnityUtils::MagnitudeIsLessThan(offset, threashold)) continue;
             const float distance = offset.magnitude();
             if (!best || distance < bestDistance) {
                 best = typed;

@@ -10,6 +10,7 @@
 #include "core/DelayedAccess.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/Application.h"
 #include "platform/routine/Waits.h"
 
 namespace ombrix::gameplay::match3 {
@@ -53,11 +54,6 @@ void logFailure(const std::exception_ptr& error) {
     } catch (...) {
         platform::Log::exception("Unknown failure in a routine");
     }
-}
-
-bool enginePlaying() {
-    const auto* loop = platform::FrameLoop::main();
-    return !loop || loop->isPlaying();
 }
 
 }  // namespace
@@ -177,7 +173,7 @@ void CoroutineCore::SingleCall(std::function<void()> call) {
 
 void CoroutineCore::Update(Loop loop) {
     if (!Enable) return;
-    if (playModeOnly && !enginePlaying()) return;
+    if (playModeOnly && !platform::Application::isPlaying()) return;
 
     while (!singleCallEvents.empty()) {
         auto call = std::move(singleCallEvents.front());

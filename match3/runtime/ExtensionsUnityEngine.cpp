@@ -4,8 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 
 #include "match3/runtime/UnityUtils.h"
+#include "platform/anim/Animation.h"
+#include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -75,6 +78,114 @@ bool ExtensionsUnityEngine::IsNaN(float v) { return std::isnan(v); }
 platform::Rect ExtensionsUnityEngine::Resize(Rect rect, Vector2 size) {
     const Vector2 centre = rect.center();
     return Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
+}
+
+namespace {
+
+void collectChildren(const platform::GameObject& object, bool deep, std::vector<platform::Transform*>& out) {
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        platform::GameObject& child = object.child(i);
+        out.push_back(&child.transform());
+        if (deep) collectChildren(child, deep, out);
+    }
+}
+
+const platform::Transform& required(const platform::Transform* transform) {
+    if (!transform) throw brintel::NullReferenceError();
+    return *transform;
+}
+
+platform::Animation::State& defaultState(platform::Animation* animation) {
+    if (!animation || !animation->clip()) throw brintel::NullReferenceError();
+    platform::Animation::State* state = animation->state(animation->clip()->name);
+    if (!state) throw brintel::NullReferenceError();
+    return *state;
+}
+
+}  // namespace
+
+std::vector<platform::Transform*> ExtensionsUnityEngine::AllChild(const Transform* transform, bool deep) {
+    std::vector<Transform*> all;
+    collectChildren(required(transform).gameObject(), deep, all);
+    return all;
+}
+
+std::vector<platform::Transform*> ExtensionsUnityEngine::AndAllChild(Transform* transform, bool deep) {
+    std::vector<Transform*> all{&const_cast<Transform&>(required(transform))};
+    collectChildren(transform->gameObject(), deep, all);
+    return all;
+}
+
+platform::Transform* ExtensionsUnityEngine::GetChildByName(const Transform* transform, const std::string& name) {
+    for (Transform* child : AllChild(transform, true))
+        if (child->gameObject().name() == name) return child;
+    return nullptr;
+}
+
+platform::Transform* ExtensionsUnityEngine::GetChildByPath(const Transform* transform, const std::string& path) {
+    const GameObject* at = &required(transform).gameObject();
+    size_t begin = 0;
+    while (begin <= path.size()) {
+        size_t end = path.find_first_of("/\\", begin);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(begin, end - begin);
+        begin = end + 1;
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (size_t i = 0; i < at->childCount() && !next; ++i)
+            if (at->child(i).name() == part) next = &at->child(i);
+        if (!next) return nullptr;
+        at = next;
+    }
+    return &at->transform();
+}
+
+void ExtensionsUnityEngine::DestroyChilds(const Transform* transform, bool immediate) {
+    std::vector<platform::Ref<GameObject>> children;
+    const GameObject& object = required(transform).gameObject();
+    for (size_t i = 0; i < object.childCount(); ++i) children.emplace_back(object.child(i));
+    for (const auto& child : children) {
+        if (!child) continue;
+        if (immediate && child->scene())
+            child->scene()->destroyImmediate(*child);
+        else
+            child->destroy();
+    }
+}
+
+void ExtensionsUnityEngine::Reset(Transform* transform) {
+    if (!transform) throw brintel::NullReferenceError();
+    transform->setLocalRotation(platform::Quaternion::identity());
+    transform->setLocalPosition(Vector3());
+    transform->setLocalScale(Vector3::one());
+}
+
+void ExtensionsUnityEngine::Destroy(platform::Object* object) {
+    if (!object || !object->isAlive()) return;
+    if (auto* transform = dynamic_cast<Transform*>(object)) {
+        transform->gameObject().destroy();
+    } else if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        gameObject->destroy();
+    } else if (auto* component = dynamic_cast<platform::Component*>(object)) {
+        platform::Scene* scene = component->gameObject().scene();
+        if (!scene) throw std::logic_error("a template's component goes only with its template");
+        scene->destroy(*component);
+    }
+}
+
+void ExtensionsUnityEngine::Break(platform::Animation* animation) {
+    platform::Animation::State& state = defaultState(animation);
+    animation->setEnabled(false);
+    animation->play();
+    state.enabled = false;
+}
+
+void ExtensionsUnityEngine::Sample(platform::Animation* animation, float t) {
+    platform::Animation::State& state = defaultState(animation);
+    state.enabled = true;
+    state.time = t * state.length();
+    animation->sample();
+    state.enabled = false;
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -1,12 +1,21 @@
 #pragma once
-// Small operations over the engine's vectors and rectangles. Angles are degrees, counter-
-// clockwise from the x axis, y up.
+// Small operations over the engine's vectors and rectangles, its scene tree and components, and
+// the legacy clip player. Angles are degrees, counter-clockwise from the x axis, y up. A missing
+// transform, object or clip player raises the null-reference failure.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/FloatRange.h"
+#include "core/NullReferenceError.h"
 #include "match3/runtime/Asix3D.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+class Animation;
+}
 
 namespace ombrix::gameplay::match3 {
 
@@ -70,6 +79,73 @@ struct ExtensionsUnityEngine {
     }
     static Rect GrowSize(Rect rect, float dw, float dh) { return GrowSize(rect, Vector2(dw, dh)); }
     static Rect GrowSize(Rect rect, float offset) { return GrowSize(rect, Vector2(offset, offset)); }
+
+    using Transform = platform::Transform;
+    using GameObject = platform::GameObject;
+
+    // The children in index order; with `deep` each child is followed by all its descendants.
+    static std::vector<Transform*> AllChild(const Transform* transform, bool deep = false);
+    // The transform itself, then AllChild.
+    static std::vector<Transform*> AndAllChild(Transform* transform, bool deep = false);
+    // The first descendant of that name, each child tested before its own descendants.
+    static Transform* GetChildByName(const Transform* transform, const std::string& name);
+    // Each part of the path (split at slashes and backslashes, empty parts skipped) picks the
+    // first direct child of that name; null as soon as a part is missing.
+    static Transform* GetChildByPath(const Transform* transform, const std::string& path);
+    // Every child object, torn down now or at the end of the frame.
+    static void DestroyChilds(const Transform* transform, bool immediate = false);
+    // Identity rotation, zero position, unit scale (all local).
+    static void Reset(Transform* transform);
+    // Nothing for a missing object; a transform takes its whole object with it.
+    static void Destroy(platform::Object* object);
+
+    // The component of type C on the object; false (and null) when the object is missing or has
+    // none.
+    template <class C>
+    static bool SetupComponent(const GameObject* object, C*& reference) {
+        reference = object ? object->getComponent<C>() : nullptr;
+        return reference != nullptr;
+    }
+    template <class C>
+    static bool SetupComponent(const platform::Component* component, C*& reference) {
+        return SetupComponent(component ? &component->gameObject() : nullptr, reference);
+    }
+    // The object and then its children, inactive ones included.
+    template <class C>
+    static bool SetupChildComponent(const GameObject* object, C*& reference) {
+        reference = object ? object->getComponentInChildren<C>(true) : nullptr;
+        return reference != nullptr;
+    }
+    template <class C>
+    static bool SetupChildComponent(const platform::Component* component, C*& reference) {
+        return SetupChildComponent(component ? &component->gameObject() : nullptr, reference);
+    }
+    // The object and then its parents, inactive ones included.
+    template <class C>
+    static bool SetupParentComponent(const GameObject* object, C*& reference) {
+        reference = nullptr;
+        for (const GameObject* at = object; at && !reference; at = at->parent()) reference = at->getComponent<C>();
+        return reference != nullptr;
+    }
+    template <class C>
+    static bool SetupParentComponent(const platform::Component* component, C*& reference) {
+        return SetupParentComponent(component ? &component->gameObject() : nullptr, reference);
+    }
+    template <class C>
+    static C& GetOrAddComponent(GameObject* object) {
+        if (!object) throw brintel::NullReferenceError();
+        if (C* found = object->getComponent<C>()) return *found;
+        return object->addComponent<C>();
+    }
+    template <class C>
+    static C& GetOrAddComponent(platform::Component* component) {
+        return GetOrAddComponent<C>(component ? &component->gameObject() : nullptr);
+    }
+
+    // Stops the player and leaves the object at the default clip's start pose.
+    static void Break(platform::Animation* animation);
+    // Shows the default clip at t times its length, leaving its state as it was disabled.
+    static void Sample(platform::Animation* animation, float t);
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -1,13 +1,17 @@
 #pragma once
 // Jobs run every update of a space over the entities that subscribed to them. Subscription
 // changes that arrive while a job works are queued and applied after its work.
-#include <atomic>
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/CodeLocker.h"
+#include "core/TypeRegistry.h"
 #include "match3/runtime/GameEntity.h"
 #include "platform/base/Log.h"
 
@@ -49,24 +53,6 @@ public:
     virtual bool IsSuitableForJob(const IJob& job) const = 0;
 };
 
-namespace job_detail {
-// A lock that is only ever tried: taken when free, refused (not waited for) when held, so that
-// work arriving while a job works is queued rather than blocking the main thread on itself.
-class TryLock {
-public:
-    bool TryEnter() { return !held_.exchange(true); }
-    void Exit() { held_.store(false); }
-    // Waits for a holder on another thread; on the main thread the lock is never held here.
-    void Enter() {
-        while (!TryEnter()) {
-        }
-    }
-
-private:
-    std::atomic<bool> held_{false};
-};
-}  // namespace job_detail
-
 template <class S>
 class Job : public virtual IJob, public IUpdateJob {
 public:
@@ -77,17 +63,21 @@ public:
     void Unsubscribe(const std::shared_ptr<GameEntity>& object) override { Change(object, false); }
 
     void Do() override {
-        locker.Enter();
-        try {
-            ToWork();
-        } catch (const std::exception& error) {
-            platform::Log::error(std::string("Job failed: ") + error.what());
+        {
+            auto held = locker.Lock();
+            try {
+                ToWork();
+            } catch (const std::exception& error) {
+                platform::Log::error(std::string("Job failed: ") + error.what());
+            }
         }
-        locker.Exit();
-        queueLocker.Enter();
+        // Taken out under the queue's lock and applied after it, so an action that subscribes
+        // again is not queued behind itself.
         std::deque<std::pair<bool, std::shared_ptr<GameEntity>>> queued;
-        queued.swap(subscribersQueue);
-        queueLocker.Exit();
+        {
+            auto held = queueLocker.Lock();
+            queued.swap(subscribersQueue);
+        }
         for (const auto& [subscribe, object] : queued) {
             try {
                 subscribe ? SubscribeNow(object) : UnsubscribeNow(object);
@@ -98,7 +88,12 @@ public:
     }
 
     int GetPriority() const override { return 0; }
-    bool IsSuitable(const GameEntity& object) const override { return dynamic_cast<const S*>(&object) != nullptr; }
+    bool IsSuitable(const GameEntity& object) const override {
+        if constexpr (std::is_base_of_v<S, GameEntity>)
+            return true;
+        else
+            return dynamic_cast<const S*>(&object) != nullptr;
+    }
 
     const std::vector<std::shared_ptr<S>>& Subscribers() const { return subscribers; }
 
@@ -111,14 +106,15 @@ protected:
 
 private:
     void Change(const std::shared_ptr<GameEntity>& object, bool subscribe) {
-        if (locker.TryEnter()) {
+        // Taken only when free: a change arriving while the job works waits in the queue instead
+        // of blocking the main thread on its own work.
+        if (locker.TryLock()) {
+            brintel::utilities::CodeLocker::Scope held(locker);
             subscribe ? SubscribeNow(object) : UnsubscribeNow(object);
-            locker.Exit();
             return;
         }
-        queueLocker.Enter();
+        auto held = queueLocker.Lock();
         subscribersQueue.emplace_back(subscribe, object);
-        queueLocker.Exit();
     }
     void SubscribeNow(const std::shared_ptr<GameEntity>& object) {
         if (const auto* filtered = dynamic_cast<const IJobFiltered*>(object.get());
@@ -138,26 +134,41 @@ private:
         OnUnsubscribe(*typed);
     }
 
-    job_detail::TryLock locker;
-    job_detail::TryLock queueLocker;
+    brintel::utilities::CodeLocker locker;
+    brintel::utilities::CodeLocker queueLocker;
     std::deque<std::pair<bool, std::shared_ptr<GameEntity>>> subscribersQueue;
     std::weak_ptr<LiveContext> context_;
 };
 
-// The kinds of job every space gets one of. The runtime registers its own; a library that
-// adds a job kind registers it the same way.
+// Finds the job kinds in the class registry: every registered class that is an IJob (abstract
+// ones and interfaces included), in module and declaration order. A library that adds a job kind
+// registers it in its own module.
 class JobUtility {
 public:
-    using Factory = std::function<std::shared_ptr<IJob>()>;
-    template <class J>
-    static void Register() {
-        allJobs().push_back([] { return std::static_pointer_cast<IJob>(std::make_shared<J>()); });
-    }
-    // One new job of each registered kind.
-    static std::vector<std::shared_ptr<IJob>> Emit();
+    using TypeInfo = brintel::utilities::TypeInfo;
 
-private:
-    static std::vector<Factory>& allJobs();
+    // Built anew when a module was registered since the last call.
+    static std::vector<const TypeInfo*> AllJobs();
+    // The types of which T is the class, a base or an implemented interface.
+    template <class T>
+    static std::vector<const TypeInfo*> Inheritors(const std::vector<const TypeInfo*>& types) {
+        const TypeInfo& base = brintel::utilities::TypeRegistry::Instance().Require<T>();
+        std::vector<const TypeInfo*> found;
+        std::copy_if(types.begin(), types.end(), std::back_inserter(found),
+                     [&](const TypeInfo* type) { return type->IsAssignableTo(base); });
+        return found;
+    }
+    // One new instance of each type that can be made (abstract classes and interfaces are
+    // passed over), seen as T.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Emit(const std::vector<const TypeInfo*>& types) {
+        std::vector<std::shared_ptr<T>> made;
+        for (const TypeInfo* type : types) {
+            if (!type->HasFactory()) continue;
+            if (auto instance = type->Create<T>()) made.push_back(std::move(instance));
+        }
+        return made;
+    }
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -8,10 +8,15 @@ namespace ombrix::gameplay::match3 {
 template <class T, class Base = platform::Component>
 class SingletonBehaviour : public Base {
 public:
-    SingletonBehaviour() { Instance = static_cast<T*>(this); }
-    SingletonBehaviour(const SingletonBehaviour& other) : Base(other) { Instance = static_cast<T*>(this); }
+    SingletonBehaviour() { instance_ = this; }
+    SingletonBehaviour(const SingletonBehaviour& other) : Base(other) { instance_ = this; }
 
-    static inline platform::Ref<T> Instance;
+    // Null once the last one made was destroyed. (Stored as the base: while the base part is
+    // being built the object is not a T yet.)
+    static T* Instance() { return static_cast<T*>(instance_.get()); }
+
+private:
+    static inline platform::Ref<SingletonBehaviour> instance_;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "core/Utils.h"
-#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Application.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -23,7 +23,8 @@ public:
             if (!_instance) _instance = std::make_shared<T>();
             instance = _instance;
         }
-        if (!instance->isInitialized && brintel::utilities::Utils::IsMainThread() && playing())
+        if (!instance->isInitialized && brintel::utilities::Utils::IsMainThread() &&
+            platform::Application::isPlaying())
             static_cast<SingletonObject&>(*instance).Initialize();
         return instance;
     }
@@ -36,10 +37,6 @@ protected:
     bool isInitialized = false;
 
 private:
-    static bool playing() {
-        const platform::FrameLoop* loop = platform::FrameLoop::main();
-        return !loop || loop->isPlaying();
-    }
     static std::mutex& creation() {
         static std::mutex mutex;
         return mutex;

@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "match3/runtime/GlobalCoroutine.h"
+#include "core/Utils.h"
 #include "match3/runtime/ICastable.h"
+#include "match3/runtime/RuntimeModule.h"
 #include "match3/runtime/IUIRefresh.h"
-#include "match3/runtime/SpaceLinkerJob.h"
 #include "match3/runtime/SpaceMembership.h"
 #include "match3/runtime/UIRefresh.h"
 #include "platform/base/Mathf.h"
@@ -107,11 +108,14 @@ void Space::Initialize() {
     core->Run(time->Updating(), CoroutineOptions::Default, CoroutineCore::Loop::Update, 0);
 }
 
-platform::Routine Space::Creation() { co_yield Complete(); }
+platform::Routine Space::Creation() {
+    platform::Routine completing = Complete();
+    co_yield completing;
+}
 
 std::vector<std::shared_ptr<IJob>> Space::RegisterJobs() {
     std::vector<std::shared_ptr<IJob>> made;
-    for (auto& job : JobUtility::Emit()) {
+    for (auto& job : JobUtility::Emit<IJob>(JobUtility::Inheritors<ISpaceJob>(JobUtility::AllJobs()))) {
         auto* spaceJob = dynamic_cast<ISpaceJob*>(job.get());
         if (!spaceJob) continue;
         job->SetContext(context_);
@@ -145,8 +149,6 @@ void Space::Show(std::type_index type, platform::Instantiator& instantiator, Cal
 }
 
 platform::Routine Space::Showing(std::type_index type, platform::Instantiator* instantiator, Callback callback) {
-    // Locals, not the parameters, go into the lambda below (see TouchControl::ControlRoutine).
-    const Callback given = callback;
     std::shared_ptr<Space> found;
     for (const auto& space : all_)
         if (isOfType(*space, type)) {
@@ -158,10 +160,13 @@ platform::Routine Space::Showing(std::type_index type, platform::Instantiator* i
         found.reset();
     }
     if (!found) {
-        co_yield Prepare(type, instantiator, [&found, given](const std::shared_ptr<Space>& made) {
+        // Built before the yield: g++ 12 destroys temporaries of a co_yield operand twice.
+        Callback record = [&found, callback](const std::shared_ptr<Space>& made) {
             found = made;
-            if (given) given(made);
-        });
+            if (callback) callback(made);
+        };
+        platform::Routine preparing = Prepare(type, instantiator, std::move(record));
+        co_yield preparing;
     }
     if (found) found->SetEnabled(true);
 }
@@ -172,7 +177,8 @@ platform::Routine Space::Prepare(std::type_index type, platform::Instantiator* i
     if (!space) co_return;
     if (callback) callback(space);
     space->SetBusy(true);
-    co_yield space->Creation();
+    platform::Routine creation = space->Creation();
+    co_yield creation;
     space->SetBusy(false);
     if (dynamic_cast<IUIRefresh*>(space.get())) UIRefresh::Invoke();
 }
@@ -311,17 +317,16 @@ void Space::Destroy() {
     if (root) root->gameObject().destroy();
 }
 
-std::vector<std::shared_ptr<IJob>> JobUtility::Emit() {
-    std::vector<std::shared_ptr<IJob>> made;
-    for (const auto& factory : allJobs()) made.push_back(factory());
-    return made;
-}
-
-// The runtime's own job kinds are listed here rather than registered from their files, which a
-// static library would leave out of a program that never names them.
-std::vector<JobUtility::Factory>& JobUtility::allJobs() {
-    static std::vector<Factory> kinds{[] { return std::static_pointer_cast<IJob>(std::make_shared<SpaceLinkerJob>()); }};
-    return kinds;
+std::vector<const brintel::utilities::TypeInfo*> JobUtility::AllJobs() {
+    RuntimeModule();
+    auto& registry = brintel::utilities::TypeRegistry::Instance();
+    static uint64_t builtAt = 0;
+    static std::vector<const TypeInfo*> allJobs;
+    if (builtAt != registry.Generation()) {
+        allJobs = brintel::utilities::Utils::FindInheritorTypes<IJob>(true);
+        builtAt = registry.Generation();
+    }
+    return allJobs;
 }
 
 }  // namespace ombrix::gameplay::match3

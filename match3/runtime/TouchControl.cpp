@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match3/runtime/UnityUtils.h"
 #include "match3/runtime/Wait.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
@@ -34,7 +35,7 @@ float globalTimeScale() {
 bool isClick(const TouchStory& story) {
     const int limit = std::min(platform::Screen::width(), platform::Screen::height()) / 200;
     return story.DeltaTime() < 0.3f &&
-           touch_detail::lengthAtMost(story.deltaScreenPosition, static_cast<float>(limit));
+           UnityUtils::MagnitudeIsLessThan(story.deltaScreenPosition, static_cast<float>(limit));
 }
 
 }  // namespace
@@ -90,17 +91,17 @@ bool TouchControl::IsActive(const std::weak_ptr<ITouchControlProvider>& provider
            static_cast<bool>(controlCamera);
 }
 
+// g++ 12 destroys temporaries of a co_yield operand twice, so what is yielded is built in a
+// statement of its own first.
 platform::Routine TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvider> provider) {
-    // A lambda made inside the body captures this local: g++ 12 lets a lambda's copy of a
-    // coroutine parameter refer to the caller's argument, which is gone by then.
-    const std::weak_ptr<ITouchControlProvider> watched = provider;
     for (;;) {
         if (!IsActive(provider)) {
             if (!IsAlive(provider)) co_return;
             // The wait also gives way when the provider dies meanwhile, so that the check above
             // ends the routine instead of leaving it waiting for good.
-            co_yield std::make_shared<WaitWithDelay>(
-                [this, watched] { return IsActive(watched) || !IsAlive(watched); }, 0.2f);
+            auto resumed = std::make_shared<WaitWithDelay>(
+                [this, provider] { return IsActive(provider) || !IsAlive(provider); }, 0.2f);
+            co_yield resumed;
             continue;
         }
         if (isMobilePlatform) {
@@ -189,24 +190,39 @@ void TouchControl::TouchReader() {
 }
 
 void TouchControl::DesktopReader() {
+    DesktopStep(Input::getMouseButtonDown(0), Input::getMouseButtonUp(0), mousePoint, [this] { return IsOverUI(); });
+}
+
+void TouchControl::DesktopReader(const std::shared_ptr<IMonkeyControlProvider>& monkey) {
+    if (!monkey) {
+        DesktopReader();
+        return;
+    }
+    const auto [isTouchStart, isTouchEnd, touchPosition] = monkey->Consume();
+    DesktopStep(isTouchStart, isTouchEnd, [&] { return Vector2(touchPosition.x, touchPosition.y); },
+                [] { return false; });
+}
+
+void TouchControl::DesktopStep(bool down, bool up, const std::function<Vector2()>& pointer,
+                               const std::function<bool()>& overUI) {
     std::shared_ptr<TouchStory> story;
     if (!touches.empty()) {
         story = touches.front();
-    } else if (Input::getMouseButtonDown(0) && !IsOverUI()) {
-        story = BeginStory(0, mousePoint());
+    } else if (down && !overUI()) {
+        story = BeginStory(0, pointer());
         touches.push_back(story);
-        story->IsOverUI = IsOverUI();
+        story->IsOverUI = overUI();
         onTouchBegin.raise(story);
     } else {
         onNonTouch.raise();
         return;
     }
-    const Vector2 mouse = mousePoint();
-    UpdateStory(story, mouse, IsOverUI());
-    if (!Input::getMouseButtonUp(0)) return;
-    const bool outside = mouse.x < 0.0f || mouse.y < 0.0f ||
-                         mouse.x >= static_cast<float>(platform::Screen::width()) ||
-                         mouse.y >= static_cast<float>(platform::Screen::height());
+    const Vector2 position = pointer();
+    UpdateStory(story, position, overUI());
+    if (!up) return;
+    const bool outside = position.x < 0.0f || position.y < 0.0f ||
+                         position.x >= static_cast<float>(platform::Screen::width()) ||
+                         position.y >= static_cast<float>(platform::Screen::height());
     EndStory(story, outside);
 }
 

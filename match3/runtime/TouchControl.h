@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "match3/runtime/IMonkeyControlProvider.h"
 #include "match3/runtime/ITouchControlProvider.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"
@@ -27,6 +28,10 @@ public:
     bool IsOverUI() const;
     bool IsOverUI(int fingerId) const;
     int TouchCount() const { return static_cast<int>(touches.size()); }
+
+    // The desktop reader for automated play: one fed press, release and position a frame in
+    // place of the mouse, never over UI. Without a feed it is the plain desktop reader.
+    void DesktopReader(const std::shared_ptr<IMonkeyControlProvider>& monkey);
 
     platform::Ref<platform::Camera> controlCamera;
     const bool isMobilePlatform;
@@ -50,6 +55,8 @@ public:
 private:
     void TouchReader();
     void DesktopReader();
+    void DesktopStep(bool down, bool up, const std::function<platform::Vector2()>& pointer,
+                     const std::function<bool()>& overUI);
     static bool IsAlive(const std::weak_ptr<ITouchControlProvider>& provider);
     bool IsActive(const std::weak_ptr<ITouchControlProvider>& provider) const;
     void UpdateStory(const std::shared_ptr<TouchStory>& story, platform::Vector2 screen, bool overUI);

@@ -1,6 +1,5 @@
 #pragma once
 // One finger's touch from press to release, as touch control records it frame by frame.
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -35,14 +34,5 @@ public:
     bool IsBegan(float gameTime) const { return beginTime.has_value() && *beginTime == gameTime; }
     bool IsChanged() const { return deltaScreenPosition.x != 0.0f || deltaScreenPosition.y != 0.0f; }
 };
-
-namespace touch_detail {
-// The engine utilities' length test (a length equal to the limit passes), used for the click
-// limit and the clickables' search radius.
-inline bool lengthAtMost(platform::Vector2 v, float limit) {
-    if (limit < 0.0f || std::fabs(v.x) > limit || std::fabs(v.y) > limit) return false;
-    return v.x * v.x + v.y * v.y <= limit * limit;
-}
-}  // namespace touch_detail
 
 }  // namespace ombrix::gameplay::match3

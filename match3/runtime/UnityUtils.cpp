@@ -9,6 +9,8 @@
 #include "core/DelayedAccess.h"
 #include "match3/runtime/ExtensionsUnityEngine.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Screen.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -51,6 +53,11 @@ DeviceType UnityUtils::GetDeviceType(const ScreenMetrics& screen) {
     const int larger = std::max(screen.width, screen.height), smaller = std::min(screen.width, screen.height);
     const int aspect = smaller == 0 ? 0 : larger / smaller;
     return diagonal > 6.5 && aspect < 2 ? DeviceType::Tablet : DeviceType::Phone;
+}
+
+DeviceType UnityUtils::GetDeviceType() {
+    return GetDeviceType(ScreenMetrics{platform::Application::isMobilePlatform(), platform::Screen::width(),
+                                       platform::Screen::height(), platform::Screen::dpi()});
 }
 
 bool UnityUtils::GetFrameAccess() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Utils.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 #include "platform/routine/Routine.h"
@@ -39,6 +40,8 @@ struct UnityUtils {
     static Rect MoveTowards(Rect a, Rect b, float delta);
 
     static DeviceType GetDeviceType(const ScreenMetrics& screen);
+    // The running application's platform and screen.
+    static DeviceType GetDeviceType();
     // True at most once per 1/30 second.
     static bool GetFrameAccess();
 
@@ -78,6 +81,13 @@ struct UnityUtils {
         std::vector<T> all;
         for (const auto& array : arrays) all.insert(all.end(), array.begin(), array.end());
         return all;
+    }
+
+    // The context class's module; with the whole-application flag also every module that uses it
+    // directly.
+    static std::vector<const brintel::utilities::Assembly*> GetAllRelatedAssembies(
+        const brintel::utilities::TypeInfo& context, bool wholeApplication) {
+        return brintel::utilities::Utils::GetAllRelatedAssembies(context, wholeApplication);
     }
 
     static void SetMainThread() {}

@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/loop/FrameLoop.h"
+
 namespace platform {
+
+TweenManager& TweenManager::main() {
+    static TweenManager manager;
+    FrameLoop* loop = FrameLoop::main();
+    if (loop && loop->id() != manager.attachedLoop_ && loop->queue().isMainThread()) manager.attach(*loop);
+    return manager;
+}
+
+void TweenManager::attach(FrameLoop& loop) {
+    loopStep_ = loop.insertStep(
+        LoopPhase::Update, [this, &loop] { step(loop.time().deltaTime(), loop.time().unscaledDeltaTime()); },
+        kUpdateOrder);
+    attachedLoop_ = loop.id();
+}
+
+void TweenManager::detach() {
+    loopStep_.disconnect();
+    attachedLoop_ = 0;
+}
 
 std::shared_ptr<Sequence> TweenManager::sequence() {
     auto sequence = std::make_shared<Sequence>();

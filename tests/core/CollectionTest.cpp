@@ -23,7 +23,7 @@ TEST(Shuffle, SattoloLeavesNoElementInPlace) {
         std::iota(items.begin(), items.end(), 0);
         for (int64_t seed = 1; seed <= 60; ++seed) {
             QRandom r(seed * 7919);
-            const auto shuffled = X::Shuffle(items, &r);
+            const auto shuffled = X::Shuffle(items, &r).ToVector();
             ASSERT_EQ(shuffled.size(), n);
             for (size_t i = 0; i < n; ++i) ASSERT_NE(shuffled[i], static_cast<int>(i)) << n << " " << seed;
             // One single cycle: following positions from 0 visits every element.
@@ -39,11 +39,15 @@ TEST(Shuffle, SattoloLeavesNoElementInPlace) {
 
 TEST(Shuffle, SmallCasesAndDrawCount) {
     QRandom r(3);
-    EXPECT_EQ(X::Shuffle(std::vector<char>{'a', 'b'}, &r), (std::vector<char>{'b', 'a'}));
-    EXPECT_EQ(X::Shuffle(std::vector<char>{'a'}, &r), (std::vector<char>{'a'}));
-    EXPECT_TRUE(X::Shuffle(std::vector<char>{}, &r).empty());
+    EXPECT_EQ(X::Shuffle(std::vector<char>{'a', 'b'}, &r).ToVector(), (std::vector<char>{'b', 'a'}));
+    EXPECT_EQ(X::Shuffle(std::vector<char>{'a'}, &r).ToVector(), (std::vector<char>{'a'}));
+    EXPECT_TRUE(X::Shuffle(std::vector<char>{}, &r).ToVector().empty());
+    const std::vector<char>* missing = nullptr;
+    EXPECT_TRUE(X::Shuffle(missing, &r).ToVector().empty());
     QRandom a(9), b(9);
-    X::Shuffle(std::vector<int>{1, 2, 3, 4, 5}, &a);
+    const auto five = X::Shuffle(std::vector<int>{1, 2, 3, 4, 5}, &a);
+    EXPECT_EQ(a.last(), 9);  // nothing is drawn before the first step
+    five.begin();
     for (int i = 0; i < 4; ++i) b.Seed();
     EXPECT_EQ(a.last(), b.last());  // exactly n - 1 draws
 }
@@ -52,18 +56,20 @@ TEST(Shuffle, KeyedShuffleRepeatsAndKeepsTheState) {
     std::vector<int> items(12);
     std::iota(items.begin(), items.end(), 0);
     QRandom r(77);
-    const auto first = X::Shuffle(items, &r, "board");
+    const auto keyed = X::Shuffle(items, &r, "board");
+    const auto first = keyed.ToVector();
     EXPECT_EQ(r.last(), 77);
-    EXPECT_EQ(X::Shuffle(items, &r, "board"), first);
+    EXPECT_EQ(keyed.ToVector(), first);  // a second walk repeats the order
     QRandom other(77);
     other.Seed();
-    EXPECT_EQ(X::Shuffle(items, &other, "board"), first);  // the key, not the state, decides
-    EXPECT_NE(X::Shuffle(items, &r, "other"), first);
+    EXPECT_EQ(X::Shuffle(items, &other, "board").ToVector(), first);  // the key, not the state, decides
+    EXPECT_NE(X::Shuffle(items, &r, "other").ToVector(), first);
     const auto unkeyed = X::Shuffle(items, &r);
+    const auto once = unkeyed.ToVector();
     EXPECT_NE(r.last(), 77);
-    EXPECT_NE(X::Shuffle(items, &r), unkeyed);
+    EXPECT_NE(unkeyed.ToVector(), once);  // without a key a second walk draws anew
     QRandom copy = r;
-    EXPECT_EQ(X::Shuffle(items, &r, ""), X::Shuffle(items, &copy));  // an empty key is no key
+    EXPECT_EQ(X::Shuffle(items, &r, "").ToVector(), X::Shuffle(items, &copy).ToVector());  // an empty key is no key
 }
 
 TEST(Extremes, EarliestWinsOnTies) {
@@ -134,9 +140,8 @@ TEST(Collections, PairsFoldsAndFilters) {
     EXPECT_EQ(X::FirstOrDefaultFiltered(std::vector<int>{0, 4}, zero, even), 4);
     EXPECT_EQ(X::FirstOrDefaultFiltered(std::vector<int>{3, 5, 6}, even, [](int) { return true; }), 6);
     EXPECT_EQ(X::FirstOrDefaultFiltered(std::vector<int>{7, 8}), 7);
-    EXPECT_EQ(X::DistinctBy(std::vector<int>{1, 11, 2, 21, 3}, [](int x) { return x % 10; }),
+    EXPECT_EQ(X::DistinctBy(std::vector<int>{1, 11, 2, 21, 3}, [](int x) { return x % 10; }).ToVector(),
               (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(X::Exclude(std::vector<int>{1, 2, 3}, std::vector<int>{2}), (std::vector<int>{1, 3}));
     std::vector<int> list{1, 2, 1, 3};
     X::RemoveRange(list, std::vector<int>{1, 9});
     EXPECT_EQ(list, (std::vector<int>{2, 1, 3}));
@@ -176,16 +181,15 @@ TEST(Collections, DictionaryHelpers) {
     EXPECT_EQ(X::GetKey(d, 2), "b");
     X::AddPairs(d, std::vector<std::pair<std::string, int>>{{"c", 1}, {"c", 5}});
     EXPECT_EQ(d["c"], 5);
-    QRandom r(4);
-    const auto shuffled = X::ShuffleEntries(d, &r);
-    ASSERT_EQ(shuffled.size(), 3u);
-    EXPECT_NE(shuffled[0].first, "a");
 }
 
 TEST(Enumerator, For) {
-    EXPECT_EQ(Enumerator::For(0.0f, 1.0f, 0.5f), (std::vector<float>{0, 0.5f, 1}));
-    EXPECT_TRUE(Enumerator::For(3, 1, 1).empty());
-    EXPECT_EQ(Enumerator::For(1, 7, 3), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(Enumerator::For(0.0f, 1.0f, 0.5f).ToVector(), (std::vector<float>{0, 0.5f, 1}));
+    EXPECT_TRUE(Enumerator::For(3, 1, 1).ToVector().empty());
+    const auto range = Enumerator::For(1, 7, 3);
+    EXPECT_EQ(range.ToVector(), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(range.ToVector(), (std::vector<int>{1, 4, 7}));  // every walk starts over
+    EXPECT_TRUE(Enumerator::For(1, 7, 0).ToVector().empty());
 }
 
 namespace {

@@ -192,3 +192,23 @@ TEST(RectOffsetFloat, AddAndDeltaAreInverse) {
     EXPECT_EQ(d.Horizontal(), 3.0f);
     EXPECT_EQ(d.ToString(), "(Left:1, Right:2, Top:1, Bottom:2)");
 }
+
+TEST(int2, ToVector3LaysTheCellIntoAPlane) {
+    using brintel::Asix3D;
+    struct Case {
+        Asix3D plane;
+        bool inverse;
+        float x, y, z;
+    };
+    const int2 c(2, 5);
+    for (const Case& k : {Case{Asix3D::XY, false, 2, 5, 0}, Case{Asix3D::XY, true, 5, 2, 0},
+                          Case{Asix3D::XZ, false, 2, 0, 5}, Case{Asix3D::XZ, true, 5, 0, 2},
+                          Case{Asix3D::YZ, false, 0, 2, 5}, Case{Asix3D::YZ, true, 0, 5, 2},
+                          Case{static_cast<Asix3D>(7), false, 0, 0, 0}}) {
+        const platform::Vector3 v = c.ToVector3(k.plane, k.inverse);
+        EXPECT_EQ(v.x, k.x);
+        EXPECT_EQ(v.y, k.y);
+        EXPECT_EQ(v.z, k.z);
+    }
+    EXPECT_THROW(int2::Null.ToVector3(Asix3D::XY, false), brintel::NullReferenceError);
+}

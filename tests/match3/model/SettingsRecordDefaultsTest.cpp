@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/dataholders/GPBoosterData.h"
@@ -136,10 +138,8 @@ TEST(SettingsRecordDefaults, SubRecordInterfacesFollowTheDeclaringRecord) {
     const BS_C_Match4_22Data inheritsBoth;
     EXPECT_NE(dynamic_cast<const IHasDestroyableData*>(&inheritsBoth), nullptr);
     EXPECT_NE(dynamic_cast<const IHasLayeredData*>(&inheritsBoth), nullptr);
-    const Cover_CollectorData coverCollector;
-    EXPECT_EQ(dynamic_cast<const IHasDestroyableData*>(&coverCollector), nullptr);
-    const Groupblock_DividedData divided;
-    EXPECT_EQ(dynamic_cast<const IHasDestroyableData*>(&divided), nullptr);
+    static_assert(!std::is_base_of_v<IHasDestroyableData, Cover_CollectorData>);
+    static_assert(!std::is_base_of_v<IHasDestroyableData, Groupblock_DividedData>);
     auto disco = std::make_shared<DiscoData>();
     disco->SpecialHapticData = std::make_shared<SpecialHapticData>();
     disco->SpecialHapticData->SpecialGameHapticSo = "DiscoBuzz";

@@ -14,8 +14,13 @@
 #include "match3/runtime/OnceAccess.h"
 #include "match3/runtime/SingletonBehaviour.h"
 #include "match3/runtime/SingletonObject.h"
+#include "match3/runtime/SingletonScriptableObject.h"
+#include "core/TypeRegistry.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Resources.h"
 #include "match3/runtime/SystemTimeProvider.h"
 #include "match3/runtime/TreeFolder.h"
+#include "match3/runtime/TypeSelector.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
@@ -126,6 +131,9 @@ protected:
     }
 };
 
+// A second kind, so its instance is made fresh in the play-mode test.
+class Settled : public SingletonObject<Settled> {};
+
 class Hud : public SingletonBehaviour<Hud, BaseBehaviour> {
 public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<Hud>(*this); }
@@ -148,16 +156,88 @@ TEST(Singletons, PlainInstanceInitialisesOnTheMainThreadOnly) {
     EXPECT_EQ(instance->initializations, 1);
 }
 
+TEST(Singletons, AStoppedGameDoesNotInitialiseAndAPlayingOneDoes) {
+    brintel::utilities::Utils::SetMainThread();
+    FrameLoop loop;
+    ScopedMainLoop main(loop);
+    EXPECT_TRUE(Application::isPlaying());
+    loop.stop();
+    EXPECT_FALSE(Application::isPlaying());
+    auto stopped = Settled::Instance();
+    EXPECT_FALSE(stopped->IsInitialized());
+
+    FrameLoop next;
+    ScopedMainLoop playing(next);
+    EXPECT_TRUE(Settled::Instance()->IsInitialized());
+    EXPECT_EQ(Settled::Instance(), stopped);
+}
+
+namespace {
+
+class GameConfig : public SingletonScriptableObject<GameConfig> {
+public:
+    int moves = 0;
+};
+class AudioConfig : public SingletonScriptableObject<AudioConfig> {};
+
+void RegisterAssets() {
+    static const bool registered = [] {
+        auto& module = brintel::utilities::TypeRegistry::Instance().AddModule("Tests.Assets");
+        module.Add<GameConfig>("Tests.Settings.GameConfig");
+        module.Add<AudioConfig>("Tests.Settings.AudioConfig");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+TEST(Singletons, AssetInstanceIsTheResourceUnderItsFullName) {
+    brintel::utilities::Utils::SetMainThread();
+    RegisterAssets();
+    std::vector<std::string> asked;
+    ScopedResources resources(ResourcesInfo{[&](const std::string& path) -> std::shared_ptr<Object> {
+        asked.push_back(path);
+        if (path != "Tests.Settings.GameConfig") return nullptr;
+        auto asset = std::make_shared<GameConfig>();
+        asset->moves = 25;
+        return asset;
+    }});
+    LogCapture log;
+    std::shared_ptr<GameConfig> fromWorker;
+    std::thread worker([&] { fromWorker = GameConfig::Instance(); });
+    worker.join();
+    EXPECT_EQ(fromWorker->moves, 25);
+    EXPECT_FALSE(fromWorker->IsInitialized());
+    EXPECT_EQ(GameConfig::Instance(), fromWorker);
+    EXPECT_TRUE(fromWorker->IsInitialized());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Tests.Settings.GameConfig"}));
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+}
+
+TEST(Singletons, MissingAssetIsReportedAndReplacedByAnEmptyInstance) {
+    brintel::utilities::Utils::SetMainThread();
+    RegisterAssets();
+    LogCapture log;
+    auto first = AudioConfig::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_EQ(AudioConfig::Instance(), first);
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        "AudioConfig resource is not found. The new empty temporary instance was created!"),
+              1u);
+}
+
 TEST(Singletons, LastComponentMadeWinsAndDiesWithItsObject) {
     Scene scene;
     Hud& first = scene.createGameObject("a").addComponent<Hud>();
-    EXPECT_EQ(Hud::Instance.get(), &first);
+    EXPECT_EQ(Hud::Instance(), &first);
     GameObject& second = scene.createGameObject("b");
     Hud& hud = second.addComponent<Hud>();
-    EXPECT_EQ(Hud::Instance.get(), &hud);
+    EXPECT_EQ(Hud::Instance(), &hud);
     second.destroy();
     scene.endFrame();
-    EXPECT_FALSE(Hud::Instance);
+    EXPECT_EQ(Hud::Instance(), nullptr);
 }
 
 TEST(BaseBehaviour, CachesSiblingsUntilTheyDie) {
@@ -173,6 +253,27 @@ TEST(BaseBehaviour, CachesSiblingsUntilTheyDie) {
     EXPECT_EQ(hud.cached<Marker>(), &replacement);
     hud.setActive(false);
     EXPECT_FALSE(object.activeSelf());
+}
+
+TEST(BaseBehaviour, NamedCachesFindTheRenderersAndTheClipPlayer) {
+    Scene scene;
+    GameObject& sprite = scene.createGameObject("sprite");
+    Hud& onSprite = sprite.addComponent<Hud>();
+    auto& spriteRenderer = sprite.addComponent<SpriteRenderer>();
+    EXPECT_EQ(onSprite.renderer(), &spriteRenderer);
+    EXPECT_EQ(onSprite.spriteRenderer(), &spriteRenderer);
+    EXPECT_EQ(onSprite.meshRenderer(), nullptr) << "a sprite renderer is not a mesh renderer";
+    EXPECT_EQ(onSprite.animation(), nullptr);
+
+    GameObject& mesh = scene.createGameObject("mesh");
+    Hud& onMesh = mesh.addComponent<Hud>();
+    auto& meshRenderer = mesh.addComponent<MeshRenderer>();
+    auto& filter = mesh.addComponent<MeshFilter>();
+    auto& animation = mesh.addComponent<Animation>();
+    EXPECT_EQ(onMesh.meshRenderer(), &meshRenderer);
+    EXPECT_EQ(onMesh.meshFilter(), &filter);
+    EXPECT_EQ(onMesh.animation(), &animation);
+    EXPECT_EQ(onMesh.spriteRenderer(), nullptr);
 }
 
 TEST(DestroyOnLoad, RemovesItsObjectAtTheEndOfTheFrame) {
@@ -243,4 +344,27 @@ TEST(Behaviour, RefreshableUIJoinsTheRepaintForItsLife) {
     object.destroy();
     scene.endFrame();
     EXPECT_EQ(UIRefresh::Count(), 0u);
+}
+
+TEST(TypeSelector, ResolvesThroughTheRegistryAndForgetsAnUnknownName) {
+    RegisterAssets();
+    TypeSelector byName;
+    byName.className = "Tests.Settings.GameConfig";
+    ASSERT_NE(byName.GetSelectedType(), nullptr);
+    EXPECT_EQ(byName.ToString(), "GameConfig");
+    EXPECT_NE(byName.Emit<GameConfig>(), nullptr);
+    EXPECT_EQ(byName.Emit<AudioConfig>(), nullptr) << "not of the asked kind";
+
+    TypeSelector inModule;
+    inModule.className = "Tests.Settings.AudioConfig";
+    inModule.assemblyName = "Tests.Assets";
+    EXPECT_EQ(inModule.GetSelectedType(), brintel::utilities::TypeRegistry::Instance().Find<AudioConfig>());
+
+    TypeSelector wrongModule;
+    wrongModule.className = "Tests.Settings.AudioConfig";
+    wrongModule.assemblyName = "Brintel.Core";
+    EXPECT_EQ(wrongModule.GetSelectedType(), nullptr);
+    EXPECT_EQ(wrongModule.className, "<null>");
+    EXPECT_EQ(wrongModule.ToString(), "<null>");
+    EXPECT_EQ(wrongModule.Emit<AudioConfig>(), nullptr);
 }

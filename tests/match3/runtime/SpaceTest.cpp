@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/TypeRegistry.h"
 #include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/RuntimeModule.h"
 #include "match3/runtime/Space.h"
 #include "match3/runtime/SpaceLinkerJob.h"
 #include "match3/runtime/SpacePhysicalItem.h"
@@ -113,7 +115,8 @@ TEST(SpaceTime, WaitStopsWhileThePausedSpaceHasNoTime) {
     space->SetEnabled(true);
     bool done = false;
     auto waiter = [](std::shared_ptr<SpaceTime> time, bool* flag) -> Routine {
-        co_yield time->Wait(1.0f);
+        Routine waiting = time->Wait(1.0f);
+        co_yield waiting;
         *flag = true;
     };
     space->core->Run(waiter(space->time, &done));
@@ -224,4 +227,63 @@ TEST(SpaceLinkerJob, SubscriptionsDuringWorkWaitForItsEnd) {
     space->time->Delta = 0.02f;
     job->Do();
     EXPECT_EQ(job->Subscribers().size(), 2u);
+}
+
+namespace {
+
+// Job kinds a library above the runtime would add: one a space takes, one that is abstract and
+// one that is not a space job.
+class CountingJob final : public Job<GameEntity>, public ISpaceJob {
+public:
+    Space* space() const override { return space_; }
+    void SetSpace(Space* value) override { space_ = value; }
+    int GetPriority() const override { return 5; }
+
+protected:
+    void ToWork() override {}
+
+private:
+    Space* space_ = nullptr;
+};
+
+class AbstractSpaceJob : public Job<GameEntity>, public ISpaceJob {};
+
+class PlainJob final : public Job<GameEntity> {
+protected:
+    void ToWork() override {}
+};
+
+void RegisterTestJobs() {
+    static const bool registered = [] {
+        RuntimeModule();
+        auto& module = brintel::utilities::TypeRegistry::Instance().AddModule("Tests.Jobs", {kRuntimeModuleName});
+        module.Add<AbstractSpaceJob>("Tests.AbstractSpaceJob").Implements<IJob>().Implements<ISpaceJob>();
+        module.Add<CountingJob>("Tests.CountingJob").Implements<IJob>().Implements<ISpaceJob>();
+        module.Add<PlainJob>("Tests.PlainJob").Implements<IJob>();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+TEST(JobUtility, SpacesTakeOneOfEveryRegisteredSpaceJobHighestPriorityFirst) {
+    SpaceFixture f;
+    auto before = Space::Create<PuzzleSpace>(f.instantiator);
+    EXPECT_EQ(before->jobs.size(), 1u);
+    RegisterTestJobs();
+
+    std::vector<std::string> names;
+    for (const auto* type : JobUtility::AllJobs()) names.push_back(type->FullName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ombrix.Gameplay.Match3.ICatchJob", "Ombrix.Gameplay.Match3.SpaceLinkerJob",
+                                               "Tests.AbstractSpaceJob", "Tests.CountingJob", "Tests.PlainJob"}));
+
+    Space::ResetAll();
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    ASSERT_EQ(space->jobs.size(), 2u);
+    auto counting = std::dynamic_pointer_cast<CountingJob>(space->jobs[0]);
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->space(), space.get());
+    EXPECT_EQ(counting->context(), space->GetContext());
+    EXPECT_NE(std::dynamic_pointer_cast<SpaceLinkerJob>(space->jobs[1]), nullptr);
 }

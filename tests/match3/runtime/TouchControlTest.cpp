@@ -5,6 +5,7 @@
 
 #include "match3/runtime/Clickables.h"
 #include "match3/runtime/CoroutineCore.h"
+#include "match3/runtime/MonkeyControlProvider.h"
 #include "match3/runtime/TouchControl.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
@@ -271,4 +272,28 @@ TEST(Clickables, CastFindsTheNearestAvailableOfTheType) {
     left.reset();
     clickables.Vacuum();
     EXPECT_EQ(clickables.Count(), 2u);
+}
+
+TEST(TouchControl, FedDesktopReaderPlaysTheFeedInPlaceOfTheMouse) {
+    TouchFixture f;
+    auto monkey = std::make_shared<MonkeyControlProvider>();
+    const int idleFrames = f.nonTouches;
+    f.control->DesktopReader(monkey);
+    EXPECT_EQ(f.nonTouches, idleFrames + 1) << "nothing fed yet";
+
+    monkey->Feed(true, false, {100.0f, 100.0f, 0.0f});
+    f.control->DesktopReader(monkey);
+    monkey->Feed(false, false, {103.0f, 100.0f, 0.0f});
+    f.control->DesktopReader(monkey);
+    ASSERT_EQ(f.control->TouchCount(), 1);
+    const auto story = f.control->touches.front();
+    EXPECT_EQ(story->deltaScreenPosition, Vector2(3.0f, 0.0f));
+    EXPECT_FALSE(story->IsOverUI);
+
+    // The last feed stays until fed again: released off screen, the story ends cancelled.
+    monkey->Feed(false, true, {-5.0f, 100.0f, 0.0f});
+    f.control->DesktopReader(monkey);
+    EXPECT_EQ(f.journal, (std::vector<std::string>{"begin", "touch", "touch", "touch", "end"}));
+    EXPECT_TRUE(story->IsCanceled);
+    EXPECT_EQ(std::get<2>(monkey->Consume()), Vector3(-5.0f, 100.0f, 0.0f));
 }

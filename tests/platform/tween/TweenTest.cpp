@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/loop/FrameLoop.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenManager.h"
 
@@ -138,6 +139,48 @@ TEST(Sequence, PlaysChildrenInOrderWithJoinsIntervalsAndCallbacks) {
     EXPECT_FLOAT_EQ(c.value, 4.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"middle", "end", "complete"}));
     EXPECT_EQ(manager.activeCount(), 0u);
+}
+
+TEST(TweenManager, MainManagerRunsOnTheMainLoopInScaledAndUnscaledTime) {
+    TweenManager::main().killAll();
+    FrameLoop first;
+    ScopedMainLoop firstMain(first);
+    first.time().setTimeScale(0.5f);
+    Target scaled, unscaled;
+    scaled.to(TweenManager::main(), 10.0f, 1.0f)->setEase(Ease::Linear);
+    unscaled.to(TweenManager::main(), 10.0f, 1.0f)->setEase(Ease::Linear).setIgnoreTimeScale(true);
+    first.step(0.2f);
+    EXPECT_FLOAT_EQ(scaled.value, 1.0f);
+    EXPECT_FLOAT_EQ(unscaled.value, 2.0f);
+
+    // A new main loop takes the manager over; the old one no longer moves its tweens.
+    FrameLoop second;
+    ScopedMainLoop secondMain(second);
+    EXPECT_EQ(TweenManager::main().activeCount(), 2u);
+    first.step(0.2f);
+    EXPECT_FLOAT_EQ(unscaled.value, 2.0f);
+    second.step(0.2f);
+    EXPECT_FLOAT_EQ(scaled.value, 3.0f);
+    EXPECT_FLOAT_EQ(unscaled.value, 4.0f);
+    TweenManager::main().killAll();
+}
+
+TEST(TweenManager, AttachedManagerMovesAfterTheFramesScriptsUntilDetached) {
+    FrameLoop loop;
+    TweenManager manager;
+    manager.attach(loop);
+    Target target;
+    std::vector<float> seenByScript;
+    auto script = loop.insertStep(LoopPhase::Update, [&] {
+        if (loop.time().frameCount() == 1) target.to(manager, 10.0f, 1.0f)->setEase(Ease::Linear);
+        seenByScript.push_back(target.value);
+    });
+    loop.step(0.5f);
+    EXPECT_FLOAT_EQ(target.value, 5.0f) << "a tween started by a script moves in the same frame";
+    manager.detach();
+    loop.step(0.5f);
+    EXPECT_FLOAT_EQ(target.value, 5.0f);
+    EXPECT_EQ(seenByScript, (std::vector<float>{0.0f, 5.0f}));
 }
 
 }  // namespace
