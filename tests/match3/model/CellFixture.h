@@ -39,6 +39,7 @@ protected:
 // Once per process, before the content storage first loads.
 inline void RegisterCellFakes() {
     static const bool done = [] {
+        // Names no other test of this binary registers: the class list is shared by all of them.
         setenv("VELMORA_ASSETS", VELMORA_SOURCE_DIR "/tests/match3/model/fixtures/cells", 1);
         namespace bu = brintel::utilities;
         SlotContentFamilies::Module();
@@ -55,7 +56,7 @@ inline void RegisterCellFakes() {
         fakes.Add<FakePortal>("Velmora.Tests.FakePortal").Base<SlotContent>();
         fakes.Add<FakeThrowBlocker>("Velmora.Tests.FakeThrowBlocker").Base<SlotContent>();
         LevelContentTypes::Register<FakePortal>("Portal");
-        LevelContentTypes::Register<FakeChip>("SimpleChip");
+        LevelContentTypes::Register<FakeChip>("Match12_22");
         LevelContentTypes::Register<FakeModifier>("M_Collector");
         LevelContentTypes::Register<FakeGenerator>("DefaultChipGenerator");
         LevelContentTypes::Register<FakeBlock>("B_Blocker");
@@ -64,7 +65,7 @@ inline void RegisterCellFakes() {
         LevelContentTypes::Register<FakeCover>("Cover");
         LevelContentTypes::Register<FakeUnderCollect>("Undercollect1");
         LevelContentTypes::Register<FakeLayeredBlock>("Box");
-        LevelContentTypes::Register<FakeBigBlock>("BigSimpleBlock");
+        LevelContentTypes::Register<FakeBigBlock>("CustomBigSimpleBlock");
         return true;
     }();
     (void)done;
@@ -97,10 +98,7 @@ struct CellBoard {
         field->AddContent(grid);
     }
     ~CellBoard() {
-        // The board's context holds the board itself: destroying it, as leaving the space does,
-        // lets both go.
         if (field) field->Kill();
-        if (field && field->fieldContext) field->fieldContext->Destroy();
         Space::ResetAll();
         GlobalCoroutine::GetCore().Clear();
     }
