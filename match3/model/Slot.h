@@ -128,7 +128,6 @@ public:
     bool IsActiveSlot() const;
     std::vector<std::shared_ptr<Slot>> GetFallingSlots() const;
     void CalculateFallingSlot();
-    bool IsInteractable() const;
     std::pair<bool, match3::BlockingType> IsBlocked() const;
 
     int32_t Hit(const std::shared_ptr<HitContext>& hit);

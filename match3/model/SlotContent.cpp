@@ -7,6 +7,7 @@
 #include "match3/model/LevelContentAnimator.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/Slot.h"
+#include "match3/model/SlotContentBody.h"
 #include "match3/model/SlotContentSoundContainer.h"
 #include "match3/model/SlotModule.h"
 #include "match3/model/dataholders/SlotContentData.h"
@@ -306,6 +307,17 @@ void SlotContent::SetupVariable(const std::shared_ptr<ContentInfoVariable>& vari
     } else if (auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) {
         if (auto* target = dynamic_cast<ICollector*>(this)) target->SetCollectorID(collector->CollectorID);
     }
+}
+
+void SlotContent::OnEmitBody(SpaceObject& emitted) {
+    if (simulation && !simulation->AllowBodies()) return;
+    LevelContent::OnEmitBody(emitted);
+}
+
+void SlotContent::OnSetBody() {
+    LevelContent::OnSetBody();
+    if (auto* shown = dynamic_cast<SlotContentBody*>(body()))
+        shown->SetSlotContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
 }
 
 void SlotContent::OnAddToSpace(Space& joined) {

@@ -149,7 +149,11 @@ public:
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
 
+    // A simulation that allows no bodies gives the content none.
+    void OnEmitBody(SpaceObject& body) override;
+
 protected:
+    void OnSetBody() override;
 
     Side _gravityFlags = Side::Bottom;
 

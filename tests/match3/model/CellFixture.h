@@ -3,6 +3,8 @@
 // field with its layout and grid in its context, and helpers that make cells and place fakes.
 // The fakes stand in the content storage (from the fixture container) and in the class
 // registry, so cells file them in the game's order.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -37,6 +39,7 @@ protected:
 // Once per process, before the content storage first loads.
 inline void RegisterCellFakes() {
     static const bool done = [] {
+        // Names no other test of this binary registers: the class list is shared by all of them.
         setenv("VELMORA_ASSETS", VELMORA_SOURCE_DIR "/tests/match3/model/fixtures/cells", 1);
         namespace bu = brintel::utilities;
         SlotContentFamilies::Module();
@@ -53,7 +56,7 @@ inline void RegisterCellFakes() {
         fakes.Add<FakePortal>("Velmora.Tests.FakePortal").Base<SlotContent>();
         fakes.Add<FakeThrowBlocker>("Velmora.Tests.FakeThrowBlocker").Base<SlotContent>();
         LevelContentTypes::Register<FakePortal>("Portal");
-        LevelContentTypes::Register<FakeChip>("SimpleChip");
+        LevelContentTypes::Register<FakeChip>("Match12_22");
         LevelContentTypes::Register<FakeModifier>("M_Collector");
         LevelContentTypes::Register<FakeGenerator>("DefaultChipGenerator");
         LevelContentTypes::Register<FakeBlock>("B_Blocker");
@@ -62,11 +65,20 @@ inline void RegisterCellFakes() {
         LevelContentTypes::Register<FakeCover>("Cover");
         LevelContentTypes::Register<FakeUnderCollect>("Undercollect1");
         LevelContentTypes::Register<FakeLayeredBlock>("Box");
-        LevelContentTypes::Register<FakeBigBlock>("BigSimpleBlock");
+        LevelContentTypes::Register<FakeBigBlock>("CustomBigSimpleBlock");
         return true;
     }();
     (void)done;
 }
+
+// Registers the fakes before any test runs, so whichever test first loads the content storage
+// finds them.
+class CellFakesEnvironment final : public ::testing::Environment {
+public:
+    void SetUp() override { RegisterCellFakes(); }
+};
+inline ::testing::Environment* const cellFakesEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CellFakesEnvironment);
 
 struct CellBoard {
     static constexpr float dt = 0.02f;

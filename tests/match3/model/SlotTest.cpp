@@ -191,6 +191,25 @@ TEST(Slot, NearStraightSlotsSkipKilledAndDiagonalNeighbours) {
     EXPECT_EQ(near, (std::vector<int2>{{1, 2}, {0, 1}, {1, 0}}));
 }
 
+TEST(Slot, HidingACellHidesItsContentsAndKillingItKillsThem) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto chip = board.Place<FakeChip>(slot);
+    auto modifier = board.Place<FakeModifier>(slot);
+    slot->Hide();
+    board.Frames(3);
+    EXPECT_FALSE(slot->visible());
+    EXPECT_FALSE(chip->visible());
+    EXPECT_FALSE(modifier->visible());
+    slot->Show();
+    EXPECT_TRUE(chip->visible());
+
+    slot->Kill();
+    board.Frames(3);
+    EXPECT_TRUE(chip->isKilled());
+    EXPECT_TRUE(modifier->isKilled());
+}
+
 TEST(Slot, RectIsTheCellSquareAroundItsPosition) {
     CellBoard board;
     auto slot = board.MakeSlot(2, 1);
