@@ -1,11 +1,32 @@
 #pragma once
 // Running minimum and maximum, as value types so the mesh passes measure without collections.
+#include <algorithm>
 #include <limits>
 
+#include "core/FloatRange.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {
+
+struct BoundDetector {
+    float min = 0.0f;
+    float max = 0.0f;
+    bool initialized = false;
+
+    void Clear() {
+        min = std::numeric_limits<float>::max();
+        max = -std::numeric_limits<float>::max();
+        initialized = true;
+    }
+    void Set(float value) {
+        if (!initialized) Clear();
+        min = std::min(min, value);
+        max = std::max(max, value);
+    }
+    // Ordered even when nothing was fed (min still above max).
+    FloatRange GetBound() const { return FloatRange(min, max); }
+};
 
 struct BoundDetector2D {
     platform::Vector2 min;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "match3/runtime/AnimationEventUtilities.h"
+#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/SpaceTime.h"
 #include "platform/base/Mathf.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +22,20 @@ void CollectHandlers(platform::GameObject& object, std::vector<Handler>& out) {
         if (auto* handler = dynamic_cast<IOnAnimateHandler*>(component)) out.emplace_back(component, handler);
     }
     for (size_t i = 0; i < object.childCount(); ++i) CollectHandlers(object.child(i), out);
+}
+
+platform::Routine WhilePlaying(platform::Ref<ContentAnimator> animator) {
+    while (animator && animator->IsPlaying() && animator->gameObject().activeInHierarchy()) co_yield nullptr;
+}
+
+platform::Routine WhilePlayingClip(platform::Ref<ContentAnimator> animator, std::string name) {
+    while (animator && animator->IsPlaying(name)) co_yield nullptr;
+}
+
+platform::Routine ReplayAfter(platform::Ref<ContentAnimator> animator, std::string name) {
+    auto wait = WhilePlayingClip(animator, name);
+    co_yield wait;
+    if (animator) animator->Play(name);
 }
 
 // t less whole multiples of the span; a span of no length keeps nothing to loop over.
@@ -140,8 +156,30 @@ void ContentAnimator::ShowStill(const std::string& name, float position) {
     state->Next(0.0f, &gameObject());
 }
 
+platform::Routine ContentAnimator::WaitPlaying() { return WhilePlaying(platform::Ref<ContentAnimator>(this)); }
+
+platform::Routine ContentAnimator::PlayAndWait(const std::string& name) {
+    if (!HasClip(name)) return {};
+    Play(name);
+    return WaitPlaying();
+}
+
+platform::Routine ContentAnimator::CompleteAndWait(const std::string& name) {
+    Complete(name);
+    return WhilePlayingClip(platform::Ref<ContentAnimator>(this), name);
+}
+
+void ContentAnimator::CompleteAndPlay(const std::string& name) {
+    if (!IsPlaying(name)) {
+        Play(name);
+        return;
+    }
+    Complete(name);
+    GlobalCoroutine::Run(ReplayAfter(platform::Ref<ContentAnimator>(this), name));
+}
+
 float ContentAnimator::FrameDelta() const {
-    if (time) return time->deltaTime();
+    if (time) return time->Delta;
     const auto* loop = platform::FrameLoop::main();
     if (!loop) return 0.0f;
     return ignoreTimeScale ? loop->time().unscaledDeltaTime() : loop->time().deltaTime();

@@ -8,13 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "match3/runtime/BaseBehaviour.h"
 #include "match3/runtime/IClipComponent.h"
+#include "match3/runtime/ITimeSensitiveComponent.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/scene/Component.h"
+#include "platform/routine/Routine.h"
 
 namespace ombrix::gameplay::match3 {
 
-class ContentAnimator : public platform::Cloneable<ContentAnimator>, public IClipComponent {
+class SpaceTime;
+
+class ContentAnimator : public platform::Cloneable<ContentAnimator, BaseBehaviour>,
+                        public IClipComponent,
+                        public ITimeSensitiveComponent {
 public:
     struct Clip {
         std::string name;
@@ -43,18 +49,11 @@ public:
         void Sample(float t, platform::GameObject* target);
     };
 
-    // Steps by this source's delta instead of the frame's (a space's scaled time).
-    class ITimeSource {
-    public:
-        virtual ~ITimeSource() = default;
-        virtual float deltaTime() const = 0;
-    };
-
     bool ignoreTimeScale = false;
     std::optional<State> state;
     std::vector<Clip> clips;
     float TimeScale = 1.0f;
-    std::shared_ptr<const ITimeSource> time;
+    std::shared_ptr<SpaceTime> time;
 
     void Play(const std::string& name) override;
     void Play(const std::string& name, platform::WrapMode mode);
@@ -68,7 +67,17 @@ public:
     void Complete(const std::string& name);
     void Rewind(const std::string& name);
     void RewindEnd(const std::string& name);
-    void OnChangeTime(std::shared_ptr<const ITimeSource> source) { time = std::move(source); }
+    void OnChangeTime(std::shared_ptr<SpaceTime> source) override { time = std::move(source); }
+
+    // Frame by frame while the animator lives, has a clip and its object is active in the scene.
+    platform::Routine WaitPlaying();
+    // Plays the clip and waits for it; an empty routine when there is no such clip.
+    platform::Routine PlayAndWait(const std::string& name);
+    // Lets the playing clip run to its end and waits for that.
+    platform::Routine CompleteAndWait(const std::string& name);
+    // Lets the playing clip end and plays it again after, from a routine on the global
+    // scheduler; plays it at once when it is not playing.
+    void CompleteAndPlay(const std::string& name);
 
     // One frame step by delta seconds (the per-frame hook calls it with the frame's delta).
     void Step(float delta);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "match3/runtime/IClipComponent.h"
-#include "platform/scene/Component.h"
+#include "match3/runtime/BaseBehaviour.h"
 
 namespace ombrix::gameplay::match3 {
 
-class ContentSound : public platform::Cloneable<ContentSound>, public IClipComponent {
+class ContentSound : public platform::Cloneable<ContentSound, BaseBehaviour>, public IClipComponent {
 public:
     struct Sound {
         std::string name;

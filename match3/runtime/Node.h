@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/Pair.h"
@@ -90,6 +91,8 @@ public:
     std::vector<brintel::utilities::Pair<Port*>> connections;
 
     void Connect(Port& a, Port& b) { connections.emplace_back(&a, &b); }
+    // The node kinds the system's editor offers; a system of its own kinds lists them.
+    virtual std::vector<std::type_index> GetSupportedNodeTypes() const { return {typeid(Node)}; }
 };
 
 class BasicNode : public Node {};

@@ -90,6 +90,24 @@ Color SpriteColorRepaint::GetColor() {
     return {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
+void GraphicUIColorRepaint::SetColor(const Color& color) {
+    if (auto* target = SetupComponent(*this, graphic)) target->setColor(TransformColor(color));
+}
+
+Color GraphicUIColorRepaint::GetColor() {
+    if (auto* target = SetupComponent(*this, graphic)) return target->color();
+    return {0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+void ParticlesColorRepaint::SetColor(const Color& color) {
+    if (auto* target = SetupComponent(*this, particleSystem)) target->startColor = platform::MinMaxGradient(TransformColor(color));
+}
+
+Color ParticlesColorRepaint::GetColor() {
+    if (auto* target = SetupComponent(*this, particleSystem)) return target->startColor.color;
+    return {0.0f, 0.0f, 0.0f, 0.0f};
+}
+
 void TrailColorRepaint::SetColor(const Color& color) {
     auto* trail = SetupComponent(*this, trailRenderer);
     if (!trail) return;

@@ -3,7 +3,10 @@
 // channels, or overlay), and RepaintExtensions::Repaint to tint a whole object tree.
 #include <cstdint>
 
+#include "match3/runtime/BaseBehaviour.h"
 #include "platform/base/Color.h"
+#include "platform/render/Graphic.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -11,7 +14,7 @@
 
 namespace ombrix::gameplay::match3 {
 
-class Repaint : public platform::Component {};
+class Repaint : public BaseBehaviour {};
 
 class IRepaintSetColor {
 public:
@@ -96,6 +99,23 @@ class SpriteColorRepaint final : public platform::Cloneable<SpriteColorRepaint, 
 public:
     platform::Ref<platform::SpriteRenderer> spriteRenderer;
 
+    void SetColor(const platform::Color& color) override;
+    platform::Color GetColor() override;
+};
+
+class GraphicUIColorRepaint final : public platform::Cloneable<GraphicUIColorRepaint, RepaintColor> {
+public:
+    platform::Ref<platform::Graphic> graphic;
+
+    void SetColor(const platform::Color& color) override;
+    platform::Color GetColor() override;
+};
+
+class ParticlesColorRepaint final : public platform::Cloneable<ParticlesColorRepaint, RepaintColor> {
+public:
+    platform::Ref<platform::ParticleSystem> particleSystem;
+
+    // The start colour becomes one constant colour.
     void SetColor(const platform::Color& color) override;
     platform::Color GetColor() override;
 };

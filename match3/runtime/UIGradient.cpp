@@ -42,13 +42,9 @@ void UIGradient::ModifyMesh(platform::VertexHelper& vh) {
     if (GradientType == Type::Linear) {
         const float a = angle * Mathf::Deg2Rad;
         const Vector2 d = angle == 0.0f ? Vector2(1.0f, 0.0f) : Vector2(std::cos(a), std::sin(a));
-        float lo = Mathf::Infinity, hi = Mathf::NegativeInfinity;
-        for (const auto& v : list) {
-            const float along = Vector2::Dot(d, Flat(v) - c);
-            lo = std::min(lo, along);
-            hi = std::max(hi, along);
-        }
-        const FloatRange range(lo, hi);
+        boundDetector.Clear();
+        for (const auto& v : list) boundDetector.Set(Vector2::Dot(d, Flat(v) - c));
+        const FloatRange range = boundDetector.GetBound();
         for (size_t i = list.size(); i-- > 0;) {
             const Vector2 p = Flat(list[i]);
             const float x = d.x * (p.x - c.x - offset.x), y = d.y * (p.y - c.y - offset.y);
@@ -100,6 +96,35 @@ void UIGradientLegacy::ModifyMesh(platform::VertexHelper& vh) {
     }
     vh.clear();
     vh.addUIVertexTriangleStream(list);
+}
+
+namespace {
+
+void MarkDirty(const platform::Component& effect) {
+    if (auto* graphic = effect.gameObject().getComponent<platform::Graphic>()) graphic->setVerticesDirty();
+}
+
+bool Differs(const Color& a, const Color& b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da >= 1e-10f;
+}
+
+}  // namespace
+
+void UIGradient::Refresh() { MarkDirty(*this); }
+
+void UIGradientLegacy::Refresh() { MarkDirty(*this); }
+
+void UIGradientLegacy::SetStartColor(const Color& color) {
+    if (!Differs(color, StartColor)) return;
+    StartColor = color;
+    Refresh();
+}
+
+void UIGradientLegacy::SetEndColor(const Color& color) {
+    if (!Differs(color, EndColor)) return;
+    EndColor = color;
+    Refresh();
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -35,6 +35,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             unrotated.z * inverseOrZero(localScale_.z)};
 }
 
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+    const Transform* up = parent();
+    const Vector3 inParent = up ? up->InverseTransformVector(world) : world;
+    const Vector3 unrotated = inverseRotation(localRotation_) * inParent;
+    return {unrotated.x * inverseOrZero(localScale_.x), unrotated.y * inverseOrZero(localScale_.y),
+            unrotated.z * inverseOrZero(localScale_.z)};
+}
+
 Vector3 Transform::position() const {
     const Transform* up = parent();
     return up ? up->TransformPoint(localPosition_) : localPosition_;

@@ -26,6 +26,8 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // A direction and length in world space seen from this transform (no position).
+    Vector3 InverseTransformVector(Vector3 world) const;
 
     Transform* parent() const;
     // Keeps the world position and rotation when worldPositionStays, else the local values.

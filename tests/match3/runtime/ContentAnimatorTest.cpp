@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match3/runtime/AnimationEventUtilities.h"
+#include "match3/runtime/ClipComponent.h"
 #include "match3/runtime/ContentAnimator.h"
+#include "match3/runtime/ContentAnimatorAutoplay.h"
 #include "match3/runtime/ContentSound.h"
+#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/SpaceTime.h"
+#include "match3/runtime/Tween.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {
@@ -169,6 +177,123 @@ TEST(ContentSound, SecondSoundWithinTheLimiterDelayIsDropped) {
     EXPECT_EQ(sound.lastPlayed(), "");
     sound.Play("Unknown");
     EXPECT_EQ(sound.lastPlayed(), "");
+}
+
+// A main loop driving a scene and the global scheduler, for the animator's own frames and
+// routines.
+struct PlayingFixture : ::testing::Test {
+    PlayingFixture() {
+        scene.attach(loop);
+        GlobalCoroutine::Instance();
+    }
+    ~PlayingFixture() override { GlobalCoroutine::GetCore().Clear(); }
+
+    ContentAnimator& Animator(platform::GameObject& object, const std::string& clip, float length, WrapMode mode) {
+        auto& animator = object.addComponent<ContentAnimator>();
+        animator.clips.push_back({clip, false, std::make_shared<AnimationClip>(clip, length, mode)});
+        return animator;
+    }
+
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::Scene scene;
+};
+
+TEST_F(PlayingFixture, ASpaceTimeReplacesTheFrameDelta) {
+    auto& chip = scene.createGameObject("Chip");
+    auto& animator = Animator(chip, "Idle", 10.0f, WrapMode::Once);
+    auto time = std::make_shared<SpaceTime>();
+    time->Delta = 0.01f;
+    animator.OnChangeTime(time);
+    animator.Play("Idle");
+    loop.step(0.5f);
+    ASSERT_TRUE(animator.IsPlaying());
+    EXPECT_FLOAT_EQ(animator.state->time, 0.01f) << "the frame's 0.5 s is not the space's time";
+}
+
+TEST_F(PlayingFixture, PlayAndWaitEndsWithTheClipOrWhenTheObjectGoesInactive) {
+    auto& chip = scene.createGameObject("Chip");
+    auto& animator = Animator(chip, "Pop", 0.1f, WrapMode::Once);
+    EXPECT_FALSE(animator.PlayAndWait("Missing")) << "no routine for a missing clip";
+
+    auto finished = GlobalCoroutine::Run(animator.PlayAndWait("Pop"));
+    loop.step(0.05f);
+    EXPECT_FALSE(finished->IsComplete());
+    loop.step(0.06f);
+    loop.step(0.01f);
+    EXPECT_TRUE(finished->IsComplete());
+
+    animator.Play("Pop", WrapMode::Loop);
+    auto hidden = GlobalCoroutine::Run(animator.WaitPlaying());
+    chip.setActive(false);
+    loop.step(0.01f);
+    EXPECT_TRUE(hidden->IsComplete()) << "a looping clip on an inactive object is not waited for";
+}
+
+TEST_F(PlayingFixture, CompleteAndPlayLetsTheLoopEndThenStartsItAgain) {
+    auto& chip = scene.createGameObject("Chip");
+    auto& animator = Animator(chip, "Wobble", 1.0f, WrapMode::Loop);
+    animator.CompleteAndPlay("Wobble");
+    ASSERT_TRUE(animator.IsPlaying("Wobble")) << "not playing: played at once";
+    EXPECT_EQ(animator.state->mode, WrapMode::Loop);
+
+    loop.step(0.5f);
+    animator.CompleteAndPlay("Wobble");
+    EXPECT_EQ(animator.state->mode, WrapMode::Once);
+    loop.step(0.6f);  // past the end: the state ends, the waiting routine plays it again
+    loop.step(0.01f);
+    ASSERT_TRUE(animator.IsPlaying("Wobble"));
+    EXPECT_EQ(animator.state->mode, WrapMode::Loop);
+    EXPECT_LT(animator.state->time, 0.1f);
+}
+
+TEST_F(PlayingFixture, AutoplayAndClipComponentReachTheObjectsOwnComponentsOnly) {
+    auto& prefab = scene.createGameObject("Prefab");
+    prefab.setActive(false);
+    auto& animator = Animator(prefab, "Appear", 1.0f, WrapMode::Once);
+    auto& autoplay = prefab.addComponent<ContentAnimatorAutoplay>();
+    autoplay.clipName = "Appear";
+    autoplay.eventType = ContentAnimatorAutoplay::Event::Enable;
+    autoplay.timeOffset = 0.5f;
+    prefab.setActive(true);
+    ASSERT_TRUE(animator.IsPlaying("Appear"));
+    EXPECT_FLOAT_EQ(animator.state->time, 0.5f);
+
+    animator.Stop();
+    auto& child = prefab.createChild("Child");
+    auto& childAnimator = Animator(child, "Appear", 1.0f, WrapMode::Once);
+    ClipComponent::PlayClip(&autoplay, "Appear");
+    EXPECT_TRUE(animator.IsPlaying("Appear"));
+    EXPECT_FALSE(childAnimator.IsPlaying());
+}
+
+TEST_F(PlayingFixture, TweenRunsFromTheFarEndOfAFreshRangeAndStopsAtTheTarget) {
+    std::vector<float> values;
+    Tween tween([&](float v) { values.push_back(v); }, 2.0f);
+    EXPECT_EQ(tween.GetTime(), -1.0f);
+    tween.GoTo(0.25f);
+    for (int i = 0; i < 10; ++i) loop.step(0.1f);
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.front(), 0.75f, 0.2f + 1e-5f) << "starts from 1 - t";
+    EXPECT_GT(values.front(), 0.25f);
+    EXPECT_FLOAT_EQ(values.back(), 0.25f);
+    EXPECT_FALSE(tween.IsMoving());
+    EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
+
+    values.clear();
+    tween.GoToEnd();
+    loop.step(0.1f);
+    tween.Break();
+    const size_t seen = values.size();
+    loop.step(0.1f);
+    EXPECT_EQ(values.size(), seen) << "a broken tween reports nothing more";
+    EXPECT_EQ(tween.GetTime(), -1.0f);
+
+    Tween fresh([&](float v) { values.push_back(v); }, 1.0f);
+    fresh.GoToEnd();  // its first move is taken at once, by the last frame's 0.1 s
+    EXPECT_NEAR(fresh.GetTime(), 0.1f, 1e-5f) << "GoToEnd on a fresh tween runs up from 0";
+    fresh.SetTime(2.0f);
+    EXPECT_EQ(values.back(), 1.0f);
 }
 
 }  // namespace

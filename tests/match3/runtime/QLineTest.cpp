@@ -21,12 +21,18 @@ QLine::Order ThreadOrder(float thickness) {
 
 std::vector<Triangle> Tris(std::initializer_list<Triangle> list) { return list; }
 
-TEST(QLine, TwoPointThreadGivesTheBandItsUvsAndTwoTriangles) {
+// An open thread line through the points.
+MeshBuilder Thread(std::vector<Vector2> points, float thickness) {
     QLine line;
-    line.SetPoints({{0, 0}, {10, 0}});
+    line.SetPoints(std::move(points));
     MeshBuilder builder;
-    auto order = ThreadOrder(2.0f);
+    auto order = ThreadOrder(thickness);
     line.FillMesh(builder, order);
+    return builder;
+}
+
+TEST(QLine, TwoPointThreadGivesTheBandItsUvsAndTwoTriangles) {
+    const MeshBuilder builder = Thread({{0, 0}, {10, 0}}, 2.0f);
     ASSERT_EQ(builder.vertices.size(), 4u);
     const std::vector<Vector2> positions{{0, 1}, {0, -1}, {10, 1}, {10, -1}};
     const std::vector<Vector2> uvs{{1, 0}, {0, 0}, {1, 1}, {0, 1}};
@@ -39,11 +45,7 @@ TEST(QLine, TwoPointThreadGivesTheBandItsUvsAndTwoTriangles) {
 }
 
 TEST(QLine, RightAngleCornerIsMitredSoBothLegsKeepTheirWidth) {
-    QLine line;
-    line.SetPoints({{0, 0}, {10, 0}, {10, 10}});
-    MeshBuilder builder;
-    auto order = ThreadOrder(2.0f);
-    line.FillMesh(builder, order);
+    const MeshBuilder builder = Thread({{0, 0}, {10, 0}, {10, 10}}, 2.0f);
     ASSERT_EQ(builder.vertices.size(), 6u);
     const Vector2 inner = builder.vertices[2].position;
     const Vector2 outer = builder.vertices[3].position;
@@ -58,11 +60,7 @@ TEST(QLine, RightAngleCornerIsMitredSoBothLegsKeepTheirWidth) {
 }
 
 TEST(QLine, TurningStraightBackStaysFiniteAndBounded) {
-    QLine line;
-    line.SetPoints({{0, 0}, {10, 0}, {0, 0}});
-    MeshBuilder builder;
-    auto order = ThreadOrder(2.0f);
-    line.FillMesh(builder, order);
+    const MeshBuilder builder = Thread({{0, 0}, {10, 0}, {0, 0}}, 2.0f);
     for (const auto& v : builder.vertices) {
         EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
         EXPECT_LE(Vector2::Distance(v.position, {10, 0}), 10.0f + QLine::kMiterLimit);

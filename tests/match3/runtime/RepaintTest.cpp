@@ -87,5 +87,27 @@ TEST(Repaint, TreeRepaintReachesInactiveChildrenAndTrailsAndSkipsMissingTargets)
     EXPECT_EQ(orphan.GetColor(), Color(0, 0, 0, 0));
 }
 
+TEST(Repaint, UIGraphicsAndParticleSystemsTakeTheTint) {
+    auto object = platform::GameObject::createDetached("Badge");
+    auto& image = object->addComponent<platform::Image>();
+    auto& particles = object->addComponent<platform::ParticleSystem>();
+    particles.startColor = platform::Gradient();
+    image.setColor({0.1f, 0.2f, 0.3f, 0.4f});
+    image.rebuild();
+    auto& forGraphic = object->addComponent<GraphicUIColorRepaint>();
+    auto& forParticles = object->addComponent<ParticlesColorRepaint>();
+    RepaintExtensions::Repaint(*object, {0.9f, 0.8f, 0.7f, 0.6f});
+    EXPECT_EQ(image.color(), Color(0.9f, 0.8f, 0.7f, 0.4f)) << "RGB keeps the graphic's alpha";
+    EXPECT_TRUE(image.verticesDirty()) << "a new colour rebuilds the element";
+    EXPECT_EQ(particles.startColor.mode, platform::MinMaxGradient::Mode::Color);
+    EXPECT_EQ(forParticles.GetColor(), Color(0.9f, 0.8f, 0.7f, 1.0f));
+    EXPECT_EQ(forGraphic.GetColor(), image.color());
+
+    auto bare = platform::GameObject::createDetached("Bare");
+    auto& missing = bare->addComponent<ParticlesColorRepaint>();
+    missing.SetColor({1, 1, 1, 1});
+    EXPECT_EQ(missing.GetColor(), Color(0, 0, 0, 0));
+}
+
 }  // namespace
 }  // namespace ombrix::gameplay::match3

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "match3/runtime/UIGradient.h"
+#include "match3/runtime/UIInstancer.h"
+#include "match3/runtime/UIOutline2.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {
@@ -78,6 +81,59 @@ TEST(UIGradientLegacy, VerticalPutsTheStartOnTopAndOffsetFillsTheLowerHalf) {
     auto line = Quad(0.0f);  // no height to spread over
     effect.ModifyMesh(line);
     EXPECT_EQ(line.vertices()[0].color, (Color32{0, 0, 0, 255}));
+}
+
+TEST(UIOutline2, FourSidesGiveFourShiftedCopiesUnderTheMesh) {
+    auto object = platform::GameObject::createDetached("Label");
+    auto& outline = object->addComponent<UIOutline2>();
+    outline.sides = 4;
+    outline.effectDistance = {0.0f, 0.0f};
+    outline.effectColor = Color(1, 0, 0, 1);
+    platform::VertexHelper vh = Quad();
+    outline.ModifyMesh(vh);
+    std::vector<platform::UIVertex> stream;
+    vh.getUIVertexStream(stream);
+    ASSERT_EQ(stream.size(), 30u);  // 4 copies and the mesh, 6 vertices each
+    const platform::Vector2 shifts[4] = {{0.1f, 0.0f}, {0.0f, 0.1f}, {-0.1f, 0.0f}, {0.0f, -0.1f}};
+    for (int copy = 0; copy < 4; ++copy) {
+        const auto& v = stream[static_cast<size_t>(copy * 6 + 1)];  // the corner at (2, 0)
+        EXPECT_NEAR(v.position.x, 2.0f + shifts[copy].x, 1e-5f) << copy;
+        EXPECT_NEAR(v.position.y, shifts[copy].y, 1e-5f) << copy;
+        EXPECT_EQ(v.color, Color32(255, 0, 0, 255)) << copy;
+    }
+    EXPECT_EQ(stream[25].position, platform::Vector3(2, 0, 0)) << "the mesh itself comes last";
+    EXPECT_EQ(stream[25].color, Color32(255, 255, 255, 255));
+
+    outline.sides = 0;
+    platform::VertexHelper plain = Quad();
+    outline.ModifyMesh(plain);
+    EXPECT_EQ(plain.currentVertCount(), 6);
+}
+
+TEST(UIInstancer, DrawsItsSourcesGeometryAndNothingWithoutOne) {
+    auto object = platform::GameObject::createDetached("Icon");
+    object->addComponent<platform::RectTransform>().sizeDelta = {4.0f, 2.0f};
+    auto& image = object->addComponent<platform::Image>();
+    auto copy = platform::GameObject::createDetached("Copy");
+    auto& instancer = copy->addComponent<UIInstancer>();
+    instancer.rebuild();
+    EXPECT_EQ(instancer.mesh().currentVertCount(), 0);
+    instancer.source = &image;
+    instancer.rebuild();
+    ASSERT_EQ(instancer.mesh().currentVertCount(), 4);
+    EXPECT_EQ(instancer.mesh().vertices()[2].position, platform::Vector3(2, 1, 0));
+}
+
+TEST(UIGradientLegacy, ColourSettersRebuildOnlyOnARealChange) {
+    auto object = platform::GameObject::createDetached("Bar");
+    auto& image = object->addComponent<platform::Image>();
+    auto& gradient = object->addComponent<UIGradientLegacy>();
+    image.rebuild();
+    gradient.SetStartColor(Color(1, 1, 1, 1));
+    EXPECT_FALSE(image.verticesDirty());
+    gradient.SetEndColor(Color(0, 0, 1, 1));
+    EXPECT_TRUE(image.verticesDirty());
+    EXPECT_EQ(gradient.EndColor, Color(0, 0, 1, 1));
 }
 
 }  // namespace

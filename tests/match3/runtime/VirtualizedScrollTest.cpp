@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/VirtualizedScroll.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {
@@ -23,7 +27,7 @@ struct ScrollFixture : ::testing::Test {
                                                 std::make_shared<Entry>()};
 
     void Fill(float viewHeight) {
-        scroll.rect = {0, 0, 100, viewHeight};
+        object->addComponent<platform::RectTransform>().sizeDelta = {100.0f, viewHeight};
         scroll.SetList({{entries[0], 100.0f}, {entries[1], 50.0f}, {entries[2], 100.0f}});
     }
 };
@@ -40,7 +44,7 @@ TEST_F(ScrollFixture, ItemsAreLaidOutWithTheirSpacing) {
 TEST_F(ScrollFixture, WithoutFrictionADragPastTheEndStopsExactlyThere) {
     Fill(100.0f);
     scroll.friction = 0.0f;
-    scroll.OnBeginDrag(0, 0);
+    scroll.OnBeginDrag();
     ASSERT_TRUE(scroll.drag);
     scroll.OnDrag({0.0f, 500.0f}, 1.0f / 60.0f);
     EXPECT_EQ(scroll.position, 170.0f);
@@ -52,7 +56,7 @@ TEST_F(ScrollFixture, WithoutFrictionADragPastTheEndStopsExactlyThere) {
 
 TEST_F(ScrollFixture, WithFrictionTheListOvershootsAndSpringsBack) {
     Fill(100.0f);
-    scroll.OnBeginDrag(0, 0);
+    scroll.OnBeginDrag();
     scroll.OnDrag({0.0f, 200.0f}, 0.1f);
     EXPECT_EQ(scroll.position, 200.0f) << "the overshoot stays while dragging";
     scroll.OnEndDrag(0.1f);
@@ -71,7 +75,7 @@ TEST_F(ScrollFixture, WithFrictionTheListOvershootsAndSpringsBack) {
 TEST_F(ScrollFixture, AViewLongerThanTheContentIgnoresDragsAndStaysAtZero) {
     Fill(400.0f);
     EXPECT_EQ(scroll.ClampPosition(50.0f), 0.0f);
-    scroll.OnBeginDrag(0, 0);
+    scroll.OnBeginDrag();
     EXPECT_FALSE(scroll.drag);
 }
 
@@ -86,6 +90,87 @@ TEST_F(ScrollFixture, CenteringJumpsToTheItemAndHidesBodiesOutOfView) {
     scroll.CenterTo(*entries[2]);
     EXPECT_EQ(scroll.position, 170.0f);
     EXPECT_FALSE(scroll.infos[0].visible);
+}
+
+// The scroll in a live scene, with the main loop stepping its routines.
+struct LiveScroll : ::testing::Test {
+    LiveScroll() {
+        scene.attach(loop);
+        GlobalCoroutine::Instance();
+        auto& canvas = scene.createGameObject("Canvas");
+        canvas.addComponent<platform::RectTransform>().sizeDelta = {1080.0f, 1920.0f};
+        auto& list = scene.createGameObject("List", &canvas);
+        auto& view = list.addComponent<platform::RectTransform>();
+        view.sizeDelta = {100.0f, 100.0f};
+        scroll = &list.addComponent<VirtualizedScroll>();
+        scroll->SetList({{entries[0], 100.0f}, {entries[1], 50.0f}, {entries[2], 100.0f}});
+    }
+    ~LiveScroll() override { GlobalCoroutine::GetCore().Clear(); }
+
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::Scene scene;
+    std::vector<std::shared_ptr<Entry>> entries{std::make_shared<Entry>(), std::make_shared<Entry>(),
+                                                std::make_shared<Entry>()};
+    VirtualizedScroll* scroll = nullptr;
+};
+
+TEST_F(LiveScroll, TheThrowRunsOnByItselfAfterTheDrag) {
+    platform::ScopedScreen screen(platform::ScreenInfo{540, 960});
+    scroll->OnBeginDrag();
+    EXPECT_EQ(scroll->canvasScale.y, 2.0f) << "canvas units per screen pixel";
+    scroll->OnDrag({0.0f, 10.0f}, 0.1f);
+    EXPECT_EQ(scroll->position, 20.0f);
+    scroll->OnEndDrag(0.1f);
+    EXPECT_EQ(scroll->velocity, 200.0f);
+    const bool settled = loop.runUntil([&] { return scroll->velocity == 0.0f; }, 2000, 1.0f / 60.0f);
+    EXPECT_TRUE(settled);
+    EXPECT_GT(scroll->position, 60.0f) << "the throw carried the list on";
+    EXPECT_LE(scroll->position, 170.0f);
+}
+
+TEST_F(LiveScroll, AnimatedCentringEasesThereAndADragInterruptsIt) {
+    scroll->CenterTo(*entries[1], 0.5f);
+    ASSERT_TRUE(scroll->centering);
+    loop.step(0.25f);
+    EXPECT_GT(scroll->position, 0.0f);
+    EXPECT_LT(scroll->position, 85.0f);
+    loop.step(0.3f);
+    EXPECT_EQ(scroll->position, 85.0f) << "lands on the item when the time is up";
+    EXPECT_FALSE(scroll->centering);
+
+    scroll->CenterTo(*entries[0], 0.5f);
+    loop.step(0.1f);
+    const float interrupted = scroll->position;
+    scroll->OnBeginDrag();
+    loop.step(0.1f);
+    EXPECT_EQ(scroll->position, interrupted);
+    EXPECT_FALSE(scroll->centering);
+}
+
+TEST_F(LiveScroll, EnablingWithBreakPositionStartsOverAtTheTop) {
+    scroll->CenterTo(*entries[2]);
+    ASSERT_EQ(scroll->position, 170.0f);
+    scroll->options = VirtualizedScroll::AllowUserToScroll | VirtualizedScroll::BreakPositionOnEnable;
+    scroll->setEnabled(false);
+    scroll->setEnabled(true);
+    EXPECT_EQ(scroll->position, 0.0f);
+}
+
+TEST_F(LiveScroll, AlignAnchorsABodyAtTheTopEdgeAsTheListShowsIt) {
+    scroll->padding[0] = 4;
+    scroll->padding[2] = 6;
+    scroll->CenterTo(*entries[1]);  // position 85
+    auto& body = scene.createGameObject("Body");
+    auto& rect = body.addComponent<platform::RectTransform>();
+    scroll->Align(rect, FloatRange(110.0f, 160.0f));
+    EXPECT_EQ(body.parent(), &scroll->gameObject());
+    EXPECT_EQ(rect.anchorMin, platform::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(rect.anchorMax, platform::Vector2(1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(rect.offsetMax().y, -31.0f);  // 6 + 110 - 85 below the top
+    EXPECT_FLOAT_EQ(rect.offsetMin().y, -81.0f);
+    EXPECT_FLOAT_EQ(rect.offsetMin().x, 4.0f);
+    EXPECT_FLOAT_EQ(rect.rect().height, 50.0f);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+namespace ombrix::gameplay::match3 {
+
+class SpaceTime;
+
+// A component of a body that steps by its space's scaled time once the space hands it over,
+// instead of by the engine's frame delta.
+class ITimeSensitiveComponent {
+public:
+    virtual ~ITimeSensitiveComponent() = default;
+    virtual void OnChangeTime(std::shared_ptr<SpaceTime> time) = 0;
+};
+
+}  // namespace ombrix::gameplay::match3

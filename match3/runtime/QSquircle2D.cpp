@@ -1,0 +1,43 @@
+#include "match3/runtime/QSquircle2D.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::gameplay::match3 {
+
+void QSquircle2D::Power(float value) { Change(_Power, value); }
+
+void QSquircle2D::Details(int value) { Change(_Details, value); }
+
+platform::RectTransform* QSquircle2D::Layout() {
+    if (!rectTransform) rectTransform = gameObject().getComponent<platform::RectTransform>();
+    return rectTransform.get();
+}
+
+void QSquircle2D::update() {
+    // The engine reports a change of the rectangle's dimensions; here the shape looks for one.
+    if (auto* layout = Layout()) {
+        const platform::Rect rect = layout->rect();
+        if (rect.width != builtRect_.width || rect.height != builtRect_.height || layout->pivot.x != builtPivot_.x ||
+            layout->pivot.y != builtPivot_.y) {
+            SetDirty();
+        }
+    }
+    Shape2DBehaviour::update();
+}
+
+void QSquircle2D::FillMesh(MeshBuilder& builder) {
+    auto* layout = Layout();
+    if (!layout) return;
+    builtRect_ = layout->rect();
+    builtPivot_ = layout->pivot;
+    QSquircle::Order order;
+    order.size = {builtRect_.width, builtRect_.height};
+    order.pivot = layout->pivot;
+    order.power = _Power;
+    order.details = _Details;
+    order.color = color;
+    squircle.FillMesh(builder, order);
+    builder.Optimize(optimizeMesh);
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,41 @@
+#include "platform/scene/RectTransform.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition + Vector2::Scale(sizeDelta, Vector2(1.0f, 1.0f) - pivot);
+}
+
+void RectTransform::setOffsetMin(Vector2 value) {
+    const Vector2 shift = value - offsetMin();
+    sizeDelta = sizeDelta - shift;
+    anchoredPosition = anchoredPosition + Vector2::Scale(shift, Vector2(1.0f, 1.0f) - pivot);
+}
+
+void RectTransform::setOffsetMax(Vector2 value) {
+    const Vector2 shift = value - offsetMax();
+    sizeDelta = sizeDelta + shift;
+    anchoredPosition = anchoredPosition + Vector2::Scale(shift, pivot);
+}
+
+const RectTransform* RectTransform::parentRect() const {
+    for (GameObject* up = gameObject().parent(); up; up = up->parent()) {
+        if (auto* found = up->getComponent<RectTransform>()) return found;
+    }
+    return nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = sizeDelta;
+    if (const RectTransform* parent = parentRect()) {
+        const Rect outer = parent->rect();
+        size = size + Vector2::Scale(Vector2(outer.width, outer.height), anchorMax - anchorMin);
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+}  // namespace platform
