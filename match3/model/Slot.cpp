@@ -96,7 +96,7 @@ Slot::ContentList& Slot::GetContentList(const SlotContent& item) {
     return content[item.GetContentBaseType()];
 }
 
-bool Slot::IsAvaliableForClick(int32_t) const { return enabled(); }
+bool Slot::IsAvaliableForClick(int) { return enabled(); }
 
 platform::Vector3 Slot::WorldPosition() const {
     auto* renderer = SpriteRenderer.get();

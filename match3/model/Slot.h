@@ -19,6 +19,7 @@
 #include "match3/model/BlockingType.h"
 #include "match3/model/ItemColorInfo.h"
 #include "match3/model/LevelContent.h"
+#include "match3/runtime/ICastable.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/base/Rect.h"
@@ -37,7 +38,7 @@ class SlotModule;
 class Slots;
 class TempSlotModule;
 
-class Slot : public LevelContent {
+class Slot : public LevelContent, public ICastable {
 public:
     using ContentList = std::vector<std::shared_ptr<SlotContent>>;
     using ContentMap = platform::InsertionMap<std::type_index, ContentList>;
@@ -71,7 +72,9 @@ public:
     // The base types of slot contents in filing order, made once from the content prototypes.
     static const std::vector<std::type_index>& baseContentTypeOrder();
 
-    virtual bool IsAvaliableForClick(int32_t mode) const;
+    // A cell takes clicks while it is enabled, whatever the mode.
+    bool IsAvaliableForClick(int mode) override;
+    platform::Vector2 position() const override { return LevelContent::position(); }
     std::type_index GetContentBaseType() const override { return typeid(Slot); }
 
     platform::Vector3 WorldPosition() const;

@@ -65,6 +65,8 @@ public:
     virtual ~IBlock() = default;
 };
 
+// A content that explodes while it is destroyed (a power-up piece going off). Its Destroying
+// flag is the const overload, beside the destroy animation a destroyable content answers.
 class IExplosionable {
 public:
     virtual ~IExplosionable() = default;

@@ -118,7 +118,7 @@ void Slots::Unselect(const std::shared_ptr<Slot>& slot) {
     auto found = std::find(selection.begin(), selection.end(), slot);
     if (found == selection.end()) return;
     slot->OnUnselect();
-    selection.erase(std::find(selection.begin(), selection.end(), slot));
+    selection.erase(found);
 }
 
 void Slots::Unselect(int32_t index) {

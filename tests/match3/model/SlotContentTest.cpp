@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CellFixture.h"
+#include "match3/model/ContentInfoVariables.h"
 #include "match3/model/HitContext.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/PuzzleSimulation.h"
@@ -196,6 +197,40 @@ TEST(SlotContent, AContentThatCannotTakeAHitAnswersNothing) {
     marked->MarkAsDestroyed();
     EXPECT_EQ(marked->Hit(hit), 0);
     EXPECT_FALSE(marked->destroying());
+}
+
+TEST(SlotContent, VariablesFollowTheContentsCapabilities) {
+    FakeChip chip;
+    const auto chipKinds = chip.GetVariblesTypes();
+    ASSERT_EQ(chipKinds.size(), 1u);
+    EXPECT_EQ(chipKinds[0].type, std::type_index(typeid(ColoredVariable)));
+    auto colour = std::make_shared<ColoredVariable>();
+    colour->info = ItemColorInfo::ByID(3);
+    chip.SetupVariable(colour);
+    EXPECT_EQ(chip.colorInfo(), ItemColorInfo::ByID(3));
+
+    FakeLayeredBlock box;
+    ASSERT_EQ(box.GetVariblesTypes().size(), 1u);
+    EXPECT_EQ(box.GetVariblesTypes()[0].type, std::type_index(typeid(LayeredVariable)));
+    auto layers = std::make_shared<LayeredVariable>();
+    layers->count = 2;
+    box.SetupVariable(layers);
+    box.SetupVariable(colour);
+    box.SetupVariable(nullptr);
+    EXPECT_EQ(box.layer(), 2);
+    // A single layer is no choice for a level to make.
+    box.SetLayersCount(1);
+    EXPECT_TRUE(box.GetVariblesTypes().empty());
+}
+
+TEST(SlotContent, TheCellsColourIsThatOfItsFirstColouredContent) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    EXPECT_EQ(slot->GetCurrentColor(), ItemColorInfo::None());
+    board.Place<FakeBlock>(slot);
+    auto chip = board.Place<FakeChip>(slot);
+    chip->SetColorInfo(ItemColorInfo::ByID(4));
+    EXPECT_EQ(slot->GetCurrentColor(), ItemColorInfo::ByID(4));
 }
 
 TEST(SlotContent, RatingRoundsTheMissionMultipleToEven) {

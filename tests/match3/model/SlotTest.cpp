@@ -191,6 +191,41 @@ TEST(Slot, NearStraightSlotsSkipKilledAndDiagonalNeighbours) {
     EXPECT_EQ(near, (std::vector<int2>{{1, 2}, {0, 1}, {1, 0}}));
 }
 
+// A piece going off with the hit that set it off.
+class ExplodingChip final : public FakeChip, public IExplosionable {
+public:
+    using FakeChip::Destroying;
+    bool Destroying() const override { return exploding; }
+    std::shared_ptr<HitContext> GetHitContext() override { return own; }
+    bool CanExplosionable() override { return true; }
+
+    bool exploding = true;
+    std::shared_ptr<HitContext> own;
+};
+
+TEST(Slot, AnExplodingPieceHitByItsOwnHitPassesItToTheNextLiveContent) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto overlay = board.Place<FakeCover>(slot);
+    auto piece = std::make_shared<ExplodingChip>();
+    board.field->AddContent(piece);
+    slot->AddContent(piece, false);
+    slot->TurnOnTempSwap(piece);
+    auto hit = MakeHit(board, slot);
+    piece->own = hit;
+    EXPECT_EQ(slot->GetCurrentContent(), piece);
+    // The cover is the next live content; as a blocker it takes the hit alone.
+    EXPECT_EQ(slot->Hit(hit), overlay->reward);
+    EXPECT_EQ(piece->hits, 0);
+    EXPECT_EQ(overlay->hits, 1);
+
+    // Another hit reaches the piece itself.
+    slot->Hit(MakeHit(board, slot));
+    EXPECT_EQ(piece->hits, 1);
+    slot->TurnOffTempSwap();
+    EXPECT_EQ(slot->GetCurrentContent(), overlay);
+}
+
 TEST(Slot, HidingACellHidesItsContentsAndKillingItKillsThem) {
     CellBoard board;
     auto slot = board.MakeSlot(0, 0);
