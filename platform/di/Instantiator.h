@@ -1,9 +1,14 @@
 #pragma once
 // The smallest piece of the dependency-injection container the game needs so far: it builds a
 // registered class by its type, through one of the constructors registered for it, and then
-// injects the class's `Construct` from the instances bound here. Classes register themselves
-// (no reflection): `registerClass<T, Bases...>()` with `constructor<T, Args...>()` for every
+// injects `Construct` from the instances bound here. Classes register themselves (no
+// reflection): `registerClass<T, Bases...>()` with `constructor<T, Args...>()` for every
 // constructor that may be picked by argument types.
+//
+// Injection walks the chain: every `Construct` that T or a listed base declares is called once,
+// bases first, so a content class needs no `Construct` of its own to get its base's services,
+// and one that declares its own still has its base's run before it. A base that is not listed
+// is reached only when its `Construct` is the one T inherits.
 #include <any>
 #include <functional>
 #include <memory>
@@ -32,12 +37,16 @@ struct HasConstruct : std::false_type {};
 template <class T>
 struct HasConstruct<T, std::void_t<decltype(&T::Construct)>> : std::true_type {};
 
-template <class T>
-struct ConstructSignature;
-template <class T, class R, class... Args>
-struct ConstructSignature<R (T::*)(Args...)> {
-    using Params = std::tuple<std::decay_t<Args>...>;
+// The class that declares the member a pointer names (a base, for an inherited one).
+template <class M>
+struct DeclaringClass;
+template <class C, class R, class... Args>
+struct DeclaringClass<R (C::*)(Args...)> {
+    using type = C;
 };
+
+template <class T>
+using ConstructOwner = typename DeclaringClass<decltype(&T::Construct)>::type;
 
 }  // namespace detail
 
@@ -53,11 +62,9 @@ public:
         addUpcast<T, T>(entry);
         (addUpcast<T, Bases>(entry), ...);
         if constexpr (std::is_default_constructible_v<T>) constructor<T>();
-        if constexpr (detail::HasConstruct<T>::value) {
-            entry.construct = [](Instantiator& self, const std::shared_ptr<void>& object) {
-                self.callConstruct(*std::static_pointer_cast<T>(object), &T::Construct);
-            };
-        }
+        addConstructStep<T, T, T, Bases...>(entry);
+        (addConstructStep<T, Bases, T, Bases...>(entry), ...);
+        orderConstructSteps(entry);
     }
 
     // Registers the constructor T(Args...). Arguments are handed to `instantiate` as values of
@@ -127,13 +134,55 @@ private:
         std::vector<std::type_index> params;
         std::function<std::shared_ptr<void>(const std::vector<std::any>&)> make;
     };
+    // One `Construct` to inject, named by the class that declares it, with the classes of the
+    // registrations that declare a Construct and are its bases (to run before it).
+    struct ConstructStep {
+        std::type_index owner;
+        std::vector<std::type_index> after;
+        std::function<void(Instantiator&, const std::shared_ptr<void>&)> inject;
+    };
     struct Entry {
         std::string name;
         std::vector<Constructor> constructors;
         std::unordered_map<std::type_index, std::function<std::any(const std::shared_ptr<void>&)>>
             upcasts;
-        std::function<void(Instantiator&, const std::shared_ptr<void>&)> construct;
+        std::vector<ConstructStep> constructs;
     };
+
+    // The Construct that Source declares or inherits becomes a step of T, once per declaring
+    // class however many listed classes reach it.
+    template <class T, class Source, class... Candidates>
+    static void addConstructStep(Entry& entry) {
+        if constexpr (detail::HasConstruct<Source>::value) {
+            using Owner = detail::ConstructOwner<Source>;
+            static_assert(std::is_base_of_v<Owner, T>, "Construct of a class that is not a base of T");
+            const std::type_index owner(typeid(Owner));
+            ConstructStep* step = nullptr;
+            for (ConstructStep& existing : entry.constructs)
+                if (existing.owner == owner) step = &existing;
+            if (!step) {
+                entry.constructs.push_back(ConstructStep{
+                    owner, {}, [](Instantiator& self, const std::shared_ptr<void>& object) {
+                        self.callConstruct(*std::static_pointer_cast<T>(object), &Owner::Construct);
+                    }});
+                step = &entry.constructs.back();
+            }
+            (addBaseOwner<Owner, Candidates>(*step), ...);
+        }
+    }
+    template <class Owner, class Candidate>
+    static void addBaseOwner(ConstructStep& step) {
+        if constexpr (detail::HasConstruct<Candidate>::value) {
+            using Other = detail::ConstructOwner<Candidate>;
+            if constexpr (std::is_base_of_v<Other, Owner> && !std::is_same_v<Other, Owner>) {
+                const std::type_index other(typeid(Other));
+                for (const std::type_index& known : step.after)
+                    if (known == other) return;
+                step.after.push_back(other);
+            }
+        }
+    }
+    static void orderConstructSteps(Entry& entry);
 
     template <class T, class Base>
     static void addUpcast(Entry& entry) {
@@ -148,9 +197,10 @@ private:
         return std::make_shared<T>(std::any_cast<const Args&>(args[I])...);
     }
 
-    template <class T, class R, class... Args>
-    void callConstruct(T& object, R (T::*method)(Args...)) {
-        (object.*method)(resolve<typename detail::SharedTarget<std::decay_t<Args>>::type>()...);
+    template <class T, class Owner, class R, class... Args>
+    void callConstruct(T& object, R (Owner::*method)(Args...)) {
+        (static_cast<Owner&>(object).*method)(
+            resolve<typename detail::SharedTarget<std::decay_t<Args>>::type>()...);
     }
 
     const Entry& find(std::type_index type) const;

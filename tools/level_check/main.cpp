@@ -21,28 +21,31 @@ struct Report {
     void add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-void CheckContent(const ContentInfoData& data, const GameplayPrefabsContainer& container, const std::string& where,
-                  Report& report) {
+// The checker links no content classes, so no placement gets a reference here: the line saying
+// so is left out, and the container's own lookup report names an id it does not hold.
+constexpr std::string_view NoReference = "Content Info is null for given data id = ";
+
+void CheckContent(const ContentInfoData& data, const std::shared_ptr<GameplayPrefabsContainer>& container,
+                  const std::string& where, Report& report) {
     platform::LogCapture capture;
-    std::shared_ptr<dataholders::LevelContentData> record;
-    container.TryGetData(data.referenceID, record);
     ContentInfo info;
+    info.Construct(nullptr, container);
     info.LoadData(data);
     for (const auto& entry : capture.entries()) {
-        if (entry.level >= platform::LogLevel::Error) {
+        if (entry.level >= platform::LogLevel::Error && !entry.text.starts_with(NoReference)) {
             report.add(where + ": " + entry.text);
         }
     }
 }
 
-void CheckContents(const std::vector<ContentInfoData>& contents, const GameplayPrefabsContainer& container,
+void CheckContents(const std::vector<ContentInfoData>& contents, const std::shared_ptr<GameplayPrefabsContainer>& container,
                    const std::string& where, Report& report) {
     for (const auto& data : contents) {
         CheckContent(data, container, where, report);
     }
 }
 
-void CheckLevel(const platform::ContentStore& store, const GameplayPrefabsContainer& container,
+void CheckLevel(const platform::ContentStore& store, const std::shared_ptr<GameplayPrefabsContainer>& container,
                 const std::string& key, Report& report) {
     const auto loaded = store.loadJson(key);
     if (!loaded.ok()) {
@@ -50,7 +53,7 @@ void CheckLevel(const platform::ContentStore& store, const GameplayPrefabsContai
         return;
     }
     platform::LogCapture quiet;
-    const auto result = LoadLevelFromJson(loaded.json, key, container);
+    const auto result = LoadLevelFromJson(loaded.json, key, *container);
     for (const auto& line : result.validation.dropped) {
         report.add(key + ": would drop " + line);
     }
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
             report.add("no level records found");
         }
         for (const auto& key : keys) {
-            CheckLevel(*store, *container, key, report);
+            CheckLevel(*store, container, key, report);
         }
     }
     for (const auto& line : report.lines) {

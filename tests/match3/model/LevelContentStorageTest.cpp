@@ -161,18 +161,8 @@ public:
 
 class NotContent {};
 
-// The instantiator injects only a Construct declared by the class itself, so a content class
-// hands its services on to the base.
-class InjectedChip : public StoredChip {
-public:
-    void Construct(std::shared_ptr<platform::Instantiator> instantiator,
-                   std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
-                   std::shared_ptr<match3::GameplayItemCreator> itemCreator,
-                   std::shared_ptr<match3::AudioController> audioController) {
-        LevelContent::Construct(std::move(instantiator), std::move(prefabsContainer), std::move(itemCreator),
-                                std::move(audioController));
-    }
-};
+// Declares no Construct: the instantiator injects the one of LevelContent.
+class InjectedChip : public StoredChip {};
 
 template <class T>
 std::shared_ptr<T> Unowned(const std::shared_ptr<T>& owned) {

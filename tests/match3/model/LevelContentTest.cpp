@@ -9,6 +9,7 @@
 #include "BoardFixture.h"
 #include "match3/model/ContentInfo.h"
 #include "match3/model/ContentInfoVariables.h"
+#include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/LevelContentAnimator.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/Reaction.h"
@@ -168,6 +169,7 @@ TEST_F(LevelContentTest, DefaultVariablesAreFreshInstancesOfTheDeclaredKinds) {
 TEST_F(LevelContentTest, ApplyDesignHandsEveryPlaceOfThePlacementOverInOrder) {
     platform::LogCapture log;
     ContentInfo info;
+    info.Construct(nullptr, std::make_shared<GameplayPrefabsContainer>());
     ContentInfoData record;
     record.referenceID = "Chip";
     record.variablesData = {{R"({"count":4})", "CountVariable"}, {"{}", "NoSuchKind"}, {R"({"count":3})", "LayeredVariable"}};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/di/Instantiator.h"
 
 using namespace platform;
@@ -36,7 +39,78 @@ struct OnlyLabelled {
     std::string label;
 };
 
+struct Palette {
+    std::string name = "warm";
+};
+
+// A content base whose services every subclass needs; subclasses add their own on top.
+struct Piece {
+    virtual ~Piece() = default;
+    void Construct(std::shared_ptr<Service> s) {
+        service = std::move(s);
+        steps.push_back("piece");
+    }
+    std::shared_ptr<Service> service;
+    std::vector<std::string> steps;
+};
+struct PlainPiece : Piece {};
+struct PaintedPiece : Piece {
+    void Construct(std::shared_ptr<Palette> p) {
+        palette = std::move(p);
+        // The base's services are already there when the subclass is injected.
+        steps.push_back(service ? "painted after piece" : "painted alone");
+    }
+    std::shared_ptr<Palette> palette;
+};
+struct GlossyPiece : PaintedPiece {};
+
 }  // namespace
+
+TEST(Instantiator, InjectsAnInheritedConstruct) {
+    Instantiator instantiator;
+    instantiator.bindInstance(std::make_shared<Service>());
+    instantiator.registerClass<PlainPiece, Piece>();
+    instantiator.registerClass<GlossyPiece>();  // inherits the painted step, lists no base
+
+    const auto plain = instantiator.instantiate<Piece>(std::type_index(typeid(PlainPiece)));
+    ASSERT_TRUE(plain->service);
+    EXPECT_EQ(plain->steps, std::vector<std::string>{"piece"});
+
+    instantiator.bindInstance(std::make_shared<Palette>());
+    const auto glossy = instantiator.instantiate<GlossyPiece>();
+    ASSERT_TRUE(glossy->palette);
+    EXPECT_EQ(glossy->palette->name, "warm");
+    EXPECT_EQ(glossy->steps, std::vector<std::string>{"painted alone"});
+}
+
+TEST(Instantiator, InjectsEveryConstructOfTheListedChainBaseFirst) {
+    Instantiator instantiator;
+    instantiator.bindInstance(std::make_shared<Service>());
+    instantiator.bindInstance(std::make_shared<Palette>());
+    // Listed nearest base last or first, the base's step runs first, and once.
+    instantiator.registerClass<PaintedPiece, Piece>();
+    instantiator.registerClass<GlossyPiece, Piece, PaintedPiece>();
+
+    for (const std::type_index type : {std::type_index(typeid(PaintedPiece)),
+                                       std::type_index(typeid(GlossyPiece))}) {
+        const auto piece = std::dynamic_pointer_cast<PaintedPiece>(instantiator.instantiate<Piece>(type));
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->steps, (std::vector<std::string>{"piece", "painted after piece"}));
+        EXPECT_TRUE(piece->service);
+        EXPECT_TRUE(piece->palette);
+    }
+
+    // Registered again with a base it already had: still one step per Construct.
+    instantiator.registerClass<GlossyPiece, PaintedPiece, Piece>();
+    EXPECT_EQ(instantiator.instantiate<GlossyPiece>()->steps,
+              (std::vector<std::string>{"piece", "painted after piece"}));
+
+    // A service missing for the base's step fails the build as a missing one of the class's own.
+    Instantiator bare;
+    bare.bindInstance(std::make_shared<Palette>());
+    bare.registerClass<PaintedPiece, Piece>();
+    EXPECT_THROW(bare.instantiate<PaintedPiece>(), std::runtime_error);
+}
 
 TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
     Instantiator instantiator;
