@@ -9,7 +9,7 @@ void QSquircle2D::Power(float value) { Change(_Power, value); }
 void QSquircle2D::Details(int value) { Change(_Details, value); }
 
 platform::RectTransform* QSquircle2D::Layout() {
-    if (!rectTransform) rectTransform = gameObject().getComponent<platform::RectTransform>();
+    if (!rectTransform) rectTransform = BaseBehaviour::rectTransform();
     return rectTransform.get();
 }
 
