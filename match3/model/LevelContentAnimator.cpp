@@ -72,14 +72,17 @@ void LevelContentAnimator::Stop(const std::shared_ptr<IAnimationLayer>& layer) {
 platform::Routine LevelContentAnimator::StopAndWait(std::shared_ptr<IAnimationLayer> layer) {
     if (!Queued(layer)) co_return;
     Stop(layer);
-    if (layer == currentlayer) co_yield Wait();
+    if (layer != currentlayer) co_return;
+    auto wait = Wait();
+    co_yield wait;
 }
 
 platform::Routine LevelContentAnimator::StopAllAndWait() {
     for (const auto& layer : std::vector(layers)) layer->Stop();
     layers.clear();
     isDirty = true;
-    co_yield Wait();
+    auto wait = Wait();
+    co_yield wait;
 }
 
 void LevelContentAnimator::StopAllImmediate() {
@@ -108,15 +111,10 @@ void LevelContentAnimator::PlayClipInternal(const std::string& clip, platform::W
 }
 
 platform::Routine LevelContentAnimator::PlayClipAndWaitInternal(std::string clip) {
-    if (!AllowAnimations() || !animator) co_return;
+    if (!AllowAnimations() || !HasClip(clip)) co_return;
     animator->Play(clip, platform::WrapMode::Once);
-    while (animator && animator->IsPlaying(clip)) co_yield nullptr;
-}
-
-platform::Routine LevelContentAnimator::CompleteAndWait(std::string clip) {
-    if (!animator) co_return;
-    animator->Complete(clip);
-    while (animator && animator->IsPlaying(clip)) co_yield nullptr;
+    auto wait = animator->WaitPlaying();
+    co_yield wait;
 }
 
 platform::Routine LevelContentAnimator::QueueRoutine(std::weak_ptr<LevelContentAnimator> weak) {
@@ -130,6 +128,7 @@ platform::Routine LevelContentAnimator::QueueRoutine(std::weak_ptr<LevelContentA
     const auto progress = std::make_shared<Progress>();
     for (;;) {
         std::shared_ptr<IAnimationLayer> current;
+        platform::Routine ending;
         {
             const auto self = weak.lock();
             if (!self) co_return;
@@ -137,14 +136,12 @@ platform::Routine LevelContentAnimator::QueueRoutine(std::weak_ptr<LevelContentA
                 self->logic.reset();
                 co_return;
             }
-            if (self->animator && self->animator->IsPlaying()) self->animator->Complete();
+            if (self->animator && self->animator->IsPlaying()) {
+                self->animator->Complete();
+                ending = self->animator->WaitPlaying();
+            }
         }
-        for (;;) {
-            const auto self = weak.lock();
-            if (!self) co_return;
-            if (!self->animator || !self->animator->IsPlaying()) break;
-            co_yield nullptr;
-        }
+        if (ending) co_yield ending;
         {
             const auto self = weak.lock();
             if (!self) co_return;
@@ -178,7 +175,8 @@ platform::Routine LevelContentAnimator::OneShotLayer::Play(std::shared_ptr<Level
     const auto keep = shared_from_this();
     if (!clip.empty()) {
         owner->PlaySound(clip);
-        co_yield owner->PlayClipAndWaitInternal(clip);
+        auto playing = owner->PlayClipAndWaitInternal(clip);
+        co_yield playing;
     }
     complete = true;
 }
@@ -188,13 +186,17 @@ platform::Routine LevelContentAnimator::OpenLoopCloseLayer::Play(std::shared_ptr
     const auto keep = shared_from_this();
     if (owner->HasClip(open)) {
         owner->PlaySound(open);
-        co_yield owner->PlayClipAndWaitInternal(open);
+        auto playing = owner->PlayClipAndWaitInternal(open);
+        co_yield playing;
     }
     if (owner->HasClip(loop)) {
         owner->PlayClipInternal(loop, platform::WrapMode::Loop);
         for (;;) {
             if (!owner->animator || !owner->animator->IsPlaying(loop) || isBroken() || toComplete) {
-                co_yield owner->CompleteAndWait(loop);
+                if (owner->animator) {
+                    auto ending = owner->animator->CompleteAndWait(loop);
+                    co_yield ending;
+                }
                 break;
             }
             co_yield nullptr;
@@ -204,7 +206,8 @@ platform::Routine LevelContentAnimator::OpenLoopCloseLayer::Play(std::shared_ptr
     }
     if (owner->HasClip(close)) {
         owner->PlaySound(close);
-        co_yield owner->PlayClipAndWaitInternal(close);
+        auto playing = owner->PlayClipAndWaitInternal(close);
+        co_yield playing;
     }
     if (toComplete) complete = true;
 }

@@ -103,7 +103,6 @@ private:
 
     void PlayClipInternal(const std::string& clip, platform::WrapMode mode);
     platform::Routine PlayClipAndWaitInternal(std::string clip);
-    platform::Routine CompleteAndWait(std::string clip);
 
     static platform::Routine QueueRoutine(std::weak_ptr<LevelContentAnimator> self);
 };

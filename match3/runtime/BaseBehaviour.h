@@ -5,8 +5,10 @@
 #include <unordered_map>
 
 #include "platform/anim/Animation.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -33,6 +35,9 @@ public:
     platform::MeshFilter* meshFilter() { return cached<platform::MeshFilter>(); }
     // Not cached on its own: the renderer when it is a mesh renderer.
     platform::MeshRenderer* meshRenderer() { return dynamic_cast<platform::MeshRenderer*>(renderer()); }
+    platform::ParticleSystem* particleSystem() { return cached<platform::ParticleSystem>(); }
+    // The object's layout rectangle, or null outside UI; looked up on every read.
+    platform::RectTransform* rectTransform() const { return gameObject().getComponent<platform::RectTransform>(); }
 
 private:
     std::unordered_map<std::type_index, platform::Ref<platform::Component>> cache_;

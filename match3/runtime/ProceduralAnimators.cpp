@@ -50,7 +50,7 @@ void LinearAnimator::start() {
     if (posX) posXoffset = own.localPosition().x;
     if (posY) posYoffset = own.localPosition().y;
     if (alpha) {
-        if (auto* sprite = cached<platform::SpriteRenderer>()) alphaOffset = sprite->color.a;
+        if (auto* sprite = spriteRenderer()) alphaOffset = sprite->color.a;
         else if (graphic) alphaOffset = graphic->color().a;
     }
 }
@@ -81,7 +81,7 @@ void LinearAnimator::Apply(float t) {
     }
     if (alpha) {
         const float a = alphaOffset + alphaAmpl * std::sin(alphaFreq * (alphaPhase + t));
-        if (auto* sprite = cached<platform::SpriteRenderer>()) sprite->color.a = a;
+        if (auto* sprite = spriteRenderer()) sprite->color.a = a;
         if (graphic) {
             platform::Color c = graphic->color();
             c.a = a;
@@ -99,7 +99,7 @@ void MaterialAnimator::onEnable() {
         }
     }
     if (!material) {
-        if (auto* renderer = cached<platform::Renderer>()) material = renderer->material();
+        if (auto* drawer = renderer()) material = drawer->material();
     }
     if (!material) {
         setEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 // A squircle filling its object's layout rectangle (its size and pivot); rebuilt when the
 // rectangle's dimensions or the shape's exponent or detail change.
+#include "match3/runtime/AnimatableMembers.h"
 #include "match3/runtime/MeshOptimization.h"
 #include "match3/runtime/QSquircle.h"
 #include "match3/runtime/Shape2DBehaviour.h"
@@ -8,7 +9,7 @@
 
 namespace ombrix::gameplay::match3 {
 
-class QSquircle2D : public platform::Cloneable<QSquircle2D, Shape2DBehaviour> {
+class QSquircle2D : public platform::Cloneable<QSquircle2D, Shape2DBehaviour>, public IAnimatableMembers {
 public:
     QSquircle squircle;
     platform::Color32 color{255, 255, 255, 255};
@@ -21,6 +22,9 @@ public:
     void Power(float value);
     int Details() const { return _Details; }
     void Details(int value);
+
+    // The colour and the exponent and detail, as fields and as the properties that mark dirty.
+    const AnimatableMembers& Members() const override;
 
 protected:
     void update() override;

@@ -5,10 +5,10 @@
 namespace ombrix::gameplay::match3 {
 
 void SetSortingLayer::Refresh() {
-    auto* renderer = cached<platform::Renderer>();
-    if (!renderer) return;
-    renderer->sortingLayerID = sorting.layerID;
-    renderer->sortingOrder = sorting.order;
+    auto* drawer = renderer();
+    if (!drawer) return;
+    drawer->sortingLayerID = sorting.layerID;
+    drawer->sortingOrder = sorting.order;
 }
 
 }  // namespace ombrix::gameplay::match3

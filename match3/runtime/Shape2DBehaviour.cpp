@@ -1,5 +1,7 @@
 #include "match3/runtime/Shape2DBehaviour.h"
 
+#include "match3/runtime/AnimateProperty.h"
+#include "match3/runtime/IClipComponent.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
@@ -97,6 +99,13 @@ void Shape2DBehaviour::OnDidApplyAnimationProperties() {
     if (frame == _lastUpdateFrame) return;
     _lastUpdateFrame = frame;
     update();
+}
+
+void Shape2DBehaviour::OnValidate() {
+    meshRendererComponent()->setEnabled(enabled());
+    if (!enabled()) return;
+    if (dynamic_cast<IOnAnimateHandler*>(this)) AnimateProperty::Update(*this);
+    RebuildImmediate();
 }
 
 void Shape2DBehaviour::onEnable() {

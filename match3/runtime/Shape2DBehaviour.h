@@ -45,6 +45,10 @@ public:
     virtual void Clear();
     // The engine applied animated values to the component: rebuild now, once a frame.
     void OnDidApplyAnimationProperties();
+    // The designer changed the component's values: the renderer follows the component's
+    // enabled state and an enabled shape, after a clip handler hands its animated fields on to
+    // their properties, is rebuilt at once.
+    virtual void OnValidate();
 
     platform::MeshRenderer* meshRendererComponent();
     platform::MeshFilter* meshFilterComponent();

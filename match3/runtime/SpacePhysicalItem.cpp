@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "match3/runtime/ITimeSensitiveComponent.h"
 #include "match3/runtime/Space.h"
 
 namespace ombrix::gameplay::match3 {
@@ -20,7 +21,15 @@ void SpacePhysicalItemBase::SetSize(float value) {
 
 void SpacePhysicalItemBase::SetBody(SpaceObject* value) {
     body_ = platform::Ref<SpaceObject>(value);
+    HandTimeToBody();
     OnSetBody();
+}
+
+void SpacePhysicalItemBase::HandTimeToBody() {
+    SpaceObject* current = body();
+    if (!current || !space || !space->time) return;
+    for (auto* component : current->gameObject().getComponentsInChildren<ITimeSensitiveComponent>(true))
+        component->OnChangeTime(space->time);
 }
 
 void SpacePhysicalItemBase::OnEmitBody(SpaceObject& emitted) {
@@ -49,6 +58,7 @@ void SpacePhysicalItemBase::OnDisable() {
 void SpacePhysicalItemBase::OnAddToSpace(Space& target) {
     GameEntity::OnAddToSpace(target);
     target.Subscribe(shared_from_this());
+    HandTimeToBody();
 }
 
 void SpacePhysicalItemBase::OnRemoveFromSpace(Space& target) {

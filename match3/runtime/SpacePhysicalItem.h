@@ -41,6 +41,9 @@ public:
 
 protected:
     virtual void OnSetBody() {}
+    // Gives the space's time to the time-sensitive components of the body and of its children,
+    // so the body's animations run on the space's clock and stop while it is paused.
+    void HandTimeToBody();
     void OnEnable() override;
     void OnDisable() override;
     void OnKill() override;

@@ -8,7 +8,7 @@
 namespace ombrix::gameplay::match3 {
 
 void UISafeArea::ApplySafeArea() {
-    auto* rect = gameObject().getComponent<platform::RectTransform>();
+    auto* rect = rectTransform();
     const float w = static_cast<float>(platform::Screen::width());
     const float h = static_cast<float>(platform::Screen::height());
     // Nothing to fit without a rectangle, and no fractions of a screen without a size.

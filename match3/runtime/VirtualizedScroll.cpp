@@ -75,7 +75,7 @@ bool VirtualizedScroll::Horizontal() const {
 }
 
 platform::Rect VirtualizedScroll::ViewRect() const {
-    const auto* own = gameObject().getComponent<platform::RectTransform>();
+    const auto* own = rectTransform();
     return own ? own->rect() : platform::Rect{};
 }
 

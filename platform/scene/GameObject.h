@@ -75,6 +75,13 @@ public:
             if (T* found = child->getComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
+    // Components of type T on this object and then below it, depth first.
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collectInChildren(found, includeInactive);
+        return found;
+    }
     size_t componentCount() const { return components_.size(); }
     Component& component(size_t index) const { return *components_.at(index); }
 
@@ -87,6 +94,12 @@ private:
     friend class Transform;
 
     explicit GameObject(std::string name);
+    template <class T>
+    void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* own : getComponents<T>()) found.push_back(own);
+        for (const auto& child : children_) child->collectInChildren(found, includeInactive);
+    }
     void attach(std::unique_ptr<Component> component);
     // Re-evaluates every component below this object after an activity change.
     void refreshTree();

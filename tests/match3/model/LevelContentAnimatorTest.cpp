@@ -136,6 +136,19 @@ TEST_F(AnimatorTest, AOneShotClipPlaysToItsEndAndTheSameClipIsNotQueuedTwice) {
     EXPECT_EQ(shown, (std::vector<std::string>{"OnUnselect"}));
 }
 
+TEST_F(AnimatorTest, AClipOnABodyThatWasHiddenMidwayNoLongerHoldsTheQueue) {
+    Make(selectionAndFlashing);
+    const auto once = animator().PlayClip("Flashing");
+    ASSERT_TRUE(once);
+    Frames(2);
+    ASSERT_TRUE(clips->IsPlaying("Flashing"));
+    // The hidden player samples no more frames, so its clip would never reach its end.
+    clips->gameObject().setActive(false);
+    animators.clear();
+    ASSERT_TRUE(RunUntil([&] { return once->isComplete(); }, 20));
+    EXPECT_FALSE(animator().IsPlaying());
+}
+
 TEST_F(AnimatorTest, StoppingALayerThatIsNotCurrentReturnsAtOnce) {
     Make(selectionAndFlashing);
     const auto selection = animator().PlayOpenLoopClose("OnSelect", "Selected", "OnUnselect", 1);

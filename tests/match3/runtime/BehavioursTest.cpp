@@ -274,6 +274,16 @@ TEST(BaseBehaviour, NamedCachesFindTheRenderersAndTheClipPlayer) {
     EXPECT_EQ(onMesh.meshFilter(), &filter);
     EXPECT_EQ(onMesh.animation(), &animation);
     EXPECT_EQ(onMesh.spriteRenderer(), nullptr);
+    EXPECT_EQ(onMesh.particleSystem(), nullptr);
+
+    GameObject& ui = scene.createGameObject("ui");
+    Hud& onUi = ui.addComponent<Hud>();
+    auto& particles = ui.addComponent<ParticleSystem>();
+    EXPECT_EQ(onUi.particleSystem(), &particles);
+    // The layout rectangle is not cached: one added later is seen at once.
+    EXPECT_EQ(onUi.rectTransform(), nullptr);
+    auto& layout = ui.addComponent<RectTransform>();
+    EXPECT_EQ(onUi.rectTransform(), &layout);
 }
 
 TEST(DestroyOnLoad, RemovesItsObjectAtTheEndOfTheFrame) {

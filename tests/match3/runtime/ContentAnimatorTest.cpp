@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LoopScene.h"
 #include "match3/runtime/AnimationEventUtilities.h"
 #include "match3/runtime/ClipComponent.h"
 #include "match3/runtime/ContentAnimator.h"
@@ -181,11 +182,8 @@ TEST(ContentSound, SecondSoundWithinTheLimiterDelayIsDropped) {
 
 // A main loop driving a scene and the global scheduler, for the animator's own frames and
 // routines.
-struct PlayingFixture : ::testing::Test {
-    PlayingFixture() {
-        scene.attach(loop);
-        GlobalCoroutine::Instance();
-    }
+struct PlayingFixture : velmora_test::LoopScene {
+    PlayingFixture() { GlobalCoroutine::Instance(); }
     ~PlayingFixture() override { GlobalCoroutine::GetCore().Clear(); }
 
     ContentAnimator& Animator(platform::GameObject& object, const std::string& clip, float length, WrapMode mode) {
@@ -193,10 +191,6 @@ struct PlayingFixture : ::testing::Test {
         animator.clips.push_back({clip, false, std::make_shared<AnimationClip>(clip, length, mode)});
         return animator;
     }
-
-    platform::FrameLoop loop;
-    platform::ScopedMainLoop main{loop};
-    platform::Scene scene;
 };
 
 TEST_F(PlayingFixture, ASpaceTimeReplacesTheFrameDelta) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "LoopScene.h"
 #include "match3/runtime/BoundDetector.h"
 #include "match3/runtime/QLine2D.h"
 #include "match3/runtime/QSquircle2D.h"
@@ -15,13 +16,7 @@ namespace {
 
 using platform::Vector2;
 
-struct ShapeScene : ::testing::Test {
-    ShapeScene() { scene.attach(loop); }
-
-    platform::FrameLoop loop;
-    platform::ScopedMainLoop main{loop};
-    platform::Scene scene;
-};
+using ShapeScene = velmora_test::LoopScene;
 
 TEST_F(ShapeScene, ALineBuildsOnItsFirstFrameAndOnlyAgainWhenChanged) {
     auto& object = scene.createGameObject("Line");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/TypeRegistry.h"
+#include "match3/runtime/ContentAnimator.h"
 #include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/ProceduralAnimators.h"
 #include "match3/runtime/RuntimeModule.h"
 #include "match3/runtime/Space.h"
 #include "match3/runtime/SpaceLinkerJob.h"
@@ -207,6 +209,30 @@ TEST(SpaceLinkerJob, MovesItemsAndDropsThoseWhoseBodyDied) {
     EXPECT_TRUE(job->Subscribers().empty());
     f.scene->endFrame();
     EXPECT_FALSE(body);
+}
+
+TEST(SpacePhysicalItem, BodyComponentsTakeTheSpaceTimeOnJoiningAndOnANewBody) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    auto item = SpacePhysicalItemBase::New<Mover>("chip");
+
+    // A body emitted before the item has a space has no space clock to take.
+    GameObject& first = f.scene->createGameObject("first");
+    GameObject& shape = first.createChild("shape");
+    auto& nested = shape.addComponent<ContentAnimator>();
+    auto& spinning = first.addComponent<RandomRotation>();
+    shape.setActive(false);
+    item->OnEmitBody(first.addComponent<SpaceObject>());
+    EXPECT_EQ(nested.time, nullptr);
+
+    space->AddItem(item);
+    EXPECT_EQ(nested.time, space->time);
+    EXPECT_EQ(spinning.time, space->time);
+
+    GameObject& second = f.scene->createGameObject("second");
+    auto& replacement = second.addComponent<ContentAnimator>();
+    item->SetBody(&second.addComponent<SpaceObject>());
+    EXPECT_EQ(replacement.time, space->time);
 }
 
 TEST(SpaceLinkerJob, SubscriptionsDuringWorkWaitForItsEnd) {

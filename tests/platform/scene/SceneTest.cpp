@@ -116,6 +116,22 @@ TEST(Scene, DestroyedComponentLeavesItsObject) {
     EXPECT_THROW(scene.destroy(object.transform()), std::invalid_argument);
 }
 
+TEST(Scene, ComponentsInChildrenComeDepthFirstAndSkipInactiveUnlessAsked) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& root = scene.createGameObject("root");
+    GameObject& hidden = root.createChild("hidden");
+    GameObject& deep = hidden.createChild("deep");
+    GameObject& shown = root.createChild("shown");
+    auto& a = root.addComponent<Recorder>(&journal, "a");
+    auto& b = deep.addComponent<Recorder>(&journal, "b");
+    auto& c = shown.addComponent<Recorder>(&journal, "c");
+    hidden.setActive(false);
+    EXPECT_EQ(root.getComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{&a, &b, &c}));
+    EXPECT_EQ(root.getComponentsInChildren<Recorder>(), (std::vector<Recorder*>{&a, &c}));
+    EXPECT_TRUE(hidden.getComponentsInChildren<Recorder>().empty());
+}
+
 TEST(Scene, InactiveOrDisabledComponentsGetNoUpdate) {
     std::vector<std::string> journal;
     Scene scene;
