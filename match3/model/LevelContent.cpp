@@ -109,7 +109,8 @@ void LevelContent::HideAndKill() { RunRoutine(HidingAndKill()); }
 
 platform::Routine LevelContent::HidingAndKill() {
     const auto self = shared_from_this();
-    co_yield Hiding();
+    auto hiding = Hiding();
+    co_yield hiding;
     self->Kill();
 }
 

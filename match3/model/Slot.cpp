@@ -322,15 +322,23 @@ platform::Rect Slot::GetRect() const {
 platform::Routine Slot::Hiding() {
     std::vector<platform::Enumerator> hidings;
     for (const auto& item : GetAllContent()) hidings.push_back(item->Hiding());
-    if (!hidings.empty()) co_yield CoroutineExtensions::Parallel(std::move(hidings));
-    co_yield LevelContent::Hiding();
+    if (!hidings.empty()) {
+        auto together = CoroutineExtensions::Parallel(std::move(hidings));
+        co_yield together;
+    }
+    auto own = LevelContent::Hiding();
+    co_yield own;
 }
 
 platform::Routine Slot::HidingAndKill() {
     std::vector<platform::Enumerator> hidings;
     for (const auto& item : GetAllContent()) hidings.push_back(item->HidingAndKill());
-    if (!hidings.empty()) co_yield CoroutineExtensions::Parallel(std::move(hidings));
-    co_yield LevelContent::HidingAndKill();
+    if (!hidings.empty()) {
+        auto together = CoroutineExtensions::Parallel(std::move(hidings));
+        co_yield together;
+    }
+    auto own = LevelContent::HidingAndKill();
+    co_yield own;
 }
 
 void Slot::OnAddToSpace(Space& joined) {

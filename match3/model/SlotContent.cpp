@@ -143,10 +143,12 @@ platform::Routine SlotContent::Destruction(std::shared_ptr<SlotContent> self, bo
 
     if (self->destroyingDelay > 0.0f) {
         SpaceTime* clock = self->time();
-        if (self->simulation && self->simulation->AllowToWait() && clock != nullptr)
-            co_yield clock->Wait(self->destroyingDelay);
-        else
+        if (self->simulation && self->simulation->AllowToWait() && clock != nullptr) {
+            auto delay = clock->Wait(self->destroyingDelay);
+            co_yield delay;
+        } else {
             co_yield nullptr;
+        }
     }
     self->StopAnimations();
     self->OnStartDestroying();

@@ -1,12 +1,14 @@
 #pragma once
 // Routines written as C++20 coroutines. A function returning Routine may
 //   co_yield nullptr;                 // continue in the next step (the next frame)
-//   co_yield someRoutine();           // a nested Routine: wait until it ended
-//   co_yield std::make_shared<W>(..); // any IEnumerator (a wait, a scheduler's handle)
+//   co_yield nested;                  // a nested Routine: wait until it ended
+//   co_yield wait;                    // any std::shared_ptr to an IEnumerator (a wait, a handle)
 //   co_yield operation;               // a std::shared_ptr to an AsyncOperation
 //   co_yield 42;                      // any other copyable value: handed out as Current().value
 //                                     // for the helpers that read values; waits one frame
-// and ends at co_return or at the end of its body. The body does not start before the first
+// and ends at co_return or at the end of its body. Build what is yielded in a statement of its
+// own (`auto nested = someRoutine(); co_yield nested;`): g++ 12 destroys a temporary made inside
+// the yield expression wrongly when the routine is dropped while suspended there. The body does not start before the first
 // step (like the enumerators it stands for). A failure inside the body ends the routine and is
 // raised from the step that met it.
 //
