@@ -265,10 +265,8 @@ platform::Routine Field::BuildStage() {
     slots->FirstBake();
 
     for (const auto& info : level->extensions) {
-        if (!info) continue;
-        const auto* reference = LevelContent::storage().items().tryGet(info->ID());
-        if (!reference || !*reference) continue;
-        auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(**reference)), info->ID());
+        if (!info || !info->Reference) continue;
+        auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(*info->Reference)), info->ID());
         if (!extension) continue;
         extension->ApplyDesign(*info);
         AddContent(extension);

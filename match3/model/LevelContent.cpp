@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <fmt/format.h>
 
 #include "core/QRandom.h"
@@ -47,10 +48,27 @@ std::string ContentTypeFullName(const std::type_info& type) {
 LevelContent::LevelContent() = default;
 LevelContent::~LevelContent() = default;
 
-LevelContentStorage& LevelContent::storage() {
-    static LevelContentStorage instance(nullptr);
+namespace {
+
+std::shared_ptr<LevelContentStorage>& sharedStorage() {
+    static std::shared_ptr<LevelContentStorage> instance;
     return instance;
 }
+
+}  // namespace
+
+LevelContentStorage& LevelContent::storage() {
+    auto& instance = sharedStorage();
+    if (!instance) instance = std::make_shared<LevelContentStorage>(nullptr);
+    return *instance;
+}
+
+void LevelContent::SetStorage(std::shared_ptr<LevelContentStorage> value) {
+    if (!value) throw std::invalid_argument("value");
+    sharedStorage() = std::move(value);
+}
+
+void LevelContent::ResetStorage() { sharedStorage().reset(); }
 
 void LevelContent::Construct(std::shared_ptr<platform::Instantiator> instantiator,
                              std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,

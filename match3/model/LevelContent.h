@@ -64,8 +64,13 @@ public:
     LevelContent();
     ~LevelContent() override;
 
-    // The one prototype storage of the process, loaded on first use.
+    // The one prototype storage of the process, loaded on first use. The engine's one-time
+    // set-up replaces it with one made through the container; nobody keeps the reference past
+    // the call that asked for it, since a replacement ends the storage it named.
     static LevelContentStorage& storage();
+    static void SetStorage(std::shared_ptr<LevelContentStorage> value);
+    // Back to a fresh storage made without an instantiator, as on first use.
+    static void ResetStorage();
 
     void Construct(std::shared_ptr<platform::Instantiator> instantiator,
                    std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's one-time set-up of the match-3 scene, run when the container makes it: the
-// repaint service is prepared and the prototype storage of level contents is made ready.
+// The engine's one-time set-up of the match-3 scene, run when the container makes it: a new
+// prototype storage of level contents becomes the process's one and is loaded, and the repaint
+// service is prepared. A later set-up replaces the storage again.
 #include <memory>
 
 namespace platform {
@@ -8,6 +9,8 @@ class Instantiator;
 }
 
 namespace ombrix::gameplay::match3 {
+
+class LevelContentStorage;
 
 class Match3Initializer {
 public:
@@ -17,6 +20,7 @@ public:
 
 private:
     void Initialize();
+    std::shared_ptr<LevelContentStorage> MakeStorage() const;
 
     std::shared_ptr<platform::Instantiator> _instantiator;
     bool isInitialized_ = false;

@@ -8,7 +8,7 @@
 #include "match3/model/GameplayItemCreator.h"
 #include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/ProcessLocker.h"
-#include "match3/model/ports/LevelContentPools.h"
+#include "match3/model/ports/ObjectPools.h"
 #include "match3/runtime/SpacePhysicalItem.h"
 #include "match3/runtime/TouchControlProvider.h"
 #include "platform/base/Log.h"
@@ -36,7 +36,7 @@ void PuzzleSpace::Construct(std::shared_ptr<platform::Instantiator> instantiator
                             std::shared_ptr<DataCarrier<ScriptableLevel>> levelDataCarrier,
                             std::shared_ptr<match3::GameplayPrefabsContainer> gameplayPrefabsContainer,
                             std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator,
-                            std::shared_ptr<LevelContentPools> levelContentObjectPoolContainers) {
+                            std::shared_ptr<LevelContentObjectPoolContainers> levelContentObjectPoolContainers) {
     _instantiator = std::move(instantiator);
     _gameplayPrefabsContainer = std::move(gameplayPrefabsContainer);
     _gameplayItemCreator = std::move(gameplayItemCreator);
@@ -99,7 +99,14 @@ void PuzzleSpace::OnAddItemToSpace(GameEntity& entity) {
     auto* item = dynamic_cast<SpacePhysicalItemBase*>(&entity);
     if (!item || item->bodyName.empty() || item->bodyName == "NULL") return;
     if (!_levelContentObjectPoolContainers) return;
-    if (SpaceObject* body = _levelContentObjectPoolContainers->Get(item->bodyName)) item->OnEmitBody(*body);
+    const auto pool = _levelContentObjectPoolContainers->GetOrCreatePool(item->bodyName, item->bodyName);
+    if (!pool) return;
+    const platform::Ref<SpaceObject> body = pool->Get();
+    if (!body) return;
+    // A body that does not know its pool yet learns it here, so its kill brings it back.
+    if (auto* pooled = dynamic_cast<IPooledObject*>(body.get()); pooled && !pooled->ParentPool())
+        pooled->SetParentPool(pool);
+    item->OnEmitBody(*body);
 }
 
 }  // namespace ombrix::gameplay::match3

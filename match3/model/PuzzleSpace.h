@@ -15,7 +15,7 @@ namespace ombrix::gameplay::match3 {
 class Controller;
 class GameplayItemCreator;
 class GameplayPrefabsContainer;
-class LevelContentPools;
+class LevelContentObjectPoolContainers;
 
 class PuzzleSpace : public SpaceOf<PuzzleSpace> {
 public:
@@ -33,7 +33,7 @@ public:
                    std::shared_ptr<DataCarrier<ScriptableLevel>> levelDataCarrier,
                    std::shared_ptr<match3::GameplayPrefabsContainer> gameplayPrefabsContainer,
                    std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator,
-                   std::shared_ptr<LevelContentPools> levelContentObjectPoolContainers);
+                   std::shared_ptr<LevelContentObjectPoolContainers> levelContentObjectPoolContainers);
 
     // A body from the pool of its body name for an item that has one ("NULL" has none).
     void OnAddItemToSpace(GameEntity& entity) override;
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<platform::Instantiator> _instantiator;
     std::shared_ptr<match3::GameplayPrefabsContainer> _gameplayPrefabsContainer;
     std::shared_ptr<match3::GameplayItemCreator> _gameplayItemCreator;
-    std::shared_ptr<LevelContentPools> _levelContentObjectPoolContainers;
+    std::shared_ptr<LevelContentObjectPoolContainers> _levelContentObjectPoolContainers;
 };
 
 }  // namespace ombrix::gameplay::match3

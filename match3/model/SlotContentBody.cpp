@@ -7,4 +7,13 @@ void SlotContentBody::SetSlotContent(const std::shared_ptr<SlotContent>& value) 
     OnSlotContentAdded.raise(*this);
 }
 
+void SlotContentBody::OnKill() {
+    if (isInPool_) return;
+    if (const auto pool = ParentPool()) {
+        pool->Release(*this);
+        return;
+    }
+    SpaceObject::OnKill();
+}
+
 }  // namespace ombrix::gameplay::match3

@@ -1,21 +1,21 @@
 #include "match3/model/SlotInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Utils.h"
 #include "match3/model/BaseContentOrderAttribute.h"
 #include "match3/model/ContentInfoVariables.h"
-#include "match3/model/LevelContentStorage.h"
 #include "match3/model/SlotContent.h"
 #include "match3/model/SlotContentFamilies.h"
+#include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {
 
 namespace bu = brintel::utilities;
 
 bool SlotInfo::ContentInfoContainer::Fits(const ContentInfo& info) const {
-    auto base = BaseTypeOf(info);
-    return base && *base == BaseType_;
+    return info.Reference && info.Reference->GetContentBaseType() == BaseType_;
 }
 
 void SlotInfo::SingleContentContainer::Add(const std::shared_ptr<ContentInfo>& info) {
@@ -79,6 +79,10 @@ SlotInfo::SlotInfo() { MakeContentMap(); }
 
 SlotInfo::SlotInfo(int2 coordinate_) : SlotInfo() { coordinate = coordinate_; }
 
+void SlotInfo::Construct(std::shared_ptr<platform::Instantiator> instantiator) {
+    _instantiator = std::move(instantiator);
+}
+
 void SlotInfo::MakeContentMap() {
     content.clear();
     for (const auto& type : ContentBaseTypes()) content.insert_or_assign(type, nullptr);
@@ -96,9 +100,8 @@ std::vector<std::shared_ptr<ContentInfo>> SlotInfo::Content() const {
 void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& info) {
     if (!info) return;
     auto reference = ReferenceOf(*info);
-    if (!reference) return;
-    auto key = BaseTypeOf(*info);
-    if (!key) return;
+    if (!reference || !info->BaseType) return;
+    const std::optional<std::type_index> key = info->BaseType;
     auto& container = content[*key];
     if (!container) {
         if (reference->IsUniqueContent())
@@ -111,30 +114,16 @@ void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& info) {
 
 void SlotInfo::AddContent(const std::shared_ptr<SlotContent>& reference) {
     if (!reference) return;
-    ContentInfoData record;
-    record.referenceID = reference->ID();
-    auto info = std::make_shared<ContentInfo>();
-    info->LoadData(record);
-    AddContent(info);
+    AddContent(std::make_shared<ContentInfo>(reference));
 }
 
 std::shared_ptr<SlotContent> SlotInfo::ReferenceOf(const ContentInfo& info) {
-    if (info.ID().empty()) return nullptr;
-    const auto* prototype = LevelContent::storage().items().tryGet(info.ID());
-    return prototype ? std::dynamic_pointer_cast<SlotContent>(*prototype) : nullptr;
-}
-
-std::optional<std::type_index> SlotInfo::BaseTypeOf(const ContentInfo& info) {
-    auto reference = ReferenceOf(info);
-    if (!reference) return std::nullopt;
-    return reference->GetContentBaseType();
+    return std::dynamic_pointer_cast<SlotContent>(info.Reference);
 }
 
 void SlotInfo::RemoveContent(const ContentInfo* info) {
-    if (info == nullptr) return;
-    auto key = BaseTypeOf(*info);
-    if (!key) return;
-    if (auto* container = content.tryGet(*key); container && *container) (*container)->Remove(info);
+    if (info == nullptr || !info->BaseType) return;
+    if (auto* container = content.tryGet(*info->BaseType); container && *container) (*container)->Remove(info);
 }
 
 void SlotInfo::RemoveContent(const Filter& filter) {
@@ -200,12 +189,19 @@ SlotInfoData SlotInfo::SaveData() const {
     return data;
 }
 
+std::shared_ptr<ContentInfo> SlotInfo::NewContentInfo() const {
+    const std::type_index type(typeid(ContentInfo));
+    if (_instantiator && _instantiator->isRegistered(type))
+        if (auto made = _instantiator->instantiate<ContentInfo>(type)) return made;
+    return std::make_shared<ContentInfo>();
+}
+
 void SlotInfo::LoadData(const SlotInfoData& data) {
     coordinate = data.coordinates;
     BlockingType = data.blockingType;
     MakeContentMap();
     for (const auto& record : data.contentsInfoData) {
-        auto info = std::make_shared<ContentInfo>();
+        auto info = NewContentInfo();
         info->LoadData(record);
         auto reference = ReferenceOf(*info);
         if (reference && reference->IsAlive()) AddContent(info);

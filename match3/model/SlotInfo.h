@@ -16,6 +16,10 @@
 #include "match3/model/SlotInfoData.h"
 #include "platform/base/InsertionMap.h"
 
+namespace platform {
+class Instantiator;
+}
+
 namespace ombrix::gameplay::match3 {
 
 class SlotContent;
@@ -67,6 +71,9 @@ public:
     SlotInfo();
     explicit SlotInfo(int2 coordinate);
 
+    // The container that makes the placed-content records while loading.
+    void Construct(std::shared_ptr<platform::Instantiator> instantiator);
+
     int2 coordinate;
     match3::BlockingType BlockingType = match3::BlockingType::Obstacle;
     // An entry may hold no container yet.
@@ -103,14 +110,14 @@ public:
     SlotInfoData SaveData() const;
     void LoadData(const SlotInfoData& data);
 
-    // The content a placed content stands for: the prototype of its content id, which has the
-    // class and record of the placed content. None for an id without a slot-content prototype.
+    // The placed content's reference as a slot content; none for any other content.
     static std::shared_ptr<SlotContent> ReferenceOf(const ContentInfo& info);
-    // The base type the placed content files under; none without a reference.
-    static std::optional<std::type_index> BaseTypeOf(const ContentInfo& info);
 
 private:
     void MakeContentMap();
+    std::shared_ptr<ContentInfo> NewContentInfo() const;
+
+    std::shared_ptr<platform::Instantiator> _instantiator;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -12,13 +12,14 @@ namespace ombrix::gameplay::match3 {
 class SpaceObject;
 class GenericObjectPool;
 
-// A body that knows its pool; the pool calls it when it is taken and when it comes back.
+// A body that knows its pool; the pool calls it when it is taken and when it comes back. The
+// body does not keep its pool alive: a body whose pool has gone is an ordinary body again.
 class IPooledObject {
 public:
     virtual ~IPooledObject() = default;
-    virtual GenericObjectPool* ParentPool() const = 0;
+    virtual std::shared_ptr<GenericObjectPool> ParentPool() const = 0;
     virtual bool IsInPool() const = 0;
-    virtual void SetParentPool(GenericObjectPool* pool) = 0;
+    virtual void SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) = 0;
     virtual void OnReleaseToPool() = 0;
     virtual void OnGetFromPool() = 0;
 };

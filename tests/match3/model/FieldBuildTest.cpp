@@ -22,7 +22,8 @@
 #include "match3/model/ports/ChipImpulse.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/FieldArea.h"
-#include "match3/model/ports/LevelContentPools.h"
+#include "match3/model/SlotContentBody.h"
+#include "match3/model/ports/ObjectPools.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "tests/support/AsciiLevel.h"
@@ -87,9 +88,9 @@ public:
     }
 };
 
-class NoPools : public LevelContentPools {
+class NoPools : public LevelContentObjectPoolContainers {
 public:
-    SpaceObject* Get(const std::string&) override { return nullptr; }
+    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override { return nullptr; }
 };
 
 struct LevelBoards : ::testing::Test {
@@ -119,7 +120,7 @@ struct LevelBoards : ::testing::Test {
         instantiator->bindInstance(carrier);
         instantiator->bindInstance(container);
         instantiator->bindInstance(std::make_shared<GameplayItemCreator>(container, instantiator));
-        instantiator->bindInstance<LevelContentPools>(std::make_shared<NoPools>());
+        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoPools>());
         GlobalCoroutine::Instance();
 
         controller.Construct(instantiator, carrier, nullptr, nullptr);
@@ -339,13 +340,36 @@ TEST_F(LevelBoards, StartingABoardStartsItsGameplay) {
 
 namespace {
 
-class CountingPools : public LevelContentPools {
+// Pools of one body each, made in the board's scene; the bodies are never parked here.
+class CountingPools : public LevelContentObjectPoolContainers {
 public:
-    SpaceObject* Get(const std::string& name) override {
+    struct OneBodyPool final : GenericObjectPool {
+        platform::Ref<SpaceObject> Get() override {
+            if (body) body->OnGetFromPool();
+            return platform::Ref<SpaceObject>(body);
+        }
+        void Release(SpaceObject& released) override {
+            dynamic_cast<SlotContentBody&>(released).OnReleaseToPool();
+            ++releases;
+        }
+        SlotContentBody* body = nullptr;
+        int releases = 0;
+    };
+    explicit CountingPools(platform::Scene& scene) : scene_(scene) {}
+    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string& name) override {
         asked.push_back(name);
-        return nullptr;
+        if (poolId != "ChipBody") return nullptr;
+        if (!chipPool) {
+            chipPool = std::make_shared<OneBodyPool>();
+            chipPool->body = &scene_.createGameObject(poolId).addComponent<SlotContentBody>();
+        }
+        return chipPool;
     }
     std::vector<std::string> asked;
+    std::shared_ptr<OneBodyPool> chipPool;
+
+private:
+    platform::Scene& scene_;
 };
 
 TEST_F(LevelBoards, StartingAgainLeavesOnePuzzleSpace) {
@@ -364,8 +388,8 @@ TEST_F(LevelBoards, StartingAgainLeavesOnePuzzleSpace) {
 }
 
 TEST_F(LevelBoards, OnlyItemsWithARealBodyNameAskThePools) {
-    auto pools = std::make_shared<CountingPools>();
-    instantiator->bindInstance<LevelContentPools>(pools);
+    auto pools = std::make_shared<CountingPools>(*scene);
+    instantiator->bindInstance<LevelContentObjectPoolContainers>(pools);
     Build(AsciiLevel({AsciiField{"r"}}));
     auto none = std::make_shared<FakePhysic>();
     none->bodyName = "NULL";
@@ -379,6 +403,19 @@ TEST_F(LevelBoards, OnlyItemsWithARealBodyNameAskThePools) {
     EXPECT_EQ(pools->asked.back(), "PhysicBody");
     EXPECT_EQ(std::count(pools->asked.begin(), pools->asked.end(), "NULL"), 0);
     EXPECT_EQ(std::count(pools->asked.begin(), pools->asked.end(), ""), 0);
+
+    // A body taken from a pool learns it, so the content's end brings the body back.
+    auto chip = std::make_shared<velmora_test::FakeChip>();
+    chip->bodyName = "ChipBody";
+    space->AddItem(chip);
+    ASSERT_NE(pools->chipPool, nullptr);
+    SlotContentBody* body = pools->chipPool->body;
+    EXPECT_EQ(chip->body(), body);
+    EXPECT_EQ(body->ParentPool(), pools->chipPool);
+    EXPECT_EQ(body->slotContent(), chip);
+    chip->Kill();
+    EXPECT_EQ(pools->chipPool->releases, 1);
+    EXPECT_TRUE(body->IsInPool());
 }
 
 TEST_F(LevelBoards, LeavingWithoutASceneNameGoesToTheMap) {

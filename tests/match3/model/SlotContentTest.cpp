@@ -11,6 +11,7 @@
 #include "match3/model/SlotContentBody.h"
 #include "match3/model/SlotContentSoundContainer.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/ObjectPools.h"
 #include "platform/scene/GameObject.h"
 
 namespace velmora_test {
@@ -301,6 +302,85 @@ TEST(SlotContent, AFastForwardedBoardGivesContentsNoBody) {
     chip->OnEmitBody(body);
     EXPECT_EQ(chip->body(), nullptr);
     EXPECT_FALSE(body.slotContent());
+}
+
+// A pool of bodies as the game integration keeps them: bodies given back are parked, not
+// destroyed, and handed out again.
+class BodyPool final : public GenericObjectPool, public std::enable_shared_from_this<BodyPool> {
+public:
+    explicit BodyPool(platform::Scene& scene) : scene_(scene) {}
+    platform::Ref<SpaceObject> Get() override {
+        SlotContentBody* body = nullptr;
+        if (!parked.empty()) {
+            body = parked.back();
+            parked.pop_back();
+        } else {
+            body = &scene_.createGameObject("PooledBody").addComponent<SlotContentBody>();
+            body->SetParentPool(shared_from_this());
+        }
+        body->OnGetFromPool();
+        body->gameObject().setActive(true);
+        return platform::Ref<SpaceObject>(body);
+    }
+    void Release(SpaceObject& body) override {
+        auto& pooled = dynamic_cast<SlotContentBody&>(body);
+        pooled.OnReleaseToPool();
+        pooled.gameObject().setActive(false);
+        parked.push_back(&pooled);
+        ++released;
+    }
+    std::vector<SlotContentBody*> parked;
+    int released = 0;
+
+private:
+    platform::Scene& scene_;
+};
+
+TEST(SlotContent, AKilledContentGivesItsBodyBackToItsPool) {
+    CellBoard board;
+    auto pool = std::make_shared<BodyPool>(*board.scene);
+    auto slot = board.MakeSlot(0, 0);
+    const platform::Ref<SpaceObject> taken = pool->Get();
+    auto* body = dynamic_cast<SlotContentBody*>(taken.get());
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->IsInPool());
+    EXPECT_EQ(body->ParentPool(), pool);
+    auto chip = std::make_shared<FakeChip>();
+    chip->OnEmitBody(*body);
+    board.field->AddContent(chip);
+    slot->AddContent(chip, false);
+
+    chip->Kill();
+    board.Frames(2);
+    EXPECT_EQ(pool->released, 1);
+    EXPECT_TRUE(body->IsInPool());
+    ASSERT_TRUE(taken) << "a pooled body outlives its content";
+    EXPECT_FALSE(body->gameObject().isDestroying());
+
+    // Killed again while parked, it stays parked once; taken again, it is out of the pool.
+    body->Kill();
+    EXPECT_EQ(pool->released, 1);
+    EXPECT_EQ(pool->Get().get(), body);
+    EXPECT_FALSE(body->IsInPool());
+}
+
+TEST(SlotContent, ABodyWithoutALivePoolIsDestroyedWithItsContent) {
+    CellBoard board;
+    auto& loose = board.scene->createGameObject("Loose").addComponent<SlotContentBody>();
+    const platform::Ref<SpaceObject> looseRef(&loose);
+    auto orphanPool = std::make_shared<BodyPool>(*board.scene);
+    const platform::Ref<SpaceObject> orphan = orphanPool->Get();
+    orphanPool.reset();
+
+    auto first = std::make_shared<FakeChip>();
+    first->OnEmitBody(loose);
+    auto second = std::make_shared<FakeChip>();
+    second->OnEmitBody(*orphan);
+    first->Kill();
+    second->Kill();
+    board.scene->endFrame();
+    EXPECT_FALSE(looseRef);
+    EXPECT_FALSE(orphan);
 }
 
 }  // namespace

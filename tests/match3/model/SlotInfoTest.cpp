@@ -5,6 +5,8 @@
 
 #include "CellFixture.h"
 #include "match3/model/ContentInfoVariables.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/SlotInfo.h"
 
 namespace velmora_test {
@@ -90,6 +92,54 @@ TEST(SlotInfo, TheCurrentColourIsReadAndSetThroughItsColourVariable) {
     plain.LoadData(SlotInfoData{int2(0, 0), BlockingType::Obstacle, {Record("Blocker")}});
     plain.SetCurrentColorID(5);
     EXPECT_EQ(plain.GetCurrentColor(), ItemColorInfo::None());
+}
+
+// A placed content is what its record made: its own reference and base type, not the storage's
+// prototype of the same content id.
+TEST(SlotInfo, PlacedContentsAreFiledByTheirOwnReferenceAndBaseType) {
+    RegisterCellFakes();
+    SlotInfo info;
+    auto loose = std::make_shared<FakeChip>();
+    loose->SetID("NotInTheStorage");
+    info.AddContent(std::static_pointer_cast<SlotContent>(loose));
+    auto cover = std::make_shared<ContentInfo>(std::make_shared<FakeCover>());
+    info.AddContent(cover);
+    ASSERT_EQ(Ids(info), (std::vector<std::string>{"", "NotInTheStorage"}));
+    EXPECT_EQ(info.GetCurrentContent(), cover);
+    EXPECT_EQ(info.GetContent<FakeChip>()->Reference, loose);
+    EXPECT_EQ(info.GetContent(*loose)->Reference, loose);
+    EXPECT_TRUE(info.HasBaseContent<FakeCover>());
+    EXPECT_TRUE(info.HasBaseContent<Chip>());
+
+    // A reference that is no slot content is not placed.
+    info.AddContent(std::make_shared<ContentInfo>(std::make_shared<Slot>()));
+    EXPECT_EQ(info.Content().size(), 2u);
+    info.RemoveContent(cover.get());
+    EXPECT_EQ(Ids(info), (std::vector<std::string>{"NotInTheStorage"}));
+}
+
+// With a container, loading makes its records through it, so they read the injected templates
+// rather than the process's storage.
+TEST(SlotInfo, LoadingMakesItsRecordsThroughTheInjectedContainer) {
+    RegisterCellFakes();
+    auto templates = std::make_shared<GameplayPrefabsContainer>();
+    auto record = std::make_shared<dataholders::B_BlockerData>();
+    record->ID = "OnlyInTheTemplates";
+    templates->scriptables.emplace_back("OnlyInTheTemplates", record);
+    auto instantiator = std::make_shared<platform::Instantiator>();
+    instantiator->registerClass<ContentInfo>();
+    instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
+    instantiator->bindInstance(templates);
+
+    SlotInfo info;
+    info.Construct(instantiator);
+    info.LoadData(SlotInfoData{int2(1, 1), BlockingType::Obstacle, {Record("OnlyInTheTemplates"), Record("Chip")}});
+    ASSERT_EQ(Ids(info), (std::vector<std::string>{"OnlyInTheTemplates"}));
+    EXPECT_NE(std::dynamic_pointer_cast<FakeBlock>(info.GetCurrentContent()->Reference), nullptr);
+
+    SlotInfo plain;
+    plain.LoadData(SlotInfoData{int2(1, 1), BlockingType::Obstacle, {Record("OnlyInTheTemplates"), Record("Chip")}});
+    EXPECT_EQ(Ids(plain), (std::vector<std::string>{"Chip"}));
 }
 
 TEST(SlotInfo, TheFilingOrderListsRankedClassesByRank) {

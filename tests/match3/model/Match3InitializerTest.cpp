@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CellFixture.h"
+#include "match3/model/LevelContentStorage.h"
+#include "match3/model/Match3Initializer.h"
+#include "platform/di/Instantiator.h"
+
+namespace velmora_test {
+namespace {
+
+// Leaves the process with a fresh storage whatever the test did to it.
+struct StorageGuard {
+    ~StorageGuard() { LevelContent::ResetStorage(); }
+};
+
+TEST(Match3Initializer, MakesANewProcessWideStorageAndLoadsIt) {
+    RegisterCellFakes();
+    StorageGuard guard;
+    auto stale = std::make_shared<LevelContentStorage>(nullptr, [] { return nullptr; });
+    LevelContent::SetStorage(stale);
+    ASSERT_EQ(&LevelContent::storage(), stale.get());
+
+    auto instantiator = std::make_shared<platform::Instantiator>();
+    const Match3Initializer initializer(instantiator);
+    EXPECT_TRUE(initializer.IsInitialized());
+    EXPECT_NE(&LevelContent::storage(), stale.get());
+    EXPECT_TRUE(LevelContent::storage().IsLoaded());
+    EXPECT_NE(LevelContent::storage().GetItemByID("Chip"), nullptr);
+
+    // A second set-up replaces the storage again.
+    LevelContentStorage* first = &LevelContent::storage();
+    const Match3Initializer again(instantiator);
+    EXPECT_NE(&LevelContent::storage(), first);
+}
+
+TEST(Match3Initializer, BuildsTheStorageThroughTheContainerWhenTaughtHow) {
+    RegisterCellFakes();
+    StorageGuard guard;
+    auto instantiator = std::make_shared<platform::Instantiator>();
+    instantiator->registerClass<LevelContentStorage, Storage>();
+    instantiator->constructor<LevelContentStorage, std::shared_ptr<platform::Instantiator>>();
+    const Match3Initializer initializer(instantiator);
+    EXPECT_NE(LevelContent::storage().GetItemByID("Chip"), nullptr);
+}
+
+TEST(LevelContentStorage, TheSharedStorageCanBeReplacedAndReset) {
+    RegisterCellFakes();
+    StorageGuard guard;
+    EXPECT_THROW(LevelContent::SetStorage(nullptr), std::invalid_argument);
+    auto empty = std::make_shared<LevelContentStorage>(nullptr, [] { return nullptr; });
+    LevelContent::SetStorage(empty);
+    EXPECT_EQ(LevelContent::storage().items().size(), 0u);
+    LevelContent::ResetStorage();
+    EXPECT_NE(&LevelContent::storage(), empty.get());
+    EXPECT_NE(LevelContent::storage().items().tryGet("Chip"), nullptr) << "a reset storage loads the shipped records again";
+}
+
+}  // namespace
+}  // namespace velmora_test
