@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "match3/model/ports/LayerTrigger.h"
 #include "platform/base/Color.h"
 #include "platform/base/Event.h"
+#include "platform/di/Instantiator.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 
@@ -46,6 +48,15 @@ public:
 
     void Construct(std::shared_ptr<EffectCreator> effectCreator,
                    std::shared_ptr<GameplayHapticController> hapticController);
+
+    // Makes a slot-content class known to the container. Both bases are listed: this class's
+    // Construct hides the level content's, and the container reaches a hidden Construct only
+    // through a listed base, so a content made from the container gets both sets of services.
+    template <class T>
+    static void Register(platform::Instantiator& instantiator) {
+        static_assert(std::is_base_of_v<SlotContent, T>, "only slot contents register here");
+        instantiator.registerClass<T, SlotContent, LevelContent>();
+    }
 
     std::shared_ptr<const dataholders::SlotContentData> _slotContentData;
     EmitType emitType = EmitType::Unknown;

@@ -5,6 +5,8 @@
 
 #include "CellFixture.h"
 #include "match3/model/ContentInfoVariables.h"
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/HitContext.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/PuzzleSimulation.h"
@@ -381,6 +383,59 @@ TEST(SlotContent, ABodyWithoutALivePoolIsDestroyedWithItsContent) {
     board.scene->endFrame();
     EXPECT_FALSE(looseRef);
     EXPECT_FALSE(orphan);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+class SilentEffects final : public EffectCreator {
+public:
+    std::shared_ptr<Effect> Emit(Field&, const std::string&, platform::Vector2, Callbacks) override { return nullptr; }
+};
+class SilentHaptics final : public GameplayHapticController {
+public:
+    void StartConstant(const std::string&, GameplayHapticSource) override {}
+};
+class SilentSounds final : public AudioController {
+public:
+    void PlayOneShot(const std::string&, const std::string&) override {}
+};
+
+// A slot content made by the container receives the level content's services and its own,
+// whether it is asked for as itself, as a slot content or as a level content.
+TEST(SlotContent, AContentMadeByTheContainerGetsBothSetsOfServices) {
+    auto instantiator = std::make_shared<platform::Instantiator>();
+    const std::shared_ptr<platform::Instantiator> self(instantiator.get(), [](platform::Instantiator*) {});
+    auto templates = std::make_shared<GameplayPrefabsContainer>();
+    auto creator = std::make_shared<GameplayItemCreator>(templates, self);
+    auto sounds = std::make_shared<SilentSounds>();
+    auto effects = std::make_shared<SilentEffects>();
+    auto haptics = std::make_shared<SilentHaptics>();
+    instantiator->bindInstance(self);
+    instantiator->bindInstance(templates);
+    instantiator->bindInstance(creator);
+    instantiator->bindInstance<AudioController>(sounds);
+    instantiator->bindInstance<EffectCreator>(effects);
+    instantiator->bindInstance<GameplayHapticController>(haptics);
+    SlotContent::Register<FakeChip>(*instantiator);
+
+    const std::vector<std::shared_ptr<SlotContent>> made{
+        instantiator->instantiate<FakeChip>(),
+        instantiator->instantiate<SlotContent>(std::type_index(typeid(FakeChip))),
+        std::dynamic_pointer_cast<SlotContent>(instantiator->instantiate<LevelContent>(std::type_index(typeid(FakeChip)))),
+    };
+    for (const auto& content : made) {
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->Instantiator, self);
+        EXPECT_EQ(content->GameplayPrefabsContainer, templates);
+        EXPECT_EQ(content->GameplayItemCreator, creator);
+        EXPECT_EQ(content->AudioController, sounds);
+        EXPECT_EQ(content->effectCreator, effects);
+        EXPECT_EQ(content->gameplayHapticController, haptics);
+    }
 }
 
 }  // namespace
