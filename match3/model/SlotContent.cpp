@@ -286,9 +286,17 @@ std::vector<VariableType> SlotContent::GetVariblesTypes() const {
     if (const auto* layered = dynamic_cast<const ILayered*>(this); layered && layered->layersCount() > 1)
         kinds.push_back(VariableType::Of<LayeredVariable>());
     if (dynamic_cast<const ISourceObject*>(this) != nullptr) kinds.push_back(VariableType::Of<SourceVariable>());
+    if (dynamic_cast<const IConveyorItem*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<dataholders::Groupblock_ConveyorVariable>());
+    if (dynamic_cast<const IGroupblock_Divided*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<dataholders::Groupblock_DividedVariable>());
     if (dynamic_cast<const ISourceObjectChild*>(this) != nullptr)
         kinds.push_back(VariableType::Of<SourceChildVariable>());
     if (dynamic_cast<const ICollector*>(this) != nullptr) kinds.push_back(VariableType::Of<CollectorVariable>());
+    // Group blocks, covers and open-close items name their own kinds, which the game lists
+    // before this one; none of them is a custom big block, so no content sees the two swapped.
+    if (dynamic_cast<const ICustomBigBlock*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<CustomBigSimpleBlockVariable>());
     return kinds;
 }
 
@@ -305,6 +313,14 @@ void SlotContent::SetupVariable(const std::shared_ptr<ContentInfoVariable>& vari
         if (auto* target = dynamic_cast<ISourceObjectChild*>(this)) {
             target->SetSourceParentID(child->sourceParentId);
             target->SetSideID(child->sideId);
+        }
+    } else if (auto divided = std::dynamic_pointer_cast<dataholders::Groupblock_DividedVariable>(variable)) {
+        if (auto* target = dynamic_cast<IGroupblock_Divided*>(this)) target->SetShelfId(divided->shelfId);
+    } else if (auto conveyor = std::dynamic_pointer_cast<dataholders::Groupblock_ConveyorVariable>(variable)) {
+        if (auto* target = dynamic_cast<IConveyorItem*>(this)) {
+            target->SetGroupId(conveyor->groupId);
+            target->SetConveyorSide(conveyor->ConveyorSide);
+            target->SetIsMainObject(conveyor->isMainObject);
         }
     } else if (auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) {
         if (auto* target = dynamic_cast<ICollector*>(this)) target->SetCollectorID(collector->CollectorID);

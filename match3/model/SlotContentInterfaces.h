@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match3/model/ItemColorInfo.h"
+#include "match3/model/dataholders/VariableDataRecords.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
@@ -138,6 +139,39 @@ public:
     virtual int32_t CollectorID() const = 0;
     virtual void SetCollectorID(int32_t value) = 0;
     virtual void OnCollect(int32_t count) = 0;
+};
+
+// A piece of a conveyor group: which group, which side it moves to, and whether it leads.
+class IConveyorItem {
+public:
+    virtual ~IConveyorItem() = default;
+    virtual int32_t GroupId() const = 0;
+    virtual void SetGroupId(int32_t value) = 0;
+    virtual dataholders::ConveyorSide ConveyorSide() const = 0;
+    virtual void SetConveyorSide(dataholders::ConveyorSide value) = 0;
+    virtual bool IsMainObject() const = 0;
+    virtual void SetIsMainObject(bool value) = 0;
+};
+
+// A part of a shelf-divided group block; its group hears every hit on it.
+class IGroupblock_Divided {
+public:
+    virtual ~IGroupblock_Divided() = default;
+    virtual int32_t ShelfId() const = 0;
+    virtual void SetShelfId(int32_t value) = 0;
+    virtual platform::Event<IGroupblock_Divided&>& OnGetHit() = 0;
+};
+
+// A content with a haptic preset of its own special moment (a power-up's launch, say).
+class IGameplaySpecialHaptic {
+public:
+    virtual ~IGameplaySpecialHaptic() = default;
+    virtual void PlaySpecialHaptic() = 0;
+    virtual void SubscribeToSpecialHaptic() = 0;
+    virtual void UnSubscribeToSpecialHaptic() = 0;
+
+    // The preset's asset key; empty plays nothing.
+    std::string SpecialGameHapticSo;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -226,6 +226,57 @@ TEST(SlotContent, VariablesFollowTheContentsCapabilities) {
     EXPECT_TRUE(box.GetVariblesTypes().empty());
 }
 
+// A group-block piece of a conveyor that is also a shelf part.
+class FakeConveyorShelf final : public FakeBlock, public IConveyorItem, public IGroupblock_Divided, public ICustomBigBlock {
+public:
+    int32_t GroupId() const override { return groupId; }
+    void SetGroupId(int32_t value) override { groupId = value; }
+    dataholders::ConveyorSide ConveyorSide() const override { return side; }
+    void SetConveyorSide(dataholders::ConveyorSide value) override { side = value; }
+    bool IsMainObject() const override { return main; }
+    void SetIsMainObject(bool value) override { main = value; }
+    int32_t ShelfId() const override { return shelf; }
+    void SetShelfId(int32_t value) override { shelf = value; }
+    platform::Event<IGroupblock_Divided&>& OnGetHit() override { return onGetHit; }
+    int32_t CustomBigBlockXSize() const override { return 1; }
+    void SetCustomBigBlockXSize(int32_t) override {}
+    int32_t CustomBigBlockYSize() const override { return 1; }
+    void SetCustomBigBlockYSize(int32_t) override {}
+
+    int32_t groupId = 0;
+    dataholders::ConveyorSide side = dataholders::ConveyorSide::Left;
+    bool main = false;
+    int32_t shelf = 0;
+    platform::Event<IGroupblock_Divided&> onGetHit;
+};
+
+TEST(SlotContent, ConveyorAndShelfPartsTakeTheirGroupVariables) {
+    FakeConveyorShelf part;
+    const auto kinds = part.GetVariblesTypes();
+    ASSERT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(kinds[0].type, std::type_index(typeid(dataholders::Groupblock_ConveyorVariable)));
+    EXPECT_EQ(kinds[1].type, std::type_index(typeid(dataholders::Groupblock_DividedVariable)));
+    EXPECT_EQ(kinds[2].type, std::type_index(typeid(CustomBigSimpleBlockVariable)));
+
+    auto conveyor = std::make_shared<dataholders::Groupblock_ConveyorVariable>();
+    conveyor->groupId = 4;
+    conveyor->ConveyorSide = dataholders::ConveyorSide::Top;
+    conveyor->isMainObject = true;
+    auto shelf = std::make_shared<dataholders::Groupblock_DividedVariable>();
+    shelf->shelfId = 9;
+    part.SetupVariable(conveyor);
+    part.SetupVariable(shelf);
+    EXPECT_EQ(part.groupId, 4);
+    EXPECT_EQ(part.side, dataholders::ConveyorSide::Top);
+    EXPECT_TRUE(part.main);
+    EXPECT_EQ(part.shelf, 9);
+
+    // A content without the capability ignores the kind.
+    FakeBlock plain;
+    plain.SetupVariable(conveyor);
+    EXPECT_TRUE(plain.GetVariblesTypes().empty());
+}
+
 TEST(SlotContent, TheCellsColourIsThatOfItsFirstColouredContent) {
     CellBoard board;
     auto slot = board.MakeSlot(0, 0);
