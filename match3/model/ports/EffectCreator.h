@@ -1,0 +1,41 @@
+#pragma once
+// Visual effects of the board. The board presentation implements the creator: it makes the
+// effect through the instantiator, names its body after the template, places it, hands it the
+// callbacks and adds it to the field.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/model/ItemColorInfo.h"
+#include "platform/base/Vector.h"
+
+namespace ombrix::gameplay::match3 {
+
+class Field;
+class Effect;
+
+// What an effect is told by the content that emits it.
+class IEffectCallback {
+public:
+    virtual ~IEffectCallback() = default;
+};
+
+struct RepaintEffectLogicProvider {
+    // Repaints the effect in the colour it carries.
+    struct Callback final : IEffectCallback {
+        explicit Callback(ItemColorInfo info) : info(info) {}
+        ItemColorInfo info;
+    };
+};
+
+class EffectCreator {
+public:
+    using Callbacks = std::vector<std::shared_ptr<IEffectCallback>>;
+
+    virtual ~EffectCreator() = default;
+    // None for an empty template name.
+    virtual std::shared_ptr<Effect> Emit(Field& field, const std::string& templateName, platform::Vector2 position,
+                                         Callbacks callbacks) = 0;
+};
+
+}  // namespace ombrix::gameplay::match3

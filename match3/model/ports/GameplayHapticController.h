@@ -1,0 +1,24 @@
+#pragma once
+// The haptics of the board. The game's haptic controller implements it: it plays a preset only
+// when vibration is on in the player's settings and the haptics are not locked.
+#include <cstdint>
+#include <string>
+
+namespace ombrix::gameplay::match3 {
+
+// Which kind of content moment asks for the haptic.
+enum class GameplayHapticSource : int32_t {
+    IGameplayOnClickHaptic = 0,
+    ItemBreakHapticData = 1,
+    ItemDestroyHapticData = 2,
+    SpecialHapticData = 3,
+};
+
+class GameplayHapticController {
+public:
+    virtual ~GameplayHapticController() = default;
+    // A preset is named by its asset key; an empty key plays nothing.
+    virtual void StartConstant(const std::string& preset, GameplayHapticSource source) = 0;
+};
+
+}  // namespace ombrix::gameplay::match3

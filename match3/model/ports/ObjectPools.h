@@ -1,0 +1,44 @@
+#pragma once
+// The level's pools of body objects, as the board takes and returns them. The game integration
+// implements the pool containers: a pool per body id, made on first use from the container's
+// body template of that id and kept for the level.
+#include <memory>
+#include <string>
+
+#include "platform/scene/Ref.h"
+
+namespace ombrix::gameplay::match3 {
+
+class SpaceObject;
+class GenericObjectPool;
+
+// A body that knows its pool; the pool calls it when it is taken and when it comes back.
+class IPooledObject {
+public:
+    virtual ~IPooledObject() = default;
+    virtual GenericObjectPool* ParentPool() const = 0;
+    virtual bool IsInPool() const = 0;
+    virtual void SetParentPool(GenericObjectPool* pool) = 0;
+    virtual void OnReleaseToPool() = 0;
+    virtual void OnGetFromPool() = 0;
+};
+
+class GenericObjectPool {
+public:
+    virtual ~GenericObjectPool() = default;
+    // A body from the pool (its OnGetFromPool has run).
+    virtual platform::Ref<SpaceObject> Get() = 0;
+    // Gives the body back (its OnReleaseToPool runs).
+    virtual void Release(SpaceObject& body) = 0;
+};
+
+class LevelContentObjectPoolContainers {
+public:
+    virtual ~LevelContentObjectPoolContainers() = default;
+    // None, reported, for an empty id ("EXCEPTION! poolId is null or empty!") or an id without
+    // a body template ("EXCEPTION! Could not find prefab with given id: '<id>'").
+    virtual std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string& poolId,
+                                                               const std::string& bodyName) = 0;
+};
+
+}  // namespace ombrix::gameplay::match3

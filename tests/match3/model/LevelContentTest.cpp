@@ -1,0 +1,205 @@
+#include "match3/model/LevelContent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "match3/model/ContentInfo.h"
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/LevelContentAnimator.h"
+#include "match3/model/LevelEvents.h"
+#include "match3/model/Reaction.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
+#include "platform/base/Log.h"
+
+using namespace velmora_test;
+using ombrix::gameplay::match3::dataholders::ChipData;
+using ombrix::gameplay::match3::dataholders::LevelContentData;
+using ombrix::gameplay::match3::dataholders::SimpleChipData;
+
+namespace {
+
+class ChipLikeContent : public TestContent {
+public:
+    void LoadData(const std::shared_ptr<const LevelContentData>& record) override {
+        LevelContent::LoadData(record);
+        std::shared_ptr<const SimpleChipData> chip;
+        if (ValidateData<LevelContentData, SimpleChipData>(record, chip)) icons = chip->Icons.size();
+    }
+    std::vector<VariableType> GetVariblesTypes() const override {
+        auto types = LevelContent::GetVariblesTypes();
+        types.push_back(VariableType::Of<CountVariable>());
+        types.push_back(VariableType::Of<LayeredVariable>());
+        return types;
+    }
+    void SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) override { given.push_back(variable); }
+
+    size_t icons = 0;
+    std::vector<std::shared_ptr<ContentInfoVariable>> given;
+};
+
+struct LevelContentTest : ::testing::Test, BoardFixture {
+    std::shared_ptr<TestContent> Added(bool withBody) {
+        auto content = std::make_shared<TestContent>();
+        if (withBody) Body(*content);
+        field->AddContent(content);
+        return content;
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelContentTest, JoiningABoardLinksTheHubTheBoardAndItsSimulation) {
+    auto content = Added(false);
+    EXPECT_EQ(content->field.lock(), field);
+    EXPECT_EQ(content->events, field->events);
+    ASSERT_TRUE(content->simulation);
+    EXPECT_TRUE(content->simulation->AllowToWait());
+    ASSERT_TRUE(content->lcAnimator);
+    EXPECT_EQ(content->lcAnimator->simulation, content->simulation);
+    EXPECT_TRUE(content->visible());
+    EXPECT_TRUE(field->fieldContext->Contains(content.get()));
+}
+
+TEST_F(LevelContentTest, TheBoardsSimulationReachesItsContentsAndThoseAddedLater) {
+    auto before = Added(false);
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    auto after = Added(false);
+    for (const auto& content : {before, after}) {
+        EXPECT_FALSE(content->simulation->AllowSounds());
+        EXPECT_FALSE(content->simulation->AllowToWait());
+        EXPECT_FALSE(content->lcAnimator->simulation->AllowAnimations());
+    }
+}
+
+TEST_F(LevelContentTest, HideAndKillTakesOneFrameAndLeavesTheBoard) {
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    auto content = Added(true);
+    bool killed = false;
+    auto onKill = content->onKill.connect([&] { killed = true; });
+    content->HideAndKill();
+    Frame();
+    EXPECT_TRUE(killed);
+    EXPECT_FALSE(content->IsAlive());
+    EXPECT_FALSE(content->visible());
+    EXPECT_FALSE(field->fieldContext->Contains(content.get()));
+    EXPECT_TRUE(content->field.expired());
+    EXPECT_EQ(content->body(), nullptr);
+    // Hiding a killed content again is harmless.
+    content->Hide();
+    content->HideAndKill();
+    Frame();
+}
+
+TEST_F(LevelContentTest, HideClearsVisibilityAndShowRestoresIt) {
+    auto content = Added(false);
+    content->Hide();
+    EXPECT_FALSE(content->visible());
+    content->Show();
+    EXPECT_TRUE(content->visible());
+    EXPECT_TRUE(content->IsAlive());
+}
+
+TEST_F(LevelContentTest, OnlyAContentWithABodyOnABoardBlinksAndItStopsWhenHiddenOrKilled) {
+    const size_t idle = field->core().Count();
+    auto bodiless = Added(false);
+    EXPECT_EQ(field->core().Count(), idle);
+
+    auto loose = std::make_shared<TestContent>();
+    Body(*loose);
+    const size_t global = GlobalCoroutine::GetCore().Count();
+    loose->SetEnabled(true);
+    EXPECT_EQ(GlobalCoroutine::GetCore().Count(), global);
+    EXPECT_EQ(field->core().Count(), idle);
+
+    auto hidden = Added(true);
+    auto killed = Added(true);
+    Frame();
+    EXPECT_EQ(field->core().Count(), idle + 2);
+    hidden->Hide();
+    killed->Kill();
+    Frames(2);
+    EXPECT_EQ(field->core().Count(), idle);
+}
+
+TEST_F(LevelContentTest, AMissingRecordIsReportedAndAMistypedOneNamesTheDeclaredType) {
+    platform::LogCapture log;
+    ChipLikeContent content;
+    content.SetID("Kept");
+    content.LoadData(nullptr);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception,
+                        "EXCEPTION! LevelContent.LoadData: Scriptable data is null for given id: 'Kept'"),
+              1u);
+
+    auto other = std::make_shared<ombrix::gameplay::match3::dataholders::BigSimpleBlockData>();
+    other->ID = "Box";
+    other->BodyPrefabName = "BoxBody";
+    content.LoadData(other);
+    EXPECT_EQ(content.ID(), "Box");
+    EXPECT_EQ(content.bodyName, "BoxBody");
+    EXPECT_EQ(log.count(platform::LogLevel::Exception,
+                        "EXCEPTION! LevelContent.ValidateData: Could not cast given type "
+                        "'Ombrix.Gameplay.Match3.DataHolders.LevelContentData' to "
+                        "'Ombrix.Gameplay.Match3.DataHolders.SimpleChipData' !!"),
+              1u);
+
+    auto chip = std::make_shared<SimpleChipData>();
+    chip->ID = "Chip";
+    chip->Icons = {"a", "b"};
+    content.LoadData(chip);
+    EXPECT_EQ(content.icons, 2u);
+}
+
+TEST_F(LevelContentTest, DefaultVariablesAreFreshInstancesOfTheDeclaredKinds) {
+    ChipLikeContent content;
+    const auto first = content.EmitVariables();
+    const auto second = content.EmitVariables();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<CountVariable>(first[0]));
+    EXPECT_EQ(std::dynamic_pointer_cast<CountVariable>(first[0])->value, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LayeredVariable>(first[1]));
+    EXPECT_NE(first[0], second[0]);
+}
+
+TEST_F(LevelContentTest, ApplyDesignHandsEveryPlaceOfThePlacementOverInOrder) {
+    platform::LogCapture log;
+    ContentInfo info;
+    ContentInfoData record;
+    record.referenceID = "Chip";
+    record.variablesData = {{R"({"count":4})", "CountVariable"}, {"{}", "NoSuchKind"}, {R"({"count":3})", "LayeredVariable"}};
+    info.LoadData(record);
+    ChipLikeContent content;
+    content.ApplyDesign(info);
+    ASSERT_EQ(content.given.size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<CountVariable>(content.given[0])->value, 4);
+    EXPECT_EQ(content.given[1], nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<LayeredVariable>(content.given[2]));
+
+    ChipLikeContent untouched;
+    untouched.ApplyDesign(ContentInfo());
+    EXPECT_TRUE(untouched.given.empty());
+}
+
+namespace {
+
+class CountingReaction : public Reaction {
+public:
+    int32_t GetPriority() const override { return 1; }
+    platform::Routine React() override { co_return; }
+    Type GetReactionType() const override { return Type::Move | Type::Gravity; }
+};
+
+}  // namespace
+
+TEST_F(LevelContentTest, AReactionIsFiledAsAReactionAndTakesNoBody) {
+    auto reaction = std::make_shared<CountingReaction>();
+    EXPECT_EQ(reaction->GetContentBaseType(), std::type_index(typeid(Reaction)));
+    Body(*reaction);
+    EXPECT_EQ(reaction->body(), nullptr);
+    EXPECT_TRUE(HasFlag(reaction->GetReactionType(), Reaction::Type::Gravity));
+    EXPECT_FALSE(HasFlag(reaction->GetReactionType(), Reaction::Type::Match));
+}
