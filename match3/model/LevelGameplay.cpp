@@ -6,6 +6,7 @@
 #include "match3/model/ExternalTask.h"
 #include "match3/model/Field.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/LevelTasks.h"
 #include "match3/model/Slot.h"
 #include "match3/model/Slots.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
@@ -432,6 +433,24 @@ std::shared_ptr<LevelGameplay> LevelGameplay::GetInstance() {
         return board->fieldContext ? board->fieldContext->Get<LevelGameplay>() : nullptr;
     }
     return nullptr;
+}
+
+void LevelGameplay::ForceWinLevel() {
+    if (const auto owner = context()) {
+        for (const auto& goal : owner->GetAll<ICollectionGoal>()) goal->SetMissionForceComplete();
+    }
+    if (events) events->onAllGoalsAreReached();
+    NextTask<LevelCompleteTask>();
+}
+
+void LevelGameplay::ForceLoseLevel() {
+    SetFailReason(FailReason::TestPopup);
+    NextTask<LevelFailedTask>();
+}
+
+void LevelGameplay::ForceNoPossibleMoves() {
+    SetFailReason(FailReason::TestPopup);
+    NextTask<NoPossibleMovesTask>();
 }
 
 std::string LevelGameplay::GetStateLog() const {
