@@ -7,12 +7,13 @@
 #include "match3/model/Field.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/LevelTasks.h"
+#include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
 #include "match3/model/Slots.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/ports/BoardShuffle.h"
 #include "match3/model/ports/Chip.h"
-#include "match3/model/ports/ChipColorStrategy.h"
+#include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/ColorBake.h"
 #include "match3/model/ports/LevelGoal.h"
 #include "match3/model/ports/LevelLimitation.h"
@@ -139,6 +140,8 @@ void LevelGameplay::OnRemoveFromSpace(Space& target) {
     ClearControl();
     LevelContent::OnRemoveFromSpace(target);
 }
+
+platform::Routine LevelGameplay::Matching() { co_return; }
 
 void LevelGameplay::InitializeAsActive() {
     const auto owner = context();
@@ -427,10 +430,13 @@ std::vector<std::shared_ptr<Slot>> LevelGameplay::GetAllSimpleChipSlots() const 
 
 std::shared_ptr<LevelGameplay> LevelGameplay::GetInstance() {
     for (const auto& space : Space::all()) {
-        const auto owner = space ? space->context() : nullptr;
-        const auto board = owner ? owner->GetArgument<Field>() : nullptr;
-        if (!board) continue;
-        return board->fieldContext ? board->fieldContext->Get<LevelGameplay>() : nullptr;
+        if (!std::dynamic_pointer_cast<PuzzleSpace>(space)) continue;
+        const auto owner = space->context();
+        if (!owner) return nullptr;
+        auto board = owner->GetArgument<Field>();
+        if (!board) board = owner->Get<Field>();
+        if (!board || !board->fieldContext) return nullptr;
+        return board->fieldContext->Get<LevelGameplay>();
     }
     return nullptr;
 }

@@ -88,7 +88,8 @@ public:
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
-    virtual std::shared_ptr<IColorBake> GetColorBake() = 0;
+    // None: the board keeps the colours it was built with.
+    virtual std::shared_ptr<IColorBake> GetColorBake() { return nullptr; }
     // Activates the board once it is built and shown: colours, processors, touch control.
     virtual void InitializeAsActive();
     // Starts the task machine; a second call starts no second one.
@@ -96,17 +97,20 @@ public:
     void SetupControl();
     void ClearControl();
 
-    // The kind's rules.
-    virtual platform::Routine Matching() = 0;
+    // The kind's rules. The board itself knows none: it matches nothing, finds no match on the
+    // board and never runs out of moves.
+    virtual platform::Routine Matching();
     virtual void ShowHints() {}
     virtual void HideHintAndStopCoroutine() {}
-    virtual bool IsThereAnyPotentialTurns() = 0;
-    virtual bool IsThereAnySolutions() = 0;
+    virtual bool IsThereAnyPotentialTurns() { return true; }
+    virtual bool IsThereAnySolutions() { return false; }
     // The shuffle pattern around a start slot: the targets of `maxSameColorCount` chips of one
     // colour and one target for a chip of another colour; fewer than 3 slots or no single slot
     // when no pattern fits there.
     virtual std::pair<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>>
-    GetSlotsForPredeterminedShuffleSolution(const std::shared_ptr<Slot>& slot, int32_t maxSameColorCount) = 0;
+    GetSlotsForPredeterminedShuffleSolution(const std::shared_ptr<Slot>& slot, int32_t maxSameColorCount) {
+        return {};
+    }
 
     // Task machine.
     template <class T>
@@ -176,8 +180,8 @@ public:
     std::string ClassName() const override { return "LevelGameplay"; }
 
 protected:
-    virtual void SetupControl(TouchControl& control) = 0;
-    virtual void ClearControl(TouchControl& control) = 0;
+    virtual void SetupControl(TouchControl& control) {}
+    virtual void ClearControl(TouchControl& control) {}
     virtual void OnStateChanged(State previous, State current) {}
     // The parts the match rules make for the board: the matching processor and the fixed chip
     // colour strategy. None leaves the board without them.
