@@ -5,6 +5,7 @@
 
 #include "match3/model/ExternalTask.h"
 #include "match3/model/Field.h"
+#include "match3/model/GravityProcessor.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/LevelTasks.h"
 #include "match3/model/PuzzleSpace.h"
@@ -147,6 +148,11 @@ void LevelGameplay::InitializeAsActive() {
     const auto owner = context();
     if (const auto bake = GetColorBake(); bake && owner) bake->Bake(*owner);
     const auto board = field.lock();
+    gravityProcessor = std::make_shared<GravityProcessor>();
+    if (board) {
+        board->fieldContext->SetArgument<GravityProcessor>(gravityProcessor);
+        board->AddContent(gravityProcessor);
+    }
     matchingProcessor = CreateMatchingProcessor();
     if (board && matchingProcessor) {
         board->fieldContext->SetArgument<LevelContent>(matchingProcessor);
