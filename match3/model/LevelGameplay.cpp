@@ -11,6 +11,7 @@
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
 #include "match3/model/Slots.h"
+#include "match3/model/WaitProcessor.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/ports/BoardShuffle.h"
 #include "match3/model/ports/Chip.h"
@@ -152,6 +153,11 @@ void LevelGameplay::InitializeAsActive() {
     if (board) {
         board->fieldContext->SetArgument<GravityProcessor>(gravityProcessor);
         board->AddContent(gravityProcessor);
+    }
+    waitProcessor = std::make_shared<WaitProcessor>();
+    if (board) {
+        board->fieldContext->SetArgument<WaitProcessor>(waitProcessor);
+        board->AddContent(waitProcessor);
     }
     matchingProcessor = CreateMatchingProcessor();
     if (board && matchingProcessor) {
