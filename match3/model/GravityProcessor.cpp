@@ -63,6 +63,8 @@ void GravityProcessor::OnAddToSpace(Space& target) {
     LevelContent::OnAddToSpace(target);
     const auto owner = context();
     slots = owner ? owner->GetArgument<Slots>() : nullptr;
+    // Held until the gameplay lets go of its processors when it dies.
+    gameplay = owner ? owner->Get<LevelGameplay>() : nullptr;
     if (gameplay) _waitBetweenFallingSlots = gameplay->waitBetweenFallingChips;
     if (events) onSlotContentDestroyed = events->onSlotContentDestroyed.Add([this](SlotContent& content) {
         OnSlotContentDestroyed(content);
@@ -137,12 +139,13 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         for (const auto& chip : *tracked) StartSimulation(*chip);
         platform::Connection onGenerate, onEmitBomb;
         if (self->events) {
-            onGenerate = self->events->onGenerate.Add([tracked](Chip& chip) {
-                tracked->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
-            });
-            onEmitBomb = self->events->onEmitBomb.Add([tracked](Chip& chip, Slot&) {
-                tracked->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
-            });
+            // The hub may keep a handler after it was disconnected: it must not keep the chips.
+            const std::weak_ptr<Chips> follow = tracked;
+            const auto append = [follow](Chip& chip) {
+                if (const auto list = follow.lock()) list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
+            };
+            onGenerate = self->events->onGenerate.Add(append);
+            onEmitBomb = self->events->onEmitBomb.Add([append](Chip& chip, Slot&) { append(chip); });
         }
         gravity = false;
         throttle.ResetTimer();

@@ -29,12 +29,6 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-// Every content finds the board's gameplay through its context.
-const bool gameplayFinderInstalled = [] {
-    LevelContent::FindGameplay = [](const LiveContext& context) { return context.Get<LevelGameplay>(); };
-    return true;
-}();
-
 struct FlagName {
     LevelGameplayState value;
     const char* name;
@@ -101,7 +95,7 @@ void LevelGameplayTask::OnCreate() {
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
 }
 
-LevelGameplay::LevelGameplay() { (void)gameplayFinderInstalled; }
+LevelGameplay::LevelGameplay() = default;
 LevelGameplay::~LevelGameplay() = default;
 
 std::shared_ptr<LevelGameplay> LevelGameplay::Self() {
@@ -127,8 +121,7 @@ void LevelGameplay::OnAddToSpace(Space& target) {
     LevelContent::OnAddToSpace(target);
     const auto board = field.lock();
     if (board) SetRandom(board->random().NewRandom("Gameplay"));
-    slots = Instantiator ? Instantiator->instantiate<Slots>() : nullptr;
-    if (!slots) slots = std::make_shared<Slots>();
+    slots = std::make_shared<Slots>();
     slots->bodyName = slotRenderer;
     if (board) {
         board->AddContent(slots);
@@ -144,6 +137,23 @@ void LevelGameplay::OnRemoveFromSpace(Space& target) {
 }
 
 platform::Routine LevelGameplay::Matching() { co_return; }
+
+void LevelGameplay::OnKill() {
+    LevelContent::OnKill();
+    gameplay.reset();
+    slots.reset();
+    gravityProcessor.reset();
+    waitProcessor.reset();
+    matchingProcessor.reset();
+    ChipColorStrategy.reset();
+    control.reset();
+    taskProcessor.reset();
+    completeTasks.clear();
+    internalTasks.clear();
+    externalTasks.clear();
+    currentTask.reset();
+    onNextTurn = [] {};
+}
 
 void LevelGameplay::InitializeAsActive() {
     const auto owner = context();

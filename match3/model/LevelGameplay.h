@@ -180,6 +180,8 @@ public:
     std::string ClassName() const override { return "LevelGameplay"; }
 
 protected:
+    // Lets go of the board's parts: they hold the gameplay in turn.
+    void OnKill() override;
     virtual void SetupControl(TouchControl& control) {}
     virtual void ClearControl(TouchControl& control) {}
     virtual void OnStateChanged(State previous, State current) {}

@@ -37,6 +37,7 @@ void WaitProcessor::OnAddToSpace(Space& target) {
     LevelContent::OnAddToSpace(target);
     const auto owner = context();
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
+    gameplay = owner ? owner->Get<LevelGameplay>() : nullptr;
     if (events) {
         onStateChanged = events->onStateChanged.Add([this](State previous, State current) {
             OnStateChanged(previous, current);
@@ -59,6 +60,8 @@ void WaitProcessor::OnRemoveFromSpace(Space& target) {
     onStateChanged.disconnect();
     onAllGoalsAreReached.disconnect();
     playOnSignals.clear();
+    // A finished loop still holds the processor through its routine's frame.
+    _logicCor.reset();
 }
 
 void WaitProcessor::RunLogic() {

@@ -85,6 +85,11 @@ struct GameplayBoard : CellBoard {
         onEnd = field->events->onLevelEnd.Add([this] { log.push_back("end"); });
     }
 
+    ~GameplayBoard() {
+        // Kills every part of the board, which lets the parts that hold each other go.
+        field->fieldContext->Destroy();
+    }
+
     // A move limit in the space's context.
     std::shared_ptr<FakeMoveLimit> AddMoveLimit(int moves) {
         auto limit = std::make_shared<FakeMoveLimit>();
