@@ -5,11 +5,13 @@
 
 #include "match3/model/ExternalTask.h"
 #include "match3/model/Field.h"
+#include "match3/model/GravityProcessor.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/LevelTasks.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
 #include "match3/model/Slots.h"
+#include "match3/model/WaitProcessor.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/ports/BoardShuffle.h"
 #include "match3/model/ports/Chip.h"
@@ -147,6 +149,16 @@ void LevelGameplay::InitializeAsActive() {
     const auto owner = context();
     if (const auto bake = GetColorBake(); bake && owner) bake->Bake(*owner);
     const auto board = field.lock();
+    gravityProcessor = std::make_shared<GravityProcessor>();
+    if (board) {
+        board->fieldContext->SetArgument<GravityProcessor>(gravityProcessor);
+        board->AddContent(gravityProcessor);
+    }
+    waitProcessor = std::make_shared<WaitProcessor>();
+    if (board) {
+        board->fieldContext->SetArgument<WaitProcessor>(waitProcessor);
+        board->AddContent(waitProcessor);
+    }
     matchingProcessor = CreateMatchingProcessor();
     if (board && matchingProcessor) {
         board->fieldContext->SetArgument<LevelContent>(matchingProcessor);
