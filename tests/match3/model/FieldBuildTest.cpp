@@ -132,6 +132,9 @@ struct LevelBoards : ::testing::Test {
         GlobalCoroutine::GetCore().Clear();
         PresetColorSettings::Emit = nullptr;
         IChipColorStrategy::EmitRandom = nullptr;
+        // The container holds itself and the item creator that holds it.
+        instantiator->bindInstance<platform::Instantiator>(nullptr);
+        instantiator->bindInstance<GameplayItemCreator>(nullptr);
     }
 
     void Frame() { loop.step(dt); }
@@ -330,6 +333,64 @@ TEST_F(LevelBoards, StartingABoardStartsItsGameplay) {
     Build(AsciiLevel({AsciiField{"r"}}));
     fields[0]->Start();
     EXPECT_EQ(std::dynamic_pointer_cast<FakeGameplay>(fields[0]->gameplay)->starts, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CountingPools : public LevelContentPools {
+public:
+    SpaceObject* Get(const std::string& name) override {
+        asked.push_back(name);
+        return nullptr;
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(LevelBoards, StartingAgainLeavesOnePuzzleSpace) {
+    Build(AsciiLevel({AsciiField{"r"}}, {}, [] {
+        velmora_test::AsciiLevelOptions options;
+        options.extensions = {velmora_test::Moves(12)};
+        return options;
+    }()));
+    EXPECT_EQ(controller.GetCurrentPageName(), "Loading");
+    PuzzleSpace::Start(*instantiator);
+    RunUntil([] { return Space::all().size() == 1 && !Space::all().front()->IsBusy(); }, 5);
+    int puzzleSpaces = 0;
+    for (const auto& made : Space::all()) puzzleSpaces += std::dynamic_pointer_cast<PuzzleSpace>(made) ? 1 : 0;
+    EXPECT_EQ(puzzleSpaces, 1);
+    EXPECT_TRUE(space->IsDestroyed());
+}
+
+TEST_F(LevelBoards, OnlyItemsWithARealBodyNameAskThePools) {
+    auto pools = std::make_shared<CountingPools>();
+    instantiator->bindInstance<LevelContentPools>(pools);
+    Build(AsciiLevel({AsciiField{"r"}}));
+    auto none = std::make_shared<FakePhysic>();
+    none->bodyName = "NULL";
+    space->AddItem(none);
+    auto unnamed = std::make_shared<FakePhysic>();
+    space->AddItem(unnamed);
+    auto shown = std::make_shared<FakePhysic>();
+    shown->bodyName = "PhysicBody";
+    space->AddItem(shown);
+    ASSERT_FALSE(pools->asked.empty());
+    EXPECT_EQ(pools->asked.back(), "PhysicBody");
+    EXPECT_EQ(std::count(pools->asked.begin(), pools->asked.end(), "NULL"), 0);
+    EXPECT_EQ(std::count(pools->asked.begin(), pools->asked.end(), ""), 0);
+}
+
+TEST_F(LevelBoards, LeavingWithoutASceneNameGoesToTheMap) {
+    Build(AsciiLevel({AsciiField{"r"}}));
+    space->AddItem(fields[0]);  // as the showing step does
+    std::vector<std::string> loaded;
+    auto listening = controller.OnLoadSceneFromGame.connect([&](const std::string& name) { loaded.push_back(name); });
+    controller.ReturnToScene("");
+    controller.ReturnToMap_Inner("Home");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Map", "Home"}));
+    EXPECT_TRUE(Space::all().empty());
+    EXPECT_FALSE(fields[0]->IsAlive()) << "the board in play is killed on the way out";
 }
 
 }  // namespace
