@@ -75,6 +75,12 @@ struct ShuffleBoard : CellBoard {
         }
         grid->Bake();
     }
+    // Every board content keeps its gameplay, the gameplay itself included, and the gameplay
+    // keeps its grid: the test lets go of those links so that the board can be freed.
+    ~ShuffleBoard() {
+        gameplay->gameplay.reset();
+        gameplay->slots.reset();
+    }
 
     void PlaceContent(const std::shared_ptr<Slot>& slot, const ContentInfoData& content) {
         if (content.referenceID == "Bomb") {
