@@ -1,12 +1,96 @@
 #include "match3/model/Field.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "match3/model/LevelContent.h"
+#include <fmt/format.h>
+
+#include "core/QMath.h"
+#include "core/area.h"
+#include "match3/model/ContentInfo.h"
+#include "match3/model/Controller.h"
+#include "match3/model/Level.h"
+#include "match3/model/LevelContentStorage.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/ProcessLocker.h"
+#include "match3/model/PuzzleSpace.h"
+#include "match3/model/ScriptableLevel.h"
+#include "match3/model/Slot.h"
+#include "match3/model/SlotContent.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/SlotInfo.h"
+#include "match3/model/SlotLayerBase.h"
+#include "match3/model/Slots.h"
+#include "match3/model/dataholders/LevelGameplayData.h"
+#include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/ports/BoosterField.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipImpulse.h"
+#include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/FieldArea.h"
+#include "match3/model/ports/SlotHighlighter.h"
+#include "match3/model/ports/TextLabel.h"
 #include "match3/runtime/Space.h"
+#include "match3/runtime/SpaceObject.h"
 #include "match3/runtime/SpaceTime.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {
+
+namespace {
+
+void ResetLocal(platform::Transform& transform) {
+    transform.setLocalPosition(platform::Vector3());
+    transform.setLocalRotation(platform::Quaternion::identity());
+    transform.setLocalScale(platform::Vector3::one());
+}
+
+}  // namespace
+
+void Field::FieldTransform::Apply(platform::Transform& transform) const {
+    transform.setPosition(platform::Vector3(position.x, position.y, 0.0f));
+    transform.setLocalScale(platform::Vector3(scale, scale, 1.0f));
+}
+
+std::shared_ptr<Field> Field::Create(std::shared_ptr<platform::Instantiator> instantiator,
+                                     std::shared_ptr<GameplayPrefabsContainer> prefabsContainer,
+                                     std::shared_ptr<EffectCreator> effectCreator, std::shared_ptr<Level> layout,
+                                     std::shared_ptr<PuzzleSpace> space, Controller* controller, int32_t index) {
+    if (!layout) throw std::invalid_argument("layout");
+    if (!space) throw std::invalid_argument("space");
+    auto field = std::make_shared<Field>();
+    field->core_->playModeOnly = false;
+    field->_instantiator = std::move(instantiator);
+    field->_prefabsContainer = std::move(prefabsContainer);
+    field->_effectCreator = std::move(effectCreator);
+    field->_controller = controller;
+    field->level = layout;
+    field->puzzleSpace = space;
+    field->owner = space;
+    field->space = space.get();
+    field->index_ = index;
+
+    if (layout->randomSeed == 0) layout->randomSeed = brintel::utilities::QRandom::main().Seed();
+    field->SetRandom(brintel::utilities::QRandom(layout->randomSeed));
+
+    field->fieldContext = LiveContext::Create("LevelField");
+    field->fieldContext->SetArgument<Field>(field);
+    field->fieldContext->SetArgument<Level>(layout);
+    if (space->time) field->fieldContext->SetArgument<SpaceTime>(space->time);
+    field->fieldContext->SetArgument<PuzzleSpace>(space);
+    field->fieldContext->SetArgument<Space>(std::static_pointer_cast<Space>(space));
+    if (const auto locker = space->context()->GetArgument<ProcessLocker>())
+        field->fieldContext->SetArgument<ProcessLocker>(locker);
+
+    field->events = std::make_shared<LevelEvents>();
+    field->fieldContext->SetArgument<LevelEvents>(field->events);
+    field->SetSimulation(std::make_shared<GeneralPuzzleSimulation>());
+    space->core->Run(Updating(field));
+    return field;
+}
 
 std::shared_ptr<Field> Field::Create(const std::shared_ptr<Space>& space, int32_t index, int64_t seed) {
     auto field = std::make_shared<Field>();
@@ -30,10 +114,222 @@ std::shared_ptr<Field> Field::Create(const std::shared_ptr<Space>& space, int32_
 
 platform::Routine Field::Updating(std::weak_ptr<Field> self) {
     while (true) {
-        const auto field = self.lock();
-        if (!Alive(field)) co_return;
-        field->core_->Update(CoroutineCore::Loop::Update);
+        {
+            const auto field = self.lock();
+            if (!Alive(field)) co_return;
+            field->core_->Update(CoroutineCore::Loop::Update);
+        }
         co_yield nullptr;
+    }
+}
+
+std::shared_ptr<ProcessLocker> Field::processLocker() const {
+    return fieldContext ? fieldContext->GetArgument<ProcessLocker>() : nullptr;
+}
+
+void Field::CreateRoot() {
+    if (!owner || !owner->root) return;
+    platform::GameObject& made = owner->root->gameObject().createChild(fmt::format("Field_{0}", index_));
+    platform::Transform& transform = made.transform();
+    ResetLocal(transform);
+    transform.setPosition(platform::Vector3());
+    transform.setLocalScale(platform::Vector3());
+    made.setActive(false);
+    root = transform;
+}
+
+std::shared_ptr<LevelContent> Field::Emit(std::type_index type) const {
+    if (_instantiator && _instantiator->derivesFrom<LevelContent>(type))
+        return _instantiator->instantiate<LevelContent>(type);
+    const auto* entry = LevelContentTypes::Find(type);
+    return entry ? entry->create() : nullptr;
+}
+
+void Field::CopyData(LevelContent& content, const std::string& contentId) const {
+    std::shared_ptr<dataholders::LevelContentData> data;
+    if (_prefabsContainer) _prefabsContainer->TryGetData(contentId, data);
+    content.LoadData(data);
+}
+
+void Field::ReportCastFailure(const std::string& from) {
+    platform::Log::exception("EXCEPTION! Field.InstantiateAndCopyData: " +
+                             fmt::format(fmt::runtime("Cannot cast type '{0}' to type '{1}'"), from,
+                                         ContentTypeFullName(typeid(LevelContent))));
+}
+
+std::vector<int2> Field::ColoringOrder(const Level& layout) {
+    std::vector<int2> order;
+    for (const auto& info : layout.slots)
+        if (info) order.push_back(info->coordinate);
+    std::stable_sort(order.begin(), order.end(), [](int2 a, int2 b) {
+        return a.X() != b.X() ? a.X() < b.X() : a.Y() < b.Y();
+    });
+    return order;
+}
+
+platform::Routine Field::WaitTransform(std::shared_ptr<FieldTransform> result, std::string_view operation) {
+    const std::string what(operation);
+    int32_t frames = 0;
+    while (!GetTransform(*result)) {
+        // The board waits for its area however long it takes; a board that never appears is a
+        // scene without a board area, which deserves one line rather than silence.
+        if (++frames == TransformWaitReportFrames)
+            platform::Log::warning(fmt::format("Field.{0}: board {1} still has no board area to fit into after {2} frames",
+                                               what, index_, frames));
+        co_yield nullptr;
+    }
+}
+
+platform::Routine Field::BuildStage() {
+    const auto self = std::static_pointer_cast<Field>(shared_from_this());
+    CreateRoot();
+
+    if (puzzleSpace)
+        if (auto record = puzzleSpace->context()->GetArgument<ScriptableLevel>())
+            fieldContext->SetArgument<ScriptableLevel>(record);
+    const auto record = fieldContext->GetArgument<ScriptableLevel>();
+
+    // Colours.
+    std::shared_ptr<PresetColorSettings> colors;
+    if (PresetColorSettings::Emit) colors = PresetColorSettings::Emit(_instantiator.get());
+    if (colors) {
+        if (record && record->PresetColorSettingsData) colors->LoadData(*record->PresetColorSettingsData);
+        if (!colors->colorPalette()) {
+            std::shared_ptr<dataholders::ItemColorPaletteData> palette;
+            if (_prefabsContainer && _prefabsContainer->TryGetData("CandyColors", palette))
+                colors->SetColorPalette(InstantiateAndCopyData<LevelContent>("ItemColorPalette", palette->ID));
+        }
+        colors->Initialize();
+        fieldContext->SetArgument<PresetColorSettings>(colors);
+        if (colors->colorPalette()) AddContent(colors->colorPalette());
+    }
+
+    // Gameplay and physics: a board cannot be played without both.
+    std::shared_ptr<dataholders::LevelGameplayData> gameplayData;
+    if (_prefabsContainer) _prefabsContainer->TryGetData(level->gamePlay, gameplayData);
+    if (gameplayData) gameplay = InstantiateAndCopyData<LevelGameplay>("MatchThreeGameplay", gameplayData->ID);
+    if (!gameplay) {
+        platform::Log::exception("EXCEPTION! Field.BuildStage: no gameplay for '" + level->gamePlay + "'");
+        co_return;
+    }
+    AddContent(gameplay);
+    slots = gameplay->slots;
+    if (!slots) {
+        platform::Log::exception("EXCEPTION! Field.BuildStage: the gameplay of '" + level->gamePlay + "' has no slots");
+        co_return;
+    }
+
+    std::shared_ptr<dataholders::ChipPhysicData> physicData;
+    if (_prefabsContainer) _prefabsContainer->TryGetData(level->physic, physicData);
+    std::shared_ptr<LevelContent> physic;
+    if (physicData) physic = InstantiateAndCopyData<LevelContent>("RealisticChipPhysic", physicData->ID);
+    if (!physic) {
+        platform::Log::exception("EXCEPTION! Field.BuildStage: no chip physics for '" + level->physic + "'");
+        co_return;
+    }
+    AddContent(physic);
+
+    if (const auto* generators = LevelContentTypes::Find("ChipGeneratorController"))
+        if (auto controller = Emit(generators->type)) AddContent(controller);
+
+    // Cells and their contents.
+    std::shared_ptr<SlotLayerBase> defaultLayer;
+    for (const auto& layer : level->layers)
+        if (layer && layer->isDefault) {
+            defaultLayer = layer;
+            break;
+        }
+    if (!defaultLayer) defaultLayer = std::make_shared<AllSlotsLayer>();
+    for (const auto& info : level->slots)
+        if (info && defaultLayer->Contains(*level, *info)) CreateSlot(*info);
+    for (const auto& info : level->slots) {
+        if (!info) continue;
+        if (const auto* slot = slots->all.tryGet(info->coordinate)) FillSlot(*slot, *info);
+    }
+
+    // Each ordinary chip sees the colours already chosen to its left and below.
+    const auto* simpleChip = LevelContentTypes::Find("SimpleChip");
+    for (const int2 coordinate : ColoringOrder(*level)) {
+        const auto* slot = slots->all.tryGet(coordinate);
+        if (!slot || !*slot || !simpleChip) continue;
+        const auto chip = (*slot)->GetCurrentContent();
+        if (chip && std::type_index(typeid(*chip)) == simpleChip->type) chip->InitializeColor();
+    }
+
+    if (IChipColorStrategy::EmitRandom && colors) {
+        if (auto strategy = IChipColorStrategy::EmitRandom(slots, colors)) {
+            gameplay->ChipColorStrategy = strategy;
+            fieldContext->SetArgument<IChipColorStrategy>(strategy);
+        }
+    }
+    slots->FirstBake();
+
+    for (const auto& info : level->extensions) {
+        if (!info) continue;
+        const auto* reference = LevelContent::storage().items().tryGet(info->ID());
+        if (!reference || !*reference) continue;
+        auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(**reference)), info->ID());
+        if (!extension) continue;
+        extension->ApplyDesign(*info);
+        AddContent(extension);
+    }
+    OnAddGravitation.raise();
+
+    auto placed = std::make_shared<FieldTransform>();
+    auto waiting = WaitTransform(placed, "BuildStage");
+    co_yield waiting;
+    placed->position.x += DistanceBetweenFields * static_cast<float>(index_);
+    if (root) {
+        placed->Apply(*root);
+        root->gameObject().setActive(true);
+    }
+    (void)self;
+    OnFieldInitialized.raise();
+}
+
+void Field::Start() {
+    if (const auto found = fieldContext->Get<LevelGameplay>()) found->Start();
+}
+
+void Field::InitializeAsActive() {
+    if (owner) owner->clickables.SetCoordinateSystem(root);
+}
+
+bool Field::IsInteractable(const Slot& slot) const {
+    if (!interactionLayer) return true;
+    return level && interactionLayer->Contains(*level, slot.coordinate);
+}
+
+std::shared_ptr<Slot> Field::CreateSlot(const SlotInfo& info) {
+    std::shared_ptr<Slot> slot;
+    if (_instantiator && _instantiator->derivesFrom<Slot>(std::type_index(typeid(Slot))))
+        slot = _instantiator->instantiate<Slot>(std::type_index(typeid(Slot)));
+    else
+        slot = std::make_shared<Slot>();
+    slot->coordinate = info.coordinate;
+    slot->SetPosition({(static_cast<float>(info.coordinate.X()) + 0.5f) * Slot::Offset,
+                       (static_cast<float>(info.coordinate.Y()) + 0.5f) * Slot::Offset});
+    slot->BlockingType = info.BlockingType;
+    if (slots) slots->all.insert_or_assign(slot->coordinate, slot);
+    AddContent(slot);
+    return slot;
+}
+
+void Field::FillSlot(const std::shared_ptr<Slot>& slot, const SlotInfo& info) {
+    if (!slot) return;
+    for (const auto& placed : info.Content()) {
+        if (!placed) continue;
+        const auto reference = SlotInfo::ReferenceOf(*placed);
+        if (!reference) continue;
+        auto content = InstantiateAndCopyData<SlotContent>(std::type_index(typeid(*reference)), placed->ID());
+        if (!content) continue;
+        content->ApplyDesign(*placed);
+        platform::Vector2 position = slot->position();
+        if (auto* big = dynamic_cast<IBigSlotContent*>(content.get()))
+            if (const auto shape = big->GetBigShape()) position = position + shape->GetCenterPosition();
+        content->SetPosition(position);
+        AddContent(content);
+        slot->AddContent(content, false);
     }
 }
 
@@ -43,10 +339,15 @@ void Field::AddContent(const std::shared_ptr<LevelContent>& content) {
     content->field = std::static_pointer_cast<Field>(shared_from_this());
     content->SetRandom(random().NewRandom());
     content->OnChangeSimulation(simulation_);
-    // Bodies from the level's pools come with the puzzle space; a plain space gives none.
+    if (puzzleSpace) puzzleSpace->OnAddItemToSpace(*content);
     if (space) content->OnAddToSpace(*space);
     if (space) space->onAddItem.raise(*content);
     content->SetEnabled(true);
+    if (root && content->body()) {
+        platform::Transform& body = content->body()->gameObject().transform();
+        body.setParent(root.get(), false);
+        ResetLocal(body);
+    }
 }
 
 void Field::RemoveContent(LevelContent& content) {
@@ -56,6 +357,169 @@ void Field::RemoveContent(LevelContent& content) {
     fieldContext->Remove(&content);
     content.space = nullptr;
     content.field.reset();
+}
+
+bool Field::GetTransform(FieldTransform& result, const IFieldArea* area) const {
+    result = FieldTransform{};
+    if (!Alive(slots)) return false;
+    const IFieldArea* used = area && area->IsActiveAndEnabled() ? area : nullptr;
+    if (!used && _controller) used = _controller->fieldRect.get();
+    if (!used || !level) return false;
+
+    const platform::Rect rect = used->WorldRect();
+    const auto corners = used->WorldCorners();
+    const float m = _controller ? _controller->fieldAreaCalculationMultiplier : 0.25f;
+    const float w = static_cast<float>(level->width());
+    const float h = static_cast<float>(level->height());
+    const platform::Rect edge = slots->edge;
+
+    const float sx = (corners[2].x - corners[0].x) / (2.0f * m + Slot::Offset * w);
+    const float sy = (corners[2].y - corners[0].y) / (2.0f * m + Slot::Offset * h);
+    result.scale = std::min(sx, sy);
+    result.position = platform::Vector2(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f) -
+                      platform::Vector2(edge.x + edge.width / 2.0f, edge.y + edge.height / 2.0f) * result.scale;
+    return true;
+}
+
+platform::Routine Field::Move(FieldTransform target, float duration, EasingFunctions::Easing easing) {
+    const auto self = std::static_pointer_cast<Field>(shared_from_this());
+    const auto locker = processLocker();
+    while (animate || (locker && locker->IsProcessing())) co_yield nullptr;
+    if (!root) co_return;
+
+    FieldTransform current;
+    current.position = platform::Vector2(root->position().x, root->position().y);
+    current.scale = root->localScale().x;
+    // Held for the whole animation; released however the routine ends.
+    std::optional<ProcessLocker::Process> process;
+    if (locker) process = locker->Lock();
+    animate = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clearAnimate{animate};
+
+    float t = 0.0f;
+    while (t < 1.0f) {
+        const float eased = EasingFunctions::Ease(t, easing);
+        FieldTransform step;
+        step.position = current.position + (target.position - current.position) * brintel::QMath::Clamp01(eased);
+        step.scale = brintel::QMath::Lerp(current.scale, target.scale, eased);
+        if (root) step.Apply(*root);
+        co_yield nullptr;
+        const float delta = space && space->time ? space->time->Delta : 0.0f;
+        t += duration > 0.0f ? delta / duration : 1.0f;
+    }
+    if (root) target.Apply(*root);
+}
+
+platform::Routine Field::Showing() {
+    const auto self = std::static_pointer_cast<Field>(shared_from_this());
+    _isShowAnimationPlaying = true;
+    if (const auto locker = processLocker()) {
+        auto unlocked = locker->WaitUnlock();
+        co_yield unlocked;
+    }
+    if (root) {
+        root->setPosition(platform::Vector3());
+        root->setLocalScale(platform::Vector3());
+    }
+    auto fitted = std::make_shared<FieldTransform>();
+    auto waiting = WaitTransform(fitted, "Showing");
+    co_yield waiting;
+    if (index_ != 0 && root) {
+        FieldTransform start = *fitted;
+        start.position.x += DistanceBetweenFields;
+        start.Apply(*root);
+        auto moving = Move(*fitted, 0.3f, EasingFunctions::Easing::InCubic);
+        co_yield moving;
+    }
+    GPBoosterField::CurrentField = self;
+    if (_controller && _controller->fieldRect) {
+        ClearAreaListeners();
+        std::weak_ptr<Field> weak = self;
+        _controller->fieldRect->onChanged
+            .connect([weak] {
+                if (const auto field = weak.lock()) field->OnUIRectChanged();
+            })
+            .release();
+    }
+    OnUIRectChanged();
+    _isShowAnimationPlaying = false;
+}
+
+platform::Routine Field::Hiding(platform::Vector3 direction) {
+    const auto self = std::static_pointer_cast<Field>(shared_from_this());
+    if (const auto locker = processLocker()) {
+        auto unlocked = locker->WaitUnlock();
+        co_yield unlocked;
+    }
+    auto fitted = std::make_shared<FieldTransform>();
+    auto waiting = WaitTransform(fitted, "Hiding");
+    co_yield waiting;
+    ClearAreaListeners();
+    FieldTransform target = *fitted;
+    target.position = target.position + platform::Vector2(direction.x, direction.y) * DistanceBetweenFields;
+    auto moving = Move(target, 0.25f, EasingFunctions::Easing::InCubic);
+    co_yield moving;
+}
+
+platform::Routine Field::RefreshPositionSmooth() {
+    const auto self = std::static_pointer_cast<Field>(shared_from_this());
+    auto fitted = std::make_shared<FieldTransform>();
+    auto waiting = WaitTransform(fitted, "RefreshPositionSmooth");
+    co_yield waiting;
+    auto moving = Move(*fitted, 1.0f, EasingFunctions::Easing::InOutQuad);
+    co_yield moving;
+}
+
+void Field::OnUIRectChanged() {
+    if (animate || !root) return;
+    FieldTransform fitted;
+    if (GetTransform(fitted)) fitted.Apply(*root);
+}
+
+void Field::ClearAreaListeners() const {
+    if (_controller && _controller->fieldRect) _controller->fieldRect->onChanged.clear();
+}
+
+void Field::Explode(platform::Vector2 center, const ExplosionParameters* parameters) {
+    if (!parameters || !simulation_ || !simulation_->AllowEffects() || !slots) return;
+    const float radius = parameters->radius * Slot::Offset;
+    if (radius <= 0.0f) return;
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot) continue;
+        const auto current = slot->GetCurrentContent();
+        auto* chip = dynamic_cast<Chip*>(current.get());
+        auto* pushed = dynamic_cast<IChipImpulse*>(current.get());
+        if (!chip || !pushed) continue;
+        const platform::Vector2 offset = chip->position() - center;
+        const float distance = offset.magnitude();
+        if (distance > radius) continue;
+        const float falloff = (radius - distance) / radius;
+        pushed->AddImpuls(offset * parameters->force * (falloff * falloff));
+    }
+}
+
+void Field::Highlight(const std::vector<std::shared_ptr<Slot>>& lit, const std::shared_ptr<Slot>& center,
+                      ItemColorInfo color) {
+    if (!simulation_ || !simulation_->AllowEffects() || !gameplay || gameplay->slotHighlighter.empty()) return;
+    if (!_effectCreator || !center) return;
+    EffectCreator::Callbacks callbacks{std::make_shared<SlotHighlighterLogicProvider::Callback>(lit, center, color)};
+    _effectCreator->Emit(*this, gameplay->slotHighlighter, center->position(), std::move(callbacks));
+}
+
+platform::Routine Field::Feedback(std::string text) {
+    const auto self = std::static_pointer_cast<Field>(shared_from_this());
+    const auto label = _controller ? _controller->feedback : nullptr;
+    if (!label) co_return;
+    label->SetActive(true);
+    label->SetText(text);
+    if (space && space->time) {
+        auto waiting = space->time->Wait(1.0f);
+        co_yield waiting;
+    }
+    label->SetActive(false);
 }
 
 void Field::SetSimulation(std::shared_ptr<PuzzleSimulation> value) {
@@ -69,12 +533,21 @@ void Field::ForceUpdate() {
     core_->Update(CoroutineCore::Loop::Update);
 }
 
+area Field::Area() const { return level ? level->Area() : area(); }
+
 void Field::OnKill() {
     GameEntity::OnKill();
     core_->Clear();
     // The context holds the board among its arguments: destroying it kills the board's contents
     // and lets the board go.
     if (fieldContext) fieldContext->Destroy();
+}
+
+void Field::OnRemoveFromSpace(Space& left) {
+    GameEntity::OnRemoveFromSpace(left);
+    if (fieldContext) fieldContext->Destroy();
+    if (root) root->gameObject().destroy();
+    ClearAreaListeners();
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -1,59 +1,196 @@
 #pragma once
-// One board in play, as far as its contents rely on it: its own context "LevelField" in which
-// every part of the board is found, its event hub, its own routine scheduler (stepped once per
-// frame from the space's scheduler), its simulation, and the adding and removing of contents.
-// The board's building, placement on screen and animations build on this core.
+// One board in play. The board owns its own context "LevelField", in which every part of it is
+// found (layout, event hub, colour settings, gameplay, physics, generators, grid, cells, their
+// contents and the board-wide extensions), its own routine scheduler (stepped once per frame
+// from the space's scheduler), its simulation, and its scene root: it builds itself from its
+// layout, fits itself into the screen's board area, moves in and out, and pushes chips away
+// from explosions.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <type_traits>
+#include <vector>
 
+#include "core/EasingFunctions.h"
 #include "core/QRandom.h"
+#include "core/area.h"
+#include "core/int2.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/ItemColorInfo.h"
+#include "match3/model/LevelContent.h"
+#include "match3/model/LevelContentTypes.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/PuzzleSimulation.h"
 #include "match3/runtime/CoroutineCore.h"
 #include "match3/runtime/GameEntity.h"
 #include "match3/runtime/LiveContext.h"
+#include "platform/base/Event.h"
+#include "platform/base/Vector.h"
+#include "platform/di/Instantiator.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
 
-class LevelContent;
+class Controller;
+class EffectCreator;
+class IFieldArea;
+class Level;
+class LevelGameplay;
+class ProcessLocker;
+class PuzzleSpace;
+class Slot;
+class SlotInfo;
+class SlotLayerBase;
+class Slots;
 class Space;
 
-class Field : public GameEntity, public ILiveContextHolder {
+// Whether a board is still moving into place (the in-level UI waits for it).
+class IIsFieldChanging {
 public:
-    // Use Create: the board registers itself in its own context and starts its updater.
+    virtual ~IIsFieldChanging() = default;
+    virtual bool IsFieldChanging() const = 0;
+};
+
+// The radius (in slots) and force of an explosion's push.
+struct ExplosionParameters {
+    float radius = 0.0f;
+    float force = 0.0f;
+};
+
+class Field : public GameEntity, public ILiveContextHolder, public IIsFieldChanging {
+public:
+    struct FieldTransform {
+        platform::Vector2 position;
+        float scale = 0.0f;
+        void Apply(platform::Transform& transform) const;
+    };
+    static constexpr float DistanceBetweenFields = 10.0f;
+    // Frames a wait for the board area may take before it is reported (it goes on waiting).
+    static constexpr int32_t TransformWaitReportFrames = 300;
+
     Field() = default;
+    // A board of the puzzle space for one layout, as the board-building step makes it. The
+    // layout keeps the seed the board chose, so a board built again from it plays the same.
+    static std::shared_ptr<Field> Create(std::shared_ptr<platform::Instantiator> instantiator,
+                                         std::shared_ptr<GameplayPrefabsContainer> prefabsContainer,
+                                         std::shared_ptr<EffectCreator> effectCreator, std::shared_ptr<Level> layout,
+                                         std::shared_ptr<PuzzleSpace> space, Controller* controller, int32_t index);
+    // A bare board in any space, for contents that only need a board around them.
     static std::shared_ptr<Field> Create(const std::shared_ptr<Space>& space, int32_t index, int64_t seed);
 
     std::shared_ptr<LiveContext> GetContext() const override { return fieldContext; }
+    bool IsFieldChanging() const override { return _isShowAnimationPlaying; }
     CoroutineCore& core() { return *core_; }
     int32_t Index() const { return index_; }
+
+    // The build routine: the board's parts, cells and contents, then its place on screen.
+    platform::Routine BuildStage();
+    void Start();
+    // The space's clicks are now read in this board's coordinates.
+    void InitializeAsActive();
+    bool IsInteractable(const Slot& slot) const;
 
     // Joins the content to the board; a content already in the board's context is left alone.
     void AddContent(const std::shared_ptr<LevelContent>& content);
     // Only for a content of this board's space.
     void RemoveContent(LevelContent& content);
+    std::shared_ptr<Slot> CreateSlot(const SlotInfo& info);
+    void FillSlot(const std::shared_ptr<Slot>& slot, const SlotInfo& info);
+
+    // The board fitted into the area (the controller's board area when none is given or the
+    // given one is off); false while the grid or the area does not exist.
+    bool GetTransform(FieldTransform& result, const IFieldArea* area = nullptr) const;
+    platform::Routine Move(FieldTransform target, float duration, EasingFunctions::Easing easing);
+    platform::Routine Showing();
+    platform::Routine Hiding(platform::Vector3 direction);
+    platform::Routine RefreshPositionSmooth();
+    void OnUIRectChanged();
+    void Explode(platform::Vector2 center, const ExplosionParameters* parameters);
+    void Highlight(const std::vector<std::shared_ptr<Slot>>& slots, const std::shared_ptr<Slot>& center,
+                   ItemColorInfo color = ItemColorInfo::None());
+    platform::Routine Feedback(std::string text);
+
     // Every part of the board that follows the simulation is told.
     void SetSimulation(std::shared_ptr<PuzzleSimulation> value);
     const std::shared_ptr<PuzzleSimulation>& simulation() const { return simulation_; }
     // One step of the space's time, then one of the board's own scheduler.
     void ForceUpdate();
+    area Area() const;
+
+    // An instance of the class made through the container as a T, loaded with the record of the
+    // content id when it is a level content; none for a class the game does not know.
+    template <class T>
+    std::shared_ptr<T> InstantiateAndCopyData(std::type_index type, const std::string& contentId);
+    template <class T>
+    std::shared_ptr<T> InstantiateAndCopyData(std::string_view className, const std::string& contentId) {
+        const LevelContentTypes::Entry* entry = LevelContentTypes::Find(className);
+        return entry ? InstantiateAndCopyData<T>(entry->type, contentId) : nullptr;
+    }
+
+    // The coordinates of the layout's slot layouts in colouring order: column by column from the
+    // left, bottom to top in each.
+    static std::vector<int2> ColoringOrder(const Level& layout);
 
     std::shared_ptr<LiveContext> fieldContext;
     std::shared_ptr<LevelEvents> events;
     std::shared_ptr<Space> owner;
+    std::shared_ptr<PuzzleSpace> puzzleSpace;
+    std::shared_ptr<Level> level;
+    std::shared_ptr<LevelGameplay> gameplay;
+    std::shared_ptr<Slots> slots;
+    platform::Ref<platform::Transform> root;
+    bool complete = false;
+    bool animate = false;
+    std::shared_ptr<SlotLayerBase> interactionLayer;
+    platform::Event<> OnAddGravitation;
+    platform::Event<> OnFieldInitialized;
 
     std::string ClassName() const override { return "Field"; }
 
 protected:
     void OnKill() override;
+    void OnRemoveFromSpace(Space& space) override;
 
 private:
     static platform::Routine Updating(std::weak_ptr<Field> self);
+    void CreateRoot();
+    // Waits frame by frame until the board can be fitted; reports once when it takes long.
+    platform::Routine WaitTransform(std::shared_ptr<FieldTransform> result, std::string_view operation);
+    std::shared_ptr<ProcessLocker> processLocker() const;
+    void CopyData(LevelContent& content, const std::string& contentId) const;
+    static void ReportCastFailure(const std::string& from);
+    std::shared_ptr<LevelContent> Emit(std::type_index type) const;
+    void ClearAreaListeners() const;
 
     std::shared_ptr<CoroutineCore> core_ = std::make_shared<CoroutineCore>();
     std::shared_ptr<PuzzleSimulation> simulation_;
+    std::shared_ptr<platform::Instantiator> _instantiator;
+    std::shared_ptr<GameplayPrefabsContainer> _prefabsContainer;
+    std::shared_ptr<EffectCreator> _effectCreator;
+    Controller* _controller = nullptr;
     int32_t index_ = 0;
+    bool _isShowAnimationPlaying = false;
 };
+
+template <class T>
+std::shared_ptr<T> Field::InstantiateAndCopyData(std::type_index type, const std::string& contentId) {
+    static_assert(std::is_polymorphic_v<T>, "board parts are polymorphic");
+    std::shared_ptr<T> instance;
+    if (_instantiator && _instantiator->derivesFrom<T>(type)) {
+        instance = _instantiator->instantiate<T>(type);
+    } else if (const auto* entry = LevelContentTypes::Find(type)) {
+        instance = std::dynamic_pointer_cast<T>(entry->create());
+    }
+    if (!instance) return nullptr;
+    if (auto content = std::dynamic_pointer_cast<LevelContent>(instance))
+        CopyData(*content, contentId);
+    else
+        ReportCastFailure(ContentTypeFullName(typeid(T)));
+    return instance;
+}
 
 }  // namespace ombrix::gameplay::match3

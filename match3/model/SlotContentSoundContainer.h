@@ -1,0 +1,21 @@
+#pragma once
+// The sound names a slot content's body carries, set by the designer on the body template.
+#include <memory>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace ombrix::gameplay::match3 {
+
+class SlotContentSoundContainer final : public platform::Cloneable<SlotContentSoundContainer> {
+public:
+    std::string itemOpenSound;
+    std::string onClickSound;
+    std::string breakSound;
+    std::string destroySound;
+    std::string closeSound;
+    std::string throwSound;
+    bool playBreakSoundOnDestroy = false;
+};
+
+}  // namespace ombrix::gameplay::match3

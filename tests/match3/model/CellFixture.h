@@ -1,0 +1,145 @@
+#pragma once
+// A board for cell tests: a main loop with the global scheduler hooked in, a plain space, one
+// field with its layout and grid in its context, and helpers that make cells and place fakes.
+// The fakes stand in the content storage (from the fixture container) and in the class
+// registry, so cells file them in the game's order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "SlotFakes.h"
+#include "core/TypeRegistry.h"
+#include "match3/model/Field.h"
+#include "match3/model/Level.h"
+#include "match3/model/LevelContentTypes.h"
+#include "match3/model/Slot.h"
+#include "match3/model/SlotContentFamilies.h"
+#include "match3/model/Slots.h"
+#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/Space.h"
+#include "platform/di/Instantiator.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Scene.h"
+
+namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
+class CellSpace : public SpaceOf<CellSpace> {
+public:
+    static constexpr const char* TypeName = "CellSpace";
+
+protected:
+    platform::Routine Complete() override { co_return; }
+    void OnAddItemToSpace(GameEntity&) override {}
+};
+
+// Once per process, before the content storage first loads.
+inline void RegisterCellFakes() {
+    static const bool done = [] {
+        setenv("VELMORA_ASSETS", VELMORA_SOURCE_DIR "/tests/match3/model/fixtures/cells", 1);
+        namespace bu = brintel::utilities;
+        SlotContentFamilies::Module();
+        auto& fakes = bu::TypeRegistry::Instance().AddModule("Velmora.Tests.Cells", {SlotContentFamilies::ModuleName});
+        fakes.Add<FakeOverlay>("Velmora.Tests.FakeOverlay").Base<SlotOverlay>();
+        fakes.Add<FakeCover>("Velmora.Tests.FakeCover").Base<SlotOverlay>();
+        fakes.Add<FakeBlock>("Velmora.Tests.FakeBlock").Base<Block>();
+        fakes.Add<FakeLayeredBlock>("Velmora.Tests.FakeLayeredBlock").Base<Block>();
+        fakes.Add<FakeBigBlock>("Velmora.Tests.FakeBigBlock").Base<Block>();
+        fakes.Add<FakeChip>("Velmora.Tests.FakeChip").Base<Chip>();
+        fakes.Add<FakeModifier>("Velmora.Tests.FakeModifier").Base<SlotModifier>();
+        fakes.Add<FakeUnderCollect>("Velmora.Tests.FakeUnderCollect").Base<SlotModifier>();
+        fakes.Add<FakeGenerator>("Velmora.Tests.FakeGenerator").Base<ChipGenerator>();
+        fakes.Add<FakePortal>("Velmora.Tests.FakePortal").Base<SlotContent>();
+        fakes.Add<FakeThrowBlocker>("Velmora.Tests.FakeThrowBlocker").Base<SlotContent>();
+        LevelContentTypes::Register<FakePortal>("Portal");
+        LevelContentTypes::Register<FakeChip>("SimpleChip");
+        LevelContentTypes::Register<FakeModifier>("M_Collector");
+        LevelContentTypes::Register<FakeGenerator>("DefaultChipGenerator");
+        LevelContentTypes::Register<FakeBlock>("B_Blocker");
+        LevelContentTypes::Register<FakeThrowBlocker>("ThrowingObjectBlocker");
+        LevelContentTypes::Register<FakeOverlay>("Cover_Collector");
+        LevelContentTypes::Register<FakeCover>("Cover");
+        LevelContentTypes::Register<FakeUnderCollect>("Undercollect1");
+        LevelContentTypes::Register<FakeLayeredBlock>("Box");
+        LevelContentTypes::Register<FakeBigBlock>("BigSimpleBlock");
+        return true;
+    }();
+    (void)done;
+}
+
+// Registers the fakes before any test runs, so whichever test first loads the content storage
+// finds them.
+class CellFakesEnvironment final : public ::testing::Environment {
+public:
+    void SetUp() override { RegisterCellFakes(); }
+};
+inline ::testing::Environment* const cellFakesEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CellFakesEnvironment);
+
+struct CellBoard {
+    static constexpr float dt = 0.02f;
+
+    explicit CellBoard(int width = 6, int height = 6) : mainLoop(loop) {
+        RegisterCellFakes();
+        instantiator.registerClass<CellSpace, Space>();
+        instantiator.bindInstance(scene);
+        GlobalCoroutine::Instance();
+        space = Space::Create<CellSpace>(instantiator);
+        space->SetEnabled(true);
+        field = Field::Create(space, 0, 17);
+        level->size = int2(width, height);
+        field->fieldContext->SetArgument<Level>(level);
+        grid = std::make_shared<Slots>();
+        field->fieldContext->SetArgument<Slots>(grid);
+        field->AddContent(grid);
+    }
+    ~CellBoard() {
+        // The board's context holds the board itself: destroying it, as leaving the space does,
+        // lets both go.
+        if (field) field->Kill();
+        if (field && field->fieldContext) field->fieldContext->Destroy();
+        Space::ResetAll();
+        GlobalCoroutine::GetCore().Clear();
+    }
+
+    std::shared_ptr<Slot> MakeSlot(int x, int y, BlockingType blocking = BlockingType::Obstacle) {
+        auto slot = std::make_shared<Slot>();
+        slot->coordinate = int2(x, y);
+        slot->SetPosition({(x + 0.5f) * Slot::Offset, (y + 0.5f) * Slot::Offset});
+        slot->BlockingType = blocking;
+        grid->all.insert_or_assign(slot->coordinate, slot);
+        field->AddContent(slot);
+        return slot;
+    }
+    // Every cell of the board.
+    void Fill() {
+        for (int x = 0; x < level->width(); ++x)
+            for (int y = 0; y < level->height(); ++y) MakeSlot(x, y);
+    }
+    template <class T>
+    std::shared_ptr<T> Place(const std::shared_ptr<Slot>& slot) {
+        auto content = std::make_shared<T>();
+        field->AddContent(content);
+        slot->AddContent(content, false);
+        return content;
+    }
+
+    void Frame() { loop.step(dt); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop mainLoop;
+    std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
+    platform::Instantiator instantiator;
+    std::shared_ptr<Space> space;
+    std::shared_ptr<Field> field;
+    std::shared_ptr<Level> level = std::make_shared<Level>();
+    std::shared_ptr<Slots> grid;
+};
+
+}  // namespace velmora_test

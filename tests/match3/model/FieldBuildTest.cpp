@@ -1,0 +1,335 @@
+// Boards built the way the level flow builds them: a launched puzzle space, one layout per field
+// record, each board's build routine run to its end, then shown.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "CellFixture.h"
+#include "match3/model/Controller.h"
+#include "match3/model/Field.h"
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainerLoader.h"
+#include "match3/model/Level.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/ProcessLocker.h"
+#include "match3/model/PuzzleSpace.h"
+#include "match3/model/Slot.h"
+#include "match3/model/Slots.h"
+#include "match3/model/ports/ChipImpulse.h"
+#include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/FieldArea.h"
+#include "match3/model/ports/LevelContentPools.h"
+#include "platform/base/Log.h"
+#include "platform/content/ContentStore.h"
+#include "tests/support/AsciiLevel.h"
+
+namespace {
+
+using namespace ombrix::gameplay::match3;
+using velmora_test::AsciiField;
+using velmora_test::AsciiLevel;
+
+class FakeGameplay : public LevelGameplay {
+public:
+    FakeGameplay() { slots = std::make_shared<Slots>(); }
+    void InitializeAsActive() override {}
+    void Start() override { ++starts; }
+    void OnAddToSpace(Space& joined) override {
+        LevelGameplay::OnAddToSpace(joined);
+        if (const auto board = field.lock()) board->AddContent(slots);
+    }
+    int starts = 0;
+};
+
+class FakePhysic : public LevelContent {
+public:
+    std::type_index GetContentBaseType() const override { return typeid(FakePhysic); }
+};
+
+class FakePalette : public LevelContent {
+public:
+    std::type_index GetContentBaseType() const override { return typeid(FakePalette); }
+};
+
+class FakeColors : public PresetColorSettings {
+public:
+    void LoadData(const PresetColorSettingsData& data) override { loaded = data.colorIDs; }
+    void Initialize() override { ++initialized; }
+    std::shared_ptr<LevelContent> colorPalette() const override { return palette; }
+    void SetColorPalette(std::shared_ptr<LevelContent> value) override { palette = std::move(value); }
+    std::vector<int32_t> loaded;
+    int initialized = 0;
+    std::shared_ptr<LevelContent> palette;
+};
+
+class FakeStrategy : public IChipColorStrategy {
+public:
+    ItemColorInfo GetColor(int2, ItemColorInfo current) override { return current; }
+};
+
+class PushedChip : public velmora_test::FakeChip, public IChipImpulse {
+public:
+    void AddImpuls(platform::Vector2 impulse) override { impulses.push_back(impulse); }
+    std::vector<platform::Vector2> impulses;
+};
+
+// A board area whose world corners span 10 by 20 units around the origin.
+class FakeArea : public IFieldArea {
+public:
+    bool IsActiveAndEnabled() const override { return true; }
+    platform::Rect WorldRect() const override { return {-5.0f, -10.0f, 10.0f, 20.0f}; }
+    std::array<platform::Vector3, 4> WorldCorners() const override {
+        return {platform::Vector3(-5, -10), platform::Vector3(-5, 10), platform::Vector3(5, 10), platform::Vector3(5, -10)};
+    }
+};
+
+class NoPools : public LevelContentPools {
+public:
+    SpaceObject* Get(const std::string&) override { return nullptr; }
+};
+
+struct LevelBoards : ::testing::Test {
+    static constexpr float dt = 0.02f;
+
+    LevelBoards() : mainLoop(loop) {
+        velmora_test::RegisterCellFakes();
+        LevelContentTypes::Register<FakeGameplay>("MatchThreeGameplay");
+        LevelContentTypes::Register<FakePhysic>("RealisticChipPhysic");
+        LevelContentTypes::Register<FakePalette>("ItemColorPalette");
+        PresetColorSettings::Emit = [this](platform::Instantiator*) {
+            colors = std::make_shared<FakeColors>();
+            return colors;
+        };
+        IChipColorStrategy::EmitRandom = [](const std::shared_ptr<Slots>&, const std::shared_ptr<PresetColorSettings>&) {
+            return std::make_shared<FakeStrategy>();
+        };
+
+        const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+        loader = std::make_unique<GameplayPrefabsContainerLoader>(
+            std::make_shared<platform::ContentStore>(std::vector{assets}));
+        container = loader->Load();
+
+        PuzzleSpace::Register(*instantiator);
+        instantiator->bindInstance(scene);
+        instantiator->bindInstance(instantiator);
+        instantiator->bindInstance(carrier);
+        instantiator->bindInstance(container);
+        instantiator->bindInstance(std::make_shared<GameplayItemCreator>(container, instantiator));
+        instantiator->bindInstance<LevelContentPools>(std::make_shared<NoPools>());
+        GlobalCoroutine::Instance();
+
+        controller.Construct(instantiator, carrier, nullptr, nullptr);
+        controller.fieldRect = area;
+    }
+    ~LevelBoards() override {
+        for (const auto& field : fields) field->Kill();
+        fields.clear();
+        Space::ResetAll();
+        GlobalCoroutine::GetCore().Clear();
+        PresetColorSettings::Emit = nullptr;
+        IChipColorStrategy::EmitRandom = nullptr;
+    }
+
+    void Frame() { loop.step(dt); }
+    template <class Pred>
+    bool RunUntil(Pred done, int maxFrames = 200) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+        return done();
+    }
+
+    // Launches the space for the level, then builds every board in record order.
+    void Build(const ScriptableLevel& record) {
+        carrier->Data = std::make_shared<ScriptableLevel>(record);
+        PuzzleSpace::Start(*instantiator);
+        ASSERT_TRUE(RunUntil([&] {
+            for (const auto& made : Space::all())
+                if (auto typed = std::dynamic_pointer_cast<PuzzleSpace>(made);
+                    typed && typed->context()->GetArgument<ProcessLocker>()) {
+                    space = typed;
+                    return true;
+                }
+            return false;
+        }));
+        for (int i = 0; i < record.FieldCount(); ++i) {
+            auto layout = std::make_shared<Level>();
+            layout->LoadData(record.FieldsData[static_cast<size_t>(i)]);
+            auto field = Field::Create(instantiator, container, nullptr, layout, space, &controller, i);
+            const auto build = space->core->Run(field->BuildStage());
+            ASSERT_TRUE(RunUntil([&] { return build->IsComplete(); })) << "board " << i;
+            fields.push_back(field);
+        }
+    }
+
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop mainLoop;
+    std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
+    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    std::shared_ptr<DataCarrier<ScriptableLevel>> carrier = std::make_shared<DataCarrier<ScriptableLevel>>();
+    std::unique_ptr<GameplayPrefabsContainerLoader> loader;
+    std::shared_ptr<GameplayPrefabsContainer> container;
+    std::shared_ptr<FakeArea> area = std::make_shared<FakeArea>();
+    std::shared_ptr<FakeColors> colors;
+    Controller controller;
+    std::shared_ptr<PuzzleSpace> space;
+    std::vector<std::shared_ptr<Field>> fields;
+};
+
+constexpr const char* sixBySix = R"(
+    r g b y p o
+    g b y p o r
+    b y p o r g
+    y p o r g b
+    p o r g b y
+    o r g b y p
+)";
+
+TEST_F(LevelBoards, TwoBoardsAreBuiltSideBySideAndFittedIntoTheArea) {
+    Build(AsciiLevel({AsciiField{sixBySix}, AsciiField{sixBySix}}));
+    ASSERT_EQ(fields.size(), 2u);
+
+    Field::FieldTransform fitted;
+    ASSERT_TRUE(fields[0]->GetTransform(fitted));
+    EXPECT_NEAR(fitted.scale, 10.0f / (0.5f + 4.2f), 1e-5f);
+    EXPECT_NEAR(fitted.scale, 2.1277f, 1e-4f);
+    // The middle of the slots' bounds sits in the middle of the area.
+    EXPECT_NEAR(fitted.position.x, -2.1f * fitted.scale, 1e-4f);
+    EXPECT_NEAR(fitted.position.y, -2.1f * fitted.scale, 1e-4f);
+
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto& root = fields[i]->root;
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(root->gameObject().activeSelf());
+        EXPECT_EQ(root->gameObject().name(), "Field_" + std::to_string(i));
+        EXPECT_NEAR(root->position().x, fitted.position.x + 10.0f * static_cast<float>(i), 1e-4f);
+        EXPECT_NEAR(root->localScale().x, fitted.scale, 1e-5f);
+        EXPECT_EQ(fields[i]->slots->all.size(), 36u);
+    }
+    const auto* corner = fields[1]->slots->all.tryGet(int2(5, 0));
+    ASSERT_TRUE(corner && *corner);
+    EXPECT_NEAR((*corner)->position().x, 5.5f * 0.7f, 1e-5f);
+    EXPECT_NEAR((*corner)->position().y, 0.5f * 0.7f, 1e-5f);
+    ASSERT_TRUE((*corner)->GetCurrentContent());
+    EXPECT_EQ(fields[1]->fieldContext->GetArgument<ProcessLocker>(), space->context()->GetArgument<ProcessLocker>());
+    ASSERT_TRUE(colors);
+    EXPECT_EQ(colors->initialized, 1);
+    EXPECT_TRUE(colors->palette) << "the shipped palette record \"CandyColors\" stands in for a missing one";
+    EXPECT_TRUE(fields[1]->gameplay->ChipColorStrategy);
+}
+
+TEST_F(LevelBoards, ChipsAreColouredColumnByColumnFromTheBottom) {
+    Build(AsciiLevel({AsciiField{"r g b\ny . p\no r g"}}));
+    // The drawing lists its top row first; colouring must not follow the record order.
+    const std::vector<int2> expected{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+    EXPECT_EQ(Field::ColoringOrder(*fields[0]->level), expected);
+}
+
+TEST_F(LevelBoards, ShowingMovesALaterBoardInFromTheRightInAThirdOfASecond) {
+    Build(AsciiLevel({AsciiField{sixBySix}, AsciiField{sixBySix}}));
+    Field::FieldTransform fitted;
+    ASSERT_TRUE(fields[1]->GetTransform(fitted));
+    const auto showing = fields[1]->core().Run(fields[1]->Showing());
+    // It starts 10 units right of its fitted place (once the area was read, a frame or two in).
+    ASSERT_TRUE(RunUntil([&] { return fields[1]->root->position().x > fitted.position.x + 9.0f; }, 3));
+    EXPECT_TRUE(fields[1]->IsFieldChanging());
+    EXPECT_LE(fields[1]->root->position().x, fitted.position.x + 10.0f + 1e-4f);
+
+    int frames = 0;
+    while (!showing->IsComplete() && frames < 30) {
+        Frame();
+        ++frames;
+        if (frames == 13) {
+            EXPECT_GT(fields[1]->root->position().x, fitted.position.x + 0.01f) << "0.26 s in, still moving";
+        }
+    }
+    ASSERT_TRUE(showing->IsComplete());
+    // 0.3 s of 20 ms frames, the last step's rounding and the frames that end the routines.
+    EXPECT_GE(frames, 15);
+    EXPECT_LE(frames, 18);
+    EXPECT_NEAR(fields[1]->root->position().x, fitted.position.x, 1e-4f);
+    EXPECT_NEAR(fields[1]->root->position().y, fitted.position.y, 1e-4f);
+    EXPECT_FALSE(fields[1]->IsFieldChanging());
+    EXPECT_FALSE(space->context()->GetArgument<ProcessLocker>()->IsProcessing());
+}
+
+TEST_F(LevelBoards, ABoardWaitsForItsAreaAndSaysSoOnce) {
+    controller.fieldRect.reset();
+    carrier->Data = std::make_shared<ScriptableLevel>(AsciiLevel({AsciiField{"r g\nb y"}}));
+    PuzzleSpace::Start(*instantiator);
+    ASSERT_TRUE(RunUntil([&] { return !Space::all().empty(); }));
+    space = std::dynamic_pointer_cast<PuzzleSpace>(Space::all().front());
+    auto layout = std::make_shared<Level>();
+    layout->LoadData(carrier->Data->FieldsData[0]);
+    auto field = Field::Create(instantiator, container, nullptr, layout, space, &controller, 0);
+    fields.push_back(field);
+    platform::LogCapture log;
+    const auto build = space->core->Run(field->BuildStage());
+    for (int i = 0; i < 2 * Field::TransformWaitReportFrames; ++i) Frame();
+    EXPECT_FALSE(build->IsComplete());
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "still has no board area"), 1u);
+    controller.fieldRect = area;
+    ASSERT_TRUE(RunUntil([&] { return build->IsComplete(); }, 3));
+    EXPECT_TRUE(field->root->gameObject().activeSelf());
+}
+
+TEST_F(LevelBoards, ALayoutKeepsTheSeedItsFirstBoardChose) {
+    Build(AsciiLevel({AsciiField{"r g\nb y"}}));
+    const auto layout = fields[0]->level;
+    EXPECT_NE(layout->randomSeed, 0);
+    const int64_t chosen = layout->randomSeed;
+    auto again = Field::Create(instantiator, container, nullptr, layout, space, &controller, 0);
+    fields.push_back(again);
+    EXPECT_EQ(layout->randomSeed, chosen);
+    EXPECT_EQ(again->random().Seed(int64_t{7}), fields[0]->random().Seed(int64_t{7}));
+}
+
+TEST_F(LevelBoards, ExplosionsPushChipsInsideTheRimOnly) {
+    Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+    const auto field = fields[0];
+    std::vector<std::shared_ptr<PushedChip>> chips;
+    for (int x = 0; x < 5; ++x) {
+        auto chip = std::make_shared<PushedChip>();
+        const auto& slot = *field->slots->all.tryGet(int2(x, 0));
+        chip->SetPosition(slot->position());
+        field->AddContent(chip);
+        slot->AddContent(chip, false);
+        chips.push_back(chip);
+    }
+    const platform::Vector2 center = chips[0]->position();
+    const ExplosionParameters blast{2.0f, 3.0f};  // reaches exactly to the chip at x = 2
+    field->Explode(center, &blast);
+    ASSERT_EQ(chips[0]->impulses.size(), 1u);
+    EXPECT_FLOAT_EQ(chips[0]->impulses[0].magnitude(), 0.0f) << "no push at the centre";
+    ASSERT_EQ(chips[1]->impulses.size(), 1u);
+    // 0.7 away of a radius of 1.4: 0.7 * 3 * (0.5)^2.
+    EXPECT_NEAR(chips[1]->impulses[0].x, 0.525f, 1e-5f);
+    ASSERT_EQ(chips[2]->impulses.size(), 1u) << "a chip exactly on the rim counts as inside";
+    EXPECT_NEAR(chips[2]->impulses[0].magnitude(), 0.0f, 1e-5f);
+    EXPECT_TRUE(chips[3]->impulses.empty());
+
+    const ExplosionParameters none{0.0f, 3.0f};
+    field->Explode(center, &none);
+    field->Explode(center, nullptr);
+    EXPECT_EQ(chips[1]->impulses.size(), 1u);
+}
+
+TEST_F(LevelBoards, AContentJoinsABoardOnce) {
+    Build(AsciiLevel({AsciiField{"r"}}));
+    auto content = std::make_shared<FakePhysic>();
+    fields[0]->AddContent(content);
+    const auto seed = content->random().Seed(int64_t{3});
+    fields[0]->AddContent(content);
+    EXPECT_EQ(content->random().Seed(int64_t{3}), seed) << "a second add must not hand out a new generator";
+    EXPECT_EQ(fields[0]->fieldContext->Count<FakePhysic>(), 2);  // the board's physics and this one
+}
+
+TEST_F(LevelBoards, StartingABoardStartsItsGameplay) {
+    Build(AsciiLevel({AsciiField{"r"}}));
+    fields[0]->Start();
+    EXPECT_EQ(std::dynamic_pointer_cast<FakeGameplay>(fields[0]->gameplay)->starts, 1);
+}
+
+}  // namespace

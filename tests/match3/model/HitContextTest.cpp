@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CellFixture.h"
+#include "match3/model/HitContext.h"
+#include "match3/model/IMultiHitWiths.h"
+#include "match3/model/LevelEvents.h"
+
+namespace velmora_test {
+namespace {
+
+TEST(HitContext, IdsRiseByOnePerHit) {
+    HitContext first(nullptr, std::shared_ptr<Slot>(), HitReason::Player);
+    HitContext second(nullptr, std::shared_ptr<Slot>(), HitReason::Player);
+    EXPECT_EQ(second.currentHitId, first.currentHitId + 1);
+    EXPECT_EQ(HitContext::HitId, second.currentHitId);
+}
+
+TEST(HitContext, RaisesTheHubsHandlersOfItsCreationTimeOnce) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    int early = 0;
+    int late = 0;
+    auto earlyConnection = board.field->events->onHit.Add([&](HitContext&) { ++early; });
+    HitContext deferred(board.field->fieldContext, {slot}, HitReason::Matching, ItemColorInfo::ByID(2), nullptr,
+                        nullptr, false, false, false, MixHitType::Null);
+    auto lateConnection = board.field->events->onHit.Add([&](HitContext&) { ++late; });
+    EXPECT_EQ(early, 0);
+    deferred.TriggerOnHit();
+    deferred.TriggerOnHit();
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 0);
+
+    HitContext immediate(board.field->fieldContext, slot, HitReason::Matching);
+    EXPECT_EQ(early, 2);
+    EXPECT_EQ(late, 1);
+    immediate.TriggerOnHit();
+    EXPECT_EQ(early, 2);
+    EXPECT_EQ(immediate.colorInfo, (ItemColorInfo{ItemColor::KnownRandom, 0}));
+    EXPECT_EQ(immediate.mixHitType, MixHitType::Null);
+
+    // Without a context there is nothing to raise.
+    HitContext alone(nullptr, slot, HitReason::Matching);
+    alone.TriggerOnHit();
+    EXPECT_EQ(early, 2);
+}
+
+TEST(HitContext, AllHitSlotsAreTheStraightNeighboursOfTheGroup) {
+    CellBoard board(3, 3);
+    board.Fill();
+    board.grid->Bake();
+    auto centre = board.grid->all.at(int2(1, 1));
+    auto corner = board.grid->all.at(int2(0, 0));
+    HitContext hit(nullptr, {centre, corner}, HitReason::BombExplosion, ItemColorInfo::None(), nullptr, nullptr,
+                   false, false, false, MixHitType::BombHit);
+    // (1,2), (0,1), (2,1), (1,0) around the centre; (1,0) and (0,1) again around the corner.
+    EXPECT_EQ(hit.allHitSlots.size(), 4u);
+    EXPECT_EQ(hit.allHitSlots.count(board.grid->all.at(int2(1, 2)).get()), 1u);
+    EXPECT_EQ(hit.allHitSlots.count(corner.get()), 0u);
+}
+
+class Layers final : public IMultiHitWiths {
+public:
+    const std::vector<HitReason>& HitWiths() const override { return withs; }
+    void SetHitWiths(std::vector<HitReason> value) override { withs = std::move(value); }
+    std::vector<HitReason> withs;
+};
+
+TEST(IMultiHitWiths, ALayerTakesTheReasonsWhoseBitsItHolds) {
+    Layers layers;
+    layers.SetHitWiths({HitReason::Reaction, HitReason::Player});
+    struct Case {
+        int32_t layer;
+        HitReason reason;
+        bool can;
+    };
+    for (const Case c : {Case{0, HitReason::Matching, false}, Case{3, HitReason::Player, false},
+                         Case{1, HitReason::Matching, true}, Case{1, HitReason::BombExplosion, true},
+                         Case{1, HitReason::Reaction, true}, Case{1, HitReason::Player, false},
+                         Case{2, HitReason::Player, true}, Case{2, HitReason::Generator, false},
+                         Case{1, HitReason::Unknown, true}}) {
+        SCOPED_TRACE(std::to_string(c.layer) + " " + std::to_string(static_cast<int>(c.reason)));
+        EXPECT_EQ(layers.CanHitLayer(c.layer, c.reason), c.can);
+    }
+}
+
+}  // namespace
+}  // namespace velmora_test

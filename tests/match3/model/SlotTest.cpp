@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <typeindex>
+#include <vector>
+
+#include "CellFixture.h"
+#include "match3/model/HitContext.h"
+#include "match3/model/SlotModule.h"
+#include "platform/base/Log.h"
+
+namespace velmora_test {
+namespace {
+
+std::shared_ptr<HitContext> MakeHit(const CellBoard& board, const std::shared_ptr<Slot>& slot,
+                                    HitReason reason = HitReason::Matching) {
+    return std::make_shared<HitContext>(board.field->fieldContext, slot, reason);
+}
+
+std::vector<std::string> Classes(const std::vector<std::shared_ptr<SlotContent>>& contents) {
+    std::vector<std::string> names;
+    for (const auto& content : contents) names.push_back(content->ClassName());
+    return names;
+}
+
+TEST(Slot, FilesOverlayBlockChipModifierGeneratorThenTheUnranked) {
+    CellBoard board;
+    const std::vector<std::type_index> expected{typeid(SlotOverlay), typeid(FakeCover),     typeid(Block),
+                                                typeid(Chip),        typeid(SlotModifier),  typeid(ChipGenerator),
+                                                typeid(FakePortal),  typeid(FakeThrowBlocker)};
+    EXPECT_EQ(Slot::baseContentTypeOrder(), expected);
+
+    // Placed in the reverse of the filing order, listed in it.
+    auto slot = board.MakeSlot(0, 0);
+    board.Place<FakeThrowBlocker>(slot);
+    board.Place<FakePortal>(slot);
+    board.Place<FakeGenerator>(slot);
+    board.Place<FakeModifier>(slot);
+    board.Place<FakeChip>(slot);
+    board.Place<FakeBlock>(slot);
+    board.Place<FakeOverlay>(slot);
+    EXPECT_EQ(Classes(slot->GetAllContent()),
+              (std::vector<std::string>{"FakeOverlay", "FakeBlock", "FakeChip", "FakeModifier", "FakeGenerator",
+                                        "FakePortal", "FakeThrowBlocker"}));
+    EXPECT_EQ(slot->GetCurrentContent()->ClassName(), "FakeOverlay");
+}
+
+TEST(Slot, WithABlockAndAChipTheBlockIsCurrentAndAloneTakesTheHit) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto chip = board.Place<FakeChip>(slot);
+    auto modifier = board.Place<FakeModifier>(slot);
+    auto block = board.Place<FakeBlock>(slot);
+    block->reward = 40;
+    EXPECT_EQ(slot->GetCurrentContent(), block);
+    EXPECT_TRUE(slot->IsFilled());
+    EXPECT_FALSE(slot->IsActiveSlot());
+
+    EXPECT_EQ(slot->Hit(MakeHit(board, slot)), 40);
+    EXPECT_EQ(block->hits, 1);
+    EXPECT_EQ(chip->hits, 0);
+    EXPECT_EQ(modifier->hits, 0);
+    EXPECT_TRUE(block->GetIsDestroyed());
+    // While the block's destruction runs it is still current but no longer hittable.
+    EXPECT_EQ(slot->GetCurrentContent(), block);
+    EXPECT_EQ(slot->GetHittableCurrentContent(), chip);
+}
+
+TEST(Slot, ABlockingOverlayTakesTheHitAloneAndAPlainOneLetsItThrough) {
+    CellBoard board;
+    auto covered = board.MakeSlot(0, 0);
+    auto cover = board.Place<FakeCover>(covered);
+    auto coveredChip = board.Place<FakeChip>(covered);
+    EXPECT_EQ(covered->Hit(MakeHit(board, covered)), cover->reward);
+    EXPECT_EQ(coveredChip->hits, 0);
+
+    // A plain overlay is current but no blocker and no chip: only the modifiers take the hit.
+    auto open = board.MakeSlot(1, 0);
+    auto overlay = board.Place<FakeOverlay>(open);
+    auto chip = board.Place<FakeChip>(open);
+    auto modifier = board.Place<FakeModifier>(open);
+    modifier->reward = 3;
+    EXPECT_EQ(open->Hit(MakeHit(board, open)), 3);
+    EXPECT_EQ(overlay->hits, 0);
+    EXPECT_EQ(modifier->hits, 1);
+    EXPECT_EQ(chip->hits, 0);
+}
+
+TEST(Slot, AHitOnAChipStrikesTheModifiersFirstAndAnswersTheSum) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto chip = board.Place<FakeChip>(slot);
+    auto first = board.Place<FakeModifier>(slot);
+    auto second = board.Place<FakeModifier>(slot);
+    chip->reward = 10;
+    first->reward = 3;
+    second->reward = 4;
+    EXPECT_EQ(slot->Hit(MakeHit(board, slot)), 17);
+    EXPECT_EQ(chip->hits, 1);
+    EXPECT_EQ(first->hits, 1);
+    EXPECT_EQ(second->hits, 1);
+}
+
+TEST(Slot, UnderCollectModifiersOnlyTakeHitsThatMayReachThem) {
+    struct Case {
+        bool chipHitsUnderCollect;
+        int expectedHits;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(c.chipHitsUnderCollect);
+        CellBoard board;
+        auto slot = board.MakeSlot(0, 0);
+        auto chip = board.Place<FakeChip>(slot);
+        chip->hitsUnderCollect = c.chipHitsUnderCollect;
+        auto grass = board.Place<FakeUnderCollect>(slot);
+        auto plain = board.Place<FakeModifier>(slot);
+        slot->Hit(MakeHit(board, slot));
+        EXPECT_EQ(grass->hits, c.expectedHits);
+        EXPECT_EQ(plain->hits, 1);
+    }
+    // An under-collect item reached by the hit may strike the under-collect modifiers.
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto grass = board.Place<FakeUnderCollect>(slot);
+    slot->Hit(MakeHit(board, slot));
+    EXPECT_EQ(grass->hits, 1);
+}
+
+TEST(Slot, ASecondChipEmptiesTheChipListAndLeavesTheFirstAliveInNoSlot) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto first = board.Place<FakeChip>(slot);
+    platform::LogCapture log;
+    auto second = board.Place<FakeChip>(slot);
+    auto chips = slot->GetAllContent<Chip>();
+    ASSERT_TRUE(chips);
+    ASSERT_EQ(chips->size(), 1u);
+    EXPECT_EQ(chips->front(), second);
+    EXPECT_TRUE(first->IsAlive());
+    EXPECT_FALSE(first->slotModule()->HasSlot());
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Warning);
+    EXPECT_NE(log.entries()[0].text.find("left alive in no slot"), std::string::npos);
+}
+
+TEST(Slot, AKilledChipFoundWhenReplacedIsReported) {
+    CellBoard board;
+    auto slot = board.MakeSlot(2, 3);
+    auto first = board.Place<FakeChip>(slot);
+    // Killed without leaving the cell: the cell still lists it.
+    slot->LinkContent(first);
+    first->Kill();
+    platform::LogCapture log;
+    board.Place<FakeChip>(slot);
+    ASSERT_FALSE(log.entries().empty());
+    EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Exception);
+    EXPECT_EQ(log.entries()[0].text.rfind("DAS DAS USTUNE EXCEPTION!!! ", 0), 0u);
+}
+
+TEST(Slot, AHoleFallsThroughAGapAndAnOrdinarySlotDoesNot) {
+    CellBoard board(3, 6);
+    auto hole = board.MakeSlot(0, 5, BlockingType::Hole);
+    auto ordinary = board.MakeSlot(1, 5);
+    auto belowHole = board.MakeSlot(0, 2);
+    board.MakeSlot(1, 2);
+    board.grid->Bake();
+    EXPECT_EQ(hole->falling.at(Side::Bottom).lock(), belowHole);
+    EXPECT_FALSE(ordinary->falling.at(Side::Bottom).lock());
+    ASSERT_EQ(hole->GetFallingSlots().size(), 1u);
+
+    // The search never leaves the board: a hole above nothing finds nothing.
+    auto lone = board.MakeSlot(2, 5, BlockingType::Hole);
+    board.grid->Bake();
+    EXPECT_FALSE(lone->falling.at(Side::Bottom).lock());
+
+    // A falling slot that holds a block is skipped, and a blocked slot lets nothing fall.
+    board.Place<FakeBlock>(belowHole);
+    EXPECT_TRUE(hole->GetFallingSlots().empty());
+    board.Place<FakeBlock>(hole);
+    EXPECT_TRUE(hole->GetFallingSlots().empty());
+    EXPECT_EQ(hole->IsBlocked(), std::make_pair(true, BlockingType::Obstacle));
+}
+
+TEST(Slot, NearStraightSlotsSkipKilledAndDiagonalNeighbours) {
+    CellBoard board(3, 3);
+    board.Fill();
+    board.grid->Bake();
+    auto centre = board.grid->all.at(int2(1, 1));
+    board.grid->all.at(int2(2, 1))->Kill();
+    std::vector<int2> near;
+    for (const auto& slot : centre->GetNearStraightSlots()) near.push_back(slot->coordinate);
+    EXPECT_EQ(near, (std::vector<int2>{{1, 2}, {0, 1}, {1, 0}}));
+}
+
+TEST(Slot, HidingACellHidesItsContentsAndKillingItKillsThem) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    auto chip = board.Place<FakeChip>(slot);
+    auto modifier = board.Place<FakeModifier>(slot);
+    slot->Hide();
+    board.Frames(3);
+    EXPECT_FALSE(slot->visible());
+    EXPECT_FALSE(chip->visible());
+    EXPECT_FALSE(modifier->visible());
+    slot->Show();
+    EXPECT_TRUE(chip->visible());
+
+    slot->Kill();
+    board.Frames(3);
+    EXPECT_TRUE(chip->isKilled());
+    EXPECT_TRUE(modifier->isKilled());
+}
+
+TEST(Slot, RectIsTheCellSquareAroundItsPosition) {
+    CellBoard board;
+    auto slot = board.MakeSlot(2, 1);
+    const platform::Rect rect = slot->GetRect();
+    EXPECT_FLOAT_EQ(rect.x, 1.4f);
+    EXPECT_FLOAT_EQ(rect.y, 0.7f);
+    EXPECT_FLOAT_EQ(rect.width, 0.7f);
+    EXPECT_FLOAT_EQ(rect.height, 0.7f);
+}
+
+}  // namespace
+}  // namespace velmora_test
