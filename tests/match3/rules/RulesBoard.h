@@ -22,6 +22,7 @@
 #include "match3/model/SlotContentInterfaces.h"
 #include "match3/model/Slots.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/model/ports/EffectCreator.h"
@@ -69,6 +70,11 @@ public:
     float fixTime = 0.0f;
 };
 
+class TestBox : public Block {
+public:
+    std::string ClassName() const override { return "TestBox"; }
+};
+
 class TestPhysic : public LevelContent {
 public:
     std::type_index GetContentBaseType() const override { return typeid(TestPhysic); }
@@ -104,6 +110,7 @@ inline void RegisterRules() {
     static const bool done = [] {
         LevelContentTypes::Register<TestChip>("SimpleChip");
         LevelContentTypes::Register<TestPhysic>("RealisticChipPhysic");
+        LevelContentTypes::Register<TestBox>("Box");
         return true;
     }();
     (void)done;
