@@ -269,8 +269,11 @@ TEST(Shuffle, APatternThatLeavesCellsAndChipsUnequalIsRefusedBeforeAnyChipMoves)
         EXPECT_EQ(board.Arrangement(), before) << i;
         EXPECT_TRUE(board.EveryChipKnowsItsCell()) << i;
         size_t n = 0;
-        for (const auto& [coordinate, slot] : board.grid->all)
-            if (auto chip = slot->GetCurrentContent()) EXPECT_EQ(chip->position(), positions[n++]) << i;
+        for (const auto& [coordinate, slot] : board.grid->all) {
+            if (auto chip = slot->GetCurrentContent()) {
+                EXPECT_EQ(chip->position(), positions[n++]) << i;
+            }
+        }
     }
 }
 
