@@ -7,6 +7,8 @@
 #include "match3/model/ContentInfoVariables.h"
 #include "match3/model/Field.h"
 #include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/LevelContentTypes.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/Slot.h"
@@ -130,7 +132,16 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
     const auto cell = slot();
     if (!prototype || !board || !cell || !GameplayItemCreator) return nullptr;
 
-    auto chip = std::dynamic_pointer_cast<Chip>(GameplayItemCreator->CreateItem(std::type_index(typeid(*prototype)), info->ID()));
+    const std::type_index type(typeid(*prototype));
+    auto item = GameplayItemCreator->CreateItem(type, info->ID());
+    // A class the container was not told of is made from the content classes, as the board does.
+    if (!item)
+        if (const auto* entry = LevelContentTypes::Find(type)) {
+            item = entry->create();
+            std::shared_ptr<dataholders::LevelContentData> record;
+            if (item && GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(info->ID(), record)) item->LoadData(record);
+        }
+    auto chip = std::dynamic_pointer_cast<Chip>(item);
     if (!chip) throw std::invalid_argument("a generator's record must describe a chip");
     chip->ApplyDesign(*info);
     // The record speaks in colour indices; the chip on the board in the level's colour ids.
