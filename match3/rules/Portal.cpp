@@ -11,6 +11,7 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/LevelContentPools.h"
+#include "match3/rules/FirstBaseContent.h"
 #include "match3/rules/ports/ChipToLand.h"
 #include "match3/runtime/ExtensionsUnityEngine.h"
 #include "match3/runtime/LiveContext.h"
@@ -142,7 +143,7 @@ bool Portal::TryCarry() {
     if (!target || !IsTargetEmpty() || target->Locked) return false;
     const auto source = sourceSlot.lock();
     if (!source || source->HasBaseContent<Block>()) return false;
-    const auto chip = source->GetContent<Chip>();
+    const auto chip = FirstBaseContent<Chip>(*source);
     if (!chip || chip->localPosition().sqrMagnitude() >= restingAtSource * restingAtSource) return false;
     if (auto* landing = dynamic_cast<IChipToLand*>(chip.get())) landing->MarkToLand();
     target->AddContent(chip, false);

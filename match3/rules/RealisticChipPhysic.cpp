@@ -10,6 +10,7 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipGenerator.h"
+#include "match3/rules/FirstBaseContent.h"
 #include "match3/rules/Portal.h"
 #include "match3/rules/ports/Cover.h"
 #include "match3/rules/ports/Groupblock.h"
@@ -112,7 +113,7 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const std::shared_ptr<Slot>& start
     std::unordered_set<const Slot*> visited;
     std::shared_ptr<Slot> s = start;
     while (s && visited.insert(s.get()).second) {
-        if (auto portal = s->GetContent<Portal>()) {
+        if (auto portal = FirstBaseContent<Portal>(*s)) {
             portalCache = portal;
             s = portal->sourceSlot.lock();
         } else {
@@ -120,7 +121,7 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const std::shared_ptr<Slot>& start
         }
         if (!s) return false;
         if (s->HasBaseContent<Block>()) {
-            const auto groupblock = std::dynamic_pointer_cast<Groupblock>(s->GetContent<Block>());
+            const auto groupblock = std::dynamic_pointer_cast<Groupblock>(FirstBaseContent<Block>(*s));
             return groupblock && groupblockController && groupblockController->IsSoilGroupDestroyed(groupblock->GroupID);
         }
         if (s->HasBaseContent<Cover>()) return false;
