@@ -45,7 +45,9 @@ ContentInfoVariableData ColoredVariable::SaveData() const {
 }
 
 void ColoredVariable::LoadData(const ContentInfoVariableData& data) {
-    info = FromData(ReadRecordOrDefault<dataholders::ColoredVariableData>(data).itemColorInfoData);
+    // A text that is no colour record leaves the colour as it was.
+    dataholders::ColoredVariableData record;
+    if (platform::fromJsonText(data.additionalData, record)) info = FromData(record.itemColorInfoData);
 }
 
 ContentInfoVariableData ContentIDVariable::SaveData() const {

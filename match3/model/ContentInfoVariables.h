@@ -21,7 +21,8 @@ public:
 
 class ColoredVariable : public ContentInfoVariable {
 public:
-    ItemColorInfo info;
+    // A colour still to be chosen until the level gives one.
+    ItemColorInfo info{ItemColor::KnownRandom, 0};
     ContentInfoVariableData SaveData() const override;
     void LoadData(const ContentInfoVariableData& data) override;
 };
