@@ -45,7 +45,9 @@ ContentInfoVariableData ColoredVariable::SaveData() const {
 }
 
 void ColoredVariable::LoadData(const ContentInfoVariableData& data) {
-    info = FromData(ReadRecordOrDefault<dataholders::ColoredVariableData>(data).itemColorInfoData);
+    // A text that is no colour record leaves the colour as it was.
+    dataholders::ColoredVariableData record;
+    if (platform::fromJsonText(data.additionalData, record)) info = FromData(record.itemColorInfoData);
 }
 
 ContentInfoVariableData ContentIDVariable::SaveData() const {
@@ -101,6 +103,31 @@ void EachSlotGravitationVariable::LoadData(const ContentInfoVariableData& data) 
         }
     }
     directions = std::move(map);
+}
+
+const Side* EachSlotGravitationVariable::Find(int2 coordinate) const {
+    const auto found =
+        std::find_if(directions.begin(), directions.end(), [&](const auto& pair) { return pair.first == coordinate; });
+    return found == directions.end() ? nullptr : &found->second;
+}
+
+void EachSlotGravitationVariable::MoveSlot(int2 from, int2 to) {
+    const Side* moved = Find(from);
+    // A cell moved onto itself keeps its place in the order.
+    if (moved == nullptr || from == to) return;
+    const Side side = *moved;
+    RemoveSlot(from);
+    const auto target =
+        std::find_if(directions.begin(), directions.end(), [&](const auto& pair) { return pair.first == to; });
+    if (target != directions.end()) {
+        target->second = side;
+    } else {
+        directions.emplace_back(to, side);
+    }
+}
+
+void EachSlotGravitationVariable::RemoveSlot(int2 from) {
+    std::erase_if(directions, [&](const auto& pair) { return pair.first == from; });
 }
 
 ContentInfoVariableData ECGCasesVariable::SaveData() const {

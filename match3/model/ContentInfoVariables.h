@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match3/model/ContentInfoVariable.h"
+#include "match3/model/IFieldSensitiveVariable.h"
 #include "match3/model/ItemColorInfo.h"
 #include "match3/model/dataholders/VariableDataRecords.h"
 
@@ -20,7 +21,8 @@ public:
 
 class ColoredVariable : public ContentInfoVariable {
 public:
-    ItemColorInfo info;
+    // A colour still to be chosen until the level gives one.
+    ItemColorInfo info{ItemColor::KnownRandom, 0};
     ContentInfoVariableData SaveData() const override;
     void LoadData(const ContentInfoVariableData& data) override;
 };
@@ -46,12 +48,17 @@ public:
     void LoadData(const ContentInfoVariableData& data) override;
 };
 
-class EachSlotGravitationVariable : public ContentInfoVariableOf<dataholders::EachSlotGravitationVariableData> {
+class EachSlotGravitationVariable : public ContentInfoVariableOf<dataholders::EachSlotGravitationVariableData>,
+                                    public IFieldSensitiveVariable {
 public:
     // Slot coordinate to its falling directions, in the order they were given.
     std::vector<std::pair<int2, Side>> directions;
     ContentInfoVariableData SaveData() const override;
     void LoadData(const ContentInfoVariableData& data) override;
+    // The directions of the coordinate, or none when it has no entry.
+    const Side* Find(int2 coordinate) const;
+    void MoveSlot(int2 from, int2 to) override;
+    void RemoveSlot(int2 from) override;
 };
 
 class ECGCasesVariable : public ContentInfoVariableOf<dataholders::ExtendedChipGeneratorCasesVariableData> {

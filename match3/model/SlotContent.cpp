@@ -6,12 +6,14 @@
 #include "match3/model/HitContext.h"
 #include "match3/model/LevelContentAnimator.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/LevelGameplay.h"
 #include "match3/model/Slot.h"
 #include "match3/model/SlotContentBody.h"
 #include "match3/model/SlotContentSoundContainer.h"
 #include "match3/model/SlotModule.h"
 #include "match3/model/dataholders/SlotContentData.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/ColorSettings.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/Repaint.h"
 #include "match3/runtime/SpaceTime.h"
@@ -74,7 +76,10 @@ void SlotContent::OnChangeSlot() {
 
 void SlotContent::InitializeColor() {
     auto* shown = body();
-    if (dynamic_cast<const IColored*>(this) != nullptr && colorInfo().IsKnown()) {
+    const bool colored = dynamic_cast<const IColored*>(this) != nullptr;
+    if (colored && colorInfo().type == ItemColor::KnownRandom && gameplay && gameplay->ChipColorStrategy)
+        SetColorInfo(gameplay->ChipColorStrategy->ColorOnEntry(*this, colorInfo()));
+    if (colored && colorInfo().IsKnown()) {
         // Choosing a KnownRandom colour is the board's colour strategy's work; the strategies
         // join with the gameplay, until then a content keeps the colour it was given.
         return;

@@ -15,6 +15,7 @@ class Instantiator;
 namespace ombrix::gameplay::match3 {
 
 class LevelContent;
+class SlotContent;
 class Slots;
 
 class PresetColorSettings {
@@ -35,11 +36,18 @@ class IChipColorStrategy {
 public:
     virtual ~IChipColorStrategy() = default;
     virtual ItemColorInfo GetColor(int2 coordinate, ItemColorInfo current) = 0;
+    // The colour a coloured content still to be coloured takes when it joins the board; each
+    // strategy decides how it asks itself. The default keeps the content's colour.
+    virtual ItemColorInfo ColorOnEntry(const SlotContent& content, ItemColorInfo current) { return current; }
 
     // The random strategy of a board, from its grid and colour settings.
     static inline std::function<std::shared_ptr<IChipColorStrategy>(const std::shared_ptr<Slots>&,
                                                                     const std::shared_ptr<PresetColorSettings>&)>
         EmitRandom;
+    // The build-time strategy of a board, which keeps the initial board free of matches.
+    static inline std::function<std::shared_ptr<IChipColorStrategy>(const std::shared_ptr<Slots>&,
+                                                                    const std::shared_ptr<PresetColorSettings>&)>
+        EmitFixed;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -1,0 +1,207 @@
+#include "match3/model/GravityProcessor.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "match3/model/Field.h"
+#include "match3/model/LevelEvents.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/Reactions.h"
+#include "match3/model/Slot.h"
+#include "match3/model/Slots.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipGeneratorController.h"
+#include "match3/model/ports/ChipMotion.h"
+#include "match3/model/ports/ChipPhysic.h"
+#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/Wait.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using State = LevelGameplay::State;
+using Chips = std::vector<std::shared_ptr<Chip>>;
+
+// A chip without a fall of its own never moves.
+IChipMotion* Motion(const Chip& chip) { return dynamic_cast<IChipMotion*>(const_cast<Chip*>(&chip)); }
+bool Stable(const Chip& chip) {
+    auto* motion = Motion(chip);
+    return !motion || motion->IsStable();
+}
+bool Centered(const Chip& chip) {
+    auto* motion = Motion(chip);
+    return !motion || motion->IsCentered();
+}
+bool Simulating(const Chip& chip) {
+    auto* motion = Motion(chip);
+    return chip.IsAlive() && motion && motion->IsSimulating();
+}
+void StartSimulation(const Chip& chip) {
+    if (auto* motion = Motion(chip)) motion->StartSimulation(-1.0f);
+}
+
+bool Alive(const std::shared_ptr<ILiveContexted>& item) {
+    const auto* entity = dynamic_cast<const GameEntity*>(item.get());
+    return !entity || entity->IsAlive();
+}
+
+// The chips of the slots whose body is shown, in slot order.
+Chips VisibleChips(const Slots& slots) {
+    Chips found;
+    for (const auto& [coordinate, slot] : slots.all) {
+        if (!slot || !slot->visible()) continue;
+        const auto chips = slot->GetAllContent<Chip>();
+        if (chips && !chips->empty()) found.push_back(chips->front());
+    }
+    return found;
+}
+
+}  // namespace
+
+void GravityProcessor::OnAddToSpace(Space& target) {
+    LevelContent::OnAddToSpace(target);
+    const auto owner = context();
+    slots = owner ? owner->GetArgument<Slots>() : nullptr;
+    // Held until the gameplay lets go of its processors when it dies.
+    gameplay = owner ? owner->Get<LevelGameplay>() : nullptr;
+    if (gameplay) _waitBetweenFallingSlots = gameplay->waitBetweenFallingChips;
+    if (events) onSlotContentDestroyed = events->onSlotContentDestroyed.Add([this](SlotContent& content) {
+        OnSlotContentDestroyed(content);
+    });
+    const auto self = std::static_pointer_cast<GravityProcessor>(shared_from_this());
+    RunRoutine(Logic(self));
+    RunRoutine(SlotBakeLogic(self));
+}
+
+void GravityProcessor::OnRemoveFromSpace(Space& target) {
+    LevelContent::OnRemoveFromSpace(target);
+    onSlotContentDestroyed.disconnect();
+}
+
+bool GravityProcessor::IsStable() {
+    if (generator && generator->Generate()) return false;
+    const auto owner = context();
+    if (!owner) return true;
+    for (const auto& chip : owner->GetAll<Chip>())
+        if (chip->IsAlive() && !Stable(*chip)) return false;
+    return true;
+}
+
+void GravityProcessor::SlotsBake() {
+    if (slots) slots->Bake();
+    slotBakeDirty = false;
+}
+
+platform::Routine GravityProcessor::SlotBakeLogic(std::shared_ptr<GravityProcessor> self) {
+    while (self->IsAlive()) {
+        if (self->slotBakeDirty && self->slotBakeDA.GetAccess()) self->SlotsBake();
+        co_yield nullptr;
+    }
+}
+
+platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self) {
+    const auto owner = self->context();
+    if (!owner) co_return;
+    auto physicCaught = owner->CatchWhere<ChipPhysic>([self](const std::shared_ptr<ChipPhysic>& found) {
+        if (!found->IsAlive()) return false;
+        self->physic = found;
+        return true;
+    });
+    if (physicCaught) co_yield physicCaught;
+    auto generatorCaught = owner->CatchWhere<IChipGeneratorController>(
+        [self](const std::shared_ptr<IChipGeneratorController>& found) {
+            if (!Alive(std::dynamic_pointer_cast<ILiveContexted>(found))) return false;
+            self->generator = found;
+            return true;
+        });
+    if (generatorCaught) co_yield generatorCaught;
+    self->physic->SetIncomingSlotForAllSlots();
+    self->physic->UpdateFlows();
+
+    brintel::utilities::DelayedAccess throttle(self->_waitBetweenFallingSlots,
+                                               brintel::utilities::DelayedAccess::AccessMoment::Delayed);
+    // Generators and bomb emissions add to the chips being followed while a fall runs.
+    const auto tracked = std::make_shared<Chips>();
+    bool gravity = false;
+    for (;;) {
+        if (!self->IsAlive()) co_return;
+        const auto gameplay = self->gameplay;
+        if (gameplay) gameplay->SetState(State::GravityStable, true);
+        while (self->IsStable()) {
+            co_yield nullptr;
+            if (!self->IsAlive()) co_return;
+        }
+        *tracked = self->slots ? VisibleChips(*self->slots) : Chips{};
+        co_yield nullptr;
+
+        if (gameplay) gameplay->SetState(State::GravityStable, false);
+        for (const auto& chip : *tracked) StartSimulation(*chip);
+        platform::Connection onGenerate, onEmitBomb;
+        if (self->events) {
+            // The hub may keep a handler after it was disconnected: it must not keep the chips.
+            const std::weak_ptr<Chips> follow = tracked;
+            const auto append = [follow](Chip& chip) {
+                if (const auto list = follow.lock()) list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
+            };
+            onGenerate = self->events->onGenerate.Add(append);
+            onEmitBomb = self->events->onEmitBomb.Add([append](Chip& chip, Slot&) { append(chip); });
+        }
+        gravity = false;
+        throttle.ResetTimer();
+
+        for (;;) {
+            const bool generated = self->generator->Generate();
+            const bool moving = std::any_of(tracked->begin(), tracked->end(), [](const std::shared_ptr<Chip>& chip) {
+                return !Stable(*chip) || !Centered(*chip) || chip->destroying();
+            });
+            if (!generated && !moving) {
+                onGenerate.disconnect();
+                onEmitBomb.disconnect();
+                throttle.ResetTimer();
+                break;
+            }
+            gravity = true;
+            std::erase_if(*tracked, [](const std::shared_ptr<Chip>& chip) { return !chip->IsAlive(); });
+            if (throttle.GetAccess())
+                for (const auto& chip : *tracked) StartSimulation(*chip);
+            auto pace = std::make_shared<Wait>(self->_waitBetweenFallingSlots);
+            co_yield pace;
+        }
+
+        bool refill = false;
+        for (;;) {
+            const bool simulating = std::any_of(tracked->begin(), tracked->end(),
+                                                [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
+            if (!simulating) break;
+            if (throttle.GetAccess()) {
+                for (const auto& chip : *tracked) {
+                    auto* motion = Motion(*chip);
+                    if (!motion) continue;
+                    if (Stable(*chip))
+                        motion->StopSimulation();
+                    else
+                        motion->StartSimulation(-1.0f);
+                }
+            }
+            // A ready generator refills at once: the board is not settled yet.
+            if (self->generator->IsReadyToGenerate()) {
+                refill = true;
+                break;
+            }
+            co_yield nullptr;
+        }
+        if (!refill) {
+            if (self->events) self->events->onFieldGetStable();
+            if (gravity) {
+                if (const auto reactions = Reactions::Get(self->field.lock())) reactions->Fill(Reaction::Type::Gravity);
+            }
+        }
+        if (self->slots) {
+            for (const auto& [coordinate, slot] : self->slots->all)
+                if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
+        }
+    }
+}
+
+}  // namespace ombrix::gameplay::match3

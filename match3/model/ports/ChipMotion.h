@@ -1,0 +1,24 @@
+#pragma once
+// The fall of one chip as gravity and the turn loop see it; the chips of the pieces implement
+// it beside Chip. A chip without it never falls: it counts as stable, centred and idle.
+namespace ombrix::gameplay::match3 {
+
+class IChipMotion {
+public:
+    virtual ~IChipMotion() = default;
+    // Starts the fall simulation unless movement is suspended or one already runs.
+    virtual void StartSimulation(float initialSpeed) = 0;
+    // Stops it, forbids further simulation and stills the chip.
+    virtual void StopSimulation() = 0;
+    // No next slot to fall into.
+    virtual bool IsStable() = 0;
+    // Velocity at most 1.1 times the physics' initial speed.
+    virtual bool IsStableByVelocity() = 0;
+    // Less than 0.175 from its slot's centre.
+    virtual bool IsCentered() = 0;
+    virtual bool IsSimulating() = 0;
+    // Ready: the last fix time becomes 0; otherwise the space's absolute time.
+    virtual void FixTime(bool ready) = 0;
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,25 @@
+#include "match3/pieces/B_Match1.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+platform::Routine OneFrame() { co_yield nullptr; }
+
+}  // namespace
+
+platform::Enumerator B_Match1::Destroying() { return OneFrame(); }
+
+void B_Match1::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    pieces::Chip::LoadData(data);
+    auto record = std::dynamic_pointer_cast<const dataholders::B_Match1Data>(data);
+    if (!record) return;
+    bMatch1Data = record;
+    if (const auto& destroyable = record->DestroyableData) {
+        SetDestroyingEffect(destroyable->DestroyingEffectName);
+        scoreReward_ = destroyable->ScoreReward;
+        destroyingDelay = destroyable->DestroyingDelay;
+    }
+}
+
+}  // namespace ombrix::gameplay::match3

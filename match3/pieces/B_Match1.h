@@ -1,0 +1,32 @@
+#pragma once
+// A chip that one hit destroys: it keeps its score reward, destroying effect and delay from its
+// record and answers the questions seeking power-ups ask of a target.
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/pieces/Chip.h"
+
+namespace ombrix::gameplay::match3 {
+
+class B_Match1 : public pieces::Chip, public virtual IDestroyable {
+public:
+    std::shared_ptr<const dataholders::B_Match1Data> bMatch1Data;
+
+    // The piece's own part of its destruction: one frame.
+    platform::Enumerator Destroying() override;
+    int32_t scoreReward() const override { return scoreReward_; }
+    void SetScoreReward(int32_t value) override { scoreReward_ = value; }
+    virtual bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
+    virtual bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const {
+        maxHitCount = 1;
+        return true;
+    }
+    virtual bool IsSuitableForNewSlot() const { return true; }
+    virtual bool CanSwipeableWithDisco() const { return false; }
+
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    std::string ClassName() const override { return "B_Match1"; }
+
+private:
+    int32_t scoreReward_ = 0;
+};
+
+}  // namespace ombrix::gameplay::match3

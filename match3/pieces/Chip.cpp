@@ -1,0 +1,305 @@
+#include "match3/pieces/Chip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "match3/model/Field.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/Slot.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/SlotContentSoundContainer.h"
+#include "match3/model/SlotModule.h"
+#include "match3/model/ports/Block.h"
+#include "match3/pieces/SimpleChipIconReferencer.h"
+#include "match3/rules/ports/Cover.h"
+#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/Space.h"
+#include "match3/runtime/SpaceObject.h"
+#include "match3/runtime/SpaceTime.h"
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::gameplay::match3::pieces {
+
+namespace {
+
+// Positions finer than this are below what a physical item resolves: its setter ignores such a
+// change, so an offset this small is the centre itself.
+bool AtCentre(platform::Vector2 offset) { return offset.sqrMagnitude() < 1e-10f; }
+
+bool Within(platform::Vector2 v, float length) {
+    if (std::fabs(v.x) > length || std::fabs(v.y) > length) return false;
+    return v.sqrMagnitude() <= length * length;
+}
+
+}  // namespace
+
+void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    match3::Chip::LoadData(data);
+    if (auto record = std::dynamic_pointer_cast<const dataholders::ChipData>(data)) {
+        _chipData = record;
+        swapable = record->IsSwapable;
+    }
+}
+
+void Chip::OnAddToSpace(Space& joined) {
+    const auto owner = context();
+    physic = owner ? owner->Get<rules::ChipPhysic>() : nullptr;
+    match3::Chip::OnAddToSpace(joined);
+    icon = nullptr;
+    if (auto* shown = body())
+        if (auto* marker = shown->gameObject().getComponentInChildren<SimpleChipIconReferencer>(true))
+            icon = &marker->transform();
+}
+
+void Chip::OnRemoveFromSpace(Space& left) {
+    match3::Chip::OnRemoveFromSpace(left);
+    if (auto* moved = icon.get()) {
+        moved->setLocalRotation(platform::Quaternion::identity());
+        moved->setLocalPosition(platform::Vector3());
+        moved->setLocalScale(platform::Vector3::one());
+    }
+}
+
+platform::Vector2 Chip::SlotCentre() const {
+    const SlotModule* module = slotModule();
+    return module ? module->Position() : position();
+}
+
+bool Chip::AllowAnimations() const { return simulation && simulation->AllowAnimations(); }
+
+float Chip::Delta() const {
+    const SpaceTime* clock = time();
+    return clock ? clock->Delta : 0.0f;
+}
+
+void Chip::StartSimulation(float initialSpeed) {
+    if (isMovementSuspended || IsSimulating() || field.expired()) return;
+    simulationProcess = RunRoutine(SimulationProcess(std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed));
+}
+
+void Chip::StopSimulation() {
+    if (simulationProcess) scheduler().Stop(simulationProcess);
+    simulationProcess.reset();
+    simulationAllowed = false;
+    Velocity = 0.0f;
+}
+
+bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
+
+std::shared_ptr<Slot> Chip::GetNextSlot() {
+    if (!IsAlive()) return nullptr;
+    const SlotModule* module = slotModule();
+    const auto slot = module ? module->Slot() : nullptr;
+    if (!slot || !slot->IsAlive()) return nullptr;
+    if (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>()) return nullptr;
+    if (slot->falling.empty() || !physic) return nullptr;
+    return physic->GetFallingSlot(slot, *this);
+}
+
+bool Chip::IsStable() { return GetNextSlot() == nullptr; }
+
+bool Chip::IsStableByVelocity() {
+    const float initial = physic ? physic->speedInitial : 0.0f;
+    return Velocity <= 1.1f * initial;
+}
+
+bool Chip::IsCentered() { return Within(localPosition(), centeredDistance); }
+
+void Chip::FixTime(bool ready) {
+    const SpaceTime* clock = time();
+    _lastFixTime = ready ? 0.0f : (clock ? clock->AbsoluteTime : 0.0f);
+}
+
+std::string Chip::GetSound() const {
+    const auto* sounds = SlotContentSoundContainer.get();
+    return sounds ? sounds->destroySound : std::string();
+}
+
+bool Chip::GravityReaction() {
+    if (_lastFixTime < 0.0f) FixTime(false);
+    const auto next = GetNextSlot();
+    if (!next || next->Locked) return false;
+    toLand = true;
+    const platform::Vector2 toNext = position() - next->position();
+    if (!Within(toNext, handOnDistance) && !Within(localPosition(), handOnOffset)) return false;
+    next->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
+    FixTime(false);
+    return true;
+}
+
+std::string Chip::TestForLog() {
+    const auto next = GetNextSlot();
+    if (!next) return "Next slot is null";
+    const platform::Vector2 toNext = position() - next->position();
+    if (!Within(toNext, handOnDistance) && !Within(localPosition(), handOnOffset)) return "false";
+    return "true";
+}
+
+void Chip::Travel() {
+    while (deltaDistance > 0.0f) {
+        const platform::Vector2 d = localPosition();
+        const auto axis = [](float component) {
+            return std::fabs(component) <= rules::ChipPhysic::offsetThreshold ? component : 1.0f;
+        };
+        platform::Vector2 n(axis(d.x), axis(d.y));
+        const float length = n.magnitude();
+        n = length > 0.0f ? platform::Vector2(n.x / length, n.y / length) : platform::Vector2();
+        if (std::fabs(d.x) <= std::fabs(n.x * deltaDistance) && std::fabs(d.y) <= std::fabs(n.y * deltaDistance) &&
+            Within(d, deltaDistance)) {
+            SetPosition(SlotCentre());
+            deltaDistance = 0.0f;
+            OnLand();
+            return;
+        }
+        const float distance = d.magnitude();
+        if (distance <= deltaDistance) {
+            SetPosition(SlotCentre());
+            deltaDistance -= distance;
+        } else {
+            SetPosition(position() - d * (deltaDistance / distance));
+            deltaDistance = 0.0f;
+        }
+    }
+}
+
+platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed) {
+    bool destroyable = false;
+    {
+        const auto self = weak.lock();
+        if (!self) co_return;
+        self->simulationAllowed = true;
+        destroyable = dynamic_cast<IDestroyable*>(self.get()) != nullptr;
+        self->Velocity = 0.0f;
+    }
+    // The chip is locked afresh after every frame and never held across one: a routine that
+    // kept its chip alive would keep a dead board's chips alive with it.
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (!self || !self->simulationAllowed || !self->IsAlive()) break;
+        }
+        co_yield nullptr;
+        auto self = weak.lock();
+        if (!self) co_return;
+        if (!self->IsAlive() || !self->simulationAllowed) break;
+        const bool playing = self->gameplay && self->gameplay->IsPlaying();
+        if (!self->enabled() || !playing || (destroyable && self->destroying())) continue;
+        const SlotModule* module = self->slotModule();
+        if (!module || !module->Slot()) co_return;
+        if (self->isMovementSuspended) continue;
+        self->GravityReaction();
+
+        while (!AtCentre(self->localPosition())) {
+            while (self->lockPosition) {
+                self.reset();
+                co_yield nullptr;
+                self = weak.lock();
+                if (!self) co_return;
+            }
+            if (destroyable && self->destroying()) break;
+            const float delta = self->Delta();
+            self->deltaDistance = 0.0f;
+            const bool animate = self->AllowAnimations();
+            if (animate) {
+                if (self->Velocity == 0.0f)
+                    self->Velocity = initialSpeed >= 0.0f ? initialSpeed : (self->physic ? self->physic->speedInitial : 0.0f);
+                if (self->physic) {
+                    self->Velocity += self->physic->acceleration * delta;
+                    self->Velocity = std::min(self->Velocity, self->physic->speedMax);
+                }
+                self->deltaDistance = delta * self->Velocity;
+            } else {
+                self->Velocity = 100.0f;
+                self->deltaDistance = 10.0f;
+            }
+            const bool handedOn = self->GravityReaction();
+            if (!handedOn && Within(self->localPosition(), self->deltaDistance)) {
+                if (animate) {
+                    while (!Within(self->localPosition(), settledDistance)) {
+                        const platform::Vector2 d = self->localPosition();
+                        const float step = self->Delta() * self->Velocity;
+                        const float distance = d.magnitude();
+                        self->SetPosition(distance <= step ? self->SlotCentre() : self->position() - d * (step / distance));
+                        self.reset();
+                        co_yield nullptr;
+                        self = weak.lock();
+                        if (!self) co_return;
+                    }
+                } else {
+                    self->SetLocalPosition({0.0f, 0.0f});
+                }
+                self->Velocity = 0.0f;
+                if (self->toLand) {
+                    self->OnLand();
+                    self->toLand = false;
+                }
+                break;
+            }
+            self->Travel();
+            self.reset();
+            co_yield nullptr;
+            self = weak.lock();
+            if (!self) co_return;
+        }
+    }
+    if (const auto self = weak.lock()) {
+        self->simulationProcess.reset();
+        self->Velocity = 0.0f;
+    }
+}
+
+void Chip::OnLand() {
+    Interact();
+    const auto board = field.lock();
+    if (physic && physic->bouncing && board) board->Explode(position(), &physic->landBouncing);
+}
+
+void Chip::AddImpuls(platform::Vector2 impulse) {
+    if (!IsAlive() || !physic || !physic->bouncing || !icon || !AllowAnimations()) return;
+    impuls = impuls + impulse;
+    if (!Within(impuls, physic->impulsMax)) impuls = impuls.normalized() * physic->impulsMax;
+    if (bouncing || !space) return;
+    bouncing = space->core->Run(Bouncing(std::static_pointer_cast<Chip>(shared_from_this())));
+}
+
+platform::Routine Chip::Bouncing(std::weak_ptr<Chip> weak) {
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (!self) co_return;
+            auto* moved = self->icon.get();
+            if (self->impuls.x == 0.0f && self->impuls.y == 0.0f) {
+                if (moved) moved->setLocalPosition(platform::Vector3());
+                self->bouncing.reset();
+                co_return;
+            }
+            const float dt = self->Delta();
+            const platform::Vector3 local = moved ? moved->localPosition() : platform::Vector3();
+            const platform::Vector2 p(local.x, local.y);
+            const float f = std::clamp(1.0f - dt, 0.0f, 1.0f);
+            const platform::Vector2 next = (p + self->impuls * dt) * f;
+            platform::Vector2 impulse =
+                (self->impuls - self->impuls * dt + next * (-90.0f) * dt) * std::clamp(1.0f - 6.0f * dt, 0.0f, 1.0f);
+            const float minimum = self->physic ? self->physic->impulsMin : 0.0f;
+            if (Within(next, 0.1f * dt) && Within(impulse, minimum)) impulse = platform::Vector2();
+            self->impuls = impulse;
+            if (moved) moved->setLocalPosition({next.x, next.y, 0.0f});
+        }
+        co_yield nullptr;
+    }
+}
+
+platform::Routine Chip::WaitCenteredWithCancellation(std::function<bool()> cancel) {
+    const std::weak_ptr<Chip> weak = std::static_pointer_cast<Chip>(shared_from_this());
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (!self || self->IsCentered() || (cancel && cancel())) co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+platform::Routine Chip::WaitCentered() { return WaitCenteredWithCancellation(nullptr); }
+
+}  // namespace ombrix::gameplay::match3::pieces

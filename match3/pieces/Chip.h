@@ -1,0 +1,106 @@
+#pragma once
+// Every board piece that falls and can be swapped: the ordinary chips, the power-up pieces and
+// the chip-like obstacles. A chip moves itself: once its fall starts it heads for the centre of
+// its cell, asks the board's falling rules for the next cell as it goes and is handed on
+// without stopping, speeding up to the rules' top speed, and lands once in the cell where it
+// comes to rest. Its icon bounces from landings and explosions like a damped spring.
+//
+// It completes the board's view of a chip, under the same name in the pieces' namespace.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipImpulse.h"
+#include "match3/model/ports/ChipMotion.h"
+#include "match3/rules/ChipFixTime.h"
+#include "match3/rules/ChipPhysic.h"
+#include "match3/rules/ports/ChipToLand.h"
+#include "match3/runtime/CoroutineCore.h"
+#include "platform/base/Vector.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+
+namespace ombrix::gameplay::match3::pieces {
+
+class Chip : public match3::Chip,
+             public IChipMotion,
+             public IChipImpulse,
+             public IChipFixTime,
+             public IChipToLand {
+public:
+    // A chip nearer its centre than this counts as centred.
+    static constexpr float centeredDistance = 0.175f;
+    // A chip that is two cell steps from the next cell is handed on only this near its own.
+    static constexpr float handOnDistance = 1.4f;
+    static constexpr float handOnOffset = 0.21f;
+    static constexpr float settledDistance = 0.001f;
+
+    std::shared_ptr<const dataholders::ChipData> _chipData;
+    bool IsInfected = false;
+    std::shared_ptr<rules::ChipPhysic> physic;
+    platform::Ref<platform::Transform> icon;
+    bool swapable = true;
+    bool toLand = true;
+    bool lockPosition = false;
+    bool isSwapping = false;
+    CoroutineCore::RoutinePtr simulationProcess;
+    bool simulationAllowed = false;
+    bool isMovementSuspended = false;
+    float Velocity = 0.0f;
+    float deltaDistance = 0.0f;
+    platform::Vector2 impuls;
+    CoroutineCore::RoutinePtr bouncing;
+
+    // Whether a hit on this chip also reaches the under-collect modifiers of its cell.
+    bool CanHitUnderCollectOnHit() const override { return false; }
+    virtual void OnLand();
+    virtual void PlayTapHighlight() {}
+    virtual void PlaySwipeHighlight() {}
+    virtual void CloseHighlight() {}
+
+    // A negative initial speed starts at the physics' own.
+    void StartSimulation(float initialSpeed) override;
+    void StopSimulation() override;
+    bool IsSimulating() override;
+    bool IsStable() override;
+    bool IsStableByVelocity() override;
+    bool IsCentered() override;
+    void FixTime(bool ready) override;
+    float lastFixTime() const override { return _lastFixTime; }
+    void SetLastFixTime(float value) { _lastFixTime = value; }
+    void AddImpuls(platform::Vector2 impulse) override;
+    void MarkToLand() override { toLand = true; }
+
+    std::shared_ptr<Slot> GetNextSlot();
+    // Ends in the first step in which the chip is centred or `cancel` answers true.
+    platform::Routine WaitCenteredWithCancellation(std::function<bool()> cancel);
+    platform::Routine WaitCentered();
+    // The destroy sound of the body's sound container; empty without one.
+    std::string GetSound() const;
+    std::string TestForLog();
+
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    std::string ClassName() const override { return "Chip"; }
+
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+
+    // Hands the chip on to its next cell when it may go there now. Whether it did.
+    bool GravityReaction();
+
+private:
+    static platform::Routine SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed);
+    static platform::Routine Bouncing(std::weak_ptr<Chip> weak);
+    // Moves the chip towards its centre by up to deltaDistance in straight passes, landing when
+    // it arrives.
+    void Travel();
+    platform::Vector2 SlotCentre() const;
+    bool AllowAnimations() const;
+    float Delta() const;
+
+    float _lastFixTime = -1.0f;
+};
+
+}  // namespace ombrix::gameplay::match3::pieces

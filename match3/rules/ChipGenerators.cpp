@@ -1,0 +1,242 @@
+#include "match3/rules/ChipGenerators.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/Field.h"
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/LevelContentTypes.h"
+#include "match3/model/LevelContentStorage.h"
+#include "match3/model/LevelEvents.h"
+#include "match3/model/Slot.h"
+#include "match3/model/SlotModule.h"
+#include "match3/model/ports/ChipMotion.h"
+#include "match3/rules/ChipColorStrategy.h"
+#include "match3/rules/ChipLimiter.h"
+#include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/LiveContext.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+ContentInfo ChipRecord(ItemColorInfo color) {
+    ColoredVariable variable;
+    variable.info = color;
+    ContentInfoData data;
+    data.referenceID = "Chip";
+    data.variablesData.push_back(variable.SaveData());
+    ContentInfo info;
+    info.LoadData(data);
+    return info;
+}
+
+std::shared_ptr<LevelContent> PrototypeOf(const ContentInfo& info) {
+    const auto* found = LevelContent::storage().items().tryGet(info.ID());
+    return found ? *found : nullptr;
+}
+
+}  // namespace
+
+// ---- base ----
+
+std::shared_ptr<Slot> ChipGeneratorBase::slot() const {
+    const auto* module = slotModule();
+    return module ? module->Slot() : nullptr;
+}
+
+void ChipGeneratorBase::OnAddToSpace(Space& joined) {
+    ChipGenerator::OnAddToSpace(joined);
+    const auto context = this->context();
+    if (!context) return;
+    colorSettings = LevelColorSettings::Of(*context);
+    const auto physics = context->GetAll<IChipGenerationPhysic>();
+    physic = physics.empty() ? nullptr : physics.front();
+    const auto controllers = context->GetAll<ChipGeneratorController>();
+    if (!controllers.empty()) {
+        controller = controllers.front();
+        controllers.front()->generators.push_back(std::static_pointer_cast<ChipGeneratorBase>(shared_from_this()));
+    }
+}
+
+void ChipGeneratorBase::OnRemoveFromSpace(Space& left) {
+    ChipGenerator::OnRemoveFromSpace(left);
+    if (const auto owner = controller.lock())
+        std::erase_if(owner->generators, [this](const auto& item) { return item.expired() || item.lock().get() == this; });
+}
+
+void ChipGeneratorBase::OnChangeSlot() {
+    ChipGenerator::OnChangeSlot();
+    const auto board = field.lock();
+    const auto cell = slot();
+    if (!board || !cell) return;
+    // Keyed by place: a generator's draws depend only on the board's seed and where it stands.
+    const std::string key = fmt::format("Generator_({}, {})", cell->coordinate.X(), cell->coordinate.Y());
+    SetRandom(board->random().NewRandom(key));
+}
+
+bool ChipGeneratorBase::IsActual() const {
+    const auto cell = slot();
+    if (!enabled() || !cell || !cell->enabled()) return false;
+    for (const auto& [side, near] : cell->nearSlot) {
+        const auto neighbour = near.lock();
+        if (!neighbour) continue;
+        bool leadsHere = false;
+        for (const auto& [fallSide, target] : neighbour->falling)
+            if (target.lock() == cell) leadsHere = true;
+        if (!leadsHere) continue;
+        const auto [blocked, type] = neighbour->IsBlocked();
+        if (blocked && type == BlockingType::Obstacle) return false;
+    }
+    return true;
+}
+
+bool ChipGeneratorBase::IsEmpty() const {
+    const auto* module = slotModule();
+    if (!module) return true;
+    for (const auto& cell : module->Slots())
+        if (cell && (cell->HasBaseContent<Chip>() || cell->IsBlocked().first)) return false;
+    return true;
+}
+
+bool ChipGeneratorBase::IsReadyToGenerate() const {
+    const auto cell = slot();
+    return IsEmpty() && cell && !cell->Locked;
+}
+
+std::optional<ContentInfo> ChipGeneratorBase::GetNext() { return GetNextChipInfo(); }
+
+platform::Vector2 ChipGeneratorBase::GetPositionOffset() const {
+    const auto cell = slot();
+    if (!cell || cell->falling.empty()) return {0.0f, 0.0f};
+    switch (cell->falling.begin()->first) {
+        case Side::Right: return {-GRAVITY_OFFSET, 0.0f};
+        case Side::Left: return {GRAVITY_OFFSET, 0.0f};
+        case Side::Top:
+        case Side::TopRight:
+        case Side::TopLeft: return {0.0f, -GRAVITY_OFFSET};
+        case Side::Bottom:
+        case Side::BottomRight:
+        case Side::BottomLeft: return {0.0f, GRAVITY_OFFSET};
+        default: return {0.0f, 0.0f};
+    }
+}
+
+std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInfo>& info) {
+    if (!IsReadyToGenerate() || !info) return nullptr;
+    const auto prototype = PrototypeOf(*info);
+    const auto board = field.lock();
+    const auto cell = slot();
+    if (!prototype || !board || !cell || !GameplayItemCreator) return nullptr;
+
+    const std::type_index type(typeid(*prototype));
+    auto item = GameplayItemCreator->CreateItem(type, info->ID());
+    // A class the container was not told of is made from the content classes, as the board does.
+    if (!item)
+        if (const auto* entry = LevelContentTypes::Find(type)) {
+            item = entry->create();
+            std::shared_ptr<dataholders::LevelContentData> record;
+            if (item && GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(info->ID(), record)) item->LoadData(record);
+        }
+    auto chip = std::dynamic_pointer_cast<Chip>(item);
+    if (!chip) throw std::invalid_argument("a generator's record must describe a chip");
+    chip->ApplyDesign(*info);
+    // The record speaks in colour indices; the chip on the board in the level's colour ids.
+    if (const auto colored = info->GetVariable<ColoredVariable>();
+        colored && (colored->info.type == ItemColor::Known || colored->info.type == ItemColor::Universal))
+        chip->SetColorInfo(ItemColorInfo::ByID(colorSettings ? colorSettings->Convert(colored->info.ID) : colored->info.ID));
+    chip->emitType = SlotContent::EmitType::Generated;
+    chip->SetPosition(position());
+    board->AddContent(chip);
+    chip->SetRandom(random().NewRandom());
+    cell->AddContent(chip, false);
+    const auto* module = slotModule();
+    chip->SetPosition((module ? module->Position() : cell->position()) + GetPositionOffset());
+
+    float speed = physic ? physic->speedInitialGen() : -1.0f;
+    if (const auto last = lastChip.lock(); last && last->IsAlive())
+        if (const auto* moving = dynamic_cast<const IChipVelocity*>(last.get()))
+            speed = std::min(speed, moving->Velocity() - VELOCITY_OFFSET);
+    if (auto* motion = dynamic_cast<IChipMotion*>(chip.get())) motion->StartSimulation(speed);
+    lastChip = chip;
+    return chip;
+}
+
+// ---- default ----
+
+DefaultChipGenerator::DefaultChipGenerator() : defaultChipInfo(ChipRecord(ItemColorInfo{ItemColor::KnownRandom, 0})) {
+    for (int32_t i = 0; i < 6; ++i) colorInfos.push_back(ChipRecord(ItemColorInfo::ByID(i)));
+}
+
+void DefaultChipGenerator::OnAddToSpace(Space& joined) {
+    ChipGeneratorBase::OnAddToSpace(joined);
+    const auto board = field.lock();
+    if (board) ChipColorStrategy = std::make_shared<ChipColorStrategyRandom>(board->slots, colorSettings);
+}
+
+ContentInfo DefaultChipGenerator::CreateChipInfo(int32_t id) const {
+    if (id < 0 || id >= static_cast<int32_t>(colorInfos.size())) throw std::out_of_range("colour index");
+    return ChipRecord(ItemColorInfo::ByID(id));
+}
+
+std::optional<ContentInfo> DefaultChipGenerator::GetNextChipInfo() {
+    if (auto* weighted = dynamic_cast<ChipColorStrategyWeightedRandom*>(ChipColorStrategy.get())) {
+        const auto cell = slot();
+        const ItemColorInfo color = weighted->GetColor(cell ? cell->coordinate : int2(-1, -1), ItemColorInfo{ItemColor::KnownRandom, 0});
+        return CreateChipInfo(color.ID);
+    }
+    return defaultChipInfo;
+}
+
+// ---- extended ----
+
+std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
+    const auto owner = controller.lock();
+    float total = 0.0f;
+    for (auto& item : cases) {
+        const auto prototype = PrototypeOf(item.info);
+        item.enabled = !owner || !prototype || owner->IsAllowed(*prototype);
+        if (item.enabled) total += item.weight;
+    }
+    if (total <= 0.0f) return std::nullopt;
+    float r = random().Range(0.0f, total);
+    for (const auto& item : cases) {
+        if (!item.enabled) continue;
+        r -= item.weight;
+        if (r <= 0.0f) return item.info;
+    }
+    return std::nullopt;
+}
+
+// ---- controller ----
+
+bool ChipGeneratorController::IsReadyToGenerate() {
+    for (const auto& weak : generators)
+        if (const auto generator = weak.lock(); generator && generator->IsActual() && generator->IsReadyToGenerate()) return true;
+    return false;
+}
+
+bool ChipGeneratorController::Generate() {
+    bool made = false;
+    const auto list = generators;
+    for (const auto& weak : list) {
+        const auto generator = weak.lock();
+        if (!generator || !generator->IsActual() || !generator->IsReadyToGenerate()) continue;
+        const auto chip = generator->Generate(generator->GetNext());
+        if (!chip || !chip->IsAlive()) continue;
+        made = true;
+        if (const auto board = field.lock(); board && board->events) board->events->onGenerate(*chip);
+    }
+    return made;
+}
+
+bool ChipGeneratorController::IsAllowed(const LevelContent& content) const {
+    for (const auto& weak : limiters)
+        if (const auto limiter = weak.lock(); limiter && !limiter->IsAllowed(content)) return false;
+    return true;
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,117 @@
+#pragma once
+// The sources of new chips: a generator sits in a cell and, whenever the cell is free, puts a
+// new chip into it and starts it falling. The controller drives every generator of a board for
+// the gravity; the default generator makes ordinary chips of the level's colours, the extended
+// one draws from a weighted table of chip kinds that the board's limiters may switch off.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/Side.h"
+#include "match3/model/ContentInfo.h"
+#include "match3/model/ItemColorInfo.h"
+#include "match3/model/LevelContent.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipGenerator.h"
+#include "match3/model/ports/ChipGeneratorController.h"
+#include "platform/base/Vector.h"
+
+namespace ombrix::gameplay::match3 {
+
+class ChipGeneratorController;
+class ChipLimiter;
+class IChipColorStrategy;
+class LevelColorSettings;
+
+// What a generator needs of the board's falling rules: the start speed of a new chip.
+class IChipGenerationPhysic {
+public:
+    virtual ~IChipGenerationPhysic() = default;
+    virtual float speedInitialGen() const = 0;
+};
+
+// The current speed of a falling chip, so the next one never overtakes it.
+class IChipVelocity {
+public:
+    virtual ~IChipVelocity() = default;
+    virtual float Velocity() const = 0;
+};
+
+// The common part of every generator (the board's ChipGenerator family names the base type).
+class ChipGeneratorBase : public ChipGenerator {
+public:
+    static constexpr float VELOCITY_OFFSET = 0.5f;
+    static constexpr float GRAVITY_OFFSET = 0.25f;
+
+    std::shared_ptr<LevelColorSettings> colorSettings;
+    std::weak_ptr<ChipGeneratorController> controller;
+    std::shared_ptr<IChipGenerationPhysic> physic;
+    std::weak_ptr<Chip> lastChip;
+
+    virtual std::optional<ContentInfo> GetNextChipInfo() = 0;
+
+    bool IsActual() const;
+    bool IsEmpty() const;
+    bool IsReadyToGenerate() const;
+    std::optional<ContentInfo> GetNext();
+    // The chip made from the record and started falling, or none.
+    std::shared_ptr<Chip> Generate(const std::optional<ContentInfo>& info);
+    // Against the fall of the cell, a quarter unit: the chip appears just behind its cell.
+    platform::Vector2 GetPositionOffset() const;
+
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+    void OnChangeSlot() override;
+
+protected:
+    std::shared_ptr<Slot> slot() const;
+};
+
+class DefaultChipGenerator final : public ChipGeneratorBase {
+public:
+    // Shared by every default generator of the level.
+    static inline std::shared_ptr<IChipColorStrategy> ChipColorStrategy;
+
+    ContentInfo defaultChipInfo;
+    ItemColorInfo defaultColorInfo{ItemColor::KnownRandom, 0};
+    std::vector<ContentInfo> colorInfos;
+
+    DefaultChipGenerator();
+    std::optional<ContentInfo> GetNextChipInfo() override;
+    // A chip record of colour index id (0 to 5; others are argument errors).
+    ContentInfo CreateChipInfo(int32_t id) const;
+    void OnAddToSpace(Space& space) override;
+    std::string ClassName() const override { return "DefaultChipGenerator"; }
+};
+
+class ExtendedChipGenerator final : public ChipGeneratorBase {
+public:
+    struct ECGCase {
+        float weight = 1.0f;
+        ContentInfo info;
+        bool enabled = true;
+    };
+
+    Side orientationSide = Side::Null;
+    std::vector<ECGCase> cases;
+
+    std::optional<ContentInfo> GetNextChipInfo() override;
+    std::string ClassName() const override { return "ExtendedChipGenerator"; }
+};
+
+class ChipGeneratorController : public LevelContent, public IChipGeneratorController {
+public:
+    std::vector<std::weak_ptr<ChipGeneratorBase>> generators;
+    std::vector<std::weak_ptr<ChipLimiter>> limiters;
+
+    bool Generate() override;
+    bool IsReadyToGenerate() override;
+    // Every limiter of the board allows the content.
+    bool IsAllowed(const LevelContent& content) const;
+
+    std::type_index GetContentBaseType() const override { return typeid(ChipGeneratorController); }
+    std::string ClassName() const override { return "ChipGeneratorController"; }
+};
+
+}  // namespace ombrix::gameplay::match3

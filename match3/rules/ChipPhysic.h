@@ -1,0 +1,46 @@
+#pragma once
+// The falling rules of a board and the falling settings every chip reads: how fast a fall
+// starts and how fast it may get, how chips bounce, and which cell a chip falls into next.
+// Named in its own namespace, beside the board's view of the physics it completes.
+#include <memory>
+
+#include "match3/model/Field.h"
+#include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/ports/ChipPhysic.h"
+
+namespace ombrix::gameplay::match3 {
+class Chip;
+class Slot;
+}  // namespace ombrix::gameplay::match3
+
+namespace ombrix::gameplay::match3::rules {
+
+class ChipPhysic : public match3::ChipPhysic {
+public:
+    // No rule reads it; the chips use it as the band within which they aim straight along an
+    // axis.
+    static constexpr float offsetThreshold = 0.1f;
+
+    std::shared_ptr<const dataholders::ChipPhysicData> _chipPhysicData;
+    float acceleration = 20.0f;
+    float speedMax = 17.0f;
+    float speedInitial = 4.0f;
+    float speedInitialGen = 4.0f;
+    bool bouncing = false;
+    float impulsMin = 0.5f;
+    float impulsMax = 6.0f;
+    ExplosionParameters landBouncing;
+
+    // The cell the chip in `slot` moves to next, or none when it stays.
+    virtual std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) = 0;
+    void SetIncomingSlotForAllSlots() override {}
+    void UpdateFlows() override {}
+
+    // A cell a chip may fall into: it exists and holds neither a chip nor a block.
+    static bool IsAvailableForFalling(const Slot* slot);
+
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    std::string ClassName() const override { return "ChipPhysic"; }
+};
+
+}  // namespace ombrix::gameplay::match3::rules

@@ -1,0 +1,140 @@
+#include "match3/rules/ColorBake.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/QRandomExtensions.h"
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/Level.h"
+#include "match3/model/ScriptableLevel.h"
+#include "match3/model/SlotInfo.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/LiveContext.h"
+#include "platform/base/InsertionMap.h"
+#include "platform/base/Log.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using Layouts = platform::InsertionMap<int2, std::shared_ptr<SlotInfo>>;
+
+bool IsOdd(int2 coordinate) { return ((coordinate.X() + coordinate.Y()) & 1) != 0; }
+
+ColorBake::Nears NearsOf(const Layouts& layouts, int2 coordinate) {
+    ColorBake::Nears nears;
+    for (const Side side : Sides::all) {
+        const auto* near = layouts.tryGet(coordinate + side);
+        if (!near || !*near) continue;
+        const ItemColorInfo color = (*near)->GetCurrentColor();
+        if (ItemColorInfoExtensions::IsMatchableColor(color)) nears.emplace_back(side, color);
+    }
+    return nears;
+}
+
+// Whether colour index `color` matches the neighbour on `side`.
+bool MatchesSide(const ColorBake::Nears& nears, Side side, int32_t color) {
+    for (const auto& [near, info] : nears)
+        if (near == side) return ItemColorInfoExtensions::IsMatchWith(info, color);
+    return false;
+}
+
+}  // namespace
+
+void ColorBake::Bake(LiveContext& context) {
+    const auto record = context.GetArgument<ScriptableLevel>();
+    const auto layout = context.GetArgument<Level>();
+    const auto settings = LevelColorSettings::Of(context);
+    if (!record || !layout || !settings) {
+        platform::Log::exception("EXCEPTION! ColorBake.Bake: the board has no level record, layout or colour settings");
+        return;
+    }
+    random = brintel::utilities::QRandom(layout->randomSeed);
+
+    // The level's own count of colours, not the settings' count: a palette of fewer colours
+    // has shortened the dictionary already.
+    const size_t wanted = record->PresetColorSettingsData ? record->PresetColorSettingsData->colorIDs.size() : 0;
+    std::vector<int32_t> possible = settings->dictionary.keys();
+    possible.resize(std::min(possible.size(), wanted));
+
+    Layouts layouts;
+    for (const auto& info : layout->slots)
+        if (info) layouts.tryAdd(info->coordinate, info);
+
+    platform::InsertionMap<int2, std::vector<int32_t>> candidates;
+    for (const auto& [coordinate, info] : layouts) {
+        if (info->GetCurrentColor().type != ItemColor::KnownRandom) continue;
+        candidates.add(coordinate, ColorGeneration(possible, NearsOf(layouts, coordinate), GenerationType::AllUnkonwn));
+    }
+
+    // Odd cells first, then the even ones between them, then the odd ones again against all
+    // their straight neighbours.
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool oddPass = pass != 1;
+        for (const auto& [coordinate, options] : candidates) {
+            const bool odd = IsOdd(coordinate);
+            if (odd != oddPass) continue;
+            const Nears nears = NearsOf(layouts, coordinate);
+            const std::vector<int32_t> choice =
+                pass == 2 ? ColorGeneration(possible, nears, GenerationType::EvenFinal) : options;
+            int32_t color = 0;
+            if (!choice.empty()) {
+                const auto single =
+                    ColorGeneration(choice, nears, odd ? GenerationType::OddSlots : GenerationType::EvenSlots);
+                color = single.empty() ? 0 : single.front();
+            } else {
+                color = brintel::utilities::QRandomExtensions::GetRandom(possible, &random);
+            }
+            layouts.at(coordinate)->SetCurrentColorID(color);
+        }
+    }
+
+    for (const auto& info : layout->slots) {
+        if (!info) continue;
+        for (const auto& content : info->Content()) {
+            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
+            if (variable && variable->info.type == ItemColor::KnownRandom)
+                variable->info = ItemColorInfo::ByID(brintel::utilities::QRandomExtensions::GetRandom(possible, &random));
+        }
+    }
+    for (const auto& info : layout->slots) {
+        if (!info) continue;
+        for (const auto& content : info->Content()) {
+            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
+            if (variable && variable->info.type == ItemColor::Known)
+                variable->info = ItemColorInfo::ByID(settings->Convert(variable->info.ID));
+        }
+    }
+}
+
+std::vector<int32_t> MatchThreeColorBake::ColorGeneration(const std::vector<int32_t>& possibleColors,
+                                                          const Nears& nears, GenerationType generation) {
+    std::vector<int32_t> result;
+    switch (generation) {
+        case GenerationType::AllUnkonwn:
+        case GenerationType::EvenFinal:
+            for (const int32_t color : possibleColors) {
+                const bool touches = std::any_of(Sides::straight.begin(), Sides::straight.end(),
+                                                 [&](Side side) { return MatchesSide(nears, side, color); });
+                if (!touches) result.push_back(color);
+            }
+            return result;
+        case GenerationType::EvenSlots:
+        case GenerationType::OddSlots: {
+            std::vector<int32_t> free;
+            for (const int32_t color : possibleColors) {
+                const bool between = std::any_of(Sides::straight.begin(), Sides::straight.end(), [&](Side side) {
+                    return MatchesSide(nears, side, color) && MatchesSide(nears, Sides::Mirror(side), color);
+                });
+                if (!between) free.push_back(color);
+            }
+            const auto& from = free.empty() ? possibleColors : free;
+            result.push_back(brintel::utilities::QRandomExtensions::GetRandom(from, &random));
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,40 @@
+#pragma once
+// The matching rule, the equality and the text of a piece colour. The board model holds the
+// colour value itself; what one colour means to another is the match rules' business.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "match3/model/ItemColorInfo.h"
+#include "match3/model/dataholders/VariableDataRecords.h"
+
+namespace ombrix::gameplay::match3 {
+
+struct ItemColorInfoExtensions {
+    // A colour still to be chosen.
+    static constexpr ItemColorInfo Unknown() { return {ItemColor::KnownRandom, 0}; }
+    static constexpr ItemColorInfo Universal() { return {ItemColor::Universal, 0}; }
+    // The colour indices a level may play with; six at most.
+    static constexpr std::array<int32_t, 6> IDs{0, 1, 2, 3, 4, 5};
+
+    static bool IsMatchableColor(ItemColorInfo color) {
+        return color.type == ItemColor::Known || color.type == ItemColor::Universal;
+    }
+    // A placeholder or no colour matches no id.
+    static bool IsMatchWith(ItemColorInfo color, int32_t colorID) {
+        return color.type == ItemColor::Universal || (color.type == ItemColor::Known && color.ID == colorID);
+    }
+    static bool IsMatchWith(ItemColorInfo a, ItemColorInfo b);
+    // Ids count for definite colours only: two placeholders are the same colour whatever their id.
+    static bool Equals(ItemColorInfo a, ItemColorInfo b) {
+        return a.type == b.type && (a.type != ItemColor::Known || a.ID == b.ID);
+    }
+    // "Known_4", "KnownRandom_0", "None", "Universal".
+    static std::string ToString(ItemColorInfo color);
+    static std::string ToString(ItemColor kind);
+
+    static dataholders::ItemColorInfoData SaveData(ItemColorInfo color);
+    static ItemColorInfo LoadData(const dataholders::ItemColorInfoData& data);
+};
+
+}  // namespace ombrix::gameplay::match3

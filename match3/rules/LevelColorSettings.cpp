@@ -1,0 +1,58 @@
+#include "match3/rules/LevelColorSettings.h"
+
+#include <algorithm>
+
+#include "core/QRandomExtensions.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/ItemColorPalette.h"
+#include "match3/runtime/LiveContext.h"
+
+namespace ombrix::gameplay::match3 {
+
+void LevelColorSettings::LoadData(const LevelColorSettingsData& data) {
+    if (data.colorPaletteData.empty() || !prefabsContainer) return;
+    std::shared_ptr<dataholders::ItemColorPaletteData> record;
+    if (!prefabsContainer->TryGetData(data.colorPaletteData, record)) return;
+    auto palette = std::make_shared<ItemColorPalette>();
+    palette->LoadData(record);
+    colorPalette_ = std::move(palette);
+}
+
+int32_t LevelColorSettings::Convert(int32_t colorIndex) const {
+    const int32_t* id = dictionary.tryGet(colorIndex);
+    return id ? *id : -1;
+}
+
+int32_t LevelColorSettings::GetRandomColorID(brintel::utilities::QRandom* random) const {
+    std::vector<int32_t> ids = dictionary.values();
+    ids.resize(std::min(ids.size(), static_cast<size_t>(std::max(Count(), 0))));
+    return brintel::utilities::QRandomExtensions::GetRandom(ids, random);
+}
+
+std::shared_ptr<LevelContent> LevelColorSettings::colorPalette() const { return colorPalette_; }
+
+void LevelColorSettings::SetColorPalette(std::shared_ptr<LevelContent> palette) {
+    colorPalette_ = std::dynamic_pointer_cast<ItemColorPalette>(palette);
+}
+
+std::shared_ptr<LevelColorSettings> LevelColorSettings::Of(const LiveContext& context) {
+    return std::dynamic_pointer_cast<LevelColorSettings>(context.GetArgument<PresetColorSettings>());
+}
+
+void PresetLevelColorSettings::LoadData(const PresetColorSettingsData& data) {
+    LevelColorSettings::LoadData(static_cast<const LevelColorSettingsData&>(data));
+    colorIDs = data.colorIDs;
+}
+
+void PresetLevelColorSettings::Initialize() {
+    size_t count = std::min(static_cast<size_t>(Count()), ItemColorInfoExtensions::IDs.size());
+    count = std::min(count, colorIDs.size());
+    // A board without a palette shows no colours but still plays them.
+    if (colorPalette_) count = std::min(count, colorPalette_->colors.size());
+    dictionary.clear();
+    for (size_t i = 0; i < count; ++i) dictionary.add(static_cast<int32_t>(i), colorIDs[i]);
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,152 @@
+#pragma once
+// The match-three mode of a board: the rules engine every field creates. It reads its settings
+// record, colours the board with the match-three bake before play, routes each finger's touches
+// to a swipe reader, keeps the player's input off until the start and while the game is paused,
+// and answers which pieces have come to rest and may match (the ready dictionary, refilled at
+// most once per frame).
+//
+// Swapping, match analysis, matching, move finding and hints join later. Until then the mode
+// gives the board's neutral answers: it matches nothing, finds no solution, never runs out of
+// moves, shows no hint, makes no swipe reader (CreateTouchToSwap) and has no near-hit rule
+// (ProcessNearHits).
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/int2.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/dataholders/ChipMixData.h"
+#include "match3/model/dataholders/CombinationData.h"
+#include "match3/model/dataholders/ContentSubRecords.h"
+#include "match3/model/dataholders/SwapData.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "match3/rules/Combination.h"
+#include "match3/rules/ReadyState.h"
+#include "platform/base/Event.h"
+#include "platform/base/InsertionMap.h"
+#include "platform/content/AnimationCurve.h"
+
+namespace platform {
+class Instantiator;
+}
+
+namespace ombrix::gameplay::match3 {
+
+namespace dataholders {
+class MatchThreeGameplayData;
+}
+
+class AudioController;
+class EffectCreator;
+class GameplayItemCreator;
+class GameplayPrefabsContainer;
+class HitContext;
+class ICollectionGoal;
+class ScriptableLevel;
+class SlotContent;
+class TouchStory;
+class TouchToSwap;
+
+class MatchThreeGameplay : public LevelGameplay {
+public:
+    // Slot coordinate to (its current content, whether that content is ready).
+    using ReadyDictionary = platform::InsertionMap<int2, std::pair<std::shared_ptr<SlotContent>, bool>>;
+
+    MatchThreeGameplay();
+    ~MatchThreeGameplay() override;
+
+    // Makes the mode known to the container, as the board's gameplay.
+    static void Register(platform::Instantiator& instantiator);
+
+    void Construct(std::shared_ptr<platform::Instantiator> instantiator, std::shared_ptr<EffectCreator> effectCreator,
+                   std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
+                   std::shared_ptr<DataCarrier<ScriptableLevel>> scriptableLevelCarrier,
+                   std::shared_ptr<match3::AudioController> audioController,
+                   std::shared_ptr<match3::GameplayItemCreator> itemCreator);
+
+    std::shared_ptr<const dataholders::MatchThreeGameplayData> _matchThreeGameplayData;
+    dataholders::ExplosionParametersData swapBouncing;
+    dataholders::ExplosionParametersData matchBouncing;
+    dataholders::ExplosionParametersData selectBouncing;
+    float SwapThreshold = 0.23333333f;
+    float chipTapBrightness = 1.5f;
+    std::shared_ptr<dataholders::SwapNotPossibleData> SwapNotPossibleData =
+        std::make_shared<dataholders::SwapNotPossibleData>();
+    std::shared_ptr<dataholders::SwapData> SwapData = std::make_shared<dataholders::SwapData>();
+    // The ease-in t squared.
+    platform::AnimationCurve vortexCurve;
+    float highlightDurationBetweenHighlights = 0.0f;
+    float highlightAnimationDuration = 2.0f;
+    float DelayBeforeHighlight = 0.0f;
+    std::shared_ptr<platform::Instantiator> _instantiator;
+    int32_t MaxConsecutiveHints = 6;
+    // The field's collection goals in context order, taken at the start.
+    std::vector<std::shared_ptr<ICollectionGoal>> CollectionGoals;
+    std::shared_ptr<EffectCreator> _effectCreator;
+    std::shared_ptr<match3::GameplayPrefabsContainer> _prefabsContainer;
+    std::shared_ptr<DataCarrier<ScriptableLevel>> _scriptableLevelCarrier;
+    std::shared_ptr<match3::AudioController> _audioController;
+    // One reader per finger; a new touch of a finger replaces its reader.
+    std::map<int, std::shared_ptr<TouchToSwap>> touchToSwap;
+    float swapDuration = 0.2f;
+    float swapOffset = 0.2f;
+    std::vector<dataholders::ChipMixRecipeData> mixes;
+    bool squaresMatch = true;
+    std::vector<Combination> combinations;
+    float WaitBeforeDroppingCreatedPowerUp = 0.1f;
+    std::string MergeForPowerUpSound = "MergeForPowerUp";
+
+    // Life cycle.
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    void OnRemoveFromSpace(Space& space) override;
+    std::shared_ptr<IColorBake> GetColorBake() override;
+    void InitializeAsActive() override;
+    // Without a live context, a space or the space's context the board never starts.
+    void Start() override;
+
+    // Input.
+    bool CanAcceptInput() const { return _canAcceptInput; }
+    void OnTouchBegin(const std::shared_ptr<TouchStory>& story);
+    void OnTouch(const std::shared_ptr<TouchStory>& story);
+    void OnTouchEnd(const std::shared_ptr<TouchStory>& story);
+    // The game's pause and continue; continuing while power-ups are being placed keeps input off.
+    void PauseGameplay();
+    void ContinueGameplay();
+
+    // Readiness.
+    ReadyState GetReadyState(SlotContent& content) const;
+    // The second argument is not used.
+    bool IsReady(SlotContent& content, bool byPassIsReadyCheck = false) const;
+    // Fills the given dictionary (cleared first) from the board's slots and hands it back.
+    ReadyDictionary& GetIsReadyDictionary(ReadyDictionary& isReadyDict) const;
+    ReadyDictionary GetIsReadyDictionary() const;
+    // The dictionary of the current engine frame, filled at most once per frame and shared by
+    // every caller of that frame.
+    const ReadyDictionary& GetIsReadyDictionaryFast();
+
+    std::string ClassName() const override { return "MatchThreeGameplay"; }
+
+protected:
+    void SetupControl(TouchControl& control) override;
+    void ClearControl(TouchControl& control) override;
+    // The swipe reader of a new touch; none until the swap rules join.
+    virtual std::shared_ptr<TouchToSwap> CreateTouchToSwap(const std::shared_ptr<TouchStory>& story) { return nullptr; }
+    // Near hits on the straight neighbours of matched chips; nothing until matching joins.
+    virtual void ProcessNearHits(HitContext& hit) {}
+
+private:
+    void Step(const std::shared_ptr<TouchStory>& story);
+    void LogCollectionGoals() const;
+
+    bool _canAcceptInput = false;
+    ReadyDictionary _isReadyDict;
+    int64_t _frameNumberForIsReadyDict = INT32_MIN;
+    platform::Connection touchBegan, touchMoved, touchEnded;
+    platform::Connection nearHits;
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,70 @@
+// The mode's answers to which pieces have come to rest and may match now.
+#include "match3/model/Slot.h"
+#include "match3/model/SlotContent.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/Slots.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipMotion.h"
+#include "match3/rules/ChipFixTime.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/SpaceTime.h"
+#include "platform/loop/FrameLoop.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// A chip that has just landed stays out of matches this long, in board time.
+constexpr float LandingSettleTime = 0.05f;
+
+}  // namespace
+
+ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
+    if (!content.IsAlive()) return ReadyState::Break;
+    const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
+    if (!motionIgnored && dynamic_cast<const Chip*>(&content) != nullptr) {
+        if (auto* motion = dynamic_cast<IChipMotion*>(&content)) {
+            if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
+        }
+        if (const auto* fixed = dynamic_cast<const IChipFixTime*>(&content)) {
+            const float now = time() ? time()->AbsoluteTime : 0.0f;
+            if (fixed->lastFixTime() > 0.0f && now - fixed->lastFixTime() < LandingSettleTime)
+                return ReadyState::NotReady;
+        }
+    }
+    if (dynamic_cast<const IDestroyable*>(&content) != nullptr && content.destroying()) return ReadyState::Break;
+    return ReadyState::Ready;
+}
+
+bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
+    return GetReadyState(content) == ReadyState::Ready;
+}
+
+MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
+    isReadyDict.clear();
+    if (!slots) return isReadyDict;
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot || !slot->CanThrowable) continue;
+        const auto current = slot->GetCurrentContent();
+        if (!Alive(current)) continue;
+        isReadyDict.add(coordinate, {current, GetReadyState(*current) == ReadyState::Ready});
+    }
+    return isReadyDict;
+}
+
+MatchThreeGameplay::ReadyDictionary MatchThreeGameplay::GetIsReadyDictionary() const {
+    ReadyDictionary made;
+    GetIsReadyDictionary(made);
+    return made;
+}
+
+const MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionaryFast() {
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    // Without a frame loop there is no frame to share: every call reads the board again.
+    if (loop && loop->time().frameCount() == _frameNumberForIsReadyDict) return _isReadyDict;
+    GetIsReadyDictionary(_isReadyDict);
+    if (loop) _frameNumberForIsReadyDict = loop->time().frameCount();
+    return _isReadyDict;
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,253 @@
+// The refill loop against fake chip physics and generators: when the board counts as settled,
+// when a settled cycle is announced, and when it fills the field's gravity reactions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "GameplayFixture.h"
+#include "match3/model/GravityProcessor.h"
+#include "match3/model/Reactions.h"
+#include "match3/model/ports/ChipGeneratorController.h"
+#include "match3/model/ports/ChipMotion.h"
+#include "match3/model/ports/ChipPhysic.h"
+#include "platform/base/Clock.h"
+
+namespace velmora_test {
+namespace {
+
+using State = LevelGameplay::State;
+
+// A chip whose fall the test drives: it falls while `falling`, and its simulation runs from a
+// start until the test lands it.
+class FallingChip : public FakeChip, public IChipMotion {
+public:
+    void StartSimulation(float) override {
+        ++starts;
+        simulating = true;
+    }
+    void StopSimulation() override { simulating = false; }
+    bool IsStable() override { return !falling; }
+    bool IsStableByVelocity() override { return !falling; }
+    bool IsCentered() override { return centered; }
+    bool IsSimulating() override { return simulating; }
+    void FixTime(bool ready) override { fixedReady = ready; }
+    void Land() {
+        falling = false;
+        simulating = false;
+    }
+
+    bool falling = false;
+    bool centered = true;
+    bool simulating = false;
+    bool fixedReady = false;
+    int starts = 0;
+};
+
+class FakePhysic : public ChipPhysic {
+public:
+    void SetIncomingSlotForAllSlots() override { ++prepared; }
+    void UpdateFlows() override { ++flows; }
+    int prepared = 0;
+    int flows = 0;
+};
+
+// Generators that make the chips the test queued, one per run, into their slots.
+class FakeGenerators : public LevelContent, public IChipGeneratorController {
+public:
+    struct Pending {
+        std::shared_ptr<FallingChip> chip;
+        std::shared_ptr<Slot> slot;
+    };
+    bool Generate() override {
+        if (queue.empty()) return false;
+        const Pending next = queue.front();
+        queue.erase(queue.begin());
+        if (const auto board = field.lock()) board->AddContent(next.chip);
+        next.slot->AddContent(next.chip, false);
+        if (events) events->onGenerate(*next.chip);
+        return true;
+    }
+    bool IsReadyToGenerate() override { return ready || !queue.empty(); }
+    std::type_index GetContentBaseType() const override { return typeid(FakeGenerators); }
+
+    std::vector<Pending> queue;
+    bool ready = false;
+};
+
+// The wall clock the fall's throttle reads, installed before the board exists.
+struct FakeTime {
+    platform::FakeClock clock;
+    platform::ScopedClock scoped{clock};
+};
+
+struct Gravity : ::testing::Test, FakeTime, GameplayBoard {
+    Gravity() {
+        gameplay->waitBetweenFallingChips = 0.05f;
+        low = MakeSlot(0, 0);
+        high = MakeSlot(0, 1);
+        chip = Place<FallingChip>(low);
+        stable = field->events->onFieldGetStable.Add([this] { ++stableCycles; });
+        gameplay->InitializeAsActive();
+        processor = gameplay->gravityProcessor;
+    }
+    void Frame() {
+        clock.advanceSeconds(dt);
+        GameplayBoard::Frame();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void AddPhysicsAndGenerators() {
+        field->AddContent(physic);
+        field->AddContent(generators);
+    }
+    // Frames until the flag reads `value`; -1 when it never does within the limit.
+    int FramesUntil(State flag, bool value, int limit = 100) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (Has(flag) == value) return frame;
+            Frame();
+        }
+        return -1;
+    }
+
+    std::shared_ptr<Slot> low, high;
+    std::shared_ptr<FallingChip> chip;
+    std::shared_ptr<FakePhysic> physic = std::make_shared<FakePhysic>();
+    std::shared_ptr<FakeGenerators> generators = std::make_shared<FakeGenerators>();
+    std::shared_ptr<GravityProcessor> processor;
+    int stableCycles = 0;
+    platform::Connection stable;
+};
+
+TEST_F(Gravity, NothingCountsAsSettledUntilPhysicsAndGeneratorsExist) {
+    ASSERT_TRUE(processor);
+    EXPECT_EQ(field->fieldContext->GetArgument<GravityProcessor>(), processor);
+    Frames(3);
+    EXPECT_FALSE(Has(State::GravityStable));
+    field->AddContent(physic);
+    Frames(2);
+    EXPECT_FALSE(Has(State::GravityStable));
+    field->AddContent(generators);
+    Frame();
+    EXPECT_TRUE(Has(State::GravityStable));
+    EXPECT_EQ(physic->prepared, 1);
+    EXPECT_EQ(physic->flows, 1);
+    Frames(5);
+    EXPECT_TRUE(Has(State::GravityStable));
+    EXPECT_EQ(stableCycles, 0);
+}
+
+TEST_F(Gravity, AFallClearsTheFlagAndASettledCycleIsAnnouncedOnce) {
+    AddPhysicsAndGenerators();
+    Frame();
+    ASSERT_TRUE(Has(State::GravityStable));
+    chip->falling = true;
+    EXPECT_GT(FramesUntil(State::GravityStable, false), 0);
+    EXPECT_GE(chip->starts, 1);
+    EXPECT_TRUE(chip->simulating);
+    Frames(10);
+    EXPECT_FALSE(Has(State::GravityStable));
+    EXPECT_EQ(stableCycles, 0);
+
+    chip->Land();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 1);
+    EXPECT_EQ(Reactions::Get(field)->reactors.size(), 0u);  // the board has no reactions to fill
+    Frames(20);
+    EXPECT_EQ(stableCycles, 1);
+
+    chip->falling = true;
+    EXPECT_GT(FramesUntil(State::GravityStable, false), 0);
+    chip->Land();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 2);
+}
+
+TEST_F(Gravity, AChipOffCentreKeepsTheFallGoing) {
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->falling = true;
+    FramesUntil(State::GravityStable, false);
+    chip->falling = false;
+    chip->centered = false;
+    Frames(20);
+    EXPECT_FALSE(Has(State::GravityStable));
+    chip->centered = true;
+    chip->simulating = false;
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 1);
+}
+
+// Fills with gravity reactions only after something fell.
+class GravityReaction : public Reaction {
+public:
+    int32_t GetPriority() const override { return 0; }
+    Type GetReactionType() const override { return Type::Gravity; }
+    platform::Routine React() override { co_return; }
+};
+
+TEST_F(Gravity, AGeneratedChipIsFollowedAndACycleWithoutAFallFillsNoReactions) {
+    field->AddContent(std::make_shared<GravityReaction>());
+    AddPhysicsAndGenerators();
+    Frame();
+    // Made in the poll, in a shown slot: followed from the slot scan, already in place.
+    const auto made = std::make_shared<FallingChip>();
+    generators->queue.push_back({made, high});
+    EXPECT_GT(FramesUntil(State::GravityStable, false), 0);
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 1);
+    EXPECT_GE(made->starts, 1);
+    EXPECT_TRUE(Reactions::Get(field)->reactors.empty());
+
+    // A chip made while the fall runs makes it a fall, and it is followed too.
+    chip->falling = true;
+    FramesUntil(State::GravityStable, false);
+    const auto refill = std::make_shared<FallingChip>();
+    refill->falling = true;
+    chip->Land();
+    high->RemoveContent(made, false);
+    generators->queue.push_back({refill, high});
+    Frames(10);
+    EXPECT_FALSE(Has(State::GravityStable));
+    EXPECT_GE(refill->starts, 1);
+    refill->Land();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 2);
+    EXPECT_EQ(Reactions::Get(field)->reactors.size(), 1u);
+}
+
+TEST_F(Gravity, AReadyGeneratorEndsTheCycleWithoutAnnouncingIt) {
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->falling = true;
+    FramesUntil(State::GravityStable, false);
+    chip->falling = false;  // in place, but its simulation still runs
+    generators->ready = true;
+    // The cycle ends for the refill; the next one polls a board where nothing falls.
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    Frames(10);
+    EXPECT_TRUE(Has(State::GravityStable));
+    EXPECT_EQ(stableCycles, 0);
+    generators->ready = false;
+    chip->falling = true;
+    FramesUntil(State::GravityStable, false);
+    chip->Land();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    EXPECT_EQ(stableCycles, 1);
+}
+
+TEST_F(Gravity, DeadContentsLeaveTheirSlotsAfterACycle) {
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->falling = true;
+    FramesUntil(State::GravityStable, false);
+    chip->Land();
+    chip->Kill();
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+    Frame();
+    EXPECT_FALSE(low->GetAllContent<Chip>().value_or(std::vector<std::shared_ptr<Chip>>{}).size() > 0);
+}
+
+}  // namespace
+}  // namespace velmora_test

@@ -1,0 +1,176 @@
+// Chips falling on a real board: the shipped physics record, the realistic rules and the
+// ordinary chip, with the board's own gravity driving the falls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PiecesBoard.h"
+#include "match3/model/LevelGameplayState.h"
+
+namespace velmora_pieces_test {
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+constexpr int _ = -1;
+
+using ChipFall = PiecesBoard;
+
+TEST_F(ChipFall, ABoardWithHolesFallsIntoPlaceAndSettles) {
+    Build(R"(
+        r g b
+        _ _ _
+        y _ o
+        _ p _
+    )");
+    ASSERT_TRUE(std::dynamic_pointer_cast<RealisticChipPhysic>(field->fieldContext->Get<rules::ChipPhysic>()));
+    Play();
+    ASSERT_TRUE(FallAndSettle());
+    EXPECT_EQ(Colours(), (Rows{{_, _, _}, {_, _, _}, {0, 1, 2}, {3, 4, 5}}));
+    for (const auto& chip : Chips()) {
+        EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
+        EXPECT_FLOAT_EQ(chip->Velocity, 0.0f);
+    }
+    EXPECT_EQ(ChipAt(1, 0)->landings, 0) << "a chip that never moved never lands";
+    EXPECT_EQ(ChipAt(0, 1)->landings, 1);
+    Frames(30);
+    EXPECT_TRUE(Settled());
+}
+
+TEST_F(ChipFall, ALongFallReachesTheTopSpeedAndLandsOnce) {
+    std::string drawing = "r\n";
+    for (int i = 0; i < 15; ++i) drawing += "_\n";
+    Build(drawing);
+    Play();
+    float fastest = 0.0f;
+    std::shared_ptr<LandingChip> chip;
+    Frames(3);
+    const bool landed = RunUntil([&] {
+        chip = Chips().front();
+        fastest = std::max(fastest, chip->Velocity);
+        return Settled();
+    });
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(ChipAt(0, 0), chip);
+    EXPECT_FLOAT_EQ(fastest, 17.0f) << "the physics' top speed, reached and never passed";
+    EXPECT_EQ(chip->landings, 1);
+}
+
+TEST_F(ChipFall, AChipBlockedBelowSlidesDownLeftBeforeDownRight) {
+    Build(R"(
+        _ r _
+        _ b _
+    )");
+    Play();
+    ASSERT_TRUE(FallAndSettle());
+    EXPECT_EQ(Colours(), (Rows{{_, _, _}, {0, 2, _}}));
+}
+
+TEST_F(ChipFall, NoSlideIntoAGapAChipAboveWillFill) {
+    // The gap down-left of r is g's column: r takes the gap down-right instead.
+    Build(R"(
+        g _ _
+        _ r _
+        _ b _
+    )");
+    Play();
+    ASSERT_TRUE(FallAndSettle());
+    EXPECT_EQ(Colours(), (Rows{{_, _, _}, {_, _, _}, {1, 2, 0}}));
+}
+
+TEST_F(ChipFall, AChipFarFromItsCentreIsSentToItsOwnCell) {
+    Build(R"(
+        r
+        _
+    )");
+    PrepareFalling();
+    const auto chip = ChipAt(0, 1);
+    const auto own = SlotAt(0, 1);
+    chip->SetPosition(own->position() + platform::Vector2(0.0f, 0.36f));
+    EXPECT_EQ(chip->GetNextSlot(), own);
+    chip->SetPosition(own->position() + platform::Vector2(0.0f, 0.34f));
+    EXPECT_EQ(chip->GetNextSlot(), SlotAt(0, 0));
+}
+
+// The chip's own fall without the board's gravity: the board plays, but nothing else moves it.
+struct OwnFall : PiecesBoard {
+    void SetUp() override {
+        Build(R"(
+            r
+            _
+            _
+        )");
+        PrepareFalling();
+        field->gameplay->SetState(LevelGameplay::State::Playing, true);
+        chip = ChipAt(0, 2);
+    }
+    std::shared_ptr<LandingChip> chip;
+};
+
+TEST_F(OwnFall, AStartIsRefusedWhileSuspendedOrRunningAndArmsTheFallForTheNextFrame) {
+    chip->isMovementSuspended = true;
+    chip->StartSimulation(-1.0f);
+    EXPECT_FALSE(chip->IsSimulating());
+    chip->isMovementSuspended = false;
+
+    chip->StartSimulation(2.5f);
+    ASSERT_TRUE(chip->IsSimulating());
+    const auto running = chip->simulationProcess;
+    chip->StartSimulation(-1.0f);
+    EXPECT_EQ(chip->simulationProcess, running);
+    EXPECT_FLOAT_EQ(chip->Velocity, 0.0f) << "the first step only arms the fall";
+    EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 2));
+
+    Frame();
+    const float delta = chip->time()->Delta;
+    EXPECT_FLOAT_EQ(chip->Velocity, 2.5f + 20.0f * delta);
+    EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 1)) << "handed on to the free cell below";
+    EXPECT_LT(chip->lastFixTime(), chip->time()->AbsoluteTime + 1e-6f);
+    EXPECT_GE(chip->lastFixTime(), 0.0f);
+
+    ASSERT_TRUE(RunUntil([&] { return chip->slotModule()->Slot() == SlotAt(0, 0) && chip->IsCentered() && chip->Velocity == 0.0f; }));
+    EXPECT_EQ(chip->landings, 1);
+    EXPECT_TRUE(chip->IsSimulating()) << "the routine idles until the board stops it";
+    chip->StopSimulation();
+    EXPECT_FALSE(chip->IsSimulating());
+    EXPECT_FALSE(chip->simulationAllowed);
+}
+
+TEST_F(OwnFall, NothingMovesWhileTheBoardIsNotPlaying) {
+    field->gameplay->SetState(LevelGameplay::State::Playing, false);
+    chip->StartSimulation(-1.0f);
+    Frames(10);
+    EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 2));
+    EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
+}
+
+TEST_F(OwnFall, RestTestsAtTheirBounds) {
+    const auto own = SlotAt(0, 2)->position();
+    chip->SetPosition(own + platform::Vector2(0.175f, 0.0f));
+    EXPECT_TRUE(chip->IsCentered());
+    chip->SetPosition(own + platform::Vector2(0.0f, -0.176f));
+    EXPECT_FALSE(chip->IsCentered());
+
+    chip->Velocity = 1.1f * chip->physic->speedInitial;
+    EXPECT_TRUE(chip->IsStableByVelocity());
+    chip->Velocity += 0.01f;
+    EXPECT_FALSE(chip->IsStableByVelocity());
+
+    EXPECT_FALSE(chip->IsStable()) << "the cell below is free";
+    EXPECT_EQ(ChipAt(0, 2)->TestForLog(), "true");
+    SlotAt(0, 1)->Locked = true;
+    EXPECT_FALSE(chip->GravityReaction()) << "no chip moves into a locked cell";
+    chip->FixTime(true);
+    EXPECT_FLOAT_EQ(chip->lastFixTime(), 0.0f);
+}
+
+TEST_F(OwnFall, TheFieldsPhysicsComesFromItsSettingsRecord) {
+    ASSERT_TRUE(chip->physic);
+    EXPECT_FLOAT_EQ(chip->physic->acceleration, 20.0f);
+    EXPECT_FLOAT_EQ(chip->physic->speedMax, 17.0f);
+    EXPECT_TRUE(chip->physic->bouncing);
+    EXPECT_FLOAT_EQ(chip->physic->landBouncing.radius, 1.0f);
+    EXPECT_FLOAT_EQ(chip->physic->landBouncing.force, 1.0f);
+}
+
+}  // namespace
+}  // namespace velmora_pieces_test

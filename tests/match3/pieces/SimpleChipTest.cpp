@@ -1,0 +1,87 @@
+// The ordinary chip and its colour: the level file's colour variable, the particle of each
+// colour, the hits it refuses, and the special chip's fixed colour.
+#include <gtest/gtest.h>
+
+#include "PiecesBoard.h"
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/HitContext.h"
+#include "match3/model/ports/BombChipBase.h"
+#include "match3/pieces/SpecialChip.h"
+
+namespace velmora_pieces_test {
+namespace {
+
+constexpr const char* knownThree = R"({"itemColorInfoData":{"colorType":1,"colorID":3}})";
+
+TEST(ColoredVariableRecord, LoadsTheKnownColourAndSavesTheSameText) {
+    ColoredVariable variable;
+    EXPECT_EQ(variable.info, (ItemColorInfo{ItemColor::KnownRandom, 0})) << "unknown until loaded";
+    variable.LoadData(ContentInfoVariableData{knownThree, "ColoredVariable"});
+    EXPECT_EQ(variable.info, ItemColorInfo::ByID(3));
+    const auto saved = variable.SaveData();
+    EXPECT_EQ(saved.additionalData, knownThree);
+    EXPECT_EQ(saved.variableTypeID, "ColoredVariable");
+
+    variable.LoadData(ContentInfoVariableData{"not a colour", "ColoredVariable"});
+    EXPECT_EQ(variable.info, ItemColorInfo::ByID(3)) << "a broken record leaves the colour";
+}
+
+class PoweredPiece : public BombChipBase {
+public:
+    bool CanHitUnderCollectOnHit() const override { return false; }
+};
+
+using SimpleChips = PiecesBoard;
+
+TEST_F(SimpleChips, APlacedChipTakesItsColourAndItsColoursParticle) {
+    Build("b y s", {{'s', {velmora_test::Colored("Chip", ItemColorInfo::ByID(7))}}});
+    const auto blue = ChipAt(0, 0);
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->colorInfo(), ItemColorInfo::ByID(2));
+    EXPECT_EQ(blue->destroyingEffect(), "MainChips_Destroy_Particle_Blue");
+    EXPECT_EQ(ChipAt(1, 0)->colorInfo(), ItemColorInfo::ByID(3));
+    EXPECT_EQ(ChipAt(1, 0)->destroyingEffect(), "MainChips_Destroy_Particle_Yellow");
+    EXPECT_EQ(ChipAt(2, 0)->destroyingEffect(), "ChipBurst") << "colour 7 keeps its record's effect";
+    EXPECT_EQ(blue->scoreReward(), 10);
+    EXPECT_TRUE(blue->swapable);
+    EXPECT_TRUE(blue->IsDefault());
+    EXPECT_TRUE(blue->CanHitUnderCollectOnHit());
+    EXPECT_EQ(blue->gravityFlags(), Side::Bottom | Side::BottomLeft | Side::BottomRight);
+}
+
+TEST_F(SimpleChips, TheSetOffPowerUpsLaterHitsMissTheChipsItMarked) {
+    Build("r g");
+    const auto chip = ChipAt(0, 0);
+    const auto bomb = std::make_shared<PoweredPiece>();
+    const auto other = std::make_shared<PoweredPiece>();
+    chip->SetLastInteractedBombChip(bomb);
+    struct Case {
+        HitReason reason;
+        std::shared_ptr<BombChipBase> driver;
+        bool hits;
+    };
+    for (const Case& hit : {Case{HitReason::Player, bomb, true}, Case{HitReason::Generator, bomb, true},
+                            Case{HitReason::BombExplosion, bomb, false}, Case{HitReason::BombExplosion, other, true},
+                            Case{HitReason::Matching, nullptr, true}}) {
+        const HitContext context(field->fieldContext, SlotAt(0, 0), hit.reason, hit.driver);
+        EXPECT_EQ(chip->CanBeHit(context), hit.hits) << static_cast<int>(hit.reason);
+    }
+}
+
+TEST_F(SimpleChips, ASpecialChipIsColourFourInTheSpaceAndKeepsItsRecordsEffect) {
+    Build("_");
+    auto special = std::make_shared<SpecialChip>();
+    std::shared_ptr<dataholders::LevelContentData> record;
+    ASSERT_TRUE(container->TryGetData("Chip", record));
+    special->LoadData(record);
+    special->SetColorInfo(ItemColorInfo::ByID(1));
+    special->SetPosition(SlotAt(0, 0)->position());
+    field->AddContent(special);
+    SlotAt(0, 0)->AddContent(special, false);
+    EXPECT_EQ(special->colorInfo(), ItemColorInfo::ByID(4));
+    EXPECT_EQ(special->destroyingEffect(), "ChipBurst");
+    EXPECT_TRUE(special->IsDefault());
+}
+
+}  // namespace
+}  // namespace velmora_pieces_test
