@@ -35,12 +35,13 @@ void PuzzleSpace::Start(platform::Instantiator& instantiator) {
 void PuzzleSpace::Construct(std::shared_ptr<platform::Instantiator> instantiator,
                             std::shared_ptr<DataCarrier<ScriptableLevel>> levelDataCarrier,
                             std::shared_ptr<match3::GameplayPrefabsContainer> gameplayPrefabsContainer,
-                            std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator,
-                            std::shared_ptr<LevelContentObjectPoolContainers> levelContentObjectPoolContainers) {
+                            std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator) {
     _instantiator = std::move(instantiator);
     _gameplayPrefabsContainer = std::move(gameplayPrefabsContainer);
     _gameplayItemCreator = std::move(gameplayItemCreator);
-    _levelContentObjectPoolContainers = std::move(levelContentObjectPoolContainers);
+    // A scene without body pools (a headless board) still launches; its items get no bodies.
+    _levelContentObjectPoolContainers =
+        _instantiator ? _instantiator->tryResolve<LevelContentObjectPoolContainers>() : nullptr;
     nextScript = levelDataCarrier ? levelDataCarrier->Data : nullptr;
     _controller = Controller::Current();
 }

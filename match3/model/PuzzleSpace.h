@@ -32,8 +32,7 @@ public:
     void Construct(std::shared_ptr<platform::Instantiator> instantiator,
                    std::shared_ptr<DataCarrier<ScriptableLevel>> levelDataCarrier,
                    std::shared_ptr<match3::GameplayPrefabsContainer> gameplayPrefabsContainer,
-                   std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator,
-                   std::shared_ptr<LevelContentObjectPoolContainers> levelContentObjectPoolContainers);
+                   std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator);
 
     // A body from the pool of its body name for an item that has one ("NULL" has none).
     void OnAddItemToSpace(GameEntity& entity) override;
