@@ -13,6 +13,7 @@
 #include "match3/model/Level.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelGameplay.h"
+#include "match3/model/LevelGameplayShuffle.h"
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/ScriptableLevel.h"
@@ -213,6 +214,9 @@ platform::Routine Field::BuildStage() {
         co_return;
     }
     AddContent(gameplay);
+    // The turn loop and the shuffle booster find the board's shuffle here.
+    if (!fieldContext->GetArgument<IBoardShuffle>())
+        fieldContext->SetArgument<IBoardShuffle>(std::make_shared<LevelGameplayShuffle>());
     slots = gameplay->slots;
     if (!slots) {
         platform::Log::exception("EXCEPTION! Field.BuildStage: the gameplay of '" + level->gamePlay + "' has no slots");

@@ -63,9 +63,7 @@ void GravityProcessor::OnAddToSpace(Space& target) {
     LevelContent::OnAddToSpace(target);
     const auto owner = context();
     slots = owner ? owner->GetArgument<Slots>() : nullptr;
-    // Held until the gameplay lets go of its processors when it dies.
-    gameplay = owner ? owner->Get<LevelGameplay>() : nullptr;
-    if (gameplay) _waitBetweenFallingSlots = gameplay->waitBetweenFallingChips;
+    if (const auto board = gameplay.lock()) _waitBetweenFallingSlots = board->waitBetweenFallingChips;
     if (events) onSlotContentDestroyed = events->onSlotContentDestroyed.Add([this](SlotContent& content) {
         OnSlotContentDestroyed(content);
     });
@@ -126,7 +124,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
     bool gravity = false;
     for (;;) {
         if (!self->IsAlive()) co_return;
-        const auto gameplay = self->gameplay;
+        const auto gameplay = self->gameplay.lock();
         if (gameplay) gameplay->SetState(State::GravityStable, true);
         while (self->IsStable()) {
             co_yield nullptr;

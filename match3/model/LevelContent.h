@@ -160,7 +160,8 @@ public:
 
     std::shared_ptr<LevelContentAnimator> lcAnimator;
     std::shared_ptr<LevelEvents> events;
-    std::shared_ptr<LevelGameplay> gameplay;
+    // The board's gameplay: it owns the board's parts, so they only point back at it.
+    std::weak_ptr<LevelGameplay> gameplay;
     std::weak_ptr<Field> field;
     std::shared_ptr<PuzzleSimulation> simulation;
 

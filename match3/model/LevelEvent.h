@@ -6,7 +6,9 @@
 // hub's onHit handlers of its creation time).
 //
 // A handler lives as long as the Connection handed back for it, so a listener that dies can
-// never be called; a taken list skips handlers disconnected since it was taken.
+// never be called; a taken list skips handlers disconnected since it was taken. The event lets
+// go of a disconnected handler (and whatever it captured) at its next raise or addition; a taken
+// list keeps its handlers for as long as it is held.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -67,9 +69,7 @@ public:
             state->connected = false;
             return platform::Connection(std::move(state));
         }
-        auto next = std::make_shared<List>();
-        for (const Entry& entry : *list_)
-            if (entry.state->connected) next->push_back(entry);
+        auto next = Connected();
         next->push_back(Entry{std::move(handler), state});
         list_ = std::move(next);
         return platform::Connection(std::move(state));
@@ -82,15 +82,34 @@ public:
         return Add(std::move(handler));
     }
 
-    void Invoke(Args... args) const { Current()(std::forward<Args>(args)...); }
+    void Invoke(Args... args) const {
+        Prune();
+        Current()(std::forward<Args>(args)...);
+    }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
     Handlers Current() const { return Handlers(list_); }
     size_t size() const { return Current().size(); }
 
 private:
+    std::shared_ptr<List> Connected() const {
+        auto next = std::make_shared<List>();
+        next->reserve(list_->size());
+        for (const Entry& entry : *list_)
+            if (entry.state->connected) next->push_back(entry);
+        return next;
+    }
+    // Replaces the list, never edits it, so the raise in progress keeps the list it walks.
+    void Prune() const {
+        for (const Entry& entry : *list_)
+            if (!entry.state->connected) {
+                list_ = Connected();
+                return;
+            }
+    }
+
     // Never changed in place: a raise in progress and every taken list keep the list they saw.
-    std::shared_ptr<const List> list_ = std::make_shared<const List>();
+    mutable std::shared_ptr<const List> list_ = std::make_shared<const List>();
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -29,6 +29,12 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
+// Every content finds the board's gameplay through its context.
+const bool gameplayFinderInstalled = [] {
+    LevelContent::FindGameplay = [](const LiveContext& context) { return context.Get<LevelGameplay>(); };
+    return true;
+}();
+
 struct FlagName {
     LevelGameplayState value;
     const char* name;
@@ -95,7 +101,7 @@ void LevelGameplayTask::OnCreate() {
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
 }
 
-LevelGameplay::LevelGameplay() = default;
+LevelGameplay::LevelGameplay() { (void)gameplayFinderInstalled; }
 LevelGameplay::~LevelGameplay() = default;
 
 std::shared_ptr<LevelGameplay> LevelGameplay::Self() {

@@ -37,7 +37,6 @@ void WaitProcessor::OnAddToSpace(Space& target) {
     LevelContent::OnAddToSpace(target);
     const auto owner = context();
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
-    gameplay = owner ? owner->Get<LevelGameplay>() : nullptr;
     if (events) {
         onStateChanged = events->onStateChanged.Add([this](State previous, State current) {
             OnStateChanged(previous, current);
@@ -86,6 +85,7 @@ void WaitProcessor::OnStateChanged(State previous, State current) {
 
 void WaitProcessor::OnGetStable(bool stable) {
     hintRequest = brintel::utilities::QRandom::main().Seed();
+    const auto gameplay = this->gameplay.lock();
     if (!gameplay || gameplay->hintDelay <= 0.0f) return;
     if (!stable) {
         gameplay->HideHintAndStopCoroutine();
@@ -100,11 +100,11 @@ void WaitProcessor::OnGetStable(bool stable) {
 void WaitProcessor::ShowHint() { RunRoutine(ShowHintBase(std::static_pointer_cast<WaitProcessor>(shared_from_this()))); }
 
 void WaitProcessor::StopHint() {
-    if (gameplay) gameplay->HideHintAndStopCoroutine();
+    if (const auto board = gameplay.lock()) board->HideHintAndStopCoroutine();
 }
 
 platform::Routine WaitProcessor::ShowHintBase(std::shared_ptr<WaitProcessor> self) {
-    const auto gameplay = self->gameplay;
+    const auto gameplay = self->gameplay.lock();
     if (!gameplay || HasAnyFlag(gameplay->state(), self->hintStopStates) || gameplay->hintDelay <= 0.0f) co_return;
     const int64_t request = self->hintRequest;
     auto swapping = gameplay->WhileState(State::Swapping, true);
@@ -116,10 +116,12 @@ platform::Routine WaitProcessor::ShowHintBase(std::shared_ptr<WaitProcessor> sel
 }
 
 bool WaitProcessor::CheckIfLose() const {
-    return gameplay && (gameplay->IsGoalFailed() || !gameplay->AllowToMoveByLimiter());
+    const auto board = gameplay.lock();
+    return board && (board->IsGoalFailed() || !board->AllowToMoveByLimiter());
 }
 
 bool WaitProcessor::ShouldShuffle() const {
+    const auto gameplay = this->gameplay.lock();
     if (!gameplay || !gameplay->slots) return false;
     bool found = false;
     for (const auto& [coordinate, slot] : gameplay->slots->all) {
@@ -137,7 +139,7 @@ bool WaitProcessor::ShouldShuffle() const {
 }
 
 platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
-    const auto gameplay = self->gameplay;
+    const auto gameplay = self->gameplay.lock();
     if (!gameplay) co_return;
     const auto events = self->events;
     const auto board = [self] { return self->field.lock(); };

@@ -12,8 +12,8 @@ namespace ombrix::gameplay::match3 {
 
 struct ItemColorInfoExtensions {
     // A colour still to be chosen.
-    static constexpr ItemColorInfo Unknown() { return {ItemColor::KnownRandom, 0}; }
-    static constexpr ItemColorInfo Universal() { return {ItemColor::Universal, 0}; }
+    static constexpr ItemColorInfo Unknown() { return ItemColorInfo::Unknown(); }
+    static constexpr ItemColorInfo Universal() { return ItemColorInfo::Universal(); }
     // The colour indices a level may play with; six at most.
     static constexpr std::array<int32_t, 6> IDs{0, 1, 2, 3, 4, 5};
 
@@ -26,9 +26,7 @@ struct ItemColorInfoExtensions {
     }
     static bool IsMatchWith(ItemColorInfo a, ItemColorInfo b);
     // Ids count for definite colours only: two placeholders are the same colour whatever their id.
-    static bool Equals(ItemColorInfo a, ItemColorInfo b) {
-        return a.type == b.type && (a.type != ItemColor::Known || a.ID == b.ID);
-    }
+    static bool Equals(ItemColorInfo a, ItemColorInfo b) { return a == b; }
     // "Known_4", "KnownRandom_0", "None", "Universal".
     static std::string ToString(ItemColorInfo color);
     static std::string ToString(ItemColor kind);

@@ -2,6 +2,7 @@
 
 #include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/LevelContentTypes.h"
+#include "match3/model/Match3ModelTypes.h"
 #include "match3/rules/ItemColorPalette.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/MatchThreeGameplay.h"
@@ -10,6 +11,7 @@
 namespace ombrix::gameplay::match3 {
 
 void MatchThreeRules::Install() {
+    Match3ModelTypes::Install();
     LevelContentTypes::Register<MatchThreeGameplay>("MatchThreeGameplay");
     LevelContentTypes::Register<ItemColorPalette>("ItemColorPalette");
     PresetColorSettings::Emit = [](platform::Instantiator* instantiator) -> std::shared_ptr<PresetColorSettings> {

@@ -15,6 +15,7 @@
 #include "match3/model/GameplayPrefabsContainerLoader.h"
 #include "match3/model/Level.h"
 #include "match3/model/LevelGameplay.h"
+#include "match3/model/LevelGameplayShuffle.h"
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
@@ -334,6 +335,19 @@ TEST_F(LevelBoards, StartingABoardStartsItsGameplay) {
     Build(AsciiLevel({AsciiField{"r"}}));
     fields[0]->Start();
     EXPECT_EQ(std::dynamic_pointer_cast<FakeGameplay>(fields[0]->gameplay)->starts, 1);
+}
+
+TEST_F(LevelBoards, ABuiltBoardHasItsShuffle) {
+    Build(AsciiLevel({AsciiField{sixBySix}}));
+    const auto& gameplay = fields[0]->gameplay;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelGameplayShuffle>(fields[0]->fieldContext->GetArgument<IBoardShuffle>()));
+    // A held lock makes the board's own shuffle refuse, which only a present shuffle can say.
+    int owner = 0;
+    gameplay->shuffleLockers.push_back(&owner);
+    std::string reason;
+    EXPECT_FALSE(gameplay->TryShuffle([] {}, reason, true));
+    EXPECT_EQ(reason, "'shuffleLockers' is not empty.");
+    gameplay->shuffleLockers.clear();
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "CellFixture.h"
+#include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/Gravitation.h"
+#include "match3/model/LevelContentStorage.h"
+#include "match3/model/LevelContentTypes.h"
+#include "match3/model/Match3ModelTypes.h"
+#include "match3/model/dataholders/LevelExtensionData.h"
 
 namespace velmora_test {
 namespace {
@@ -34,6 +39,22 @@ TEST(LevelExtensions, EveryExtensionFilesUnderTheExtensionBaseAndGravitationTake
     auto variable = Directions({});
     gravitation.SetupVariable(variable);
     EXPECT_EQ(gravitation.Info(), variable);
+}
+
+TEST(LevelExtensions, AGravitationRecordMakesAGravitationPrototype) {
+    Match3ModelTypes::Install();
+    const auto* entry = LevelContentTypes::Find("Gravitation");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->type, std::type_index(typeid(Gravitation)));
+
+    auto container = std::make_shared<GameplayPrefabsContainer>();
+    auto record = std::make_shared<ombrix::gameplay::match3::dataholders::GravitationData>();
+    record->ID = "Gravitation";
+    container->scriptables.emplace_back(record->ID, record);
+    LevelContentStorage storage{nullptr, [container] { return container; }};
+    const auto prototype = std::dynamic_pointer_cast<Gravitation>(storage.GetItem<LevelContent>());
+    ASSERT_TRUE(prototype);
+    EXPECT_EQ(prototype->ID(), "Gravitation");
 }
 
 TEST(Gravitation, EachCellFallsOnlyToTheStraightSidesOfItsMask) {

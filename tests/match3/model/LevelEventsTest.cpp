@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,4 +78,21 @@ TEST(LevelEvents, AHandlerAddedDuringARaiseIsFirstCalledByTheNext) {
     EXPECT_EQ(inner, 0);
     events.onFieldGetStable();
     EXPECT_EQ(inner, 1);
+}
+
+TEST(LevelEvents, ARaiseLetsGoOfWhatADisconnectedHandlerCaptured) {
+    LevelEvents events;
+    auto chip = std::make_shared<int>(7);
+    const std::weak_ptr<int> watched = chip;
+    auto kept = events.onMatch.Add([] {});
+    auto leaving = events.onMatch.Add([chip] { (void)*chip; });
+    std::optional<LevelEvent<>::Handlers> taken = events.onMatch.Current();
+    chip.reset();
+    leaving.disconnect();
+    events.onMatch();
+    // The list taken earlier still holds the handler; the event itself no longer does.
+    EXPECT_FALSE(watched.expired());
+    taken.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(events.onMatch.size(), 1u);
 }

@@ -279,5 +279,13 @@ TEST_F(Waits, BoardStableWaitsForGravityAndAllowsMatching) {
     EXPECT_TRUE(Has(State::MatchingAllowed));
 }
 
+TEST_F(TaskMachine, EveryContentJoiningTheBoardFindsItsGameplayWithoutHoldingIt) {
+    const long owners = gameplay.use_count();
+    auto goal = std::make_shared<FakeGoal>();
+    field->AddContent(goal);
+    EXPECT_EQ(goal->gameplay.lock(), gameplay);
+    EXPECT_EQ(gameplay.use_count(), owners);
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -75,12 +75,9 @@ struct ShuffleBoard : CellBoard {
         }
         grid->Bake();
     }
-    // Every board content keeps its gameplay, the gameplay itself included, and the gameplay
-    // keeps its grid: the test lets go of those links so that the board can be freed.
-    ~ShuffleBoard() {
-        gameplay->gameplay.reset();
-        gameplay->slots.reset();
-    }
+    // The gameplay keeps its grid, whose cells keep the board: the test lets go of that link so
+    // that the board can be freed.
+    ~ShuffleBoard() { gameplay->slots.reset(); }
 
     void PlaceContent(const std::shared_ptr<Slot>& slot, const ContentInfoData& content) {
         if (content.referenceID == "Bomb") {

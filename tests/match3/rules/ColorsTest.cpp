@@ -54,6 +54,8 @@ TEST(ItemColorInfoRules, EqualityAndMatchingFollowTheKindOfBothColours) {
         const std::string names = X::ToString(row.a) + " / " + X::ToString(row.b);
         EXPECT_EQ(X::Equals(row.a, row.b), row.equal) << names;
         EXPECT_EQ(X::Equals(row.b, row.a), row.equal) << names;
+        EXPECT_EQ(row.a == row.b, row.equal) << names << " (operator)";
+        EXPECT_EQ(row.a != row.b, !row.equal) << names << " (operator)";
         EXPECT_EQ(X::IsMatchWith(row.a, row.b), row.match) << names;
         EXPECT_EQ(X::IsMatchWith(row.b, row.a), row.match) << names << " (turned round)";
     }
@@ -66,6 +68,11 @@ TEST(ItemColorInfoRules, AColourMatchesAnIdOnlyWhenItIsDefiniteOrUniversal) {
     EXPECT_FALSE(X::IsMatchWith(randomKind(2), 2));
     EXPECT_FALSE(X::IsMatchWith(none(2), 2));
     EXPECT_TRUE(X::Equals(X::Unknown(), randomKind(0)));
+    // A colour nobody set is the placeholder, not "no colour".
+    const ItemColorInfo unset{};
+    EXPECT_EQ(unset.type, ItemColor::KnownRandom);
+    EXPECT_EQ(unset.ID, 0);
+    EXPECT_TRUE(unset.IsKnown());
     EXPECT_EQ(X::IDs.size(), 6u);
 }
 

@@ -19,12 +19,15 @@
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
+#include "match3/model/SlotModule.h"
 #include "match3/model/SlotContentInterfaces.h"
 #include "match3/model/Slots.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipGeneratorController.h"
 #include "match3/model/ports/ChipMotion.h"
+#include "match3/model/ports/ChipPhysic.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/FieldArea.h"
 #include "match3/model/ports/LevelContentPools.h"
@@ -64,6 +67,16 @@ public:
 
     std::string ClassName() const override { return "TestChip"; }
 
+    // Where a test wants to see the order in which the board colours its chips.
+    static inline std::vector<int2>* coloured = nullptr;
+    void InitializeColor() override {
+        if (coloured)
+            if (const auto* module = slotModule())
+                if (const auto cells = module->Slots(); !cells.empty() && cells.front())
+                    coloured->push_back(cells.front()->coordinate);
+        Chip::InitializeColor();
+    }
+
     bool slow = true;
     bool centred = true;
     bool isDestroying = false;
@@ -75,9 +88,19 @@ public:
     std::string ClassName() const override { return "TestBox"; }
 };
 
-class TestPhysic : public LevelContent {
+// Chips that never fall: the board is stable as soon as gravity looks at it.
+class TestPhysic : public ChipPhysic {
 public:
-    std::type_index GetContentBaseType() const override { return typeid(TestPhysic); }
+    void SetIncomingSlotForAllSlots() override {}
+};
+
+// A board without generators; without one gravity never starts, so a test adds it when it
+// wants the board to settle.
+class NoGenerators : public LevelContent, public IChipGeneratorController {
+public:
+    bool Generate() override { return false; }
+    bool IsReadyToGenerate() override { return false; }
+    std::type_index GetContentBaseType() const override { return typeid(NoGenerators); }
 };
 
 class SilentAudio : public AudioController {
