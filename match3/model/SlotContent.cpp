@@ -77,8 +77,9 @@ void SlotContent::OnChangeSlot() {
 void SlotContent::InitializeColor() {
     auto* shown = body();
     const bool colored = dynamic_cast<const IColored*>(this) != nullptr;
-    if (colored && colorInfo().type == ItemColor::KnownRandom && gameplay && gameplay->ChipColorStrategy)
-        SetColorInfo(gameplay->ChipColorStrategy->ColorOnEntry(*this, colorInfo()));
+    const auto board = gameplay.lock();
+    if (colored && colorInfo().type == ItemColor::KnownRandom && board && board->ChipColorStrategy)
+        SetColorInfo(board->ChipColorStrategy->ColorOnEntry(*this, colorInfo()));
     if (colored && colorInfo().IsKnown()) {
         // Choosing a KnownRandom colour is the board's colour strategy's work; the strategies
         // join with the gameplay, until then a content keeps the colour it was given.

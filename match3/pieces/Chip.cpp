@@ -182,7 +182,8 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         auto self = weak.lock();
         if (!self) co_return;
         if (!self->IsAlive() || !self->simulationAllowed) break;
-        const bool playing = self->gameplay && self->gameplay->IsPlaying();
+        const auto board = self->gameplay.lock();
+        const bool playing = board && board->IsPlaying();
         if (!self->enabled() || !playing || (destroyable && self->destroying())) continue;
         const SlotModule* module = self->slotModule();
         if (!module || !module->Slot()) co_return;
