@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/QRandom.h"
+#include "match3/rules/ChipGenerators.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 
 namespace velmora_pieces_test {
@@ -71,6 +72,47 @@ TEST(BoardRefill, AnEmptyBoardFillsFromItsGeneratorsAndComesToRestTheSameWayEach
     RefillBoard again;
     ASSERT_GT(again.FillAndSettle(), 0);
     EXPECT_EQ(again.Colours(), first) << "the same seed fills the board the same way";
+}
+
+TEST_F(PiecesBoard, ABuiltBoardOfUncolouredChipsHoldsNoReadyMatch) {
+    ASSERT_NO_FATAL_FAILURE(Build(R"(
+        ? ? ? ? ? ?
+        ? ? ? ? ? ?
+        ? ? ? ? ? ?
+        ? ? ? ? ? ?
+        ? ? ? ? ? ?
+        ? ? ? ? ? ?
+    )"));
+    const auto rows = Colours();
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            ASSERT_GE(rows[y][x], 0);
+            if (x + 2 < rows[y].size())
+                EXPECT_FALSE(rows[y][x] == rows[y][x + 1] && rows[y][x] == rows[y][x + 2]) << "row " << y << " from " << x;
+            if (y + 2 < rows.size())
+                EXPECT_FALSE(rows[y][x] == rows[y + 1][x] && rows[y][x] == rows[y + 2][x]) << "column " << x << " from " << y;
+        }
+}
+
+TEST_F(PiecesBoard, AGeneratorTakesItsStartSpeedFromTheBoardsFallingRulesAndItsLastChip) {
+    ASSERT_NO_FATAL_FAILURE(Build("G\n_\n_\n_", {{'G', {Id("DefaultChipGenerator")}}}));
+    const auto physics = field->fieldContext->Get<RealisticChipPhysic>();
+    const auto generators = field->fieldContext->Get<ChipGeneratorController>();
+    ASSERT_TRUE(physics && generators && generators->generators.size() == 1);
+    const auto generator = generators->generators.front().lock();
+    ASSERT_TRUE(generator->physic) << "the board's falling rules offer the generators their start speed";
+    EXPECT_EQ(generator->physic.get(), static_cast<IChipGenerationPhysic*>(physics.get()));
+    EXPECT_FLOAT_EQ(generator->physic->speedInitialGen(), physics->rules::ChipPhysic::speedInitialGen);
+
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return generator->lastChip.lock() != nullptr; }));
+    const auto first = std::dynamic_pointer_cast<LandingChip>(generator->lastChip.lock());
+    ASSERT_TRUE(first);
+    Frames(2);
+    const auto* moving = dynamic_cast<const IChipVelocity*>(first.get());
+    ASSERT_TRUE(moving) << "a falling chip tells its generator how fast it goes";
+    EXPECT_GT(moving->Velocity(), physics->rules::ChipPhysic::speedInitialGen - 0.001f) << "it started at the generation speed";
+    EXPECT_FLOAT_EQ(moving->Velocity(), first->velocity);
 }
 
 }  // namespace
