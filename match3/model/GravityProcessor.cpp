@@ -176,7 +176,9 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
                 for (const auto& chip : *tracked) {
                     auto* motion = Motion(*chip);
                     if (!motion) continue;
-                    if (Stable(*chip))
+                    // Only a chip at rest is stopped: a stable one may still glide to its centre,
+                    // and stopping it there would leave it short.
+                    if (motion->IsAtRest())
                         motion->StopSimulation();
                     else
                         motion->StartSimulation(-1.0f);

@@ -81,7 +81,7 @@ void Chip::StopSimulation() {
     if (simulationProcess) scheduler().Stop(simulationProcess);
     simulationProcess.reset();
     simulationAllowed = false;
-    Velocity = 0.0f;
+    velocity = 0.0f;
 }
 
 bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
@@ -100,10 +100,12 @@ bool Chip::IsStable() { return GetNextSlot() == nullptr; }
 
 bool Chip::IsStableByVelocity() {
     const float initial = physic ? physic->speedInitial : 0.0f;
-    return Velocity <= 1.1f * initial;
+    return velocity <= 1.1f * initial;
 }
 
 bool Chip::IsCentered() { return Within(localPosition(), centeredDistance); }
+
+bool Chip::IsAtRest() { return IsStable() && Within(localPosition(), settledDistance); }
 
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
@@ -169,7 +171,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         if (!self) co_return;
         self->simulationAllowed = true;
         destroyable = dynamic_cast<IDestroyable*>(self.get()) != nullptr;
-        self->Velocity = 0.0f;
+        self->velocity = 0.0f;
     }
     // The chip is locked afresh after every frame and never held across one: a routine that
     // kept its chip alive would keep a dead board's chips alive with it.
@@ -202,15 +204,15 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
             self->deltaDistance = 0.0f;
             const bool animate = self->AllowAnimations();
             if (animate) {
-                if (self->Velocity == 0.0f)
-                    self->Velocity = initialSpeed >= 0.0f ? initialSpeed : (self->physic ? self->physic->speedInitial : 0.0f);
+                if (self->velocity == 0.0f)
+                    self->velocity = initialSpeed >= 0.0f ? initialSpeed : (self->physic ? self->physic->speedInitial : 0.0f);
                 if (self->physic) {
-                    self->Velocity += self->physic->acceleration * delta;
-                    self->Velocity = std::min(self->Velocity, self->physic->speedMax);
+                    self->velocity += self->physic->acceleration * delta;
+                    self->velocity = std::min(self->velocity, self->physic->speedMax);
                 }
-                self->deltaDistance = delta * self->Velocity;
+                self->deltaDistance = delta * self->velocity;
             } else {
-                self->Velocity = 100.0f;
+                self->velocity = 100.0f;
                 self->deltaDistance = 10.0f;
             }
             const bool handedOn = self->GravityReaction();
@@ -218,7 +220,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
                 if (animate) {
                     while (!Within(self->localPosition(), settledDistance)) {
                         const platform::Vector2 d = self->localPosition();
-                        const float step = self->Delta() * self->Velocity;
+                        const float step = self->Delta() * self->velocity;
                         const float distance = d.magnitude();
                         self->SetPosition(distance <= step ? self->SlotCentre() : self->position() - d * (step / distance));
                         self.reset();
@@ -229,7 +231,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
                 } else {
                     self->SetLocalPosition({0.0f, 0.0f});
                 }
-                self->Velocity = 0.0f;
+                self->velocity = 0.0f;
                 if (self->toLand) {
                     self->OnLand();
                     self->toLand = false;
@@ -245,7 +247,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
     }
     if (const auto self = weak.lock()) {
         self->simulationProcess.reset();
-        self->Velocity = 0.0f;
+        self->velocity = 0.0f;
     }
 }
 

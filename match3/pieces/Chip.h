@@ -15,6 +15,7 @@
 #include "match3/model/ports/ChipImpulse.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/rules/ChipFixTime.h"
+#include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipPhysic.h"
 #include "match3/rules/ports/ChipToLand.h"
 #include "match3/runtime/CoroutineCore.h"
@@ -28,7 +29,8 @@ class Chip : public match3::Chip,
              public IChipMotion,
              public IChipImpulse,
              public IChipFixTime,
-             public IChipToLand {
+             public IChipToLand,
+             public IChipVelocity {
 public:
     // A chip nearer its centre than this counts as centred.
     static constexpr float centeredDistance = 0.175f;
@@ -48,7 +50,9 @@ public:
     CoroutineCore::RoutinePtr simulationProcess;
     bool simulationAllowed = false;
     bool isMovementSuspended = false;
-    float Velocity = 0.0f;
+    // The current falling speed; read by a generator through Velocity() so the chip it makes
+    // next never overtakes this one.
+    float velocity = 0.0f;
     float deltaDistance = 0.0f;
     platform::Vector2 impuls;
     CoroutineCore::RoutinePtr bouncing;
@@ -66,7 +70,9 @@ public:
     bool IsSimulating() override;
     bool IsStable() override;
     bool IsStableByVelocity() override;
+    float Velocity() const override { return velocity; }
     bool IsCentered() override;
+    bool IsAtRest() override;
     void FixTime(bool ready) override;
     float lastFixTime() const override { return _lastFixTime; }
     void SetLastFixTime(float value) { _lastFixTime = value; }

@@ -11,6 +11,7 @@
 #include "match3/model/LevelContentTypes.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/LevelGameplay.h"
 #include "match3/model/Slot.h"
 #include "match3/model/SlotModule.h"
 #include "match3/model/ports/ChipMotion.h"
@@ -53,6 +54,13 @@ void ChipGeneratorBase::OnAddToSpace(Space& joined) {
     const auto context = this->context();
     if (!context) return;
     colorSettings = LevelColorSettings::Of(*context);
+    // A generator placed from a level record is made without injection: it makes its chips
+    // with the board's own makers, which the gameplay holds.
+    if (!GameplayItemCreator || !GameplayPrefabsContainer)
+        if (const auto gameplay = context->Get<LevelGameplay>()) {
+            if (!GameplayItemCreator) GameplayItemCreator = gameplay->GameplayItemCreator;
+            if (!GameplayPrefabsContainer) GameplayPrefabsContainer = gameplay->GameplayPrefabsContainer;
+        }
     const auto physics = context->GetAll<IChipGenerationPhysic>();
     physic = physics.empty() ? nullptr : physics.front();
     const auto controllers = context->GetAll<ChipGeneratorController>();
@@ -167,18 +175,22 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
 
 // ---- default ----
 
-DefaultChipGenerator::DefaultChipGenerator() : defaultChipInfo(ChipRecord(ItemColorInfo{ItemColor::KnownRandom, 0})) {
-    for (int32_t i = 0; i < 6; ++i) colorInfos.push_back(ChipRecord(ItemColorInfo::ByID(i)));
-}
+DefaultChipGenerator::DefaultChipGenerator() = default;
 
 void DefaultChipGenerator::OnAddToSpace(Space& joined) {
     ChipGeneratorBase::OnAddToSpace(joined);
+    // The chip records look their kind up in the content storage, which makes a prototype of
+    // every content kind, this generator among them: they wait until a board is live.
+    if (colorInfos.empty()) {
+        defaultChipInfo = ChipRecord(defaultColorInfo);
+        for (int32_t i = 0; i < colorCount; ++i) colorInfos.push_back(ChipRecord(ItemColorInfo::ByID(i)));
+    }
     const auto board = field.lock();
     if (board) ChipColorStrategy = std::make_shared<ChipColorStrategyRandom>(board->slots, colorSettings);
 }
 
 ContentInfo DefaultChipGenerator::CreateChipInfo(int32_t id) const {
-    if (id < 0 || id >= static_cast<int32_t>(colorInfos.size())) throw std::out_of_range("colour index");
+    if (id < 0 || id >= colorCount) throw std::out_of_range("colour index");
     return ChipRecord(ItemColorInfo::ByID(id));
 }
 

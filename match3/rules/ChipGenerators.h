@@ -73,6 +73,9 @@ public:
     // Shared by every default generator of the level.
     static inline std::shared_ptr<IChipColorStrategy> ChipColorStrategy;
 
+    static constexpr int32_t colorCount = 6;
+
+    // Filled when the generator joins a board.
     ContentInfo defaultChipInfo;
     ItemColorInfo defaultColorInfo{ItemColor::KnownRandom, 0};
     std::vector<ContentInfo> colorInfos;

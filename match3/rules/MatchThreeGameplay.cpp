@@ -7,6 +7,7 @@
 #include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/ScriptableLevel.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
@@ -87,6 +88,13 @@ void MatchThreeGameplay::OnRemoveFromSpace(Space& left) {
 }
 
 std::shared_ptr<IColorBake> MatchThreeGameplay::GetColorBake() { return std::make_shared<MatchThreeColorBake>(); }
+
+std::shared_ptr<IChipColorStrategy> MatchThreeGameplay::CreateChipColorStrategy() {
+    if (!IChipColorStrategy::EmitFixed) return nullptr;
+    const auto board = field.lock();
+    const auto colors = board && board->fieldContext ? board->fieldContext->GetArgument<PresetColorSettings>() : nullptr;
+    return IChipColorStrategy::EmitFixed(slots, colors);
+}
 
 void MatchThreeGameplay::InitializeAsActive() {
     LevelGameplay::InitializeAsActive();

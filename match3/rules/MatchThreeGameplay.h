@@ -131,6 +131,8 @@ public:
     std::string ClassName() const override { return "MatchThreeGameplay"; }
 
 protected:
+    // The build-time colour choice, so a freshly built board holds no ready match.
+    std::shared_ptr<IChipColorStrategy> CreateChipColorStrategy() override;
     void SetupControl(TouchControl& control) override;
     void ClearControl(TouchControl& control) override;
     // The swipe reader of a new touch; none until the swap rules join.

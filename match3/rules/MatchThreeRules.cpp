@@ -3,6 +3,8 @@
 #include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/LevelContentTypes.h"
 #include "match3/model/Match3ModelTypes.h"
+#include "match3/rules/ChipColorStrategy.h"
+#include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ItemColorPalette.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/MatchThreeGameplay.h"
@@ -14,6 +16,11 @@ void MatchThreeRules::Install() {
     Match3ModelTypes::Install();
     LevelContentTypes::Register<MatchThreeGameplay>("MatchThreeGameplay");
     LevelContentTypes::Register<ItemColorPalette>("ItemColorPalette");
+    // The sources of new chips and the controller every board drives them through.
+    LevelContentTypes::Register<DefaultChipGenerator>("DefaultChipGenerator");
+    LevelContentTypes::Register<ExtendedChipGenerator>("ExtendedChipGenerator");
+    LevelContentTypes::Register<ChipGeneratorController>("ChipGeneratorController");
+    ChipColorStrategies::Install();
     PresetColorSettings::Emit = [](platform::Instantiator* instantiator) -> std::shared_ptr<PresetColorSettings> {
         auto settings = std::make_shared<PresetLevelColorSettings>();
         if (instantiator) settings->prefabsContainer = instantiator->tryResolve<GameplayPrefabsContainer>();
@@ -21,6 +28,9 @@ void MatchThreeRules::Install() {
     };
 }
 
-void MatchThreeRules::Uninstall() { PresetColorSettings::Emit = nullptr; }
+void MatchThreeRules::Uninstall() {
+    PresetColorSettings::Emit = nullptr;
+    ChipColorStrategies::Uninstall();
+}
 
 }  // namespace ombrix::gameplay::match3

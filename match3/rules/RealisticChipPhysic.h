@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Side.h"
+#include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipPhysic.h"
 
 namespace ombrix::gameplay::match3 {
@@ -18,7 +19,7 @@ class GroupblockController;
 class Portal;
 class Slots;
 
-class RealisticChipPhysic : public rules::ChipPhysic {
+class RealisticChipPhysic : public rules::ChipPhysic, public IChipGenerationPhysic {
 public:
     // One way out of a cell. The side is a tag: Bottom for the straight fall, BottomLeft and
     // BottomRight for the first and second diagonal, whatever the real direction.
@@ -47,6 +48,9 @@ public:
     static bool CanFallTo(const Slot* slot);
     // The cell is free and its own column will not fill it.
     bool CanFallDiagonallyInto(const std::shared_ptr<Slot>& slot);
+
+    // The loaded start speed of generated chips, offered to the generators.
+    float speedInitialGen() const override { return rules::ChipPhysic::speedInitialGen; }
 
     std::string ClassName() const override { return "RealisticChipPhysic"; }
 

@@ -17,6 +17,10 @@ public:
     // Less than 0.175 from its slot's centre.
     virtual bool IsCentered() = 0;
     virtual bool IsSimulating() = 0;
+    // Stable and come to rest on its slot's centre: stopping its fall now leaves it in place.
+    // Centred alone is not enough, a chip that close may still be gliding in. A chip that
+    // never glides rests whenever it is stable.
+    virtual bool IsAtRest() { return IsStable(); }
     // Ready: the last fix time becomes 0; otherwise the space's absolute time.
     virtual void FixTime(bool ready) = 0;
 };

@@ -28,7 +28,7 @@ TEST_F(ChipFall, ABoardWithHolesFallsIntoPlaceAndSettles) {
     EXPECT_EQ(Colours(), (Rows{{_, _, _}, {_, _, _}, {0, 1, 2}, {3, 4, 5}}));
     for (const auto& chip : Chips()) {
         EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
-        EXPECT_FLOAT_EQ(chip->Velocity, 0.0f);
+        EXPECT_FLOAT_EQ(chip->velocity, 0.0f);
     }
     EXPECT_EQ(ChipAt(1, 0)->landings, 0) << "a chip that never moved never lands";
     EXPECT_EQ(ChipAt(0, 1)->landings, 1);
@@ -46,7 +46,7 @@ TEST_F(ChipFall, ALongFallReachesTheTopSpeedAndLandsOnce) {
     Frames(3);
     const bool landed = RunUntil([&] {
         chip = Chips().front();
-        fastest = std::max(fastest, chip->Velocity);
+        fastest = std::max(fastest, chip->velocity);
         return Settled();
     });
     ASSERT_TRUE(landed);
@@ -117,17 +117,17 @@ TEST_F(OwnFall, AStartIsRefusedWhileSuspendedOrRunningAndArmsTheFallForTheNextFr
     const auto running = chip->simulationProcess;
     chip->StartSimulation(-1.0f);
     EXPECT_EQ(chip->simulationProcess, running);
-    EXPECT_FLOAT_EQ(chip->Velocity, 0.0f) << "the first step only arms the fall";
+    EXPECT_FLOAT_EQ(chip->velocity, 0.0f) << "the first step only arms the fall";
     EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 2));
 
     Frame();
     const float delta = chip->time()->Delta;
-    EXPECT_FLOAT_EQ(chip->Velocity, 2.5f + 20.0f * delta);
+    EXPECT_FLOAT_EQ(chip->velocity, 2.5f + 20.0f * delta);
     EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 1)) << "handed on to the free cell below";
     EXPECT_LT(chip->lastFixTime(), chip->time()->AbsoluteTime + 1e-6f);
     EXPECT_GE(chip->lastFixTime(), 0.0f);
 
-    ASSERT_TRUE(RunUntil([&] { return chip->slotModule()->Slot() == SlotAt(0, 0) && chip->IsCentered() && chip->Velocity == 0.0f; }));
+    ASSERT_TRUE(RunUntil([&] { return chip->slotModule()->Slot() == SlotAt(0, 0) && chip->IsCentered() && chip->velocity == 0.0f; }));
     EXPECT_EQ(chip->landings, 1);
     EXPECT_TRUE(chip->IsSimulating()) << "the routine idles until the board stops it";
     chip->StopSimulation();
@@ -150,9 +150,9 @@ TEST_F(OwnFall, RestTestsAtTheirBounds) {
     chip->SetPosition(own + platform::Vector2(0.0f, -0.176f));
     EXPECT_FALSE(chip->IsCentered());
 
-    chip->Velocity = 1.1f * chip->physic->speedInitial;
+    chip->velocity = 1.1f * chip->physic->speedInitial;
     EXPECT_TRUE(chip->IsStableByVelocity());
-    chip->Velocity += 0.01f;
+    chip->velocity += 0.01f;
     EXPECT_FALSE(chip->IsStableByVelocity());
 
     EXPECT_FALSE(chip->IsStable()) << "the cell below is free";

@@ -1,8 +1,7 @@
 #pragma once
 // A board as the level flow builds it, with the real chips and falling rules: a launched puzzle
 // space, one board built from an ASCII drawing with the shipped settings records. The chips
-// count their landings; the board has no chip generators yet, so a stand-in that never makes a
-// chip takes their place.
+// count their landings; boards drawn with generators refill through the real ones.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,7 +23,6 @@
 #include "match3/model/SlotModule.h"
 #include "match3/model/Slots.h"
 #include "match3/model/ports/AudioController.h"
-#include "match3/model/ports/ChipGeneratorController.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/FieldArea.h"
 #include "match3/model/ports/LevelContentPools.h"
@@ -54,13 +52,6 @@ public:
         SimpleChip::OnLand();
     }
     int landings = 0;
-};
-
-class NoGenerators : public LevelContent, public IChipGeneratorController {
-public:
-    bool Generate() override { return false; }
-    bool IsReadyToGenerate() override { return false; }
-    std::type_index GetContentBaseType() const override { return typeid(NoGenerators); }
 };
 
 class SilentAudio : public AudioController {
@@ -94,7 +85,6 @@ inline void RegisterPieces() {
         ChipPieces::Install();
         FallingRules::Install();
         LevelContentTypes::Register<LandingChip>("SimpleChip");
-        LevelContentTypes::Register<NoGenerators>("ChipGeneratorController");
         return true;
     }();
     (void)done;
@@ -236,9 +226,7 @@ struct PiecesBoard : ::testing::Test {
     // Gravity paces its restarts by the wall clock; the clock is in place before any board.
     platform::FakeClock clock;
     platform::ScopedClock scopedClock{clock};
-    // Gravity stops a chip as soon as it is centred and has nowhere to go, so a board paced at
-    // 0 s (as the shipped record is) stops chips before they have settled into their centres
-    // and landed; a tenth of a second lets them finish first.
+    // The pause between gravity's restarts of the chips' falls; the shipped record has none.
     float pacing = 0.1f;
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop;

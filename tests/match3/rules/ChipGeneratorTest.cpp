@@ -32,6 +32,8 @@ ContentInfo Record(const std::string& id, ItemColorInfo color) {
 struct GeneratorBoard : RulesBoard {
     // Puts the board's controller and an extended generator into the cell.
     std::shared_ptr<ExtendedChipGenerator> AddGenerator(int x, int y) {
+        // The board brings its own controller when the rules are installed.
+        if (!generators) generators = field->fieldContext->Get<ChipGeneratorController>();
         if (!generators) {
             generators = std::make_shared<ChipGeneratorController>();
             field->AddContent(generators);

@@ -15,6 +15,9 @@ struct Readiness : RulesBoard {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r g b\ng b r"}})));
         gameplay->InitializeAsActive();
+        // The still board's gravity settles at once and raises its flag only then; the tests
+        // start from a board that counts as falling.
+        gameplay->SetState(State::GravityStable, false);
         ASSERT_FALSE(HasAnyFlag(gameplay->state(), State::GravityStable | State::LazyMatching));
         chip = ChipAt(1, 0);
         ASSERT_TRUE(chip);
