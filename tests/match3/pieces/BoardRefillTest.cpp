@@ -87,10 +87,12 @@ TEST_F(PiecesBoard, ABuiltBoardOfUncolouredChipsHoldsNoReadyMatch) {
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x) {
             ASSERT_GE(rows[y][x], 0);
-            if (x + 2 < rows[y].size())
+            if (x + 2 < rows[y].size()) {
                 EXPECT_FALSE(rows[y][x] == rows[y][x + 1] && rows[y][x] == rows[y][x + 2]) << "row " << y << " from " << x;
-            if (y + 2 < rows.size())
+            }
+            if (y + 2 < rows.size()) {
                 EXPECT_FALSE(rows[y][x] == rows[y + 1][x] && rows[y][x] == rows[y + 2][x]) << "column " << x << " from " << y;
+            }
         }
 }
 
