@@ -11,6 +11,7 @@
 #include "match3/model/SlotModule.h"
 #include "match3/model/Slots.h"
 #include "match3/model/ports/BombChipBase.h"
+#include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/runtime/CoroutineExtensions.h"
 #include "match3/runtime/SpaceTime.h"

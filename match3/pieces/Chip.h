@@ -43,13 +43,9 @@ public:
     bool IsInfected = false;
     std::shared_ptr<rules::ChipPhysic> physic;
     platform::Ref<platform::Transform> icon;
-    bool swapable = true;
     bool toLand = true;
-    bool lockPosition = false;
-    bool isSwapping = false;
     CoroutineCore::RoutinePtr simulationProcess;
     bool simulationAllowed = false;
-    bool isMovementSuspended = false;
     // The current falling speed; read by a generator through Velocity() so the chip it makes
     // next never overtakes this one.
     float velocity = 0.0f;
@@ -60,9 +56,6 @@ public:
     // Whether a hit on this chip also reaches the under-collect modifiers of its cell.
     bool CanHitUnderCollectOnHit() const override { return false; }
     virtual void OnLand();
-    virtual void PlayTapHighlight() {}
-    virtual void PlaySwipeHighlight() {}
-    virtual void CloseHighlight() {}
 
     // A negative initial speed starts at the physics' own.
     void StartSimulation(float initialSpeed) override;

@@ -26,7 +26,7 @@ public:
     std::string ClassName() const override { return "ShuffledChip"; }
 };
 
-class TestBomb : public BombChipBase {
+class TestBomb : public Chip, public BombChipBase {
 public:
     bool CanHitUnderCollectOnHit() const override { return false; }
     std::string ClassName() const override { return "TestBomb"; }

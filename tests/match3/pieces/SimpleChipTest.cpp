@@ -26,7 +26,7 @@ TEST(ColoredVariableRecord, LoadsTheKnownColourAndSavesTheSameText) {
     EXPECT_EQ(variable.info, ItemColorInfo::ByID(3)) << "a broken record leaves the colour";
 }
 
-class PoweredPiece : public BombChipBase {
+class PoweredPiece : public Chip, public BombChipBase {
 public:
     bool CanHitUnderCollectOnHit() const override { return false; }
 };
