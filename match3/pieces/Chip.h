@@ -18,6 +18,7 @@
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipPhysic.h"
 #include "match3/rules/ports/ChipToLand.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/CoroutineCore.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Ref.h"
@@ -30,7 +31,8 @@ class Chip : public match3::Chip,
              public IChipImpulse,
              public IChipFixTime,
              public IChipToLand,
-             public IChipVelocity {
+             public IChipVelocity,
+             public IInfectable {
 public:
     // A chip nearer its centre than this counts as centred.
     static constexpr float centeredDistance = 0.175f;
@@ -40,7 +42,7 @@ public:
     static constexpr float settledDistance = 0.001f;
 
     std::shared_ptr<const dataholders::ChipData> _chipData;
-    bool IsInfected = false;
+    bool isInfected = false;
     std::shared_ptr<rules::ChipPhysic> physic;
     platform::Ref<platform::Transform> icon;
     bool toLand = true;
@@ -52,6 +54,10 @@ public:
     float deltaDistance = 0.0f;
     platform::Vector2 impuls;
     CoroutineCore::RoutinePtr bouncing;
+
+    // Jelly carried into the next match.
+    bool IsInfected() const override { return isInfected; }
+    void SetIsInfected(bool value) override { isInfected = value; }
 
     // Whether a hit on this chip also reaches the under-collect modifiers of its cell.
     bool CanHitUnderCollectOnHit() const override { return false; }

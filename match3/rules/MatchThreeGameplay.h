@@ -41,7 +41,10 @@ class MatchThreeGameplayData;
 }
 
 class AudioController;
+class Chip;
 class EffectCreator;
+class IInfectable;
+class InfectionController;
 class GameplayItemCreator;
 class GameplayPrefabsContainer;
 class HitContext;
@@ -99,6 +102,15 @@ public:
     std::vector<Combination> combinations;
     float WaitBeforeDroppingCreatedPowerUp = 0.1f;
     std::string MergeForPowerUpSound = "MergeForPowerUp";
+    // The jelly bookkeeping of the player's last action: the pieces it moved or set off, which
+    // carry jelly into the match they make. None on a board without jelly rules.
+    std::shared_ptr<InfectionController> _infectionController;
+    std::weak_ptr<IInfectable> lastChipA;
+    std::weak_ptr<IInfectable> lastChipB;
+    std::weak_ptr<Chip> swipeChipA;
+    std::weak_ptr<Chip> swipeChipB;
+    bool lastSwipe = false;
+    bool isMixChecked = false;
 
     // Life cycle.
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;

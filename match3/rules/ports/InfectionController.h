@@ -1,0 +1,56 @@
+#pragma once
+// The jelly rules as the swap, the matching and the power-ups use them: the obstacles own the
+// jelly and implement this. A board without jelly has no controller, or one that answers that
+// the board holds none.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/int2.h"
+
+namespace ombrix::gameplay::match3 {
+
+class Slot;
+
+// A piece that may carry jelly into the match it joins.
+class IInfectable {
+public:
+    virtual ~IInfectable() = default;
+    virtual bool IsInfected() const = 0;
+    virtual void SetIsInfected(bool value) = 0;
+};
+
+enum class InfectionType : int32_t {
+    Match = 0,
+    Bomb = 1,
+    LinedBombVertical = 2,
+    LinedBombHorizontal = 3,
+    NodeBomb = 4,
+    JumpingBombLand = 5,
+    LolipopBooster = 6,
+    NodeBombNodeBombMerge = 7,
+    Drill = 8,
+};
+
+// What a hit tells the jelly rules.
+struct InfectionHitContext {
+    InfectionType type = InfectionType::Match;
+    std::shared_ptr<Slot> centerSlot;
+    std::vector<std::shared_ptr<Slot>> hitGroup;
+    bool isInfected = false;
+    std::optional<int2> centerCoordinate;
+};
+
+class InfectionController {
+public:
+    virtual ~InfectionController() = default;
+    // The current field holds at least one jelly cell.
+    virtual bool HasAnyInfectionInBoard() const = 0;
+    // Jelly lies at the coordinate, whatever the cell holds.
+    virtual bool SlotHasInfectionNoContentCheck(int2 coordinate) const = 0;
+    // Spreads jelly for a hit: a hit carrying jelly covers its whole group, others follow the
+    // rule of their kind. The same hit told twice counts once.
+    virtual void CheckInfect(const InfectionHitContext& hit) = 0;
+};
+
+}  // namespace ombrix::gameplay::match3
