@@ -66,13 +66,14 @@ std::shared_ptr<HitContext> Keepable(const HitContext& hit) {
                                              hit.mixHitType);
     copy->currentHitId = hit.currentHitId;
     copy->solutionID = hit.solutionID;
-    copy->onHit = hit.onHit;
     copy->nodeBombAndBombMixId = hit.nodeBombAndBombMixId;
     copy->nodeBombAndBombMixCurrentHitSlot = hit.nodeBombAndBombMixCurrentHitSlot;
     copy->allHitSlots = hit.allHitSlots;
     copy->willMakePowerUp = hit.willMakePowerUp;
-    // The original was raised already; the copy must not raise the hub again.
+    // The original was raised already: the copy is marked raised (with no handler to call yet)
+    // before it takes the handlers, so it never raises the hub again.
     copy->TriggerOnHit();
+    copy->onHit = hit.onHit;
     return copy;
 }
 
