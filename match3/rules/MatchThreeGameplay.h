@@ -3,12 +3,11 @@
 // record, colours the board with the match-three bake before play, routes each finger's touches
 // to a swipe reader, keeps the player's input off until the start and while the game is paused,
 // and answers which pieces have come to rest and may match (the ready dictionary, refilled at
-// most once per frame).
+// most once per frame). It analyses the board into matches and matches them, giving near hits to
+// the neighbours of matched chips.
 //
-// Swapping, match analysis, matching, move finding and hints join later. Until then the mode
-// gives the board's neutral answers: it matches nothing, finds no solution, never runs out of
-// moves, shows no hint, makes no swipe reader (CreateTouchToSwap) and has no near-hit rule
-// (ProcessNearHits).
+// Swapping, move finding and hints join later. Until then the mode never runs out of moves,
+// shows no hint and makes no swipe reader (CreateTouchToSwap).
 #include <climits>
 #include <cstdint>
 #include <map>
