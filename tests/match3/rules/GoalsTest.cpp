@@ -13,6 +13,7 @@
 #include "match3/model/ContentInfoVariableData.h"
 #include "match3/model/Effect.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/LevelValidation.h"
 #include "match3/model/ports/MatchingPool.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/CollectionGoal.h"
@@ -27,6 +28,7 @@
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/SpaceObject.h"
 #include "platform/base/Log.h"
+#include "platform/content/ContentStore.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/PlayBoard.h"
 
@@ -361,6 +363,23 @@ TEST_F(GoalBoard, ABudgetMadeBeforeItsGoalWaitsForIt) {
     goal->count = 5;
     field->AddContent(goal);
     EXPECT_EQ(budget->budget, 2);
+}
+
+TEST_F(GoalBoard, AShippedLevelPlaysItsGoalsOnItsBoardAndItsMovesForTheLevel) {
+    const platform::ContentStore store({std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "levels"});
+    const auto loaded = LoadLevel(store, *container, 8);
+    ASSERT_TRUE(loaded.level) << loaded.error;
+    ASSERT_NO_FATAL_FAILURE(Build(*loaded.level));
+    const auto goals = Goals();
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0]->MissionTypeCache(), "ColorCollectionGoal_Known_4");
+    EXPECT_EQ(goals[0]->count, 25);
+    EXPECT_EQ(goals[1]->MissionTypeCache(), "ContentCollectionGoal_Box");
+    EXPECT_EQ(goals[1]->count, 10);
+    EXPECT_TRUE(goals[1]->GetIcon().has_value());
+    const auto limit = LevelMovements::GetInstance();
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(limit->movesLeft, 26);
 }
 
 struct MovesCase {
