@@ -7,11 +7,19 @@
 #include <vector>
 
 #include "match3/model/LevelContent.h"
+#include "match3/runtime/GameEntity.h"
+#include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {
 
-class CountController {
+class LiveContext;
+
+class CountController : public GameEntity {
 public:
+    // The budget of the content id in the board's context, made and started on first call.
+    // None for an empty id or one the game has no prototype of: emit without a budget then.
+    static std::shared_ptr<CountController> CreateOrFind(LiveContext& context, const std::string& contentId);
+
     std::shared_ptr<LevelContent> reference;
     int32_t budget = 0;
     bool stoped = false;
@@ -24,9 +32,12 @@ public:
     // One emission granted (true) or refused.
     bool GetOrderToGenerate();
     void OnOutOfBudget(std::function<void()> callback);
+    // Waits for the content collection goal of the reference's id, present or still to come.
+    void Start();
 
 private:
     void End();
+    platform::Connection generated_;
     std::vector<std::function<void()>> _onOutOfBudget;
 };
 

@@ -5,8 +5,10 @@
 #include "match3/model/Match3ModelTypes.h"
 #include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ChipGenerators.h"
+#include "match3/rules/CollectorItemGoals.h"
 #include "match3/rules/ItemColorPalette.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/rules/LevelMovements.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "platform/di/Instantiator.h"
 
@@ -20,6 +22,12 @@ void MatchThreeRules::Install() {
     LevelContentTypes::Register<DefaultChipGenerator>("DefaultChipGenerator");
     LevelContentTypes::Register<ExtendedChipGenerator>("ExtendedChipGenerator");
     LevelContentTypes::Register<ChipGeneratorController>("ChipGeneratorController");
+    // The board's goals and the level's move limit.
+    LevelContentTypes::Register<ColorCollectionGoal>("ColorCollectionGoal");
+    LevelContentTypes::Register<ContentCollectionGoal>("ContentCollectionGoal");
+    LevelContentTypes::Register<ColoredCollectionGoalForCollectorItem>("ColoredCollectionGoalForCollectorItem");
+    LevelContentTypes::Register<ContentCollectionGoalForCollectorItem>("ContentCollectionGoalForCollectorItem");
+    LevelContentTypes::Register<LevelMovements>("LevelMovements");
     ChipColorStrategies::Install();
     PresetColorSettings::Emit = [](platform::Instantiator* instantiator) -> std::shared_ptr<PresetColorSettings> {
         auto settings = std::make_shared<PresetLevelColorSettings>();

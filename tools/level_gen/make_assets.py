@@ -202,11 +202,14 @@ def content_goal(cid, count, everything=False):
 
 
 def level(number, moves, colours, goals, rows):
+    # Goals belong to the board they are played on; the move limit and the boosters to the level.
+    field = board(rows)
+    field['extensionsData'] += goals
     return {'LevelNumber': number, 'VersionNumber': 1,
             'PresetColorSettingsData': {'colorPaletteData': 'CandyColors', 'colorIDs': list(range(colours))},
             'ExtensionsData': [content('Movements', var('CountVariable', {'count': moves})),
-                               content('GPBoosterSetAll')] + goals,
-            'FieldsData': [board(rows)]}
+                               content('GPBoosterSetAll')],
+            'FieldsData': [field]}
 
 
 LEVELS = [

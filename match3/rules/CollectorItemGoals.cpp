@@ -1,0 +1,131 @@
+#include "match3/rules/CollectorItemGoals.h"
+
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "match3/rules/ports/GameTopBarMissionController.h"
+#include "platform/di/Instantiator.h"
+#include "match3/model/SlotContent.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Transform.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+// Seeking pieces go for a collector's items before anything else.
+constexpr int32_t kCollectorItemRating = 999999;
+
+std::shared_ptr<dataholders::E_Collector_22Data> CollectorRecord(const GameplayPrefabsContainer* container,
+                                                                  const std::string& id) {
+    std::shared_ptr<dataholders::E_Collector_22Data> record;
+    if (!container || !container->TryGetData(id, record)) return nullptr;
+    return record;
+}
+}  // namespace
+
+void CollectionGoal::Register(platform::Instantiator& instantiator) {
+    instantiator.registerClass<ColorCollectionGoal, LevelContent, CollectionGoal>();
+    instantiator.registerClass<ContentCollectionGoal, LevelContent, CollectionGoal>();
+    instantiator.registerClass<ColoredCollectionGoalForCollectorItem, LevelContent, CollectionGoal>();
+    instantiator.registerClass<ContentCollectionGoalForCollectorItem, LevelContent, CollectionGoal>();
+}
+
+void CollectorItemGoal::Deliver(CollectionGoal& goal, SlotContent& content) {
+    if (goal.collected < goal.count) ++goal.collected;
+    if (goal.collectingEffect.empty()) {
+        if (const auto collector = collectorItem.lock()) collector->OnCollect(goal.count - goal.collected);
+        return;
+    }
+    if (!destinationTransform || !content.body()) return;
+    const auto destination = destinationTransform->position();
+    const std::weak_ptr<ICollector> collector = collectorItem;
+    const std::weak_ptr<CollectionGoal> self = std::static_pointer_cast<CollectionGoal>(goal.shared_from_this());
+    // The collector shows the count and the effects; the goal plays no sound of its own here.
+    (void)goal.Fly(content, platform::Vector2(destination.x, destination.y), nullptr, [self, collector](SpaceObject*) {
+        const auto owner = self.lock();
+        const auto receiver = collector.lock();
+        if (owner && receiver) receiver->OnCollect(owner->count - owner->collected);
+    });
+}
+
+// ---- colour ----
+
+std::vector<VariableType> ColoredCollectionGoalForCollectorItem::GetVariblesTypes() const {
+    auto types = ColorCollectionGoal::GetVariblesTypes();
+    types.push_back(VariableType::Of<CollectorVariable>());
+    return types;
+}
+
+void ColoredCollectionGoalForCollectorItem::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
+    if (const auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) collectorID = collector->CollectorID;
+    ColorCollectionGoal::SetupVariable(variable);
+}
+
+void ColoredCollectionGoalForCollectorItem::OnStartDestroying(SlotContent& content, HitContext*) {
+    if (!ContentFilter(content) || IsComplete()) return;
+    Deliver(*this, content);
+}
+
+int32_t ColoredCollectionGoalForCollectorItem::RateContent(SlotContent& content) {
+    if (isComplete || !ContentFilter(content)) return 0;
+    return kCollectorItemRating;
+}
+
+std::optional<platform::Sprite> ColoredCollectionGoalForCollectorItem::GetIcon() {
+    if (icon) return icon;
+    const auto record = CollectorRecord(GameplayPrefabsContainer.get(), "E_Collector_22");
+    if (!record) {
+        platform::Log::exception("EXCEPTION! Could not find collector item scriptable data. Returning...");
+        return std::nullopt;
+    }
+    const int32_t id = colorInfo_.ID;
+    const auto& icons = record->CollectorItemGoalIconsForSimpleChips;
+    if (id < 0 || id >= static_cast<int32_t>(icons.size())) return std::nullopt;
+    icon = platform::Sprite{icons[static_cast<size_t>(id)]};
+    return icon;
+}
+
+// ---- content ----
+
+std::vector<VariableType> ContentCollectionGoalForCollectorItem::GetVariblesTypes() const {
+    auto types = ContentCollectionGoal::GetVariblesTypes();
+    types.push_back(VariableType::Of<CollectorVariable>());
+    return types;
+}
+
+void ContentCollectionGoalForCollectorItem::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
+    if (const auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) collectorID = collector->CollectorID;
+    ContentCollectionGoal::SetupVariable(variable);
+}
+
+void ContentCollectionGoalForCollectorItem::OnStartDestroying(SlotContent& content, HitContext*) {
+    if (!ContentFilter(content) || IsComplete()) return;
+    Deliver(*this, content);
+}
+
+int32_t ContentCollectionGoalForCollectorItem::RateContent(SlotContent& content) {
+    if (isComplete || !ContentFilter(content)) return 0;
+    return kCollectorItemRating;
+}
+
+std::optional<platform::Sprite> ContentCollectionGoalForCollectorItem::GetIcon() {
+    if (icon) return icon;
+    if (contentID == "ChipThrowerChip" && GameplayPrefabsContainer) {
+        std::shared_ptr<dataholders::SimpleChipData> chip;
+        const auto collector = CollectorRecord(GameplayPrefabsContainer.get(), "Collector");
+        // The thrower's chip shows the collector's fifth chip icon, once the list holds all six.
+        if (GameplayPrefabsContainer->TryGetData(contentID, chip) && collector &&
+            collector->CollectorItemGoalIconsForSimpleChips.size() >= 6) {
+            icon = platform::Sprite{collector->CollectorItemGoalIconsForSimpleChips[4]};
+            return icon;
+        }
+    }
+    return ContentCollectionGoal::GetIcon();
+}
+
+}  // namespace ombrix::gameplay::match3

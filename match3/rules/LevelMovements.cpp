@@ -1,0 +1,67 @@
+#include "match3/rules/LevelMovements.h"
+
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/PuzzleSpace.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/rules/ports/GameInputManager.h"
+#include "match3/runtime/LiveContext.h"
+#include "platform/di/Instantiator.h"
+
+namespace ombrix::gameplay::match3 {
+
+void LevelMovements::Register(platform::Instantiator& instantiator) {
+    instantiator.registerClass<LevelMovements, LevelContent, LevelLimitation>();
+}
+
+void LevelMovements::Construct(std::shared_ptr<GameInputManager> gameInputManager) {
+    _gameInputManager = std::move(gameInputManager);
+}
+
+std::shared_ptr<LevelMovements> LevelMovements::GetInstance() {
+    for (const auto& space : Space::all()) {
+        if (!std::dynamic_pointer_cast<PuzzleSpace>(space)) continue;
+        const auto owner = space->context();
+        return owner ? owner->Get<LevelMovements>() : nullptr;
+    }
+    return nullptr;
+}
+
+std::vector<VariableType> LevelMovements::GetVariblesTypes() const {
+    auto types = LevelLimitation::GetVariblesTypes();
+    types.push_back(VariableType::Of<CountVariable>());
+    return types;
+}
+
+void LevelMovements::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
+    LevelLimitation::SetupVariable(variable);
+    const auto moves = std::dynamic_pointer_cast<CountVariable>(variable);
+    if (!moves || moves->value < 2) return;
+    movesLeft = moves->value;
+    UpdateCounters();
+}
+
+void LevelMovements::OnAddToSpace(Space& space) {
+    LevelLimitation::OnAddToSpace(space);
+    UpdateCounters();
+}
+
+void LevelMovements::OnMove() {
+    movesLeft = movesLeft - 1 < 0 ? 0 : movesLeft - 1;
+    UpdateCounters();
+    if (isFirstInput) return;
+    if (_gameInputManager) _gameInputManager->OnFirstInputReceived();
+    isFirstInput = true;
+}
+
+void LevelMovements::SetMovesLeft(int32_t moves) {
+    movesLeft = moves;
+    UpdateCounters();
+}
+
+void LevelMovements::UpdateCounter(LevelLimitationBody&) {
+    if (!OnMoveChange.empty()) OnMoveChange.raise(movesLeft);
+}
+
+}  // namespace ombrix::gameplay::match3
