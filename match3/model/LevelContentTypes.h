@@ -30,6 +30,10 @@ public:
     static void Add(Entry entry);
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
+    // The whole list, and putting a list back: a tool or test that stands other classes behind
+    // the names for a while gives the previous ones back afterwards.
+    static std::vector<Entry> Snapshot() { return entries(); }
+    static void Restore(std::vector<Entry> saved) { entries() = std::move(saved); }
 
 private:
     static std::vector<Entry>& entries();

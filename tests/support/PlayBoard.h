@@ -3,10 +3,11 @@
 // ASCII drawing (or a level record) with the shipped settings records, the real match-three
 // mode, a fake clock and a bounded frame loop.
 //
-// `BoardFixture<Pieces>` takes the kinds of pieces as a parameter: `Pieces::Register()` runs once
-// per process, before the content storage first loads the shipped records, and says which
+// `BoardFixture<Pieces>` takes the kinds of pieces as a parameter: `Pieces::Register()` says which
 // classes stand behind the records' names (the real chips and falling rules, or a test's
-// stand-ins). `PlayBoard` is the board with the real ones.
+// stand-ins). The class list and the content storage are process-wide, so a fixture puts its
+// classes in place with a fresh storage and gives the previous list back when it ends: boards of
+// different kinds can share one test binary. `PlayBoard` is the board with the real ones.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,6 +37,8 @@
 #include "match3/model/ports/LevelContentPools.h"
 #include "match3/pieces/ChipPieces.h"
 #include "match3/rules/ChipPhysic.h"
+#include "match3/rules/CollectionGoal.h"
+#include "match3/rules/LevelMovements.h"
 #include "match3/rules/FallingRules.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchThreeRules.h"
@@ -101,8 +104,8 @@ struct BoardFixture : ::testing::Test {
     static constexpr float dt = 0.02f;
 
     BoardFixture() : mainLoop(loop) {
-        static const bool registered = (Pieces::Register(), true);
-        (void)registered;
+        Pieces::Register();
+        m3::LevelContent::ResetStorage();
         m3::MatchThreeRules::Install();
         const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
         loader = std::make_unique<m3::GameplayPrefabsContainerLoader>(
@@ -112,6 +115,8 @@ struct BoardFixture : ::testing::Test {
 
         m3::PuzzleSpace::Register(*instantiator);
         m3::MatchThreeGameplay::Register(*instantiator);
+        m3::CollectionGoal::Register(*instantiator);
+        m3::LevelMovements::Register(*instantiator);
         instantiator->bindInstance(scene);
         // The fixture owns the instantiator and the item maker; their bindings only point at them.
         instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
@@ -133,6 +138,8 @@ struct BoardFixture : ::testing::Test {
         m3::Space::ResetAll();
         m3::GlobalCoroutine::GetCore().Clear();
         m3::MatchThreeRules::Uninstall();
+        m3::LevelContentTypes::Restore(std::move(savedKinds));
+        m3::LevelContent::ResetStorage();
     }
 
     // One frame: the fake clock and the frame loop move on by dt.
@@ -234,6 +241,8 @@ struct BoardFixture : ::testing::Test {
         return rows;
     }
 
+    // First of all members: the classes behind the records' names before this board's.
+    std::vector<m3::LevelContentTypes::Entry> savedKinds = m3::LevelContentTypes::Snapshot();
     // Gravity paces its restarts by the wall clock; the clock is in place before any board.
     platform::FakeClock clock;
     platform::ScopedClock scopedClock{clock};

@@ -22,14 +22,10 @@ public:
     int landings = 0;
 };
 
-// Once per process, before the content storage first loads the shipped records.
+// The real pieces, with the landing-counting chip behind the ordinary chip's name.
 inline void RegisterPieces() {
-    static const bool done = [] {
-        velmora_test::RealPieces::Register();
-        LevelContentTypes::Register<LandingChip>("SimpleChip");
-        return true;
-    }();
-    (void)done;
+    velmora_test::RealPieces::Register();
+    LevelContentTypes::Register<LandingChip>("SimpleChip");
 }
 
 struct LandingPieces {

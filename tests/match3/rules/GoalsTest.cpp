@@ -138,27 +138,8 @@ public:
     std::vector<std::string> sources;
 };
 
-// The content registry and the prototypes are process-wide, and this binary's other board
-// stands chips of its own behind the same names: a goal test plays the real chips and gives
-// the names back, with a storage that loads again, when it ends. Constructed before the board.
-struct KeptContentKinds {
-    KeptContentKinds() {
-        for (const char* name : {"SimpleChip", "RealisticChipPhysic", "Box"})
-            if (const auto* entry = LevelContentTypes::Find(name)) replaced.push_back(*entry);
-        velmora_test::RealPieces::Register();
-        LevelContent::ResetStorage();
-    }
-    ~KeptContentKinds() {
-        for (auto& entry : replaced) LevelContentTypes::Add(std::move(entry));
-        LevelContent::ResetStorage();
-    }
-    std::vector<LevelContentTypes::Entry> replaced;
-};
-
-struct GoalBoard : KeptContentKinds, velmora_test::PlayBoard {
+struct GoalBoard : velmora_test::PlayBoard {
     GoalBoard() {
-        CollectionGoal::Register(*instantiator);
-        LevelMovements::Register(*instantiator);
         instantiator->bindInstance<EffectCreator>(effects);
         instantiator->bindInstance<LevelContentObjectPoolContainers>(pools);
         instantiator->bindInstance<GameTopBarMissionController>(topBar);

@@ -171,23 +171,15 @@ public:
     std::string ClassName() const override { return "TestPowerUp"; }
 };
 
-// The board with the real chips and falling rules. The rules tests share one process, and the
-// content classes and their prototypes are process-wide: this board puts the real ones in place
-// and gives the stand-ins back when it is done.
+// The board with the real chips and falling rules, and a test power-up behind "Bomb".
 struct RealBoard : velmora_test::PlayBoard {
     RealBoard() {
-        velmora_test::RealPieces::Register();
         LevelContentTypes::Register<TestPowerUp>("Bomb");
         LevelContent::ResetStorage();
         brintel::utilities::QRandom::SeedMain(7);
     }
     ~RealBoard() override {
         brintel::utilities::QRandom::ResetMain();
-        if (field) field->Kill();
-        LevelContentTypes::Register<TestChip>("SimpleChip");
-        LevelContentTypes::Register<TestPhysic>("RealisticChipPhysic");
-        LevelContentTypes::Register<TestBox>("Box");
-        LevelContent::ResetStorage();
     }
     void Start(const std::string& drawing, std::vector<Combination> rows, const velmora_test::AsciiTable& table = {}) {
         ASSERT_NO_FATAL_FAILURE(Build(drawing, table));

@@ -103,15 +103,11 @@ public:
     std::type_index GetContentBaseType() const override { return typeid(NoGenerators); }
 };
 
-// Once per process, before the content storage first loads the shipped records.
+// The stand-ins behind the names of the ordinary chip, the falling rules and the box.
 inline void RegisterRules() {
-    static const bool done = [] {
-        LevelContentTypes::Register<TestChip>("SimpleChip");
-        LevelContentTypes::Register<TestPhysic>("RealisticChipPhysic");
-        LevelContentTypes::Register<TestBox>("Box");
-        return true;
-    }();
-    (void)done;
+    LevelContentTypes::Register<TestChip>("SimpleChip");
+    LevelContentTypes::Register<TestPhysic>("RealisticChipPhysic");
+    LevelContentTypes::Register<TestBox>("Box");
 }
 
 struct StandInPieces {
