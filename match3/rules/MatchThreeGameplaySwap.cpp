@@ -1,6 +1,6 @@
-// The player's touch on the board: the reader per finger, taps that set off
-// power-ups, the swap of two neighbours with its animations, the combination of
-// two swapped power-ups and the jelly the moved pieces carry.
+// The player's touch on the board: the reader per finger, taps that set off power-ups, the swap of
+// two neighbours with its animations, the combination of two swapped power-ups and the jelly the
+// moved pieces carry.
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -47,8 +47,7 @@ constexpr const char* SoundBank = "GamePlaySounds";
 
 std::shared_ptr<Chip> ChipIn(const Slot& slot) { return std::dynamic_pointer_cast<Chip>(slot.GetCurrentContent()); }
 
-// The straight side that leads from one coordinate to its neighbour, Null for
-// any other pair.
+// The straight side that leads from one coordinate to its neighbour, Null for any other pair.
 Side StraightSideBetween(int2 from, int2 to) {
     for (const Side side : Sides::straight)
         if (from + Sides::ToInt2(side) == to) return side;
@@ -69,8 +68,7 @@ std::shared_ptr<Slot> SlotOf(const SlotContent& content) {
     return module ? module->Slot() : nullptr;
 }
 
-// Moves a chip into a slot, centred in it. A disco starts its trail where it
-// now stands.
+// Moves a chip into a slot, centred in it. A disco starts its trail where it now stands.
 void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slot) {
     if (!chip || !slot) return;
     chip->CloseHighlight();
@@ -79,8 +77,8 @@ void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slo
     if (auto* disco = dynamic_cast<IDisco*>(chip.get())) disco->SetTrailPosition(chip->position());
 }
 
-// Exchanges the contents of two slots; either chip may be missing. The target's
-// chip leaves its slot first, so that no chip is ever pushed out of a cell.
+// Exchanges the contents of two slots; either chip may be missing. The target's chip leaves its
+// slot first, so that no chip is ever pushed out of a cell.
 void Exchange(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB,
               const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
     if (chipB) slotB->RemoveContent(chipB, false);
@@ -88,9 +86,8 @@ void Exchange(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& s
     PlaceIn(chipB, slotA);
 }
 
-// What the player's swap took from the board and owes back, however the swap
-// routine ends: the slot lock, the swap flags of the mode and the marks of the
-// two chips.
+// What the player's swap took from the board and owes back, however the swap routine ends: the slot
+// lock, the swap flags of the mode and the marks of the two chips.
 struct SwapHold {
     SwapHold(const std::shared_ptr<MatchThreeGameplay>& mode, std::shared_ptr<Slots::SlotLock> lock,
              std::shared_ptr<Chip> chipA, std::shared_ptr<Chip> chipB)
@@ -108,8 +105,7 @@ struct SwapHold {
     ~SwapHold() {
         for (const auto& chip : chips) {
             if (!chip) continue;
-            // A disco that was swapped for good stays where it is: it goes off from
-            // there.
+            // A disco that was swapped for good stays where it is: it goes off from there.
             if (!(success && dynamic_cast<IDisco*>(chip.get()))) chip->lockPosition = false;
             chip->isSwapping = false;
             if (!success) chip->isMovementSuspended = false;
@@ -161,8 +157,8 @@ std::shared_ptr<TouchToSwap> MatchThreeGameplay::CreateTouchToSwap(const std::sh
 void MatchThreeGameplay::TouchClick(const std::shared_ptr<TouchStory>& story) { RunRoutine(TouchClickLogic(story)); }
 
 platform::Routine MatchThreeGameplay::TouchClickLogic(std::shared_ptr<TouchStory> story) {
-    // The routine runs on the board's scheduler, which the board owns and clears
-    // before the mode goes, so the mode is there whenever it resumes.
+    // The routine runs on the board's scheduler, which the board owns and clears before the mode
+    // goes, so the mode is there whenever it resumes.
     if (IsLevelComplete() || AreGoalsComplete() || !story || !space) co_return;
     const auto slot = space->clickables.Cast<Slot>(story->currentWorldPosition, Slot::Offset);
     const auto content = slot ? slot->GetCurrentContent() : nullptr;
@@ -485,8 +481,8 @@ void MatchThreeGameplay::CheckInfectable(const std::shared_ptr<Chip>& chipA, con
         return;
     }
     if (!_infectionController || !_infectionController->HasAnyInfectionInBoard()) return;
-    // After a swap each chip stands where the other came from, so it takes the
-    // jelly of the other's slot: the slot it left.
+    // After a swap each chip stands where the other came from, so it takes the jelly of the other's
+    // slot: the slot it left.
     const auto whereIs = [](const std::shared_ptr<Chip>& chip, std::optional<int2> fallback) -> std::optional<int2> {
         if (Alive(chip))
             if (const auto slot = SlotOf(*chip)) return slot->coordinate;

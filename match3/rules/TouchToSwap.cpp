@@ -17,10 +17,9 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-// The first straight side, in the order Right, Top, Left, Bottom, within 45
-// degrees of the drag. Compared on the components rather than through an angle,
-// so that a drag exactly along a diagonal always takes the earlier side of the
-// order.
+// The first straight side, in the order Right, Top, Left, Bottom, within 45 degrees of the drag.
+// Compared on the components rather than through an angle, so that a drag exactly along a diagonal
+// always takes the earlier side of the order.
 Side DragSide(platform::Vector2 offset) {
     const std::array<std::pair<Side, bool>, 4> sides{{
         {Side::Right, offset.x >= std::fabs(offset.y)},
@@ -57,8 +56,7 @@ void TouchToSwap::StopVortex() {
     if (const auto mode = gameplay.lock()) mode->ResetVortexAnimation();
 }
 
-// The reader belongs to the mode and owns this routine, so the routine never
-// outlives it.
+// The reader belongs to the mode and owns this routine, so the routine never outlives it.
 platform::Routine TouchToSwap::Logic(TouchToSwap* self) {
     std::shared_ptr<Slot> firstSlot;
     platform::Vector2 firstPoint;
@@ -72,8 +70,8 @@ platform::Routine TouchToSwap::Logic(TouchToSwap* self) {
         if (!firstSlot || !board || !board->IsInteractable(*firstSlot)) co_return;
         firstPoint = self->CurrentPoint(*mode);
     }
-    // The mode is held only within a step: the mode owns the reader, and a reader
-    // holding the mode while it waits would keep both alive for good.
+    // The mode is held only within a step: the mode owns the reader, and a reader holding the mode
+    // while it waits would keep both alive for good.
     for (;;) {
         {
             const auto mode = self->gameplay.lock();

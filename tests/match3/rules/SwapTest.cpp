@@ -30,16 +30,25 @@ using namespace ombrix::gameplay::match3;
 using platform::Vector2;
 using State = LevelGameplay::State;
 
-// A power-up stand-in that keeps the hits it takes instead of going off.
+// What a power-up stand-in was hit with; the hit itself is not kept, since it holds its driver.
+struct TakenHit {
+    HitReason reason;
+    std::vector<int2> group;
+    bool drivenByItself;
+};
+
+// A power-up stand-in that notes the hits it takes instead of going off.
 class TestPowerUp : public Chip, public BombChipBase {
 public:
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override {
-        hits.push_back(hit);
+        TakenHit taken{hit->reason, {}, hit->driver.get() == static_cast<SlotContent*>(this)};
+        for (const auto& slot : hit->group) taken.group.push_back(slot->coordinate);
+        hits.push_back(taken);
         return 0;
     }
     bool CanHitUnderCollectOnHit() const override { return false; }
     std::string ClassName() const override { return "TestPowerUp"; }
-    std::vector<std::shared_ptr<HitContext>> hits;
+    std::vector<TakenHit> hits;
 };
 
 class Crate : public Block {
@@ -205,7 +214,8 @@ TEST_F(Swap, AReleaseOnTheSlotWhereTheTouchBeganIsATapEvenPastTheThreshold) {
     Release(story);
     Frames(2);
     ASSERT_EQ(power->hits.size(), 1u);
-    EXPECT_EQ(power->hits[0]->reason, HitReason::Player);
+    EXPECT_EQ(power->hits[0].reason, HitReason::Player);
+    EXPECT_TRUE(power->hits[0].drivenByItself);
     EXPECT_EQ(gameplay->turns, 1) << "setting off a power-up counts the turn";
     EXPECT_TRUE(Played().empty()) << "a tap is no swap";
 }
@@ -319,7 +329,7 @@ TEST_F(Swap, APowerUpSetOffBySwapGoesOffWhereItNowStands) {
     gameplay->SwapByPlayer(SlotAt(2, 2), SlotAt(1, 2));
     ASSERT_TRUE(WaitSwapEnd());
     ASSERT_EQ(swapped->hits.size(), 1u);
-    EXPECT_EQ(swapped->hits[0]->group, std::vector{SlotAt(1, 2)});
+    EXPECT_EQ(swapped->hits[0].group, std::vector{int2(1, 2)});
     EXPECT_EQ(ContentAt(1, 2), swapped);
     EXPECT_EQ(gameplay->turns, 1);
 
