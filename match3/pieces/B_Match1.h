@@ -1,12 +1,16 @@
 #pragma once
 // A chip that one hit destroys: it keeps its score reward, destroying effect and delay from its
-// record and answers the questions seeking power-ups ask of a target.
+// record, answers the questions seeking power-ups ask of a target, and plays its click and
+// landing animations on the animator of its body.
 #include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/ports/OnClickAnimation.h"
 #include "match3/pieces/Chip.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {
 
-class B_Match1 : public pieces::Chip, public virtual IDestroyable {
+class B_Match1 : public pieces::Chip, public virtual IDestroyable, public IOnClickAnimation {
 public:
     std::shared_ptr<const dataholders::B_Match1Data> bMatch1Data;
 
@@ -14,6 +18,11 @@ public:
     platform::Enumerator Destroying() override;
     int32_t scoreReward() const override { return scoreReward_; }
     void SetScoreReward(int32_t value) override { scoreReward_ = value; }
+    platform::Animator* animator() const { return animator_.get(); }
+    void SetAnimator(platform::Animator* value) { animator_ = value; }
+    // The body's animator, found once: the one its AnimatorHolder names, else one on the body,
+    // else the first below it.
+    platform::Animator* GetAnimator() override;
     virtual bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
     virtual bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const {
         maxHitCount = 1;
@@ -27,6 +36,8 @@ public:
 
 private:
     int32_t scoreReward_ = 0;
+    // A destroyed animator reads as none, and is looked up again.
+    platform::Ref<platform::Animator> animator_;
 };
 
 }  // namespace ombrix::gameplay::match3
