@@ -3,20 +3,22 @@
 // record, colours the board with the match-three bake before play, routes each finger's touches
 // to a swipe reader, keeps the player's input off until the start and while the game is paused,
 // and answers which pieces have come to rest and may match (the ready dictionary, refilled at
-// most once per frame).
+// most once per frame). It analyses the board into matches and matches them, giving near hits to
+// the neighbours of matched chips.
 //
-// Swapping, match analysis, matching, move finding and hints join later. Until then the mode
-// gives the board's neutral answers: it matches nothing, finds no solution, never runs out of
-// moves, shows no hint, makes no swipe reader (CreateTouchToSwap) and has no near-hit rule
-// (ProcessNearHits).
+// Swapping, move finding and hints join later. Until then the mode never runs out of moves,
+// shows no hint and makes no swipe reader (CreateTouchToSwap).
 #include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/Side.h"
 #include "core/int2.h"
 #include "match3/model/LevelGameplay.h"
 #include "match3/model/dataholders/ChipMixData.h"
@@ -26,6 +28,7 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/Combination.h"
 #include "match3/rules/ReadyState.h"
+#include "match3/rules/Solution.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/content/AnimationCurve.h"
@@ -37,6 +40,7 @@ class Instantiator;
 namespace ombrix::gameplay::match3 {
 
 namespace dataholders {
+class BombChipBaseData;
 class MatchThreeGameplayData;
 }
 
@@ -48,8 +52,10 @@ class InfectionController;
 class GameplayItemCreator;
 class GameplayPrefabsContainer;
 class HitContext;
+class IColored;
 class ICollectionGoal;
 class ScriptableLevel;
+class Slot;
 class SlotContent;
 class TouchStory;
 class TouchToSwap;
@@ -140,6 +146,46 @@ public:
     // every caller of that frame.
     const ReadyDictionary& GetIsReadyDictionaryFast();
 
+    // Match analysis
+    // The match the slot's piece belongs to, read through the readiness map (the current
+    // board's when none or an empty one is given); none when there is no match.
+    std::shared_ptr<Solution> MatchAnalysis(const std::shared_ptr<Slot>& slot,
+                                            const ReadyDictionary* isReadyDict = nullptr);
+    // Whether the piece that far on that side continues the match; it joins the side's list.
+    bool CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
+                   const IColored& colored);
+    // Completes the 2 x 2 square between that side and the next one anticlockwise, if any.
+    void CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
+                     const ReadyDictionary& isReadyDict, const IColored& colored);
+    // The analysis of every slot, in the board's slot order, through one readiness map.
+    std::vector<std::shared_ptr<Solution>> FindSolutions();
+    // The first row of the combination table the solution satisfies.
+    std::optional<Combination> GetCombo(const Solution& solution) const;
+    bool CheckCombo(const Combination& combination, const Solution& solution) const;
+    // The settings record of the row's power-up; none when the id names no power-up record.
+    std::shared_ptr<const dataholders::BombChipBaseData> GetSolutionBomb(const Combination& combination) const;
+    bool IsThereAnySolutions() override;
+
+    // Scratch of the analysis, cleared by each one: the matching pieces of each straight side,
+    // nearest first, and the pieces of completed squares in the order they were found.
+    std::map<Side, std::vector<std::shared_ptr<SlotContent>>> _sides;
+    std::vector<std::shared_ptr<SlotContent>> _square;
+
+    // Matching
+    // One pass: every match of the board, the best that do not overlap matched together.
+    platform::Routine Matching() override;
+    // Only while playing; highest potential first, equal potentials in board order.
+    platform::Routine MatchSolutions(std::vector<std::shared_ptr<Solution>> solutions);
+    platform::Routine MatchSolution(std::shared_ptr<Solution> solution);
+    // Every slot still allows throwing, awaits no placement and holds one of the contents.
+    bool CheckIfSolutionIsStillValid(std::span<const std::shared_ptr<Slot>> slots,
+                                     const std::vector<std::shared_ptr<SlotContent>>& contents) const;
+    // The contents of the straight neighbours (outside the group) of each group slot holding a
+    // chip, once per such slot. The array form is the matching's; the list form, used to rate
+    // moves, also passes over group slots that hold a disco.
+    std::vector<std::shared_ptr<SlotContent>> GetNearHits(std::span<const std::shared_ptr<Slot>> group) const;
+    std::vector<std::shared_ptr<SlotContent>> GetNearHits(const std::vector<std::shared_ptr<Slot>>& group) const;
+
     std::string ClassName() const override { return "MatchThreeGameplay"; }
 
 protected:
@@ -149,8 +195,9 @@ protected:
     void ClearControl(TouchControl& control) override;
     // The swipe reader of a new touch; none until the swap rules join.
     virtual std::shared_ptr<TouchToSwap> CreateTouchToSwap(const std::shared_ptr<TouchStory>& story) { return nullptr; }
-    // Near hits on the straight neighbours of matched chips; nothing until matching joins.
-    virtual void ProcessNearHits(HitContext& hit) {}
+    // Near hits on the straight neighbours of matched chips, for hits of the matching kinds.
+    virtual void ProcessNearHits(HitContext& hit);
+    std::shared_ptr<LevelContent> CreateMatchingProcessor() override;
 
 private:
     void Step(const std::shared_ptr<TouchStory>& story);

@@ -1,0 +1,225 @@
+// The mode's match analysis: which match a slot's piece belongs to, the pattern it makes, the row
+// of the combination table it satisfies and the power-up that row creates.
+#include <algorithm>
+
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/Slot.h"
+#include "match3/model/SlotContent.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/Slots.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/LiveContext.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using dataholders::CombinationType;
+using Contents = std::vector<std::shared_ptr<SlotContent>>;
+
+constexpr bool HasBits(CombinationType value, CombinationType bits) {
+    return (static_cast<int32_t>(value) & static_cast<int32_t>(bits)) == static_cast<int32_t>(bits);
+}
+
+// The side a quarter turn anticlockwise, and the diagonal cell between the two.
+Side NextAnticlockwise(Side side) {
+    switch (side) {
+        case Side::Right: return Side::Top;
+        case Side::Top: return Side::Left;
+        case Side::Left: return Side::Bottom;
+        default: return Side::Right;
+    }
+}
+int2 DiagonalStep(Side side) {
+    switch (side) {
+        case Side::Right: return int2(1, 1);
+        case Side::Top: return int2(-1, 1);
+        case Side::Left: return int2(-1, -1);
+        default: return int2(1, -1);
+    }
+}
+
+// The ready, coloured content at the coordinate whose colour matches, or none.
+std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 coordinate,
+                                      const IColored& colored) {
+    const auto* entry = isReadyDict.tryGet(coordinate);
+    if (entry == nullptr || !entry->second || !entry->first) return nullptr;
+    const auto* color = dynamic_cast<const IColored*>(entry->first.get());
+    if (color == nullptr || !ItemColorInfoExtensions::IsMatchWith(color->colorInfo(), colored.colorInfo()))
+        return nullptr;
+    return entry->first;
+}
+
+void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
+    if (content && std::find(into.begin(), into.end(), content) == into.end()) into.push_back(content);
+}
+
+// Whether the content's cell holds a content loaded from a record of type R; a content off the
+// board counts as covered.
+template <class R>
+bool CellHolds(const SlotContent& content) {
+    const auto cell = Solution::SlotOf(content);
+    if (!cell) return true;
+    for (const auto& item : cell->GetAllContent())
+        if (item && dynamic_cast<const R*>(item->data().get()) != nullptr) return true;
+    return false;
+}
+
+template <class R>
+bool AllCellsHold(const Contents& contents) {
+    return std::all_of(contents.begin(), contents.end(), [](const auto& item) { return !item || CellHolds<R>(*item); });
+}
+
+}  // namespace
+
+std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_ptr<Slot>& slot,
+                                                            const ReadyDictionary* isReadyDict) {
+    if (!slot) return nullptr;
+    const int2 at = slot->coordinate;
+    std::shared_ptr<SlotContent> analysed;
+    bool ready = false;
+    if (const auto* entry = isReadyDict ? isReadyDict->tryGet(at) : nullptr) {
+        analysed = entry->first;
+        ready = entry->second;
+    } else {
+        analysed = slot->GetCurrentContent();
+        ready = analysed && IsReady(*analysed);
+    }
+    const auto* colored = dynamic_cast<const IColored*>(analysed.get());
+    if (!analysed || !ready || colored == nullptr) return nullptr;
+
+    _sides.clear();
+    _square.clear();
+    const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
+
+    for (const Side side : Sides::straight) {
+        _sides[side];
+        for (int32_t distance = 1; CheckSide(at, side, distance, map, *colored); ++distance) {
+        }
+    }
+    if (squaresMatch) {
+        for (const Side side : Sides::straight) CheckSquare(at, analysed, side, map, *colored);
+    } else {
+        _square.clear();
+    }
+
+    const auto& right = _sides[Side::Right];
+    const auto& left = _sides[Side::Left];
+    const auto& top = _sides[Side::Top];
+    const auto& bottom = _sides[Side::Bottom];
+    const bool horizontal = right.size() + left.size() >= 2;
+    const bool vertical = top.size() + bottom.size() >= 2;
+    auto type = static_cast<SolutionType>(0);
+    if (horizontal) type = type | SolutionType::Horizontal;
+    if (vertical) type = type | SolutionType::Vertical;
+    if (_square.size() >= 4) type = type | SolutionType::Square;
+    if (type == static_cast<SolutionType>(0)) return nullptr;
+
+    // An arm of fewer than two pieces on its axis is not part of the match.
+    Contents lined;
+    if (horizontal) {
+        lined.insert(lined.end(), right.begin(), right.end());
+        lined.insert(lined.end(), left.begin(), left.end());
+    }
+    if (vertical) {
+        lined.insert(lined.end(), top.begin(), top.end());
+        lined.insert(lined.end(), bottom.begin(), bottom.end());
+    }
+    if (!lined.empty()) lined.push_back(analysed);
+    Contents square = _square;
+    if (!square.empty()) square.push_back(analysed);
+
+    Contents all = lined;
+    all.insert(all.end(), square.begin(), square.end());
+    auto solution = std::make_shared<Solution>(all, context());
+    solution->lined = std::move(lined);
+    solution->square = std::move(square);
+    solution->type = type;
+    solution->center = at;
+    solution->colorInfo = colored->colorInfo();
+
+    solution->combo = GetCombo(*solution);
+    if (solution->combo) {
+        // A row without squares takes the line only: the square's own pieces leave the match.
+        if (solution->Has(SolutionType::Square) && !HasBits(solution->combo->type, CombinationType::Square)) {
+            solution->square.clear();
+            solution->type = solution->type & ~SolutionType::Square;
+        }
+        solution->bombData = GetSolutionBomb(*solution->combo);
+    }
+    solution->Refresh();
+    return solution;
+}
+
+bool MatchThreeGameplay::CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
+                                   const IColored& colored) {
+    const auto found = MatchingAt(isReadyDict, coordinate + Sides::ToInt2(side) * distance, colored);
+    if (!found) return false;
+    _sides[side].push_back(found);
+    return true;
+}
+
+void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
+                                     const ReadyDictionary& isReadyDict, const IColored& colored) {
+    const auto& first = _sides[side];
+    const auto& second = _sides[NextAnticlockwise(side)];
+    if (first.empty() || second.empty()) return;
+    const auto diagonal = MatchingAt(isReadyDict, coordinate + DiagonalStep(side), colored);
+    if (!diagonal) return;
+    AddDistinct(_square, content);
+    AddDistinct(_square, first.front());
+    AddDistinct(_square, second.front());
+    AddDistinct(_square, diagonal);
+}
+
+std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
+    std::vector<std::shared_ptr<Solution>> found;
+    if (!slots) return found;
+    const ReadyDictionary& map = GetIsReadyDictionaryFast();
+    for (const auto& [coordinate, slot] : slots->all)
+        if (auto solution = MatchAnalysis(slot, &map)) found.push_back(std::move(solution));
+    return found;
+}
+
+bool MatchThreeGameplay::IsThereAnySolutions() {
+    if (!slots) return false;
+    for (const auto& [coordinate, slot] : slots->all)
+        if (MatchAnalysis(slot)) return true;
+    return false;
+}
+
+std::optional<Combination> MatchThreeGameplay::GetCombo(const Solution& solution) const {
+    for (const auto& row : combinations)
+        if (CheckCombo(row, solution)) return row;
+    return std::nullopt;
+}
+
+bool MatchThreeGameplay::CheckCombo(const Combination& combination, const Solution& solution) const {
+    const CombinationType type = combination.type;
+    if (solution.count() < combination.count) return false;
+    // A match made only of blocked pieces creates no power-up.
+    if (AllCellsHold<dataholders::Chip_BlockerData>(solution.contents) ||
+        AllCellsHold<dataholders::B_BlockerData>(solution.contents))
+        return false;
+    if (HasBits(type, CombinationType::Any)) return true;
+    if (HasBits(type, CombinationType::Square)) return squaresMatch && solution.Has(SolutionType::Square);
+    if (!HasBits(type, CombinationType::Lined)) return true;
+    if (HasBits(type, CombinationType::Horizontal) && !solution.Has(SolutionType::Horizontal)) return false;
+    if (HasBits(type, CombinationType::Vertical) && !solution.Has(SolutionType::Vertical)) return false;
+    if (HasBits(type, CombinationType::SingleLine) &&
+        solution.Has(SolutionType::Horizontal) == solution.Has(SolutionType::Vertical))
+        return false;
+    return static_cast<int32_t>(solution.lined.size()) >= combination.count;
+}
+
+std::shared_ptr<const dataholders::BombChipBaseData> MatchThreeGameplay::GetSolutionBomb(
+    const Combination& combination) const {
+    std::shared_ptr<dataholders::BombChipBaseData> record;
+    if (!_prefabsContainer || !_prefabsContainer->TryGetData(combination.bomb, record)) return nullptr;
+    return record;
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,329 @@
+// The mode's matching: one pass finds every match of the board, keeps the best ones that share no
+// piece and whose pieces are at rest, and matches them together; the straight neighbours of
+// matched chips get near hits.
+#include <algorithm>
+#include <fmt/format.h>
+#include <set>
+
+#include "core/EasingFunctions.h"
+#include "core/QRandom.h"
+#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/Field.h"
+#include "match3/model/HitContext.h"
+#include "match3/model/LevelEvents.h"
+#include "match3/model/Slot.h"
+#include "match3/model/SlotContent.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/SlotModule.h"
+#include "match3/model/Slots.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BombChipBase.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipMotion.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/MatchingPool.h"
+#include "match3/rules/MatchingProcessor.h"
+#include "match3/rules/ports/InfectionController.h"
+#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/SpaceTime.h"
+#include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using State = LevelGameplay::State;
+using SlotList = std::vector<std::shared_ptr<Slot>>;
+
+constexpr const char* MatchSource = "MatchThreeGameplay_MatchSolution";
+constexpr const char* SoundBank = "GamePlaySounds";
+// The gather of a match into its power-up lasts 1 / 5 s of board time.
+constexpr float GatherSpeed = 5.0f;
+
+SlotList CellsOf(const SlotContent& content) {
+    const SlotModule* module = content.slotModule();
+    return module ? module->Slots() : SlotList{};
+}
+
+// A chip being swapped, or falling on its own, holds the match back.
+bool IsMoving(const SlotContent& content) {
+    const auto* chip = dynamic_cast<const Chip*>(&content);
+    if (!chip) return false;
+    if (chip->isSwapping) return true;
+    auto* motion = dynamic_cast<IChipMotion*>(const_cast<Chip*>(chip));
+    return motion && !motion->IsStable() && !chip->isMovementSuspended;
+}
+
+// A hit the near-hit targets may keep: contents hold the last hit that reached them, and the
+// hub hands the hit over by reference only. The copy keeps the hit's id, so it counts as the
+// same hit.
+std::shared_ptr<HitContext> Keepable(const HitContext& hit) {
+    auto copy = std::make_shared<HitContext>(nullptr, hit.group, hit.reason, hit.colorInfo, hit.driver, hit.driverBomb,
+                                             false, hit.IsNodeBombAndBombMix, hit.IsNodeBombAndJumpingBombMix,
+                                             hit.mixHitType);
+    copy->currentHitId = hit.currentHitId;
+    copy->solutionID = hit.solutionID;
+    copy->nodeBombAndBombMixId = hit.nodeBombAndBombMixId;
+    copy->nodeBombAndBombMixCurrentHitSlot = hit.nodeBombAndBombMixCurrentHitSlot;
+    copy->allHitSlots = hit.allHitSlots;
+    copy->willMakePowerUp = hit.willMakePowerUp;
+    // The original was raised already: the copy is marked raised (with no handler to call yet)
+    // before it takes the handlers, so it never raises the hub again.
+    copy->TriggerOnHit();
+    copy->onHit = hit.onHit;
+    return copy;
+}
+
+platform::Routine WaitAll(std::vector<CoroutineCore::RoutinePtr> running) {
+    for (;;) {
+        const bool done = std::all_of(running.begin(), running.end(), [](const auto& r) { return !r || r->IsComplete(); });
+        if (done) co_return;
+        co_yield nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<LevelContent> MatchThreeGameplay::CreateMatchingProcessor() {
+    // The pool is there before anything waits on it.
+    MatchingPool::Get(context());
+    return std::make_shared<MatchingProcessor>();
+}
+
+platform::Routine MatchThreeGameplay::Matching() {
+    // A board without a match has nothing to wait for: the pass ends in the step that asked.
+    auto solutions = FindSolutions();
+    if (solutions.empty()) return {};
+    return MatchSolutions(std::move(solutions));
+}
+
+platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr<Solution>> solutions) {
+    return [](std::shared_ptr<MatchThreeGameplay> self, std::vector<std::shared_ptr<Solution>> found) -> platform::Routine {
+        if (!self->IsPlaying()) co_return;
+        // Stable: equal potentials keep board order, so a seed always plays the same.
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->potential > b->potential; });
+
+        std::set<int2> free;
+        if (self->slots)
+            for (const auto& [coordinate, slot] : self->slots->all)
+                if (slot && dynamic_cast<const IColored*>(slot->GetCurrentContent().get()) != nullptr) free.insert(coordinate);
+
+        std::vector<std::shared_ptr<Solution>> kept;
+        for (const auto& solution : found) {
+            bool skip = false;
+            for (const auto& content : solution->contents) {
+                const SlotModule* module = content ? content->slotModule() : nullptr;
+                if (!module || !free.contains(module->Center()) || self->GetReadyState(*content) != ReadyState::Ready) {
+                    skip = true;
+                    break;
+                }
+            }
+            // A moving piece of the colour beside the match: it waits to join it in a later pass.
+            for (size_t i = 0; !skip && i < solution->contents.size(); ++i) {
+                for (const auto& cell : CellsOf(*solution->contents[i])) {
+                    for (const Side side : Sides::all) {
+                        const auto near = (*cell)[side];
+                        const auto other = near ? near->GetCurrentContent() : nullptr;
+                        const auto* colored = dynamic_cast<const IColored*>(other.get());
+                        if (!colored || solution->Contains(other.get()) ||
+                            !ItemColorInfoExtensions::IsMatchWith(colored->colorInfo(), solution->colorInfo))
+                            continue;
+                        if (self->GetReadyState(*other) == ReadyState::NotReady) skip = true;
+                    }
+                }
+            }
+            if (skip) continue;
+            kept.push_back(solution);
+            for (const auto& content : solution->contents) free.erase(content->slotModule()->Center());
+        }
+
+        if (self->events) self->events->onMatch();
+        std::vector<CoroutineCore::RoutinePtr> running;
+        running.reserve(kept.size());
+        for (const auto& solution : kept) running.push_back(self->RunRoutine(self->MatchSolution(solution)));
+        auto all = WaitAll(std::move(running));
+        co_yield all;
+    }(std::static_pointer_cast<MatchThreeGameplay>(Self()), std::move(solutions));
+}
+
+bool MatchThreeGameplay::CheckIfSolutionIsStillValid(std::span<const std::shared_ptr<Slot>> group,
+                                                     const std::vector<std::shared_ptr<SlotContent>>& contents) const {
+    for (const auto& slot : group) {
+        if (!slot || !slot->CanThrowable || slot->IsMarkedForPowerUpOrItemSpawn()) return false;
+        const auto current = slot->GetCurrentContent();
+        if (std::find(contents.begin(), contents.end(), current) == contents.end()) return false;
+    }
+    return true;
+}
+
+platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> solution) {
+    return [](std::shared_ptr<MatchThreeGameplay> self, std::shared_ptr<Solution> match) -> platform::Routine {
+        const auto board = self->field.lock();
+        const auto owner = self->context();
+        if (!board || !owner || !match) co_return;
+
+        match->ID = brintel::utilities::QRandom::main().Seed();
+        match->bombSlot = match->GetCenteredSlot();
+        if (self->GetCombo(*match) && match->bombData && match->bombSlot && !match->bombSlot->IsDefault())
+            match->bombSlot = match->GetCenteredSlot([](const SlotContent& content) { return content.IsDefault(); });
+
+        SlotList group;
+        for (const auto& content : match->contents)
+            for (auto& cell : CellsOf(*content))
+                if (cell && std::find(group.begin(), group.end(), cell) == group.end()) group.push_back(std::move(cell));
+        auto hit = std::make_shared<HitContext>(owner, group, HitReason::Matching, match->colorInfo, nullptr, nullptr,
+                                                false, false, false, MixHitType::Null);
+        hit->willMakePowerUp = match->bombData && match->bombSlot;
+        hit->solutionID = match->ID;
+
+        // Both are released when the routine ends, however it ends.
+        auto lock = self->slots ? self->slots->Lock(group) : nullptr;
+        auto ticket = MatchingPool::Get(owner)->Use(MatchSource);
+        const auto setThrowable = [&group](bool value) {
+            for (const auto& cell : group) cell->CanThrowable = value;
+        };
+        setThrowable(false);
+
+        // The match waits for no moving chip: it is given up and a later pass finds it again.
+        while (std::any_of(match->contents.begin(), match->contents.end(),
+                           [](const auto& content) { return content && IsMoving(*content); })) {
+            co_yield nullptr;
+            if (!self->CheckIfSolutionIsStillValid(group, match->contents)) {
+                if (lock) lock->Dispose();
+                ticket.reset();
+                setThrowable(true);
+                co_return;
+            }
+        }
+
+        hit->TriggerOnHit();
+
+        if (const auto& jelly = self->_infectionController; jelly && jelly->HasAnyInfectionInBoard()) {
+            const auto swipeA = self->swipeChipA.lock();
+            const auto swipeB = self->swipeChipB.lock();
+            const bool hasSwiped = (swipeA && match->Contains(swipeA.get())) || (swipeB && match->Contains(swipeB.get()));
+            const auto lastA = self->lastChipA.lock();
+            const auto lastB = self->lastChipB.lock();
+            const bool carried = (self->lastSwipe || hasSwiped) &&
+                                 ((lastA && lastA->IsInfected()) || (lastB && lastB->IsInfected()));
+            if (hasSwiped && !self->lastSwipe) {
+                self->swipeChipA.reset();
+                self->swipeChipB.reset();
+            }
+            jelly->CheckInfect(InfectionHitContext{InfectionType::Match, match->GetCenteredSlot(), group, carried, std::nullopt});
+            self->lastSwipe = false;
+        }
+
+        const auto& simulation = board->simulation();
+        if (simulation && simulation->AllowAnimations() && match->combo && match->bombSlot) {
+            if (self->_audioController) self->_audioController->PlayOneShot(SoundBank, self->MergeForPowerUpSound);
+            const platform::Vector2 target = match->bombSlot->position();
+            const auto gather = [&](float t) {
+                for (const auto& content : match->contents) {
+                    if (!content || !content->IsAlive() || !content->IsDefault()) continue;
+                    const auto cell = Solution::SlotOf(*content);
+                    if (!cell) continue;
+                    const platform::Vector2 from = cell->position();
+                    content->SetPosition(from + (target - from) * t);
+                    if (auto* chip = dynamic_cast<Chip*>(content.get())) chip->lockPosition = true;
+                }
+            };
+            for (float t = 0.0f; t < 1.0f;) {
+                gather(platform::Mathf::Clamp01(EasingFunctions::InQuad(t)));
+                const SpaceTime* clock = self->time();
+                t = platform::Mathf::Clamp01(t + GatherSpeed * (clock ? clock->Delta : 1.0f));
+                co_yield nullptr;
+            }
+            gather(1.0f);
+        }
+
+        for (const auto& content : match->contents) {
+            if (!content) continue;
+            content->solutionID = match->ID;
+            for (const auto& cell : CellsOf(*content)) cell->Hit(hit);
+        }
+        if (self->events) self->events->onMatchSoultion(*match);
+
+        if (match->bombData && match->bombSlot) {
+            const auto cell = match->bombSlot;
+            const std::string className(match->bombData->ReferenceType());
+            const auto made = board->InstantiateAndCopyData<SlotContent>(className, match->bombData->ID);
+            auto* chip = dynamic_cast<Chip*>(made.get());
+            if (!made || !chip) {
+                platform::Log::exception(fmt::format(
+                    fmt::runtime("EXCEPTION! MatchThreeGameplay_MatchSolution: no power-up class '{0}' for '{1}'"),
+                    className, match->bombData->ID));
+            } else {
+                made->SetPosition(cell->position());
+                if (dynamic_cast<IColored*>(made.get()) != nullptr) {
+                    auto colour = std::make_shared<ColoredVariable>();
+                    colour->info = match->colorInfo;
+                    made->SetupVariable(colour);
+                }
+                made->emitType = SlotContent::EmitType::Matching;
+                made->solutionID = match->ID;
+                board->AddContent(made);
+                cell->AddContent(made, false);
+                if (self->events) self->events->onEmitBomb(*chip, *cell);
+                auto pause = self->time() ? self->time()->Wait(self->WaitBeforeDroppingCreatedPowerUp) : platform::Routine();
+                if (pause) co_yield pause;
+                if (auto* motion = dynamic_cast<IChipMotion*>(made.get()); motion && made->IsAlive())
+                    motion->StartSimulation(-1.0f);
+            }
+        }
+
+        if (match->bombSlot) {
+            const ExplosionParameters wave{self->matchBouncing.Radius, self->matchBouncing.Force};
+            board->Explode(match->bombSlot->position(), &wave);
+        }
+        setThrowable(true);
+        ticket.reset();
+        if (lock) lock->Dispose();
+    }(std::static_pointer_cast<MatchThreeGameplay>(Self()), std::move(solution));
+}
+
+void MatchThreeGameplay::ProcessNearHits(HitContext& hit) {
+    if ((static_cast<int32_t>(hit.reason) & 1) == 0) return;
+    const auto targets = GetNearHits(std::span<const std::shared_ptr<Slot>>(hit.group));
+    if (targets.empty()) return;
+    const auto kept = Keepable(hit);
+    for (const auto& content : targets)
+        if (auto* reacting = dynamic_cast<INearHitDestroyable*>(content.get())) reacting->OnNearHit(kept);
+}
+
+namespace {
+
+std::vector<std::shared_ptr<SlotContent>> NearHitsOf(std::span<const std::shared_ptr<Slot>> group, bool skipDiscos) {
+    std::vector<std::shared_ptr<Slot>> listed;
+    for (const auto& slot : group) {
+        if (!slot || !slot->HasBaseContent<Chip>()) continue;
+        if (skipDiscos) {
+            const auto current = slot->GetCurrentContent();
+            if (current && dynamic_cast<const dataholders::DiscoData*>(current->data().get()) != nullptr) continue;
+        }
+        for (const auto& [side, weak] : slot->nearSlot) {
+            if (!Sides::IsStraight(side)) continue;
+            const auto near = weak.lock();
+            if (near && std::find(group.begin(), group.end(), near) == group.end()) listed.push_back(near);
+        }
+    }
+    std::vector<std::shared_ptr<SlotContent>> contents;
+    for (const auto& near : listed)
+        if (auto current = near->GetCurrentContent()) contents.push_back(std::move(current));
+    return contents;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetNearHits(std::span<const std::shared_ptr<Slot>> group) const {
+    return NearHitsOf(group, false);
+}
+
+std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetNearHits(const std::vector<std::shared_ptr<Slot>>& group) const {
+    return NearHitsOf(group, true);
+}
+
+}  // namespace ombrix::gameplay::match3
