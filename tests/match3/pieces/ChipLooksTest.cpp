@@ -175,7 +175,7 @@ TEST_F(ChipLooks, AChipFallingIntoACellFedFromAboveLandsWithDown) {
     EXPECT_EQ(AnimatorOf(*chip).triggerRecord(), std::vector<std::string>{"Down"});
 }
 
-TEST_F(ChipLooks, TouchingAChipFiresItsClickTrigger) {
+TEST_F(ChipLooks, AChipsClickAnimationFiresOnClickOnItsAnimator) {
     Build("r");
     const auto chip = ChipAt(0, 0);
     IOnClickAnimation& clicked = *chip;
