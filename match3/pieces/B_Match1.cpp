@@ -27,6 +27,10 @@ platform::Animator* B_Match1::GetAnimator() {
     return found;
 }
 
+void B_Match1::DoOnClickAnimation() {
+    if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);
+}
+
 void B_Match1::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     pieces::Chip::LoadData(data);
     auto record = std::dynamic_pointer_cast<const dataholders::B_Match1Data>(data);

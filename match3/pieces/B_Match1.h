@@ -3,8 +3,8 @@
 // record, answers the questions seeking power-ups ask of a target, and plays its click and
 // landing animations on the animator of its body.
 #include "match3/model/SlotContentInterfaces.h"
-#include "match3/model/ports/OnClickAnimation.h"
 #include "match3/pieces/Chip.h"
+#include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"
 
@@ -22,7 +22,9 @@ public:
     void SetAnimator(platform::Animator* value) { animator_ = value; }
     // The body's animator, found once: the one its AnimatorHolder names, else one on the body,
     // else the first below it.
-    platform::Animator* GetAnimator() override;
+    virtual platform::Animator* GetAnimator();
+    // The touch on the chip's cell: the trigger "_OnClick" on its animator, when it has one.
+    void DoOnClickAnimation() override;
     virtual bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
     virtual bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const {
         maxHitCount = 1;
@@ -33,6 +35,8 @@ public:
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "B_Match1"; }
+
+    static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
 
 private:
     int32_t scoreReward_ = 0;

@@ -6,10 +6,15 @@
 // most once per frame). It analyses the board into matches and matches them, giving near hits to
 // the neighbours of matched chips.
 //
-// Swapping, move finding and hints join later. Until then the mode never runs out of moves,
-// shows no hint and makes no swipe reader (CreateTouchToSwap).
+// The player's swap and tap live here too: each finger's reader turns a drag into a swap of two
+// neighbours, which stands only when it makes a match, sets off a power-up or mixes two of them,
+// and a tap into setting off a tap-activated power-up.
+//
+// Move finding and hints join later. Until then the mode never runs out of moves and shows no
+// hint.
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +30,7 @@
 #include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/dataholders/SwapData.h"
+#include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/Combination.h"
 #include "match3/rules/ReadyState.h"
@@ -45,6 +51,7 @@ class MatchThreeGameplayData;
 }
 
 class AudioController;
+class BombChipBase;
 class Chip;
 class EffectCreator;
 class IInfectable;
@@ -186,6 +193,47 @@ public:
     std::vector<std::shared_ptr<SlotContent>> GetNearHits(std::span<const std::shared_ptr<Slot>> group) const;
     std::vector<std::shared_ptr<SlotContent>> GetNearHits(const std::vector<std::shared_ptr<Slot>>& group) const;
 
+    // Swap
+    // A tap on the slot under the touch, on the board's scheduler.
+    void TouchClick(const std::shared_ptr<TouchStory>& story);
+    platform::Routine TouchClickLogic(std::shared_ptr<TouchStory> story);
+    void PlayClickHighlight(const TouchStory& story);
+    void CloseClickHighlight(const std::shared_ptr<Slot>& slot);
+    void SwapByPlayer(const std::shared_ptr<Slot>& slot, Side side);
+    // Nothing once the level is complete or without both slots.
+    void SwapByPlayer(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB);
+    // Slots and flags taken for the swap are given back however the routine ends, also when it
+    // is dropped half-way with its board.
+    platform::Routine SwapByPlayerRoutine(std::shared_ptr<Slot> slotA, std::shared_ptr<Slot> slotB);
+    // True when the player may not act on these slots now.
+    bool TurnBlocker(const std::vector<std::shared_ptr<Slot>>& slots);
+    platform::Routine ActivateByPlayer(BombActivationType activationType, std::function<void()> onSuccess,
+                                       std::vector<std::shared_ptr<Slot>> slots);
+    static bool IsChipBombOfGivenActivationType(const std::shared_ptr<SlotContent>& content,
+                                                BombActivationType activationType,
+                                                std::shared_ptr<BombChipBase>& bomb);
+    // The jelly the swapped or set-off pieces carry into their match: each takes the state of the
+    // slot it came from.
+    void CheckInfectable(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB, bool doubleSet,
+                         std::optional<int2> coordinateA, std::optional<int2> coordinateB,
+                         BombActivationType activationType);
+    void InstantiateMix(const std::string& mixId, const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB);
+    // Only between straight neighbours (std::out_of_range otherwise).
+    void SpawnSwipeParticle(const Slot& slotA, const Slot& slotB);
+    static bool ShouldPlaySwapNotAllowedAnimation(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
+                                                  const Slot& slotB);
+    platform::Routine SwapNotAllowedAnimation(std::shared_ptr<Chip> chipA, std::shared_ptr<Slot> slotA,
+                                              platform::Vector2 positionB);
+    // Moves both chips towards each other's slot over the duration, in the engine's frame time.
+    static platform::Routine SwapChipsAnimation(std::shared_ptr<Slot> slotA, std::shared_ptr<Slot> slotB,
+                                                std::shared_ptr<Chip> chipA, std::shared_ptr<Chip> chipB,
+                                                float duration, platform::AnimationCurve curve);
+    static platform::Routine MoveChipAnimation(std::shared_ptr<Chip> chip, platform::Vector2 endPosition,
+                                               float duration, platform::AnimationCurve curve);
+    // The swirl under a touched chip, until the touch is decided; none yet.
+    virtual CoroutineCore::RoutinePtr StartVortexAnimation(platform::Vector2 point) { return nullptr; }
+    virtual void ResetVortexAnimation() {}
+
     std::string ClassName() const override { return "MatchThreeGameplay"; }
 
 protected:
@@ -193,14 +241,18 @@ protected:
     std::shared_ptr<IChipColorStrategy> CreateChipColorStrategy() override;
     void SetupControl(TouchControl& control) override;
     void ClearControl(TouchControl& control) override;
-    // The swipe reader of a new touch; none until the swap rules join.
-    virtual std::shared_ptr<TouchToSwap> CreateTouchToSwap(const std::shared_ptr<TouchStory>& story) { return nullptr; }
+    // The swipe reader of a new touch.
+    virtual std::shared_ptr<TouchToSwap> CreateTouchToSwap(const std::shared_ptr<TouchStory>& story);
     // Near hits on the straight neighbours of matched chips, for hits of the matching kinds.
     virtual void ProcessNearHits(HitContext& hit);
     std::shared_ptr<LevelContent> CreateMatchingProcessor() override;
 
 private:
     void Step(const std::shared_ptr<TouchStory>& story);
+    // Swap
+    // Whether the exchanged pieces match at either slot.
+    bool SwapMakesMatch(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB);
+    void ForceMatching();
     void LogCollectionGoals() const;
 
     bool _canAcceptInput = false;

@@ -1,6 +1,7 @@
 #pragma once
-// The keys of an engine animation curve as designer data carries them. Only the keys travel
-// here; evaluating a curve belongs to the animation layer that plays it.
+// The keys of an engine animation curve as designer data carries them, and the curve's value at
+// a time: cubic Hermite between neighbouring keys from their out- and in-tangents, held at the
+// first and last key outside them.
 #include <vector>
 
 #include "platform/json/JsonFields.h"
@@ -29,6 +30,10 @@ struct Keyframe {
 
 struct AnimationCurve {
     std::vector<Keyframe> keys;
+
+    // 0 for a curve without keys. An infinite tangent on either side of a span makes it a step
+    // that keeps the earlier key's value.
+    float Evaluate(float time) const;
 
     static const JsonFields<AnimationCurve>& jsonFields() {
         static const auto table = JsonFields<AnimationCurve>().field("keys", &AnimationCurve::keys);

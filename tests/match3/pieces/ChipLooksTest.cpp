@@ -16,6 +16,9 @@
 #include "match3/pieces/SpecialChip.h"
 #include "match3/runtime/AnimatorHolder.h"
 #include "match3/runtime/SetSpriteRepaint.h"
+#include "match3/runtime/TouchControl.h"
+#include "match3/runtime/TouchStory.h"
+#include "match3/runtime/Wait.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
@@ -175,13 +178,23 @@ TEST_F(ChipLooks, AChipFallingIntoACellFedFromAboveLandsWithDown) {
     EXPECT_EQ(AnimatorOf(*chip).triggerRecord(), std::vector<std::string>{"Down"});
 }
 
-TEST_F(ChipLooks, AChipsClickAnimationFiresOnClickOnItsAnimator) {
-    Build("r");
-    const auto chip = ChipAt(0, 0);
-    IOnClickAnimation& clicked = *chip;
-    clicked.DoOnClickAnimation();
-    EXPECT_EQ(AnimatorOf(*chip).triggerRecord(), std::vector<std::string>{"_OnClick"});
-    EXPECT_TRUE(AnimatorOf(*chip).IsTriggerSet("_OnClick"));
+TEST_F(ChipLooks, ATouchBeginningOnAChipsCellFiresOnClickOnItsAnimator) {
+    Build("r g");
+    Play();
+    ASSERT_TRUE(FallAndSettle());
+    // The board at the world's origin, so the touch lands on the cell as drawn.
+    field->root->setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
+    field->root->setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    const auto control = gameplay->control;
+    ASSERT_TRUE(control);
+    auto story = std::make_shared<TouchStory>();
+    story->beginTime = static_cast<float>(EngineGameTime());
+    story->beginWorldPosition = story->currentWorldPosition = space->clickables.GetWorldPoint(SlotAt(1, 0)->position());
+    control->onTouchBegin.raise(story);
+    control->onTouch.raise(story);
+    Frame();
+    EXPECT_EQ(AnimatorOf(*ChipAt(1, 0)).triggerRecord(), std::vector<std::string>{"_OnClick"});
+    EXPECT_TRUE(AnimatorOf(*ChipAt(0, 0)).triggerRecord().empty()) << "only the touched chip";
 }
 
 TEST_F(ChipLooks, HighlightsShowTheLitSpriteOfTheColourAndClosingShowsItsNormalOne) {
