@@ -1,12 +1,16 @@
 #pragma once
 // A chip that one hit destroys: it keeps its score reward, destroying effect and delay from its
-// record and answers the questions seeking power-ups ask of a target.
+// record, answers the questions seeking power-ups ask of a target, and plays its click and
+// landing animations on the animator of its body.
 #include "match3/model/SlotContentInterfaces.h"
 #include "match3/pieces/Chip.h"
+#include "match3/rules/ports/IOnClickAnimation.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {
 
-class B_Match1 : public pieces::Chip, public virtual IDestroyable {
+class B_Match1 : public pieces::Chip, public virtual IDestroyable, public IOnClickAnimation {
 public:
     std::shared_ptr<const dataholders::B_Match1Data> bMatch1Data;
 
@@ -14,6 +18,13 @@ public:
     platform::Enumerator Destroying() override;
     int32_t scoreReward() const override { return scoreReward_; }
     void SetScoreReward(int32_t value) override { scoreReward_ = value; }
+    platform::Animator* animator() const { return animator_.get(); }
+    void SetAnimator(platform::Animator* value) { animator_ = value; }
+    // The body's animator, found once: the one its AnimatorHolder names, else one on the body,
+    // else the first below it.
+    virtual platform::Animator* GetAnimator();
+    // The touch on the chip's cell: the trigger "_OnClick" on its animator, when it has one.
+    void DoOnClickAnimation() override;
     virtual bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
     virtual bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const {
         maxHitCount = 1;
@@ -25,8 +36,12 @@ public:
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "B_Match1"; }
 
+    static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
+
 private:
     int32_t scoreReward_ = 0;
+    // A destroyed animator reads as none, and is looked up again.
+    platform::Ref<platform::Animator> animator_;
 };
 
 }  // namespace ombrix::gameplay::match3
