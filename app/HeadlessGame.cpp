@@ -146,16 +146,22 @@ std::vector<GoalStatus> HeadlessGame::Goals() const {
     return goals;
 }
 
+std::optional<PlayerMove> HeadlessGame::Step() {
+    if (!board()) return std::nullopt;
+    auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
+    game_->Frame();
+    return move;
+}
+
 GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMove) {
     GameResult result;
     if (!board()) return result;
     const int64_t start = game_->frames();
     while (!Ended() && game_->frames() - start < options_.maxFrames) {
-        if (auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames())) {
+        if (auto move = Step()) {
             if (onMove) onMove(*move);
             result.moves.push_back(*move);
         }
-        game_->Frame();
     }
     const auto& gameplay = board()->gameplay;
     result.outcome = gameplay->IsLevelComplete() ? GameOutcome::Won

@@ -64,8 +64,14 @@ public:
     // Plays the loaded level; onMove hears each drag as it begins.
     GameResult Play(const std::function<void(const PlayerMove&)>& onMove = {});
 
+    // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
+    std::optional<PlayerMove> Step();
+    // The board was won or lost.
+    bool Ended() const;
+
     // The board in play; none before a successful Load.
     Field* board() const;
+    PuzzleSpace* space() const { return space_.get(); }
     GameComposition& composition() { return *game_; }
     const ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
 
@@ -73,7 +79,6 @@ private:
     bool Fail(std::string reason);
     bool Launch();
     bool BuildBoards();
-    bool Ended() const;
     std::vector<GoalStatus> Goals() const;
     template <class Pred>
     bool RunUntil(Pred done, int64_t maxFrames);
