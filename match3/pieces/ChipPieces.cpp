@@ -2,6 +2,7 @@
 
 #include "match3/model/LevelContentTypes.h"
 #include "match3/pieces/B_Match1.h"
+#include "match3/pieces/CoconutCandy.h"
 #include "match3/pieces/SimpleChip.h"
 #include "match3/pieces/SpecialChip.h"
 
@@ -9,6 +10,7 @@ namespace ombrix::gameplay::match3 {
 
 void ChipPieces::Install() {
     LevelContentTypes::Register<B_Match1>("B_Match1");
+    LevelContentTypes::Register<CoconutCandy>("CoconutCandy");
     LevelContentTypes::Register<SimpleChip>("SimpleChip");
     LevelContentTypes::Register<SpecialChip>("SpecialChip");
 }

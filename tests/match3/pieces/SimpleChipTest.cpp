@@ -6,7 +6,9 @@
 #include "match3/model/ContentInfoVariables.h"
 #include "match3/model/HitContext.h"
 #include "match3/model/ports/BombChipBase.h"
+#include "match3/pieces/CoconutCandy.h"
 #include "match3/pieces/SpecialChip.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
 
 namespace velmora_pieces_test {
 namespace {
@@ -81,6 +83,20 @@ TEST_F(SimpleChips, ASpecialChipIsColourFourInTheSpaceAndKeepsItsRecordsEffect) 
     EXPECT_EQ(special->colorInfo(), ItemColorInfo::ByID(4));
     EXPECT_EQ(special->destroyingEffect(), "ChipBurst");
     EXPECT_TRUE(special->IsDefault());
+}
+
+TEST_F(SimpleChips, ACoconutCandyJoinsUniversalAndMatchesEveryColour) {
+    Build("_");
+    auto candy = std::make_shared<CoconutCandy>();
+    std::shared_ptr<dataholders::LevelContentData> record;
+    ASSERT_TRUE(container->TryGetData("Chip", record));
+    candy->LoadData(record);
+    candy->SetColorInfo(ItemColorInfo::ByID(1));
+    field->AddContent(candy);
+    SlotAt(0, 0)->AddContent(candy, false);
+    EXPECT_EQ(candy->colorInfo(), ItemColorInfo::Universal());
+    EXPECT_TRUE(ItemColorInfoExtensions::IsMatchWith(candy->colorInfo(), ItemColorInfo::ByID(3)));
+    EXPECT_TRUE(ItemColorInfoExtensions::IsMatchWith(ItemColorInfo::ByID(5), candy->colorInfo()));
 }
 
 }  // namespace

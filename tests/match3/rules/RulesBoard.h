@@ -1,7 +1,6 @@
 #pragma once
-// A board the way the level flow builds it, with the real match-three mode and colour rules: a
-// launched puzzle space, one board built from an ASCII drawing with the shipped settings
-// records, then activated. The chips are stand-ins whose rest the test sets.
+// The shared board with the real match-three mode and colour rules, whose chips, falling rules
+// and boxes are stand-ins: the test sets a chip's rest.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -40,6 +39,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/support/AsciiLevel.h"
+#include "tests/support/PlayBoard.h"
 
 namespace velmora_rules_test {
 
@@ -103,31 +103,6 @@ public:
     std::type_index GetContentBaseType() const override { return typeid(NoGenerators); }
 };
 
-class SilentAudio : public AudioController {
-public:
-    void PlayOneShot(const std::string&, const std::string&) override {}
-};
-
-class NoEffects : public EffectCreator {
-public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string&, platform::Vector2, Callbacks) override { return nullptr; }
-};
-
-class NoPools : public LevelContentPools {
-public:
-    SpaceObject* Get(const std::string&) override { return nullptr; }
-};
-
-class WholeArea : public IFieldArea {
-public:
-    bool IsActiveAndEnabled() const override { return true; }
-    platform::Rect WorldRect() const override { return {-5.0f, -10.0f, 10.0f, 20.0f}; }
-    std::array<platform::Vector3, 4> WorldCorners() const override {
-        return {platform::Vector3(-5, -10), platform::Vector3(-5, 10), platform::Vector3(5, 10),
-                platform::Vector3(5, -10)};
-    }
-};
-
 // Once per process, before the content storage first loads the shipped records.
 inline void RegisterRules() {
     static const bool done = [] {
@@ -139,95 +114,12 @@ inline void RegisterRules() {
     (void)done;
 }
 
-struct RulesBoard : ::testing::Test {
-    static constexpr float dt = 0.02f;
+struct StandInPieces {
+    static void Register() { RegisterRules(); }
+};
 
-    RulesBoard() : mainLoop(loop) {
-        RegisterRules();
-        MatchThreeRules::Install();
-        const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        loader = std::make_unique<GameplayPrefabsContainerLoader>(
-            std::make_shared<platform::ContentStore>(std::vector{assets}));
-        container = loader->Load();
-        creator = std::make_shared<GameplayItemCreator>(container, instantiator);
-
-        PuzzleSpace::Register(*instantiator);
-        MatchThreeGameplay::Register(*instantiator);
-        instantiator->bindInstance(scene);
-        // The fixture owns the instantiator; its own binding only points at it.
-        instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
-        instantiator->bindInstance(carrier);
-        instantiator->bindInstance(container);
-        instantiator->bindInstance(std::shared_ptr<GameplayItemCreator>(creator.get(), [](auto*) {}));
-        instantiator->bindInstance<AudioController>(std::make_shared<SilentAudio>());
-        instantiator->bindInstance<EffectCreator>(std::make_shared<NoEffects>());
-        instantiator->bindInstance<LevelContentPools>(std::make_shared<NoPools>());
-        GlobalCoroutine::Instance();
-        controller.Construct(instantiator, carrier, nullptr, nullptr);
-        controller.fieldRect = area;
-    }
-    ~RulesBoard() override {
-        if (field) field->Kill();
-        if (field && field->fieldContext) field->fieldContext->Destroy();
-        field.reset();
-        Space::ResetAll();
-        GlobalCoroutine::GetCore().Clear();
-        MatchThreeRules::Uninstall();
-    }
-
-    void Frame() { loop.step(dt); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    template <class Pred>
-    bool RunUntil(Pred done, int maxFrames = 200) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Frame();
-        return done();
-    }
-
-    // Launches the space and builds the level's first board; it is shown, not yet active.
-    void Build(const ScriptableLevel& record) {
-        carrier->Data = std::make_shared<ScriptableLevel>(record);
-        PuzzleSpace::Start(*instantiator);
-        ASSERT_TRUE(RunUntil([&] {
-            for (const auto& made : Space::all())
-                if (auto typed = std::dynamic_pointer_cast<PuzzleSpace>(made);
-                    typed && typed->context()->GetArgument<ProcessLocker>()) {
-                    space = typed;
-                    return true;
-                }
-            return false;
-        }));
-        layout = std::make_shared<Level>();
-        layout->LoadData(record.FieldsData[0]);
-        layout->randomSeed = seed;
-        field = Field::Create(instantiator, container, nullptr, layout, space, &controller, 0);
-        const auto build = space->core->Run(field->BuildStage());
-        ASSERT_TRUE(RunUntil([&] { return build->IsComplete(); }));
-        gameplay = std::dynamic_pointer_cast<MatchThreeGameplay>(field->gameplay);
-        ASSERT_TRUE(gameplay) << "every board plays the match-three mode";
-    }
-
-    std::shared_ptr<TestChip> ChipAt(int x, int y) const {
-        const auto* slot = field->slots->all.tryGet(int2(x, y));
-        return slot && *slot ? std::dynamic_pointer_cast<TestChip>((*slot)->GetCurrentContent()) : nullptr;
-    }
-
-    int64_t seed = 4242;
-    platform::FrameLoop loop;
-    platform::ScopedMainLoop mainLoop;
-    std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
-    std::shared_ptr<DataCarrier<ScriptableLevel>> carrier = std::make_shared<DataCarrier<ScriptableLevel>>();
-    std::unique_ptr<GameplayPrefabsContainerLoader> loader;
-    std::shared_ptr<GameplayPrefabsContainer> container;
-    std::shared_ptr<GameplayItemCreator> creator;
-    std::shared_ptr<WholeArea> area = std::make_shared<WholeArea>();
-    Controller controller;
-    std::shared_ptr<PuzzleSpace> space;
-    std::shared_ptr<Level> layout;
-    std::shared_ptr<Field> field;
-    std::shared_ptr<MatchThreeGameplay> gameplay;
+struct RulesBoard : velmora_test::BoardFixture<StandInPieces> {
+    std::shared_ptr<TestChip> ChipAt(int x, int y) const { return ContentAt<TestChip>(x, y); }
 };
 
 }  // namespace velmora_rules_test
