@@ -47,7 +47,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
     instantiator->bindInstance(carrier);
     instantiator->bindInstance(container_);
-    instantiator->bindInstance(creator_);
+    // The item creator holds the container in turn: the container gets a view of it, the
+    // composition owns it.
+    instantiator->bindInstance(std::shared_ptr<GameplayItemCreator>(creator_.get(), [](auto*) {}));
     instantiator->bindInstance(store_);
     instantiator->bindInstance<AudioController>(audio);
     instantiator->bindInstance<EffectCreator>(effects);
