@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "match3/model/ContentInfoVariables.h"
@@ -11,14 +12,22 @@
 #include "match3/model/LevelContentTypes.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/Level.h"
 #include "match3/model/LevelGameplay.h"
 #include "match3/model/Slot.h"
+#include "match3/model/SlotInfo.h"
 #include "match3/model/SlotModule.h"
+#include "match3/model/dataholders/SlotContentData.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/rules/ChipColorStrategy.h"
+#include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/runtime/LiveContext.h"
+#include "platform/base/Log.h"
+#include "platform/render/Renderers.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -49,18 +58,21 @@ std::shared_ptr<Slot> ChipGeneratorBase::slot() const {
     return module ? module->Slot() : nullptr;
 }
 
+void ChipGeneratorBase::BorrowMakersFromGameplay() {
+    const auto context = this->context();
+    if (!context || (GameplayItemCreator && GameplayPrefabsContainer)) return;
+    if (const auto gameplay = context->Get<LevelGameplay>()) {
+        if (!GameplayItemCreator) GameplayItemCreator = gameplay->GameplayItemCreator;
+        if (!GameplayPrefabsContainer) GameplayPrefabsContainer = gameplay->GameplayPrefabsContainer;
+    }
+}
+
 void ChipGeneratorBase::OnAddToSpace(Space& joined) {
     ChipGenerator::OnAddToSpace(joined);
     const auto context = this->context();
     if (!context) return;
     colorSettings = LevelColorSettings::Of(*context);
-    // A generator placed from a level record is made without injection: it makes its chips
-    // with the board's own makers, which the gameplay holds.
-    if (!GameplayItemCreator || !GameplayPrefabsContainer)
-        if (const auto gameplay = context->Get<LevelGameplay>()) {
-            if (!GameplayItemCreator) GameplayItemCreator = gameplay->GameplayItemCreator;
-            if (!GameplayPrefabsContainer) GameplayPrefabsContainer = gameplay->GameplayPrefabsContainer;
-        }
+    BorrowMakersFromGameplay();
     const auto physics = context->GetAll<IChipGenerationPhysic>();
     physic = physics.empty() ? nullptr : physics.front();
     const auto controllers = context->GetAll<ChipGeneratorController>();
@@ -115,7 +127,16 @@ bool ChipGeneratorBase::IsReadyToGenerate() const {
     return IsEmpty() && cell && !cell->Locked;
 }
 
-std::optional<ContentInfo> ChipGeneratorBase::GetNext() { return GetNextChipInfo(); }
+std::optional<ContentInfo> ChipGeneratorBase::GetNext() {
+    if (const auto cell = slot())
+        if (const auto modifiers = cell->GetAllContent<SlotModifier>())
+            for (const auto& modifier : *modifiers)
+                if (const auto charge = std::dynamic_pointer_cast<ChipGeneratorCharge>(modifier)) {
+                    if (auto queued = charge->GetNext()) return queued;
+                    break;
+                }
+    return GetNextChipInfo();
+}
 
 platform::Vector2 ChipGeneratorBase::GetPositionOffset() const {
     const auto cell = slot();
@@ -203,7 +224,128 @@ std::optional<ContentInfo> DefaultChipGenerator::GetNextChipInfo() {
     return defaultChipInfo;
 }
 
+bool DefaultChipGenerator::IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const {
+    return slot.coordinate.Y() + 1 == level.height();
+}
+
 // ---- extended ----
+
+void ExtendedChipGenerator::ECGCase::LoadData(const dataholders::ExtendedChipGeneratorCaseData& data) {
+    weight = data.weight;
+    info = ContentInfo();
+    info.LoadData(data.info ? *data.info : ContentInfoData{});
+}
+
+dataholders::ExtendedChipGeneratorCaseData ExtendedChipGenerator::ECGCase::SaveData() const {
+    dataholders::ExtendedChipGeneratorCaseData data;
+    data.weight = weight;
+    data.info = std::make_shared<ContentInfoData>(info.SaveData());
+    return data;
+}
+
+std::vector<VariableType> ExtendedChipGenerator::GetVariblesTypes() const {
+    auto types = ChipGeneratorBase::GetVariblesTypes();
+    types.push_back(VariableType::Of<ECGCasesVariable>());
+    return types;
+}
+
+void ExtendedChipGenerator::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
+    ChipGeneratorBase::SetupVariable(variable);
+    const auto table = std::dynamic_pointer_cast<ECGCasesVariable>(variable);
+    if (!table) return;
+    cases.clear();
+    for (const auto& record : table->cases) {
+        ECGCase& added = cases.emplace_back();
+        added.LoadData(record);
+    }
+}
+
+void ExtendedChipGenerator::OnChangeSlot() {
+    ChipGeneratorBase::OnChangeSlot();
+    const auto cell = slot();
+    fallingCalculated = cell ? cell->onCalculateFallingSlot.connect([this] { OnCalculateFallingSlot(); })
+                             : platform::Connection();
+}
+
+void ExtendedChipGenerator::OnCalculateFallingSlot() {
+    const auto cell = slot();
+    orientationSide = Side::Null;
+    if (cell)
+        for (const auto& [side, target] : cell->falling)
+            if (target.lock()) {
+                orientationSide = side;
+                break;
+            }
+    // The body turns with the fall: falling down shows it upright.
+    SetDirection(orientationSide == Side::Null ? 0.0f : static_cast<float>(Sides::ToAngle(orientationSide) - 270));
+}
+
+platform::Rect ExtendedChipGenerator::ModifySlotRect(platform::Rect rect) {
+    const platform::Vector2 at = position();
+    float xMin = rect.xMin(), yMin = rect.yMin(), xMax = rect.xMax(), yMax = rect.yMax();
+    switch (orientationSide) {
+        case Side::Right: xMin = std::min(xMin, at.x - Slot::Offset); break;
+        case Side::Left: xMax = std::max(xMax, at.x + Slot::Offset); break;
+        case Side::Top: yMin = std::min(yMin, at.y - Slot::Offset); break;
+        case Side::Bottom: yMax = std::max(yMax, at.y + Slot::Offset); break;
+        default: return rect;
+    }
+    return platform::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+std::vector<std::string> ExtendedChipGenerator::GetIcons() const {
+    std::vector<const ECGCase*> byWeight;
+    for (const auto& item : cases) byWeight.push_back(&item);
+    std::stable_sort(byWeight.begin(), byWeight.end(), [](const ECGCase* a, const ECGCase* b) { return a->weight > b->weight; });
+    std::vector<std::string> icons;
+    for (const ECGCase* item : byWeight) {
+        const auto prototype = std::dynamic_pointer_cast<SlotContent>(PrototypeOf(item->info));
+        if (!prototype || !dynamic_cast<const Chip*>(prototype.get()) || prototype->IsDefault() || prototype->miniIcon.empty())
+            continue;
+        std::shared_ptr<dataholders::LevelContentData> record;
+        const auto slotRecord = GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(prototype->ID(), record)
+                                    ? std::dynamic_pointer_cast<const dataholders::SlotContentData>(record)
+                                    : nullptr;
+        if (!slotRecord) {
+            platform::Log::exception("EXCEPTION! ExtendedChipGenerator.EmitBody: Could not get scriptable data for given id '" +
+                                     prototype->ID() + "'. Returning null...");
+            continue;
+        }
+        icons.push_back(slotRecord->MiniIcon);
+    }
+    return icons;
+}
+
+void ExtendedChipGenerator::OnEmitBody(SpaceObject& emitted) {
+    BorrowMakersFromGameplay();
+    const auto icons = GetIcons();
+    if (icons.empty()) {
+        // Taken from its pool for nothing: the kill gives it back.
+        emitted.Kill();
+        return;
+    }
+    ChipGeneratorBase::OnEmitBody(emitted);
+    if (!body()) return;
+    platform::GameObject& root = body()->gameObject();
+    for (size_t c = 0; c < root.childCount(); ++c) {
+        platform::GameObject& holder = root.child(c);
+        if (holder.name() != "Icons") continue;
+        const auto renderers = holder.getComponentsInChildren<platform::SpriteRenderer>(true);
+        for (size_t i = 0; i < renderers.size(); ++i) {
+            platform::GameObject& shown = renderers[i]->gameObject();
+            shown.setActive(i < icons.size());
+            if (i >= icons.size()) continue;
+            renderers[i]->sprite.name = icons[i];
+            if (auto* place = shown.getComponent<platform::RectTransform>()) {
+                const float along = icons.size() == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(icons.size() - 1);
+                place->anchorMin = place->anchorMax = {along, 0.0f};
+                place->setOffsetMin(platform::Vector2::zero());
+                place->setOffsetMax(platform::Vector2::zero());
+            }
+        }
+        break;
+    }
+}
 
 std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
     const auto owner = controller.lock();

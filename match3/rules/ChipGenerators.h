@@ -12,9 +12,13 @@
 #include "match3/model/ContentInfo.h"
 #include "match3/model/ItemColorInfo.h"
 #include "match3/model/LevelContent.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/dataholders/VariableDataRecords.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipGenerator.h"
 #include "match3/model/ports/ChipGeneratorController.h"
+#include "platform/base/Event.h"
+#include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {
@@ -22,7 +26,9 @@ namespace ombrix::gameplay::match3 {
 class ChipGeneratorController;
 class ChipLimiter;
 class IChipColorStrategy;
+class Level;
 class LevelColorSettings;
+class SlotInfo;
 
 // What a generator needs of the board's falling rules: the start speed of a new chip.
 class IChipGenerationPhysic {
@@ -66,6 +72,9 @@ public:
 
 protected:
     std::shared_ptr<Slot> slot() const;
+    // A generator placed from a level record is made without injection: it makes its chips
+    // with the board's own makers, which the gameplay holds.
+    void BorrowMakersFromGameplay();
 };
 
 class DefaultChipGenerator final : public ChipGeneratorBase {
@@ -84,23 +93,46 @@ public:
     std::optional<ContentInfo> GetNextChipInfo() override;
     // A chip record of colour index id (0 to 5; others are argument errors).
     ContentInfo CreateChipInfo(int32_t id) const;
+    // The default generator of the content storage: tools that fill new cells take it.
+    StorageElementFlags storageElementFlags() const override { return StorageElementFlags::DefaultElement; }
+    // For tools that place default contents: a default generator belongs in the top row.
+    bool IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const;
     void OnAddToSpace(Space& space) override;
     std::string ClassName() const override { return "DefaultChipGenerator"; }
 };
 
-class ExtendedChipGenerator final : public ChipGeneratorBase {
+class ExtendedChipGenerator final : public ChipGeneratorBase, public ISlotRectModifier {
 public:
     struct ECGCase {
         float weight = 1.0f;
         ContentInfo info;
         bool enabled = true;
+
+        void LoadData(const dataholders::ExtendedChipGeneratorCaseData& data);
+        dataholders::ExtendedChipGeneratorCaseData SaveData() const;
     };
 
+    // The side towards which the chips of the generator's cell fall; Null without a fall.
     Side orientationSide = Side::Null;
     std::vector<ECGCase> cases;
 
     std::optional<ContentInfo> GetNextChipInfo() override;
+    // The cell reaches one cell further back against the fall, where new chips come from.
+    platform::Rect ModifySlotRect(platform::Rect rect) override;
+    // The mini icons of the kinds the generator emits, most likely first.
+    std::vector<std::string> GetIcons() const;
+
+    std::vector<VariableType> GetVariblesTypes() const override;
+    void SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) override;
+    void OnChangeSlot() override;
+    // A generator that shows no kind takes no body.
+    void OnEmitBody(SpaceObject& body) override;
     std::string ClassName() const override { return "ExtendedChipGenerator"; }
+
+private:
+    void OnCalculateFallingSlot();
+
+    platform::Connection fallingCalculated;
 };
 
 class ChipGeneratorController : public LevelContent, public IChipGeneratorController {

@@ -1,6 +1,7 @@
 // New chips from generators: where they appear, what the weighted table gives, limits and budgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -11,10 +12,21 @@
 #include "RulesBoard.h"
 #include "match3/model/ContentInfo.h"
 #include "match3/model/ContentInfoVariables.h"
+#include "match3/model/LevelContentStorage.h"
+#include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/SlotInfo.h"
+#include "match3/model/ports/SlotModifier.h"
+#include "match3/rules/ChipGeneratorBody.h"
+#include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/CountController.h"
+#include "platform/base/Log.h"
+#include "platform/json/Json.h"
+#include "platform/render/Renderers.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
 #include "tests/support/AsciiLevel.h"
 
 namespace velmora_rules_test {
@@ -40,9 +52,26 @@ struct GeneratorBoard : RulesBoard {
         }
         auto generator = std::make_shared<ExtendedChipGenerator>();
         generator->LevelContent::Construct(instantiator, container, creator, std::shared_ptr<AudioController>());
+        generator->SetPosition(SlotAt(x, y)->position());
         field->AddContent(generator);
-        (*field->slots->all.tryGet(int2(x, y)))->AddContent(generator, false);
+        SlotAt(x, y)->AddContent(generator, false);
         return generator;
+    }
+    // A charge files under the modifiers of its cell, whether or not the storage knows the kind.
+    bool HoldsCharge(int x, int y) const {
+        const auto modifiers = SlotAt(x, y)->GetAllContent<SlotModifier>();
+        return modifiers && std::any_of(modifiers->begin(), modifiers->end(), [](const auto& item) {
+                   return std::dynamic_pointer_cast<ChipGeneratorCharge>(item) != nullptr;
+               });
+    }
+    std::shared_ptr<ChipGeneratorCharge> AddCharge(int x, int y, std::vector<ContentInfo> queued) {
+        auto charge = std::make_shared<ChipGeneratorCharge>();
+        auto variable = std::make_shared<ChipGeneratorChargeVariable>();
+        variable->chips = std::move(queued);
+        charge->SetupVariable(variable);
+        field->AddContent(charge);
+        SlotAt(x, y)->AddContent(charge, false);
+        return charge;
     }
     std::shared_ptr<ChipLimiter> AddLimiter(const std::string& id, int32_t count) {
         auto limiter = std::make_shared<ChipLimiter>();
@@ -51,8 +80,6 @@ struct GeneratorBoard : RulesBoard {
         field->AddContent(limiter);
         return limiter;
     }
-    std::shared_ptr<Slot> SlotAt(int x, int y) const { return *field->slots->all.tryGet(int2(x, y)); }
-
     std::shared_ptr<ChipGeneratorController> generators;
 };
 
@@ -153,6 +180,245 @@ TEST_F(GeneratorBoard, TheSameSeedGeneratesTheSameSequence) {
     EXPECT_GT(std::set<int32_t>(first.begin(), first.end()).size(), 2u);
     seed = 777;
     EXPECT_NE(run(), first);
+}
+
+TEST_F(GeneratorBoard, AChargeHandsOutItsQueueFirstThenLeavesTheCell) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_"}})));
+    auto generator = AddGenerator(0, 0);
+    generator->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(5)), true}};
+    auto charge = AddCharge(0, 0, {Record("Chip", ItemColorInfo::ByID(1)), Record("Chip", ItemColorInfo::ByID(3))});
+    ASSERT_TRUE(HoldsCharge(0, 0)) << "a charge sits beside the generator";
+
+    std::vector<int32_t> colours;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(generators->Generate());
+        const auto chip = SlotAt(0, 0)->GetContent<Chip>();
+        colours.push_back(chip->colorInfo().ID);
+        chip->BreakParent(false);
+        chip->Kill();
+    }
+    EXPECT_EQ(colours, (std::vector<int32_t>{1, 3, 5, 5}));
+    EXPECT_FALSE(charge->IsAlive());
+    EXPECT_FALSE(HoldsCharge(0, 0));
+    EXPECT_EQ(SlotAt(0, 0)->GetContent<ombrix::gameplay::match3::ChipGenerator>(), generator) << "the generator stays";
+}
+
+TEST(ChipGeneratorCharge, ItsQueueHasNoStoredFormAndNoLevelRecordCanNameIt) {
+    const ChipGeneratorCharge charge;
+    const auto types = charge.GetVariblesTypes();
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.back(), VariableType::Of<ChipGeneratorChargeVariable>());
+    ChipGeneratorChargeVariable variable;
+    EXPECT_THROW(variable.SaveData(), std::logic_error);
+    EXPECT_THROW(variable.LoadData(ContentInfoVariableData{"{}", "ChipGeneratorChargeVariable"}), std::logic_error);
+    const ContentInfoVariableType* type = nullptr;
+    EXPECT_FALSE(ContentInfoData::GetVariableType("ChipGeneratorChargeVariable", type));
+}
+
+TEST_F(GeneratorBoard, ALevelRecordGivesTheExtendedGeneratorItsWeightedTable) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_"}})));
+    ECGCasesVariable table;
+    table.cases.resize(2);
+    table.cases[0].weight = 2.5f;
+    table.cases[0].info = std::make_shared<ContentInfoData>(velmora_test::Colored("Chip", ItemColorInfo::ByID(4)));
+    table.cases[1].info = std::make_shared<ContentInfoData>(velmora_test::Id("Box"));
+    ContentInfoData placed;
+    placed.referenceID = "ExtendedChipGenerator";
+    placed.variablesData.push_back(table.SaveData());
+    ContentInfo info;
+    info.LoadData(placed);
+
+    auto generator = AddGenerator(0, 0);
+    generator->ApplyDesign(info);
+    ASSERT_EQ(generator->cases.size(), 2u);
+    EXPECT_FLOAT_EQ(generator->cases[0].weight, 2.5f);
+    EXPECT_EQ(generator->cases[0].info.ID(), "Chip");
+    EXPECT_EQ(generator->cases[0].info.GetVariable<ColoredVariable>()->info, ItemColorInfo::ByID(4));
+    EXPECT_FLOAT_EQ(generator->cases[1].weight, 1.0f) << "a record without a weight weighs 1";
+    EXPECT_EQ(generator->cases[1].info.ID(), "Box");
+    EXPECT_EQ(generator->GetVariblesTypes().back(), VariableType::Of<ECGCasesVariable>());
+
+    const auto saved = generator->cases[0].SaveData();
+    EXPECT_FLOAT_EQ(saved.weight, 2.5f);
+    ASSERT_TRUE(saved.info);
+    EXPECT_EQ(*saved.info, *table.cases[0].info);
+
+    ASSERT_TRUE(generators->Generate());
+    EXPECT_EQ(SlotAt(0, 0)->GetContent<Chip>()->colorInfo(), ItemColorInfo::ByID(4));
+}
+
+TEST_F(GeneratorBoard, TheExtendedGeneratorTurnsWithTheFallAndWidensItsCellAgainstIt) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_ _ _\n_ _ _\n_ _ _"}})));
+    auto generator = AddGenerator(1, 1);
+    const auto cell = SlotAt(1, 1);
+    const platform::Vector2 at = cell->position();
+    constexpr float half = Slot::Offset / 2;
+    struct Case {
+        Side fall;
+        float direction;
+        platform::Rect rect;
+    };
+    const Case cases[] = {
+        {Side::Bottom, 0.0f, platform::Rect::MinMaxRect(at.x - half, at.y - half, at.x + half, at.y + Slot::Offset)},
+        {Side::Left, -90.0f, platform::Rect::MinMaxRect(at.x - half, at.y - half, at.x + Slot::Offset, at.y + half)},
+        {Side::Top, -180.0f, platform::Rect::MinMaxRect(at.x - half, at.y - Slot::Offset, at.x + half, at.y + half)},
+        {Side::Right, -270.0f, platform::Rect::MinMaxRect(at.x - Slot::Offset, at.y - half, at.x + half, at.y + half)},
+    };
+    for (const auto& [fall, direction, rect] : cases) {
+        cell->falling.clear();
+        cell->falling.insert_or_assign(fall, std::weak_ptr<Slot>());
+        cell->CalculateFallingSlot();
+        EXPECT_EQ(generator->orientationSide, fall);
+        EXPECT_FLOAT_EQ(generator->direction(), direction) << static_cast<int>(fall);
+        const platform::Rect got = cell->GetRect();
+        EXPECT_NEAR(got.xMin(), rect.xMin(), 1e-5f) << static_cast<int>(fall);
+        EXPECT_NEAR(got.xMax(), rect.xMax(), 1e-5f) << static_cast<int>(fall);
+        EXPECT_NEAR(got.yMin(), rect.yMin(), 1e-5f) << static_cast<int>(fall);
+        EXPECT_NEAR(got.yMax(), rect.yMax(), 1e-5f) << static_cast<int>(fall);
+    }
+
+    // A fall that leads off the board counts as none: the body stands upright, the cell is its own.
+    auto edge = AddGenerator(0, 0);
+    SlotAt(0, 0)->falling.clear();
+    SlotAt(0, 0)->falling.insert_or_assign(Side::Bottom, std::weak_ptr<Slot>());
+    SlotAt(0, 0)->CalculateFallingSlot();
+    EXPECT_EQ(edge->orientationSide, Side::Null);
+    EXPECT_FLOAT_EQ(edge->direction(), 0.0f);
+    EXPECT_NEAR(SlotAt(0, 0)->GetRect().height, Slot::Offset, 1e-5f);
+}
+
+TEST_F(GeneratorBoard, TheDefaultGeneratorIsTheStoragesDefaultAndBelongsInTheTopRow) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_\n_\n_"}})));
+    const auto fromStorage = LevelContent::storage().GetDefault<ChipGeneratorBase>();
+    ASSERT_TRUE(fromStorage);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DefaultChipGenerator>(fromStorage));
+    EXPECT_TRUE(fromStorage->IsDefault());
+    EXPECT_FALSE(ExtendedChipGenerator().IsDefault());
+
+    const DefaultChipGenerator generator;
+    EXPECT_TRUE(generator.IsSuitableForNewSlot(*layout, SlotInfo(int2(0, 2))));
+    EXPECT_FALSE(generator.IsSuitableForNewSlot(*layout, SlotInfo(int2(0, 1))));
+    EXPECT_FALSE(generator.IsSuitableForNewSlot(*layout, SlotInfo(int2(0, 0))));
+}
+
+// Kinds of their own, so that a body can show several: chips with and without a mini icon, one
+// of them the ordinary (default) chip, and a block.
+constexpr const char* iconKinds = R"({"scriptables":{
+    "keyData":["Plain","Star","Moon","Sun","Blank","Crate"],
+    "valueData":[{"$type":"SimpleChipData","ID":"Plain","MiniIcon":"PlainIcon"},
+                 {"$type":"SimpleChipData","ID":"Star","MiniIcon":"StarIcon"},
+                 {"$type":"SimpleChipData","ID":"Moon","MiniIcon":"MoonIcon"},
+                 {"$type":"SimpleChipData","ID":"Sun","MiniIcon":"SunIcon"},
+                 {"$type":"SimpleChipData","ID":"Blank"},
+                 {"$type":"BoxData","ID":"Crate","MiniIcon":"CrateIcon"}]}})";
+
+// The icon kinds as the process's prototypes for the length of a test.
+struct IconKinds : ::testing::Test {
+    IconKinds() {
+        RegisterRules();
+        EXPECT_TRUE(platform::fromJsonText(iconKinds, *kinds));
+        auto storage = std::make_shared<LevelContentStorage>(nullptr, [this] { return kinds; });
+        LevelContent::SetStorage(storage);
+        EXPECT_EQ(storage->items().size(), 6u);
+        storage->GetItemByID("Plain")->SetStorageElementFlags(StorageElementFlags::DefaultElement);
+    }
+    ~IconKinds() override { LevelContent::ResetStorage(); }
+
+    std::shared_ptr<ExtendedChipGenerator> Generator(std::vector<std::pair<float, std::string>> table) const {
+        auto generator = std::make_shared<ExtendedChipGenerator>();
+        generator->GameplayPrefabsContainer = kinds;
+        for (const auto& [weight, id] : table) generator->cases.push_back({weight, Record(id, ItemColorInfo::None()), true});
+        return generator;
+    }
+
+    std::shared_ptr<GameplayPrefabsContainer> kinds = std::make_shared<GameplayPrefabsContainer>();
+    platform::Scene scene;
+};
+
+// A generator body as its template has it: a child "Icons" with three sprite places, the last
+// one switched off.
+struct GeneratorBody {
+    explicit GeneratorBody(platform::Scene& scene) {
+        platform::GameObject& object = scene.createGameObject("ExtendedChipGenerator");
+        body = &object.addComponent<ChipGeneratorBody>();
+        platform::GameObject& icons = object.createChild("Icons");
+        for (int i = 0; i < 3; ++i) {
+            platform::GameObject& place = icons.createChild("Icon" + std::to_string(i));
+            place.addComponent<platform::RectTransform>().sizeDelta = {20.0f, 20.0f};
+            renderers.push_back(&place.addComponent<platform::SpriteRenderer>());
+            if (i == 2) place.setActive(false);
+        }
+    }
+    const platform::RectTransform& Place(size_t i) const {
+        return *renderers[i]->gameObject().getComponent<platform::RectTransform>();
+    }
+    bool Shown(size_t i) const { return renderers[i]->gameObject().activeSelf(); }
+
+    ChipGeneratorBody* body = nullptr;
+    std::vector<platform::SpriteRenderer*> renderers;
+};
+
+TEST_F(IconKinds, TheBodyShowsTheSpecialChipsMostLikelyFirstAlongItsBottomEdge) {
+    // The ordinary chip, a chip without an icon and a block give none; ties keep the table's order.
+    const auto many = Generator({{5, "Plain"}, {1, "Star"}, {3, "Moon"}, {2, "Crate"}, {4, "Blank"}, {1, "Sun"}});
+    EXPECT_EQ(many->GetIcons(), (std::vector<std::string>{"MoonIcon", "StarIcon", "SunIcon"}));
+
+    const auto two = Generator({{1, "Star"}, {3, "Moon"}});
+    GeneratorBody shown(scene);
+    two->OnEmitBody(*shown.body);
+    ASSERT_EQ(two->body(), shown.body);
+    EXPECT_EQ(shown.renderers[0]->sprite.name, "MoonIcon");
+    EXPECT_EQ(shown.renderers[1]->sprite.name, "StarIcon");
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(shown.Shown(i));
+        EXPECT_EQ(shown.Place(i).anchorMin, (platform::Vector2{static_cast<float>(i), 0.0f}));
+        EXPECT_EQ(shown.Place(i).anchorMax, shown.Place(i).anchorMin);
+        EXPECT_EQ(shown.Place(i).offsetMin(), platform::Vector2::zero());
+        EXPECT_EQ(shown.Place(i).offsetMax(), platform::Vector2::zero());
+    }
+    EXPECT_FALSE(shown.Shown(2));
+
+    const auto one = Generator({{1, "Sun"}});
+    GeneratorBody lone(scene);
+    lone.renderers[2]->gameObject().setActive(true);
+    one->OnEmitBody(*lone.body);
+    EXPECT_EQ(lone.Place(0).anchorMin, (platform::Vector2{0.5f, 0.0f})) << "a lone icon stands in the middle";
+    EXPECT_FALSE(lone.Shown(1));
+    EXPECT_FALSE(lone.Shown(2)) << "a place the body had switched on is switched off when unused";
+}
+
+// Stands for the level's pool of generator bodies.
+class BodyPool : public GenericObjectPool {
+public:
+    platform::Ref<SpaceObject> Get() override { return {}; }
+    void Release(SpaceObject& body) override {
+        ++released;
+        dynamic_cast<IPooledObject&>(body).OnReleaseToPool();
+    }
+    int released = 0;
+};
+
+TEST_F(IconKinds, AGeneratorWithNothingToShowGivesItsBodyBackToItsPool) {
+    const auto generator = Generator({{1, "Plain"}, {1, "Crate"}});
+    const auto pool = std::make_shared<BodyPool>();
+    GeneratorBody shown(scene);
+    shown.body->SetParentPool(pool);
+
+    generator->OnEmitBody(*shown.body);
+    EXPECT_EQ(generator->body(), nullptr);
+    EXPECT_EQ(pool->released, 1);
+    EXPECT_TRUE(shown.body->IsInPool());
+    shown.body->Kill();
+    EXPECT_EQ(pool->released, 1) << "a body already in its pool stays there";
+
+    // A kind whose settings record the generator cannot find is reported and shows no icon.
+    platform::LogCapture log;
+    const auto lost = Generator({{1, "Star"}});
+    lost->GameplayPrefabsContainer = nullptr;
+    EXPECT_TRUE(lost->GetIcons().empty());
+    EXPECT_EQ(log.countAny("EXCEPTION! ExtendedChipGenerator.EmitBody: Could not get scriptable data for given id 'Star'. "
+                           "Returning null..."),
+              1u);
 }
 
 TEST(CountController, ABudgetOfSevenEndsAfterSevenItemsAndLateCallbacksRunAtOnce) {
