@@ -1,0 +1,110 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <ostream>
+#include <string_view>
+
+#include "platform/base/Settings.h"
+
+namespace velmora::app {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: velmora --headless --level N [--seed S] [--moves-log] [--max-frames F] [--assets DIR]";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.options.assets = platform::assetRoot();
+    bool levelGiven = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // The value of an option that takes one; empty with the error set when it is missing.
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= arguments.size()) {
+                line.error = argument + " needs a value";
+                return {};
+            }
+            return arguments[++i];
+        };
+        const auto number = [&](auto& target, auto least) {
+            const std::string text = value();
+            if (!line.error.empty()) return;
+            if (!ParseNumber(text, target) || target < least)
+                line.error = argument + " takes a whole number of at least " + std::to_string(least) + ", not \"" + text + "\"";
+        };
+        if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--moves-log") {
+            line.movesLog = true;
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--level") {
+            number(line.options.level, int32_t{1});
+            levelGiven = true;
+        } else if (argument == "--seed") {
+            number(line.options.seed, std::numeric_limits<int64_t>::min());
+        } else if (argument == "--max-frames") {
+            number(line.options.maxFrames, int64_t{1});
+        } else if (argument == "--assets") {
+            line.options.assets = value();
+        } else {
+            line.error = "unknown argument \"" + argument + "\"";
+        }
+        if (!line.error.empty()) return line;
+    }
+    if (!line.help && !levelGiven) line.error = "--level is required";
+    return line;
+}
+
+int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.help) {
+        out << CommandLine::Usage() << '\n';
+        return PlayedToEnd;
+    }
+    if (!line.error.empty()) {
+        err << "velmora: " << line.error << '\n' << CommandLine::Usage() << '\n';
+        return BadCommandLine;
+    }
+    if (!line.headless) {
+        err << "velmora: there is no window yet; run with --headless\n" << CommandLine::Usage() << '\n';
+        return BadCommandLine;
+    }
+
+    HeadlessGame game(line.options);
+    if (!game.Load()) {
+        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        return CannotPlay;
+    }
+    out << "level " << line.options.level << ", seed " << line.options.seed << '\n';
+    const auto result = game.Play([&](const PlayerMove& move) {
+        if (line.movesLog) out << move.ToString() << '\n';
+    });
+
+    out << "result: " << ToString(result.outcome);
+    if (result.outcome == GameOutcome::Unfinished)
+        out << " (the board had not ended after " << result.frames << " frames)";
+    out << '\n';
+    out << "moves used: " << result.movesUsed;
+    if (const auto limit = game.record()->GetMoves()) out << " of " << *limit;
+    out << " (" << result.moves.size() << " drags)\n";
+    for (const auto& goal : result.goals) {
+        out << "goal " << goal.key << ": " << goal.remaining << " remaining";
+        if (!goal.tracked) out << " (as the record sets it; no goal counts on the board)";
+        out << '\n';
+    }
+    return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,69 @@
+#pragma once
+// The composition root of the game without a window: one frame loop on a fake clock, the scene
+// with its camera, the container with every service a board asks for, the asset store over the
+// assets folder and the gameplay templates loaded from it, and the match-3 scene's controller.
+// The board's content classes are installed before the first record is loaded. One composition
+// at a time: the puzzle space, the shared scheduler and the shared random generator are
+// process-wide and are put back when it goes.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "app/HeadlessServices.h"
+#include "match3/model/Controller.h"
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/GameplayPrefabsContainerLoader.h"
+#include "match3/model/ScriptableLevel.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "platform/base/Clock.h"
+#include "platform/content/ContentStore.h"
+#include "platform/di/Instantiator.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+
+namespace velmora::app {
+
+class GameComposition {
+public:
+    // One frame of the headless game: 20 ms, in whole microseconds so that the clock and the
+    // loop never drift apart.
+    static constexpr int64_t frameMicros = 20000;
+    static constexpr float frameSeconds = static_cast<float>(frameMicros) / 1e6f;
+
+    // `seed` fixes the shared random generator that boards and colour choices draw from.
+    GameComposition(const std::filesystem::path& assets, int64_t seed);
+    ~GameComposition();
+    GameComposition(const GameComposition&) = delete;
+    GameComposition& operator=(const GameComposition&) = delete;
+
+    // The gameplay templates; none when the assets hold no readable container.
+    const std::shared_ptr<GameplayPrefabsContainer>& container() const { return container_; }
+    const platform::ContentStore& store() const { return *store_; }
+
+    void Frame();
+    int64_t frames() const { return frames_; }
+
+    // The clock and the loop come first and go last: everything below may read them.
+    platform::FakeClock clock;
+    platform::ScopedClock scopedClock{clock};
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop mainLoop{loop};
+    std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
+    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    std::shared_ptr<DataCarrier<ScriptableLevel>> carrier = std::make_shared<DataCarrier<ScriptableLevel>>();
+    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<NoEffects> effects = std::make_shared<NoEffects>();
+    platform::Camera* camera = nullptr;
+    Controller controller;
+
+private:
+    std::shared_ptr<platform::ContentStore> store_;
+    std::unique_ptr<GameplayPrefabsContainerLoader> loader_;
+    std::shared_ptr<GameplayPrefabsContainer> container_;
+    std::shared_ptr<GameplayItemCreator> creator_;
+    int64_t frames_ = 0;
+};
+
+}  // namespace velmora::app

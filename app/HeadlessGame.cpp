@@ -1,0 +1,176 @@
+#include "app/HeadlessGame.h"
+
+#include <utility>
+
+#include "app/MonkeyTouchReader.h"
+#include "match3/model/Field.h"
+#include "match3/model/Level.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/LevelValidation.h"
+#include "match3/model/ProcessLocker.h"
+#include "match3/model/PuzzleSpace.h"
+#include "match3/runtime/MonkeyControlProvider.h"
+#include "platform/json/Json.h"
+
+namespace velmora::app {
+
+namespace {
+
+// Launching the space and building one board each take a few frames; these bounds only stop a
+// broken record from hanging the game.
+constexpr int64_t launchFrames = 300;
+constexpr int64_t buildFrames = 3000;
+
+std::optional<platform::Json> VariableOf(const ContentInfoData& content, std::string_view typeId) {
+    for (const auto& variable : content.variablesData)
+        if (variable.variableTypeID == typeId) return platform::parseJson(variable.additionalData);
+    return std::nullopt;
+}
+
+// What a goal of the record asks for: the content id it collects, or the colour id.
+std::optional<GoalStatus> GoalOfRecord(const ContentInfoData& content) {
+    const auto size = VariableOf(content, "CollectionSizeVariable");
+    if (!size || !size->is_object()) return std::nullopt;
+    GoalStatus goal;
+    goal.remaining = size->value("count", 0);
+    if (const auto id = VariableOf(content, "ContentIDVariable"); id && id->is_object())
+        goal.key = id->value("contentID", std::string());
+    else if (const auto colour = VariableOf(content, "ColoredVariable"); colour && colour->is_object())
+        goal.key = "colour " + std::to_string(colour->value("/itemColorInfoData/colorID"_json_pointer, -1));
+    if (goal.key.empty()) goal.key = content.referenceID;
+    return goal;
+}
+
+}  // namespace
+
+const char* ToString(GameOutcome outcome) {
+    switch (outcome) {
+        case GameOutcome::Won: return "won";
+        case GameOutcome::Lost: return "lost";
+        case GameOutcome::Unfinished: return "unfinished";
+    }
+    return "unfinished";
+}
+
+HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {}
+
+HeadlessGame::~HeadlessGame() {
+    player_.reset();
+    for (const auto& field : fields_) {
+        field->Kill();
+        if (field->fieldContext) field->fieldContext->Destroy();
+    }
+    fields_.clear();
+    space_.reset();
+    monkey_.reset();
+    game_.reset();
+}
+
+bool HeadlessGame::Fail(std::string reason) {
+    error_ = std::move(reason);
+    return false;
+}
+
+Field* HeadlessGame::board() const { return fields_.empty() ? nullptr : fields_.front().get(); }
+
+template <class Pred>
+bool HeadlessGame::RunUntil(Pred done, int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames && !done(); ++i) game_->Frame();
+    return done();
+}
+
+bool HeadlessGame::Load() {
+    if (game_) return Fail("the level is loaded already");
+    if (options_.level < 1) return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
+    game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
+    if (!game_->container())
+        return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
+
+    auto loaded = LoadLevel(game_->store(), *game_->container(), options_.level);
+    if (!loaded.level) return Fail(loaded.error.empty() ? "level " + std::to_string(options_.level) + " cannot be played" : loaded.error);
+    record_ = std::move(*loaded.level);
+    game_->carrier->Data = std::make_shared<ScriptableLevel>(*record_);
+    return Launch() && BuildBoards();
+}
+
+bool HeadlessGame::Launch() {
+    PuzzleSpace::Start(*game_->instantiator);
+    const bool launched = RunUntil(
+        [&] {
+            for (const auto& made : Space::all())
+                if (auto typed = std::dynamic_pointer_cast<PuzzleSpace>(made);
+                    typed && typed->context()->GetArgument<ProcessLocker>() && typed->controls) {
+                    space_ = typed;
+                    return true;
+                }
+            return false;
+        },
+        launchFrames);
+    if (!launched) return Fail("the puzzle space did not launch");
+    monkey_ = std::make_shared<MonkeyControlProvider>();
+    if (!MonkeyTouchReader::Attach(*space_, monkey_)) return Fail("the puzzle space has no touch control");
+    player_ = std::make_unique<RandomPlayer>(options_.seed, *monkey_);
+    return true;
+}
+
+bool HeadlessGame::BuildBoards() {
+    for (int32_t index = 0; index < record_->FieldCount(); ++index) {
+        auto layout = std::make_shared<Level>();
+        layout->LoadData(record_->FieldsData[static_cast<size_t>(index)]);
+        auto field = Field::Create(game_->instantiator, game_->container(), game_->effects, layout, space_,
+                                   &game_->controller, index);
+        if (!field) return Fail("board " + std::to_string(index) + " could not be made");
+        fields_.push_back(field);
+        const auto build = space_->core->Run(field->BuildStage());
+        if (!RunUntil([&] { return build->IsComplete(); }, buildFrames))
+            return Fail("board " + std::to_string(index) + " did not finish building");
+        if (!field->gameplay) return Fail("board " + std::to_string(index) + " has no gameplay");
+    }
+    const auto& first = fields_.front();
+    first->InitializeAsActive();
+    first->gameplay->InitializeAsActive();
+    first->Start();
+    if (!first->gameplay->IsPlaying()) return Fail("the board did not start");
+    return true;
+}
+
+bool HeadlessGame::Ended() const {
+    const auto& gameplay = board()->gameplay;
+    return gameplay->IsLevelComplete() || gameplay->IsLevelFailed();
+}
+
+std::vector<GoalStatus> HeadlessGame::Goals() const {
+    std::vector<GoalStatus> goals;
+    for (const auto& content : record_->ExtensionsData)
+        if (auto goal = GoalOfRecord(content)) goals.push_back(std::move(*goal));
+    return goals;
+}
+
+std::optional<PlayerMove> HeadlessGame::Step() {
+    if (!board()) return std::nullopt;
+    auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
+    game_->Frame();
+    return move;
+}
+
+GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMove) {
+    GameResult result;
+    if (!board()) return result;
+    const int64_t start = game_->frames();
+    while (!Ended() && game_->frames() - start < options_.maxFrames) {
+        if (auto move = Step()) {
+            if (onMove) onMove(*move);
+            result.moves.push_back(*move);
+        }
+    }
+    const auto& gameplay = board()->gameplay;
+    result.outcome = gameplay->IsLevelComplete() ? GameOutcome::Won
+                     : gameplay->IsLevelFailed() ? GameOutcome::Lost
+                                                 : GameOutcome::Unfinished;
+    result.frames = game_->frames() - start;
+    result.movesUsed = gameplay->Turns();
+    result.goals = Goals();
+    return result;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,96 @@
+#pragma once
+// The game without a window: it loads one level record from the assets, launches the puzzle
+// space, builds the level's boards in record order, makes the first one active and starts it,
+// and steps fixed frames on the fake clock while the seeded player drags, until the board is won
+// or lost or the frame bound is reached.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameComposition.h"
+#include "app/RandomPlayer.h"
+#include "match3/model/ScriptableLevel.h"
+
+namespace ombrix::gameplay::match3 {
+class Field;
+class MonkeyControlProvider;
+class PuzzleSpace;
+}  // namespace ombrix::gameplay::match3
+
+namespace velmora::app {
+
+struct GameOptions {
+    int32_t level = 1;
+    int64_t seed = 1;
+    // The frame bound of one play (20 ms frames).
+    int64_t maxFrames = 30000;
+    std::filesystem::path assets;
+};
+
+enum class GameOutcome { Won, Lost, Unfinished };
+const char* ToString(GameOutcome outcome);
+
+struct GoalStatus {
+    std::string key;
+    int32_t remaining = 0;
+    // False when no goal of the board counts it: the number is the record's target.
+    bool tracked = false;
+};
+
+struct GameResult {
+    GameOutcome outcome = GameOutcome::Unfinished;
+    int64_t frames = 0;
+    int32_t movesUsed = 0;  // turns the board counted
+    std::vector<PlayerMove> moves;  // every drag the player made
+    std::vector<GoalStatus> goals;
+};
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(GameOptions options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Loads the record and builds its boards, the first ready for play. False, with the reason
+    // in error(), for a level the assets do not hold or cannot play.
+    bool Load();
+    const std::string& error() const { return error_; }
+
+    // Plays the loaded level; onMove hears each drag as it begins.
+    GameResult Play(const std::function<void(const PlayerMove&)>& onMove = {});
+
+    // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
+    std::optional<PlayerMove> Step();
+    // The board was won or lost.
+    bool Ended() const;
+
+    // The board in play; none before a successful Load.
+    Field* board() const;
+    PuzzleSpace* space() const { return space_.get(); }
+    GameComposition& composition() { return *game_; }
+    const ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
+
+private:
+    bool Fail(std::string reason);
+    bool Launch();
+    bool BuildBoards();
+    std::vector<GoalStatus> Goals() const;
+    template <class Pred>
+    bool RunUntil(Pred done, int64_t maxFrames);
+
+    GameOptions options_;
+    std::unique_ptr<GameComposition> game_;
+    std::optional<ScriptableLevel> record_;
+    std::shared_ptr<MonkeyControlProvider> monkey_;
+    std::unique_ptr<RandomPlayer> player_;
+    std::shared_ptr<PuzzleSpace> space_;
+    std::vector<std::shared_ptr<Field>> fields_;
+    std::string error_;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,64 @@
+#pragma once
+// What a board asks of the sound, effect and body systems while the game runs without a window:
+// sounds are written down (so a run can say what it would have played), effects and bodies are
+// not made at all, and a board has no jelly to spread.
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/FieldArea.h"
+#include "match3/model/ports/LevelContentPools.h"
+#include "match3/rules/ports/InfectionController.h"
+
+namespace velmora::app {
+
+using namespace ombrix::gameplay::match3;
+
+class RecordingAudio final : public AudioController {
+public:
+    void PlayOneShot(const std::string& category, const std::string& sound) override {
+        played.emplace_back(category, sound);
+    }
+    std::vector<std::pair<std::string, std::string>> played;
+};
+
+// No effect body exists headless; contents that emit one get none, as they do for an empty
+// template name.
+class NoEffects final : public EffectCreator {
+public:
+    std::shared_ptr<Effect> Emit(Field&, const std::string&, platform::Vector2, Callbacks) override { return nullptr; }
+};
+
+class NoBodyPools final : public LevelContentPools {
+public:
+    SpaceObject* Get(const std::string&) override { return nullptr; }
+};
+
+// The shipped levels lay no jelly.
+class NoJelly final : public InfectionController {
+public:
+    bool HasAnyInfectionInBoard() const override { return false; }
+    bool SlotHasInfectionNoContentCheck(int2) const override { return false; }
+    void CheckInfect(const InfectionHitContext&) override {}
+};
+
+// The part of the screen a board is fitted into: a fixed world rectangle centred on the camera.
+class ScreenArea final : public IFieldArea {
+public:
+    explicit ScreenArea(platform::Rect rect) : rect_(rect) {}
+    bool IsActiveAndEnabled() const override { return true; }
+    platform::Rect WorldRect() const override { return rect_; }
+    std::array<platform::Vector3, 4> WorldCorners() const override {
+        const float left = rect_.x, bottom = rect_.y, right = rect_.x + rect_.width, top = rect_.y + rect_.height;
+        return {platform::Vector3(left, bottom), platform::Vector3(left, top), platform::Vector3(right, top),
+                platform::Vector3(right, bottom)};
+    }
+
+private:
+    platform::Rect rect_;
+};
+
+}  // namespace velmora::app

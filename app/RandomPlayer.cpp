@@ -1,0 +1,109 @@
+#include "app/RandomPlayer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "match3/model/Field.h"
+#include "match3/model/LevelGameplay.h"
+#include "match3/model/Slot.h"
+#include "match3/model/Slots.h"
+#include "platform/scene/Camera.h"
+
+namespace velmora::app {
+
+namespace {
+
+using State = LevelGameplay::State;
+
+const char* SideName(Side side) {
+    switch (side) {
+        case Side::Right: return "Right";
+        case Side::Top: return "Top";
+        case Side::Left: return "Left";
+        case Side::Bottom: return "Bottom";
+        default: return "Null";
+    }
+}
+
+std::string CellText(const int2& cell) {
+    return "(" + std::to_string(cell.X()) + ", " + std::to_string(cell.Y()) + ")";
+}
+
+// Where the finger goes to touch the cell: its centre, as the screen sees it.
+platform::Vector3 ScreenPointOf(const Field& field, const Slot& slot, const platform::Camera* camera) {
+    const platform::Vector2 local = slot.position();
+    const platform::Vector3 world =
+        field.root ? field.root->TransformPoint(platform::Vector3(local)) : platform::Vector3(local);
+    if (!camera) return world;
+    const platform::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y, 0.0f};
+}
+
+}  // namespace
+
+std::string PlayerMove::ToString() const {
+    return "move " + std::to_string(number) + " " + CellText(from) + " " + SideName(side) + " -> " + CellText(to);
+}
+
+bool RandomPlayer::WaitsForTurn(const Field& field) {
+    const auto& gameplay = field.gameplay;
+    if (!gameplay) return false;
+    const State state = gameplay->state();
+    return HasFlag(state, State::Playing | State::WaitTurn) &&
+           !HasAnyFlag(state, State::Swapping | State::LevelComplete | State::LevelFailed | State::PowerUpSpawning);
+}
+
+std::optional<PlayerMove> RandomPlayer::BeforeFrame(const Field& field, const platform::Camera* camera,
+                                                    int64_t frame) {
+    if (!pending_.empty()) {
+        const Feed next = pending_.front();
+        pending_.pop_front();
+        monkey_.Feed(next.start, next.end, next.position);
+        return std::nullopt;
+    }
+    if (resting_ > 0) {
+        --resting_;
+        return std::nullopt;
+    }
+    if (!WaitsForTurn(field)) return std::nullopt;
+    auto move = Pick(field, frame);
+    if (!move) return std::nullopt;
+
+    const auto& cells = field.slots->all;
+    const platform::Vector3 from = ScreenPointOf(field, **cells.tryGet(move->from), camera);
+    const platform::Vector3 to = ScreenPointOf(field, **cells.tryGet(move->to), camera);
+    monkey_.Feed(true, false, from);
+    for (int step = 1; step < dragSteps; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(dragSteps);
+        pending_.push_back({false, false, from + (to - from) * share});
+    }
+    pending_.push_back({false, true, to});
+    // The release stays fed until fed again; an idle feed after it keeps the next frames quiet.
+    constexpr float nowhere = std::numeric_limits<float>::lowest();
+    pending_.push_back({false, false, platform::Vector3(nowhere, nowhere, nowhere)});
+    resting_ = restFrames;
+    return move;
+}
+
+std::optional<PlayerMove> RandomPlayer::Pick(const Field& field, int64_t frame) {
+    if (!field.slots) return std::nullopt;
+    std::vector<int2> cells;
+    for (const auto& [coordinate, slot] : field.slots->all)
+        if (slot) cells.push_back(coordinate);
+    if (cells.empty()) return std::nullopt;
+    // Drawn in board order, not in the order the cells were made, so a record that lists its
+    // cells differently still plays the same.
+    std::sort(cells.begin(), cells.end());
+    // A cell at the board's edge has no neighbour on one side; a few draws find a pair.
+    constexpr int attempts = 32;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const int2 from = cells[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(cells.size()) - 1))];
+        const Side side = Sides::straight[static_cast<size_t>(random_.Range(0, 3))];
+        const int2 to = from + side;
+        if (!field.slots->all.tryGet(to)) continue;
+        return PlayerMove{++moves_, frame, from, side, to};
+    }
+    return std::nullopt;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,67 @@
+// How fast the headless game plays: whole shipped levels with a fixed seed (frames a level and
+// wall time a move), and one frame step of a 9 x 9 board in play.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/HeadlessGame.h"
+#include "match3/model/Field.h"
+#include "match3/model/LevelGameplay.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+using namespace velmora::app;
+
+GameOptions Options(int32_t level) {
+    GameOptions options;
+    options.level = level;
+    options.seed = 1;
+    // Until a board can end, a level runs to this bound.
+    options.maxFrames = 3000;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    return options;
+}
+
+void PlayShippedLevel(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    const auto level = static_cast<int32_t>(state.range(0));
+    int64_t frames = 0;
+    int64_t moves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<HeadlessGame>(Options(level));
+        if (!game->Load()) {
+            state.SkipWithError(game->error().c_str());
+            break;
+        }
+        state.ResumeTiming();
+        const auto result = game->Play();
+        frames += result.frames;
+        moves += static_cast<int64_t>(result.moves.size());
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_level"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["seconds_per_move"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PlayShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// Level 5 is a 9 x 9 board; it is timed once it has filled and waits for the player, with the
+// player dragging as it would.
+void FrameStepOf9x9Board(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    HeadlessGame game(Options(5));
+    if (!game.Load()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    using State = LevelGameplay::State;
+    for (int frame = 0; frame < 1000 && !HasFlag(game.board()->gameplay->state(), State::WaitTurn); ++frame) game.Step();
+    for (auto _ : state) benchmark::DoNotOptimize(game.Step());
+}
+BENCHMARK(FrameStepOf9x9Board)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
