@@ -100,9 +100,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (const auto limit = game.record()->GetMoves()) out << " of " << *limit;
     out << " (" << result.moves.size() << " drags)\n";
     for (const auto& goal : result.goals) {
-        out << "goal " << goal.key << ": " << goal.remaining << " remaining";
-        if (!goal.tracked) out << " (as the record sets it; no goal counts on the board)";
-        out << '\n';
+        out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
     }
     return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
 }

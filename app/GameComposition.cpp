@@ -4,6 +4,8 @@
 #include "match3/model/PuzzleSpace.h"
 #include "match3/pieces/ChipPieces.h"
 #include "match3/rules/FallingRules.h"
+#include "match3/rules/CollectionGoal.h"
+#include "match3/rules/LevelMovements.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchThreeRules.h"
 #include "match3/runtime/GlobalCoroutine.h"
@@ -42,6 +44,8 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
 
     PuzzleSpace::Register(*instantiator);
     MatchThreeGameplay::Register(*instantiator);
+    CollectionGoal::Register(*instantiator);
+    LevelMovements::Register(*instantiator);
     instantiator->bindInstance(scene);
     // The container hands itself to what it builds; it does not own itself.
     instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
@@ -55,6 +59,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     instantiator->bindInstance<EffectCreator>(effects);
     instantiator->bindInstance<LevelContentPools>(std::make_shared<NoBodyPools>());
     instantiator->bindInstance<InfectionController>(std::make_shared<NoJelly>());
+    instantiator->bindInstance<GameTopBarMissionController>(std::make_shared<NoTopBar>());
+    instantiator->bindInstance<GameInputManager>(std::make_shared<HeadlessInput>());
+    instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoObjectPools>());
     GlobalCoroutine::Instance();
 
     auto& eye = scene->createGameObject("Main Camera");

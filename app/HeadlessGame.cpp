@@ -1,5 +1,7 @@
 #include "app/HeadlessGame.h"
 
+#include "match3/rules/CollectionGoal.h"
+
 #include <utility>
 
 #include "app/MonkeyTouchReader.h"
@@ -9,6 +11,8 @@
 #include "match3/model/LevelValidation.h"
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
+#include "match3/rules/CollectionGoal.h"
+#include "match3/runtime/LiveContext.h"
 #include "match3/runtime/MonkeyControlProvider.h"
 #include "platform/json/Json.h"
 
@@ -21,26 +25,8 @@ namespace {
 constexpr int64_t launchFrames = 300;
 constexpr int64_t buildFrames = 3000;
 
-std::optional<platform::Json> VariableOf(const ContentInfoData& content, std::string_view typeId) {
-    for (const auto& variable : content.variablesData)
-        if (variable.variableTypeID == typeId) return platform::parseJson(variable.additionalData);
-    return std::nullopt;
-}
 
 // What a goal of the record asks for: the content id it collects, or the colour id.
-std::optional<GoalStatus> GoalOfRecord(const ContentInfoData& content) {
-    const auto size = VariableOf(content, "CollectionSizeVariable");
-    if (!size || !size->is_object()) return std::nullopt;
-    GoalStatus goal;
-    goal.remaining = size->value("count", 0);
-    if (const auto id = VariableOf(content, "ContentIDVariable"); id && id->is_object())
-        goal.key = id->value("contentID", std::string());
-    else if (const auto colour = VariableOf(content, "ColoredVariable"); colour && colour->is_object())
-        goal.key = "colour " + std::to_string(colour->value("/itemColorInfoData/colorID"_json_pointer, -1));
-    if (goal.key.empty()) goal.key = content.referenceID;
-    return goal;
-}
-
 }  // namespace
 
 const char* ToString(GameOutcome outcome) {
@@ -134,15 +120,21 @@ bool HeadlessGame::BuildBoards() {
     return true;
 }
 
-bool HeadlessGame::Ended() const {
+// The game has no level flow yet to announce a win: a board whose goals are complete and which
+// has settled waits for that announcement, and that is where a headless game ends as won.
+bool HeadlessGame::Won() const {
     const auto& gameplay = board()->gameplay;
-    return gameplay->IsLevelComplete() || gameplay->IsLevelFailed();
+    return gameplay->IsLevelComplete() ||
+           (HasFlag(gameplay->state(), LevelGameplay::State::GoalsComplete) && gameplay->IsStable() &&
+            !HasFlag(gameplay->state(), LevelGameplay::State::WaitTurn));
 }
+
+bool HeadlessGame::Ended() const { return Won() || board()->gameplay->IsLevelFailed(); }
 
 std::vector<GoalStatus> HeadlessGame::Goals() const {
     std::vector<GoalStatus> goals;
-    for (const auto& content : record_->ExtensionsData)
-        if (auto goal = GoalOfRecord(content)) goals.push_back(std::move(*goal));
+    for (const auto& goal : board()->fieldContext->GetAll<CollectionGoal>())
+        goals.push_back({goal->GetMainType(), goal->CountToCollect()});
     return goals;
 }
 
@@ -164,7 +156,7 @@ GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMo
         }
     }
     const auto& gameplay = board()->gameplay;
-    result.outcome = gameplay->IsLevelComplete() ? GameOutcome::Won
+    result.outcome = Won()                      ? GameOutcome::Won
                      : gameplay->IsLevelFailed() ? GameOutcome::Lost
                                                  : GameOutcome::Unfinished;
     result.frames = game_->frames() - start;

@@ -37,8 +37,6 @@ const char* ToString(GameOutcome outcome);
 struct GoalStatus {
     std::string key;
     int32_t remaining = 0;
-    // False when no goal of the board counts it: the number is the record's target.
-    bool tracked = false;
 };
 
 struct GameResult {
@@ -68,6 +66,7 @@ public:
     std::optional<PlayerMove> Step();
     // The board was won or lost.
     bool Ended() const;
+    bool Won() const;
 
     // The board in play; none before a successful Load.
     Field* board() const;

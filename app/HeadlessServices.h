@@ -3,6 +3,7 @@
 // sounds are written down (so a run can say what it would have played), effects and bodies are
 // not made at all, and a board has no jelly to spread.
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/FieldArea.h"
 #include "match3/model/ports/LevelContentPools.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "match3/rules/ports/GameInputManager.h"
+#include "match3/rules/ports/GameTopBarMissionController.h"
 #include "match3/rules/ports/InfectionController.h"
 
 namespace velmora::app {
@@ -43,6 +47,27 @@ public:
     bool HasAnyInfectionInBoard() const override { return false; }
     bool SlotHasInfectionNoContentCheck(int2) const override { return false; }
     void CheckInfect(const InfectionHitContext&) override {}
+};
+
+// Bodies are not made without a window, so there is nothing to pool.
+class NoObjectPools final : public LevelContentObjectPoolContainers {
+public:
+    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+};
+
+// There is no top bar without a window: a goal counts its items and flies nothing.
+class NoTopBar final : public GameTopBarMissionController {
+public:
+    std::shared_ptr<MissionObjectUI> GetMissionObjectUI(const std::string&) override { return nullptr; }
+};
+
+// Remembers that the player has started playing, which a window's input manager would act on.
+class HeadlessInput final : public GameInputManager {
+public:
+    void OnFirstInputReceived() override { firstInputReceived = true; }
+    bool firstInputReceived = false;
 };
 
 // The part of the screen a board is fitted into: a fixed world rectangle centred on the camera.

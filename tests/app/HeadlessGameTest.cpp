@@ -88,3 +88,44 @@ TEST(HeadlessGame, EachDragIsOneTouchFromTheCellCentreToTheNeighboursCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+GameResult PlayToTheEnd(int32_t level, int64_t seed) {
+    platform::LogCapture quiet;
+    auto options = Options(seed);
+    options.level = level;
+    options.maxFrames = 30000;
+    HeadlessGame game(options);
+    EXPECT_TRUE(game.Load()) << game.error();
+    if (!game.board()) return {};
+    return game.Play({});
+}
+
+// The first level's one goal can be reached by chance within its moves; the level with boxes
+// cannot while boxes do not break, so it is lost when its moves run out.
+TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) {
+    const auto first = PlayToTheEnd(1, 1);
+    ASSERT_NE(first.outcome, GameOutcome::Unfinished);
+    EXPECT_LE(first.movesUsed, 20);
+    ASSERT_EQ(first.goals.size(), 1u);
+    if (first.outcome == GameOutcome::Won) {
+        EXPECT_EQ(first.goals.front().remaining, 0);
+    } else {
+        EXPECT_EQ(first.movesUsed, 20);
+    }
+
+    const auto again = PlayToTheEnd(1, 1);
+    EXPECT_EQ(again.outcome, first.outcome);
+    EXPECT_EQ(again.moves, first.moves);
+    EXPECT_EQ(again.movesUsed, first.movesUsed);
+    EXPECT_EQ(again.frames, first.frames);
+
+    const auto boxes = PlayToTheEnd(4, 1);
+    EXPECT_EQ(boxes.outcome, GameOutcome::Lost);
+    EXPECT_EQ(boxes.movesUsed, 22) << "every move of the limit is spent";
+    ASSERT_FALSE(boxes.goals.empty());
+    EXPECT_GT(boxes.goals.front().remaining, 0);
+}
+
+}  // namespace

@@ -150,6 +150,8 @@ def container():
             'scriptables': {'keyData': [r['ID'] for r in records], 'valueData': records}}
 
 
+SIDE_BOTTOM = 8
+
 RANDOM_CHIP = var('ColoredVariable', {'itemColorInfoData': {'colorType': 0, 'colorID': 0}})
 
 
@@ -186,8 +188,11 @@ def board(rows):
             slots.append({'coordinates': {'_x': x, '_y': y}, 'blockingType': blocking, 'contentsInfoData': contents})
     for index in tops.values():
         slots[index]['contentsInfoData'].insert(0, content('DefaultChipGenerator'))
+    # Every cell falls down. A cell the gravitation leaves out never lets a chip fall out of it.
+    down = var('EachSlotGravitationVariable', {'coordinates': [s['coordinates'] for s in slots],
+                                               'directions': [SIDE_BOTTOM for _ in slots]})
     return {'size': {'_x': width, '_y': height}, 'gameplay': 'MatchThreeGameplay', 'physics': 'RealisticChipPhysic',
-            'slotsData': slots, 'extensionsData': [content('Gravitation')]}
+            'slotsData': slots, 'extensionsData': [content('Gravitation', down)]}
 
 
 def colour_goal(colour, count):
