@@ -16,6 +16,7 @@
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/Repaint.h"
+#include "match3/runtime/SetSpriteRepaint.h"
 #include "match3/runtime/SpaceTime.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/GameObject.h"
@@ -81,8 +82,9 @@ void SlotContent::InitializeColor() {
     if (colored && colorInfo().type == ItemColor::KnownRandom && board && board->ChipColorStrategy)
         SetColorInfo(board->ChipColorStrategy->ColorOnEntry(*this, colorInfo()));
     if (colored && colorInfo().IsKnown()) {
-        // Choosing a KnownRandom colour is the board's colour strategy's work; the strategies
-        // join with the gameplay, until then a content keeps the colour it was given.
+        // The body shows the sprites of its colour id. The palette's tint of the body is the
+        // match rules' (they own the palette).
+        if (shown != nullptr) SetSpriteRepaint::Repaint(shown->gameObject(), colorInfo().ID);
         return;
     }
     if (shown != nullptr) RepaintExtensions::Repaint(shown->gameObject(), color);

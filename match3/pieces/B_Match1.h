@@ -4,13 +4,14 @@
 // landing animations on the animator of its body.
 #include "match3/model/SlotContentInterfaces.h"
 #include "match3/pieces/Chip.h"
+#include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {
 
-class B_Match1 : public pieces::Chip, public virtual IDestroyable, public IOnClickAnimation {
+class B_Match1 : public pieces::Chip, public virtual IDestroyable, public IOnClickAnimation, public ISwipeableWithDisco {
 public:
     std::shared_ptr<const dataholders::B_Match1Data> bMatch1Data;
 
@@ -31,7 +32,7 @@ public:
         return true;
     }
     virtual bool IsSuitableForNewSlot() const { return true; }
-    virtual bool CanSwipeableWithDisco() const { return false; }
+    bool CanSwipeableWithDisco() const override { return false; }
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "B_Match1"; }

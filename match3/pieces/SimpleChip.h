@@ -11,6 +11,7 @@
 #include "match3/model/ports/ContentWithOverlay.h"
 #include "match3/model/ports/Shuffled.h"
 #include "match3/pieces/B_Match1.h"
+#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/pieces/SimpleChipHighlighter.h"
 #include "match3/runtime/SetSpriteRepaint.h"
 #include "platform/anim/Animator.h"
@@ -20,7 +21,11 @@ namespace ombrix::gameplay::match3 {
 
 class BombChipBase;
 
-class SimpleChip : public B_Match1, public IShuffled, public IColored, public IContentWithOverlay {
+class SimpleChip : public B_Match1,
+                   public IShuffled,
+                   public IColored,
+                   public IContentWithOverlay,
+                   public ILastInteractedBombChip {
 public:
     static constexpr Side ChipGravityFlags = Side::Bottom | Side::BottomRight | Side::BottomLeft;
     static constexpr int32_t LeftAnimTrigger = platform::Animator::StringToHash("Left");
@@ -57,8 +62,8 @@ public:
     // The normal sprite of the chip's colour.
     void CloseHighlight() override;
 
-    void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) { lastInteractedBombChip = bomb; }
-    std::shared_ptr<BombChipBase> LastInteractedBombChip() const { return lastInteractedBombChip.lock(); }
+    void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) override { lastInteractedBombChip = bomb; }
+    std::shared_ptr<BombChipBase> LastInteractedBombChip() const override { return lastInteractedBombChip.lock(); }
 
     std::string ClassName() const override { return "SimpleChip"; }
 

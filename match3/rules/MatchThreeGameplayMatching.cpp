@@ -23,6 +23,7 @@
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/rules/MatchingPool.h"
 #include "match3/rules/MatchingProcessor.h"
 #include "match3/rules/ports/InfectionController.h"
@@ -249,6 +250,8 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
 
         if (match->bombData && match->bombSlot) {
             const auto cell = match->bombSlot;
+            // The plain chip the power-up replaces passes on the power-up that led to it.
+            const auto replaced = std::dynamic_pointer_cast<ILastInteractedBombChip>(cell->GetCurrentContent());
             const std::string className(match->bombData->ReferenceType());
             const auto made = board->InstantiateAndCopyData<SlotContent>(className, match->bombData->ID);
             auto* chip = dynamic_cast<Chip*>(made.get());
@@ -268,6 +271,8 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
                 board->AddContent(made);
                 cell->AddContent(made, false);
                 if (self->events) self->events->onEmitBomb(*chip, *cell);
+                if (auto* bomb = dynamic_cast<BombChipBase*>(made.get()); bomb && replaced)
+                    if (const auto earlier = replaced->LastInteractedBombChip()) bomb->SetLastInteractedBombChip(earlier);
                 auto pause = self->time() ? self->time()->Wait(self->WaitBeforeDroppingCreatedPowerUp) : platform::Routine();
                 if (pause) co_yield pause;
                 if (auto* motion = dynamic_cast<IChipMotion*>(made.get()); motion && made->IsAlive())

@@ -3,6 +3,8 @@
 // presence makes it give up building a ready match, and which the player's tap or swap may set
 // off. The power-up pieces are chips of the pieces library that also take this view, so the view
 // itself is no chip: a content is asked for it by a cast.
+#include <memory>
+
 #include "match3/model/dataholders/BombHitData.h"
 #include "match3/model/ports/Shuffled.h"
 
@@ -18,6 +20,14 @@ class BombChipBase : public IShuffled {
 public:
     // Which player actions may set the piece off; every action until a record says otherwise.
     BombActivationType activationType = BombActivationType::Everything;
+
+    // The power-up whose swap led to the match that made this one; held weakly, as a piece never
+    // keeps another alive.
+    std::shared_ptr<BombChipBase> LastInteractedBombChip() const { return lastInteractedBombChip.lock(); }
+    void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) { lastInteractedBombChip = bomb; }
+
+private:
+    std::weak_ptr<BombChipBase> lastInteractedBombChip;
 };
 
 }  // namespace ombrix::gameplay::match3

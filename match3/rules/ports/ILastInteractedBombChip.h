@@ -11,6 +11,7 @@ class ILastInteractedBombChip {
 public:
     virtual ~ILastInteractedBombChip() = default;
     virtual void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) = 0;
+    virtual std::shared_ptr<BombChipBase> LastInteractedBombChip() const = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

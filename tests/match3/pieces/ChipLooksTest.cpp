@@ -115,6 +115,13 @@ TEST_F(ChipLooks, AChipOnTheBoardWearsItsBodyAndFindsItsLooksOnTheIcon) {
     EXPECT_EQ(red->_spriteRepaint.get(), BodyOf(*red).child(1).getComponent<SetSpriteRepaint>());
     EXPECT_EQ(red->_chipHighlighter.get(), BodyOf(*red).child(1).getComponent<SimpleChipHighlighter>());
     EXPECT_EQ(red->GetAnimator(), &AnimatorOf(*red));
+    // Each chip shows its own colour's sprite from the moment it is on the board.
+    ASSERT_GE(icons.size(), 2u);
+    EXPECT_EQ(IconRenderer(*red).sprite.name, icons[static_cast<size_t>(red->colorInfo().ID)]);
+    const auto green = ChipAt(1, 0);
+    ASSERT_TRUE(green && green->body());
+    EXPECT_EQ(IconRenderer(*green).sprite.name, icons[static_cast<size_t>(green->colorInfo().ID)]);
+    EXPECT_NE(IconRenderer(*red).sprite.name, IconRenderer(*green).sprite.name);
 }
 
 TEST_F(ChipLooks, TheAnimatorIsTheHoldersThenTheBodysThenTheFirstBelowAndIsKept) {
@@ -234,13 +241,15 @@ TEST_F(ChipLooks, ASpecialChipPutsBackTheSpriteItEnteredWith) {
         auto& highlighter = icon.addComponent<SimpleChipHighlighter>();
         highlighter.swipeHighlightedSprites.assign(6, Named("Lit"));
         highlighter.swipeHighlightedSprites[SpecialChip::SpecialColorID] = Named("GiftLit");
-        icon.addComponent<SetSpriteRepaint>().sprites = {{4, Named("Colour4")}};
+        // It enters as the colour it was placed with, so that colour shows its art too.
+        icon.addComponent<SetSpriteRepaint>().sprites = {{1, Named("Gift")}, {4, Named("Colour4")}};
     });
     auto special = std::make_shared<SpecialChip>();
     std::shared_ptr<dataholders::LevelContentData> record;
     ASSERT_TRUE(container->TryGetData("Chip", record));
     special->LoadData(record);
     special->bodyName = "Special";
+    special->SetColorInfo(ItemColorInfo::ByID(1));
     special->SetPosition(SlotAt(0, 0)->position());
     field->AddContent(special);
     SlotAt(0, 0)->AddContent(special, false);

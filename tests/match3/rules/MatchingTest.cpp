@@ -14,6 +14,7 @@
 #include "match3/model/LevelEvents.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/rules/MatchingPool.h"
+#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -199,6 +200,11 @@ struct RealBoard : velmora_test::PlayBoard {
 TEST_F(RealBoard, ALineOfFourMakesItsPowerUpOnThePieceTouchedLastInTheMatchsColour) {
     ASSERT_NO_FATAL_FAILURE(Start("g b y g\nb y g b\nr r r r", {{"Bomb", CombinationType::Lined, 4, 0}}));
     ContentAt(2, 0)->lastInteractionTime = platform::ambientClock().wallMicros() + 1000;  // the swapped piece
+    // The swapped piece was swapped with a power-up, which the new one is to remember.
+    const auto earlier = std::make_shared<TestPowerUp>();
+    const auto swapped = ContentAt<ILastInteractedBombChip>(2, 0);
+    ASSERT_TRUE(swapped) << "an ordinary chip remembers the power-up swapped beside it";
+    swapped->SetLastInteractedBombChip(earlier);
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(RunUntil([&] { return !bombs.empty(); }, 100));
     ASSERT_EQ(bombs.size(), 1u);
@@ -208,6 +214,7 @@ TEST_F(RealBoard, ALineOfFourMakesItsPowerUpOnThePieceTouchedLastInTheMatchsColo
     EXPECT_EQ(bombs[0]->emitType, SlotContent::EmitType::Matching);
     EXPECT_NE(bombs[0]->solutionID, 0);
     EXPECT_EQ(ContentAt(2, 0).get(), static_cast<SlotContent*>(bombs[0]));
+    EXPECT_EQ(bombs[0]->LastInteractedBombChip().get(), static_cast<BombChipBase*>(earlier.get()));
     ASSERT_EQ(watch.matched.size(), 1u);
     EXPECT_EQ(watch.matched[0].count, 4);
 }
