@@ -127,6 +127,8 @@ struct BoardFixture : ::testing::Test {
         instantiator->bindInstance<m3::EffectCreator>(std::make_shared<NoEffects>());
         instantiator->bindInstance<m3::LevelContentPools>(std::make_shared<NoPools>());
         m3::GlobalCoroutine::Instance();
+        // Components on the boards' bodies take their frame updates, as on screen.
+        scene->attach(loop);
         controller.Construct(instantiator, carrier, nullptr, nullptr);
         controller.fieldRect = area;
     }

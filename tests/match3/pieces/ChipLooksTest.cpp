@@ -92,7 +92,6 @@ struct ChipLooks : PiecesBoard {
         icons = record ? record->Icons : std::vector<std::string>{};
         DefineChipBody(prefabs, icons);
         instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplatePools>(prefabs, *scene));
-        scene->attach(loop);
     }
 
     static platform::GameObject& BodyOf(const SlotContent& content) { return content.body()->gameObject(); }
