@@ -17,8 +17,8 @@ GameOptions Options(int32_t level) {
     GameOptions options;
     options.level = level;
     options.seed = 1;
-    // Until a board can end, a level runs to this bound.
-    options.maxFrames = 3000;
+    // A level ends won or lost well before this bound; reaching it is an error of the run.
+    options.maxFrames = 30000;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
 }
@@ -37,6 +37,10 @@ void PlayShippedLevel(benchmark::State& state) {
         }
         state.ResumeTiming();
         const auto result = game->Play();
+        if (result.outcome == GameOutcome::Unfinished) {
+            state.SkipWithError("the level did not end within the frame bound");
+            break;
+        }
         frames += result.frames;
         moves += static_cast<int64_t>(result.moves.size());
         state.PauseTiming();
