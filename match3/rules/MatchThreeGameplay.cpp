@@ -9,6 +9,8 @@
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/EffectCreator.h"
+#include "match3/rules/ports/GameInputManager.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/rules/CollectionGoalKinds.h"
@@ -43,13 +45,17 @@ void MatchThreeGameplay::Register(platform::Instantiator& instantiator) {
 void MatchThreeGameplay::Construct(std::shared_ptr<platform::Instantiator> instantiator,
                                    std::shared_ptr<EffectCreator> effectCreator,
                                    std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
+                                   std::shared_ptr<InfectionController> infectionController,
                                    std::shared_ptr<DataCarrier<ScriptableLevel>> scriptableLevelCarrier,
+                                   std::shared_ptr<GameInputManager> gameInputManager,
                                    std::shared_ptr<match3::AudioController> audioController,
                                    std::shared_ptr<match3::GameplayItemCreator> itemCreator) {
     _instantiator = std::move(instantiator);
     _effectCreator = std::move(effectCreator);
     _prefabsContainer = std::move(prefabsContainer);
+    _infectionController = std::move(infectionController);
     _scriptableLevelCarrier = std::move(scriptableLevelCarrier);
+    _gameInputManager = std::move(gameInputManager);
     _audioController = std::move(audioController);
     // The board makes its slot grid through the content's instantiator when it has one, and the
     // grid is no class the container builds; the mode keeps its instantiator to itself.

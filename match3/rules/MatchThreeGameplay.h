@@ -54,6 +54,7 @@ class AudioController;
 class BombChipBase;
 class Chip;
 class EffectCreator;
+class GameInputManager;
 class IInfectable;
 class InfectionController;
 class GameplayItemCreator;
@@ -80,9 +81,12 @@ public:
 
     void Construct(std::shared_ptr<platform::Instantiator> instantiator, std::shared_ptr<EffectCreator> effectCreator,
                    std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
+                   std::shared_ptr<InfectionController> infectionController,
                    std::shared_ptr<DataCarrier<ScriptableLevel>> scriptableLevelCarrier,
+                   std::shared_ptr<GameInputManager> gameInputManager,
                    std::shared_ptr<match3::AudioController> audioController,
                    std::shared_ptr<match3::GameplayItemCreator> itemCreator);
+    std::shared_ptr<GameInputManager> _gameInputManager;
 
     std::shared_ptr<const dataholders::MatchThreeGameplayData> _matchThreeGameplayData;
     dataholders::ExplosionParametersData swapBouncing;

@@ -42,6 +42,8 @@
 #include "match3/rules/FallingRules.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchThreeRules.h"
+#include "match3/rules/ports/GameInputManager.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
@@ -91,6 +93,20 @@ public:
     }
 };
 
+// The boards of these tests lay no jelly.
+class NoJelly : public m3::InfectionController {
+public:
+    bool HasAnyInfectionInBoard() const override { return false; }
+    bool SlotHasInfectionNoContentCheck(m3::int2) const override { return false; }
+    void CheckInfect(const m3::InfectionHitContext&) override {}
+};
+
+class RecordingInput : public m3::GameInputManager {
+public:
+    void OnFirstInputReceived() override { ++firstInputs; }
+    int firstInputs = 0;
+};
+
 // The real chips and falling rules.
 struct RealPieces {
     static void Register() {
@@ -126,6 +142,8 @@ struct BoardFixture : ::testing::Test {
         instantiator->bindInstance<m3::AudioController>(audio);
         instantiator->bindInstance<m3::EffectCreator>(std::make_shared<NoEffects>());
         instantiator->bindInstance<m3::LevelContentPools>(std::make_shared<NoPools>());
+        instantiator->bindInstance<m3::InfectionController>(std::make_shared<NoJelly>());
+        instantiator->bindInstance<m3::GameInputManager>(input);
         m3::GlobalCoroutine::Instance();
         // Components on the boards' bodies take their frame updates, as on screen.
         scene->attach(loop);
@@ -258,6 +276,7 @@ struct BoardFixture : ::testing::Test {
     std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
         std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
     std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader;
     std::shared_ptr<m3::GameplayPrefabsContainer> container;
     std::shared_ptr<m3::GameplayItemCreator> creator;
