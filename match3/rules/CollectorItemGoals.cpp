@@ -17,9 +17,6 @@
 namespace ombrix::gameplay::match3 {
 
 namespace {
-// Seeking pieces go for a collector's items before anything else.
-constexpr int32_t kCollectorItemRating = 999999;
-
 std::shared_ptr<dataholders::E_Collector_22Data> CollectorRecord(const GameplayPrefabsContainer* container,
                                                                   const std::string& id) {
     std::shared_ptr<dataholders::E_Collector_22Data> record;
@@ -55,27 +52,6 @@ void CollectorItemGoal::Deliver(CollectionGoal& goal, SlotContent& content) {
 
 // ---- colour ----
 
-std::vector<VariableType> ColoredCollectionGoalForCollectorItem::GetVariblesTypes() const {
-    auto types = ColorCollectionGoal::GetVariblesTypes();
-    types.push_back(VariableType::Of<CollectorVariable>());
-    return types;
-}
-
-void ColoredCollectionGoalForCollectorItem::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
-    if (const auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) collectorID = collector->CollectorID;
-    ColorCollectionGoal::SetupVariable(variable);
-}
-
-void ColoredCollectionGoalForCollectorItem::OnStartDestroying(SlotContent& content, HitContext*) {
-    if (!ContentFilter(content) || IsComplete()) return;
-    Deliver(*this, content);
-}
-
-int32_t ColoredCollectionGoalForCollectorItem::RateContent(SlotContent& content) {
-    if (isComplete || !ContentFilter(content)) return 0;
-    return kCollectorItemRating;
-}
-
 std::optional<platform::Sprite> ColoredCollectionGoalForCollectorItem::GetIcon() {
     if (icon) return icon;
     const auto record = CollectorRecord(GameplayPrefabsContainer.get(), "E_Collector_22");
@@ -91,27 +67,6 @@ std::optional<platform::Sprite> ColoredCollectionGoalForCollectorItem::GetIcon()
 }
 
 // ---- content ----
-
-std::vector<VariableType> ContentCollectionGoalForCollectorItem::GetVariblesTypes() const {
-    auto types = ContentCollectionGoal::GetVariblesTypes();
-    types.push_back(VariableType::Of<CollectorVariable>());
-    return types;
-}
-
-void ContentCollectionGoalForCollectorItem::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
-    if (const auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) collectorID = collector->CollectorID;
-    ContentCollectionGoal::SetupVariable(variable);
-}
-
-void ContentCollectionGoalForCollectorItem::OnStartDestroying(SlotContent& content, HitContext*) {
-    if (!ContentFilter(content) || IsComplete()) return;
-    Deliver(*this, content);
-}
-
-int32_t ContentCollectionGoalForCollectorItem::RateContent(SlotContent& content) {
-    if (isComplete || !ContentFilter(content)) return 0;
-    return kCollectorItemRating;
-}
 
 std::optional<platform::Sprite> ContentCollectionGoalForCollectorItem::GetIcon() {
     if (icon) return icon;

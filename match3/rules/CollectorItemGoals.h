@@ -4,7 +4,11 @@
 // that lands. They count as their bases do, but stop counting once reached.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "match3/model/ContentInfoVariables.h"
 #include "match3/rules/ColorCollectionGoal.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/rules/ICollectorGoalColors.h"
@@ -34,43 +38,53 @@ protected:
     void Deliver(CollectionGoal& goal, SlotContent& content);
 };
 
-class ColoredCollectionGoalForCollectorItem : public ColorCollectionGoal,
-                                              public CollectorItemGoal,
-                                              public ICollector,
-                                              public virtual IColoredCollectorGoal {
+// The collector-item form of a goal kind: it counts with its kind's filter, takes its collector
+// number from the level file, stops counting once reached, and rates its items above anything.
+template <class Kind>
+class CollectorItemGoalFor : public Kind, public CollectorItemGoal, public ICollector {
 public:
+    // Seeking pieces go for a collector's items before anything else.
+    static constexpr int32_t CollectorItemRating = 999999;
+
     int32_t CollectorID() const override { return collectorID; }
     void SetCollectorID(int32_t value) override { collectorID = value; }
     void OnCollect(int32_t) override {}
 
-    std::vector<VariableType> GetVariblesTypes() const override;
-    void SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) override;
-    void OnStartDestroying(SlotContent& content, HitContext* hit) override;
-    int32_t RateContent(SlotContent& content) override;
-    std::optional<platform::Sprite> GetIcon() override;
-
-    std::string ClassName() const override { return "ColoredCollectionGoalForCollectorItem"; }
+    std::vector<VariableType> GetVariblesTypes() const override {
+        auto types = Kind::GetVariblesTypes();
+        types.push_back(VariableType::Of<CollectorVariable>());
+        return types;
+    }
+    void SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) override {
+        if (const auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable))
+            collectorID = collector->CollectorID;
+        Kind::SetupVariable(variable);
+    }
+    void OnStartDestroying(SlotContent& content, HitContext*) override {
+        if (!this->ContentFilter(content) || this->IsComplete()) return;
+        Deliver(*this, content);
+    }
+    int32_t RateContent(SlotContent& content) override {
+        if (this->isComplete || !this->ContentFilter(content)) return 0;
+        return CollectorItemRating;
+    }
 
 protected:
-    void OnComplete() override { RaiseRatingUpdate(); }
+    // The collector shows the completion; the goal plays no sound of its own.
+    void OnComplete() override { this->RaiseRatingUpdate(); }
 };
 
-class ContentCollectionGoalForCollectorItem : public ContentCollectionGoal, public CollectorItemGoal, public ICollector {
+class ColoredCollectionGoalForCollectorItem : public CollectorItemGoalFor<ColorCollectionGoal>,
+                                              public virtual IColoredCollectorGoal {
 public:
-    int32_t CollectorID() const override { return collectorID; }
-    void SetCollectorID(int32_t value) override { collectorID = value; }
-    void OnCollect(int32_t) override {}
-
-    std::vector<VariableType> GetVariblesTypes() const override;
-    void SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) override;
-    void OnStartDestroying(SlotContent& content, HitContext* hit) override;
-    int32_t RateContent(SlotContent& content) override;
     std::optional<platform::Sprite> GetIcon() override;
+    std::string ClassName() const override { return "ColoredCollectionGoalForCollectorItem"; }
+};
 
+class ContentCollectionGoalForCollectorItem : public CollectorItemGoalFor<ContentCollectionGoal> {
+public:
+    std::optional<platform::Sprite> GetIcon() override;
     std::string ClassName() const override { return "ContentCollectionGoalForCollectorItem"; }
-
-protected:
-    void OnComplete() override { RaiseRatingUpdate(); }
 };
 
 }  // namespace ombrix::gameplay::match3
