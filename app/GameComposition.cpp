@@ -8,6 +8,7 @@
 #include "match3/rules/LevelMovements.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchThreeRules.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "platform/scene/GameObject.h"
 
@@ -58,7 +59,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     instantiator->bindInstance<AudioController>(audio);
     instantiator->bindInstance<EffectCreator>(effects);
     instantiator->bindInstance<LevelContentPools>(std::make_shared<NoBodyPools>());
-    instantiator->bindInstance<InfectionController>(std::make_shared<NoJelly>());
+    instantiator->bindInstance<InfectionController>(std::make_shared<NoInfectionController>());
     instantiator->bindInstance<GameTopBarMissionController>(std::make_shared<NoTopBar>());
     instantiator->bindInstance<GameInputManager>(std::make_shared<HeadlessInput>());
     instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoObjectPools>());

@@ -1,7 +1,7 @@
 #pragma once
 // What a board asks of the sound, effect and body systems while the game runs without a window:
 // sounds are written down (so a run can say what it would have played), effects and bodies are
-// not made at all, and a board has no jelly to spread.
+// not made at all, there is no top bar and no pool of bodies.
 #include <array>
 #include <memory>
 #include <string>
@@ -15,7 +15,6 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/ports/GameInputManager.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
-#include "match3/rules/ports/InfectionController.h"
 
 namespace velmora::app {
 
@@ -41,13 +40,6 @@ public:
     SpaceObject* Get(const std::string&) override { return nullptr; }
 };
 
-// The shipped levels lay no jelly.
-class NoJelly final : public InfectionController {
-public:
-    bool HasAnyInfectionInBoard() const override { return false; }
-    bool SlotHasInfectionNoContentCheck(int2) const override { return false; }
-    void CheckInfect(const InfectionHitContext&) override {}
-};
 
 // Bodies are not made without a window, so there is nothing to pool.
 class NoObjectPools final : public LevelContentObjectPoolContainers {

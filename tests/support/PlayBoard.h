@@ -93,14 +93,6 @@ public:
     }
 };
 
-// The boards of these tests lay no jelly.
-class NoJelly : public m3::InfectionController {
-public:
-    bool HasAnyInfectionInBoard() const override { return false; }
-    bool SlotHasInfectionNoContentCheck(m3::int2) const override { return false; }
-    void CheckInfect(const m3::InfectionHitContext&) override {}
-};
-
 class RecordingInput : public m3::GameInputManager {
 public:
     void OnFirstInputReceived() override { ++firstInputs; }
@@ -142,7 +134,7 @@ struct BoardFixture : ::testing::Test {
         instantiator->bindInstance<m3::AudioController>(audio);
         instantiator->bindInstance<m3::EffectCreator>(std::make_shared<NoEffects>());
         instantiator->bindInstance<m3::LevelContentPools>(std::make_shared<NoPools>());
-        instantiator->bindInstance<m3::InfectionController>(std::make_shared<NoJelly>());
+        instantiator->bindInstance<m3::InfectionController>(std::make_shared<m3::NoInfectionController>());
         instantiator->bindInstance<m3::GameInputManager>(input);
         m3::GlobalCoroutine::Instance();
         // Components on the boards' bodies take their frame updates, as on screen.

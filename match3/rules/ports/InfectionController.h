@@ -53,4 +53,12 @@ public:
     virtual void CheckInfect(const InfectionHitContext& hit) = 0;
 };
 
+// The jelly rules of a board that lays no jelly.
+class NoInfectionController final : public InfectionController {
+public:
+    bool HasAnyInfectionInBoard() const override { return false; }
+    bool SlotHasInfectionNoContentCheck(int2) const override { return false; }
+    void CheckInfect(const InfectionHitContext&) override {}
+};
+
 }  // namespace ombrix::gameplay::match3
