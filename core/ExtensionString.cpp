@@ -137,6 +137,15 @@ std::u16string ExtensionString::ToUtf16(std::string_view text) {
                           static_cast<size_t>(units.length()));
 }
 
+std::string ExtensionString::EllipsisUtf16(std::string_view text, size_t maxUnits) {
+    const auto units = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    if (static_cast<size_t>(units.length()) <= maxUnits) return std::string(text);
+    auto keep = static_cast<int32_t>(maxUnits);
+    if (keep > 0 && U16_IS_LEAD(units.charAt(keep - 1))) --keep;
+    return toUtf8(units.tempSubString(0, keep)) + "...";
+}
+
 int64_t ExtensionString::CheckSum(std::string_view text) {
     int64_t r = 12345;
     for (const char16_t unit : ToUtf16(text)) {

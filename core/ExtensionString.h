@@ -91,6 +91,11 @@ struct ExtensionString {
     // Counts UTF-16 code units, as the checksum does.
     static std::u16string ToUtf16(std::string_view text);
 
+    // The text when it has at most maxUnits UTF-16 units; otherwise its head of at most that many
+    // units followed by "...". A character outside the basic plane takes two units and is never
+    // cut in half: when only its first unit would fit, the cut falls before it.
+    static std::string EllipsisUtf16(std::string_view text, size_t maxUnits);
+
     static int64_t CheckSum(std::string_view text);
 
 private:

@@ -6,7 +6,8 @@
 #include <typeinfo>
 
 #include <fmt/format.h>
-#include <unicode/unistr.h>
+
+#include "core/ExtensionString.h"
 
 namespace brintel::core {
 
@@ -41,14 +42,7 @@ std::filesystem::path FileLog::CurrentFile() const {
 }
 
 std::string FileLog::Crop(const std::string& line) {
-    const auto units = icu::UnicodeString::fromUTF8(line);
-    if (static_cast<size_t>(units.length()) <= logCrop) return line;
-    auto keep = static_cast<int32_t>(logCrop);
-    // Never leave half of a character that takes two units.
-    if (U16_IS_LEAD(units.charAt(keep - 1))) --keep;
-    std::string cropped;
-    units.tempSubString(0, keep).toUTF8String(cropped);
-    return cropped + "...";
+    return extensions::ExtensionString::EllipsisUtf16(line, logCrop);
 }
 
 void FileLog::OnLogMessage(const qdebug::IMessage& message) {

@@ -1,13 +1,12 @@
 #include "match3/runtime/RichTextString.h"
 
-#include <unicode/unistr.h>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "core/ColorExtensions.h"
+#include "core/ExtensionString.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -123,11 +122,8 @@ std::string RichTextString::PlusIfPossitive(float value, std::string_view format
 }
 
 std::string RichTextString::Ellipsis(std::string_view text, int maxLength) {
-    const icu::UnicodeString units = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    if (maxLength < 1 || units.length() <= maxLength) return std::string(text);
-    std::string head;
-    units.tempSubString(0, maxLength).toUTF8String(head);
-    return head + "...";
+    if (maxLength < 1) return std::string(text);
+    return brintel::extensions::ExtensionString::EllipsisUtf16(text, static_cast<size_t>(maxLength));
 }
 
 }  // namespace ombrix::gameplay::match3

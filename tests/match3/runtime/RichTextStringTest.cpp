@@ -28,6 +28,12 @@ TEST(RichTextString, TextAndNumberHelpers) {
     EXPECT_EQ(R::Ellipsis("abc", 3), "abc");
     EXPECT_EQ(R::Ellipsis("abcdef", 0), "abcdef");
     EXPECT_EQ(R::Ellipsis("\xC3\xA9t\xC3\xA9s", 2), "\xC3\xA9t...") << "counts characters, not bytes";
+    // A character outside the basic plane takes two units: the cut falls before it, never inside.
+    const std::string grin = "\xF0\x9F\x98\x80";
+    EXPECT_EQ(R::Ellipsis(grin + grin, 3), grin + "...");
+    EXPECT_EQ(R::Ellipsis(grin + grin, 1), "...");
+    EXPECT_EQ(R::Ellipsis(grin + grin, 2), grin + "...");
+    EXPECT_EQ(R::Ellipsis(grin + grin, 4), grin + grin);
     EXPECT_EQ(R::PlusIfPossitive(0), "0");
     EXPECT_EQ(R::PlusIfPossitive(3), "+3");
     EXPECT_EQ(R::PlusIfPossitive(-3), "-3");
