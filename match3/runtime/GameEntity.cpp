@@ -28,6 +28,9 @@ void GameEntity::SetEnabled(bool value) {
 
 void GameEntity::Kill() {
     if (isKilled_) return;
+    // The context may hold the last reference: removing the entity from it would free the
+    // entity while its own kill steps still run, so it keeps itself alive until Kill returns.
+    const auto self = weak_from_this().lock();
     const auto owner = context();
     const auto& hooks = SpaceMembership::Get();
     if (!space && owner && hooks.FindSpace) space = hooks.FindSpace(*owner);

@@ -7,6 +7,7 @@
 
 #include "match3/runtime/CoroutineCore.h"
 #include "match3/runtime/GameEntity.h"
+#include "platform/routine/Routine.h"
 
 using namespace ombrix::gameplay::match3;
 
@@ -90,6 +91,43 @@ TEST(GameEntity, KillRunsOnceAndLeavesTheContext) {
     auto loner = std::make_shared<Named>();
     loner->Kill();
     EXPECT_EQ(loner->killed, 1);
+}
+
+// A chip's destruction routine kills the chip it belongs to; the board's context is the only
+// owner left, so removing the chip from it would free the chip in the middle of its own kill.
+class SelfDestroying : public GameEntity {
+public:
+    explicit SelfDestroying(int* killed) : killed_(killed) {}
+    void OnKill() override { ++*killed_; }
+    static platform::Routine Destruction(SelfDestroying* self) {
+        co_yield nullptr;
+        self->Kill();
+    }
+
+private:
+    int* killed_;
+};
+
+TEST(GameEntity, KilledFromItsOwnRoutineAsTheContextsLastOwner) {
+    auto context = LiveContext::Create("board");
+    int killed = 0, announced = 0;
+    SelfDestroying* entity = nullptr;
+    platform::Connection connection;
+    {
+        auto owned = std::make_shared<SelfDestroying>(&killed);
+        connection = owned->onKill.connect([&] { ++announced; });
+        entity = owned.get();
+        context->Add(owned);
+    }
+    CoroutineCore core;
+    core.playModeOnly = false;
+    auto handle = core.Run(SelfDestroying::Destruction(entity), CoroutineOptions::Run);
+    core.Update(CoroutineCore::Loop::Update);
+    core.Update(CoroutineCore::Loop::Update);
+    EXPECT_TRUE(handle->IsComplete());
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(context->Size(), 0u);
 }
 
 TEST(LiveContext, SearchByTypeConditionAndReference) {
