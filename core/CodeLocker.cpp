@@ -17,7 +17,11 @@ void CodeLocker::Locked(bool locked) {
 
 CodeLocker::Scope CodeLocker::Lock() {
     std::unique_lock lock(locker_);
-    freed_.wait(lock, [this] { return !locked_; });
+    if (locked_) {
+        ++waiting_;
+        freed_.wait(lock, [this] { return !locked_; });
+        --waiting_;
+    }
     locked_ = true;
     return Scope(*this);
 }
@@ -27,6 +31,11 @@ bool CodeLocker::TryLock() {
     if (locked_) return false;
     locked_ = true;
     return true;
+}
+
+size_t CodeLocker::Waiting() const {
+    std::lock_guard lock(locker_);
+    return waiting_;
 }
 
 void CodeLocker::Unlock() { Locked(false); }

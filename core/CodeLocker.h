@@ -2,6 +2,8 @@
 // A flag-style lock a job takes to keep its subscriber list from changing while it runs. It has
 // no owner and no count: whoever holds it releases it before taking it again.
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 namespace brintel::utilities {
@@ -34,11 +36,14 @@ public:
     bool TryLock();
     void Unlock();
     void Dispose() { Unlock(); }
+    // How many callers of Lock are waiting for the holder to release it.
+    size_t Waiting() const;
 
 private:
     mutable std::mutex locker_;
     std::condition_variable freed_;
     bool locked_ = false;
+    size_t waiting_ = 0;
 };
 
 // The direction of a wall between two cells.

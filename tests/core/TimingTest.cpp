@@ -90,11 +90,16 @@ TEST(CodeLocker, LockWaitsForTheHolder) {
         auto held = locker.Lock();
         taken = true;
     });
+    // The waiter either queues up behind the holder or, were Lock not to wait, takes the locker
+    // at once: both end this loop, and only waiting leaves the locker untaken by it.
+    while (locker.Waiting() == 0 && !taken.load()) std::this_thread::yield();
     EXPECT_FALSE(taken.load());
+    EXPECT_EQ(locker.Waiting(), 1u);
     locker.Unlock();
     waiter.join();
     EXPECT_TRUE(taken.load());
     EXPECT_FALSE(locker.Locked());
+    EXPECT_EQ(locker.Waiting(), 0u);
 }
 
 TEST(ExecutionTimer, TimeUnitsTable) {
