@@ -77,7 +77,7 @@ std::vector<uint8_t> CryptUtils::EncryptStringToBytesAes(std::string_view plainT
     return platform::crypto::aesCbcEncrypt(key, iv, std::span<const uint8_t>(bytes, plainText.size()));
 }
 
-std::optional<std::string> CryptUtils::DecryptStringFromBytesAes(const std::vector<uint8_t>& cipherText,
+std::optional<std::string> CryptUtils::DecryptStringFromBytesAes(std::span<const uint8_t> cipherText,
                                                                  const std::vector<uint8_t>& key,
                                                                  const std::vector<uint8_t>& iv) {
     requireKey(key, iv);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@ public:
 
     static std::vector<uint8_t> EncryptStringToBytesAes(std::string_view plainText, const std::vector<uint8_t>& key,
                                                         const std::vector<uint8_t>& iv);
-    static std::optional<std::string> DecryptStringFromBytesAes(const std::vector<uint8_t>& cipherText,
+    // The raw-bytes entry: any bytes at all (a fuzzer's input included) give a text or none,
+    // never a failure, once the key and IV are present.
+    static std::optional<std::string> DecryptStringFromBytesAes(std::span<const uint8_t> cipherText,
                                                                 const std::vector<uint8_t>& key,
                                                                 const std::vector<uint8_t>& iv);
 

@@ -59,3 +59,47 @@ TEST(CryptUtils, DecryptSkipsWhiteSpaceInTheBase64Text) {
     const auto cipher = CryptUtils::Encrypt(text);
     EXPECT_EQ(CryptUtils::Decrypt(" " + cipher.substr(0, 8) + "\r\n" + cipher.substr(8) + "\n"), text);
 }
+
+// Deciphered bytes become a text only as UTF-8: a leading byte-order mark is dropped, anything
+// a UTF-8 decoder would refuse makes the whole text fail.
+TEST(CryptUtils, DecipheredBytesAreReadAsUtf8) {
+    const auto key = CryptKey::Get("utf8");
+    struct Case {
+        const char* name;
+        std::string plain;
+        std::optional<std::string> read;
+    };
+    const std::string grin = "\xF0\x9F\x98\x80";
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", ""},
+        {"a mark inside the text stays", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+        {"outside the basic plane", grin + "!", grin + "!"},
+        {"highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"stray continuation byte", "\x80" "abc", std::nullopt},
+        {"two-byte form cut at the end", "ab\xC3", std::nullopt},
+        {"three-byte form cut at the end", "ab\xE2\x82", std::nullopt},
+        {"over-long slash", "\xC0\xAF", std::nullopt},
+        {"over-long three-byte form", "\xE0\x80\xAF", std::nullopt},
+        {"surrogate", "\xED\xA0\x80", std::nullopt},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+        {"never a UTF-8 byte", "ok\xFF", std::nullopt},
+        {"continuation missing in the middle", "\xC3" "a", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto cipher = CryptUtils::Encrypt(c.plain, *key);
+        EXPECT_EQ(CryptUtils::Decrypt(cipher, *key), c.read) << c.name;
+    }
+}
+
+TEST(CryptUtils, RawCipherBytesNeverFail) {
+    const auto key = CryptKey::Get("raw");
+    const auto cipher = CryptUtils::EncryptStringToBytesAes(text, key->Key, key->IV);
+    EXPECT_EQ(CryptUtils::DecryptStringFromBytesAes(cipher, key->Key, key->IV), text);
+    const std::vector<uint8_t> cut(cipher.begin(), cipher.end() - 1), none;
+    std::vector<uint8_t> garbage(32);
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 37 + 11);
+    EXPECT_NO_THROW((void)CryptUtils::DecryptStringFromBytesAes(garbage, key->Key, key->IV));
+    EXPECT_FALSE(CryptUtils::DecryptStringFromBytesAes(cut, key->Key, key->IV).has_value());
+    EXPECT_FALSE(CryptUtils::DecryptStringFromBytesAes(none, key->Key, key->IV).has_value());
+}
