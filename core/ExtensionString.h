@@ -2,6 +2,7 @@
 // Text helpers: display names made from identifiers, placeholder and pattern replacement,
 // joining, and the text checksum behind every keyed random draw of a board (a different
 // checksum would change every keyed outcome of a level, so it is kept bit for bit).
+#include <array>
 #include <charconv>
 #include <concepts>
 #include <cstdint>
@@ -12,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <fmt/format.h>
+#include "core/NumberFormat.h"
 
 namespace brintel::extensions {
 
@@ -63,10 +64,31 @@ struct ExtensionString {
         return out;
     }
 
-    // Positional formatting ("{0}", "{1}" ...) of the values.
+    // Composite formatting as the game's texts are written: "{0}", "{1:F2}", "{0,5}",
+    // "{0,-5:00}" ... with the numeric format codes and the invariant culture (core/NumberFormat.h).
+    // A malformed text or an index without a value raises std::invalid_argument.
     template <class... Args>
     static std::string FormatText(std::string_view format, const Args&... values) {
-        return fmt::format(fmt::runtime(format), values...);
+        const std::array<FormatArgument, sizeof...(Args)> arguments{ArgumentOf(values)...};
+        return NumberFormat::Composite(format, arguments);
+    }
+
+    // How a value takes part in FormatText: numbers keep their kind, everything else its text.
+    template <class T>
+    static FormatArgument ArgumentOf(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return FormatArgument::Text(value ? "True" : "False");
+        } else if constexpr (std::is_same_v<T, char>) {
+            return FormatArgument::Text(std::string(1, value));
+        } else if constexpr (std::is_integral_v<T>) {
+            return FormatArgument::Of(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return FormatArgument::Of(value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return FormatArgument::Of(static_cast<double>(value));
+        } else {
+            return FormatArgument::Text(TextOf(value));
+        }
     }
 
     // Every "{key}" in the text becomes the replacement (exact, case-sensitive).

@@ -1,45 +1,19 @@
 #include "match3/runtime/RichTextString.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <optional>
 
 #include "core/ColorExtensions.h"
 #include "core/ExtensionString.h"
+#include "core/NumberFormat.h"
 
 namespace ombrix::gameplay::match3 {
 
 namespace {
 
-std::string Shortest(float value) {
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return {buffer.data(), end};
-}
-
-std::string Fixed(float value, int decimals) {
-    std::array<char, 128> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    return {buffer.data(), result.ptr};
-}
-
-// Decimals of an "F<n>" or "0.00" format; none for a format this helper does not write.
-std::optional<int> FixedDecimals(std::string_view format) {
-    if (format.size() >= 1 && (format[0] == 'F' || format[0] == 'f')) {
-        if (format.size() == 1) return 2;
-        int n = 0;
-        const auto [end, error] = std::from_chars(format.data() + 1, format.data() + format.size(), n);
-        if (error == std::errc() && end == format.data() + format.size()) return n;
-        return std::nullopt;
-    }
-    const size_t dot = format.find('.');
-    const std::string_view whole = format.substr(0, dot);
-    if (whole.empty() || whole.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
-    if (dot == std::string_view::npos) return 0;
-    const std::string_view fraction = format.substr(dot + 1);
-    if (fraction.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
-    return static_cast<int>(fraction.size());
+// The invariant text of a number as the format code asks (empty: the shortest that reads back).
+std::string Invariant(float value, std::string_view format = {}) {
+    return brintel::extensions::NumberFormat::ToString(brintel::extensions::FormatArgument::Of(value), format);
 }
 
 std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
@@ -60,7 +34,7 @@ std::string RichTextString::Align(std::string_view text, TextAlignment alignment
 }
 
 std::string RichTextString::Monospace(std::string_view text, float spacing) {
-    return Wrap("<mspace=" + Shortest(spacing) + "em>", text, "</mspace>");
+    return Wrap("<mspace=" + Invariant(spacing) + "em>", text, "</mspace>");
 }
 
 std::string RichTextString::AsInlineSprite(std::string_view name) { return "<sprite name=" + Quoted(name) + ">"; }
@@ -116,9 +90,7 @@ std::string RichTextString::PlusIfPossitive(int value) {
 }
 
 std::string RichTextString::PlusIfPossitive(float value, std::string_view format) {
-    const auto decimals = FixedDecimals(format);
-    const std::string number = decimals ? Fixed(value, *decimals) : Shortest(value);
-    return (value > 0.0f ? "+" : "") + number;
+    return (value > 0.0f ? "+" : "") + Invariant(value, format);
 }
 
 std::string RichTextString::Ellipsis(std::string_view text, int maxLength) {

@@ -32,7 +32,7 @@ struct RichTextString {
     static std::string Add(std::string_view text, std::string_view addition, std::string_view separator);
     static std::string Brackets(std::string_view text, Bracket bracket);
     static std::string PlusIfPossitive(int value);
-    // Formats: empty or "G" (shortest), "F<n>", or a fixed pattern such as "0.00".
+    // Any numeric format code ("F1", "0.00", "N0" ...), invariant; empty: the shortest form.
     static std::string PlusIfPossitive(float value, std::string_view format = {});
     // maxLength counts UTF-16 units, as the text renderer does.
     static std::string Ellipsis(std::string_view text, int maxLength);
