@@ -33,6 +33,31 @@ public:
 class Assembly;
 class TypeRegistry;
 
+// The member-lookup flags a method scan filters by (.NET's values).
+enum class BindingFlags : int32_t { Default = 0, Instance = 4, Static = 8, Public = 16, NonPublic = 32 };
+constexpr BindingFlags operator|(BindingFlags a, BindingFlags b) {
+    return static_cast<BindingFlags>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
+constexpr bool HasFlag(BindingFlags flags, BindingFlags flag) {
+    return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0;
+}
+
+// One method of a class as a scan sees it. Only methods that carry attributes need to be
+// declared; the game declares none today.
+struct MethodInfo {
+    std::string name;
+    bool isStatic = false;
+    bool isPublic = true;
+    std::vector<std::shared_ptr<const Attribute>> attributes;
+
+    // Taken by the flags when they ask for its kind (Instance or Static) and for its visibility
+    // (Public or NonPublic), as a .NET lookup takes it.
+    bool Matches(BindingFlags flags) const {
+        return HasFlag(flags, isStatic ? BindingFlags::Static : BindingFlags::Instance) &&
+               HasFlag(flags, isPublic ? BindingFlags::Public : BindingFlags::NonPublic);
+    }
+};
+
 class TypeInfo {
 public:
     // C# full name: namespace, a point, the name ("Outer+Inner" for nested classes; "Name`1"
@@ -65,6 +90,8 @@ public:
 
     // Values of a registered enumeration, as registered.
     const std::vector<int64_t>& EnumMembers() const { return enumMembers_; }
+    // The methods declared for this class, in declaration order.
+    const std::vector<MethodInfo>& Methods() const { return methods_; }
 
     bool HasFactory() const { return static_cast<bool>(factory_); }
     // A new object made by the parameterless constructor, seen as W; null when the class is not
@@ -98,6 +125,7 @@ private:
     std::vector<std::pair<const TypeInfo*, Upcast>> upcasts_;
     std::vector<std::shared_ptr<const Attribute>> attributes_;
     std::vector<int64_t> enumMembers_;
+    std::vector<MethodInfo> methods_;
     std::function<std::shared_ptr<void>()> factory_;
 };
 
@@ -130,6 +158,10 @@ public:
         requires std::is_enum_v<T>
     {
         for (T v : values) info_.enumMembers_.push_back(static_cast<int64_t>(v));
+        return *this;
+    }
+    TypeBuilder& Method(MethodInfo method) {
+        info_.methods_.push_back(std::move(method));
         return *this;
     }
     const TypeInfo& Info() const { return info_; }

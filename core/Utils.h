@@ -55,8 +55,8 @@ public:
     }
 
     // (member, attribute) for every member the lister gives for each module that declares the
-    // attribute kind or uses that module directly. The members are classes: the registry keeps no
-    // fields or methods.
+    // attribute kind or uses that module directly. The members are classes (methods have their
+    // own scan, GetAllMethodsWithAttribute).
     template <class A, class Lister>
     static std::vector<std::pair<const TypeInfo*, std::shared_ptr<const A>>> GetAllMembersWithAttribute(
         Lister&& lister) {

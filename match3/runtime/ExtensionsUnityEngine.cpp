@@ -8,6 +8,8 @@
 
 #include "match3/runtime/UnityUtils.h"
 #include "platform/anim/Animation.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
@@ -158,6 +160,39 @@ void ExtensionsUnityEngine::Reset(Transform* transform) {
     transform->setLocalRotation(platform::Quaternion::identity());
     transform->setLocalPosition(Vector3());
     transform->setLocalScale(Vector3::one());
+}
+
+void ExtensionsUnityEngine::SetRelPosition(Transform* transform, Vector2 relative) {
+    if (!transform) throw brintel::NullReferenceError();
+    const platform::RectTransform* parent = UnityUtils::rect(transform->parent());
+    if (!parent) return;
+    const Rect area = parent->rect();
+    transform->setLocalPosition({area.x + area.width * relative.x, area.y + area.height * relative.y,
+                                 transform->localPosition().z});
+}
+
+void ExtensionsUnityEngine::Maximize(platform::RectTransform* rect) {
+    if (!rect) throw brintel::NullReferenceError();
+    Reset(&rect->transform());
+    rect->anchorMin = Vector2(0.0f, 0.0f);
+    rect->anchorMax = Vector2(1.0f, 1.0f);
+    rect->setOffsetMin(Vector2());
+    rect->setOffsetMax(Vector2());
+}
+
+ExtensionsUnityEngine::Rect ExtensionsUnityEngine::GetWorldRect(const platform::RectTransform* rect) {
+    if (!rect) throw brintel::NullReferenceError();
+    const auto corners = rect->GetWorldCorners();
+    return {To2D(corners[0]), To2D(corners[2] - corners[0])};
+}
+
+ExtensionsUnityEngine::Rect ExtensionsUnityEngine::GetViewportRect(const platform::RectTransform* rect,
+                                                                   const platform::Camera* camera) {
+    if (!rect || !camera) throw brintel::NullReferenceError();
+    const auto corners = rect->GetWorldCorners();
+    const Vector3 from = camera->WorldToViewportPoint(corners[0]);
+    const Vector3 to = camera->WorldToViewportPoint(corners[2]);
+    return {To2D(from), To2D(to - from)};
 }
 
 void ExtensionsUnityEngine::Destroy(platform::Object* object) {

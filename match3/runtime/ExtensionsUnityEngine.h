@@ -10,11 +10,14 @@
 #include "core/NullReferenceError.h"
 #include "match3/runtime/Asix3D.h"
 #include "platform/base/Rect.h"
+#include "platform/base/UnityEvent.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
 class Animation;
+class Camera;
+class RectTransform;
 }
 
 namespace ombrix::gameplay::match3 {
@@ -96,6 +99,27 @@ struct ExtensionsUnityEngine {
     static void DestroyChilds(const Transform* transform, bool immediate = false);
     // Identity rotation, zero position, unit scale (all local).
     static void Reset(Transform* transform);
+    // Places the transform at that relative point of its parent's layout rectangle ((0, 0) the
+    // lower-left corner, (1, 1) the upper-right), keeping its depth; nothing when the parent
+    // has no layout rectangle.
+    static void SetRelPosition(Transform* transform, Vector2 relative);
+    static void SetRelPosition(Transform* transform, float relX, float relY) {
+        SetRelPosition(transform, Vector2(relX, relY));
+    }
+    // Reset, then stretched over the whole parent: anchors (0, 0) to (1, 1), both offsets zero.
+    static void Maximize(platform::RectTransform* rect);
+    // The rectangle spanned by the first and third world corners (lower-left to upper-right).
+    static Rect GetWorldRect(const platform::RectTransform* rect);
+    // The same two corners as the camera's viewport points.
+    static Rect GetViewportRect(const platform::RectTransform* rect, const platform::Camera* camera);
+    // The action becomes the event's only listener.
+    template <class... Args>
+    static void SetSingleListner(platform::UnityEvent<Args...>* event,
+                                 typename platform::UnityEvent<Args...>::Action action) {
+        if (!event) throw brintel::NullReferenceError();
+        event->RemoveAllListeners();
+        event->AddListener(std::move(action));
+    }
     // Nothing for a missing object; a transform takes its whole object with it.
     static void Destroy(platform::Object* object);
 

@@ -10,6 +10,9 @@
 #include "match3/runtime/ExtensionsUnityEngine.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/Screen.h"
 
 namespace ombrix::gameplay::match3 {
@@ -111,6 +114,10 @@ Vector2 UnityMath::MoveByPath(Vector2 current, Vector2 waypoint, float& reserve)
     }
     reserve -= distance;
     return waypoint;
+}
+
+platform::RectTransform* UnityUtils::rect(const platform::Transform* transform) {
+    return transform ? transform->gameObject().getComponent<platform::RectTransform>() : nullptr;
 }
 
 }  // namespace ombrix::gameplay::match3

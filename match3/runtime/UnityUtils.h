@@ -2,6 +2,7 @@
 // General helpers of the runtime: magnitude tests, rectangle motion, the device class, a frame
 // gate and running work on a worker thread.
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -11,6 +12,11 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 #include "platform/routine/Routine.h"
+
+namespace platform {
+class RectTransform;
+class Transform;
+}  // namespace platform
 
 namespace ombrix::gameplay::match3 {
 
@@ -90,7 +96,43 @@ struct UnityUtils {
         return brintel::utilities::Utils::GetAllRelatedAssembies(context, wholeApplication);
     }
 
+    // The transform's layout rectangle, or null when the transform is missing or has none.
+    static platform::RectTransform* rect(const platform::Transform* transform);
+
+    // A declared method that carries an attribute of kind A, with that attribute.
+    template <class A>
+    struct MethodWithAttribute {
+        const brintel::utilities::TypeInfo* type;
+        const brintel::utilities::MethodInfo* method;
+        std::shared_ptr<const A> attribute;
+    };
+    // Every declared method the flags take, of every class of each module related to A's module
+    // (the whole application), that carries an A: modules, classes and methods in their order.
+    // A must be registered.
+    template <class A>
+    static std::vector<MethodWithAttribute<A>> GetAllMethodsWithAttribute(brintel::utilities::BindingFlags flags) {
+        std::vector<MethodWithAttribute<A>> found;
+        const auto& kind = brintel::utilities::TypeRegistry::Instance().Require<A>();
+        for (const auto* module : GetAllRelatedAssembies(kind, true)) {
+            for (const auto* type : module->GetTypes()) {
+                for (const auto& method : type->Methods()) {
+                    if (!method.Matches(flags)) continue;
+                    if (auto attribute = FirstAttribute<A>(method)) found.push_back({type, &method, attribute});
+                }
+            }
+        }
+        return found;
+    }
+
     static void SetMainThread() {}
+
+private:
+    template <class A>
+    static std::shared_ptr<const A> FirstAttribute(const brintel::utilities::MethodInfo& method) {
+        for (const auto& attribute : method.attributes)
+            if (auto typed = std::dynamic_pointer_cast<const A>(attribute)) return typed;
+        return nullptr;
+    }
 };
 
 struct UnityMath {

@@ -21,12 +21,18 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return transform().position() + transform().rotation() * local;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 local = inverseRotation(transform().rotation()) * (world - transform().position());
     const float halfWidth = orthographicSize_ * aspect();
     const float vx = halfWidth != 0.0f ? (local.x / halfWidth + 1.0f) * 0.5f : 0.0f;
     const float vy = orthographicSize_ != 0.0f ? (local.y / orthographicSize_ + 1.0f) * 0.5f : 0.0f;
-    return {vx * static_cast<float>(Screen::width()), vy * static_cast<float>(Screen::height()), local.z};
+    return {vx, vy, local.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 viewport = WorldToViewportPoint(world);
+    return {viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height()),
+            viewport.z};
 }
 
 }  // namespace platform

@@ -16,6 +16,8 @@ public:
 
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The point as fractions of the camera's view: (0, 0) its lower left, (1, 1) its upper right.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
 
 private:
     float orthographicSize_ = 5.0f;

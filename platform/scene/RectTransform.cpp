@@ -1,6 +1,7 @@
 #include "platform/scene/RectTransform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace platform {
 
@@ -36,6 +37,15 @@ Rect RectTransform::rect() const {
         size = size + Vector2::Scale(Vector2(outer.width, outer.height), anchorMax - anchorMin);
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect local = rect();
+    const Transform& placed = transform();
+    return {placed.TransformPoint({local.xMin(), local.yMin(), 0.0f}),
+            placed.TransformPoint({local.xMin(), local.yMax(), 0.0f}),
+            placed.TransformPoint({local.xMax(), local.yMax(), 0.0f}),
+            placed.TransformPoint({local.xMax(), local.yMin(), 0.0f})};
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // rectangle (fractions of it), the offsets of its own corners from those anchors, and the pivot
 // its rectangle is measured from. Without a parent rectangle the size is just sizeDelta (a root
 // canvas sets it to the screen's).
+#include <array>
+
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Component.h"
@@ -26,6 +28,9 @@ public:
 
     // The rectangle in the object's own space, its pivot at the origin.
     Rect rect() const;
+    // The rectangle's corners in world space through the object's transform, in the engine's
+    // order: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
     // The rectangle of the nearest ancestor that has one; null for a root rectangle.
     const RectTransform* parentRect() const;
 };

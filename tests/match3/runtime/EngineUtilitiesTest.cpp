@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/TypeRegistry.h"
 #include "match3/runtime/ExtensionsUnityEngine.h"
+#include "match3/runtime/UIBehaviour.h"
 #include "match3/runtime/UnityUtils.h"
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/base/UnityEvent.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
@@ -241,4 +246,203 @@ TEST(EngineUtilities, BreakHoldsTheStartPoseAndSampleShowsAFraction) {
     EXPECT_FALSE(animation.isPlaying());
     loop.step(0.5f);
     EXPECT_EQ(shown, (std::vector<float>{0.5f, 0.0f})) << "the start pose, and no frame after it";
+}
+
+namespace {
+
+// An 800 x 600 canvas at (10, 20) drawn at half scale, with a 100 x 50 panel in it and an object
+// outside UI.
+struct Canvas {
+    platform::Scene scene;
+    platform::GameObject& canvas = scene.createGameObject("Canvas");
+    platform::RectTransform& canvasRect = canvas.addComponent<platform::RectTransform>();
+    platform::GameObject& panel = canvas.createChild("Panel");
+    platform::RectTransform& panelRect = panel.addComponent<platform::RectTransform>();
+    platform::GameObject& plain = scene.createGameObject("Plain");
+    platform::GameObject& plainChild = plain.createChild("Child");
+
+    Canvas() {
+        canvasRect.sizeDelta = Vector2(800, 600);
+        canvas.transform().setLocalPosition(Vector3(10, 20, 0));
+        canvas.transform().setLocalScale(Vector3(0.5f, 0.5f, 1));
+        panelRect.sizeDelta = Vector2(100, 50);
+    }
+};
+
+void expectRect(platform::Rect actual, platform::Rect expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-4f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-4f);
+}
+
+}  // namespace
+
+TEST(EngineUtilities, RelativePositionIsAPointOfTheParentsRectangle) {
+    Canvas c;
+    c.panel.transform().setLocalPosition(Vector3(5, 5, 2));
+    E::SetRelPosition(&c.panel.transform(), 0.25f, 1.0f);
+    EXPECT_EQ(c.panel.transform().localPosition(), Vector3(-200, 300, 2)) << "the depth stays";
+    E::SetRelPosition(&c.panel.transform(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(c.panel.transform().localPosition(), Vector3(0, 0, 2));
+
+    c.plainChild.transform().setLocalPosition(Vector3(1, 2, 3));
+    E::SetRelPosition(&c.plainChild.transform(), 0.5f, 0.5f);
+    EXPECT_EQ(c.plainChild.transform().localPosition(), Vector3(1, 2, 3)) << "a parent outside UI: nothing";
+    E::SetRelPosition(&c.canvas.transform(), 1.0f, 1.0f);
+    EXPECT_EQ(c.canvas.transform().localPosition(), Vector3(10, 20, 0)) << "no parent: nothing";
+
+    EXPECT_EQ(UnityUtils::rect(&c.panel.transform()), &c.panelRect);
+    EXPECT_EQ(UnityUtils::rect(&c.plain.transform()), nullptr);
+    EXPECT_EQ(UnityUtils::rect(nullptr), nullptr);
+    EXPECT_THROW(E::SetRelPosition(nullptr, 0.5f, 0.5f), brintel::NullReferenceError);
+}
+
+TEST(EngineUtilities, MaximizeStretchesOverTheParent) {
+    Canvas c;
+    c.panelRect.anchoredPosition = Vector2(30, -10);
+    c.panel.transform().setLocalPosition(Vector3(7, 8, 9));
+    c.panel.transform().setLocalScale(Vector3(2, 2, 2));
+    c.panel.transform().setLocalEulerAngles(Vector3(0, 0, 45));
+    E::Maximize(&c.panelRect);
+    EXPECT_EQ(c.panelRect.anchorMin, Vector2(0, 0));
+    EXPECT_EQ(c.panelRect.anchorMax, Vector2(1, 1));
+    EXPECT_EQ(c.panelRect.offsetMin(), Vector2(0, 0));
+    EXPECT_EQ(c.panelRect.offsetMax(), Vector2(0, 0));
+    EXPECT_EQ(c.panelRect.rect(), platform::Rect(-400, -300, 800, 600));
+    EXPECT_EQ(c.panel.transform().localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(c.panel.transform().localScale(), Vector3(1, 1, 1));
+    EXPECT_NEAR(std::abs(c.panel.transform().localRotation().w), 1.0f, 1e-6f);
+    EXPECT_THROW(E::Maximize(nullptr), brintel::NullReferenceError);
+}
+
+TEST(EngineUtilities, WorldAndViewportRectanglesOfALayoutRectangle) {
+    Canvas c;
+    c.panel.transform().setLocalPosition(Vector3(100, -40, 0));
+    // Panel corners (-50, -25) and (50, 25) around (100, -40), halved and moved by the canvas.
+    expectRect(E::GetWorldRect(&c.panelRect), platform::Rect(35, -12.5f, 50, 25));
+    const auto corners = c.panelRect.GetWorldCorners();
+    EXPECT_EQ(corners[1], Vector3(35, 12.5f, 0)) << "upper-left comes second";
+    EXPECT_EQ(corners[3], Vector3(85, -12.5f, 0)) << "lower-right comes last";
+
+    E::Maximize(&c.panelRect);
+    expectRect(E::GetWorldRect(&c.panelRect), platform::Rect(-190, -130, 400, 300));
+
+    platform::ScopedScreen screen(platform::ScreenInfo{800, 600});
+    auto& eye = c.scene.createGameObject("Camera");
+    eye.transform().setLocalPosition(Vector3(10, 20, -10));
+    auto& camera = eye.addComponent<platform::Camera>();
+    camera.setOrthographicSize(300);  // 800 x 600 world units in view: the canvas fills half
+    expectRect(E::GetViewportRect(&c.panelRect, &camera), platform::Rect(0.25f, 0.25f, 0.5f, 0.5f));
+    EXPECT_THROW(E::GetWorldRect(nullptr), brintel::NullReferenceError);
+    EXPECT_THROW(E::GetViewportRect(&c.panelRect, nullptr), brintel::NullReferenceError);
+}
+
+TEST(EngineUtilities, SetSingleListnerLeavesOnlyTheNewAction) {
+    platform::UnityEvent<int> clicked;
+    std::vector<std::string> calls;
+    clicked.AddListener([&](int n) { calls.push_back("old" + std::to_string(n)); });
+    const auto other = clicked.AddListener([&](int n) { calls.push_back("other" + std::to_string(n)); });
+    clicked.Invoke(1);
+    clicked.RemoveListener(other);
+    clicked.Invoke(2);
+    E::SetSingleListner(&clicked, [&](int n) { calls.push_back("new" + std::to_string(n)); });
+    clicked.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"old1", "other1", "old2", "new3"}));
+    EXPECT_EQ(clicked.ListenerCount(), 1u);
+    platform::UnityEvent<int>* missing = nullptr;
+    EXPECT_THROW(E::SetSingleListner(missing, [](int) {}), brintel::NullReferenceError);
+}
+
+TEST(EngineUtilities, UIEventCallsTheListenersPresentWhenItBegan) {
+    platform::UnityEvent<> changed;
+    int first = 0, late = 0;
+    changed.AddListener([&] {
+        ++first;
+        changed.RemoveAllListeners();
+        changed.AddListener([&] { ++late; });
+    });
+    changed.AddListener([&] { ++first; });
+    changed.Invoke();
+    EXPECT_EQ(first, 2) << "a listener removed during the call is still called in it";
+    EXPECT_EQ(late, 0);
+    changed.Invoke();
+    EXPECT_EQ(late, 1);
+    changed.AddListener(nullptr);
+    EXPECT_EQ(changed.ListenerCount(), 1u);
+}
+
+namespace {
+
+struct CheatAttribute : brintel::utilities::Attribute {
+    explicit CheatAttribute(std::string n = {}) : name(std::move(n)) {}
+    std::string name;
+};
+struct OtherAttribute : brintel::utilities::Attribute {};
+struct DebugConsole {};
+struct Unrelated {};
+struct Quiet {};
+
+// A module declaring the cheat attribute, one that uses it and declares marked methods, and one
+// that does not use it but marks a method anyway (a scan never looks there).
+void RegisterCheats() {
+    static const bool registered = [] {
+        using brintel::utilities::MethodInfo;
+        auto& registry = brintel::utilities::TypeRegistry::Instance();
+        auto& cheats = registry.AddModule("Tests.Cheats");
+        cheats.Add<CheatAttribute>("Tests.Cheats.CheatAttribute");
+        cheats.Add<OtherAttribute>("Tests.Cheats.OtherAttribute");
+        cheats.Add<Quiet>("Tests.Cheats.Quiet");
+        auto& console = registry.AddModule("Tests.Console", {"Tests.Cheats"});
+        auto cheat = [](std::string name) { return std::make_shared<const CheatAttribute>(std::move(name)); };
+        console.Add<DebugConsole>("Tests.Console.DebugConsole")
+            .Method(MethodInfo{"AddCoins", true, true, {std::make_shared<const OtherAttribute>(), cheat("coins")}})
+            .Method(MethodInfo{"Help", true, true, {}})
+            .Method(MethodInfo{"ResetLevel", false, false, {cheat("reset")}});
+        auto& elsewhere = registry.AddModule("Tests.Elsewhere");
+        elsewhere.Add<Unrelated>("Tests.Elsewhere.Unrelated").Method(MethodInfo{"Hidden", true, true, {cheat("hidden")}});
+        return true;
+    }();
+    (void)registered;
+}
+
+template <class A>
+std::vector<std::string> marked(brintel::utilities::BindingFlags flags) {
+    std::vector<std::string> out;
+    for (const auto& found : UnityUtils::GetAllMethodsWithAttribute<A>(flags)) {
+        std::string text = found.type->FullName() + "." + found.method->name;
+        if constexpr (std::is_same_v<A, CheatAttribute>) text += "=" + found.attribute->name;
+        out.push_back(text);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(EngineUtilities, MethodsWithAnAttributeByLookupFlags) {
+    RegisterCheats();
+    using F = brintel::utilities::BindingFlags;
+    EXPECT_EQ(marked<CheatAttribute>(F::Static | F::Public),
+              (std::vector<std::string>{"Tests.Console.DebugConsole.AddCoins=coins"}));
+    EXPECT_EQ(marked<CheatAttribute>(F::Instance | F::NonPublic),
+              (std::vector<std::string>{"Tests.Console.DebugConsole.ResetLevel=reset"}));
+    EXPECT_EQ(marked<CheatAttribute>(F::Static | F::Instance | F::Public | F::NonPublic),
+              (std::vector<std::string>{"Tests.Console.DebugConsole.AddCoins=coins",
+                                        "Tests.Console.DebugConsole.ResetLevel=reset"}));
+    EXPECT_TRUE(marked<CheatAttribute>(F::Public).empty()) << "neither static nor instance asked";
+    EXPECT_TRUE(marked<Quiet>(F::Static | F::Public).empty());
+}
+
+namespace {
+class AreaRect : public platform::Cloneable<AreaRect, UIBehaviour> {};
+}  // namespace
+
+TEST(UIBehaviour, FindsItsLayoutRectangleOnceItIsThere) {
+    platform::Scene scene;
+    auto& object = scene.createGameObject("Area");
+    auto& area = object.addComponent<AreaRect>();
+    EXPECT_EQ(area.rectTransform(), nullptr);
+    auto& rect = object.addComponent<platform::RectTransform>();
+    EXPECT_EQ(area.rectTransform(), &rect);
+    EXPECT_EQ(area.rectTransform(), &rect);
 }
