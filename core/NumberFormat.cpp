@@ -73,34 +73,33 @@ Digits fromInteger(const FormatArgument& value) {
     return n;
 }
 
-// Reads "d.ddde+x" (fmt's or to_chars' scientific form of a magnitude).
-Digits fromScientific(std::string_view text, bool negative) {
+// The digits of a written magnitude ("12.5", "1.25"), the point placed `scale` digits after
+// their start.
+Digits readDigits(std::string_view written, int scale, bool negative) {
     Digits n;
     n.negative = negative;
     n.floating = true;
-    const size_t e = text.find_first_of("eE");
-    for (const char c : text.substr(0, e))
+    n.scale = scale;
+    for (const char c : written)
         if (c != '.') n.digits += c;
-    std::string_view exponent = text.substr(e + 1);
-    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
-    int power = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-    n.scale = power + 1;
     normalise(n);
     return n;
 }
 
+// Reads "d.ddde+x" (fmt's or to_chars' scientific form of a magnitude).
+Digits fromScientific(std::string_view text, bool negative) {
+    const size_t e = text.find_first_of("eE");
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
+    int power = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    return readDigits(text.substr(0, e), power + 1, negative);
+}
+
 // Reads "iii.fff" (fmt's fixed form of a magnitude).
 Digits fromFixed(std::string_view text, bool negative) {
-    Digits n;
-    n.negative = negative;
-    n.floating = true;
     const size_t point = text.find('.');
-    n.scale = static_cast<int>(point == std::string_view::npos ? text.size() : point);
-    for (const char c : text)
-        if (c != '.') n.digits += c;
-    normalise(n);
-    return n;
+    return readDigits(text, static_cast<int>(point == std::string_view::npos ? text.size() : point), negative);
 }
 
 // The exact value correctly rounded to `decimals` places, ties to the even digit: .NET Core's
@@ -261,6 +260,7 @@ std::string standardText(const FormatArgument& value, char code, int precision) 
         case 'R': {
             const char letter = code == 'g' || code == 'r' ? 'e' : 'E';
             const bool shortestForm = upper == 'R' || precision <= 0;
+            if (integral && upper == 'R') badFormat();  // the round-trip code is for fractions only
             if (integral) {
                 Digits n = fromInteger(value);
                 if (!shortestForm) roundHalfAway(n, precision);

@@ -22,7 +22,7 @@ public:
     enum class Kind { Signed, Unsigned, Single, Double, Text };
 
     template <class T>
-        requires std::is_integral_v<T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
     static FormatArgument Of(T value) {
         FormatArgument argument;
         argument.bytes_ = static_cast<int>(sizeof(T));

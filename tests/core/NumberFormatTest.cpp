@@ -170,5 +170,6 @@ TEST(NumberFormat, MalformedTextsAreRefused) {
                            "{0:F1000}", "{0:Y}", "{10000}", "{0,100000}"};
     for (const char* text : texts) EXPECT_THROW(ExtensionString::FormatText(text, 1.5), std::invalid_argument) << text;
     EXPECT_THROW(ExtensionString::FormatText("{0:X}", 1.0f), std::invalid_argument);
+    EXPECT_THROW(ExtensionString::FormatText("{0:R}", 1), std::invalid_argument);
     EXPECT_EQ(ExtensionString::FormatText("{0:F999}", 1).size(), 1000u + 1u);
 }
