@@ -199,7 +199,9 @@ void TouchControl::DesktopReader(const std::shared_ptr<IMonkeyControlProvider>& 
         return;
     }
     const auto [isTouchStart, isTouchEnd, touchPosition] = monkey->Consume();
-    DesktopStep(isTouchStart, isTouchEnd, [&] { return Vector2(touchPosition.x, touchPosition.y); },
+    // The position is copied into the reader: clang before 16 cannot capture a structured
+    // binding in a lambda.
+    DesktopStep(isTouchStart, isTouchEnd, [position = Vector2(touchPosition.x, touchPosition.y)] { return position; },
                 [] { return false; });
 }
 
