@@ -196,14 +196,13 @@ std::string generalText(const Digits& n, int maxDigits, char letter) {
         if (count > 1) text += "." + n.digits.substr(1);
         return text + exponentText(exponentOf(n), letter, 2, true);
     }
-    std::string text;
-    if (n.scale <= 0) text = "0";
-    for (int i = 0; i < n.scale; ++i) text += n.at(i);
-    if (count > n.scale) {
-        text += '.';
-        for (int i = n.scale; i < count; ++i) text += n.at(i);
-    }
-    return text;
+    return fixedText(n, std::max(0, count - n.scale), false);
+}
+
+// At least `width` digits: zeros in front of shorter ones ("D5", "X4").
+std::string zeroPadded(std::string digits, int width) {
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
+    return digits;
 }
 
 std::string hexText(const FormatArgument& value, int precision, bool upper) {
@@ -211,9 +210,7 @@ std::string hexText(const FormatArgument& value, int precision, bool upper) {
                                                                  : value.unsignedValue();
     // A negative number is written in its own width's two's complement: -1 as an int is FFFFFFFF.
     if (value.bytes() < 8) bits &= (uint64_t{1} << (value.bytes() * 8)) - 1;
-    std::string text = upper ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
-    if (static_cast<int>(text.size()) < precision) text.insert(0, static_cast<size_t>(precision) - text.size(), '0');
-    return text;
+    return zeroPadded(upper ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits), precision);
 }
 
 std::string sign(const Digits& n) { return n.negative ? "-" : ""; }
@@ -228,9 +225,7 @@ std::string standardText(const FormatArgument& value, char code, int precision) 
         case 'D': {
             if (!integral) badFormat();
             const Digits n = fromInteger(value);
-            std::string digits = fixedText(n, 0, false);
-            if (static_cast<int>(digits.size()) < precision) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
-            return sign(n) + digits;
+            return sign(n) + zeroPadded(fixedText(n, 0, false), precision);
         }
         case 'X':
             if (!integral) badFormat();
