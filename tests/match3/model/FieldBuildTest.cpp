@@ -19,6 +19,8 @@
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
+#include "match3/model/SlotInfo.h"
+#include "match3/model/SlotLayerBase.h"
 #include "match3/model/Slots.h"
 #include "match3/model/ports/ChipImpulse.h"
 #include "match3/model/ports/ColorSettings.h"
@@ -348,6 +350,45 @@ TEST_F(LevelBoards, ABuiltBoardHasItsShuffle) {
     EXPECT_FALSE(gameplay->TryShuffle([] {}, reason, true));
     EXPECT_EQ(reason, "'shuffleLockers' is not empty.");
     gameplay->shuffleLockers.clear();
+}
+
+// The cells an explicit layer holds, in the layout's order.
+std::vector<int2> Cells(const SlotLayer& layer) {
+    std::vector<int2> cells;
+    for (const auto& info : layer.slots) cells.push_back(info->coordinate);
+    return cells;
+}
+
+TEST_F(LevelBoards, AnExplicitLayerTakesTheCellsOfTheBoardInPlayByCoordinateOrBySlot) {
+    // The layout lists its top row first: (0, 1) (1, 1) (2, 1) (0, 0) (2, 0).
+    Build(AsciiLevel({AsciiField{"r g b\ny . p"}}));
+    const auto& field = fields[0];
+    const std::vector<int2> named{int2(2, 0), int2(0, 1), int2(1, 0), int2(9, 9)};
+
+    platform::LogCapture log;
+    SlotLayer early;
+    early.Initialize(named);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "no board in play"), 1u) << "the board is not shown yet";
+    EXPECT_TRUE(early.slots.empty());
+    EXPECT_EQ(early.coordinates, named) << "kept for a later start";
+
+    space->AddItem(field);  // as the showing step does
+    SlotLayer byCoordinate;
+    byCoordinate.Initialize(named);
+    EXPECT_EQ(Cells(byCoordinate), (std::vector<int2>{int2(0, 1), int2(2, 0)})) << "the layout's cells, in its order";
+    EXPECT_TRUE(byCoordinate.coordinates.empty());
+    EXPECT_TRUE(byCoordinate.Contains(*field->level, int2(2, 0)));
+    EXPECT_FALSE(byCoordinate.Contains(*field->level, int2(1, 1)));
+    EXPECT_EQ(byCoordinate.slots[0], field->level->slots[0]) << "the layout's own slot layouts, not copies";
+
+    SlotLayer bySlot;
+    bySlot.Initialize(std::vector<std::shared_ptr<Slot>>{*field->slots->all.tryGet(int2(0, 0)), nullptr,
+                                                         *field->slots->all.tryGet(int2(1, 1))});
+    EXPECT_EQ(Cells(bySlot), (std::vector<int2>{int2(1, 1), int2(0, 0)}));
+    field->interactionLayer = std::make_shared<SlotLayer>(bySlot);
+    EXPECT_TRUE(field->IsInteractable(**field->slots->all.tryGet(int2(0, 0))));
+    EXPECT_FALSE(field->IsInteractable(**field->slots->all.tryGet(int2(2, 0))));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "no board in play"), 1u);
 }
 
 }  // namespace
