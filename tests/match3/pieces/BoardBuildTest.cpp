@@ -100,7 +100,11 @@ SpaceObject& PortalEnd(platform::Scene& scene, const std::string& name) {
 }
 
 TEST_F(PiecesBoard, ChipsEnterAndFallTheWayTheBoardsGravitationSaysAndPortalsTurnWithIt) {
-    brintel::utilities::QRandom::SeedMain(11);
+    // New chips draw their colours from the shared generator: fixed here, given back after.
+    struct MainSeed {
+        MainSeed() { brintel::utilities::QRandom::SeedMain(11); }
+        ~MainSeed() { brintel::utilities::QRandom::ResetMain(); }
+    } seeded;
     // Chips fall to the right. The generator feeds the top row from the left; the portal in the
     // bottom row's first cell takes the chips that came to rest at the top row's end.
     velmora_test::AsciiField drawing{R"(
@@ -136,7 +140,6 @@ TEST_F(PiecesBoard, ChipsEnterAndFallTheWayTheBoardsGravitationSaysAndPortalsTur
     EXPECT_EQ(fedFrom, std::vector<Side>{Side::Left});
     EXPECT_EQ(Chips().size(), 8u) << "the bottom row fills through the portal";
     for (const auto& chip : Chips()) EXPECT_GE(chip->landings, 1);
-    brintel::utilities::QRandom::ResetMain();
 }
 
 }  // namespace
