@@ -10,6 +10,7 @@
 #include "core/area.h"
 #include "match3/model/ContentInfo.h"
 #include "match3/model/Controller.h"
+#include "match3/model/Gravitation.h"
 #include "match3/model/Level.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelGameplay.h"
@@ -32,6 +33,7 @@
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/FieldArea.h"
 #include "match3/model/ports/SlotHighlighter.h"
+#include "match3/model/ports/SlotsBody.h"
 #include "match3/model/ports/TextLabel.h"
 #include "match3/runtime/Space.h"
 #include "match3/runtime/SpaceObject.h"
@@ -251,14 +253,7 @@ platform::Routine Field::BuildStage() {
         if (const auto* slot = slots->all.tryGet(info->coordinate)) FillSlot(*slot, *info);
     }
 
-    // Each ordinary chip sees the colours already chosen to its left and below.
-    const auto* simpleChip = LevelContentTypes::Find("SimpleChip");
-    for (const int2 coordinate : ColoringOrder(*level)) {
-        const auto* slot = slots->all.tryGet(coordinate);
-        if (!slot || !*slot || !simpleChip) continue;
-        const auto chip = (*slot)->GetCurrentContent();
-        if (chip && std::type_index(typeid(*chip)) == simpleChip->type) chip->InitializeColor();
-    }
+    ColorChips();
 
     if (IChipColorStrategy::EmitRandom && colors) {
         if (auto strategy = IChipColorStrategy::EmitRandom(slots, colors)) {
@@ -273,7 +268,7 @@ platform::Routine Field::BuildStage() {
         auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(*info->Reference)), info->ID());
         if (!extension) continue;
         extension->ApplyDesign(*info);
-        AddContent(extension);
+        AddExtension(extension);
     }
     OnAddGravitation.raise();
 
@@ -287,6 +282,47 @@ platform::Routine Field::BuildStage() {
     }
     (void)self;
     OnFieldInitialized.raise();
+}
+
+void Field::ColorChips() const {
+    // Only the ordinary chip: a special chip keeps the colour and the sprite it took on joining.
+    const auto* simpleChip = LevelContentTypes::Find("SimpleChip");
+    if (!simpleChip) return;
+    // Each ordinary chip sees the colours already chosen to its left and below.
+    for (const int2 coordinate : ColoringOrder(*level)) {
+        const auto* slot = slots->all.tryGet(coordinate);
+        if (!slot || !*slot) continue;
+        // The chip, not the cell's top content: a cover or an overlay may lie over it.
+        const auto chips = (*slot)->GetAllContent<Chip>();
+        if (!chips || chips->empty()) continue;
+        const auto& chip = chips->front();
+        if (std::type_index(typeid(*chip)) == simpleChip->type) chip->InitializeColor();
+    }
+}
+
+void Field::AddExtension(const std::shared_ptr<LevelContent>& extension) {
+    if (auto gravitation = std::dynamic_pointer_cast<Gravitation>(extension)) {
+        const std::weak_ptr<Field> self = std::static_pointer_cast<Field>(shared_from_this());
+        onSlotsGravityCalculated_ =
+            gravitation->OnSlotsGravityCalculated.connect([self](const std::shared_ptr<Gravitation>& calculated) {
+                if (const auto field = self.lock()) field->OnSlotsGravityCalculated(calculated);
+            });
+        // The falling rules turn the generators' cells and the portals by it.
+        fieldContext->SetArgument<Gravitation>(gravitation);
+    }
+    AddContent(extension);
+}
+
+void Field::OnSlotsGravityCalculated(const std::shared_ptr<Gravitation>& gravitation) {
+    onSlotsGravityCalculated_.disconnect();
+    GravityHints.clear();
+    if (slots && slots->slotsBody)
+        for (const auto& [coordinate, body] : slots->slotsBody->SlotReferences)
+            if (body) GravityHints.push_back(body->GravityHint);
+    GravityDirections.clear();
+    if (gravitation && gravitation->Info())
+        for (const auto& [coordinate, direction] : gravitation->Info()->directions)
+            GravityDirections.insert_or_assign(coordinate, direction);
 }
 
 void Field::Start() {

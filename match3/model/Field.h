@@ -15,6 +15,7 @@
 
 #include "core/EasingFunctions.h"
 #include "core/QRandom.h"
+#include "core/Side.h"
 #include "core/area.h"
 #include "core/int2.h"
 #include "match3/model/GameplayPrefabsContainer.h"
@@ -27,6 +28,7 @@
 #include "match3/runtime/GameEntity.h"
 #include "match3/runtime/LiveContext.h"
 #include "platform/base/Event.h"
+#include "platform/base/InsertionMap.h"
 #include "platform/base/Vector.h"
 #include "platform/di/Instantiator.h"
 #include "platform/routine/Routine.h"
@@ -37,6 +39,8 @@ namespace ombrix::gameplay::match3 {
 
 class Controller;
 class EffectCreator;
+class Gravitation;
+class GravityHintUI;
 class IFieldArea;
 class Level;
 class LevelGameplay;
@@ -146,8 +150,15 @@ public:
     bool complete = false;
     bool animate = false;
     std::shared_ptr<SlotLayerBase> interactionLayer;
+    // The gravity arrows of the cells' bodies and the falling directions of the cells, both
+    // taken once the board's gravitation has set the directions.
+    std::vector<platform::Ref<GravityHintUI>> GravityHints;
+    platform::InsertionMap<int2, Side> GravityDirections;
     platform::Event<> OnAddGravitation;
     platform::Event<> OnFieldInitialized;
+
+    // Takes the hints and directions, once: the board stops listening to the gravitation.
+    void OnSlotsGravityCalculated(const std::shared_ptr<Gravitation>& gravitation);
 
     std::string ClassName() const override { return "Field"; }
 
@@ -165,6 +176,10 @@ private:
     static void ReportCastFailure(const std::string& from);
     std::shared_ptr<LevelContent> Emit(std::type_index type) const;
     void ClearAreaListeners() const;
+    // Colours every ordinary chip, whatever lies over it in its cell.
+    void ColorChips() const;
+    // A board-wide extension joins the board; the gravitation is also the board's argument.
+    void AddExtension(const std::shared_ptr<LevelContent>& extension);
 
     std::shared_ptr<CoroutineCore> core_ = std::make_shared<CoroutineCore>();
     std::shared_ptr<PuzzleSimulation> simulation_;
@@ -174,6 +189,7 @@ private:
     Controller* _controller = nullptr;
     int32_t index_ = 0;
     bool _isShowAnimationPlaying = false;
+    platform::Connection onSlotsGravityCalculated_;
 };
 
 template <class T>

@@ -1,7 +1,12 @@
 #include "match3/model/GravityProcessor.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "core/ExtensionString.h"
 
 #include "match3/model/Field.h"
 #include "match3/model/LevelEvents.h"
@@ -9,7 +14,11 @@
 #include "match3/model/Reactions.h"
 #include "match3/model/Slot.h"
 #include "match3/model/Slots.h"
+#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/SlotModule.h"
+#include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipFallLog.h"
 #include "match3/model/ports/ChipGeneratorController.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/model/ports/ChipPhysic.h"
@@ -46,18 +55,107 @@ bool Alive(const std::shared_ptr<ILiveContexted>& item) {
     return !entity || entity->IsAlive();
 }
 
-// The chips of the slots whose body is shown, in slot order.
-Chips VisibleChips(const Slots& slots) {
-    Chips found;
+// The chip of every slot whose body is shown, with the slot's coordinate, in slot order.
+template <class Visit>
+void ForEachVisibleChip(const Slots& slots, Visit visit) {
     for (const auto& [coordinate, slot] : slots.all) {
         if (!slot || !slot->visible()) continue;
-        const auto chips = slot->GetAllContent<Chip>();
-        if (chips && !chips->empty()) found.push_back(chips->front());
+        const auto chips = slot->template GetAllContent<Chip>();
+        if (chips && !chips->empty()) visit(coordinate, chips->front());
     }
+}
+
+Chips VisibleChips(const Slots& slots) {
+    Chips found;
+    ForEachVisibleChip(slots, [&found](int2, const std::shared_ptr<Chip>& chip) { found.push_back(chip); });
     return found;
 }
 
+// The debug text's fields are separated like this, so that a reader can split a chip's line.
+constexpr const char* separator = "   |   ";
+// A part holds the chips up to and including every tenth one.
+constexpr int32_t chipsPerPart = 10;
+
+template <class T>
+std::string Text(const T& value) {
+    return brintel::extensions::ExtensionString::TextOf(value);
+}
+// Two decimals, as vectors print in the engine's logs.
+std::string Text(platform::Vector2 value) { return fmt::format("({:.2f}, {:.2f})", value.x, value.y); }
+
+std::string GetColorLog(const Chip& chip) {
+    const auto* colored = dynamic_cast<const IColored*>(&chip);
+    return colored ? colored->colorInfo().ToString() : std::string();
+}
+
+// The name, liveness, lock and number of falling directions of a chip's cell; empty without one.
+std::string SlotLog(const char* name, const std::shared_ptr<Slot>& slot) {
+    const std::string prefix(name);
+    std::string text = prefix + ": " + (slot ? slot->ToString() : "") + separator;
+    text += prefix + ".IsAlive: " + (slot ? Text(slot->IsAlive()) : "") + separator;
+    text += prefix + ".Locked: " + (slot ? Text(slot->Locked) : "") + separator;
+    text += prefix + ".FallingCount: " + (slot ? Text(slot->falling.size()) : "") + separator;
+    return text;
+}
+
+std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
+    auto* fall = dynamic_cast<IChipFallLog*>(&chip);
+    const std::optional<ChipFallLog> kept = fall ? std::optional(fall->GetFallLog()) : std::nullopt;
+    const auto value = [&kept](auto member) { return kept ? Text((*kept).*member) : std::string(); };
+    const SlotModule* module = chip.slotModule();
+    const auto current = module ? module->Slot() : nullptr;
+    const auto next = kept ? kept->nextSlot : nullptr;
+
+    std::string text = fmt::format("Chip Data({0}) ", index);
+    text += "Coordinates: " + coordinate.ToString() + separator;
+    text += "Type: " + ContentTypeFullName(typeid(chip)) + separator;
+    text += "Color: " + GetColorLog(chip) + separator;
+    text += "IsAlive: " + Text(chip.IsAlive()) + separator;
+    text += "SimulationAllowed: " + value(&ChipFallLog::simulationAllowed) + separator;
+    auto* motion = Motion(chip);
+    text += "IsStable: " + Text(Stable(chip)) + separator;
+    text += "IsStableByVelocity: " + (motion ? Text(motion->IsStableByVelocity()) : "") + separator;
+    text += "Velocity: " + value(&ChipFallLog::velocity) + separator;
+    text += "ToLand: " + value(&ChipFallLog::toLand) + separator;
+    text += "DeltaDistance: " + value(&ChipFallLog::deltaDistance) + separator;
+    text += "LocalPosition: " + Text(chip.localPosition()) + separator;
+    text += "LockPosition: " + Text(chip.lockPosition) + separator;
+    text += "LastFixTime: " + value(&ChipFallLog::lastFixTime) + separator;
+    text += "LastInteractionTime: " + Text(chip.lastInteractionTime) + separator;
+    text += "IsCentered: " + Text(Centered(chip)) + separator;
+    text += "TestForLogCondition: " + (kept ? kept->testForLog : "") + separator;
+    text += "IsSimulating: " + Text(Simulating(chip)) + separator;
+    text += "SimulationProcess is null: " + value(&ChipFallLog::simulationProcessIsNull) + separator;
+    text += "IsMovementSuspended: " + Text(chip.isMovementSuspended) + separator;
+    text += "IsSwapping: " + Text(chip.isSwapping) + separator;
+    text += SlotLog("CurrentSlot", current);
+    text += SlotLog("NextSlot", next);
+    text += "NextSlot.HasBlock: " + (next ? Text(next->HasBaseContent<Block>()) : "") + "\n";
+    return text;
+}
+
 }  // namespace
+
+std::map<int32_t, std::string> GravityProcessor::GetDebugLog() {
+    std::map<int32_t, std::string> parts;
+    int32_t part = 1;
+    std::string text = fmt::format("Gravity Status -> CurrentLockCount: {0}\n", slots ? Text(slots->currentLockCount) : "");
+    const auto close = [&] {
+        text += fmt::format("Part {0}\n", part);
+        parts[part++] = std::move(text);
+        text.clear();
+    };
+    int32_t index = 0;
+    if (slots) {
+        ForEachVisibleChip(*slots, [&](int2 coordinate, const std::shared_ptr<Chip>& chip) {
+            text += ChipLog(index, coordinate, *chip);
+            if (index % chipsPerPart == 0) close();
+            ++index;
+        });
+    }
+    close();
+    return parts;
+}
 
 void GravityProcessor::OnAddToSpace(Space& target) {
     LevelContent::OnAddToSpace(target);

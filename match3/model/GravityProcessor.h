@@ -3,7 +3,10 @@
 // drop new chips in, paces the restarts of the chips' own fall simulations, and reports a
 // settled board through the gameplay's GravityStable flag and the hub's onFieldGetStable. The
 // fall itself belongs to each chip's simulation and the chip physics of the match rules.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 
 #include "core/DelayedAccess.h"
@@ -31,6 +34,10 @@ public:
     bool IsStable();
     void SlotsBake();
     void OnSlotContentDestroyed(SlotContent& content) {}
+    // The state of the grid's locks and of every chip of a shown cell, for the support report:
+    // texts by part number from 1, one part per ten chips (the first part ends after the first
+    // chip), so that no single log line grows too long.
+    std::map<int32_t, std::string> GetDebugLog();
 
     // The processor is filed under no base type of its own.
     std::type_index GetContentBaseType() const override { return typeid(void); }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "match3/model/Field.h"
 #include "match3/model/Level.h"
+#include "match3/model/PuzzleSpace.h"
+#include "match3/model/Slot.h"
 #include "match3/model/SlotInfo.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -36,6 +40,40 @@ void SlotLayer::Initialize(const Level& layout) {
             slots.push_back(info);
     }
     coordinates.clear();
+}
+
+namespace {
+
+// The layout of the board shown in the first puzzle space, or none.
+std::shared_ptr<Level> LayoutInPlay() {
+    for (const auto& space : Space::all()) {
+        const auto puzzle = std::dynamic_pointer_cast<PuzzleSpace>(space);
+        if (!puzzle) continue;
+        const auto owner = puzzle->context();
+        const auto field = owner ? owner->Get<Field>() : nullptr;
+        return field ? field->level : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SlotLayer::Initialize(const std::vector<int2>& cells) {
+    coordinates = cells;
+    const auto layout = LayoutInPlay();
+    if (!layout) {
+        platform::Log::warning("SlotLayer.Initialize: no board in play, the layer keeps its cells");
+        return;
+    }
+    Initialize(*layout);
+}
+
+void SlotLayer::Initialize(const std::vector<std::shared_ptr<Slot>>& cells) {
+    std::vector<int2> named;
+    named.reserve(cells.size());
+    for (const auto& slot : cells)
+        if (slot) named.push_back(slot->coordinate);
+    Initialize(named);
 }
 
 bool SlotLayer::Contains(const Level&, const SlotInfo& info) const {

@@ -12,6 +12,7 @@
 namespace ombrix::gameplay::match3 {
 
 class Level;
+class Slot;
 class SlotInfo;
 
 class SlotLayerBase {
@@ -39,6 +40,11 @@ class SlotLayer final : public SlotLayerBase {
 public:
     // Takes the layout's slot layouts at the given coordinates, then forgets the coordinates.
     void Initialize(const Level& layout) override;
+    // The same for the board in play (the one shown in the puzzle space): tutorials and
+    // boosters name cells, not slot layouts. Without a board in play the coordinates are kept
+    // for a later Initialize with a layout, and the layer holds what it held.
+    void Initialize(const std::vector<int2>& cells);
+    void Initialize(const std::vector<std::shared_ptr<Slot>>& cells);
     bool Contains(const Level& layout, const SlotInfo& info) const override;
     bool Contains(const Level& layout, int2 coordinate) const override;
     void SetSelection(std::vector<std::shared_ptr<SlotInfo>> selection) { slots = std::move(selection); }

@@ -137,6 +137,11 @@ std::string Chip::TestForLog() {
     return "true";
 }
 
+ChipFallLog Chip::GetFallLog() {
+    return ChipFallLog{simulationAllowed, velocity, toLand, deltaDistance, _lastFixTime, TestForLog(),
+                       simulationProcess == nullptr, GetNextSlot()};
+}
+
 void Chip::Travel() {
     while (deltaDistance > 0.0f) {
         const platform::Vector2 d = localPosition();

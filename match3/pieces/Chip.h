@@ -12,6 +12,7 @@
 
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipFallLog.h"
 #include "match3/model/ports/ChipImpulse.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/rules/ChipFixTime.h"
@@ -32,6 +33,7 @@ class Chip : public match3::Chip,
              public IChipFixTime,
              public IChipToLand,
              public IChipVelocity,
+             public IChipFallLog,
              public IInfectable {
 public:
     // A chip nearer its centre than this counts as centred.
@@ -85,6 +87,7 @@ public:
     // The destroy sound of the body's sound container; empty without one.
     std::string GetSound() const;
     std::string TestForLog();
+    ChipFallLog GetFallLog() override;
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "Chip"; }

@@ -8,22 +8,9 @@ bool ItemColorInfoExtensions::IsMatchWith(ItemColorInfo a, ItemColorInfo b) {
     return a.ID == b.ID;
 }
 
-std::string ItemColorInfoExtensions::ToString(ItemColor kind) {
-    switch (kind) {
-        case ItemColor::None: return "None";
-        case ItemColor::KnownRandom: return "KnownRandom";
-        case ItemColor::Known: return "Known";
-        case ItemColor::Universal: return "Universal";
-    }
-    // A kind no name covers reads as its number, as an enumeration prints.
-    return std::to_string(static_cast<int32_t>(kind));
-}
+std::string ItemColorInfoExtensions::ToString(ItemColor kind) { return match3::ToString(kind); }
 
-std::string ItemColorInfoExtensions::ToString(ItemColorInfo color) {
-    if (color.type == ItemColor::KnownRandom || color.type == ItemColor::Known)
-        return ToString(color.type) + "_" + std::to_string(color.ID);
-    return ToString(color.type);
-}
+std::string ItemColorInfoExtensions::ToString(ItemColorInfo color) { return color.ToString(); }
 
 dataholders::ItemColorInfoData ItemColorInfoExtensions::SaveData(ItemColorInfo color) {
     dataholders::ItemColorInfoData data;

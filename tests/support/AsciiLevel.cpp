@@ -103,6 +103,12 @@ ContentInfoData Moves(int32_t count) {
     return ContentInfoData{"Movements", {variable.SaveData()}};
 }
 
+ContentInfoData Gravity(const std::vector<std::pair<int2, Side>>& directions) {
+    EachSlotGravitationVariable variable;
+    variable.directions = directions;
+    return ContentInfoData{"Gravitation", {variable.SaveData()}};
+}
+
 int32_t ChipColorId(char letter) {
     const char* found = letter != '\0' ? std::strchr(chipLetters, letter) : nullptr;
     return found ? static_cast<int32_t>(found - chipLetters) : -1;

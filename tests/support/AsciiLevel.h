@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Side.h"
+#include "core/int2.h"
 #include "match3/model/ContentInfoData.h"
 #include "match3/model/FieldData.h"
 #include "match3/model/ItemColorInfo.h"
@@ -64,6 +66,11 @@ ombrix::gameplay::match3::ContentInfoData Colored(const std::string& contentId,
                                                   ombrix::gameplay::match3::ItemColorInfo color);
 // The level-wide move limit "Movements" with that many moves.
 ombrix::gameplay::match3::ContentInfoData Moves(int32_t count);
+
+// The board-wide gravitation "Gravitation": each listed cell falls to the sides of its mask, a
+// cell left out falls nowhere. Goes into a field's extensions.
+ombrix::gameplay::match3::ContentInfoData Gravity(
+    const std::vector<std::pair<ombrix::gameplay::match3::int2, ombrix::gameplay::match3::Side>>& directions);
 
 // The colour id a chip letter stands for, -1 for any other character.
 int32_t ChipColorId(char letter);

@@ -14,6 +14,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Level.h"
 #include "match3/model/LevelContentTypes.h"
+#include "match3/model/Match3ModelTypes.h"
 #include "match3/model/Slot.h"
 #include "match3/model/SlotContentFamilies.h"
 #include "match3/model/Slots.h"
@@ -66,6 +67,7 @@ inline void RegisterCellFakes() {
         LevelContentTypes::Register<FakeUnderCollect>("Undercollect1");
         LevelContentTypes::Register<FakeLayeredBlock>("Box");
         LevelContentTypes::Register<FakeBigBlock>("CustomBigSimpleBlock");
+        Match3ModelTypes::Install();
         return true;
     }();
     (void)done;

@@ -11,6 +11,7 @@
 #include "CellFixture.h"
 #include "match3/model/Controller.h"
 #include "match3/model/Field.h"
+#include "match3/model/Gravitation.h"
 #include "match3/model/GameplayItemCreator.h"
 #include "match3/model/GameplayPrefabsContainerLoader.h"
 #include "match3/model/Level.h"
@@ -19,12 +20,16 @@
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
+#include "match3/model/SlotInfo.h"
+#include "match3/model/SlotLayerBase.h"
 #include "match3/model/Slots.h"
 #include "match3/model/ports/ChipImpulse.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/FieldArea.h"
 #include "match3/model/SlotContentBody.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/model/ports/SlotsBody.h"
+#include "platform/scene/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "tests/support/AsciiLevel.h"
@@ -38,10 +43,13 @@ using velmora_test::AsciiLevel;
 class FakeGameplay : public LevelGameplay {
 public:
     FakeGameplay() { slots = std::make_shared<Slots>(); }
+    // The body the next gameplay's grid is drawn with; none leaves grids without a body.
+    static inline SpaceObject* slotsBody = nullptr;
     void InitializeAsActive() override {}
     void Start() override { ++starts; }
     void OnAddToSpace(Space& joined) override {
         LevelGameplay::OnAddToSpace(joined);
+        if (slotsBody) slots->OnEmitBody(*slotsBody);
         if (const auto board = field.lock()) board->AddContent(slots);
     }
     int starts = 0;
@@ -348,6 +356,104 @@ TEST_F(LevelBoards, ABuiltBoardHasItsShuffle) {
     EXPECT_FALSE(gameplay->TryShuffle([] {}, reason, true));
     EXPECT_EQ(reason, "'shuffleLockers' is not empty.");
     gameplay->shuffleLockers.clear();
+}
+
+// Tiles drawn nowhere; the first rebuild with cells binds a body with a gravity arrow to each.
+class HintedSlotsBody : public SlotsBody {
+public:
+    std::unique_ptr<platform::Component> clone() const override { return std::make_unique<HintedSlotsBody>(*this); }
+    void Rebuild(const std::vector<int2>& coordinates) override {
+        if (!SlotReferences.empty()) return;
+        for (const int2 coordinate : coordinates) {
+            auto& cell = gameObject().createChild(coordinate.ToString());
+            auto& body = cell.addComponent<SlotBody>();
+            auto& hint = cell.createChild("GravityHint").addComponent<GravityHintUI>();
+            hint.SlotCoordinates = coordinate;
+            body.GravityHint = &hint;
+            SlotReferences.insert_or_assign(coordinate, &body);
+        }
+    }
+    platform::Enumerator Hide() override { return nullptr; }
+};
+
+TEST_F(LevelBoards, TheBoardTakesItsGravitationsDirectionsAndArrowsOnce) {
+    auto& slotsBody = scene->createGameObject("Slots").addComponent<HintedSlotsBody>();
+    FakeGameplay::slotsBody = &slotsBody;
+    AsciiField drawing{"r g\nb y"};
+    // (0, 0) falls nowhere; a diagonal bit is kept in the map as the level gives it.
+    const std::vector<std::pair<int2, Side>> given{
+        {int2(0, 1), Side::Right}, {int2(1, 1), Side::Bottom | Side::BottomLeft}, {int2(1, 0), Side::Top}};
+    drawing.extensions = {velmora_test::Gravity(given)};
+    Build(AsciiLevel({drawing}));
+    FakeGameplay::slotsBody = nullptr;
+    const auto& field = fields[0];
+
+    const auto gravitation = field->fieldContext->GetArgument<Gravitation>();
+    ASSERT_TRUE(gravitation) << "the falling rules and the portals find the board's gravitation";
+    EXPECT_EQ(gravitation, field->fieldContext->Get<Gravitation>());
+    std::vector<std::pair<int2, Side>> directions;
+    for (const auto& [coordinate, side] : field->GravityDirections) directions.emplace_back(coordinate, side);
+    EXPECT_EQ(directions, given);
+
+    // One arrow per cell body, in the order the bodies were bound (the record's, top row first).
+    std::vector<int2> arrows;
+    for (const auto& hint : field->GravityHints) {
+        ASSERT_TRUE(hint);
+        arrows.push_back(hint->SlotCoordinates);
+    }
+    EXPECT_EQ(arrows, (std::vector<int2>{int2(0, 1), int2(1, 1), int2(0, 0), int2(1, 0)}));
+
+    // Taken once: a later calculation leaves the board's copy alone.
+    gravitation->Info()->directions.clear();
+    gravitation->OnSlotsGravityCalculated.raise(gravitation);
+    EXPECT_EQ(field->GravityDirections.size(), 3u);
+    EXPECT_EQ(field->GravityHints.size(), 4u);
+}
+
+TEST_F(LevelBoards, ABoardWithoutGravitationHasNoDirectionsOrArrows) {
+    Build(AsciiLevel({AsciiField{"r g\nb y"}}));
+    EXPECT_FALSE(fields[0]->fieldContext->GetArgument<Gravitation>());
+    EXPECT_TRUE(fields[0]->GravityDirections.empty());
+    EXPECT_TRUE(fields[0]->GravityHints.empty());
+}
+
+// The cells an explicit layer holds, in the layout's order.
+std::vector<int2> Cells(const SlotLayer& layer) {
+    std::vector<int2> cells;
+    for (const auto& info : layer.slots) cells.push_back(info->coordinate);
+    return cells;
+}
+
+TEST_F(LevelBoards, AnExplicitLayerTakesTheCellsOfTheBoardInPlayByCoordinateOrBySlot) {
+    // The layout lists its top row first: (0, 1) (1, 1) (2, 1) (0, 0) (2, 0).
+    Build(AsciiLevel({AsciiField{"r g b\ny . p"}}));
+    const auto& field = fields[0];
+    const std::vector<int2> named{int2(2, 0), int2(0, 1), int2(1, 0), int2(9, 9)};
+
+    platform::LogCapture log;
+    SlotLayer early;
+    early.Initialize(named);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "no board in play"), 1u) << "the board is not shown yet";
+    EXPECT_TRUE(early.slots.empty());
+    EXPECT_EQ(early.coordinates, named) << "kept for a later start";
+
+    space->AddItem(field);  // as the showing step does
+    SlotLayer byCoordinate;
+    byCoordinate.Initialize(named);
+    EXPECT_EQ(Cells(byCoordinate), (std::vector<int2>{int2(0, 1), int2(2, 0)})) << "the layout's cells, in its order";
+    EXPECT_TRUE(byCoordinate.coordinates.empty());
+    EXPECT_TRUE(byCoordinate.Contains(*field->level, int2(2, 0)));
+    EXPECT_FALSE(byCoordinate.Contains(*field->level, int2(1, 1)));
+    EXPECT_EQ(byCoordinate.slots[0], field->level->slots[0]) << "the layout's own slot layouts, not copies";
+
+    SlotLayer bySlot;
+    bySlot.Initialize(std::vector<std::shared_ptr<Slot>>{*field->slots->all.tryGet(int2(0, 0)), nullptr,
+                                                         *field->slots->all.tryGet(int2(1, 1))});
+    EXPECT_EQ(Cells(bySlot), (std::vector<int2>{int2(1, 1), int2(0, 0)}));
+    field->interactionLayer = std::make_shared<SlotLayer>(bySlot);
+    EXPECT_TRUE(field->IsInteractable(**field->slots->all.tryGet(int2(0, 0))));
+    EXPECT_FALSE(field->IsInteractable(**field->slots->all.tryGet(int2(2, 0))));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "no board in play"), 1u);
 }
 
 }  // namespace

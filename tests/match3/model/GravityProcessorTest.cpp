@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameplayFixture.h"
 #include "match3/model/GravityProcessor.h"
 #include "match3/model/Reactions.h"
+#include "match3/model/ports/ChipFallLog.h"
 #include "match3/model/ports/ChipGeneratorController.h"
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/model/ports/ChipPhysic.h"
@@ -247,6 +249,76 @@ TEST_F(Gravity, DeadContentsLeaveTheirSlotsAfterACycle) {
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
     Frame();
     EXPECT_FALSE(low->GetAllContent<Chip>().value_or(std::vector<std::shared_ptr<Chip>>{}).size() > 0);
+}
+
+// A chip that keeps a fall of its own, with values the test chooses.
+class LoggedChip : public FallingChip, public IChipFallLog {
+public:
+    ChipFallLog GetFallLog() override { return kept; }
+    ChipFallLog kept;
+};
+
+TEST_F(Gravity, TheDebugLogDescribesEveryShownChipInPartsOfTen) {
+    // Two columns of six: twelve chips, the one the fixture placed first.
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 6; ++y)
+            if (!grid->all.tryGet(int2(x, y))) MakeSlot(x, y);
+    grid->Bake();
+    const auto lock = grid->Lock(high);
+    chip->SetColorInfo(ItemColorInfo::ByID(3));
+    chip->lastInteractionTime = 1234;
+    chip->SetPosition(low->position());
+    const auto logged = Place<LoggedChip>(high);
+    logged->kept = ChipFallLog{true, 2.5f, false, 0.125f, 0.75f, "true", false, low};
+    logged->isSwapping = true;
+    logged->lastInteractionTime = 99;
+    logged->SetPosition(high->position() + platform::Vector2(0.0f, -0.126f));
+    for (const auto& [coordinate, slot] : grid->all)
+        if (slot != low && slot != high) Place<FallingChip>(slot);
+
+    const auto parts = processor->GetDebugLog();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts.begin()->first, 1);
+    EXPECT_EQ(parts.rbegin()->first, 3);
+    const std::string type = ContentTypeFullName(typeid(FallingChip));
+    const std::string first =
+        "Gravity Status -> CurrentLockCount: 1\n"
+        "Chip Data(0) Coordinates: (0, 0)   |   Type: " + type + "   |   Color: Known_3   |   IsAlive: True   |   "
+        "SimulationAllowed:    |   IsStable: True   |   IsStableByVelocity: True   |   Velocity:    |   ToLand:    |   "
+        "DeltaDistance:    |   LocalPosition: (0.00, 0.00)   |   LockPosition: False   |   LastFixTime:    |   "
+        "LastInteractionTime: 1234   |   IsCentered: True   |   TestForLogCondition:    |   IsSimulating: False   |   "
+        "SimulationProcess is null:    |   IsMovementSuspended: False   |   IsSwapping: False   |   "
+        "CurrentSlot: " + low->ToString() + "   |   CurrentSlot.IsAlive: True   |   CurrentSlot.Locked: False   |   "
+        "CurrentSlot.FallingCount: 1   |   NextSlot:    |   NextSlot.IsAlive:    |   NextSlot.Locked:    |   "
+        "NextSlot.FallingCount:    |   NextSlot.HasBlock: \n"
+        "Part 1\n";
+    EXPECT_EQ(parts.at(1), first);
+
+    // The second part holds chips 1 to 10; the cell above the first chip comes next.
+    const std::string& second = parts.at(2);
+    const std::string loggedLine =
+        "Chip Data(1) Coordinates: (0, 1)   |   Type: " + ContentTypeFullName(typeid(LoggedChip)) +
+        "   |   Color: KnownRandom_0   |   IsAlive: True   |   SimulationAllowed: True   |   IsStable: True   |   "
+        "IsStableByVelocity: True   |   Velocity: 2.5   |   ToLand: False   |   DeltaDistance: 0.125   |   "
+        "LocalPosition: (0.00, -0.13)   |   LockPosition: False   |   LastFixTime: 0.75   |   LastInteractionTime: 99   |   "
+        "IsCentered: True   |   TestForLogCondition: true   |   IsSimulating: False   |   SimulationProcess is null: False   |   "
+        "IsMovementSuspended: False   |   IsSwapping: True   |   CurrentSlot: " + high->ToString() +
+        "   |   CurrentSlot.IsAlive: True   |   CurrentSlot.Locked: True   |   CurrentSlot.FallingCount: 1   |   "
+        "NextSlot: " + low->ToString() + "   |   NextSlot.IsAlive: True   |   NextSlot.Locked: False   |   "
+        "NextSlot.FallingCount: 1   |   NextSlot.HasBlock: False\n";
+    EXPECT_EQ(second.substr(0, loggedLine.size()), loggedLine);
+    EXPECT_NE(second.find("Chip Data(10) "), std::string::npos);
+    EXPECT_EQ(second.find("Chip Data(11) "), std::string::npos);
+    EXPECT_TRUE(second.ends_with("NextSlot.HasBlock: \nPart 2\n"));
+    EXPECT_TRUE(parts.at(3).starts_with("Chip Data(11) Coordinates: (1, 5)   |   "));
+    EXPECT_TRUE(parts.at(3).ends_with("\nPart 3\n"));
+
+    // A hidden cell's chip is left out, and the rest of the text closes the last part.
+    high->SetEnabled(false);
+    const auto fewer = processor->GetDebugLog();
+    ASSERT_EQ(fewer.size(), 3u);
+    EXPECT_TRUE(fewer.at(2).starts_with("Chip Data(1) Coordinates: (0, 2)   |   "));
+    EXPECT_EQ(fewer.at(3), "Part 3\n") << "ten chips after the first fill the second part exactly";
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/TypeRegistry.h"
 #include "match3/model/LevelContentTypes.h"
+#include "match3/model/SlotContentFamilies.h"
+#include "match3/model/ports/SlotOverlay.h"
 #include "match3/pieces/SimpleChip.h"
 #include "match3/rules/RealisticChipPhysic.h"
+#include "match3/rules/ports/Cover.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_pieces_test {
@@ -22,10 +26,28 @@ public:
     int landings = 0;
 };
 
-// The real pieces, with the landing-counting chip behind the ordinary chip's name.
+// Covers are obstacles, which are not built yet: this one seals its cell over the chip in it
+// and is filed over chips, as a cover is.
+class StandInCover : public Cover {
+public:
+    std::string ClassName() const override { return "StandInCover"; }
+};
+
+// The real pieces, with the landing-counting chip behind the ordinary chip's name and the
+// stand-in behind the cover's. Cells file their contents in an order fixed once per process,
+// so the stand-in is known before any board is built.
 inline void RegisterPieces() {
+    static const bool filed = [] {
+        SlotContentFamilies::Module();
+        auto& module = brintel::utilities::TypeRegistry::Instance().AddModule(
+            "Velmora.Tests.Pieces", {SlotContentFamilies::ModuleName});
+        module.Add<StandInCover>("Velmora.Tests.StandInCover").Base<SlotOverlay>();
+        return true;
+    }();
+    (void)filed;
     velmora_test::RealPieces::Register();
     LevelContentTypes::Register<LandingChip>("SimpleChip");
+    LevelContentTypes::Register<StandInCover>("Cover");
 }
 
 struct LandingPieces {
