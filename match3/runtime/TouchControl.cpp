@@ -199,7 +199,9 @@ void TouchControl::DesktopReader(const std::shared_ptr<IMonkeyControlProvider>& 
         return;
     }
     const auto [isTouchStart, isTouchEnd, touchPosition] = monkey->Consume();
-    DesktopStep(isTouchStart, isTouchEnd, [&] { return Vector2(touchPosition.x, touchPosition.y); },
+    // A copy for the lambda: clang before 16 cannot capture a structured binding.
+    const auto position = touchPosition;
+    DesktopStep(isTouchStart, isTouchEnd, [&] { return Vector2(position.x, position.y); },
                 [] { return false; });
 }
 
