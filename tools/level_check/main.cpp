@@ -3,13 +3,19 @@
 // game does, and prints what loading would drop or refuse: board sizes, slots off the board or
 // given twice, missing move limits, gameplay and physics records, content ids the container
 // does not hold and variable type ids no kind answers to. It also says when a level cannot be
-// won or cannot end: a goal that asks for more pieces than its boards hold and can emit, and a
-// board with neither a generator nor a move limit. Exit status 1 when anything is said.
+// won or cannot end (a goal that asks for more pieces than its boards hold and can emit, a board
+// with neither a generator nor a move limit), and holes that no gap follows. Exit status 1 when
+// anything is said.
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Side.h"
+#include "core/int2.h"
+#include "match3/model/BlockingType.h"
 #include "match3/model/ContentInfo.h"
 #include "match3/model/GameplayPrefabsContainerLoader.h"
 #include "match3/model/LevelValidation.h"
@@ -139,6 +145,38 @@ bool HasGoal(const std::vector<ContentInfoData>& contents, const GameplayPrefabs
     return false;
 }
 
+// A hole lets what falls out of it pass the gap that follows it along its gravity. A hole with a
+// slot or the board's edge right after it on every side it falls to does nothing: a gap drawn as
+// an empty slot.
+void CheckHoles(const FieldData& field, const std::string& where, Report& report) {
+    if (!field.slotsData) return;
+    std::set<std::pair<int32_t, int32_t>> cells;
+    for (const auto& slot : *field.slotsData) cells.insert({slot.coordinates._x, slot.coordinates._y});
+    std::map<std::pair<int32_t, int32_t>, std::vector<Side>> gravity;
+    for (const auto& extension : field.extensionsData ? *field.extensionsData : std::vector<ContentInfoData>{}) {
+        dataholders::EachSlotGravitationVariableData each;
+        if (!ReadVariable(extension, each)) continue;
+        for (size_t i = 0; i < each.coordinates.size() && i < each.directions.size(); ++i)
+            gravity[{each.coordinates[i]._x, each.coordinates[i]._y}].push_back(each.directions[i]);
+    }
+    for (const auto& slot : *field.slotsData) {
+        if (slot.blockingType != BlockingType::Hole) continue;
+        const std::pair<int32_t, int32_t> cell{slot.coordinates._x, slot.coordinates._y};
+        const auto found = gravity.find(cell);
+        const std::vector<Side> sides = found == gravity.end() ? std::vector<Side>{Side::Bottom} : found->second;
+        bool gapFollows = false;
+        for (const Side side : sides) {
+            const int2 next = int2(cell.first, cell.second) + side;
+            const bool onBoard = next._x >= 0 && next._y >= 0 && next._x < field.size._x && next._y < field.size._y;
+            gapFollows = gapFollows || (onBoard && !cells.contains({next._x, next._y}));
+        }
+        if (!gapFollows) {
+            report.add(where + " slot (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) +
+                       "): a hole that no gap follows on any side it falls to");
+        }
+    }
+}
+
 // A level ends when its goals are complete or its moves run out. Without a move limit nothing
 // ends a board that has no generator once its chips stop matching, nor a level without goals.
 void CheckLevelEnds(const ScriptableLevel& level, const GameplayPrefabsContainer& container, const std::string& key,
@@ -160,6 +198,7 @@ void CheckLevelEnds(const ScriptableLevel& level, const GameplayPrefabsContainer
             CheckGoalSupply(*field.extensionsData, supply, container, where, report);
             anyGoal = anyGoal || HasGoal(*field.extensionsData, container);
         }
+        CheckHoles(field, where, report);
         if (!supply.generator && !moveLimit) {
             report.add(where + ": can never end: it has no chip generator and the level no move limit");
         }
