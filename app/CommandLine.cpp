@@ -21,12 +21,30 @@ bool ParseNumber(std::string_view text, Number& value) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: velmora --headless --level N [--seed S] [--moves-log] [--max-frames F] [--assets DIR]";
+    return "usage: velmora --headless --level N [--seed S] [--moves-log] [--max-frames F] [--assets DIR]\n"
+           "  --headless      play without a window (the only way so far)\n"
+           "  --level N       the level to play, from 1\n"
+           "  --seed S        the seed of the board and the player: a whole number from\n"
+           "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
+           "  --moves-log     print each drag as it begins\n"
+           "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
+           "  --assets DIR    the assets folder to play from\n"
+           "  --help, -h      print this text and exit 0, whatever else the line holds\n"
+           "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
+           "3 the frame bound came before the end";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
     line.options.assets = platform::assetRoot();
+    // Asking for help wins wherever it stands: the rest of the line is not read, so its order
+    // cannot change the answer.
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+            return line;
+        }
+    }
     bool levelGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -48,8 +66,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
-        } else if (argument == "--help" || argument == "-h") {
-            line.help = true;
         } else if (argument == "--level") {
             number(line.options.level, int32_t{1});
             levelGiven = true;
@@ -64,7 +80,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
         if (!line.error.empty()) return line;
     }
-    if (!line.help && !levelGiven) line.error = "--level is required";
+    if (!levelGiven) line.error = "--level is required";
     return line;
 }
 

@@ -2,7 +2,8 @@
 // The game's command line and the headless run it asks for:
 //   velmora --headless --level N [--seed S] [--moves-log] [--max-frames F] [--assets DIR]
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
-// 2 a bad command line, 3 the frame bound came before the end.
+// 2 a bad command line, 3 the frame bound came before the end. --help (or -h) anywhere on the
+// line prints the usage and exits 0.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

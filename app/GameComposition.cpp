@@ -36,7 +36,9 @@ constexpr platform::Rect boardArea{-5.0f, -10.0f, 10.0f, 20.0f};
 GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed) {
     InstallContentClasses();
     MatchThreeRules::Install();
-    brintel::utilities::QRandom::SeedMain(seed);
+    // Every board generator is a child of the shared one: a seed on which it would stand still
+    // would give every chip of every board the same colour.
+    brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(seed));
 
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);

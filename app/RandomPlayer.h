@@ -41,7 +41,10 @@ struct PlayerMove {
 
 class RandomPlayer {
 public:
-    RandomPlayer(int64_t seed, IMonkeyControlProvider& monkey) : random_(seed), monkey_(monkey) {}
+    // Every seed plays: one on which the generator would stand still is moved onto one that
+    // runs, so the player never repeats one drag for ever.
+    RandomPlayer(int64_t seed, IMonkeyControlProvider& monkey)
+        : random_(brintel::utilities::QRandom::MovingSeed(seed)), monkey_(monkey) {}
 
     // Called before each frame: feeds the next step of a drag under way, or begins a drag when
     // the board waits for a turn. Gives the move on the frame its drag begins.

@@ -2,3 +2,12 @@ if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(VELMORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VELMORA_FUZZ needs clang (libFuzzer): configure with the fuzz preset")
+  endif()
+  # Coverage for the fuzzer in every library; the drivers link libFuzzer itself. clang 14 cannot
+  # assemble a coroutine that carries both the coverage counters and the function-type check
+  # ("Cannot represent a difference across sections"), so that one check stays off here.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

@@ -46,6 +46,12 @@ QRandom& QRandom::main() {
 
 void QRandom::SeedMain(int64_t seed) { mainSlot() = std::make_unique<QRandom>(seed); }
 
+int64_t QRandom::MovingSeed(int64_t seed) {
+    if (QRandom(seed).Seed() != 0) return seed;
+    // 1 to m - 1: never a multiple of m, and small enough that the first product cannot wrap.
+    return 1 + static_cast<int64_t>(static_cast<uint64_t>(seed) % static_cast<uint64_t>(m - 1));
+}
+
 void QRandom::ResetMain() { mainSlot().reset(); }
 
 QRandom& QRandom::staticMain() {

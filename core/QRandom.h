@@ -45,6 +45,11 @@ public:
     static QRandom& main();
     // Fixes the shared generator (a --seed given on the command line, a test).
     static void SeedMain(int64_t seed);
+    // The seed itself when the generator it makes moves; otherwise a seed from 1 to m - 1
+    // derived from it. A generator made from a seed whose first unkeyed draw is 0 (0 itself, a
+    // multiple of m, or a seed whose product wraps onto one) stays at 0 for ever; whoever takes
+    // a seed from outside and needs a running sequence passes it through here first.
+    static int64_t MovingSeed(int64_t seed);
     // The next main() seeds itself from the ambient clock again.
     static void ResetMain();
     // The shared generator with the fixed seed and state 12.

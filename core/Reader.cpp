@@ -34,69 +34,43 @@ std::string Reader::Entry::ToString() const {
 
 // --- StructParser ---
 
-void Reader::StructParser::Feed(std::string_view c) {
-    for (;;) {
-        if (state == ParserState::Complete) return;
-        if (!childParser) {
-            if (state == ParserState::Close) {
-                if (c == "{") state = ParserState::Open;
-                return;
-            }
-            if (c == "{") {
-                childParser = std::make_unique<StructParser>();
-                childIsBlock = true;
-            } else if (c == "}") {
-                state = ParserState::Complete;
-                return;
-            } else if (c == "," || C::IsWhiteSpace(c)) {
-                return;
-            } else {
-                childParser = std::make_unique<EntryParser>();
-                childIsBlock = false;
-            }
-            childParser->Feed(c);
-            return;
-        }
-        if (!childParser->IsComplete()) childParser->Feed(c);
-        if (!childParser->IsComplete()) return;
-        const bool wasEntry = !childIsBlock;
-        FinishChild();
-        // The brace that ended the last entry also closes this block.
-        if (!(c == "}" && wasEntry)) return;
+Reader::Opening Reader::StructParser::Feed(std::string_view c) {
+    switch (state) {
+        case ParserState::Complete:
+            return Opening::None;
+        case ParserState::Close:
+            if (c == "{") state = ParserState::Open;
+            return Opening::None;
+        case ParserState::Open:
+            break;
     }
-}
-
-void Reader::StructParser::FinishChild() {
-    childParser->CompleteFeed();
-    result.childs.push_back(std::move(childParser->GerResult()));
-    childParser.reset();
-}
-
-void Reader::StructParser::CompleteFeed() {
-    if (state == ParserState::Complete && childParser) FinishChild();
+    if (c == "{") return Opening::Block;
+    if (c == "}") {
+        state = ParserState::Complete;
+        return Opening::None;
+    }
+    if (c == "," || C::IsWhiteSpace(c)) return Opening::None;
+    return Opening::Entry;
 }
 
 // --- EntryParser ---
 
-void Reader::EntryParser::Feed(std::string_view c) {
-    if (state == ParserState::Complete) return;
-    if (childParser) {
-        if (childParser->IsComplete()) {
-            CompleteFeed();
-            state = ParserState::Complete;
-        } else {
-            childParser->Feed(c);
-        }
-        return;
+Reader::Opening Reader::EntryParser::Feed(std::string_view c) {
+    if (state == ParserState::Complete) return Opening::None;
+    if (blockRead) {
+        // The character after the block's closing brace ends the entry and goes nowhere else.
+        CompleteFeed();
+        state = ParserState::Complete;
+        return Opening::None;
     }
     if (c == "\\") {
         screenPass = true;
-        return;
+        return Opening::None;
     }
     if (screenPass) {
         if (builder) builder->append(c);
         screenPass = false;
-        return;
+        return Opening::None;
     }
     if (c == "\"") screenMode = !screenMode;
     switch (state) {
@@ -105,22 +79,24 @@ void Reader::EntryParser::Feed(std::string_view c) {
                 result.key = Unquote(builder ? *builder : std::string(), false);
                 builder = std::string();
                 state = ParserState::KeyComplete;
-                return;
+                return Opening::None;
             }
             break;
         case ParserState::KeyComplete:
-            if (C::IsWhiteSpace(c)) return;
-            if (c == "{") {
-                childParser = std::make_unique<StructParser>();
-                childParser->Feed(c);
-                return;
-            }
+            if (C::IsWhiteSpace(c)) return Opening::None;
+            if (c == "{") return Opening::Block;
             state = ParserState::Value;
             break;
         default:
             break;
     }
     Collect(c);
+    return Opening::None;
+}
+
+void Reader::EntryParser::TakeChild(Entry&& child) {
+    result.childs = std::move(child.childs);
+    blockRead = true;
 }
 
 void Reader::EntryParser::Collect(std::string_view c) {
@@ -137,26 +113,94 @@ void Reader::EntryParser::CompleteFeed() {
         result.value = Unquote(C::Trim(*builder), true);
         builder.reset();
     }
-    if (childParser) {
-        result.childs = std::move(childParser->result.childs);
-        childParser.reset();
-    }
 }
 
 // --- Reader ---
+
+namespace {
+
+// The levels of a parse under way, outermost first. Only the innermost level sees a character;
+// a level that ends is handed to the one below it at once.
+class ParseStack {
+public:
+    ParseStack() { Push(std::make_unique<Reader::StructParser>(), true); }
+
+    bool RootComplete() const { return levels_.front().parser->IsComplete(); }
+    bool TooDeep() const { return tooDeep_; }
+    Reader::Entry TakeRoot() {
+        levels_.resize(1);
+        Reader::IParser& root = *levels_.front().parser;
+        root.CompleteFeed();
+        return std::move(root.GerResult());
+    }
+
+    void Feed(std::string_view c) {
+        const Reader::Opening opening = levels_.back().parser->Feed(c);
+        if (opening == Reader::Opening::Block) {
+            if (blocks_ >= Reader::maxBlockDepth) {
+                tooDeep_ = true;
+                return;
+            }
+            Push(std::make_unique<Reader::StructParser>(), true);
+        } else if (opening == Reader::Opening::Entry) {
+            Push(std::make_unique<Reader::EntryParser>(), false);
+        }
+        if (opening != Reader::Opening::None) {
+            // A new level starts with the character that opened it, which never ends it.
+            levels_.back().parser->Feed(c);
+            return;
+        }
+        EndFinishedLevels(c);
+    }
+
+private:
+    struct Level {
+        std::unique_ptr<Reader::IParser> parser;
+        bool isBlock;
+    };
+
+    void Push(std::unique_ptr<Reader::IParser> parser, bool isBlock) {
+        levels_.push_back({std::move(parser), isBlock});
+        if (isBlock) ++blocks_;
+    }
+
+    void EndFinishedLevels(std::string_view c) {
+        while (levels_.size() > 1 && levels_.back().parser->IsComplete()) {
+            Level finished = std::move(levels_.back());
+            levels_.pop_back();
+            if (finished.isBlock) --blocks_;
+            finished.parser->CompleteFeed();
+            Reader::IParser& parent = *levels_.back().parser;
+            parent.TakeChild(std::move(finished.parser->GerResult()));
+            // The brace that ended an entry also closes the block the entry stood in; a brace
+            // that ended a block was that block's own.
+            if (!finished.isBlock && c == "}") parent.Feed(c);
+        }
+    }
+
+    std::vector<Level> levels_;
+    size_t blocks_ = 0;
+    bool tooDeep_ = false;
+};
+
+}  // namespace
 
 Reader::Reader(std::string_view text)
     : root_(std::make_shared<const Entry>(Parse(text))), data(root_.get()) {}
 
 Reader::Entry Reader::Parse(std::string_view text) {
-    StructParser parser;
-    for (size_t pos = 0; pos < text.size() && !parser.IsComplete();) {
+    ParseStack stack;
+    for (size_t pos = 0; pos < text.size() && !stack.RootComplete();) {
         const std::string_view c = C::NextCharacter(text, pos);
-        parser.Feed(c);
+        stack.Feed(c);
+        if (stack.TooDeep()) {
+            qdebug::Log::Error("Reader: the text nests blocks deeper than " + std::to_string(maxBlockDepth) +
+                               "; nothing of it is read");
+            return Entry{};
+        }
         pos += c.size();
     }
-    parser.CompleteFeed();
-    return std::move(parser.result);
+    return stack.TakeRoot();
 }
 
 const Reader::Entry* Reader::Find(std::string_view key) const {

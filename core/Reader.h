@@ -2,7 +2,7 @@
 // The reading half of the game's text format (see core/Writer.h): the whole text is parsed at
 // once into a tree of entries, and typed reads convert entries through the value packers. Like
 // the writer, it is for text this process wrote itself; malformed text is not an error but
-// reads as whatever entries were complete.
+// reads as whatever entries were complete. Only nesting beyond a fixed depth is refused.
 #include <any>
 #include <memory>
 #include <optional>
@@ -30,45 +30,52 @@ public:
         std::string ToString() const;
     };
 
-    // Fed one character (a UTF-8 sequence of one code point) at a time.
+    // What a level of the parse asks for after taking a character: nothing, or a parser for a
+    // block or an entry that starts with that very character, one level deeper.
+    enum class Opening { None, Block, Entry };
+
+    // One level of the parse, fed one character (a UTF-8 sequence of one code point) at a time.
+    // A level does not own the levels inside it: the parse keeps them on its own stack and hands
+    // each finished one to the level that opened it, so every character costs the same whatever
+    // the depth, and the depth costs no call stack.
     class IParser {
     public:
         virtual ~IParser() = default;
-        virtual void Feed(std::string_view character) = 0;
+        virtual Opening Feed(std::string_view character) = 0;
         virtual void CompleteFeed() = 0;
         virtual bool IsComplete() const = 0;
         virtual Entry& GerResult() = 0;
+        // The level this one opened has ended with that entry.
+        virtual void TakeChild(Entry&& child) = 0;
     };
 
     class StructParser final : public IParser {
     public:
         enum class ParserState { Close = 0, Open = 1, Complete = 2 };
-        void Feed(std::string_view character) override;
-        void CompleteFeed() override;
+        Opening Feed(std::string_view character) override;
+        void CompleteFeed() override {}
         bool IsComplete() const override { return state == ParserState::Complete; }
         Entry& GerResult() override { return result; }
+        void TakeChild(Entry&& child) override { result.childs.push_back(std::move(child)); }
 
         ParserState state = ParserState::Close;
-        std::unique_ptr<IParser> childParser;
-        bool childIsBlock = false;
         Entry result;
-
-    private:
-        void FinishChild();
     };
 
     class EntryParser final : public IParser {
     public:
         enum class ParserState { Key = 0, KeyComplete = 1, Value = 2, Complete = 3 };
-        void Feed(std::string_view character) override;
+        Opening Feed(std::string_view character) override;
         void CompleteFeed() override;
         bool IsComplete() const override { return state == ParserState::Complete; }
         Entry& GerResult() override { return result; }
+        void TakeChild(Entry&& child) override;
 
         ParserState state = ParserState::Key;
         Entry result;
         std::optional<std::string> builder = std::string();
-        std::unique_ptr<StructParser> childParser;
+        // The block that is this entry's value has been read; the next character ends the entry.
+        bool blockRead = false;
         bool screenMode = false;
         bool screenPass = false;
 
@@ -76,11 +83,18 @@ public:
         void Collect(std::string_view character);
     };
 
+    // Deeper than any object graph the game writes (its deepest copies are a few blocks), and
+    // shallow enough that the tree's destruction and the packers' reads, which recurse once per
+    // block, stay far from the end of the call stack. Text nested deeper is refused whole.
+    static constexpr size_t maxBlockDepth = 256;
+
     explicit Reader(std::string_view text);
     // A reader over an entry of a tree that outlives it (a sub-reader shares its parent's tree).
     explicit Reader(const Entry& entry, std::shared_ptr<const Entry> root = nullptr)
         : root_(std::move(root)), data(&entry) {}
 
+    // The root of the text's tree; a root with no children, and an error in the log, for text
+    // whose blocks nest deeper than maxBlockDepth.
     static Entry Parse(std::string_view text);
 
     int Count() const { return static_cast<int>(data->childs.size()); }

@@ -1,9 +1,13 @@
-// The command line of the game: what it accepts, and that every bad line, bad level and bad
-// record ends in a message on the error stream and a non-zero status rather than a crash.
+// The command line of the game: what it accepts, that every bad line, bad level and bad record
+// ends in a message on the error stream and a non-zero status rather than a crash, and that each
+// end of a run (won, lost, the frame bound) has its status and its printed result lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +75,51 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
     }
 }
 
+TEST(CommandLine, HelpWinsWhereverItStands) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"--help"}, {"-h"}, {"--help", "--bogus"}, {"--bogus", "--help"}, {"--headless", "--level", "x", "-h"},
+        {"--level", "--help"}, {"--seed", "1", "--help", "--max-frames", "0"},
+    };
+    for (const auto& arguments : lines) {
+        std::string joined;
+        for (const auto& a : arguments) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const auto outcome = RunLine(arguments);
+        EXPECT_EQ(outcome.status, PlayedToEnd);
+        EXPECT_TRUE(outcome.out.starts_with("usage: velmora")) << outcome.out;
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(CommandLine, TheUsageGivesTheSeedsRangeAndTheExitStatuses) {
+    const std::string usage = CommandLine::Usage();
+    EXPECT_NE(usage.find("-9223372036854775808 to 9223372036854775807"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line"),
+              std::string::npos) << usage;
+    const auto least = CommandLine::Parse({"--headless", "--level", "1", "--seed", "-9223372036854775808"});
+    EXPECT_EQ(least.error, "");
+    EXPECT_EQ(least.options.seed, std::numeric_limits<int64_t>::min());
+    EXPECT_NE(CommandLine::Parse({"--headless", "--level", "1", "--seed", "9223372036854775808"}).error, "");
+}
+
+// The lines of a played run after the drags, from "result:" on.
+std::string ResultLines(const std::string& out) {
+    const auto at = out.find("result: ");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
+    const auto outcome =
+        RunLine({"--headless", "--level", "1", "--max-frames", "1", "--assets", shippedAssets.string()});
+    EXPECT_EQ(outcome.status, Unfinished);
+    EXPECT_TRUE(outcome.out.starts_with("level 1, seed 1\n")) << outcome.out;
+    EXPECT_EQ(ResultLines(outcome.out),
+              "result: unfinished (the board had not ended after 1 frames)\n"
+              "moves used: 0 of 20 (0 drags)\n"
+              "goal ColorCollectionGoal_Known_0: 12 remaining\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
 TEST(CommandLine, WithoutHeadlessItSaysThereIsNoWindow) {
     const auto outcome = RunLine({"--level", "1"});
     EXPECT_EQ(outcome.status, BadCommandLine);
@@ -115,6 +164,74 @@ TEST_F(OwnAssets, AMalformedOrUnplayableRecordIsRefusedWithTheReason) {
         EXPECT_EQ(outcome.status, CannotPlay);
         EXPECT_NE(outcome.err.find(std::string("velmora: level 1: ") + c.reason), std::string::npos) << outcome.err;
     }
+}
+
+// The shipped first level with its move limit and its goal's count changed.
+std::string FirstLevelWith(int moves, int goal) {
+    std::ifstream in(shippedAssets / "levels" / "Level_1.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto swap = [&](const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    };
+    swap(R"(\"count\":20})", R"(\"count\":)" + std::to_string(moves) + "}");
+    swap(R"(\"count\":12,)", R"(\"count\":)" + std::to_string(goal) + ",");
+    return text;
+}
+
+TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
+    WriteLevel(FirstLevelWith(3, 999));
+    const auto outcome = Play();
+    EXPECT_EQ(outcome.status, PlayedToEnd) << outcome.err;
+    const std::string result = ResultLines(outcome.out);
+    EXPECT_TRUE(result.starts_with("result: lost\nmoves used: ")) << outcome.out;
+    EXPECT_NE(result.find(" of 3 ("), std::string::npos) << outcome.out;
+    EXPECT_NE(result.find("goal ColorCollectionGoal_Known_0: "), std::string::npos) << outcome.out;
+    EXPECT_EQ(result.find("goal ColorCollectionGoal_Known_0: 0 remaining"), std::string::npos) << outcome.out;
+}
+
+// A seed on which the seeded generator would stand still at 0 still plays: the board is not of
+// one colour and the player's drags differ. A goal out of reach keeps the run going.
+TEST_F(OwnAssets, SeedsOnWhichTheGeneratorStandsStillStillPlay) {
+    WriteLevel(FirstLevelWith(20, 999));
+    for (const char* seed : {"0", "2147483647", "-2147483647", "4294967294"}) {
+        SCOPED_TRACE(seed);
+        const auto outcome = RunLine({"--headless", "--level", "1", "--seed", seed, "--moves-log", "--max-frames",
+                                      "3000", "--assets", root.string()});
+        std::istringstream lines(outcome.out);
+        std::set<std::string> drags;
+        size_t moves = 0;
+        for (std::string text; std::getline(lines, text);) {
+            if (!text.starts_with("move ")) continue;
+            ++moves;
+            drags.insert(text.substr(text.find(' ', 5)));  // the drag without its number
+        }
+        EXPECT_GE(moves, 10u) << outcome.out;
+        EXPECT_GT(drags.size(), moves / 2) << outcome.out;
+        EXPECT_EQ(outcome.out.find("goal ColorCollectionGoal_Known_0: 0 remaining"), std::string::npos)
+            << "one colour everywhere: " << outcome.out;
+    }
+}
+
+// One chip of the colour to collect within many moves: the seeded player wins by chance soon,
+// on one of the first few seeds.
+TEST_F(OwnAssets, AWonLevelEndsWithStatusZeroAndSaysWon) {
+    WriteLevel(FirstLevelWith(30, 1));
+    std::string won;
+    for (int seed = 1; seed <= 5 && won.empty(); ++seed) {
+        const auto outcome =
+            RunLine({"--headless", "--level", "1", "--seed", std::to_string(seed), "--assets", root.string()});
+        ASSERT_NE(outcome.status, CannotPlay) << outcome.err;
+        const std::string result = ResultLines(outcome.out);
+        if (!result.starts_with("result: won\n")) continue;
+        EXPECT_EQ(outcome.status, PlayedToEnd);
+        won = result;
+    }
+    ASSERT_FALSE(won.empty()) << "no seed from 1 to 5 won a goal of one chip in 30 moves";
+    EXPECT_TRUE(won.starts_with("result: won\nmoves used: ")) << won;
+    EXPECT_NE(won.find(" of 30 ("), std::string::npos) << won;
+    EXPECT_NE(won.find("goal ColorCollectionGoal_Known_0: 0 remaining\n"), std::string::npos) << won;
 }
 
 TEST_F(OwnAssets, AssetsWithoutTemplatesCannotBePlayed) {

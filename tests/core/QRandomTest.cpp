@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <functional>
 #include <ctime>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,34 @@ TEST(QRandom, SeedZeroBecomesOne) {
     auto child = zero.NewRandom();
     EXPECT_EQ(child.seed(), 1);
     EXPECT_EQ(child.last(), 0);
+}
+
+// Seeds whose generator would stand still at 0 are moved onto a running one; every other seed
+// is kept, so its sequence stays as it was.
+TEST(QRandom, MovingSeedMovesOnlyTheSeedsThatStandStill) {
+    constexpr int64_t m = QRandom::m;
+    // The product of this seed and the multiplier wraps onto m itself.
+    constexpr int64_t wrapsOntoM = -1663905754491672087;
+    for (const int64_t still : {int64_t{0}, m, -m, 2 * m, -7 * m, wrapsOntoM}) {
+        SCOPED_TRACE(still);
+        ASSERT_EQ(QRandom(still).Seed(), 0) << "the case must stand still as it is";
+        const int64_t moved = QRandom::MovingSeed(still);
+        EXPECT_GE(moved, 1);
+        EXPECT_LT(moved, m);
+        QRandom r(moved);
+        std::set<int32_t> cells;
+        for (int draw = 0; draw < 200; ++draw) {
+            ASSERT_NE(r.Seed(), 0) << "draw " << draw;
+            cells.insert(r.Range(0, 80));
+        }
+        EXPECT_GT(cells.size(), 40u) << "the draws spread over the range";
+    }
+    for (const int64_t moving : {int64_t{1}, int64_t{12}, int64_t{-42}, m - 1, m + 1,
+                                 std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                                 int64_t{639'000'000'000'000'000}}) {
+        SCOPED_TRACE(moving);
+        EXPECT_EQ(QRandom::MovingSeed(moving), moving);
+    }
 }
 
 TEST(QRandom, FractionReachesOneAndIntegerRangesStayInside) {

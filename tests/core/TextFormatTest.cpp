@@ -148,6 +148,54 @@ TEST(Parser, TreeShapes) {
     EXPECT_EQ(*escaped.childs[0].value, "ab\"c");
 }
 
+// Text of `depth` blocks, each but the innermost holding the next under the key "k" (or as a
+// list item), the innermost holding "leaf":"1".
+std::string Nested(size_t depth, bool keyed) {
+    std::string text;
+    for (size_t level = 1; level < depth; ++level) text += keyed ? "{\"k\":" : "{";
+    text += R"({"leaf":"1"})";
+    text += std::string(depth - 1, '}');
+    return text;
+}
+
+TEST(Parser, NestingUpToTheBoundReadsAndDeeperIsRefusedWhole) {
+    for (const bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed ? "keyed blocks" : "blocks as list items");
+        platform::LogCapture log;
+        const auto deepest = Parsed(Nested(Reader::maxBlockDepth, keyed) + R"(, "after")");
+        const Reader::Entry* entry = &deepest;
+        size_t depth = 1;
+        while (!entry->childs.empty() && !entry->childs[0].key.value_or("").starts_with("leaf")) {
+            ASSERT_EQ(entry->childs.size(), 1u) << "at depth " << depth;
+            entry = &entry->childs[0];
+            ++depth;
+        }
+        EXPECT_EQ(depth, Reader::maxBlockDepth);
+        ASSERT_EQ(entry->childs.size(), 1u);
+        EXPECT_EQ(*entry->childs[0].value, "1");
+        EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+
+        const auto refused = Parsed(Nested(Reader::maxBlockDepth + 1, keyed));
+        EXPECT_TRUE(refused.childs.empty());
+        EXPECT_EQ(log.count(platform::LogLevel::Error, "nests blocks deeper than " + std::to_string(Reader::maxBlockDepth)), 1u);
+    }
+    // A text of nothing but opening braces, far beyond the bound, is refused the same way.
+    platform::LogCapture log;
+    EXPECT_TRUE(Parsed(std::string(200000, '{')).childs.empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "nests blocks deeper than"), 1u);
+}
+
+// Many blocks side by side are not nesting: a long flat list of small blocks reads whole.
+TEST(Parser, ManyBlocksSideBySideReadWhole) {
+    std::string text = "{";
+    constexpr size_t items = 50000;
+    for (size_t i = 0; i < items; ++i) text += R"({"n":")" + std::to_string(i) + R"("},)";
+    text += "}";
+    const auto root = Parsed(text);
+    ASSERT_EQ(root.childs.size(), items);
+    EXPECT_EQ(*root.childs.back().childs[0].value, std::to_string(items - 1));
+}
+
 TEST_F(TextFormat, TypedReads) {
     Reader r(R"({"n":7, "n":"8", "q":"5", "empty":"", "absent":, "s":"x", "list":{"1","bad","3"}})");
     int32_t n = -1;

@@ -2,14 +2,26 @@
 // Loads the gameplay templates container and every Level_<n> record under the roots the way the
 // game does, and prints what loading would drop or refuse: board sizes, slots off the board or
 // given twice, missing move limits, gameplay and physics records, content ids the container
-// does not hold and variable type ids no kind answers to. Exit status 1 when anything is said.
+// does not hold and variable type ids no kind answers to. It also says when a level cannot be
+// won or cannot end (a goal that asks for more pieces than its boards hold and can emit, a board
+// with neither a generator nor a move limit), and holes that no gap follows. Exit status 1 when
+// anything is said.
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Side.h"
+#include "core/int2.h"
+#include "match3/model/BlockingType.h"
 #include "match3/model/ContentInfo.h"
 #include "match3/model/GameplayPrefabsContainerLoader.h"
 #include "match3/model/LevelValidation.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/dataholders/VariableDataRecords.h"
 #include "platform/base/Log.h"
 
 using namespace ombrix::gameplay::match3;
@@ -45,6 +57,157 @@ void CheckContents(const std::vector<ContentInfoData>& contents, const std::shar
     }
 }
 
+// What boards can ever give a goal: the pieces placed on them by content id, the ordinary chips
+// among them by the colour they were placed with, and whether a generator stands on one (a
+// generator emits chips without end, and nothing else).
+struct Supply {
+    std::map<std::string, int64_t> placed;
+    int64_t randomChips = 0;
+    std::map<int32_t, int64_t> chipsOfColour;
+    bool generator = false;
+
+    void Add(const Supply& other) {
+        for (const auto& [id, count] : other.placed) placed[id] += count;
+        randomChips += other.randomChips;
+        for (const auto& [colour, count] : other.chipsOfColour) chipsOfColour[colour] += count;
+        generator = generator || other.generator;
+    }
+};
+
+template <class Record>
+std::shared_ptr<Record> RecordOf(const GameplayPrefabsContainer& container, const std::string& id) {
+    for (const auto& [key, record] : container.scriptables)
+        if (key == id) return std::dynamic_pointer_cast<Record>(record);
+    return nullptr;
+}
+
+// The first variable of that kind, read into its data record; false when there is none.
+template <class Data>
+bool ReadVariable(const ContentInfoData& content, Data& data) {
+    for (const auto& variable : content.variablesData)
+        if (variable.variableTypeID == Data::VariableTypeID) return platform::fromJsonText(variable.additionalData, data);
+    return false;
+}
+
+Supply SupplyOf(const FieldData& field, const GameplayPrefabsContainer& container) {
+    Supply supply;
+    if (!field.slotsData) return supply;
+    for (const auto& slot : *field.slotsData) {
+        for (const auto& content : slot.contentsInfoData) {
+            ++supply.placed[content.referenceID];
+            if (RecordOf<dataholders::ChipGeneratorData>(container, content.referenceID)) supply.generator = true;
+            if (!RecordOf<dataholders::SimpleChipData>(container, content.referenceID)) continue;
+            dataholders::ColoredVariableData colour;
+            const bool fixed = ReadVariable(content, colour) && colour.itemColorInfoData.colorType != 0;
+            if (fixed) {
+                ++supply.chipsOfColour[colour.itemColorInfoData.colorID];
+            } else {
+                ++supply.randomChips;
+            }
+        }
+    }
+    return supply;
+}
+
+// Reports each goal among the contents that asks for more than the supply can ever give.
+void CheckGoalSupply(const std::vector<ContentInfoData>& contents, const Supply& supply,
+                     const GameplayPrefabsContainer& container, const std::string& where, Report& report) {
+    for (const auto& goal : contents) {
+        dataholders::CollectionSizeVariableData size;
+        if (!ReadVariable(goal, size) || size.all) continue;
+        const std::string head = where + ": goal " + goal.referenceID + " asks for " + std::to_string(size.count);
+        if (RecordOf<dataholders::ContentCollectionGoalData>(container, goal.referenceID)) {
+            dataholders::ContentIDVariableData id;
+            if (!ReadVariable(goal, id)) continue;
+            const bool emitted = supply.generator && RecordOf<dataholders::ChipData>(container, id.contentID);
+            const auto found = supply.placed.find(id.contentID);
+            const int64_t placed = found == supply.placed.end() ? 0 : found->second;
+            if (!emitted && size.count > placed) {
+                report.add(head + " '" + id.contentID + "' but the board holds " + std::to_string(placed) +
+                           " and nothing emits more");
+            }
+        } else if (RecordOf<dataholders::ColorCollectionGoalData>(container, goal.referenceID)) {
+            dataholders::ColoredVariableData colour;
+            if (supply.generator || !ReadVariable(goal, colour)) continue;
+            const auto found = supply.chipsOfColour.find(colour.itemColorInfoData.colorID);
+            const int64_t chips = supply.randomChips + (found == supply.chipsOfColour.end() ? 0 : found->second);
+            if (size.count > chips) {
+                report.add(head + " chips of colour " + std::to_string(colour.itemColorInfoData.colorID) +
+                           " but the board holds at most " + std::to_string(chips) + " and has no generator");
+            }
+        }
+    }
+}
+
+bool HasGoal(const std::vector<ContentInfoData>& contents, const GameplayPrefabsContainer& container) {
+    for (const auto& content : contents)
+        if (RecordOf<dataholders::LevelGoalData>(container, content.referenceID)) return true;
+    return false;
+}
+
+// A hole lets what falls out of it pass the gap that follows it along its gravity. A hole with a
+// slot or the board's edge right after it on every side it falls to does nothing: a gap drawn as
+// an empty slot.
+void CheckHoles(const FieldData& field, const std::string& where, Report& report) {
+    if (!field.slotsData) return;
+    std::set<std::pair<int32_t, int32_t>> cells;
+    for (const auto& slot : *field.slotsData) cells.insert({slot.coordinates._x, slot.coordinates._y});
+    std::map<std::pair<int32_t, int32_t>, std::vector<Side>> gravity;
+    for (const auto& extension : field.extensionsData ? *field.extensionsData : std::vector<ContentInfoData>{}) {
+        dataholders::EachSlotGravitationVariableData each;
+        if (!ReadVariable(extension, each)) continue;
+        for (size_t i = 0; i < each.coordinates.size() && i < each.directions.size(); ++i)
+            gravity[{each.coordinates[i]._x, each.coordinates[i]._y}].push_back(each.directions[i]);
+    }
+    for (const auto& slot : *field.slotsData) {
+        if (slot.blockingType != BlockingType::Hole) continue;
+        const std::pair<int32_t, int32_t> cell{slot.coordinates._x, slot.coordinates._y};
+        const auto found = gravity.find(cell);
+        const std::vector<Side> sides = found == gravity.end() ? std::vector<Side>{Side::Bottom} : found->second;
+        bool gapFollows = false;
+        for (const Side side : sides) {
+            const int2 next = int2(cell.first, cell.second) + side;
+            const bool onBoard = next._x >= 0 && next._y >= 0 && next._x < field.size._x && next._y < field.size._y;
+            gapFollows = gapFollows || (onBoard && !cells.contains({next._x, next._y}));
+        }
+        if (!gapFollows) {
+            report.add(where + " slot (" + std::to_string(cell.first) + ", " + std::to_string(cell.second) +
+                       "): a hole that no gap follows on any side it falls to");
+        }
+    }
+}
+
+// A level ends when its goals are complete or its moves run out. Without a move limit nothing
+// ends a board that has no generator once its chips stop matching, nor a level without goals.
+void CheckLevelEnds(const ScriptableLevel& level, const GameplayPrefabsContainer& container, const std::string& key,
+                    Report& report) {
+    const Supply whole = [&] {
+        Supply sum;
+        for (const auto& field : level.FieldsData) sum.Add(SupplyOf(field, container));
+        return sum;
+    }();
+    CheckGoalSupply(level.ExtensionsData, whole, container, key + " level extensions", report);
+    bool anyGoal = HasGoal(level.ExtensionsData, container);
+    const auto moves = level.GetMoves();
+    const bool moveLimit = moves && *moves >= 1;
+    for (size_t f = 0; f < level.FieldsData.size(); ++f) {
+        const auto& field = level.FieldsData[f];
+        const std::string where = key + " field " + std::to_string(f);
+        const Supply supply = SupplyOf(field, container);
+        if (field.extensionsData) {
+            CheckGoalSupply(*field.extensionsData, supply, container, where, report);
+            anyGoal = anyGoal || HasGoal(*field.extensionsData, container);
+        }
+        CheckHoles(field, where, report);
+        if (!supply.generator && !moveLimit) {
+            report.add(where + ": can never end: it has no chip generator and the level no move limit");
+        }
+    }
+    if (!anyGoal && !moveLimit) {
+        report.add(key + ": can never end: it has no goal to complete and no move limit");
+    }
+}
+
 void CheckLevel(const platform::ContentStore& store, const std::shared_ptr<GameplayPrefabsContainer>& container,
                 const std::string& key, Report& report) {
     const auto loaded = store.loadJson(key);
@@ -71,6 +234,7 @@ void CheckLevel(const platform::ContentStore& store, const std::shared_ptr<Gamep
         report.add(key + ": carries the level number " + std::to_string(level.LevelNumber));
     }
     CheckContents(level.ExtensionsData, container, key + " level extensions", report);
+    CheckLevelEnds(level, *container, key, report);
     for (size_t f = 0; f < level.FieldsData.size(); ++f) {
         const auto& field = level.FieldsData[f];
         const std::string where = key + " field " + std::to_string(f);

@@ -4,6 +4,13 @@
 Boards are drawn as text, top row first: '.' a chip, '#' a hole the chips fall through,
 ' ' no slot, 'B' a box over nothing (one layer), 'D' a two-layer box, 'C' a chip under a cover,
 'G' a chip over grass. Every top slot of a column gets a chip generator.
+
+A hole is a gap in the board: no slot stands there, and the slot above it (the nearest in its
+column) gets the blocking type Hole, which lets what falls out of it pass the gap to the next
+slot below. A ' ' gap stops falling chips instead.
+
+A content goal asks for at most the pieces its board holds: nothing emits boxes, grass or
+covers, so a goal for more could never be completed.
 """
 import json
 import os
@@ -151,6 +158,9 @@ def container():
 
 
 SIDE_BOTTOM = 8
+# Blocking types of a slot: an obstacle stops what falls at a gap below it, a hole lets it pass.
+OBSTACLE = 0
+HOLE = 1
 
 RANDOM_CHIP = var('ColoredVariable', {'itemColorInfoData': {'colorType': 0, 'colorID': 0}})
 
@@ -164,16 +174,17 @@ def board(rows):
     width = max(len(r) for r in rows)
     slots = []
     tops = {}
+    holes = []
     for row_index, row in enumerate(rows):
         y = height - 1 - row_index
         for x, mark in enumerate(row.ljust(width)):
             if mark == ' ':
                 continue
-            contents = []
-            blocking = 0
             if mark == '#':
-                blocking = 1
-            elif mark == '.':
+                holes.append((x, row_index))
+                continue
+            contents = []
+            if mark == '.':
                 contents = [chip()]
             elif mark == 'B':
                 contents = [content('Box', var('LayeredVariable', {'layerCount': 1}))]
@@ -183,9 +194,14 @@ def board(rows):
                 contents = [chip(), content('Cover')]
             elif mark == 'G':
                 contents = [content('Grass'), chip()]
-            if mark != '#' and x not in tops:
+            if x not in tops:
                 tops[x] = len(slots)
-            slots.append({'coordinates': {'_x': x, '_y': y}, 'blockingType': blocking, 'contentsInfoData': contents})
+            slots.append({'coordinates': {'_x': x, '_y': y}, 'blockingType': OBSTACLE, 'contentsInfoData': contents})
+    at = {(s['coordinates']['_x'], s['coordinates']['_y']): s for s in slots}
+    for x, row_index in holes:
+        above = [at[(x, height - 1 - r)] for r in range(row_index - 1, -1, -1) if (x, height - 1 - r) in at]
+        if above:
+            above[0]['blockingType'] = HOLE
     for index in tops.values():
         slots[index]['contentsInfoData'].insert(0, content('DefaultChipGenerator'))
     # Every cell falls down. A cell the gravitation leaves out never lets a chip fall out of it.
@@ -226,22 +242,22 @@ LEVELS = [
           [' ...... ', '........', '........', '...##...', '...##...', '........', '........', ' ...... ']),
     level(4, 22, 5, [content_goal('Box', 8)],
           ['........', '........', '........', '........', '..BBBB..', '..BBBB..', '........', '........']),
-    level(5, 24, 5, [content_goal('Grass', 16), colour_goal(0, 18)],
+    level(5, 24, 5, [content_goal('Grass', 14), colour_goal(0, 18)],
           ['.........', '.........', '.........', '..GGGGG..', '..GGGGG..', '.........', '..GG.GG..', '.........',
            '.........']),
-    level(6, 24, 5, [content_goal('Box', 6), content_goal('Box2', 6)],
+    level(6, 24, 5, [content_goal('Box', 4), content_goal('Box2', 6)],
           ['.........', '.........', '.........', '.........', '#.......#', 'BB.....BB', 'DD.....DD', 'DD.....DD',
            '.........']),
-    level(7, 26, 5, [content_goal('Cover', 14)],
+    level(7, 26, 5, [content_goal('Cover', 10)],
           ['   ...   ', '  .....  ', ' ....... ', '...CCC...', '..CC.CC..', '...CCC...', ' ....... ', '  .....  ',
            '   ...   ']),
     level(8, 26, 6, [colour_goal(4, 25), content_goal('Box', 10)],
           ['.........', '.........', '....#....', '...###...', '.........', 'BB.....BB', 'BBB...BBB', '.........',
            '.........']),
-    level(9, 28, 6, [content_goal('Grass', 24), content_goal('Cover', 8)],
+    level(9, 28, 6, [content_goal('Grass', 24), content_goal('Cover', 5)],
           ['.........', '.........', 'GGGGGGGGG', 'G.......G', 'G..CCC..G', 'G..C.C..G', 'GGGGGGGGG', '.........',
            '.........']),
-    level(10, 30, 6, [content_goal('Box2', 12), content_goal('Grass', 18), colour_goal(5, 20)],
+    level(10, 30, 6, [content_goal('Box2', 10), content_goal('Grass', 8), colour_goal(5, 20)],
           ['.........', '....#....', '.D.....D.', '.D.GGG.D.', '.D.GCG.D.', '.D.GGG.D.', '.D.....D.', '#.......#',
            '.........']),
 ]
