@@ -456,7 +456,8 @@ LevelGameplay::GetGivenChipTypeSlots(const std::vector<std::type_index>& types) 
     for (const auto& [coordinate, slot] : slots->all) {
         const auto current = slot ? slot->GetCurrentContent() : nullptr;
         if (!current || !current->IsAlive()) continue;
-        const auto entry = found.find(std::type_index(typeid(*current)));
+        const SlotContent& held = *current;
+        const auto entry = found.find(std::type_index(typeid(held)));
         if (entry != found.end()) entry->second.push_back(slot);
     }
     return found;
