@@ -1,7 +1,5 @@
 #include "app/HeadlessGame.h"
 
-#include "match3/rules/CollectionGoal.h"
-
 #include <utility>
 
 #include "app/MonkeyTouchReader.h"
@@ -11,6 +9,7 @@
 #include "match3/model/LevelValidation.h"
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/PuzzleSpace.h"
+#include "match3/model/WaitProcessor.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/MonkeyControlProvider.h"
@@ -25,8 +24,6 @@ namespace {
 constexpr int64_t launchFrames = 300;
 constexpr int64_t buildFrames = 3000;
 
-
-// What a goal of the record asks for: the content id it collects, or the colour id.
 }  // namespace
 
 const char* ToString(GameOutcome outcome) {
@@ -120,13 +117,13 @@ bool HeadlessGame::BuildBoards() {
     return true;
 }
 
-// The game has no level flow yet to announce a win: a board whose goals are complete and which
-// has settled waits for that announcement, and that is where a headless game ends as won.
+// The game has no level flow yet to announce a win: the turn loop, having found the goals
+// complete once the last move played out, waits for that announcement, and that is where a
+// headless game ends as won.
 bool HeadlessGame::Won() const {
     const auto& gameplay = board()->gameplay;
-    return gameplay->IsLevelComplete() ||
-           (HasFlag(gameplay->state(), LevelGameplay::State::GoalsComplete) && gameplay->IsStable() &&
-            !HasFlag(gameplay->state(), LevelGameplay::State::WaitTurn));
+    const auto& turnLoop = gameplay->waitProcessor;
+    return gameplay->IsLevelComplete() || (turnLoop && turnLoop->IsWaitingForLevelComplete());
 }
 
 bool HeadlessGame::Ended() const { return Won() || board()->gameplay->IsLevelFailed(); }

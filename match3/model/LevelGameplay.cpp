@@ -382,10 +382,12 @@ platform::Routine WaitStableLogic(std::shared_ptr<LevelGameplay> self) {
     while (!self->IsStable()) co_yield nullptr;
 }
 
-platform::Routine WaitStableTimedLogic(std::shared_ptr<LevelGameplay> self, float duration) {
+// Ends once the test has held, frame after frame, for longer than the duration.
+platform::Routine CalmForLogic(std::shared_ptr<LevelGameplay> self, float duration,
+                               bool (LevelGameplay::*calm)() const) {
     float elapsed = 0.0f;
     for (;;) {
-        if (self->IsStable())
+        if (((*self).*calm)())
             elapsed += SpaceDelta(*self);
         else
             elapsed = 0.0f;
@@ -427,7 +429,21 @@ platform::Routine LevelGameplay::WhileStateForDurationWithCancellation(State fla
 
 platform::Routine LevelGameplay::WaitStable() { return WaitStableLogic(Self()); }
 
-platform::Routine LevelGameplay::WaitStable(float duration) { return WaitStableTimedLogic(Self(), duration); }
+platform::Routine LevelGameplay::WaitStable(float duration) {
+    return CalmForLogic(Self(), duration, &LevelGameplay::IsStable);
+}
+
+platform::Routine LevelGameplay::WaitSettled() {
+    return CalmForLogic(Self(), static_cast<float>(MatchingPassSpacing), &LevelGameplay::IsSettled);
+}
+
+LevelGameplay::DestroyingHold::DestroyingHold(const std::shared_ptr<LevelGameplay>& gameplay) : gameplay_(gameplay) {
+    if (gameplay) ++gameplay->destroyingContents_;
+}
+
+LevelGameplay::DestroyingHold::~DestroyingHold() {
+    if (const auto held = gameplay_.lock()) --held->destroyingContents_;
+}
 
 platform::Routine LevelGameplay::WaitUntilBoardStable() { return WaitUntilBoardStableLogic(Self()); }
 
@@ -440,7 +456,8 @@ LevelGameplay::GetGivenChipTypeSlots(const std::vector<std::type_index>& types) 
     for (const auto& [coordinate, slot] : slots->all) {
         const auto current = slot ? slot->GetCurrentContent() : nullptr;
         if (!current || !current->IsAlive()) continue;
-        const auto entry = found.find(std::type_index(typeid(*current)));
+        const SlotContent& held = *current;
+        const auto entry = found.find(std::type_index(typeid(held)));
         if (entry != found.end()) entry->second.push_back(slot);
     }
     return found;

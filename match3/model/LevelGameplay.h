@@ -83,6 +83,24 @@ public:
 
     State state() const { return state_; }
 
+    // The matching processor runs a pass at most this often (seconds of the wall clock).
+    static constexpr double MatchingPassSpacing = 0.1;
+
+    // Held by a content's destruction sequence from its start to the content's death. The dying
+    // content stays in its cell all that time, so the stable flags alone would call the board calm
+    // while the goals it counts for and the gap it leaves are still to come.
+    class DestroyingHold {
+    public:
+        explicit DestroyingHold(const std::shared_ptr<LevelGameplay>& gameplay);
+        ~DestroyingHold();
+        DestroyingHold(const DestroyingHold&) = delete;
+        DestroyingHold& operator=(const DestroyingHold&) = delete;
+
+    private:
+        std::weak_ptr<LevelGameplay> gameplay_;
+    };
+    int32_t DestroyingContents() const { return destroyingContents_; }
+
     // Life cycle.
     std::type_index GetContentBaseType() const override { return typeid(LevelGameplay); }
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
@@ -144,6 +162,8 @@ public:
     bool IsWaitingForPlayerTurn() const { return HasFlag(state_, State::Playing); }
     bool IsStable() const { return HasFlag(state_, State::Stable) && !HasFlag(state_, State::Matching); }
     bool IsStateStable() const { return HasFlag(state_, State::Stable); }
+    // Stable, and no content is being destroyed.
+    bool IsSettled() const { return IsStable() && destroyingContents_ == 0; }
     bool IsLevelComplete() const { return HasFlag(state_, State::LevelComplete); }
     bool IsLevelFailed() const { return HasFlag(state_, State::LevelFailed); }
     bool IsLevelNoPossibleMoves() const { return HasFlag(state_, State::NoPossibleMoves); }
@@ -161,6 +181,9 @@ public:
     platform::Routine WaitStable();
     platform::Routine WaitStable(float duration);
     platform::Routine WaitUntilBoardStable();
+    // Ends once the board has stayed settled for longer than the matching processor's gap
+    // between passes: a pass has then found nothing more to match, and a move has played out.
+    platform::Routine WaitSettled();
 
     // Board helpers. None for a missing or empty list of types.
     std::optional<std::map<std::type_index, std::vector<std::shared_ptr<Slot>>>>
@@ -200,6 +223,7 @@ private:
     void PrepareTask(Task& task);
 
     State state_ = State::Default;
+    int32_t destroyingContents_ = 0;
 };
 
 template <class T>

@@ -147,6 +147,7 @@ platform::Routine SlotContent::Destruction(std::shared_ptr<SlotContent> self, bo
     if (destroyable == nullptr || self->destroying() || self->destroyed) co_return;
     self->destroying_ = true;
     self->destroyed = true;
+    const LevelGameplay::DestroyingHold hold(self->gameplay.lock());
     self->OnStartDestroyingBeforeDelay();
 
     if (self->destroyingDelay > 0.0f) {

@@ -64,6 +64,7 @@ void WaitProcessor::OnRemoveFromSpace(Space& target) {
 }
 
 void WaitProcessor::RunLogic() {
+    waitingForLevelComplete = false;
     _logicCor = RunRoutine(Logic(std::static_pointer_cast<WaitProcessor>(shared_from_this())));
 }
 
@@ -245,19 +246,22 @@ platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
             0.0f);
         co_yield move;
 
-        // The verdict waits for the move's cascade: a last move that reaches the goals must
-        // not be judged lost while its matches are still falling.
+        // An interim verdict, until the level flow that judges a finished move and announces
+        // the win is there: the loop judges the move itself once its cascade has played out.
+        // Matched pieces stay in their cells while they are destroyed, and matching passes are
+        // a gap apart, so the stable flags alone would judge in the middle of the cascade:
+        // before the goals it completes are counted, and as lost when it was the last move.
         gameplay->SetState(State::WaitTurn, false);
         {
-            auto cascade = gameplay->WhileState(State::Stable, false);
-            co_yield cascade;
-            auto stable = gameplay->WaitStable();
-            co_yield stable;
+            auto playedOut = gameplay->WaitSettled();
+            co_yield playedOut;
         }
+        // A win found once the board has settled stands over a loss by the move limit.
         if (gameplay->AreGoalsComplete()) {
-            // The win is the level flow's to announce; the loop waits for it.
+            self->waitingForLevelComplete = true;
             auto win = gameplay->WhileState(State::LevelComplete, false);
             co_yield win;
+            self->waitingForLevelComplete = false;
             continue;
         }
         if (self->CheckIfLose()) {

@@ -32,6 +32,9 @@ public:
     void ShowHint();
     void StopHint();
     bool CheckIfLose() const;
+    // The last move reached the goals and its cascade has played out: the loop waits for the
+    // level flow to announce the win.
+    bool IsWaitingForLevelComplete() const { return waitingForLevelComplete; }
     // Whether the board is calm enough to shuffle: shown chips in place and still, nothing
     // being destroyed, no piece combination or container explosion running.
     bool ShouldShuffle() const;
@@ -52,6 +55,7 @@ private:
     platform::Connection onStateChanged;
     platform::Connection onAllGoalsAreReached;
     platform::ConnectionList playOnSignals;
+    bool waitingForLevelComplete = false;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -68,9 +68,10 @@ std::shared_ptr<Slot> SlotOf(const SlotContent& content) {
     return module ? module->Slot() : nullptr;
 }
 
-// Moves a chip into a slot, centred in it. A disco starts its trail where it now stands.
+// Moves a chip into a slot, centred in it. A disco starts its trail where it now stands. A chip
+// that died during the swap animation has left its slot already and is not filed again.
 void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slot) {
-    if (!chip || !slot) return;
+    if (!Alive(chip) || !slot) return;
     chip->CloseHighlight();
     slot->AddContent(chip, false);
     chip->SetLocalPosition(Vector2::zero());
@@ -81,7 +82,7 @@ void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slo
 // slot first, so that no chip is ever pushed out of a cell.
 void Exchange(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB,
               const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
-    if (chipB) slotB->RemoveContent(chipB, false);
+    if (Alive(chipB)) slotB->RemoveContent(chipB, false);
     PlaceIn(chipA, slotB);
     PlaceIn(chipB, slotA);
 }
@@ -201,6 +202,10 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
     const auto board = field.lock();
     for (const auto& slot : slotsToAct)
         if (!slot || !board || !board->IsInteractable(*slot)) return true;
+    // A piece whose destruction has begun stays in its cell until it dies. Swapped or set off
+    // meanwhile, it would die on the way and be filed again as a dead piece.
+    for (const auto& slot : slotsToAct)
+        if (const auto content = slot->GetCurrentContent(); content && content->GetIsDestroyed()) return true;
     const auto holdsChip = [](const Slot& slot) { return static_cast<bool>(ChipIn(slot)); };
     if (std::all_of(slotsToAct.begin(), slotsToAct.end(), [&](const auto& slot) { return holdsChip(*slot); }))
         return false;

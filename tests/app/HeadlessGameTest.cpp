@@ -2,12 +2,14 @@
 // real touch control at the cells' centres, and a seed plays the same drags every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/HeadlessGame.h"
 #include "match3/model/Field.h"
+#include "match3/model/LevelGameplay.h"
 #include "match3/model/PuzzleSpace.h"
 #include "match3/model/Slot.h"
 #include "match3/model/Slots.h"
@@ -127,5 +129,64 @@ TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) 
     ASSERT_FALSE(boxes.goals.empty());
     EXPECT_GT(boxes.goals.front().remaining, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// How a shipped level's run ended, and what the board held then.
+struct RunEnd {
+    GameResult result;
+    size_t deadPiecesReported = 0;
+    int32_t piecesDying = -1;
+    bool readyMatchLeft = true;
+};
+
+RunEnd PlayOut(int32_t level, int64_t seed) {
+    platform::LogCapture log;
+    auto options = Options(seed);
+    options.level = level;
+    options.maxFrames = 30000;
+    HeadlessGame game(options);
+    EXPECT_TRUE(game.Load()) << game.error();
+    if (!game.board()) return {};
+    RunEnd end;
+    end.result = game.Play({});
+    const auto& gameplay = *game.board()->gameplay;
+    end.piecesDying = gameplay.DestroyingContents();
+    end.readyMatchLeft = game.board()->gameplay->IsThereAnySolutions();
+    end.deadPiecesReported = log.count(platform::LogLevel::Exception, "DAS DAS USTUNE EXCEPTION!!!");
+    return end;
+}
+
+struct ShippedRun {
+    int32_t level;
+    int64_t seed;
+};
+
+// Runs the review found ending wrongly: a dead chip left filed after it was swapped while dying
+// (5/1, 7/1, 7/16), a won board that never ended (1/8), a last move that reached the goals
+// reported lost (3/12, 3/69), a win called while chips were still being destroyed (2/10).
+class ShippedLevels : public ::testing::TestWithParam<ShippedRun> {};
+
+TEST_P(ShippedLevels, ARunEndsWonExactlyWhenItsGoalsAreReachedAndOnlyOnceTheBoardHasSettled) {
+    const auto [level, seed] = GetParam();
+    const auto end = PlayOut(level, seed);
+    EXPECT_EQ(end.deadPiecesReported, 0u) << "no dead piece stays filed in a cell";
+    ASSERT_NE(end.result.outcome, GameOutcome::Unfinished);
+    const bool reached = std::all_of(end.result.goals.begin(), end.result.goals.end(),
+                                     [](const GoalStatus& goal) { return goal.remaining <= 0; });
+    EXPECT_EQ(end.result.outcome == GameOutcome::Won, reached);
+    if (end.result.outcome == GameOutcome::Won) {
+        EXPECT_EQ(end.piecesDying, 0) << "the win waits for the last destroyed chip";
+        EXPECT_FALSE(end.readyMatchLeft) << "the win waits for the last matching pass";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(HeadlessGame, ShippedLevels,
+                         ::testing::Values(ShippedRun{5, 1}, ShippedRun{7, 1}, ShippedRun{7, 16}, ShippedRun{1, 8},
+                                           ShippedRun{3, 12}, ShippedRun{3, 69}, ShippedRun{2, 10}),
+                         [](const auto& run) {
+                             return "Level" + std::to_string(run.param.level) + "Seed" + std::to_string(run.param.seed);
+                         });
 
 }  // namespace

@@ -279,6 +279,27 @@ TEST_F(Waits, BoardStableWaitsForGravityAndAllowsMatching) {
     EXPECT_TRUE(Has(State::MatchingAllowed));
 }
 
+// A move has played out once the board has stayed calm for longer than a matching gap: six
+// 20 ms frames beat the 0.1 s, five do not. A dying piece keeps the board from being calm.
+TEST_F(Waits, ASettledBoardIsStableWithNothingDyingForMoreThanAMatchingGap) {
+    gameplay->SetState(State::Stable, true);
+    const int calm = FramesOf(gameplay->WaitSettled(), *this, nullptr);
+    EXPECT_EQ(calm, 6);
+
+    auto dying = std::make_unique<LevelGameplay::DestroyingHold>(gameplay);
+    EXPECT_FALSE(gameplay->IsSettled());
+    EXPECT_EQ(FramesOf(gameplay->WaitSettled(), *this, [&](int frame) {
+                  if (frame == 3) dying.reset();
+              }),
+              3 + calm);
+    EXPECT_EQ(gameplay->DestroyingContents(), 0);
+
+    EXPECT_EQ(FramesOf(gameplay->WaitSettled(), *this, [&](int frame) {
+                  gameplay->SetState(State::Matching, frame == 4);  // a pass in the middle starts the count again
+              }),
+              5 + calm);
+}
+
 TEST_F(TaskMachine, EveryContentJoiningTheBoardFindsItsGameplayWithoutHoldingIt) {
     const long owners = gameplay.use_count();
     auto goal = std::make_shared<FakeGoal>();

@@ -147,6 +147,16 @@ struct Swap : velmora_test::PlayBoard {
         return locked;
     }
     std::vector<std::string> Played() const { return audio->played; }
+    // Every content still filed in a cell is alive: a dead one would be reported and cleared
+    // by gravity, and a piece in two cells would be.
+    void ExpectOnlyLivePiecesFiled() const {
+        for (const auto& [coordinate, slot] : field->slots->all)
+            for (const auto& content : slot->GetAllContent()) {
+                EXPECT_TRUE(content->IsAlive()) << content->ToString() << " in " << coordinate.ToString();
+                const SlotModule* module = content->slotModule();
+                EXPECT_TRUE(module && module->Has(slot.get())) << content->ToString() << " in " << coordinate.ToString();
+            }
+    }
     void ExpectReleased() const {
         EXPECT_FALSE(HasFlag(gameplay->state(), State::Swapping));
         EXPECT_TRUE(HasFlag(gameplay->state(), State::MatchingAllowed));
@@ -364,6 +374,9 @@ TEST_F(Swap, TheTurnBlocker) {
         {"no slot", {chip, nullptr}, true},
     };
     for (const auto& [what, slots, refused] : cases) EXPECT_EQ(gameplay->TurnBlocker(slots), refused) << what;
+    ContentAt(1, 1)->MarkAsDestroyed();
+    EXPECT_TRUE(gameplay->TurnBlocker({SlotAt(1, 1), SlotAt(2, 1)})) << "a chip whose destruction has begun";
+    EXPECT_TRUE(gameplay->TurnBlocker({SlotAt(1, 1)})) << "a tap on it";
 
     const int owner = 0;
     gameplay->turnLockers.push_back(&owner);
@@ -452,6 +465,43 @@ TEST_F(Swap, AMixWithoutARecordIsReportedAndTheSwapStillCounts) {
     EXPECT_EQ(gameplay->turns, 1);
     EXPECT_EQ(ContentAt(0, 1), dragged);
     EXPECT_EQ(ContentAt(1, 1), target);
+}
+
+// The matched reds of the middle row stand in their cells while their destruction runs; a
+// slow swap of one of them would outlast its death.
+TEST_F(Swap, AChipBeingDestroyedCannotBeSwappedAndNoDeadChipIsFiledAgain) {
+    ASSERT_NO_FATAL_FAILURE(Start(board));
+    platform::LogCapture log;
+    gameplay->SwapByPlayer(SlotAt(0, 2), SlotAt(0, 1));
+    ASSERT_TRUE(WaitSwapEnd());
+    const auto red = ContentAt(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return red->GetIsDestroyed(); }, 20)) << "the red row is matched";
+    ASSERT_TRUE(red->IsAlive());
+    gameplay->SwapData->SwapDuration = 1.0f;
+    gameplay->SwapByPlayer(SlotAt(1, 1), SlotAt(1, 2));
+    EXPECT_FALSE(Swapping());
+    ASSERT_TRUE(RunUntil([&] { return !red->IsAlive(); }, 100));
+    Frames(60);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception, "DAS DAS USTUNE EXCEPTION!!!"), 0u);
+    EXPECT_EQ(gameplay->turns, 1);
+    ExpectOnlyLivePiecesFiled();
+}
+
+TEST_F(Swap, AChipKilledWhileItIsSwappedIsNotFiledAgain) {
+    ASSERT_NO_FATAL_FAILURE(Start(board));
+    platform::LogCapture log;
+    const auto left = ContentAt(1, 0);
+    const auto right = ContentAt(2, 0);
+    gameplay->SwapByPlayer(SlotAt(1, 0), SlotAt(2, 0));
+    Frame();
+    ASSERT_TRUE(Swapping());
+    right->DestroyWithoutCollect();  // as a power-up's blast would
+    ASSERT_TRUE(WaitSwapEnd());
+    EXPECT_FALSE(right->IsAlive());
+    EXPECT_EQ(log.count(platform::LogLevel::Exception, "DAS DAS USTUNE EXCEPTION!!!"), 0u);
+    EXPECT_EQ(ContentAt(1, 0), left) << "nothing matched: the survivor comes back";
+    ExpectOnlyLivePiecesFiled();
+    ExpectReleased();
 }
 
 }  // namespace
