@@ -391,7 +391,7 @@ template <class T>
 bool fromJsonText(std::string_view text, T& value, JsonReadIssues* issues = nullptr) {
     const auto parsed = parseJsonText(text);
     if (!parsed.ok()) {
-        if (issues) issues->add("the text is refused: " + parsed.error);
+        if (issues) issues->add("the text " + parsed.error);
         return false;
     }
     T fresh = value;

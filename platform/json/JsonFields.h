@@ -82,11 +82,19 @@ public:
                 for (size_t i = 0; i < count; ++i) {
                     K key{};
                     V value{};
-                    const auto step = JsonReadIssues::element(issues, i);
-                    if (!readJsonValue((*keys)[i], key, issues)) {
+                    if (!readJsonValue((*keys)[i], key)) {
+                        const auto step = JsonReadIssues::element(issues, i);
                         if (issues) issues->refuse((*keys)[i], jsonKindOf<K>());
                         continue;
                     }
+                    // A value is named by its key where the key is a name.
+                    const auto step = [&] {
+                        if constexpr (std::is_same_v<K, std::string>) {
+                            return JsonReadIssues::Step(issues, "['" + key + "']");
+                        } else {
+                            return JsonReadIssues::element(issues, i);
+                        }
+                    }();
                     if (!readJsonValue((*values)[i], value, issues) && issues) {
                         issues->refuse((*values)[i], jsonKindOf<V>());
                     }

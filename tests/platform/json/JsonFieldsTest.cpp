@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/json/JsonEngineTypes.h"
 #include "platform/json/JsonFields.h"
 
 namespace {
@@ -119,13 +120,21 @@ TEST(JsonFields, AStrictReadNamesEveryMemberItCouldNotTake) {
                   R"(inners[1].count is "20", not an integer from -2147483648 to 2147483647)",
                   "optional.count is 99999999999, not an integer from -2147483648 to 2147483647",
                   "table[0] is 1, not a string",
-                  "table[1] is true, not an integer from -2147483648 to 2147483647",
+                  "table['a'] is true, not an integer from -2147483648 to 2147483647",
               }));
     EXPECT_FALSE(record.open);
 
     platform::JsonReadIssues none;
     ASSERT_TRUE(platform::fromJsonText(R"({"id":"Chip","inners":[{"count":2}],"unknown":[1]})", record, &none));
     EXPECT_TRUE(none.empty());
+
+    // Engine values inside a record are named member by member too.
+    platform::Color colour;
+    platform::JsonReadIssues colourIssues;
+    ASSERT_TRUE(platform::fromJsonText(R"({"r":0.5,"g":"red","a":1})", colour, &colourIssues));
+    EXPECT_EQ(colourIssues.lines(), (std::vector<std::string>{R"(g is "red", not a number within float range)"}));
+    EXPECT_FLOAT_EQ(colour.r, 0.5f);
+    EXPECT_FLOAT_EQ(colour.g, 0.0f);
 
     platform::JsonReadIssues broken;
     EXPECT_FALSE(platform::fromJsonText("[1,2]", record, &broken));
