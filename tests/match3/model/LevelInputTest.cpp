@@ -8,39 +8,20 @@
 #include <unistd.h>
 
 #include "match3/model/LevelValidation.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/model/dataholders/LevelGoalData.h"
 #include "platform/base/Log.h"
+#include "LevelRecordFixture.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {
 
 using platform::Json;
 
-const std::filesystem::path fixtures = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/match3/model/fixtures";
+GameplayPrefabsContainer ContainerWithPalette() { return velmora_test::LevelRecordContainer(); }
 
-constexpr size_t PaletteColours = 6;
-
-GameplayPrefabsContainer ContainerWithPalette() {
-    GameplayPrefabsContainer container;
-    auto gameplay = std::make_shared<dataholders::MatchThreeGameplayData>();
-    gameplay->ID = "MatchThreeGameplay";
-    auto physics = std::make_shared<dataholders::RealisticChipPhysicData>();
-    physics->ID = "RealisticChipPhysic";
-    auto palette = std::make_shared<dataholders::ItemColorPaletteData>();
-    palette->ID = "CandyColors";
-    palette->Colors.resize(PaletteColours);
-    container.scriptables = {{"MatchThreeGameplay", gameplay}, {"RealisticChipPhysic", physics}, {"CandyColors", palette}};
-    return container;
-}
-
-// Level 42: colours [0, 2, 4]; level extensions 0 "ColorCollectionGoal" and 1 "Movements";
-// field 0 is 2x2 with a "Chip" at (0, 0) and a "Gravitation" extension.
 Json Fixture() {
-    platform::ContentStore store({fixtures});
-    const auto loaded = store.loadJson("Level_42");
-    EXPECT_TRUE(loaded.ok()) << loaded.error;
-    return loaded.json;
+    Json level = velmora_test::LevelRecordJson();
+    EXPECT_TRUE(level.is_object());
+    return level;
 }
 
 Json Variable(const char* typeID, const char* payload) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "match3/model/LevelValidation.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/model/dataholders/LevelGoalData.h"
+#include "platform/base/Log.h"
+#include "LevelRecordFixture.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
@@ -10,24 +10,19 @@ namespace {
 
 std::string CoordinateText(const int2& c) { return "(" + std::to_string(c._x) + ", " + std::to_string(c._y) + ")"; }
 
-const std::filesystem::path fixtures = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/match3/model/fixtures";
-
-GameplayPrefabsContainer SmallContainer() {
-    GameplayPrefabsContainer container;
-    auto gameplay = std::make_shared<dataholders::MatchThreeGameplayData>();
-    gameplay->ID = "MatchThreeGameplay";
-    auto physics = std::make_shared<dataholders::RealisticChipPhysicData>();
-    physics->ID = "RealisticChipPhysic";
-    container.scriptables = {{"MatchThreeGameplay", gameplay}, {"RealisticChipPhysic", physics}};
-    return container;
+SlotInfoData SlotAt(int2 coordinate) {
+    SlotInfoData slot;
+    slot.coordinates = coordinate;
+    return slot;
 }
 
+const std::filesystem::path& fixtures = velmora_test::levelFixtures;
+
+GameplayPrefabsContainer SmallContainer() { return velmora_test::LevelRecordContainer(); }
+
 ScriptableLevel LoadFixture() {
-    platform::ContentStore store({fixtures});
-    const auto loaded = store.loadJson("Level_42");
-    EXPECT_TRUE(loaded.ok()) << loaded.error;
     ScriptableLevel level;
-    EXPECT_TRUE(platform::readJsonValue(loaded.json, level));
+    EXPECT_TRUE(platform::readJsonValue(velmora_test::LevelRecordJson(), level));
     return level;
 }
 
@@ -117,7 +112,7 @@ TEST(LevelValidation, LoadsBoardsOfEverySizeThatHoldsACell) {
     for (const int2 size : {int2(13, 4), int2(5, 13), int2(40, 40), int2(1, 1)}) {
         ScriptableLevel level = LoadFixture();
         level.FieldsData[1].size = size;
-        level.FieldsData[1].slotsData = std::vector<SlotInfoData>{SlotInfoData{int2(size._x - 1, size._y - 1)}};
+        level.FieldsData[1].slotsData = std::vector<SlotInfoData>{SlotAt(int2(size._x - 1, size._y - 1))};
         const auto result = ValidateLevel(level, SmallContainer());
         EXPECT_TRUE(result.playable());
         ASSERT_EQ(level.FieldCount(), 2);
@@ -146,7 +141,7 @@ TEST(LevelValidation, KeepsTheSlotsOnTheBoardAndDropsEachOneOff) {
                           Case{int2(0, 1), false}, Case{int2(-1, 0), false}, Case{int2(0, -1), false}}) {
         SCOPED_TRACE(CoordinateText(c.coordinate));
         ScriptableLevel level = LoadFixture();
-        level.FieldsData[1].slotsData = std::vector<SlotInfoData>{SlotInfoData{c.coordinate}};
+        level.FieldsData[1].slotsData = std::vector<SlotInfoData>{SlotAt(c.coordinate)};
         platform::LogCapture log;
         ValidateLevel(level, SmallContainer());
         EXPECT_EQ(level.FieldsData[1].slotsData->size(), c.kept ? 1u : 0u);
