@@ -27,7 +27,8 @@ class JsonFields;
 
 // Text from outside (downloaded bundles, a designer's hand-edited file, a server reply) is
 // bounded before it is parsed, so a damaged or hostile file is refused instead of taking the
-// game down or stalling it:
+// game down or stalling it.
+//
 // The largest shipped level is under 50 KB; a board several times the shipped size with every
 // cell layered still stays far below this, and nothing larger is read into memory.
 inline constexpr size_t MaxJsonTextBytes = 8 * 1024 * 1024;
