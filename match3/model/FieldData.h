@@ -43,9 +43,10 @@ struct platform::JsonCodec<std::optional<std::vector<E>>> {
             out = Json::array();
         }
     }
-    static bool read(const Json& in, std::optional<std::vector<E>>& value) {
+    static constexpr std::string_view kind = "a list";
+    static bool read(const Json& in, std::optional<std::vector<E>>& value, JsonReadIssues* issues) {
         std::vector<E> list;
-        if (!readJsonValue(in, list)) {
+        if (!readJsonValue(in, list, issues)) {
             return false;
         }
         value = std::move(list);

@@ -17,12 +17,18 @@ std::shared_ptr<GameplayPrefabsContainer> GameplayPrefabsContainerLoader::Load()
     const auto loaded = store_->loadJson(AssetKey);
     std::string failure = loaded.error;
     auto container = std::make_shared<GameplayPrefabsContainer>();
-    if (failure.empty() && !platform::readJsonValue(loaded.json, *container)) {
+    platform::JsonReadIssues issues;
+    if (failure.empty() && !platform::readJsonValue(loaded.json, *container, &issues)) {
         failure = "the asset is not a GameplayPrefabsContainer";
     }
     if (!failure.empty()) {
         platform::Log::error(fmt::format(fmt::runtime("Failed to load {0}. {1}"), AssetKey, failure));
         return nullptr;
+    }
+    // The container holds every content of the game, so one record's bad member does not stop
+    // play: the member keeps its default, and the line says which one.
+    for (const auto& line : issues.lines()) {
+        platform::Log::warning(fmt::format("{0}: {1}; the default is kept", AssetKey, line));
     }
     handle_ = platform::AssetHandle<GameplayPrefabsContainer>(container);
     return container;

@@ -1,5 +1,9 @@
 #include "match3/model/ScriptableLevel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "core/ExtensionString.h"
@@ -56,8 +60,13 @@ bool ScriptableLevel::AddMoves(int32_t count) {
     if (!moves) {
         return false;
     }
+    // The difficulty tuning and play-on add to the count the designer gave; a sum beyond the
+    // 32-bit range stops at its end instead of wrapping to a count of the other sign.
+    const int64_t sum = int64_t{*moves} + count;
+    const auto saturated = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     auto* variable = MovesVariableOf(*this);
-    variable->additionalData = platform::toJsonText(dataholders::CountVariableData{*moves + count});
+    variable->additionalData = platform::toJsonText(dataholders::CountVariableData{saturated});
     return true;
 }
 

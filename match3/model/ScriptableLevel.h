@@ -37,7 +37,8 @@ public:
     // The move limit: the count of the first variable of the first "Movements" extension.
     // None for a record without one (a validated level always has one).
     std::optional<int32_t> GetMoves() const;
-    // Adds to that same variable in place; false when the record has no move limit.
+    // Adds to that same variable in place, stopping at the ends of the 32-bit range; false when
+    // the record has no move limit.
     bool AddMoves(int32_t count);
 
     std::string ToString() const;

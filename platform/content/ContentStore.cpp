@@ -89,6 +89,13 @@ ContentText ContentStore::loadText(std::string_view key) const {
     if (!path) {
         return {{}, "no asset with key '" + std::string(key) + "'"};
     }
+    // Every asset is a JSON text; one beyond what a JSON text may hold is not read into memory.
+    std::error_code sizeError;
+    const auto bytes = fs::file_size(*path, sizeError);
+    if (!sizeError && bytes > MaxJsonTextBytes) {
+        return {{}, "asset '" + std::string(key) + "' (" + path->string() + ") is " + std::to_string(bytes) +
+                        " bytes, more than the " + std::to_string(MaxJsonTextBytes) + " a JSON text may hold"};
+    }
     std::ifstream file(*path, std::ios::binary);
     if (!file) {
         return {{}, "cannot open " + path->string()};
@@ -106,11 +113,11 @@ ContentJson ContentStore::loadJson(std::string_view key) const {
     if (!text.ok()) {
         return {{}, std::move(text.error)};
     }
-    auto json = parseJson(text.text);
-    if (!json) {
-        return {{}, "asset '" + std::string(key) + "' is not valid JSON"};
+    auto parsed = parseJsonText(text.text);
+    if (!parsed.ok()) {
+        return {{}, "asset '" + std::string(key) + "' " + parsed.error};
     }
-    return {std::move(*json), {}};
+    return {std::move(parsed.json), {}};
 }
 
 }  // namespace platform

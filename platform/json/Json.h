@@ -4,6 +4,8 @@
 // and floats are printed as the shortest text that reads back to the same float. Records opt in
 // with a field table (JsonFields.h); other value types with a JsonCodec specialisation.
 #include <charconv>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -23,8 +25,71 @@ using Json = nlohmann::ordered_json;
 template <class T>
 class JsonFields;
 
+// Text from outside (downloaded bundles, a designer's hand-edited file, a server reply) is
+// bounded before it is parsed, so a damaged or hostile file is refused instead of taking the
+// game down or stalling it.
+//
+// The largest shipped level is under 50 KB; a board several times the shipped size with every
+// cell layered still stays far below this, and nothing larger is read into memory.
+inline constexpr size_t MaxJsonTextBytes = 8 * 1024 * 1024;
+// Shipped records nest about ten levels (a variable payload is a text of its own, parsed
+// apart); readers and copies of a parsed document recurse once per level, so the depth is
+// held far from the end of the stack.
+inline constexpr size_t MaxJsonDepth = 64;
+// Objects find a member by walking the ones before it (they keep declaration order), so an
+// object of n members costs n*n to build; no record has more than a few dozen members, and
+// dictionaries travel as lists, so this keeps parsing linear in the text.
+inline constexpr size_t MaxJsonObjectMembers = 256;
+
+struct JsonParse {
+    Json json;
+    std::string error;  // why the text was refused; empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// A strict reading's account of what it could not take: one line per value of the wrong kind
+// or out of range, named by its path from the document's top ("FieldsData[0].size"). Readers
+// given no account stay silent and keep the default, as the designer format allows.
+class JsonReadIssues {
+public:
+    // Names one step of the path while it lives; a null account makes it a no-op.
+    class Step {
+    public:
+        Step(JsonReadIssues* issues, std::string step) : issues_(issues) {
+            if (issues_) issues_->path_.push_back(std::move(step));
+        }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        ~Step() {
+            if (issues_) issues_->path_.pop_back();
+        }
+
+    private:
+        JsonReadIssues* issues_;
+    };
+
+    static Step member(JsonReadIssues* issues, std::string_view name) { return Step(issues, "." + std::string(name)); }
+    static Step element(JsonReadIssues* issues, size_t index) {
+        return Step(issues, "[" + std::to_string(index) + "]");
+    }
+
+    // "<path> is <found>, not <expected>".
+    void refuse(const Json& found, std::string_view expected);
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+
+    std::string path() const;
+    bool empty() const { return lines_.empty(); }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> path_;
+    std::vector<std::string> lines_;
+};
+
 // Specialise for a value type that is not a record: static void write(const T&, Json&) and
-// static bool read(const Json&, T&) (false leaves the value as it was).
+// static bool read(const Json&, T&) (false leaves the value as it was). A codec whose value
+// holds others may take a third JsonReadIssues* and pass it on; one may name its kind for the
+// account with a static `kind` text.
 template <class T>
 struct JsonCodec;
 
@@ -32,6 +97,9 @@ template <class T>
 concept JsonCodecType = requires(const T& value, T& target, Json& out, const Json& in) {
     JsonCodec<T>::write(value, out);
     { JsonCodec<T>::read(in, target) } -> std::same_as<bool>;
+} || requires(const T& value, T& target, Json& out, const Json& in, JsonReadIssues* issues) {
+    JsonCodec<T>::write(value, out);
+    { JsonCodec<T>::read(in, target, issues) } -> std::same_as<bool>;
 };
 
 // A record names its own table; a derived record that declares none is not a record of its own.
@@ -68,7 +136,40 @@ inline double jsonFloat(float value) {
 template <class T>
 void writeJsonValue(const T& value, Json& out);
 template <class T>
-bool readJsonValue(const Json& in, T& value);
+bool readJsonValue(const Json& in, T& value, JsonReadIssues* issues = nullptr);
+
+// What a value of the type looks like in JSON, for the strict reading's account.
+template <class T>
+std::string jsonKindOf() {
+    if constexpr (JsonCodecType<T>) {
+        if constexpr (requires { JsonCodec<T>::kind; }) {
+            return std::string(JsonCodec<T>::kind);
+        } else {
+            return "a value of its kind";
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "true or false";
+    } else if constexpr (std::is_enum_v<T>) {
+        return jsonKindOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_integral_v<T>) {
+        return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+               std::to_string(std::numeric_limits<T>::max());
+    } else if constexpr (std::is_same_v<T, float>) {
+        return "a number within float range";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return "a number";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "a string";
+    } else if constexpr (IsVector<T>::value) {
+        return "a list";
+    } else if constexpr (IsOptional<T>::value) {
+        return jsonKindOf<typename T::value_type>() + " or null";
+    } else if constexpr (IsSharedPtr<T>::value) {
+        return jsonKindOf<typename T::element_type>() + " or null";
+    } else {
+        return "an object";
+    }
+}
 
 template <class T>
 void writeJsonValue(const T& value, Json& out) {
@@ -113,20 +214,40 @@ void writeJsonValue(const T& value, Json& out) {
     }
 }
 
+// The integer a JSON number stands for, when it is a whole number inside int64: a fraction, a
+// number beyond int64 (1e300, 18446744073709551615) or anything else is none, never a
+// wrapped or truncated value.
+inline std::optional<int64_t> jsonWholeNumber(const Json& in) {
+    if (in.is_number_unsigned()) {
+        const uint64_t number = in.get<uint64_t>();
+        if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<int64_t>(number);
+    }
+    if (in.is_number_integer()) {
+        return in.get<int64_t>();
+    }
+    if (!in.is_number_float()) {
+        return std::nullopt;
+    }
+    const double real = in.get<double>();
+    // Both bounds are powers of two and exact as doubles; the comparison also fails for NaN.
+    constexpr double lowest = -9223372036854775808.0;
+    constexpr double beyond = 9223372036854775808.0;
+    if (!(real >= lowest && real < beyond) || std::trunc(real) != real) {
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(real);
+}
+
 template <class I>
 bool readJsonInteger(const Json& in, I& value) {
-    int64_t number = 0;
-    if (in.is_number_integer()) {
-        number = in.get<int64_t>();
-    } else if (in.is_number_float()) {
-        const double real = in.get<double>();
-        if (real != static_cast<double>(static_cast<int64_t>(real))) {
-            return false;
-        }
-        number = static_cast<int64_t>(real);
-    } else {
+    const auto whole = jsonWholeNumber(in);
+    if (!whole) {
         return false;
     }
+    const int64_t number = *whole;
     if constexpr (std::is_signed_v<I>) {
         if (number < std::numeric_limits<I>::min() || number > std::numeric_limits<I>::max()) {
             return false;
@@ -141,9 +262,13 @@ bool readJsonInteger(const Json& in, I& value) {
 }
 
 template <class T>
-bool readJsonValue(const Json& in, T& value) {
+bool readJsonValue(const Json& in, T& value, JsonReadIssues* issues) {
     if constexpr (JsonCodecType<T>) {
-        return JsonCodec<T>::read(in, value);
+        if constexpr (requires { JsonCodec<T>::read(in, value, issues); }) {
+            return JsonCodec<T>::read(in, value, issues);
+        } else {
+            return JsonCodec<T>::read(in, value);
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) {
             return false;
@@ -163,7 +288,24 @@ bool readJsonValue(const Json& in, T& value) {
         if (!in.is_number()) {
             return false;
         }
-        value = static_cast<T>(in.get<double>());
+        const double real = in.get<double>();
+        if constexpr (std::is_same_v<T, float>) {
+            // The float's largest value, printed shortest, reads back as a double a little
+            // above it; anything from half a step beyond it on has no float to become.
+            constexpr double largest = static_cast<double>(std::numeric_limits<float>::max());
+            constexpr double roundsToLargest = 0x1p128 - 0x1p103;
+            if (!(std::abs(real) < roundsToLargest)) {
+                return false;
+            }
+            constexpr float largestFloat = std::numeric_limits<float>::max();
+            if (std::abs(real) <= largest) {
+                value = static_cast<float>(real);
+            } else {
+                value = real > 0 ? largestFloat : -largestFloat;
+            }
+        } else {
+            value = static_cast<T>(real);
+        }
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!in.is_string()) {
@@ -179,7 +321,10 @@ bool readJsonValue(const Json& in, T& value) {
         result.reserve(in.size());
         for (const auto& item : in) {
             typename T::value_type element{};
-            readJsonValue(item, element);
+            const auto step = JsonReadIssues::element(issues, result.size());
+            if (!readJsonValue(item, element, issues) && issues) {
+                issues->refuse(item, jsonKindOf<typename T::value_type>());
+            }
             result.push_back(std::move(element));
         }
         value = std::move(result);
@@ -190,7 +335,7 @@ bool readJsonValue(const Json& in, T& value) {
             return true;
         }
         typename T::value_type fresh = value ? *value : typename T::value_type{};
-        if (!readJsonValue(in, fresh)) {
+        if (!readJsonValue(in, fresh, issues)) {
             return false;
         }
         value = std::move(fresh);
@@ -202,7 +347,7 @@ bool readJsonValue(const Json& in, T& value) {
             return true;
         }
         auto fresh = value ? std::make_shared<Element>(*value) : std::make_shared<Element>();
-        if (!readJsonValue(in, *fresh)) {
+        if (!readJsonValue(in, *fresh, issues)) {
             return false;
         }
         value = std::move(fresh);
@@ -211,7 +356,7 @@ bool readJsonValue(const Json& in, T& value) {
         if (!in.is_object()) {
             return false;
         }
-        T::jsonFields().read(in, value);
+        T::jsonFields().read(in, value, issues);
         return true;
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
@@ -225,8 +370,11 @@ Json toJson(const T& value) {
     return out;
 }
 
-// Parsing never throws: malformed text gives nothing.
+// Parsing never throws: malformed text, or text beyond the bounds above, gives nothing.
 std::optional<Json> parseJson(std::string_view text);
+// The same with the reason for a refusal ("nests deeper than 64 levels"), for the caller to
+// put beside the name of the file it read.
+JsonParse parseJsonText(std::string_view text);
 
 // Compact text, members in their stored order, UTF-8 kept as it is.
 std::string dumpJson(const Json& json);
@@ -239,14 +387,17 @@ std::string toJsonText(const T& value) {
 }
 
 // Overwrites value from the text; false (value untouched) when the text is not JSON of its kind.
+// Given an account, every member that kept its default for being of the wrong kind is in it.
 template <class T>
-bool fromJsonText(std::string_view text, T& value) {
-    const auto json = parseJson(text);
-    if (!json) {
+bool fromJsonText(std::string_view text, T& value, JsonReadIssues* issues = nullptr) {
+    const auto parsed = parseJsonText(text);
+    if (!parsed.ok()) {
+        if (issues) issues->add("the text " + parsed.error);
         return false;
     }
     T fresh = value;
-    if (!readJsonValue(*json, fresh)) {
+    if (!readJsonValue(parsed.json, fresh, issues)) {
+        if (issues) issues->refuse(parsed.json, jsonKindOf<T>());
         return false;
     }
     value = std::move(fresh);

@@ -15,20 +15,25 @@ struct JsonCodec<Color> {
         out["b"] = jsonFloat(c.b);
         out["a"] = jsonFloat(c.a);
     }
-    static bool read(const Json& in, Color& c) {
+    static constexpr std::string_view kind = "a colour {r, g, b, a}";
+    static bool read(const Json& in, Color& c, JsonReadIssues* issues = nullptr) {
         if (!in.is_object()) {
             return false;
         }
-        readMember(in, "r", c.r);
-        readMember(in, "g", c.g);
-        readMember(in, "b", c.b);
-        readMember(in, "a", c.a);
+        readMember(in, "r", c.r, issues);
+        readMember(in, "g", c.g, issues);
+        readMember(in, "b", c.b, issues);
+        readMember(in, "a", c.a, issues);
         return true;
     }
-    static void readMember(const Json& in, const char* name, float& target) {
+    static void readMember(const Json& in, const char* name, float& target, JsonReadIssues* issues) {
         const auto found = in.find(name);
-        if (found != in.end()) {
-            readJsonValue(*found, target);
+        if (found == in.end()) {
+            return;
+        }
+        const auto step = JsonReadIssues::member(issues, name);
+        if (!readJsonValue(*found, target) && issues) {
+            issues->refuse(*found, jsonKindOf<float>());
         }
     }
 };
@@ -40,12 +45,13 @@ struct JsonCodec<Vector2> {
         out["x"] = jsonFloat(v.x);
         out["y"] = jsonFloat(v.y);
     }
-    static bool read(const Json& in, Vector2& v) {
+    static constexpr std::string_view kind = "a vector {x, y}";
+    static bool read(const Json& in, Vector2& v, JsonReadIssues* issues = nullptr) {
         if (!in.is_object()) {
             return false;
         }
-        JsonCodec<Color>::readMember(in, "x", v.x);
-        JsonCodec<Color>::readMember(in, "y", v.y);
+        JsonCodec<Color>::readMember(in, "x", v.x, issues);
+        JsonCodec<Color>::readMember(in, "y", v.y, issues);
         return true;
     }
 };

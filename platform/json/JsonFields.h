@@ -24,7 +24,7 @@ public:
     struct Entry {
         std::string name;
         std::function<void(const T&, Json&)> write;
-        std::function<void(const Json&, T&)> read;
+        std::function<void(const Json&, T&, JsonReadIssues*)> read;
     };
 
     template <class Base>
@@ -34,7 +34,7 @@ public:
             entries_.push_back(Entry{
                 entry.name,
                 [write = entry.write](const T& record, Json& out) { write(record, out); },
-                [read = entry.read](const Json& in, T& record) { read(in, record); }});
+                [read = entry.read](const Json& in, T& record, JsonReadIssues* issues) { read(in, record, issues); }});
         }
         return *this;
     }
@@ -45,7 +45,11 @@ public:
         entries_.push_back(Entry{
             std::string(name),
             [member](const T& record, Json& out) { writeJsonValue(record.*member, out); },
-            [member](const Json& in, T& record) { readJsonValue(in, record.*member); }});
+            [member](const Json& in, T& record, JsonReadIssues* issues) {
+                if (!readJsonValue(in, record.*member, issues) && issues) {
+                    issues->refuse(in, jsonKindOf<M>());
+                }
+            }});
         return *this;
     }
 
@@ -66,13 +70,11 @@ public:
                 out["keyData"] = std::move(keys);
                 out["valueData"] = std::move(values);
             },
-            [member](const Json& in, T& record) {
-                if (!in.is_object()) {
-                    return;
-                }
-                const auto keys = in.find("keyData");
-                const auto values = in.find("valueData");
+            [member](const Json& in, T& record, JsonReadIssues* issues) {
+                const auto keys = in.is_object() ? in.find("keyData") : in.end();
+                const auto values = in.is_object() ? in.find("valueData") : in.end();
                 if (keys == in.end() || values == in.end() || !keys->is_array() || !values->is_array()) {
+                    if (issues) issues->refuse(in, "an object of the lists \"keyData\" and \"valueData\"");
                     return;
                 }
                 std::vector<std::pair<K, V>> result;
@@ -81,9 +83,21 @@ public:
                     K key{};
                     V value{};
                     if (!readJsonValue((*keys)[i], key)) {
+                        const auto step = JsonReadIssues::element(issues, i);
+                        if (issues) issues->refuse((*keys)[i], jsonKindOf<K>());
                         continue;
                     }
-                    readJsonValue((*values)[i], value);
+                    // A value is named by its key where the key is a name.
+                    const auto step = [&] {
+                        if constexpr (std::is_same_v<K, std::string>) {
+                            return JsonReadIssues::Step(issues, "['" + key + "']");
+                        } else {
+                            return JsonReadIssues::element(issues, i);
+                        }
+                    }();
+                    if (!readJsonValue((*values)[i], value, issues) && issues) {
+                        issues->refuse((*values)[i], jsonKindOf<V>());
+                    }
                     auto same = std::find_if(result.begin(), result.end(),
                                              [&](const auto& pair) { return pair.first == key; });
                     if (same != result.end()) {
@@ -105,11 +119,12 @@ public:
         }
     }
 
-    void read(const Json& in, T& record) const {
+    void read(const Json& in, T& record, JsonReadIssues* issues = nullptr) const {
         for (const auto& entry : entries_) {
             const auto found = in.find(entry.name);
             if (found != in.end()) {
-                entry.read(*found, record);
+                const auto step = JsonReadIssues::member(issues, entry.name);
+                entry.read(*found, record, issues);
             }
         }
     }

@@ -180,7 +180,8 @@ void JsonCodec<std::shared_ptr<LevelContentData>>::write(const std::shared_ptr<L
     record->WriteJson(out);
 }
 
-bool JsonCodec<std::shared_ptr<LevelContentData>>::read(const Json& in, std::shared_ptr<LevelContentData>& record) {
+bool JsonCodec<std::shared_ptr<LevelContentData>>::read(const Json& in, std::shared_ptr<LevelContentData>& record,
+                                                        JsonReadIssues* issues) {
     if (in.is_null()) {
         record.reset();
         return true;
@@ -196,7 +197,7 @@ bool JsonCodec<std::shared_ptr<LevelContentData>>::read(const Json& in, std::sha
         record.reset();
         return false;
     }
-    fresh->ReadJson(in);
+    fresh->ReadJson(in, issues);
     record = std::move(fresh);
     return true;
 }

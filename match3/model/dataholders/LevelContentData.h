@@ -34,7 +34,8 @@ public:
     virtual std::string_view AssetShortName() const = 0;
     virtual std::shared_ptr<LevelContentData> CloneData() const = 0;
     virtual void WriteJson(platform::Json& out) const = 0;
-    virtual void ReadJson(const platform::Json& in) = 0;
+    // Members of the wrong kind keep their defaults and, given an account, are named in it.
+    virtual void ReadJson(const platform::Json& in, platform::JsonReadIssues* issues = nullptr) = 0;
 
     // SO_LevelContentData_ followed by the short name.
     std::string DefaultAssetName() const;
@@ -66,7 +67,9 @@ public:
     void WriteJson(platform::Json& out) const override {
         Self::jsonFields().write(static_cast<const Self&>(*this), out);
     }
-    void ReadJson(const platform::Json& in) override { Self::jsonFields().read(in, static_cast<Self&>(*this)); }
+    void ReadJson(const platform::Json& in, platform::JsonReadIssues* issues = nullptr) override {
+        Self::jsonFields().read(in, static_cast<Self&>(*this), issues);
+    }
 };
 
 // Creates a record by its class name; none for a name no record class answers to.
@@ -81,5 +84,6 @@ struct platform::JsonCodec<std::shared_ptr<ombrix::gameplay::match3::dataholders
     static void write(const std::shared_ptr<ombrix::gameplay::match3::dataholders::LevelContentData>& record,
                       Json& out);
     // A record of an unknown class reads as none, with an error in the log.
-    static bool read(const Json& in, std::shared_ptr<ombrix::gameplay::match3::dataholders::LevelContentData>& record);
+    static bool read(const Json& in, std::shared_ptr<ombrix::gameplay::match3::dataholders::LevelContentData>& record,
+                     JsonReadIssues* issues = nullptr);
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <unistd.h>
+
 #include "match3/model/GameplayPrefabsContainerLoader.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
@@ -141,6 +145,30 @@ TEST(GameplayPrefabsContainerLoader, LoadsOnceAndReportsAFailure) {
     EXPECT_FALSE(empty.Load());
     EXPECT_EQ(log.count(platform::LogLevel::Error,
                         "Failed to load GameplayPrefabsContainer. no asset with key 'GameplayPrefabsContainer'"),
+              1u);
+}
+
+TEST(GameplayPrefabsContainerLoader, AMemberOfTheWrongKindKeepsItsDefaultWithALine) {
+    const auto root = std::filesystem::temp_directory_path() / ("velmora-prefabs-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    {
+        std::ofstream file(root / "GameplayPrefabsContainer.json", std::ios::binary | std::ios::trunc);
+        file << R"({"scriptables":{"keyData":["MatchThreeGameplay"],"valueData":[)"
+                R"({"$type":"MatchThreeGameplayData","ID":"MatchThreeGameplay","HintDelay":"x","MaxConsecutiveHints":4}]}})";
+    }
+    GameplayPrefabsContainerLoader loader(std::make_shared<platform::ContentStore>(std::vector{root}));
+    platform::LogCapture log;
+    const auto container = loader.Load();
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(container);
+    std::shared_ptr<MatchThreeGameplayData> gameplay;
+    ASSERT_TRUE(container->TryGetData("MatchThreeGameplay", gameplay));
+    EXPECT_FLOAT_EQ(gameplay->HintDelay, 10.0f);
+    EXPECT_EQ(gameplay->MaxConsecutiveHints, 4);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning,
+                        "GameplayPrefabsContainer: scriptables['MatchThreeGameplay'].HintDelay is \"x\", not a number "
+                        "within float range; the default is kept"),
               1u);
 }
 

@@ -1,31 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "match3/model/LevelValidation.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/model/dataholders/LevelGoalData.h"
+#include "platform/base/Log.h"
+#include "LevelRecordFixture.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {
 
-const std::filesystem::path fixtures = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/match3/model/fixtures";
+std::string CoordinateText(const int2& c) { return "(" + std::to_string(c._x) + ", " + std::to_string(c._y) + ")"; }
 
-GameplayPrefabsContainer SmallContainer() {
-    GameplayPrefabsContainer container;
-    auto gameplay = std::make_shared<dataholders::MatchThreeGameplayData>();
-    gameplay->ID = "MatchThreeGameplay";
-    auto physics = std::make_shared<dataholders::RealisticChipPhysicData>();
-    physics->ID = "RealisticChipPhysic";
-    container.scriptables = {{"MatchThreeGameplay", gameplay}, {"RealisticChipPhysic", physics}};
-    return container;
+SlotInfoData SlotAt(int2 coordinate) {
+    SlotInfoData slot;
+    slot.coordinates = coordinate;
+    return slot;
 }
 
+const std::filesystem::path& fixtures = velmora_test::levelFixtures;
+
+GameplayPrefabsContainer SmallContainer() { return velmora_test::LevelRecordContainer(); }
+
 ScriptableLevel LoadFixture() {
-    platform::ContentStore store({fixtures});
-    const auto loaded = store.loadJson("Level_42");
-    EXPECT_TRUE(loaded.ok()) << loaded.error;
     ScriptableLevel level;
-    EXPECT_TRUE(platform::readJsonValue(loaded.json, level));
+    EXPECT_TRUE(platform::readJsonValue(velmora_test::LevelRecordJson(), level));
     return level;
 }
 
@@ -101,20 +98,57 @@ TEST(LevelValidation, DropsDuplicateAndOutsideSlots) {
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "dropped field 0"), 2u);
 }
 
-TEST(LevelValidation, DropsFieldsOfImpossibleSize) {
-    for (const int2 size : {int2(0, 5), int2(13, 4), int2(4, -1), int2(5, 13)}) {
+TEST(ScriptableLevel, AddMovesStopsAtTheEndsOfTheRange) {
+    ScriptableLevel level = LoadFixture();
+    ASSERT_TRUE(level.AddMoves(std::numeric_limits<int32_t>::max()));
+    ASSERT_TRUE(level.AddMoves(3));
+    EXPECT_EQ(level.GetMoves(), std::numeric_limits<int32_t>::max());
+    ASSERT_TRUE(level.AddMoves(std::numeric_limits<int32_t>::min()));
+    ASSERT_TRUE(level.AddMoves(std::numeric_limits<int32_t>::min()));
+    EXPECT_EQ(level.GetMoves(), std::numeric_limits<int32_t>::min());
+}
+
+TEST(LevelValidation, LoadsBoardsOfEverySizeThatHoldsACell) {
+    for (const int2 size : {int2(13, 4), int2(5, 13), int2(40, 40), int2(1, 1)}) {
+        ScriptableLevel level = LoadFixture();
+        level.FieldsData[1].size = size;
+        level.FieldsData[1].slotsData = std::vector<SlotInfoData>{SlotAt(int2(size._x - 1, size._y - 1))};
+        const auto result = ValidateLevel(level, SmallContainer());
+        EXPECT_TRUE(result.playable());
+        ASSERT_EQ(level.FieldCount(), 2);
+        EXPECT_EQ(level.FieldsData[1].size, size);
+        EXPECT_EQ(level.FieldsData[1].slotsData->size(), 1u);
+    }
+    for (const int2 size : {int2(0, 5), int2(4, -1), int2(-3, -3)}) {
         ScriptableLevel level = LoadFixture();
         level.FieldsData[1].size = size;
         platform::LogCapture log;
         const auto result = ValidateLevel(level, SmallContainer());
         EXPECT_TRUE(result.playable());
         EXPECT_EQ(level.FieldCount(), 1);
-        EXPECT_EQ(log.count(platform::LogLevel::Warning, "lies outside 1..12"), 1u);
+        EXPECT_EQ(log.count(platform::LogLevel::Warning, "field 1: size"), 1u);
+        EXPECT_EQ(log.count(platform::LogLevel::Warning, "holds no cell"), 1u);
     }
-    ScriptableLevel edge = LoadFixture();
-    edge.FieldsData[1].size = int2(12, 1);
-    EXPECT_TRUE(ValidateLevel(edge, SmallContainer()).dropped.size() == 2u);
-    EXPECT_EQ(edge.FieldCount(), 2);
+}
+
+TEST(LevelValidation, KeepsTheSlotsOnTheBoardAndDropsEachOneOff) {
+    // Field 1 is 3 wide and 1 high: each bound is met by one coordinate inside and one beyond.
+    struct Case {
+        int2 coordinate;
+        bool kept;
+    };
+    for (const Case& c : {Case{int2(0, 0), true}, Case{int2(2, 0), true}, Case{int2(3, 0), false},
+                          Case{int2(0, 1), false}, Case{int2(-1, 0), false}, Case{int2(0, -1), false}}) {
+        SCOPED_TRACE(CoordinateText(c.coordinate));
+        ScriptableLevel level = LoadFixture();
+        level.FieldsData[1].slotsData = std::vector<SlotInfoData>{SlotAt(c.coordinate)};
+        platform::LogCapture log;
+        ValidateLevel(level, SmallContainer());
+        EXPECT_EQ(level.FieldsData[1].slotsData->size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(log.count(platform::LogLevel::Warning, "field 1: slot " + CoordinateText(c.coordinate) +
+                                                             " lies outside the 3x1 board"),
+                  c.kept ? 0u : 1u);
+    }
 }
 
 TEST(LevelValidation, RefusesWhatCannotBePlayed) {
@@ -134,6 +168,10 @@ TEST(LevelValidation, RefusesWhatCannotBePlayed) {
         {"physics named as gameplay", [](ScriptableLevel& l) { l.FieldsData[1].gameplay = "RealisticChipPhysic"; },
          "field 1: gameplay record 'RealisticChipPhysic' is missing"},
         {"no physics", [](ScriptableLevel& l) { l.FieldsData[1].physics.clear(); }, "field 1: no physics record is named"},
+        {"missing physics", [](ScriptableLevel& l) { l.FieldsData[1].physics = "Elsewhere"; },
+         "field 1: physics record 'Elsewhere' is missing"},
+        {"gameplay named as physics", [](ScriptableLevel& l) { l.FieldsData[0].physics = "MatchThreeGameplay"; },
+         "field 0: physics record 'MatchThreeGameplay' is missing"},
         {"no fields", [](ScriptableLevel& l) { l.FieldsData.clear(); }, "the level has no playable field"},
     };
     for (const auto& c : cases) {
