@@ -13,7 +13,6 @@
 #include "match3/model/LevelValidation.h"
 #include "match3/runtime/CryptUtils.h"
 #include "platform/base/Log.h"
-#include "platform/json/Json.h"
 
 namespace velmora::fuzz {
 
@@ -66,9 +65,8 @@ int LevelJsonInput(const uint8_t* data, size_t size) {
     Quiet();
     const auto& templates = ShippedTemplates();
     platform::LogCapture quiet;
-    const auto json = platform::parseJson(TextOf(data, size));
-    if (!json) return 0;
-    ombrix::gameplay::match3::LoadLevelFromJson(*json, "Level_1", templates);
+    // The text road: the same size and depth bounds a level file passes before it is read.
+    ombrix::gameplay::match3::LoadLevelFromJsonText(TextOf(data, size), "Level_1", templates);
     return 0;
 }
 
