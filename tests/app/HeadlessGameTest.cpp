@@ -93,16 +93,32 @@ TEST(HeadlessGame, EachDragIsOneTouchFromTheCellCentreToTheNeighboursCentre) {
 
 namespace {
 
-GameResult PlayToTheEnd(int32_t level, int64_t seed) {
-    platform::LogCapture quiet;
+// How a shipped level's run ended, and what the board held then.
+struct RunEnd {
+    GameResult result;
+    size_t deadPiecesReported = 0;
+    int32_t piecesDying = -1;
+    bool readyMatchLeft = true;
+};
+
+RunEnd PlayOut(int32_t level, int64_t seed) {
+    platform::LogCapture log;
     auto options = Options(seed);
     options.level = level;
     options.maxFrames = 30000;
     HeadlessGame game(options);
     EXPECT_TRUE(game.Load()) << game.error();
     if (!game.board()) return {};
-    return game.Play({});
+    RunEnd end;
+    end.result = game.Play({});
+    const auto& gameplay = *game.board()->gameplay;
+    end.piecesDying = gameplay.DestroyingContents();
+    end.readyMatchLeft = game.board()->gameplay->IsThereAnySolutions();
+    end.deadPiecesReported = log.count(platform::LogLevel::Exception, "DAS DAS USTUNE EXCEPTION!!!");
+    return end;
 }
+
+GameResult PlayToTheEnd(int32_t level, int64_t seed) { return PlayOut(level, seed).result; }
 
 // The first level's one goal can be reached by chance within its moves; the level with boxes
 // cannot while boxes do not break, so it is lost when its moves run out.
@@ -134,31 +150,6 @@ TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) 
 
 namespace {
 
-// How a shipped level's run ended, and what the board held then.
-struct RunEnd {
-    GameResult result;
-    size_t deadPiecesReported = 0;
-    int32_t piecesDying = -1;
-    bool readyMatchLeft = true;
-};
-
-RunEnd PlayOut(int32_t level, int64_t seed) {
-    platform::LogCapture log;
-    auto options = Options(seed);
-    options.level = level;
-    options.maxFrames = 30000;
-    HeadlessGame game(options);
-    EXPECT_TRUE(game.Load()) << game.error();
-    if (!game.board()) return {};
-    RunEnd end;
-    end.result = game.Play({});
-    const auto& gameplay = *game.board()->gameplay;
-    end.piecesDying = gameplay.DestroyingContents();
-    end.readyMatchLeft = game.board()->gameplay->IsThereAnySolutions();
-    end.deadPiecesReported = log.count(platform::LogLevel::Exception, "DAS DAS USTUNE EXCEPTION!!!");
-    return end;
-}
-
 struct ShippedRun {
     int32_t level;
     int64_t seed;
@@ -166,7 +157,8 @@ struct ShippedRun {
 
 // Runs the review found ending wrongly: a dead chip left filed after it was swapped while dying
 // (5/1, 7/1, 7/16), a won board that never ended (1/8), a last move that reached the goals
-// reported lost (3/12, 3/69), a win called while chips were still being destroyed (2/10).
+// reported lost (3/12, 3/69, on the third level's layout before its holes were drawn as holes),
+// a win called while chips were still being destroyed (2/10).
 class ShippedLevels : public ::testing::TestWithParam<ShippedRun> {};
 
 TEST_P(ShippedLevels, ARunEndsWonExactlyWhenItsGoalsAreReachedAndOnlyOnceTheBoardHasSettled) {

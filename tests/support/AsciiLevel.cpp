@@ -103,6 +103,28 @@ ContentInfoData Moves(int32_t count) {
     return ContentInfoData{"Movements", {variable.SaveData()}};
 }
 
+namespace {
+
+ContentInfoVariableData GoalSize(int32_t count) {
+    CollectionSizeVariable size;
+    size.count = count;
+    return size.SaveData();
+}
+
+}  // namespace
+
+ContentInfoData ColourGoal(int32_t colourIndex, int32_t count) {
+    ColoredVariable colour;
+    colour.info = ItemColorInfo{ItemColor::Known, colourIndex};
+    return ContentInfoData{"ColorCollectionGoal", {colour.SaveData(), GoalSize(count)}};
+}
+
+ContentInfoData ContentGoal(const std::string& contentId, int32_t count) {
+    ContentIDVariable id;
+    id.id = contentId;
+    return ContentInfoData{"ContentCollectionGoal", {id.SaveData(), GoalSize(count)}};
+}
+
 ContentInfoData Gravity(const std::vector<std::pair<int2, Side>>& directions) {
     EachSlotGravitationVariable variable;
     variable.directions = directions;

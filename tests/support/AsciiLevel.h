@@ -66,6 +66,10 @@ ombrix::gameplay::match3::ContentInfoData Colored(const std::string& contentId,
                                                   ombrix::gameplay::match3::ItemColorInfo color);
 // The level-wide move limit "Movements" with that many moves.
 ombrix::gameplay::match3::ContentInfoData Moves(int32_t count);
+// The collection goals of a level: `count` chips of the palette's colour `colourIndex`, or
+// `count` contents of that content id.
+ombrix::gameplay::match3::ContentInfoData ColourGoal(int32_t colourIndex, int32_t count);
+ombrix::gameplay::match3::ContentInfoData ContentGoal(const std::string& contentId, int32_t count);
 
 // The board-wide gravitation "Gravitation": each listed cell falls to the sides of its mask, a
 // cell left out falls nowhere. Goes into a field's extensions.

@@ -38,27 +38,9 @@ using namespace ombrix::gameplay::match3;
 using velmora_test::AsciiField;
 using velmora_test::AsciiLevel;
 using velmora_test::AsciiLevelOptions;
+using velmora_test::ColourGoal;
+using velmora_test::ContentGoal;
 using State = LevelGameplay::State;
-
-ContentInfoVariableData Variable(const std::string& type, const std::string& json) {
-    ContentInfoVariableData data;
-    data.variableTypeID = type;
-    data.additionalData = json;
-    return data;
-}
-ContentInfoData ColourGoal(int colourIndex, int count) {
-    auto goal = velmora_test::Id("ColorCollectionGoal");
-    goal.variablesData = {
-        Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":1,"colorID":)" + std::to_string(colourIndex) + "}}"),
-        Variable("CollectionSizeVariable", R"({"count":)" + std::to_string(count) + R"(,"all":false})")};
-    return goal;
-}
-ContentInfoData ContentGoal(const std::string& id, int count) {
-    auto goal = velmora_test::Id("ContentCollectionGoal");
-    goal.variablesData = {Variable("ContentIDVariable", R"({"contentID":")" + id + R"("})"),
-                          Variable("CollectionSizeVariable", R"({"count":)" + std::to_string(count) + R"(,"all":false})")};
-    return goal;
-}
 
 // Flights the test lands by hand: every emitted effect and the callback it was given.
 class FlightEffects : public EffectCreator {

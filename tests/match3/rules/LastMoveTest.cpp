@@ -22,22 +22,8 @@ using namespace ombrix::gameplay::match3;
 using velmora_test::AsciiField;
 using velmora_test::AsciiLevel;
 using velmora_test::AsciiLevelOptions;
+using velmora_test::ColourGoal;
 using State = LevelGameplay::State;
-
-ContentInfoData ColourGoal(int colourIndex, int count) {
-    const auto variable = [](const std::string& type, const std::string& json) {
-        ContentInfoVariableData data;
-        data.variableTypeID = type;
-        data.additionalData = json;
-        return data;
-    };
-    auto goal = velmora_test::Id("ColorCollectionGoal");
-    goal.variablesData = {
-        variable("ColoredVariable",
-                 R"({"itemColorInfoData":{"colorType":1,"colorID":)" + std::to_string(colourIndex) + "}}"),
-        variable("CollectionSizeVariable", R"({"count":)" + std::to_string(count) + R"(,"all":false})")};
-    return goal;
-}
 
 // Swapping (2, 1) with (3, 1) lines up three reds; once they are gone, the greens above them
 // fall beside the swapped green and make a second line. Nothing else ever matches.
