@@ -37,9 +37,10 @@ inline constexpr size_t MaxJsonTextBytes = 8 * 1024 * 1024;
 // held far from the end of the stack.
 inline constexpr size_t MaxJsonDepth = 64;
 // Objects find a member by walking the ones before it (they keep declaration order), so an
-// object of n members costs n*n to build; no record has more than a few dozen members, and
-// dictionaries travel as lists, so this keeps parsing linear in the text.
-inline constexpr size_t MaxJsonObjectMembers = 256;
+// object of n members costs n*n to build. A record has a few dozen members, but a text catalog
+// or a remote dictionary keyed by name can hold a few thousand; at this bound the worst object
+// still builds in milliseconds, where 100,000 members took seconds.
+inline constexpr size_t MaxJsonObjectMembers = 4096;
 
 struct JsonParse {
     Json json;

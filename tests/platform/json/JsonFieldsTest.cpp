@@ -163,7 +163,7 @@ TEST(JsonParse, RefusesObjectsOfTooManyMembersButNotLongLists) {
     };
     EXPECT_TRUE(platform::parseJsonText(object(platform::MaxJsonObjectMembers)).ok());
     EXPECT_EQ(platform::parseJsonText(object(platform::MaxJsonObjectMembers + 1)).error,
-              "holds an object of more than 256 members");
+              "holds an object of more than 4096 members");
     std::string list = "[";
     for (int i = 0; i < 100000; ++i) {
         list += i ? ",{\"x\":1}" : "{\"x\":1}";
