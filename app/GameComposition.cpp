@@ -14,6 +14,8 @@
 
 namespace velmora::app {
 
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 // The content classes are known by name to the content storage, which keeps its prototypes for

@@ -25,6 +25,8 @@
 
 namespace velmora::app {
 
+namespace m3 = ombrix::gameplay::match3;
+
 class GameComposition {
 public:
     // One frame of the headless game: 20 ms, in whole microseconds so that the clock and the
@@ -39,7 +41,7 @@ public:
     GameComposition& operator=(const GameComposition&) = delete;
 
     // The gameplay templates; none when the assets hold no readable container.
-    const std::shared_ptr<GameplayPrefabsContainer>& container() const { return container_; }
+    const std::shared_ptr<m3::GameplayPrefabsContainer>& container() const { return container_; }
     const platform::ContentStore& store() const { return *store_; }
 
     void Frame();
@@ -52,17 +54,18 @@ public:
     platform::ScopedMainLoop mainLoop{loop};
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
     std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
-    std::shared_ptr<DataCarrier<ScriptableLevel>> carrier = std::make_shared<DataCarrier<ScriptableLevel>>();
+    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
+        std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<NoEffects> effects = std::make_shared<NoEffects>();
     platform::Camera* camera = nullptr;
-    Controller controller;
+    m3::Controller controller;
 
 private:
     std::shared_ptr<platform::ContentStore> store_;
-    std::unique_ptr<GameplayPrefabsContainerLoader> loader_;
-    std::shared_ptr<GameplayPrefabsContainer> container_;
-    std::shared_ptr<GameplayItemCreator> creator_;
+    std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader_;
+    std::shared_ptr<m3::GameplayPrefabsContainer> container_;
+    std::shared_ptr<m3::GameplayItemCreator> creator_;
     int64_t frames_ = 0;
 };
 

@@ -17,6 +17,8 @@
 
 namespace velmora::app {
 
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 // Launching the space and building one board each take a few frames; these bounds only stop a

@@ -23,6 +23,8 @@ class PuzzleSpace;
 
 namespace velmora::app {
 
+namespace m3 = ombrix::gameplay::match3;
+
 struct GameOptions {
     int32_t level = 1;
     int64_t seed = 1;
@@ -69,10 +71,10 @@ public:
     bool Won() const;
 
     // The board in play; none before a successful Load.
-    Field* board() const;
-    PuzzleSpace* space() const { return space_.get(); }
+    m3::Field* board() const;
+    m3::PuzzleSpace* space() const { return space_.get(); }
     GameComposition& composition() { return *game_; }
-    const ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
+    const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
 
 private:
     bool Fail(std::string reason);
@@ -84,11 +86,11 @@ private:
 
     GameOptions options_;
     std::unique_ptr<GameComposition> game_;
-    std::optional<ScriptableLevel> record_;
-    std::shared_ptr<MonkeyControlProvider> monkey_;
+    std::optional<m3::ScriptableLevel> record_;
+    std::shared_ptr<m3::MonkeyControlProvider> monkey_;
     std::unique_ptr<RandomPlayer> player_;
-    std::shared_ptr<PuzzleSpace> space_;
-    std::vector<std::shared_ptr<Field>> fields_;
+    std::shared_ptr<m3::PuzzleSpace> space_;
+    std::vector<std::shared_ptr<m3::Field>> fields_;
     std::string error_;
 };
 

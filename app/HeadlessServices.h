@@ -18,9 +18,9 @@
 
 namespace velmora::app {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
-class RecordingAudio final : public AudioController {
+class RecordingAudio final : public m3::AudioController {
 public:
     void PlayOneShot(const std::string& category, const std::string& sound) override {
         played.emplace_back(category, sound);
@@ -30,40 +30,42 @@ public:
 
 // No effect body exists headless; contents that emit one get none, as they do for an empty
 // template name.
-class NoEffects final : public EffectCreator {
+class NoEffects final : public m3::EffectCreator {
 public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string&, platform::Vector2, Callbacks) override { return nullptr; }
+    std::shared_ptr<m3::Effect> Emit(m3::Field&, const std::string&, platform::Vector2, Callbacks) override {
+        return nullptr;
+    }
 };
 
-class NoBodyPools final : public LevelContentPools {
+class NoBodyPools final : public m3::LevelContentPools {
 public:
-    SpaceObject* Get(const std::string&) override { return nullptr; }
+    m3::SpaceObject* Get(const std::string&) override { return nullptr; }
 };
 
 
 // Bodies are not made without a window, so there is nothing to pool.
-class NoObjectPools final : public LevelContentObjectPoolContainers {
+class NoObjectPools final : public m3::LevelContentObjectPoolContainers {
 public:
-    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override {
+    std::shared_ptr<m3::GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override {
         return nullptr;
     }
 };
 
 // There is no top bar without a window: a goal counts its items and flies nothing.
-class NoTopBar final : public GameTopBarMissionController {
+class NoTopBar final : public m3::GameTopBarMissionController {
 public:
-    std::shared_ptr<MissionObjectUI> GetMissionObjectUI(const std::string&) override { return nullptr; }
+    std::shared_ptr<m3::MissionObjectUI> GetMissionObjectUI(const std::string&) override { return nullptr; }
 };
 
 // Remembers that the player has started playing, which a window's input manager would act on.
-class HeadlessInput final : public GameInputManager {
+class HeadlessInput final : public m3::GameInputManager {
 public:
     void OnFirstInputReceived() override { firstInputReceived = true; }
     bool firstInputReceived = false;
 };
 
 // The part of the screen a board is fitted into: a fixed world rectangle centred on the camera.
-class ScreenArea final : public IFieldArea {
+class ScreenArea final : public m3::IFieldArea {
 public:
     explicit ScreenArea(platform::Rect rect) : rect_(rect) {}
     bool IsActiveAndEnabled() const override { return true; }

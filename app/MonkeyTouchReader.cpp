@@ -6,6 +6,8 @@
 
 namespace velmora::app {
 
+using namespace ombrix::gameplay::match3;
+
 bool MonkeyTouchReader::Attach(Space& space, const std::shared_ptr<MonkeyControlProvider>& monkey) {
     const auto control = space.context()->GetArgument<TouchControl>();
     if (!control || !monkey) return false;

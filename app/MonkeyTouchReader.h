@@ -13,16 +13,17 @@
 
 namespace velmora::app {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
 class MonkeyTouchReader {
 public:
     // Joins the provider to the space and starts the reader on the space's scheduler; false when
     // the space has no touch control yet (it is made when the space launches).
-    static bool Attach(Space& space, const std::shared_ptr<MonkeyControlProvider>& monkey);
+    static bool Attach(m3::Space& space, const std::shared_ptr<m3::MonkeyControlProvider>& monkey);
 
 private:
-    static platform::Routine Reading(std::weak_ptr<TouchControl> control, std::weak_ptr<MonkeyControlProvider> monkey);
+    static platform::Routine Reading(std::weak_ptr<m3::TouchControl> control,
+                                     std::weak_ptr<m3::MonkeyControlProvider> monkey);
 };
 
 }  // namespace velmora::app

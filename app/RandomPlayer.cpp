@@ -11,6 +11,8 @@
 
 namespace velmora::app {
 
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using State = LevelGameplay::State;

@@ -25,14 +25,14 @@ class Field;
 
 namespace velmora::app {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
 struct PlayerMove {
     int32_t number = 0;  // from 1
     int64_t frame = 0;   // the frame of the press
-    int2 from;
-    Side side = Side::Null;
-    int2 to;
+    m3::int2 from;
+    m3::Side side = m3::Side::Null;
+    m3::int2 to;
 
     // "move 3 (2, 4) Right -> (3, 4)"
     std::string ToString() const;
@@ -43,12 +43,12 @@ class RandomPlayer {
 public:
     // Every seed plays: one on which the generator would stand still is moved onto one that
     // runs, so the player never repeats one drag for ever.
-    RandomPlayer(int64_t seed, IMonkeyControlProvider& monkey)
+    RandomPlayer(int64_t seed, m3::IMonkeyControlProvider& monkey)
         : random_(brintel::utilities::QRandom::MovingSeed(seed)), monkey_(monkey) {}
 
     // Called before each frame: feeds the next step of a drag under way, or begins a drag when
     // the board waits for a turn. Gives the move on the frame its drag begins.
-    std::optional<PlayerMove> BeforeFrame(const Field& field, const platform::Camera* camera, int64_t frame);
+    std::optional<PlayerMove> BeforeFrame(const m3::Field& field, const platform::Camera* camera, int64_t frame);
 
     int32_t movesMade() const { return moves_; }
 
@@ -59,8 +59,8 @@ private:
         platform::Vector3 position;
     };
 
-    static bool WaitsForTurn(const Field& field);
-    std::optional<PlayerMove> Pick(const Field& field, int64_t frame);
+    static bool WaitsForTurn(const m3::Field& field);
+    std::optional<PlayerMove> Pick(const m3::Field& field, int64_t frame);
 
     // Frames the player leaves the board alone after a release before it looks again, so that
     // the board can take up the swap.
@@ -68,7 +68,7 @@ private:
     static constexpr int dragSteps = 4;
 
     brintel::utilities::QRandom random_;
-    IMonkeyControlProvider& monkey_;
+    m3::IMonkeyControlProvider& monkey_;
     std::deque<Feed> pending_;
     int resting_ = 0;
     int32_t moves_ = 0;

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace velmora::app;
+using namespace ombrix::gameplay::match3;
 
 GameOptions Options(int32_t level) {
     GameOptions options;

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace velmora::app;
+using namespace ombrix::gameplay::match3;
 
 constexpr int64_t frames = 400;
 

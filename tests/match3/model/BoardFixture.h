@@ -20,18 +20,18 @@
 
 namespace velmora_test {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
-class BoardSpace : public SpaceOf<BoardSpace> {
+class BoardSpace : public m3::SpaceOf<BoardSpace> {
 public:
     static constexpr const char* TypeName = "BoardSpace";
 
 protected:
     platform::Routine Complete() override { co_return; }
-    void OnAddItemToSpace(GameEntity&) override {}
+    void OnAddItemToSpace(m3::GameEntity&) override {}
 };
 
-class TestContent : public LevelContent {
+class TestContent : public m3::LevelContent {
 public:
     std::type_index GetContentBaseType() const override { return std::type_index(typeid(TestContent)); }
     std::string ClassName() const override { return "TestContent"; }
@@ -41,30 +41,30 @@ struct BoardFixture {
     static constexpr float dt = 0.02f;
 
     BoardFixture() : mainLoop(loop) {
-        instantiator.registerClass<BoardSpace, Space>();
+        instantiator.registerClass<BoardSpace, m3::Space>();
         instantiator.bindInstance(scene);
-        GlobalCoroutine::Instance();
-        space = Space::Create<BoardSpace>(instantiator);
+        m3::GlobalCoroutine::Instance();
+        space = m3::Space::Create<BoardSpace>(instantiator);
         space->SetEnabled(true);
-        field = Field::Create(space, 0, 17);
+        field = m3::Field::Create(space, 0, 17);
     }
     ~BoardFixture() {
         if (field) field->Kill();
-        Space::ResetAll();
-        GlobalCoroutine::GetCore().Clear();
+        m3::Space::ResetAll();
+        m3::GlobalCoroutine::GetCore().Clear();
     }
 
     void Frame() {
         loop.step(dt);
-        for (ContentAnimator* animator : animators) animator->Step(dt);
+        for (m3::ContentAnimator* animator : animators) animator->Step(dt);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
 
     // A body object for a content, in the fixture's scene.
-    SpaceObject& Body(LevelContent& content, const std::string& name = "Body") {
-        auto& body = scene->createGameObject(name).addComponent<SpaceObject>();
+    m3::SpaceObject& Body(m3::LevelContent& content, const std::string& name = "Body") {
+        auto& body = scene->createGameObject(name).addComponent<m3::SpaceObject>();
         content.OnEmitBody(body);
         return body;
     }
@@ -73,9 +73,9 @@ struct BoardFixture {
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
     platform::Instantiator instantiator;
-    std::shared_ptr<Space> space;
-    std::shared_ptr<Field> field;
-    std::vector<ContentAnimator*> animators;
+    std::shared_ptr<m3::Space> space;
+    std::shared_ptr<m3::Field> field;
+    std::vector<m3::ContentAnimator*> animators;
 };
 
 }  // namespace velmora_test

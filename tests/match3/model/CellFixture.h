@@ -26,15 +26,15 @@
 
 namespace velmora_test {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
-class CellSpace : public SpaceOf<CellSpace> {
+class CellSpace : public m3::SpaceOf<CellSpace> {
 public:
     static constexpr const char* TypeName = "CellSpace";
 
 protected:
     platform::Routine Complete() override { co_return; }
-    void OnAddItemToSpace(GameEntity&) override {}
+    void OnAddItemToSpace(m3::GameEntity&) override {}
 };
 
 // Once per process, before the content storage first loads.
@@ -43,31 +43,32 @@ inline void RegisterCellFakes() {
         // Names no other test of this binary registers: the class list is shared by all of them.
         setenv("VELMORA_ASSETS", VELMORA_SOURCE_DIR "/tests/match3/model/fixtures/cells", 1);
         namespace bu = brintel::utilities;
-        SlotContentFamilies::Module();
-        auto& fakes = bu::TypeRegistry::Instance().AddModule("Velmora.Tests.Cells", {SlotContentFamilies::ModuleName});
-        fakes.Add<FakeOverlay>("Velmora.Tests.FakeOverlay").Base<SlotOverlay>();
-        fakes.Add<FakeCover>("Velmora.Tests.FakeCover").Base<SlotOverlay>();
-        fakes.Add<FakeBlock>("Velmora.Tests.FakeBlock").Base<Block>();
-        fakes.Add<FakeLayeredBlock>("Velmora.Tests.FakeLayeredBlock").Base<Block>();
-        fakes.Add<FakeBigBlock>("Velmora.Tests.FakeBigBlock").Base<Block>();
-        fakes.Add<FakeChip>("Velmora.Tests.FakeChip").Base<Chip>();
-        fakes.Add<FakeModifier>("Velmora.Tests.FakeModifier").Base<SlotModifier>();
-        fakes.Add<FakeUnderCollect>("Velmora.Tests.FakeUnderCollect").Base<SlotModifier>();
-        fakes.Add<FakeGenerator>("Velmora.Tests.FakeGenerator").Base<ChipGenerator>();
-        fakes.Add<FakePortal>("Velmora.Tests.FakePortal").Base<SlotContent>();
-        fakes.Add<FakeThrowBlocker>("Velmora.Tests.FakeThrowBlocker").Base<SlotContent>();
-        LevelContentTypes::Register<FakePortal>("Portal");
-        LevelContentTypes::Register<FakeChip>("Match12_22");
-        LevelContentTypes::Register<FakeModifier>("M_Collector");
-        LevelContentTypes::Register<FakeGenerator>("DefaultChipGenerator");
-        LevelContentTypes::Register<FakeBlock>("B_Blocker");
-        LevelContentTypes::Register<FakeThrowBlocker>("ThrowingObjectBlocker");
-        LevelContentTypes::Register<FakeOverlay>("Cover_Collector");
-        LevelContentTypes::Register<FakeCover>("Cover");
-        LevelContentTypes::Register<FakeUnderCollect>("Undercollect1");
-        LevelContentTypes::Register<FakeLayeredBlock>("Box");
-        LevelContentTypes::Register<FakeBigBlock>("CustomBigSimpleBlock");
-        Match3ModelTypes::Install();
+        m3::SlotContentFamilies::Module();
+        auto& fakes =
+            bu::TypeRegistry::Instance().AddModule("Velmora.Tests.Cells", {m3::SlotContentFamilies::ModuleName});
+        fakes.Add<FakeOverlay>("Velmora.Tests.FakeOverlay").Base<m3::SlotOverlay>();
+        fakes.Add<FakeCover>("Velmora.Tests.FakeCover").Base<m3::SlotOverlay>();
+        fakes.Add<FakeBlock>("Velmora.Tests.FakeBlock").Base<m3::Block>();
+        fakes.Add<FakeLayeredBlock>("Velmora.Tests.FakeLayeredBlock").Base<m3::Block>();
+        fakes.Add<FakeBigBlock>("Velmora.Tests.FakeBigBlock").Base<m3::Block>();
+        fakes.Add<FakeChip>("Velmora.Tests.FakeChip").Base<m3::Chip>();
+        fakes.Add<FakeModifier>("Velmora.Tests.FakeModifier").Base<m3::SlotModifier>();
+        fakes.Add<FakeUnderCollect>("Velmora.Tests.FakeUnderCollect").Base<m3::SlotModifier>();
+        fakes.Add<FakeGenerator>("Velmora.Tests.FakeGenerator").Base<m3::ChipGenerator>();
+        fakes.Add<FakePortal>("Velmora.Tests.FakePortal").Base<m3::SlotContent>();
+        fakes.Add<FakeThrowBlocker>("Velmora.Tests.FakeThrowBlocker").Base<m3::SlotContent>();
+        m3::LevelContentTypes::Register<FakePortal>("Portal");
+        m3::LevelContentTypes::Register<FakeChip>("Match12_22");
+        m3::LevelContentTypes::Register<FakeModifier>("M_Collector");
+        m3::LevelContentTypes::Register<FakeGenerator>("DefaultChipGenerator");
+        m3::LevelContentTypes::Register<FakeBlock>("B_Blocker");
+        m3::LevelContentTypes::Register<FakeThrowBlocker>("ThrowingObjectBlocker");
+        m3::LevelContentTypes::Register<FakeOverlay>("Cover_Collector");
+        m3::LevelContentTypes::Register<FakeCover>("Cover");
+        m3::LevelContentTypes::Register<FakeUnderCollect>("Undercollect1");
+        m3::LevelContentTypes::Register<FakeLayeredBlock>("Box");
+        m3::LevelContentTypes::Register<FakeBigBlock>("CustomBigSimpleBlock");
+        m3::Match3ModelTypes::Install();
         return true;
     }();
     (void)done;
@@ -87,28 +88,28 @@ struct CellBoard {
 
     explicit CellBoard(int width = 6, int height = 6) : mainLoop(loop) {
         RegisterCellFakes();
-        instantiator.registerClass<CellSpace, Space>();
+        instantiator.registerClass<CellSpace, m3::Space>();
         instantiator.bindInstance(scene);
-        GlobalCoroutine::Instance();
-        space = Space::Create<CellSpace>(instantiator);
+        m3::GlobalCoroutine::Instance();
+        space = m3::Space::Create<CellSpace>(instantiator);
         space->SetEnabled(true);
-        field = Field::Create(space, 0, 17);
-        level->size = int2(width, height);
-        field->fieldContext->SetArgument<Level>(level);
-        grid = std::make_shared<Slots>();
-        field->fieldContext->SetArgument<Slots>(grid);
+        field = m3::Field::Create(space, 0, 17);
+        level->size = m3::int2(width, height);
+        field->fieldContext->SetArgument<m3::Level>(level);
+        grid = std::make_shared<m3::Slots>();
+        field->fieldContext->SetArgument<m3::Slots>(grid);
         field->AddContent(grid);
     }
     ~CellBoard() {
         if (field) field->Kill();
-        Space::ResetAll();
-        GlobalCoroutine::GetCore().Clear();
+        m3::Space::ResetAll();
+        m3::GlobalCoroutine::GetCore().Clear();
     }
 
-    std::shared_ptr<Slot> MakeSlot(int x, int y, BlockingType blocking = BlockingType::Obstacle) {
-        auto slot = std::make_shared<Slot>();
-        slot->coordinate = int2(x, y);
-        slot->SetPosition({(x + 0.5f) * Slot::Offset, (y + 0.5f) * Slot::Offset});
+    std::shared_ptr<m3::Slot> MakeSlot(int x, int y, m3::BlockingType blocking = m3::BlockingType::Obstacle) {
+        auto slot = std::make_shared<m3::Slot>();
+        slot->coordinate = m3::int2(x, y);
+        slot->SetPosition({(x + 0.5f) * m3::Slot::Offset, (y + 0.5f) * m3::Slot::Offset});
         slot->BlockingType = blocking;
         grid->all.insert_or_assign(slot->coordinate, slot);
         field->AddContent(slot);
@@ -120,7 +121,7 @@ struct CellBoard {
             for (int y = 0; y < level->height(); ++y) MakeSlot(x, y);
     }
     template <class T>
-    std::shared_ptr<T> Place(const std::shared_ptr<Slot>& slot) {
+    std::shared_ptr<T> Place(const std::shared_ptr<m3::Slot>& slot) {
         auto content = std::make_shared<T>();
         field->AddContent(content);
         slot->AddContent(content, false);
@@ -136,10 +137,10 @@ struct CellBoard {
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
     platform::Instantiator instantiator;
-    std::shared_ptr<Space> space;
-    std::shared_ptr<Field> field;
-    std::shared_ptr<Level> level = std::make_shared<Level>();
-    std::shared_ptr<Slots> grid;
+    std::shared_ptr<m3::Space> space;
+    std::shared_ptr<m3::Field> field;
+    std::shared_ptr<m3::Level> level = std::make_shared<m3::Level>();
+    std::shared_ptr<m3::Slots> grid;
 };
 
 }  // namespace velmora_test

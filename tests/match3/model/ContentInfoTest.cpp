@@ -19,6 +19,7 @@
 #include "platform/di/Instantiator.h"
 
 using namespace velmora_test;
+using namespace ombrix::gameplay::match3;
 namespace dh = ombrix::gameplay::match3::dataholders;
 
 namespace {

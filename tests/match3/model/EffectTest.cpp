@@ -10,6 +10,7 @@
 #include "match3/model/ports/EffectCreator.h"
 
 using namespace velmora_test;
+using namespace ombrix::gameplay::match3;
 
 namespace {
 

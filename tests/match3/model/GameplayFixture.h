@@ -16,19 +16,19 @@
 
 namespace velmora_test {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
-class FakeMatchThreeGameplay : public LevelGameplay {
+class FakeMatchThreeGameplay : public m3::LevelGameplay {
 public:
-    std::shared_ptr<IColorBake> GetColorBake() override { return nullptr; }
+    std::shared_ptr<m3::IColorBake> GetColorBake() override { return nullptr; }
     platform::Routine Matching() override { co_return; }
     bool IsThereAnyPotentialTurns() override {
         ++potentialTurnQueries;
         return potentialTurns;
     }
     bool IsThereAnySolutions() override { return false; }
-    std::pair<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>>
-    GetSlotsForPredeterminedShuffleSolution(const std::shared_ptr<Slot>&, int32_t) override {
+    std::pair<std::vector<std::shared_ptr<m3::Slot>>, std::shared_ptr<m3::Slot>>
+    GetSlotsForPredeterminedShuffleSolution(const std::shared_ptr<m3::Slot>&, int32_t) override {
         return {};
     }
     void ShowHints() override { ++hintsShown; }
@@ -42,12 +42,12 @@ public:
     int hintsHidden = 0;
 
 protected:
-    void SetupControl(TouchControl&) override {}
-    void ClearControl(TouchControl&) override {}
+    void SetupControl(m3::TouchControl&) override {}
+    void ClearControl(m3::TouchControl&) override {}
     void OnStateChanged(State previous, State current) override { changes.emplace_back(previous, current); }
 };
 
-class FakeGoal : public LevelContent, public ILevelGoal {
+class FakeGoal : public m3::LevelContent, public m3::ILevelGoal {
 public:
     bool IsComplete() override { return complete; }
     bool IsFailed() override { return failed; }
@@ -59,7 +59,7 @@ public:
     std::string reason;
 };
 
-class FakeMoveLimit : public LevelContent, public ILevelLimitation {
+class FakeMoveLimit : public m3::LevelContent, public m3::ILevelLimitation {
 public:
     bool AllowToMove() override { return movesLeft > 0; }
     void OnBonusCreated() override {
@@ -102,7 +102,7 @@ struct GameplayBoard : CellBoard {
         field->fieldContext->Add(goal);
         return goal;
     }
-    bool Has(LevelGameplay::State flags) const { return HasFlag(gameplay->state(), flags); }
+    bool Has(m3::LevelGameplay::State flags) const { return HasFlag(gameplay->state(), flags); }
 
     std::shared_ptr<FakeMatchThreeGameplay> gameplay;
     std::vector<std::string> log;

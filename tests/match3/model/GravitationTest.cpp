@@ -12,6 +12,9 @@
 #include "match3/model/dataholders/LevelExtensionData.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 std::vector<Side> FallingSides(const Slot& slot) {

@@ -16,6 +16,9 @@
 #include "platform/base/Clock.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using State = LevelGameplay::State;

@@ -8,6 +8,9 @@
 #include "match3/model/LevelEvents.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 TEST(HitContext, IdsRiseByOnePerHit) {

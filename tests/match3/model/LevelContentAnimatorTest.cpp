@@ -11,6 +11,7 @@
 #include "platform/anim/AnimationClip.h"
 
 using namespace velmora_test;
+using namespace ombrix::gameplay::match3;
 using platform::WrapMode;
 
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/di/Instantiator.h"
 
 using namespace velmora_test;
+using namespace ombrix::gameplay::match3;
 namespace dh = ombrix::gameplay::match3::dataholders;
 namespace match3 = ombrix::gameplay::match3;
 

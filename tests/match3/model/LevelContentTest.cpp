@@ -18,6 +18,7 @@
 #include "platform/base/Log.h"
 
 using namespace velmora_test;
+using namespace ombrix::gameplay::match3;
 using ombrix::gameplay::match3::dataholders::ChipData;
 using ombrix::gameplay::match3::dataholders::LevelContentData;
 using ombrix::gameplay::match3::dataholders::SimpleChipData;

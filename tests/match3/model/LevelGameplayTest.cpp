@@ -9,6 +9,9 @@
 #include "match3/model/dataholders/LevelGameplayData.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using State = LevelGameplay::State;

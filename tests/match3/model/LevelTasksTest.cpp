@@ -12,6 +12,9 @@
 #include "platform/base/Log.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using State = LevelGameplay::State;

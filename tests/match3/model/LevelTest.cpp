@@ -5,6 +5,9 @@
 #include "match3/model/SlotLayerBase.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 TEST(Level, ANewLayoutIsSixBySixWithTheDefaultLayerAndNoCells) {

@@ -8,6 +8,9 @@
 #include "platform/di/Instantiator.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 // Leaves the process with a fresh storage whatever the test did to it.

@@ -16,6 +16,9 @@
 #include "tests/support/AsciiLevel.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using State = LevelGameplay::State;

@@ -17,6 +17,9 @@
 #include "platform/scene/GameObject.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 // Records the effects contents ask for.

@@ -10,6 +10,9 @@
 #include "match3/model/SlotInfo.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 ContentInfoData Record(const std::string& id, std::vector<ContentInfoVariableData> variables = {}) {

@@ -7,6 +7,9 @@
 #include "platform/base/Log.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 std::vector<int2> Coordinates(const std::vector<std::shared_ptr<Slot>>& slots) {

@@ -9,6 +9,9 @@
 #include "platform/base/Log.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 std::shared_ptr<HitContext> MakeHit(const CellBoard& board, const std::shared_ptr<Slot>& slot,

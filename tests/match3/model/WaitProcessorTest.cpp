@@ -18,6 +18,9 @@
 #include "platform/base/Log.h"
 
 namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using State = LevelGameplay::State;

@@ -19,6 +19,9 @@
 #include "tests/match3/pieces/PiecesBoard.h"
 
 namespace velmora_pieces_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using velmora_test::Gravity;

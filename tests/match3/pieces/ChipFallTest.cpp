@@ -8,6 +8,9 @@
 #include "match3/model/LevelGameplayState.h"
 
 namespace velmora_pieces_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using Rows = std::vector<std::vector<int>>;

@@ -24,6 +24,9 @@
 #include "platform/scene/Prefabs.h"
 
 namespace velmora_pieces_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using platform::Animator;

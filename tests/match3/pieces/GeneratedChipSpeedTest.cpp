@@ -7,6 +7,9 @@
 #include "match3/rules/ChipGenerators.h"
 
 namespace velmora_pieces_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using velmora_test::Id;

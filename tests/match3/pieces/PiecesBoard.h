@@ -14,21 +14,21 @@
 
 namespace velmora_pieces_test {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
 // The real ordinary chip, counting its landings.
-class LandingChip : public SimpleChip {
+class LandingChip : public m3::SimpleChip {
 public:
     void OnLand() override {
         ++landings;
-        SimpleChip::OnLand();
+        m3::SimpleChip::OnLand();
     }
     int landings = 0;
 };
 
 // Covers are obstacles, which are not built yet: this one seals its cell over the chip in it
 // and is filed over chips, as a cover is.
-class StandInCover : public Cover {
+class StandInCover : public m3::Cover {
 public:
     std::string ClassName() const override { return "StandInCover"; }
 };
@@ -38,16 +38,16 @@ public:
 // so the stand-in is known before any board is built.
 inline void RegisterPieces() {
     static const bool filed = [] {
-        SlotContentFamilies::Module();
+        m3::SlotContentFamilies::Module();
         auto& module = brintel::utilities::TypeRegistry::Instance().AddModule(
-            "Velmora.Tests.Pieces", {SlotContentFamilies::ModuleName});
-        module.Add<StandInCover>("Velmora.Tests.StandInCover").Base<SlotOverlay>();
+            "Velmora.Tests.Pieces", {m3::SlotContentFamilies::ModuleName});
+        module.Add<StandInCover>("Velmora.Tests.StandInCover").Base<m3::SlotOverlay>();
         return true;
     }();
     (void)filed;
     velmora_test::RealPieces::Register();
-    LevelContentTypes::Register<LandingChip>("SimpleChip");
-    LevelContentTypes::Register<StandInCover>("Cover");
+    m3::LevelContentTypes::Register<LandingChip>("SimpleChip");
+    m3::LevelContentTypes::Register<StandInCover>("Cover");
 }
 
 struct LandingPieces {

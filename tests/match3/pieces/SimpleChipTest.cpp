@@ -11,6 +11,9 @@
 #include "match3/rules/ItemColorInfoExtensions.h"
 
 namespace velmora_pieces_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 constexpr const char* knownThree = R"({"itemColorInfoData":{"colorType":1,"colorID":3}})";

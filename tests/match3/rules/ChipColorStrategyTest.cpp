@@ -15,6 +15,9 @@
 #include "match3/rules/LevelColorSettings.h"
 
 namespace velmora_rules_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using brintel::utilities::QRandom;

@@ -30,6 +30,9 @@
 #include "tests/support/AsciiLevel.h"
 
 namespace velmora_rules_test {
+
+using namespace ombrix::gameplay::match3;
+
 namespace {
 
 using velmora_test::AsciiField;

@@ -43,13 +43,17 @@
 
 namespace velmora_rules_test {
 
-using namespace ombrix::gameplay::match3;
+namespace m3 = ombrix::gameplay::match3;
 
 // An ordinary chip whose rest the test decides.
-class TestChip : public Chip, public IColored, public IDestroyable, public IChipMotion, public IChipFixTime {
+class TestChip : public m3::Chip,
+                 public m3::IColored,
+                 public m3::IDestroyable,
+                 public m3::IChipMotion,
+                 public m3::IChipFixTime {
 public:
-    ItemColorInfo colorInfo() const override { return SlotContent::colorInfo(); }
-    void SetColorInfo(ItemColorInfo value) override { SlotContent::SetColorInfo(value); }
+    m3::ItemColorInfo colorInfo() const override { return m3::SlotContent::colorInfo(); }
+    void SetColorInfo(m3::ItemColorInfo value) override { m3::SlotContent::SetColorInfo(value); }
     platform::Enumerator Destroying() override { return nullptr; }
     int32_t scoreReward() const override { return 10; }
     void SetScoreReward(int32_t) override {}
@@ -68,13 +72,13 @@ public:
     std::string ClassName() const override { return "TestChip"; }
 
     // Where a test wants to see the order in which the board colours its chips.
-    static inline std::vector<int2>* coloured = nullptr;
+    static inline std::vector<m3::int2>* coloured = nullptr;
     void InitializeColor() override {
         if (coloured)
             if (const auto* module = slotModule())
                 if (const auto cells = module->Slots(); !cells.empty() && cells.front())
                     coloured->push_back(cells.front()->coordinate);
-        Chip::InitializeColor();
+        m3::Chip::InitializeColor();
     }
 
     bool slow = true;
@@ -83,20 +87,20 @@ public:
     float fixTime = 0.0f;
 };
 
-class TestBox : public Block {
+class TestBox : public m3::Block {
 public:
     std::string ClassName() const override { return "TestBox"; }
 };
 
 // Chips that never fall: the board is stable as soon as gravity looks at it.
-class TestPhysic : public ChipPhysic {
+class TestPhysic : public m3::ChipPhysic {
 public:
     void SetIncomingSlotForAllSlots() override {}
 };
 
 // A board without generators; without one gravity never starts, so a test adds it when it
 // wants the board to settle.
-class NoGenerators : public LevelContent, public IChipGeneratorController {
+class NoGenerators : public m3::LevelContent, public m3::IChipGeneratorController {
 public:
     bool Generate() override { return false; }
     bool IsReadyToGenerate() override { return false; }
@@ -105,9 +109,9 @@ public:
 
 // The stand-ins behind the names of the ordinary chip, the falling rules and the box.
 inline void RegisterRules() {
-    LevelContentTypes::Register<TestChip>("SimpleChip");
-    LevelContentTypes::Register<TestPhysic>("RealisticChipPhysic");
-    LevelContentTypes::Register<TestBox>("Box");
+    m3::LevelContentTypes::Register<TestChip>("SimpleChip");
+    m3::LevelContentTypes::Register<TestPhysic>("RealisticChipPhysic");
+    m3::LevelContentTypes::Register<TestBox>("Box");
 }
 
 struct StandInPieces {
