@@ -1,5 +1,6 @@
 #pragma once
 // A layered content whose layers each accept only some kinds of hit.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
