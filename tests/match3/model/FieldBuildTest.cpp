@@ -240,6 +240,17 @@ TEST_F(LevelBoards, TwoBoardsAreBuiltSideBySideAndFittedIntoTheArea) {
     EXPECT_TRUE(fields[1]->gameplay->ChipColorStrategy);
 }
 
+TEST_F(LevelBoards, AContainerWithoutAColoursMakerBuildsABoardWithoutColourSettings) {
+    instantiator->bindInstance<IBoardColorsMaker>(nullptr);
+    Build(AsciiLevel({AsciiField{"r g\nb y"}}));
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_FALSE(colors);
+    EXPECT_FALSE(fields[0]->fieldContext->GetArgument<PresetColorSettings>());
+    EXPECT_FALSE(fields[0]->gameplay->ChipColorStrategy) << "no play strategy without colour settings";
+    EXPECT_EQ(fields[0]->slots->all.size(), 4u);
+    EXPECT_TRUE(fields[0]->root->gameObject().activeSelf());
+}
+
 TEST_F(LevelBoards, ChipsAreColouredColumnByColumnFromTheBottom) {
     Build(AsciiLevel({AsciiField{"r g b\ny . p\no r g"}}));
     // The drawing lists its top row first; colouring must not follow the record order.
