@@ -2,14 +2,17 @@
 // The composition root of the game without a window: one frame loop on a fake clock, the scene
 // with its camera, the container with every service a board asks for, the asset store over the
 // assets folder and the gameplay templates loaded from it, and the match-3 scene's controller.
-// The board's content classes are installed before the first record is loaded. One composition
+// The board is wired as the tests wire theirs, with the stand-ins of a game without a window;
+// the board's content classes are installed before the first record is loaded. One composition
 // at a time: the puzzle space, the shared scheduler and the shared random generator are
 // process-wide and are put back when it goes.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
-#include "app/HeadlessServices.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/FieldArea.h"
 #include "match3/model/Controller.h"
 #include "match3/model/GameplayItemCreator.h"
 #include "match3/model/GameplayPrefabsContainer.h"
@@ -56,8 +59,8 @@ public:
     std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
     std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
         std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
-    std::shared_ptr<NoEffects> effects = std::make_shared<NoEffects>();
+    std::shared_ptr<m3::RecordingAudio> audio = std::make_shared<m3::RecordingAudio>();
+    std::shared_ptr<m3::EffectCreator> effects = std::make_shared<m3::NoEffects>();
     platform::Camera* camera = nullptr;
     m3::Controller controller;
 

@@ -64,38 +64,30 @@ std::shared_ptr<Field> Field::Create(std::shared_ptr<platform::Instantiator> ins
                                      std::shared_ptr<PuzzleSpace> space, Controller* controller, int32_t index) {
     if (!layout) throw std::invalid_argument("layout");
     if (!space) throw std::invalid_argument("space");
-    auto field = std::make_shared<Field>();
-    field->core_->playModeOnly = false;
+    // The seed is drawn once and kept in the layout, so that a board built again plays the same.
+    if (layout->randomSeed == 0) layout->randomSeed = brintel::utilities::QRandom::main().Seed();
+    auto field = NewBoard(space, index, layout->randomSeed);
     field->_instantiator = std::move(instantiator);
     field->_prefabsContainer = std::move(prefabsContainer);
     field->_effectCreator = std::move(effectCreator);
     field->_controller = controller;
     field->level = layout;
     field->puzzleSpace = space;
-    field->owner = space;
-    field->space = space.get();
-    field->index_ = index;
-
-    if (layout->randomSeed == 0) layout->randomSeed = brintel::utilities::QRandom::main().Seed();
-    field->SetRandom(brintel::utilities::QRandom(layout->randomSeed));
-
-    field->fieldContext = LiveContext::Create("LevelField");
-    field->fieldContext->SetArgument<Field>(field);
     field->fieldContext->SetArgument<Level>(layout);
-    if (space->time) field->fieldContext->SetArgument<SpaceTime>(space->time);
     field->fieldContext->SetArgument<PuzzleSpace>(space);
-    field->fieldContext->SetArgument<Space>(std::static_pointer_cast<Space>(space));
     if (const auto locker = space->context()->GetArgument<ProcessLocker>())
         field->fieldContext->SetArgument<ProcessLocker>(locker);
-
-    field->events = std::make_shared<LevelEvents>();
-    field->fieldContext->SetArgument<LevelEvents>(field->events);
-    field->SetSimulation(std::make_shared<GeneralPuzzleSimulation>());
-    space->core->Run(Updating(field));
+    field->Launch();
     return field;
 }
 
 std::shared_ptr<Field> Field::Create(const std::shared_ptr<Space>& space, int32_t index, int64_t seed) {
+    auto field = NewBoard(space, index, seed);
+    field->Launch();
+    return field;
+}
+
+std::shared_ptr<Field> Field::NewBoard(const std::shared_ptr<Space>& space, int32_t index, int64_t seed) {
     auto field = std::make_shared<Field>();
     field->core_->playModeOnly = false;
     field->owner = space;
@@ -108,11 +100,14 @@ std::shared_ptr<Field> Field::Create(const std::shared_ptr<Space>& space, int32_
         if (space->time) field->fieldContext->SetArgument<SpaceTime>(space->time);
         field->fieldContext->SetArgument<Space>(space);
     }
-    field->events = std::make_shared<LevelEvents>();
-    field->fieldContext->SetArgument<LevelEvents>(field->events);
-    field->SetSimulation(std::make_shared<GeneralPuzzleSimulation>());
-    if (space) space->core->Run(Updating(field));
     return field;
+}
+
+void Field::Launch() {
+    events = std::make_shared<LevelEvents>();
+    fieldContext->SetArgument<LevelEvents>(events);
+    SetSimulation(std::make_shared<GeneralPuzzleSimulation>());
+    if (owner) owner->core->Run(Updating(std::static_pointer_cast<Field>(shared_from_this())));
 }
 
 platform::Routine Field::Updating(std::weak_ptr<Field> self) {
@@ -184,36 +179,58 @@ platform::Routine Field::WaitTransform(std::shared_ptr<FieldTransform> result, s
 }
 
 platform::Routine Field::BuildStage() {
+    // The routine may outlive every other holder of the board while it waits for its area.
     const auto self = std::static_pointer_cast<Field>(shared_from_this());
     CreateRoot();
+    const auto colors = AddColorSettings(TakeLevelRecord());
+    if (!AddGameplay() || !AddPhysic()) co_return;
+    AddGeneratorController();
+    CreateSlots();
+    ColorChips();
+    SetPlayColorStrategy(colors);
+    slots->FirstBake();
+    AddExtensions();
+    OnAddGravitation.raise();
 
+    auto placed = std::make_shared<FieldTransform>();
+    auto waiting = WaitTransform(placed, "BuildStage");
+    co_yield waiting;
+    Place(*placed);
+    OnFieldInitialized.raise();
+}
+
+std::shared_ptr<ScriptableLevel> Field::TakeLevelRecord() {
     if (puzzleSpace)
         if (auto record = puzzleSpace->context()->GetArgument<ScriptableLevel>())
             fieldContext->SetArgument<ScriptableLevel>(record);
-    const auto record = fieldContext->GetArgument<ScriptableLevel>();
+    return fieldContext->GetArgument<ScriptableLevel>();
+}
 
-    // Colours.
-    std::shared_ptr<PresetColorSettings> colors;
-    if (PresetColorSettings::Emit) colors = PresetColorSettings::Emit(_instantiator.get());
-    if (colors) {
-        if (record && record->PresetColorSettingsData) colors->LoadData(*record->PresetColorSettingsData);
-        if (!colors->colorPalette()) {
-            std::shared_ptr<dataholders::ItemColorPaletteData> palette;
-            if (_prefabsContainer && _prefabsContainer->TryGetData("CandyColors", palette))
-                colors->SetColorPalette(InstantiateAndCopyData<LevelContent>("ItemColorPalette", palette->ID));
-        }
-        colors->Initialize();
-        fieldContext->SetArgument<PresetColorSettings>(colors);
-        if (colors->colorPalette()) AddContent(colors->colorPalette());
+std::shared_ptr<PresetColorSettings> Field::AddColorSettings(const std::shared_ptr<ScriptableLevel>& record) {
+    const auto maker = _instantiator ? _instantiator->tryResolve<IBoardColorsMaker>() : nullptr;
+    const auto colors = maker ? maker->MakeColorSettings(*_instantiator) : nullptr;
+    if (!colors) return nullptr;
+    if (record && record->PresetColorSettingsData) colors->LoadData(*record->PresetColorSettingsData);
+    // A record that names no palette the game knows plays with the shipped candy colours.
+    if (!colors->colorPalette()) {
+        std::shared_ptr<dataholders::ItemColorPaletteData> palette;
+        if (_prefabsContainer && _prefabsContainer->TryGetData("CandyColors", palette))
+            colors->SetColorPalette(InstantiateAndCopyData<LevelContent>("ItemColorPalette", palette->ID));
     }
+    colors->Initialize();
+    fieldContext->SetArgument<PresetColorSettings>(colors);
+    if (colors->colorPalette()) AddContent(colors->colorPalette());
+    return colors;
+}
 
-    // Gameplay and physics: a board cannot be played without both.
+bool Field::AddGameplay() {
     std::shared_ptr<dataholders::LevelGameplayData> gameplayData;
     if (_prefabsContainer) _prefabsContainer->TryGetData(level->gamePlay, gameplayData);
     if (gameplayData) gameplay = InstantiateAndCopyData<LevelGameplay>("MatchThreeGameplay", gameplayData->ID);
+    // A board cannot be played without its gameplay, nor without the gameplay's grid.
     if (!gameplay) {
         platform::Log::exception("EXCEPTION! Field.BuildStage: no gameplay for '" + level->gamePlay + "'");
-        co_return;
+        return false;
     }
     AddContent(gameplay);
     // The turn loop and the shuffle booster find the board's shuffle here.
@@ -222,23 +239,33 @@ platform::Routine Field::BuildStage() {
     slots = gameplay->slots;
     if (!slots) {
         platform::Log::exception("EXCEPTION! Field.BuildStage: the gameplay of '" + level->gamePlay + "' has no slots");
-        co_return;
+        return false;
     }
+    return true;
+}
 
+bool Field::AddPhysic() {
     std::shared_ptr<dataholders::ChipPhysicData> physicData;
     if (_prefabsContainer) _prefabsContainer->TryGetData(level->physic, physicData);
     std::shared_ptr<LevelContent> physic;
     if (physicData) physic = InstantiateAndCopyData<LevelContent>("RealisticChipPhysic", physicData->ID);
+    // Nothing falls on a board without chip physics.
     if (!physic) {
         platform::Log::exception("EXCEPTION! Field.BuildStage: no chip physics for '" + level->physic + "'");
-        co_return;
+        return false;
     }
     AddContent(physic);
+    return true;
+}
 
+void Field::AddGeneratorController() {
     if (const auto* generators = LevelContentTypes::Find("ChipGeneratorController"))
         if (auto controller = Emit(generators->type)) AddContent(controller);
+}
 
-    // Cells and their contents.
+void Field::CreateSlots() {
+    // The cells are those of the default layer (every slot layout when the layout has none);
+    // they all exist before any is filled, so that a content may look at its neighbours.
     std::shared_ptr<SlotLayerBase> defaultLayer;
     for (const auto& layer : level->layers)
         if (layer && layer->isDefault) {
@@ -252,17 +279,18 @@ platform::Routine Field::BuildStage() {
         if (!info) continue;
         if (const auto* slot = slots->all.tryGet(info->coordinate)) FillSlot(*slot, *info);
     }
+}
 
-    ColorChips();
+void Field::SetPlayColorStrategy(const std::shared_ptr<PresetColorSettings>& colors) {
+    if (!colors) return;
+    const auto maker = _instantiator->tryResolve<IBoardColorsMaker>();
+    const auto strategy = maker ? maker->MakeRandomStrategy(slots, colors) : nullptr;
+    if (!strategy) return;
+    gameplay->ChipColorStrategy = strategy;
+    fieldContext->SetArgument<IChipColorStrategy>(strategy);
+}
 
-    if (IChipColorStrategy::EmitRandom && colors) {
-        if (auto strategy = IChipColorStrategy::EmitRandom(slots, colors)) {
-            gameplay->ChipColorStrategy = strategy;
-            fieldContext->SetArgument<IChipColorStrategy>(strategy);
-        }
-    }
-    slots->FirstBake();
-
+void Field::AddExtensions() {
     for (const auto& info : level->extensions) {
         if (!info || !info->Reference) continue;
         auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(*info->Reference)), info->ID());
@@ -270,18 +298,14 @@ platform::Routine Field::BuildStage() {
         extension->ApplyDesign(*info);
         AddExtension(extension);
     }
-    OnAddGravitation.raise();
+}
 
-    auto placed = std::make_shared<FieldTransform>();
-    auto waiting = WaitTransform(placed, "BuildStage");
-    co_yield waiting;
-    placed->position.x += DistanceBetweenFields * static_cast<float>(index_);
-    if (root) {
-        placed->Apply(*root);
-        root->gameObject().setActive(true);
-    }
-    (void)self;
-    OnFieldInitialized.raise();
+void Field::Place(FieldTransform placed) {
+    // Boards of one level stand side by side.
+    placed.position.x += DistanceBetweenFields * static_cast<float>(index_);
+    if (!root) return;
+    placed.Apply(*root);
+    root->gameObject().setActive(true);
 }
 
 void Field::ColorChips() const {

@@ -45,7 +45,9 @@ class IFieldArea;
 class Level;
 class LevelGameplay;
 class ProcessLocker;
+class PresetColorSettings;
 class PuzzleSpace;
+class ScriptableLevel;
 class Slot;
 class SlotInfo;
 class SlotLayerBase;
@@ -167,7 +169,24 @@ protected:
     void OnRemoveFromSpace(Space& space) override;
 
 private:
+    // The parts every board has: itself, its space and the space's time in its context.
+    static std::shared_ptr<Field> NewBoard(const std::shared_ptr<Space>& space, int32_t index, int64_t seed);
+    // Gives the board its event hub and simulation and starts stepping it from its space.
+    void Launch();
     static platform::Routine Updating(std::weak_ptr<Field> self);
+    // The steps of the build, in their order. The level record moves from the space to the board.
+    std::shared_ptr<ScriptableLevel> TakeLevelRecord();
+    // None when the container holds no maker of colour settings.
+    std::shared_ptr<PresetColorSettings> AddColorSettings(const std::shared_ptr<ScriptableLevel>& record);
+    // False, reported, when the board cannot be played.
+    bool AddGameplay();
+    bool AddPhysic();
+    void AddGeneratorController();
+    void CreateSlots();
+    void SetPlayColorStrategy(const std::shared_ptr<PresetColorSettings>& colors);
+    void AddExtensions();
+    // Puts the board where it was fitted, beside the boards before it, and shows its root.
+    void Place(FieldTransform placed);
     void CreateRoot();
     // Waits frame by frame until the board can be fitted; reports once when it takes long.
     platform::Routine WaitTransform(std::shared_ptr<FieldTransform> result, std::string_view operation);

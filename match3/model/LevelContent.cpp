@@ -13,6 +13,7 @@
 #include "match3/model/LevelContentAnimator.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelEvents.h"
+#include "match3/model/LevelGameplay.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/SpaceTime.h"
@@ -97,7 +98,8 @@ CoroutineCore::RoutinePtr LevelContent::RunRoutine(platform::Enumerator routine)
 void LevelContent::OnAddToSpace(Space& target) {
     if (const auto owner = context()) {
         events = owner->GetArgument<LevelEvents>();
-        gameplay = FindGameplay ? FindGameplay(*owner) : nullptr;
+        // The first gameplay among the context's items.
+        gameplay = owner->Get<LevelGameplay>();
     }
     SpacePhysicalItem::OnAddToSpace(target);
     lcAnimator = std::make_shared<LevelContentAnimator>(*this);

@@ -154,10 +154,6 @@ public:
     CoroutineCore& scheduler() const;
     CoroutineCore::RoutinePtr RunRoutine(platform::Enumerator routine) const;
 
-    // The first gameplay among a context's items. The gameplay installs it, since this layer
-    // comes before the gameplay's class.
-    static inline std::function<std::shared_ptr<LevelGameplay>(const LiveContext&)> FindGameplay;
-
     std::shared_ptr<LevelContentAnimator> lcAnimator;
     std::shared_ptr<LevelEvents> events;
     // The board's gameplay: it owns the board's parts, so they only point back at it.

@@ -29,12 +29,6 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-// Every content finds the board's gameplay through its context.
-const bool gameplayFinderInstalled = [] {
-    LevelContent::FindGameplay = [](const LiveContext& context) { return context.Get<LevelGameplay>(); };
-    return true;
-}();
-
 struct FlagName {
     LevelGameplayState value;
     const char* name;
@@ -101,7 +95,7 @@ void LevelGameplayTask::OnCreate() {
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
 }
 
-LevelGameplay::LevelGameplay() { (void)gameplayFinderInstalled; }
+LevelGameplay::LevelGameplay() = default;
 LevelGameplay::~LevelGameplay() = default;
 
 std::shared_ptr<LevelGameplay> LevelGameplay::Self() {

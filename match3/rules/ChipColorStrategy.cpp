@@ -237,24 +237,6 @@ ItemColorInfo ChipColorStrategyWeightedRandom::ColorOnEntry(const SlotContent&, 
     return ItemColorInfo::ByID(id < 0 ? byIndex.ID : id);
 }
 
-// ---- makers ----
-
-void ChipColorStrategies::Install() {
-    IChipColorStrategy::EmitFixed = [](const std::shared_ptr<match3::Slots>& slots,
-                                       const std::shared_ptr<PresetColorSettings>& colors) -> std::shared_ptr<IChipColorStrategy> {
-        return std::make_shared<ChipColorStrategyFixed>(slots, std::dynamic_pointer_cast<LevelColorSettings>(colors));
-    };
-    IChipColorStrategy::EmitRandom = [](const std::shared_ptr<match3::Slots>& slots,
-                                        const std::shared_ptr<PresetColorSettings>& colors) -> std::shared_ptr<IChipColorStrategy> {
-        return std::make_shared<ChipColorStrategyRandom>(slots, std::dynamic_pointer_cast<LevelColorSettings>(colors));
-    };
-}
-
-void ChipColorStrategies::Uninstall() {
-    IChipColorStrategy::EmitFixed = nullptr;
-    IChipColorStrategy::EmitRandom = nullptr;
-}
-
 // ---- goals ----
 
 std::vector<int32_t> GameplayCollectorGoalColors::CollectorGoalColorIDs() const {

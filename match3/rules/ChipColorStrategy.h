@@ -91,12 +91,6 @@ private:
     std::shared_ptr<brintel::utilities::QRandom> _engineRandom;
 };
 
-// Puts the board's makers of its build-time and play strategies in place (the app at start-up,
-// tests that build boards); Uninstall takes them back.
-struct ChipColorStrategies {
-    static void Install();
-    static void Uninstall();
-};
 
 // The designer's table of the weighted choice: one spawn-rate modifier per difficulty level.
 struct WeightedChipColorStrategyData {

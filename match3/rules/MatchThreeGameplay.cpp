@@ -14,8 +14,10 @@
 #include "match3/model/LevelEvents.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/rules/CollectionGoalKinds.h"
+#include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ColorBake.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/TouchToSwap.h"
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/Space.h"
@@ -96,10 +98,9 @@ void MatchThreeGameplay::OnRemoveFromSpace(Space& left) {
 std::shared_ptr<IColorBake> MatchThreeGameplay::GetColorBake() { return std::make_shared<MatchThreeColorBake>(); }
 
 std::shared_ptr<IChipColorStrategy> MatchThreeGameplay::CreateChipColorStrategy() {
-    if (!IChipColorStrategy::EmitFixed) return nullptr;
     const auto board = field.lock();
     const auto colors = board && board->fieldContext ? board->fieldContext->GetArgument<PresetColorSettings>() : nullptr;
-    return IChipColorStrategy::EmitFixed(slots, colors);
+    return std::make_shared<ChipColorStrategyFixed>(slots, std::dynamic_pointer_cast<LevelColorSettings>(colors));
 }
 
 void MatchThreeGameplay::InitializeAsActive() {

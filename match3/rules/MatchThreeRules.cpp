@@ -28,17 +28,17 @@ void MatchThreeRules::Install() {
     LevelContentTypes::Register<ColoredCollectionGoalForCollectorItem>("ColoredCollectionGoalForCollectorItem");
     LevelContentTypes::Register<ContentCollectionGoalForCollectorItem>("ContentCollectionGoalForCollectorItem");
     LevelContentTypes::Register<LevelMovements>("LevelMovements");
-    ChipColorStrategies::Install();
-    PresetColorSettings::Emit = [](platform::Instantiator* instantiator) -> std::shared_ptr<PresetColorSettings> {
-        auto settings = std::make_shared<PresetLevelColorSettings>();
-        if (instantiator) settings->prefabsContainer = instantiator->tryResolve<GameplayPrefabsContainer>();
-        return settings;
-    };
 }
 
-void MatchThreeRules::Uninstall() {
-    PresetColorSettings::Emit = nullptr;
-    ChipColorStrategies::Uninstall();
+std::shared_ptr<PresetColorSettings> MatchThreeBoardColors::MakeColorSettings(platform::Instantiator& instantiator) {
+    auto settings = std::make_shared<PresetLevelColorSettings>();
+    settings->prefabsContainer = instantiator.tryResolve<GameplayPrefabsContainer>();
+    return settings;
+}
+
+std::shared_ptr<IChipColorStrategy> MatchThreeBoardColors::MakeRandomStrategy(
+    const std::shared_ptr<Slots>& slots, const std::shared_ptr<PresetColorSettings>& colors) {
+    return std::make_shared<ChipColorStrategyRandom>(slots, std::dynamic_pointer_cast<LevelColorSettings>(colors));
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -1,8 +1,9 @@
 #include "match3/runtime/GameEntity.h"
 
+#include "match3/runtime/ICastable.h"
 #include "match3/runtime/IUIRefresh.h"
 #include "match3/runtime/LiveContext.h"
-#include "match3/runtime/SpaceMembership.h"
+#include "match3/runtime/Space.h"
 #include "match3/runtime/UIRefresh.h"
 
 namespace ombrix::gameplay::match3 {
@@ -12,10 +13,7 @@ brintel::utilities::QRandom& GameEntity::random() {
     return *random_;
 }
 
-SpaceTime* GameEntity::time() const {
-    const auto& hooks = SpaceMembership::Get();
-    return space && hooks.TimeOf ? hooks.TimeOf(*space) : nullptr;
-}
+SpaceTime* GameEntity::time() const { return space ? space->time.get() : nullptr; }
 
 void GameEntity::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -32,8 +30,8 @@ void GameEntity::Kill() {
     // entity while its own kill steps still run, so it keeps itself alive until Kill returns.
     const auto self = weak_from_this().lock();
     const auto owner = context();
-    const auto& hooks = SpaceMembership::Get();
-    if (!space && owner && hooks.FindSpace) space = hooks.FindSpace(*owner);
+    // Only the argument stored under exactly the type Space: a derived space's own entry is not it.
+    if (!space && owner) space = owner->GetArgument<Space>().get();
     if (space) OnRemoveFromSpace(*space);
     if (owner) owner->Remove(this);
     onKill.raise();
@@ -46,15 +44,21 @@ bool GameEntity::EqualContent(const ILiveContexted* other) const {
 }
 
 void GameEntity::OnAddToSpace(Space& target) {
-    const auto& hooks = SpaceMembership::Get();
-    if (hooks.OnAddToSpace) hooks.OnAddToSpace(target, *this);
+    // A clickable entity joins the space's clickables.
+    auto* castable = dynamic_cast<ICastable*>(this);
+    const auto self = weak_from_this().lock();
+    if (castable && self) target.clickables.Set(std::shared_ptr<ICastable>(self, castable));
     if (auto* refresh = dynamic_cast<IUIRefresh*>(this)) UIRefresh::Add(refresh);
 }
 
 void GameEntity::OnRemoveFromSpace(Space& target) {
     SetEnabled(false);
-    const auto& hooks = SpaceMembership::Get();
-    if (hooks.OnRemoveFromSpace) hooks.OnRemoveFromSpace(target, *this);
+    // It drops its job subscriptions and leaves the clickables.
+    if (const auto self = weak_from_this().lock()) {
+        target.Unsubscribe(self);
+        if (auto* castable = dynamic_cast<ICastable*>(this))
+            target.clickables.Remove(std::shared_ptr<ICastable>(self, castable));
+    }
     if (auto* refresh = dynamic_cast<IUIRefresh*>(this)) UIRefresh::Remove(refresh);
 }
 

@@ -5,10 +5,8 @@
 
 #include "match3/runtime/GlobalCoroutine.h"
 #include "core/Utils.h"
-#include "match3/runtime/ICastable.h"
 #include "match3/runtime/RuntimeModule.h"
 #include "match3/runtime/IUIRefresh.h"
-#include "match3/runtime/SpaceMembership.h"
 #include "match3/runtime/UIRefresh.h"
 #include "platform/base/Mathf.h"
 #include "platform/loop/FrameLoop.h"
@@ -17,29 +15,6 @@
 namespace ombrix::gameplay::match3 {
 
 namespace {
-
-// Entities reach the space side of their joining and leaving through these hooks.
-void installMembership() {
-    static const bool installed = [] {
-        SpaceMembership& hooks = SpaceMembership::Get();
-        hooks.FindSpace = [](const LiveContext& context) { return context.GetArgument<Space>().get(); };
-        hooks.TimeOf = [](Space& space) { return space.time.get(); };
-        hooks.OnAddToSpace = [](Space& space, GameEntity& entity) {
-            auto* castable = dynamic_cast<ICastable*>(&entity);
-            auto owner = entity.weak_from_this().lock();
-            if (castable && owner) space.clickables.Set(std::shared_ptr<ICastable>(owner, castable));
-        };
-        hooks.OnRemoveFromSpace = [](Space& space, GameEntity& entity) {
-            auto owner = entity.weak_from_this().lock();
-            if (!owner) return;
-            space.Unsubscribe(owner);
-            if (auto* castable = dynamic_cast<ICastable*>(&entity))
-                space.clickables.Remove(std::shared_ptr<ICastable>(owner, castable));
-        };
-        return true;
-    }();
-    (void)installed;
-}
 
 float unscaledFrameDelta() {
     const platform::FrameLoop* loop = platform::FrameLoop::main();
@@ -50,9 +25,9 @@ bool isOfType(const Space& space, std::type_index type) { return std::type_index
 
 }  // namespace
 
-Space::Space() { installMembership(); }
+Space::Space() = default;
 
-Space::Space(std::shared_ptr<LiveContext> context) : pendingContext_(std::move(context)) { installMembership(); }
+Space::Space(std::shared_ptr<LiveContext> context) : pendingContext_(std::move(context)) {}
 
 Space::~Space() = default;
 

@@ -32,18 +32,11 @@
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipMotion.h"
-#include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/FieldArea.h"
-#include "match3/model/ports/LevelContentPools.h"
-#include "match3/pieces/ChipPieces.h"
+#include "match3/pieces/BoardWiring.h"
 #include "match3/rules/ChipPhysic.h"
-#include "match3/rules/CollectionGoal.h"
-#include "match3/rules/LevelMovements.h"
-#include "match3/rules/FallingRules.h"
 #include "match3/rules/MatchThreeGameplay.h"
-#include "match3/rules/MatchThreeRules.h"
 #include "match3/rules/ports/GameInputManager.h"
-#include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
@@ -56,55 +49,12 @@ namespace velmora_test {
 
 namespace m3 = ombrix::gameplay::match3;
 
-// Keeps every sound the board asks for, in order, as "bank/name".
-class RecordingAudio : public m3::AudioController {
-public:
-    void PlayOneShot(const std::string& bank, const std::string& name) override { played.push_back(bank + "/" + name); }
-    int Count(const std::string& name) const {
-        int count = 0;
-        for (const auto& entry : played)
-            if (entry.size() >= name.size() && entry.compare(entry.size() - name.size(), name.size(), name) == 0 &&
-                (entry.size() == name.size() || entry[entry.size() - name.size() - 1] == '/'))
-                ++count;
-        return count;
-    }
-    std::vector<std::string> played;
-};
-
-class NoEffects : public m3::EffectCreator {
-public:
-    std::shared_ptr<m3::Effect> Emit(m3::Field&, const std::string&, platform::Vector2, Callbacks) override {
-        return nullptr;
-    }
-};
-
-class NoPools : public m3::LevelContentPools {
-public:
-    m3::SpaceObject* Get(const std::string&) override { return nullptr; }
-};
-
-class WholeArea : public m3::IFieldArea {
-public:
-    bool IsActiveAndEnabled() const override { return true; }
-    platform::Rect WorldRect() const override { return {-5.0f, -10.0f, 10.0f, 20.0f}; }
-    std::array<platform::Vector3, 4> WorldCorners() const override {
-        return {platform::Vector3(-5, -10), platform::Vector3(-5, 10), platform::Vector3(5, 10),
-                platform::Vector3(5, -10)};
-    }
-};
-
-class RecordingInput : public m3::GameInputManager {
-public:
-    void OnFirstInputReceived() override { ++firstInputs; }
-    int firstInputs = 0;
-};
+using m3::RecordingAudio;
+using m3::RecordingInput;
 
 // The real chips and falling rules.
 struct RealPieces {
-    static void Register() {
-        m3::ChipPieces::Install();
-        m3::FallingRules::Install();
-    }
+    static void Register() { m3::InstallBoardPieces(); }
 };
 
 template <class Pieces>
@@ -112,33 +62,25 @@ struct BoardFixture : ::testing::Test {
     static constexpr float dt = 0.02f;
 
     BoardFixture() : mainLoop(loop) {
-        Pieces::Register();
-        m3::LevelContent::ResetStorage();
-        m3::MatchThreeRules::Install();
         const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        loader = std::make_unique<m3::GameplayPrefabsContainerLoader>(
-            std::make_shared<platform::ContentStore>(std::vector{assets}));
+        store = std::make_shared<platform::ContentStore>(std::vector{assets});
+        loader = std::make_unique<m3::GameplayPrefabsContainerLoader>(store);
         container = loader->Load();
         creator = std::make_shared<m3::GameplayItemCreator>(container, instantiator);
 
-        m3::PuzzleSpace::Register(*instantiator);
-        m3::MatchThreeGameplay::Register(*instantiator);
-        m3::CollectionGoal::Register(*instantiator);
-        m3::LevelMovements::Register(*instantiator);
-        instantiator->bindInstance(scene);
-        // The fixture owns the instantiator and the item maker; their bindings only point at them.
-        instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
-        instantiator->bindInstance(carrier);
-        instantiator->bindInstance(container);
-        instantiator->bindInstance(std::shared_ptr<m3::GameplayItemCreator>(creator.get(), [](auto*) {}));
-        instantiator->bindInstance<m3::AudioController>(audio);
-        instantiator->bindInstance<m3::EffectCreator>(std::make_shared<NoEffects>());
-        instantiator->bindInstance<m3::LevelContentPools>(std::make_shared<NoPools>());
-        instantiator->bindInstance<m3::InfectionController>(std::make_shared<m3::NoInfectionController>());
-        instantiator->bindInstance<m3::GameInputManager>(input);
-        m3::GlobalCoroutine::Instance();
-        // Components on the boards' bodies take their frame updates, as on screen.
-        scene->attach(loop);
+        // The board is wired as the game wires it, with this board's kinds of pieces.
+        m3::BoardServices services;
+        services.contentClasses = &Pieces::Register;
+        services.scene = scene;
+        services.loop = &loop;
+        services.carrier = carrier;
+        services.container = container;
+        services.creator = creator;
+        services.store = store;
+        services.audio = audio;
+        services.input = input;
+        m3::Bind(*instantiator, services);
+        m3::LevelContent::ResetStorage();
         controller.Construct(instantiator, carrier, nullptr, nullptr);
         controller.fieldRect = area;
     }
@@ -149,7 +91,6 @@ struct BoardFixture : ::testing::Test {
         gameplay.reset();
         m3::Space::ResetAll();
         m3::GlobalCoroutine::GetCore().Clear();
-        m3::MatchThreeRules::Uninstall();
         m3::LevelContentTypes::Restore(std::move(savedKinds));
         m3::LevelContent::ResetStorage();
     }
@@ -269,10 +210,13 @@ struct BoardFixture : ::testing::Test {
         std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
+    std::shared_ptr<platform::ContentStore> store;
     std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader;
     std::shared_ptr<m3::GameplayPrefabsContainer> container;
     std::shared_ptr<m3::GameplayItemCreator> creator;
-    std::shared_ptr<WholeArea> area = std::make_shared<WholeArea>();
+    // The game's board area: 10 by 20 units around the origin.
+    std::shared_ptr<m3::FixedFieldArea> area =
+        std::make_shared<m3::FixedFieldArea>(platform::Rect{-5.0f, -10.0f, 10.0f, 20.0f});
     m3::Controller controller;
     std::shared_ptr<m3::PuzzleSpace> space;
     std::shared_ptr<m3::Level> layout;

@@ -1,7 +1,7 @@
 #pragma once
 // The board's colour settings and chip colour strategy, as the board build uses them. The
-// match-3 rules own both kinds and install their makers here, since the board comes first.
-#include <functional>
+// match-3 rules own both kinds; the board finds their maker in its container, where the board
+// wiring binds it, since the board comes first.
 #include <memory>
 
 #include "core/int2.h"
@@ -27,9 +27,6 @@ public:
     // The palette is a level content (the rules' ItemColorPalette); the board adds it.
     virtual std::shared_ptr<LevelContent> colorPalette() const = 0;
     virtual void SetColorPalette(std::shared_ptr<LevelContent> palette) = 0;
-
-    // Made through the container by the rules' maker; none while the rules installed none.
-    static inline std::function<std::shared_ptr<PresetColorSettings>(platform::Instantiator*)> Emit;
 };
 
 class IChipColorStrategy {
@@ -39,15 +36,18 @@ public:
     // The colour a coloured content still to be coloured takes when it joins the board; each
     // strategy decides how it asks itself. The default keeps the content's colour.
     virtual ItemColorInfo ColorOnEntry(const SlotContent& content, ItemColorInfo current) { return current; }
+};
 
+// Makes a board's colour settings and the strategy its chips are coloured by in play. A board
+// whose container holds no maker is built without either.
+class IBoardColorsMaker {
+public:
+    virtual ~IBoardColorsMaker() = default;
+    // The settings read other records (the palettes) through the board's container.
+    virtual std::shared_ptr<PresetColorSettings> MakeColorSettings(platform::Instantiator& instantiator) = 0;
     // The random strategy of a board, from its grid and colour settings.
-    static inline std::function<std::shared_ptr<IChipColorStrategy>(const std::shared_ptr<Slots>&,
-                                                                    const std::shared_ptr<PresetColorSettings>&)>
-        EmitRandom;
-    // The build-time strategy of a board, which keeps the initial board free of matches.
-    static inline std::function<std::shared_ptr<IChipColorStrategy>(const std::shared_ptr<Slots>&,
-                                                                    const std::shared_ptr<PresetColorSettings>&)>
-        EmitFixed;
+    virtual std::shared_ptr<IChipColorStrategy> MakeRandomStrategy(const std::shared_ptr<Slots>& slots,
+                                                                   const std::shared_ptr<PresetColorSettings>& colors) = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

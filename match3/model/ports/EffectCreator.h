@@ -38,4 +38,11 @@ public:
                                          Callbacks callbacks) = 0;
 };
 
+
+// No effect body exists without a window; contents that emit one get none, as they do for an
+// empty template name.
+class NoEffects final : public EffectCreator {
+public:
+    std::shared_ptr<Effect> Emit(Field&, const std::string&, platform::Vector2, Callbacks) override { return nullptr; }
+};
 }  // namespace ombrix::gameplay::match3

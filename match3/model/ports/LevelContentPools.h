@@ -14,4 +14,10 @@ public:
     virtual SpaceObject* Get(const std::string& bodyName) = 0;
 };
 
+
+// Without a window no body is made: every item goes without one.
+class NoBodyPools final : public LevelContentPools {
+public:
+    SpaceObject* Get(const std::string&) override { return nullptr; }
+};
 }  // namespace ombrix::gameplay::match3

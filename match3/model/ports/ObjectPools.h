@@ -42,4 +42,12 @@ public:
                                                                const std::string& bodyName) = 0;
 };
 
+
+// Bodies are not made without a window, so there is nothing to pool.
+class NoObjectPools final : public LevelContentObjectPoolContainers {
+public:
+    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+};
 }  // namespace ombrix::gameplay::match3

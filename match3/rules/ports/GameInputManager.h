@@ -9,4 +9,11 @@ public:
     virtual void OnFirstInputReceived() = 0;
 };
 
+
+// Counts the player's first moves, which a window's input manager would act on.
+class RecordingInput final : public GameInputManager {
+public:
+    void OnFirstInputReceived() override { ++firstInputs; }
+    int firstInputs = 0;
+};
 }  // namespace ombrix::gameplay::match3

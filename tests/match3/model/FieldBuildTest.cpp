@@ -81,6 +81,19 @@ public:
     ItemColorInfo GetColor(int2, ItemColorInfo current) override { return current; }
 };
 
+class FakeColorsMaker : public IBoardColorsMaker {
+public:
+    std::shared_ptr<PresetColorSettings> MakeColorSettings(platform::Instantiator&) override {
+        made = std::make_shared<FakeColors>();
+        return made;
+    }
+    std::shared_ptr<IChipColorStrategy> MakeRandomStrategy(const std::shared_ptr<Slots>&,
+                                                           const std::shared_ptr<PresetColorSettings>&) override {
+        return std::make_shared<FakeStrategy>();
+    }
+    std::shared_ptr<FakeColors> made;
+};
+
 class PushedChip : public velmora_test::FakeChip, public IChipImpulse {
 public:
     void AddImpuls(platform::Vector2 impulse) override { impulses.push_back(impulse); }
@@ -110,13 +123,6 @@ struct LevelBoards : ::testing::Test {
         LevelContentTypes::Register<FakeGameplay>("MatchThreeGameplay");
         LevelContentTypes::Register<FakePhysic>("RealisticChipPhysic");
         LevelContentTypes::Register<FakePalette>("ItemColorPalette");
-        PresetColorSettings::Emit = [this](platform::Instantiator*) {
-            colors = std::make_shared<FakeColors>();
-            return colors;
-        };
-        IChipColorStrategy::EmitRandom = [](const std::shared_ptr<Slots>&, const std::shared_ptr<PresetColorSettings>&) {
-            return std::make_shared<FakeStrategy>();
-        };
 
         const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
         loader = std::make_unique<GameplayPrefabsContainerLoader>(
@@ -130,6 +136,7 @@ struct LevelBoards : ::testing::Test {
         instantiator->bindInstance(container);
         instantiator->bindInstance(std::make_shared<GameplayItemCreator>(container, instantiator));
         instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoPools>());
+        instantiator->bindInstance<IBoardColorsMaker>(colorsMaker);
         GlobalCoroutine::Instance();
 
         controller.Construct(instantiator, carrier, nullptr, nullptr);
@@ -140,8 +147,6 @@ struct LevelBoards : ::testing::Test {
         fields.clear();
         Space::ResetAll();
         GlobalCoroutine::GetCore().Clear();
-        PresetColorSettings::Emit = nullptr;
-        IChipColorStrategy::EmitRandom = nullptr;
         // The container holds itself and the item creator that holds it.
         instantiator->bindInstance<platform::Instantiator>(nullptr);
         instantiator->bindInstance<GameplayItemCreator>(nullptr);
@@ -185,7 +190,9 @@ struct LevelBoards : ::testing::Test {
     std::unique_ptr<GameplayPrefabsContainerLoader> loader;
     std::shared_ptr<GameplayPrefabsContainer> container;
     std::shared_ptr<FakeArea> area = std::make_shared<FakeArea>();
-    std::shared_ptr<FakeColors> colors;
+    std::shared_ptr<FakeColorsMaker> colorsMaker = std::make_shared<FakeColorsMaker>();
+    // The settings of the last board built.
+    std::shared_ptr<FakeColors>& colors = colorsMaker->made;
     Controller controller;
     std::shared_ptr<PuzzleSpace> space;
     std::vector<std::shared_ptr<Field>> fields;
@@ -231,6 +238,17 @@ TEST_F(LevelBoards, TwoBoardsAreBuiltSideBySideAndFittedIntoTheArea) {
     EXPECT_EQ(colors->initialized, 1);
     EXPECT_TRUE(colors->palette) << "the shipped palette record \"CandyColors\" stands in for a missing one";
     EXPECT_TRUE(fields[1]->gameplay->ChipColorStrategy);
+}
+
+TEST_F(LevelBoards, AContainerWithoutAColoursMakerBuildsABoardWithoutColourSettings) {
+    instantiator->bindInstance<IBoardColorsMaker>(nullptr);
+    Build(AsciiLevel({AsciiField{"r g\nb y"}}));
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_FALSE(colors);
+    EXPECT_FALSE(fields[0]->fieldContext->GetArgument<PresetColorSettings>());
+    EXPECT_FALSE(fields[0]->gameplay->ChipColorStrategy) << "no play strategy without colour settings";
+    EXPECT_EQ(fields[0]->slots->all.size(), 4u);
+    EXPECT_TRUE(fields[0]->root->gameObject().activeSelf());
 }
 
 TEST_F(LevelBoards, ChipsAreColouredColumnByColumnFromTheBottom) {

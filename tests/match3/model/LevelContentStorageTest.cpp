@@ -152,14 +152,6 @@ TEST_F(StorageTest, AMissingContainerLeavesTheStorageUnloadedToTryAgain) {
 
 namespace {
 
-class RecordingAudio final : public AudioController {
-public:
-    void PlayOneShot(const std::string& category, const std::string& sound) override {
-        played.push_back(category + "/" + sound);
-    }
-    std::vector<std::string> played;
-};
-
 class NotContent {};
 
 // Declares no Construct: the instantiator injects the one of LevelContent.

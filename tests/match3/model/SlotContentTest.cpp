@@ -310,14 +310,6 @@ TEST(SlotContent, HideAndKillLeavesTheCellWithoutTheHubsDestructionEvents) {
     EXPECT_TRUE(board.stages.empty());
 }
 
-class RecordingAudio final : public AudioController {
-public:
-    void PlayOneShot(const std::string& category, const std::string& sound) override {
-        played.push_back(category + "/" + sound);
-    }
-    std::vector<std::string> played;
-};
-
 TEST(SlotContent, ABodyShowsItsContentAndItsSoundsPlayInTheBoardsCategory) {
     CellBoard board;
     auto audio = std::make_shared<RecordingAudio>();

@@ -34,24 +34,9 @@ constexpr const char* cascade = R"(
     g b r b
 )";
 
-// Collected items have neither an icon nor a widget to fly to: they arrive at once.
-class NoTopBar : public GameTopBarMissionController {
-public:
-    std::shared_ptr<MissionObjectUI> GetMissionObjectUI(const std::string&) override { return nullptr; }
-};
-class NoIcons : public LevelContentObjectPoolContainers {
-public:
-    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-};
-
+// The board's headless services: collected items have neither an icon nor a widget to fly to,
+// so they arrive at once.
 struct LastMove : velmora_test::PlayBoard {
-    LastMove() {
-        instantiator->bindInstance<GameTopBarMissionController>(std::make_shared<NoTopBar>());
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoIcons>());
-    }
-
     void Start(int redsToCollect, int greensToCollect) {
         AsciiField board{cascade};
         board.extensions = {ColourGoal(0, redsToCollect), ColourGoal(1, greensToCollect)};

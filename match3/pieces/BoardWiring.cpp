@@ -1,0 +1,65 @@
+#include "match3/pieces/BoardWiring.h"
+
+#include "match3/model/PuzzleSpace.h"
+#include "match3/pieces/ChipPieces.h"
+#include "match3/rules/CollectionGoal.h"
+#include "match3/rules/FallingRules.h"
+#include "match3/rules/LevelMovements.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/GlobalCoroutine.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// A binding that only points at an object its caller owns.
+template <class T>
+std::shared_ptr<T> View(T* object) {
+    return std::shared_ptr<T>(object, [](T*) {});
+}
+
+void RegisterClasses(platform::Instantiator& instantiator, const BoardServices& services) {
+    if (services.contentClasses) services.contentClasses();
+    MatchThreeRules::Install();
+    PuzzleSpace::Register(instantiator);
+    MatchThreeGameplay::Register(instantiator);
+    CollectionGoal::Register(instantiator);
+    LevelMovements::Register(instantiator);
+}
+
+void BindParts(platform::Instantiator& instantiator, const BoardServices& services) {
+    instantiator.bindInstance(View(&instantiator));
+    if (services.scene) instantiator.bindInstance(services.scene);
+    if (services.carrier) instantiator.bindInstance(services.carrier);
+    if (services.container) instantiator.bindInstance(services.container);
+    if (services.creator) instantiator.bindInstance(View(services.creator.get()));
+    if (services.store) instantiator.bindInstance(services.store);
+}
+
+void BindServices(platform::Instantiator& instantiator, const BoardServices& services) {
+    instantiator.bindInstance<AudioController>(services.audio);
+    instantiator.bindInstance<EffectCreator>(services.effects);
+    instantiator.bindInstance<LevelContentPools>(services.bodyPools);
+    instantiator.bindInstance<LevelContentObjectPoolContainers>(services.objectPools);
+    instantiator.bindInstance<InfectionController>(services.infection);
+    instantiator.bindInstance<GameTopBarMissionController>(services.topBar);
+    instantiator.bindInstance<GameInputManager>(services.input);
+    instantiator.bindInstance<IBoardColorsMaker>(services.colors);
+}
+
+}  // namespace
+
+void InstallBoardPieces() {
+    ChipPieces::Install();
+    FallingRules::Install();
+}
+
+void Bind(platform::Instantiator& instantiator, const BoardServices& services) {
+    RegisterClasses(instantiator, services);
+    BindParts(instantiator, services);
+    BindServices(instantiator, services);
+    GlobalCoroutine::Instance();
+    if (services.scene && services.loop) services.scene->attach(*services.loop);
+}
+
+}  // namespace ombrix::gameplay::match3

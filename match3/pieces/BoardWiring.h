@@ -1,0 +1,59 @@
+#pragma once
+// The board's wiring, one for the game and for the tests that play its boards: the classes
+// behind the records' names, the types the container makes, and every service a board asks its
+// container for. The services default to the stand-ins of a game without a window; the
+// caller's own parts (the scene, the level carrier, the templates, the item creator and the
+// content store) are bound as given, and the caller keeps owning them.
+#include <memory>
+
+#include "match3/model/GameplayItemCreator.h"
+#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/ScriptableLevel.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/LevelContentPools.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "match3/rules/MatchThreeRules.h"
+#include "match3/rules/ports/GameInputManager.h"
+#include "match3/rules/ports/GameTopBarMissionController.h"
+#include "match3/rules/ports/InfectionController.h"
+#include "platform/content/ContentStore.h"
+#include "platform/di/Instantiator.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Scene.h"
+
+namespace ombrix::gameplay::match3 {
+
+// The real chips and falling rules behind the records' names.
+void InstallBoardPieces();
+
+struct BoardServices {
+    // Registers the classes behind the records' names; a test may stand its own in their place.
+    void (*contentClasses)() = &InstallBoardPieces;
+
+    std::shared_ptr<platform::Scene> scene;
+    // Components on the boards' bodies take their frame updates from this loop, as on screen.
+    platform::FrameLoop* loop = nullptr;
+    std::shared_ptr<DataCarrier<ScriptableLevel>> carrier;
+    std::shared_ptr<GameplayPrefabsContainer> container;
+    // The item creator holds the container in turn: the container only gets a view of it.
+    std::shared_ptr<GameplayItemCreator> creator;
+    std::shared_ptr<platform::ContentStore> store;
+
+    std::shared_ptr<AudioController> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<EffectCreator> effects = std::make_shared<NoEffects>();
+    std::shared_ptr<LevelContentPools> bodyPools = std::make_shared<NoBodyPools>();
+    std::shared_ptr<LevelContentObjectPoolContainers> objectPools = std::make_shared<NoObjectPools>();
+    std::shared_ptr<InfectionController> infection = std::make_shared<NoInfectionController>();
+    std::shared_ptr<GameTopBarMissionController> topBar = std::make_shared<NoTopBar>();
+    std::shared_ptr<GameInputManager> input = std::make_shared<RecordingInput>();
+    std::shared_ptr<IBoardColorsMaker> colors = std::make_shared<MatchThreeBoardColors>();
+};
+
+// Registers the board's classes and binds its services in the container. The container hands
+// itself to what it builds; it gets a view of itself, since it does not own itself.
+void Bind(platform::Instantiator& instantiator, const BoardServices& services);
+
+}  // namespace ombrix::gameplay::match3
