@@ -102,8 +102,7 @@ std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
     auto* fall = dynamic_cast<IChipFallLog*>(&chip);
     const std::optional<ChipFallLog> kept = fall ? std::optional(fall->GetFallLog()) : std::nullopt;
     const auto value = [&kept](auto member) { return kept ? Text((*kept).*member) : std::string(); };
-    const SlotModule* module = chip.slotModule();
-    const auto current = module ? module->Slot() : nullptr;
+    const auto current = chip.currentSlot();
     const auto next = kept ? kept->nextSlot : nullptr;
 
     std::string text = fmt::format("Chip Data({0}) ", index);

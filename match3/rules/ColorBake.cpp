@@ -10,9 +10,9 @@
 #include "match3/model/SlotInfo.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
 #include "platform/base/InsertionMap.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -47,7 +47,7 @@ void ColorBake::Bake(LiveContext& context) {
     const auto layout = context.GetArgument<Level>();
     const auto settings = LevelColorSettings::Of(context);
     if (!record || !layout || !settings) {
-        platform::Log::exception("EXCEPTION! ColorBake.Bake: the board has no level record, layout or colour settings");
+        LogException("ColorBake.Bake", "the board has no level record, layout or colour settings");
         return;
     }
     random = brintel::utilities::QRandom(layout->randomSeed);
