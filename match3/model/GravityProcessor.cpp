@@ -133,6 +133,35 @@ std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
     return text;
 }
 
+// A chip still falling, off its cell's centre or being destroyed keeps the fall going.
+bool AnyInMotion(const Chips& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) {
+        return !Stable(*chip) || !Centered(*chip) || chip->destroying();
+    });
+}
+
+bool AnySimulating(const Chips& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
+}
+
+void StopChipsAtRest(const Chips& chips) {
+    for (const auto& chip : chips) {
+        auto* motion = Motion(*chip);
+        if (!motion) continue;
+        // Only a chip at rest is stopped: a stable one may still glide to its centre, and
+        // stopping it there would leave it short.
+        if (motion->IsAtRest())
+            motion->StopSimulation();
+        else
+            motion->StartSimulation(-1.0f);
+    }
+}
+
+void RemoveDeadContents(const Slots& slots) {
+    for (const auto& [coordinate, slot] : slots.all)
+        if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
+}
+
 }  // namespace
 
 std::map<int32_t, std::string> GravityProcessor::GetDebugLog() {
@@ -247,10 +276,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
 
         for (;;) {
             const bool generated = self->generator->Generate();
-            const bool moving = std::any_of(tracked->begin(), tracked->end(), [](const std::shared_ptr<Chip>& chip) {
-                return !Stable(*chip) || !Centered(*chip) || chip->destroying();
-            });
-            if (!generated && !moving) {
+            if (!generated && !AnyInMotion(*tracked)) {
                 onGenerate.disconnect();
                 onEmitBomb.disconnect();
                 throttle.ResetTimer();
@@ -266,21 +292,8 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
 
         bool refill = false;
         for (;;) {
-            const bool simulating = std::any_of(tracked->begin(), tracked->end(),
-                                                [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
-            if (!simulating) break;
-            if (throttle.GetAccess()) {
-                for (const auto& chip : *tracked) {
-                    auto* motion = Motion(*chip);
-                    if (!motion) continue;
-                    // Only a chip at rest is stopped: a stable one may still glide to its centre,
-                    // and stopping it there would leave it short.
-                    if (motion->IsAtRest())
-                        motion->StopSimulation();
-                    else
-                        motion->StartSimulation(-1.0f);
-                }
-            }
+            if (!AnySimulating(*tracked)) break;
+            if (throttle.GetAccess()) StopChipsAtRest(*tracked);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
                 refill = true;
@@ -294,10 +307,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
                 if (const auto reactions = Reactions::Get(self->field.lock())) reactions->Fill(Reaction::Type::Gravity);
             }
         }
-        if (self->slots) {
-            for (const auto& [coordinate, slot] : self->slots->all)
-                if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
-        }
+        if (self->slots) RemoveDeadContents(*self->slots);
     }
 }
 
