@@ -40,6 +40,18 @@ bool MatchesSide(const ColorBake::Nears& nears, Side side, int32_t color) {
     return false;
 }
 
+// Hands the colour of every coloured content the layout places to `paint`, cell by cell.
+template <class Paint>
+void ForEachContentColour(const Level& layout, Paint paint) {
+    for (const auto& info : layout.slots) {
+        if (!info) continue;
+        for (const auto& content : info->Content()) {
+            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
+            if (variable) paint(variable->info);
+        }
+    }
+}
+
 }  // namespace
 
 void ColorBake::Bake(LiveContext& context) {
@@ -90,22 +102,14 @@ void ColorBake::Bake(LiveContext& context) {
         }
     }
 
-    for (const auto& info : layout->slots) {
-        if (!info) continue;
-        for (const auto& content : info->Content()) {
-            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
-            if (variable && variable->info.type == ItemColor::KnownRandom)
-                variable->info = ItemColorInfo::ByID(brintel::utilities::QRandomExtensions::GetRandom(possible, &random));
-        }
-    }
-    for (const auto& info : layout->slots) {
-        if (!info) continue;
-        for (const auto& content : info->Content()) {
-            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
-            if (variable && variable->info.type == ItemColor::Known)
-                variable->info = ItemColorInfo::ByID(settings->Convert(variable->info.ID));
-        }
-    }
+    // Two passes: a colour drawn in the first is converted by the settings in the second.
+    ForEachContentColour(*layout, [&](ItemColorInfo& colour) {
+        if (colour.type == ItemColor::KnownRandom)
+            colour = ItemColorInfo::ByID(brintel::utilities::QRandomExtensions::GetRandom(possible, &random));
+    });
+    ForEachContentColour(*layout, [&](ItemColorInfo& colour) {
+        if (colour.type == ItemColor::Known) colour = ItemColorInfo::ByID(settings->Convert(colour.ID));
+    });
 }
 
 std::vector<int32_t> MatchThreeColorBake::ColorGeneration(const std::vector<int32_t>& possibleColors,
