@@ -6,6 +6,7 @@
 #include "match3/model/LevelContent.h"
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelContentTypes.h"
+#include "match3/runtime/EngineException.h"
 #include "platform/base/Log.h"
 #include "platform/di/Instantiator.h"
 
@@ -65,8 +66,8 @@ void ContentInfo::LoadVariables(const std::vector<ContentInfoVariableData>& reco
         const auto& record = records[i];
         const ContentInfoVariableType* type = nullptr;
         if (!ContentInfoData::GetVariableType(record.variableTypeID, type)) {
-            platform::Log::exception("EXCEPTION! ContentInfo.LoadData: Could not find variable type with given id '" +
-                                     record.variableTypeID + "'");
+            LogException("ContentInfo.LoadData",
+                         "Could not find variable type with given id '" + record.variableTypeID + "'");
             continue;
         }
         auto variable = type->Create();

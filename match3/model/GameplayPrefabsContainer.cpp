@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/base/Log.h"
+#include "match3/runtime/EngineException.h"
 
 namespace ombrix::gameplay::match3 {
 
 void GameplayPrefabsContainer::LogError(const std::string& report) {
-    platform::Log::exception("EXCEPTION! GameplayPrefabsContainer: " + report);
+    LogException("GameplayPrefabsContainer", report);
 }
 
 const GameplayPrefabsContainer::Scriptables::value_type* GameplayPrefabsContainer::FindEntry(std::string_view contentId) const {

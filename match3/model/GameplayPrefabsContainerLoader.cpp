@@ -22,7 +22,7 @@ std::shared_ptr<GameplayPrefabsContainer> GameplayPrefabsContainerLoader::Load()
         failure = "the asset is not a GameplayPrefabsContainer";
     }
     if (!failure.empty()) {
-        platform::Log::error(fmt::format(fmt::runtime("Failed to load {0}. {1}"), AssetKey, failure));
+        platform::Log::error(fmt::format("Failed to load {0}. {1}", AssetKey, failure));
         return nullptr;
     }
     // The container holds every content of the game, so one record's bad member does not stop

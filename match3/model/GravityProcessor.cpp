@@ -102,8 +102,7 @@ std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
     auto* fall = dynamic_cast<IChipFallLog*>(&chip);
     const std::optional<ChipFallLog> kept = fall ? std::optional(fall->GetFallLog()) : std::nullopt;
     const auto value = [&kept](auto member) { return kept ? Text((*kept).*member) : std::string(); };
-    const SlotModule* module = chip.slotModule();
-    const auto current = module ? module->Slot() : nullptr;
+    const auto current = chip.currentSlot();
     const auto next = kept ? kept->nextSlot : nullptr;
 
     std::string text = fmt::format("Chip Data({0}) ", index);
@@ -132,6 +131,35 @@ std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
     text += SlotLog("NextSlot", next);
     text += "NextSlot.HasBlock: " + (next ? Text(next->HasBaseContent<Block>()) : "") + "\n";
     return text;
+}
+
+// A chip still falling, off its cell's centre or being destroyed keeps the fall going.
+bool AnyInMotion(const Chips& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) {
+        return !Stable(*chip) || !Centered(*chip) || chip->destroying();
+    });
+}
+
+bool AnySimulating(const Chips& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
+}
+
+void StopChipsAtRest(const Chips& chips) {
+    for (const auto& chip : chips) {
+        auto* motion = Motion(*chip);
+        if (!motion) continue;
+        // Only a chip at rest is stopped: a stable one may still glide to its centre, and
+        // stopping it there would leave it short.
+        if (motion->IsAtRest())
+            motion->StopSimulation();
+        else
+            motion->StartSimulation(-1.0f);
+    }
+}
+
+void RemoveDeadContents(const Slots& slots) {
+    for (const auto& [coordinate, slot] : slots.all)
+        if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
 }
 
 }  // namespace
@@ -248,10 +276,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
 
         for (;;) {
             const bool generated = self->generator->Generate();
-            const bool moving = std::any_of(tracked->begin(), tracked->end(), [](const std::shared_ptr<Chip>& chip) {
-                return !Stable(*chip) || !Centered(*chip) || chip->destroying();
-            });
-            if (!generated && !moving) {
+            if (!generated && !AnyInMotion(*tracked)) {
                 onGenerate.disconnect();
                 onEmitBomb.disconnect();
                 throttle.ResetTimer();
@@ -267,21 +292,8 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
 
         bool refill = false;
         for (;;) {
-            const bool simulating = std::any_of(tracked->begin(), tracked->end(),
-                                                [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
-            if (!simulating) break;
-            if (throttle.GetAccess()) {
-                for (const auto& chip : *tracked) {
-                    auto* motion = Motion(*chip);
-                    if (!motion) continue;
-                    // Only a chip at rest is stopped: a stable one may still glide to its centre,
-                    // and stopping it there would leave it short.
-                    if (motion->IsAtRest())
-                        motion->StopSimulation();
-                    else
-                        motion->StartSimulation(-1.0f);
-                }
-            }
+            if (!AnySimulating(*tracked)) break;
+            if (throttle.GetAccess()) StopChipsAtRest(*tracked);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
                 refill = true;
@@ -295,10 +307,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
                 if (const auto reactions = Reactions::Get(self->field.lock())) reactions->Fill(Reaction::Type::Gravity);
             }
         }
-        if (self->slots) {
-            for (const auto& [coordinate, slot] : self->slots->all)
-                if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
-        }
+        if (self->slots) RemoveDeadContents(*self->slots);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "match3/model/GameplayPrefabsContainerLoader.h"
 #include "match3/model/LevelContentTypes.h"
 #include "match3/model/dataholders/SlotContentData.h"
-#include "platform/base/Log.h"
+#include "match3/runtime/EngineException.h"
 #include "platform/content/ContentStore.h"
 
 namespace ombrix::gameplay::match3 {
@@ -40,8 +40,9 @@ void LevelContentStorage::Load() {
         if (!record) continue;
         const LevelContentTypes::Entry* type = LevelContentTypes::Find(record->ReferenceType());
         if (!type) {
-            platform::Log::exception("EXCEPTION! LevelContentStorage.Load: Could not create content of type '" +
-                                     std::string(record->ReferenceType()) + "' for id '" + record->ID + "'");
+            LogException("LevelContentStorage.Load", "Could not create content of type '" +
+                                                      std::string(record->ReferenceType()) + "' for id '" +
+                                                      record->ID + "'");
             continue;
         }
         auto content = type->create();
@@ -49,8 +50,8 @@ void LevelContentStorage::Load() {
         const auto slotData = std::dynamic_pointer_cast<const dataholders::SlotContentData>(record);
         content->SetShortName(slotData ? std::optional<std::string>(slotData->ShortName) : std::nullopt);
         if (!loaded.tryAdd(content->ID(), content)) {
-            platform::Log::exception("EXCEPTION! LevelContentStorage.Load: Duplicate content id '" + content->ID() +
-                                     "'; the first one is kept");
+            LogException("LevelContentStorage.Load",
+                         "Duplicate content id '" + content->ID() + "'; the first one is kept");
         }
     }
     _items = std::move(loaded);

@@ -499,8 +499,8 @@ void LevelGameplay::ForceNoPossibleMoves() {
 }
 
 std::string LevelGameplay::GetStateLog() const {
-    std::string text = fmt::format(fmt::runtime("State: {0}\n"), match3::ToString(state_));
-    text += fmt::format(fmt::runtime("Slot locks: {0}\n"), slots ? std::to_string(slots->currentLockCount) : "");
+    std::string text = fmt::format("State: {0}\n", match3::ToString(state_));
+    text += fmt::format("Slot locks: {0}\n", slots ? std::to_string(slots->currentLockCount) : "");
     const auto owner = context();
     const auto pool = owner ? owner->GetArgument<IMatchingPool>() : nullptr;
     text += "Match.Pool size: " + (pool ? pool->GetDebugLog() : std::string());

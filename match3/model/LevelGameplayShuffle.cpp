@@ -27,11 +27,6 @@ std::string ColorText(const ItemColorInfo& info) {
     return "(" + std::to_string(static_cast<int32_t>(info.type)) + ", " + std::to_string(info.ID) + ")";
 }
 
-std::shared_ptr<Slot> SlotOf(const Chip& chip) {
-    const SlotModule* module = chip.slotModule();
-    return module ? module->Slot() : nullptr;
-}
-
 template <class T>
 void RemoveFirst(std::vector<T>& list, const T& item) {
     const auto found = std::find(list.begin(), list.end(), item);
@@ -126,7 +121,7 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
     if (groups.size() == 1) {
         failReason = "There is only one color (" + ColorText(chosen.first) + ")." + "\n Participants: ";
         for (const auto& chip : chips) {
-            const auto slot = SlotOf(*chip);
+            const auto slot = chip->currentSlot();
             failReason += (slot ? slot->coordinate.ToString() : std::string()) + ", ";
         }
         platform::Log::exception("Shuffle failed with reason: " + failReason + "Returning...");

@@ -15,11 +15,14 @@ namespace {
 
 using State = LevelGameplay::State;
 
-void LogVerdict(const LevelGameplayTask& task, const LevelGameplay& gameplay, const char* text) {
+// The verdict's text takes the script's order, the script's id and the fail reason, in that order.
+using VerdictFormat = fmt::format_string<int32_t, std::string, const std::string&>;
+
+void LogVerdict(const LevelGameplayTask& task, const LevelGameplay& gameplay, VerdictFormat text) {
     const auto owner = task.context();
     const auto script = owner ? owner->GetArgument<ILevelScriptOrdered>() : nullptr;
     if (!script) return;
-    platform::Log::info(fmt::format(fmt::runtime(text), script->order(), script->ID(), gameplay.failReason));
+    platform::Log::info(fmt::format(text, script->order(), script->ID(), gameplay.failReason));
 }
 
 platform::Routine Complete(std::shared_ptr<LevelGameplayTask> self) {

@@ -373,7 +373,7 @@ LevelLoadResult LoadLevel(const platform::ContentStore& store, const GameplayPre
     const auto loaded = store.loadJson(key);
     if (!loaded.ok()) {
         LevelLoadResult result;
-        result.error = fmt::format(fmt::runtime("Failed to load {0}. {1}"), key, loaded.error);
+        result.error = fmt::format("Failed to load {0}. {1}", key, loaded.error);
         platform::Log::error(result.error);
         return result;
     }

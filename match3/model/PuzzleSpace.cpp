@@ -9,9 +9,9 @@
 #include "match3/model/GameplayPrefabsContainer.h"
 #include "match3/model/ProcessLocker.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/SpacePhysicalItem.h"
 #include "match3/runtime/TouchControlProvider.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -27,7 +27,7 @@ void PuzzleSpace::Start(platform::Instantiator& instantiator) {
         for (const auto& space : std::vector<std::shared_ptr<Space>>(all()))
             if (std::dynamic_pointer_cast<PuzzleSpace>(space)) space->Destroy();
     } catch (const std::exception& failure) {
-        platform::Log::exception(std::string("EXCEPTION! PuzzleSpace.Start: ") + failure.what());
+        LogException("PuzzleSpace.Start", failure.what());
     }
     Show<PuzzleSpace>(instantiator);
 }

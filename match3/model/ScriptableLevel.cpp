@@ -78,11 +78,11 @@ std::string ScriptableLevel::ToString() const {
 }
 
 std::string ScriptableLevel::GetAssetKeyFor(int32_t levelNumber) {
-    return fmt::format(fmt::runtime("{0}{1}"), LevelFilePrefix, levelNumber);
+    return fmt::format("{0}{1}", LevelFilePrefix, levelNumber);
 }
 
 std::string ScriptableLevel::GetFileNameFor(int32_t levelNumber) {
-    return fmt::format(fmt::runtime("{0}{1}{2}"), LevelFilePrefix, levelNumber, LevelFileExtension);
+    return fmt::format("{0}{1}{2}", LevelFilePrefix, levelNumber, LevelFileExtension);
 }
 
 const platform::JsonFields<ScriptableLevel>& ScriptableLevel::jsonFields() {

@@ -28,9 +28,7 @@ namespace {
 
 // The coordinate of the cell a content's module names, or one below the origin when none.
 int2 ModuleCoordinate(const SlotContent& content) {
-    const SlotModule* module = content.slotModule();
-    if (module == nullptr) return int2::down;
-    auto slot = module->Slot();
+    const auto slot = content.currentSlot();
     return slot ? slot->coordinate : int2::down;
 }
 

@@ -42,6 +42,11 @@ SlotModule* SlotContent::slotModule() const {
     return _slotModule;
 }
 
+std::shared_ptr<Slot> SlotContent::currentSlot() const {
+    const SlotModule* module = slotModule();
+    return module ? module->Slot() : nullptr;
+}
+
 platform::Vector2 SlotContent::localPosition() const {
     const SlotModule* module = slotModule();
     return module ? position() - module->Position() : position();
@@ -71,8 +76,7 @@ void SlotContent::BreakParent(bool fromHintCalculation) {
 }
 
 void SlotContent::OnChangeSlot() {
-    SlotModule* module = slotModule();
-    OnChangedSlot.raise(module ? module->Slot() : nullptr);
+    OnChangedSlot.raise(currentSlot());
 }
 
 void SlotContent::InitializeColor() {

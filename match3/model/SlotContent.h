@@ -123,6 +123,8 @@ public:
 
     // The module the content stands by: the temporary one during a trial swap.
     SlotModule* slotModule() const;
+    // The cell the content stands in now: its module's slot, none while it is in no cell.
+    std::shared_ptr<Slot> currentSlot() const;
     void SetSlotModule(SlotModule* module) { _slotModule = module; }
     platform::Vector2 localPosition() const;
     void SetLocalPosition(platform::Vector2 value);

@@ -14,6 +14,7 @@
 #include "match3/model/ports/ChipMotion.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/model/ports/Shuffled.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/Space.h"
 #include "match3/runtime/Wait.h"
@@ -29,6 +30,33 @@ constexpr float shuffleWindow = 0.5f;
 int64_t FrameNumber() {
     const auto* loop = platform::FrameLoop::main();
     return loop ? loop->time().frameCount() : 0;
+}
+
+void FailLevel(LevelGameplay& gameplay) {
+    gameplay.SetFailReason(LevelGameplay::FailReason::Context);
+    gameplay.NextTask<LevelFailedTask>();
+}
+
+// The automatic shuffle of a board without moves. A board that cannot be shuffled ends the level
+// as having no possible moves: false then, and the turn loop stops.
+bool AutoShuffle(const std::shared_ptr<LevelGameplay>& gameplay, LevelEvents* events) {
+    std::string reason;
+    const std::weak_ptr<LevelGameplay> weak = gameplay;
+    const bool shuffled = gameplay->TryShuffle(
+        [weak] {
+            if (const auto owner = weak.lock()) owner->SetState(LevelGameplayState::MatchingAllowed, true);
+        },
+        reason, false);
+    if (shuffled) return true;
+    if (gameplay->AllowToMoveByLimiter()) {
+        LogException(
+            "Level is fail but user still has remaining moves. Also we couldn't shuffle for given reason: " + reason);
+        WaitProcessor::OnShuffleFailed.raise("AutoShuffle", reason);
+    }
+    gameplay->SetFailReason(LevelGameplay::FailReason::Shuffle);
+    if (events) events->onShuffleIsNotPossible();
+    gameplay->NextTask<NoPossibleMovesTask>();
+    return false;
 }
 
 }  // namespace
@@ -165,8 +193,7 @@ platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
             continue;
         }
         if (gameplay->IsGoalFailed()) {
-            gameplay->SetFailReason(LevelGameplay::FailReason::Context);
-            gameplay->NextTask<LevelFailedTask>();
+            FailLevel(*gameplay);
             co_return;
         }
         {
@@ -189,10 +216,10 @@ platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
             return owner && owner->interactionLayer;
         };
         if (!gameplay->IsThereAnyPotentialTurns() && !interactionLayer()) {
-            std::string text = fmt::format(fmt::runtime("We can't make a move. Will wait till we can shuffle. {0}\n"),
+            std::string text = fmt::format("We can't make a move. Will wait till we can shuffle. {0}\n",
                                            FrameNumber());
             while (!self->ShouldShuffle()) co_yield nullptr;
-            text += fmt::format(fmt::runtime("We can shuffle now. {0}\n"), FrameNumber());
+            text += fmt::format("We can shuffle now. {0}\n", FrameNumber());
             // The board must stay calm for the whole window, counted in the engine's frame time.
             float timer = 0.0f;
             bool shouldShuffle = true;
@@ -201,31 +228,12 @@ platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
                 timer += EngineDeltaTime();
                 shouldShuffle = self->ShouldShuffle();
             } while (shouldShuffle && timer < shuffleWindow);
-            text += fmt::format(fmt::runtime("shouldShuffle before: {0}\n"), shouldShuffle);
+            text += fmt::format("shouldShuffle before: {0}\n", shouldShuffle);
             const bool decision = shouldShuffle && !gameplay->IsThereAnyPotentialTurns();
-            text += fmt::format(fmt::runtime("shouldShuffle after: {0}\n"), decision);
+            text += fmt::format("shouldShuffle after: {0}\n", decision);
             platform::Log::info(text);
             if (decision && !gameplay->IsThereAnyPotentialTurns() && !interactionLayer()) {
-                std::string reason;
-                const std::weak_ptr<LevelGameplay> weak = gameplay;
-                const bool shuffled = gameplay->TryShuffle(
-                    [weak] {
-                        if (const auto owner = weak.lock()) owner->SetState(State::MatchingAllowed, true);
-                    },
-                    reason, false);
-                if (!shuffled) {
-                    if (gameplay->AllowToMoveByLimiter()) {
-                        platform::Log::exception(
-                            "EXCEPTION! Level is fail but user still has remaining moves. Also we couldn't shuffle "
-                            "for given reason: " +
-                            reason);
-                        OnShuffleFailed.raise("AutoShuffle", reason);
-                    }
-                    gameplay->SetFailReason(LevelGameplay::FailReason::Shuffle);
-                    if (events) events->onShuffleIsNotPossible();
-                    gameplay->NextTask<NoPossibleMovesTask>();
-                    co_return;
-                }
+                if (!AutoShuffle(gameplay, events.get())) co_return;
                 if (const auto owner = board()) {
                     auto feedback = owner->Feedback(gameplay->shuffleText);
                     co_yield feedback;
@@ -265,8 +273,7 @@ platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
             continue;
         }
         if (self->CheckIfLose()) {
-            gameplay->SetFailReason(LevelGameplay::FailReason::Context);
-            gameplay->NextTask<LevelFailedTask>();
+            FailLevel(*gameplay);
             co_return;
         }
     }

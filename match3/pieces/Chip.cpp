@@ -88,8 +88,7 @@ bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
 
 std::shared_ptr<Slot> Chip::GetNextSlot() {
     if (!IsAlive()) return nullptr;
-    const SlotModule* module = slotModule();
-    const auto slot = module ? module->Slot() : nullptr;
+    const auto slot = currentSlot();
     if (!slot || !slot->IsAlive()) return nullptr;
     if (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>()) return nullptr;
     if (slot->falling.empty() || !physic) return nullptr;
@@ -192,8 +191,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         const auto board = self->gameplay.lock();
         const bool playing = board && board->IsPlaying();
         if (!self->enabled() || !playing || (destroyable && self->destroying())) continue;
-        const SlotModule* module = self->slotModule();
-        if (!module || !module->Slot()) co_return;
+        if (!self->currentSlot()) co_return;
         if (self->isMovementSuspended) continue;
         self->GravityReaction();
 

@@ -71,8 +71,7 @@ void SimpleChip::SetOverlay(const platform::Sprite& sprite) {
 
 void SimpleChip::OnLand() {
     B_Match1::OnLand();
-    const SlotModule* module = slotModule();
-    const auto slot = module ? module->Slot() : nullptr;
+    const auto slot = currentSlot();
     if (!slot || slot->incoming.empty()) return;
     const auto trigger = LandingTrigger(slot->incoming.begin()->first);
     if (!trigger) return;

@@ -21,6 +21,7 @@
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/EngineException.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
@@ -146,8 +147,7 @@ ItemColorInfo ChipColorStrategyFixed::GetColor(int2 coordinates, ItemColorInfo) 
 }
 
 ItemColorInfo ChipColorStrategyFixed::ColorOnEntry(const SlotContent& content, ItemColorInfo current) {
-    const auto* module = content.slotModule();
-    const auto slot = module ? module->Slot() : nullptr;
+    const auto slot = content.currentSlot();
     return slot ? GetColor(slot->coordinate, current) : current;
 }
 
@@ -159,13 +159,13 @@ ItemColorInfo ChipColorStrategyRandom::GetColor(int2, ItemColorInfo colorInfo) {
         if (!ColorSettings) throw std::logic_error("no colour settings");
         id = ColorSettings->GetRandomColorID(nullptr);
     } catch (const std::exception& error) {
-        platform::Log::exception(fmt::format("EXCEPTION! {0}: {1}", "ChipColorStrategyRandom", error.what()));
+        LogException("ChipColorStrategyRandom", error.what());
         id = ColorSettings ? ColorSettings->Convert(0) : -1;
         if (id == -1) {
-            platform::Log::exception("EXCEPTION! RandomColorId is -1, this is not supported! Will try to get first color.");
+            LogException("RandomColorId is -1, this is not supported! Will try to get first color.");
             id = ColorSettings && !ColorSettings->dictionary.empty() ? ColorSettings->dictionary.begin()->second : 0;
             if (id == -1) {
-                platform::Log::exception("EXCEPTION! RandomColorId is STILL -1! Will return 0.");
+                LogException("RandomColorId is STILL -1! Will return 0.");
                 id = 0;
             }
         }

@@ -23,8 +23,8 @@
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
-#include "platform/base/Log.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -52,11 +52,6 @@ std::shared_ptr<LevelContent> PrototypeOf(const ContentInfo& info) {
 }  // namespace
 
 // ---- base ----
-
-std::shared_ptr<Slot> ChipGeneratorBase::slot() const {
-    const auto* module = slotModule();
-    return module ? module->Slot() : nullptr;
-}
 
 void ChipGeneratorBase::BorrowMakersFromGameplay() {
     const auto context = this->context();
@@ -91,7 +86,7 @@ void ChipGeneratorBase::OnRemoveFromSpace(Space& left) {
 void ChipGeneratorBase::OnChangeSlot() {
     ChipGenerator::OnChangeSlot();
     const auto board = field.lock();
-    const auto cell = slot();
+    const auto cell = currentSlot();
     if (!board || !cell) return;
     // Keyed by place: a generator's draws depend only on the board's seed and where it stands.
     const std::string key = fmt::format("Generator_({}, {})", cell->coordinate.X(), cell->coordinate.Y());
@@ -99,7 +94,7 @@ void ChipGeneratorBase::OnChangeSlot() {
 }
 
 bool ChipGeneratorBase::IsActual() const {
-    const auto cell = slot();
+    const auto cell = currentSlot();
     if (!enabled() || !cell || !cell->enabled()) return false;
     for (const auto& [side, near] : cell->nearSlot) {
         const auto neighbour = near.lock();
@@ -123,12 +118,12 @@ bool ChipGeneratorBase::IsEmpty() const {
 }
 
 bool ChipGeneratorBase::IsReadyToGenerate() const {
-    const auto cell = slot();
+    const auto cell = currentSlot();
     return IsEmpty() && cell && !cell->Locked;
 }
 
 std::optional<ContentInfo> ChipGeneratorBase::GetNext() {
-    if (const auto cell = slot())
+    if (const auto cell = currentSlot())
         if (const auto modifiers = cell->GetAllContent<SlotModifier>())
             for (const auto& modifier : *modifiers)
                 if (const auto charge = std::dynamic_pointer_cast<ChipGeneratorCharge>(modifier)) {
@@ -139,7 +134,7 @@ std::optional<ContentInfo> ChipGeneratorBase::GetNext() {
 }
 
 platform::Vector2 ChipGeneratorBase::GetPositionOffset() const {
-    const auto cell = slot();
+    const auto cell = currentSlot();
     if (!cell || cell->falling.empty()) return {0.0f, 0.0f};
     switch (cell->falling.begin()->first) {
         case Side::Right: return {-GRAVITY_OFFSET, 0.0f};
@@ -158,7 +153,7 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
     if (!IsReadyToGenerate() || !info) return nullptr;
     const auto prototype = PrototypeOf(*info);
     const auto board = field.lock();
-    const auto cell = slot();
+    const auto cell = currentSlot();
     if (!prototype || !board || !cell || !GameplayItemCreator) return nullptr;
 
     const std::type_index type(typeid(*prototype));
@@ -217,7 +212,7 @@ ContentInfo DefaultChipGenerator::CreateChipInfo(int32_t id) const {
 
 std::optional<ContentInfo> DefaultChipGenerator::GetNextChipInfo() {
     if (auto* weighted = dynamic_cast<ChipColorStrategyWeightedRandom*>(ChipColorStrategy.get())) {
-        const auto cell = slot();
+        const auto cell = currentSlot();
         const ItemColorInfo color = weighted->GetColor(cell ? cell->coordinate : int2(-1, -1), ItemColorInfo{ItemColor::KnownRandom, 0});
         return CreateChipInfo(color.ID);
     }
@@ -262,13 +257,13 @@ void ExtendedChipGenerator::SetupVariable(const std::shared_ptr<ContentInfoVaria
 
 void ExtendedChipGenerator::OnChangeSlot() {
     ChipGeneratorBase::OnChangeSlot();
-    const auto cell = slot();
+    const auto cell = currentSlot();
     fallingCalculated = cell ? cell->onCalculateFallingSlot.connect([this] { OnCalculateFallingSlot(); })
                              : platform::Connection();
 }
 
 void ExtendedChipGenerator::OnCalculateFallingSlot() {
-    const auto cell = slot();
+    const auto cell = currentSlot();
     orientationSide = Side::Null;
     if (cell)
         for (const auto& [side, target] : cell->falling)
@@ -307,8 +302,8 @@ std::vector<std::string> ExtendedChipGenerator::GetIcons() const {
                                     ? std::dynamic_pointer_cast<const dataholders::SlotContentData>(record)
                                     : nullptr;
         if (!slotRecord) {
-            platform::Log::exception("EXCEPTION! ExtendedChipGenerator.EmitBody: Could not get scriptable data for given id '" +
-                                     prototype->ID() + "'. Returning null...");
+            LogException("ExtendedChipGenerator.EmitBody",
+                         "Could not get scriptable data for given id '" + prototype->ID() + "'. Returning null...");
             continue;
         }
         icons.push_back(slotRecord->MiniIcon);

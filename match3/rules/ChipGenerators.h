@@ -71,7 +71,6 @@ public:
     void OnChangeSlot() override;
 
 protected:
-    std::shared_ptr<Slot> slot() const;
     // A generator placed from a level record is made without injection: it makes its chips
     // with the board's own makers, which the gameplay holds.
     void BorrowMakersFromGameplay();

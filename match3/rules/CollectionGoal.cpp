@@ -162,8 +162,7 @@ int32_t CollectionGoal::MatchingOnBoard() const {
     int32_t found = 0;
     for (const auto& content : owner->GetAll<SlotContent>()) {
         if (!content->IsAlive()) continue;
-        const auto* module = content->slotModule();
-        if (!module || !module->Slot()) continue;
+        if (!content->currentSlot()) continue;
         if (dynamic_cast<const IDestroyable*>(content.get()) && content->destroying()) continue;
         if (ContentFilter(*content)) ++found;
     }

@@ -7,11 +7,11 @@
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
+#include "match3/runtime/EngineException.h"
 #include "platform/di/Instantiator.h"
 #include "match3/model/SlotContent.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "platform/base/Log.h"
 #include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
@@ -56,7 +56,7 @@ std::optional<platform::Sprite> ColoredCollectionGoalForCollectorItem::GetIcon()
     if (icon) return icon;
     const auto record = CollectorRecord(GameplayPrefabsContainer.get(), "E_Collector_22");
     if (!record) {
-        platform::Log::exception("EXCEPTION! Could not find collector item scriptable data. Returning...");
+        LogException("Could not find collector item scriptable data. Returning...");
         return std::nullopt;
     }
     const int32_t id = colorInfo_.ID;

@@ -10,9 +10,9 @@
 #include "match3/model/SlotInfo.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
 #include "platform/base/InsertionMap.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -40,6 +40,18 @@ bool MatchesSide(const ColorBake::Nears& nears, Side side, int32_t color) {
     return false;
 }
 
+// Hands the colour of every coloured content the layout places to `paint`, cell by cell.
+template <class Paint>
+void ForEachContentColour(const Level& layout, Paint paint) {
+    for (const auto& info : layout.slots) {
+        if (!info) continue;
+        for (const auto& content : info->Content()) {
+            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
+            if (variable) paint(variable->info);
+        }
+    }
+}
+
 }  // namespace
 
 void ColorBake::Bake(LiveContext& context) {
@@ -47,7 +59,7 @@ void ColorBake::Bake(LiveContext& context) {
     const auto layout = context.GetArgument<Level>();
     const auto settings = LevelColorSettings::Of(context);
     if (!record || !layout || !settings) {
-        platform::Log::exception("EXCEPTION! ColorBake.Bake: the board has no level record, layout or colour settings");
+        LogException("ColorBake.Bake", "the board has no level record, layout or colour settings");
         return;
     }
     random = brintel::utilities::QRandom(layout->randomSeed);
@@ -90,22 +102,14 @@ void ColorBake::Bake(LiveContext& context) {
         }
     }
 
-    for (const auto& info : layout->slots) {
-        if (!info) continue;
-        for (const auto& content : info->Content()) {
-            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
-            if (variable && variable->info.type == ItemColor::KnownRandom)
-                variable->info = ItemColorInfo::ByID(brintel::utilities::QRandomExtensions::GetRandom(possible, &random));
-        }
-    }
-    for (const auto& info : layout->slots) {
-        if (!info) continue;
-        for (const auto& content : info->Content()) {
-            const auto variable = content ? content->GetVariable<ColoredVariable>() : nullptr;
-            if (variable && variable->info.type == ItemColor::Known)
-                variable->info = ItemColorInfo::ByID(settings->Convert(variable->info.ID));
-        }
-    }
+    // Two passes: a colour drawn in the first is converted by the settings in the second.
+    ForEachContentColour(*layout, [&](ItemColorInfo& colour) {
+        if (colour.type == ItemColor::KnownRandom)
+            colour = ItemColorInfo::ByID(brintel::utilities::QRandomExtensions::GetRandom(possible, &random));
+    });
+    ForEachContentColour(*layout, [&](ItemColorInfo& colour) {
+        if (colour.type == ItemColor::Known) colour = ItemColorInfo::ByID(settings->Convert(colour.ID));
+    });
 }
 
 std::vector<int32_t> MatchThreeColorBake::ColorGeneration(const std::vector<int32_t>& possibleColors,

@@ -6,8 +6,8 @@
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -37,7 +37,7 @@ std::optional<platform::Sprite> ColorCollectionGoal::GetIcon() {
     if (icon) return icon;
     std::shared_ptr<dataholders::SimpleChipData> chip;
     if (!GameplayPrefabsContainer || !GameplayPrefabsContainer->TryGetData("Chip", chip)) {
-        platform::Log::exception("EXCEPTION! Could not find simple chip scriptable data. Returning...");
+        LogException("Could not find simple chip scriptable data. Returning...");
         return std::nullopt;
     }
     const int32_t id = colorInfo_.ID;

@@ -6,14 +6,14 @@
 #include "match3/model/SlotContent.h"
 #include "match3/model/SlotContentInterfaces.h"
 #include "match3/model/dataholders/SlotContentData.h"
-#include "platform/base/Log.h"
+#include "match3/runtime/EngineException.h"
 
 namespace ombrix::gameplay::match3 {
 
 namespace {
 void ReportMissingContentData(const std::string& id) {
-    platform::Log::exception("EXCEPTION! ContentCollectionGoal.SetupVariable: Could not find data for given contentID '" +
-                             id + "' Returning...");
+    LogException("ContentCollectionGoal.SetupVariable",
+                 "Could not find data for given contentID '" + id + "' Returning...");
 }
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/Repaint.h"
-#include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {
@@ -28,8 +28,7 @@ void ItemColorPaletteExtensions::Repaint(platform::GameObject& object, const Ite
     try {
         RepaintExtensions::Repaint(object, palette.Get(color.ID));
     } catch (const std::exception& error) {
-        platform::Log::exception(
-            fmt::format(fmt::runtime("EXCEPTION! Repaint exception for {0}: {1}"), object.name(), error.what()));
+        LogException(fmt::format("Repaint exception for {0}: {1}", object.name(), error.what()));
     }
 }
 

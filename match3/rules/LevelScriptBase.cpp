@@ -7,11 +7,11 @@
 namespace ombrix::gameplay::match3 {
 
 std::string LevelScriptBase::GetAssetKeyFor(int32_t levelNumber) {
-    return fmt::format(fmt::runtime("{0}{1}"), LevelFilePrefix, levelNumber);
+    return fmt::format("{0}{1}", LevelFilePrefix, levelNumber);
 }
 
 std::string LevelScriptBase::GetFileNameFor(int32_t levelNumber) {
-    return fmt::format(fmt::runtime("{0}{1}{2}"), LevelFilePrefix, levelNumber, LevelFileExtension);
+    return fmt::format("{0}{1}{2}", LevelFilePrefix, levelNumber, LevelFileExtension);
 }
 
 std::string LevelScriptBase::LevelFilesDirectory() {

@@ -138,7 +138,7 @@ void MatchThreeGameplay::LogCollectionGoals() const {
             what = content->GoalContentID();
         else if (const auto* color = dynamic_cast<const IColorCollectionGoal*>(goal.get()))
             what = ItemColorInfoExtensions::ToString(color->GoalColor());
-        platform::Log::info(fmt::format(fmt::runtime("Field {0}:Goal {1}:"), fieldName, ++number) + what);
+        platform::Log::info(fmt::format("Field {0}:Goal {1}:", fieldName, ++number) + what);
     }
 }
 

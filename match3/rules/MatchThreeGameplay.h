@@ -188,6 +188,16 @@ public:
     // Only while playing; highest potential first, equal potentials in board order.
     platform::Routine MatchSolutions(std::vector<std::shared_ptr<Solution>> solutions);
     platform::Routine MatchSolution(std::shared_ptr<Solution> solution);
+    // The steps of matching one solution, each within one frame.
+    // A fresh id for the solution and the cell its power-up appears in.
+    void PrepareSolution(Solution& match);
+    // The jelly a match spreads, carried in by a swapped piece that holds it.
+    void SpreadJellyOfMatch(const Solution& match, const std::vector<std::shared_ptr<Slot>>& group);
+    // Every cell of every matched piece takes the match's hit.
+    void HitMatched(Solution& match, const std::shared_ptr<HitContext>& hit);
+    // The power-up the match leaves in its cell, none for a match without one or a class the
+    // board cannot make (reported).
+    std::shared_ptr<SlotContent> EmitPowerUp(Field& board, const Solution& match);
     // Every slot still allows throwing, awaits no placement and holds one of the contents.
     bool CheckIfSolutionIsStillValid(std::span<const std::shared_ptr<Slot>> slots,
                                      const std::vector<std::shared_ptr<SlotContent>>& contents) const;
@@ -254,6 +264,22 @@ protected:
 private:
     void Step(const std::shared_ptr<TouchStory>& story);
     // Swap
+    // The steps of the player's swap, each within one frame.
+    // Two distinct, unlocked straight neighbours, while no other swap runs.
+    bool CanSwapBetween(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB) const;
+    // The push the swap gives the pieces around the first slot.
+    void SwapBounce(platform::Vector2 at);
+    void StartMixSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
+                      platform::Vector2 positionA);
+    // One frame of the first chip's way onto the second; true once it is there.
+    bool MoveMixedChip(const std::shared_ptr<Chip>& chipA, platform::Vector2 positionA, platform::Vector2 positionB,
+                       float& elapsed);
+    void StartPlainSwap(const Slot& slotA, const Slot& slotB, const std::shared_ptr<Chip>& chipA,
+                        const std::shared_ptr<Chip>& chipB, platform::Vector2 positionA);
+    void StartSwapBack(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
+                       platform::Vector2 positionA);
+    // The swap stands: the pieces take their jelly, count as the player's and the turn moves on.
+    void FinishSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB, const Slot& slotA);
     // Whether the exchanged pieces match at either slot.
     bool SwapMakesMatch(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB);
     void ForceMatching();

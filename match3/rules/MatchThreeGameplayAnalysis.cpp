@@ -61,7 +61,7 @@ void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
 // board counts as covered.
 template <class R>
 bool CellHolds(const SlotContent& content) {
-    const auto cell = Solution::SlotOf(content);
+    const auto cell = content.currentSlot();
     if (!cell) return true;
     for (const auto& item : cell->GetAllContent())
         if (item && dynamic_cast<const R*>(item->data().get()) != nullptr) return true;

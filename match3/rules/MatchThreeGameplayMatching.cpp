@@ -27,9 +27,9 @@
 #include "match3/rules/MatchingPool.h"
 #include "match3/rules/MatchingProcessor.h"
 #include "match3/rules/ports/InfectionController.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/SpaceTime.h"
-#include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 
 namespace ombrix::gameplay::match3 {
@@ -49,6 +49,41 @@ SlotList CellsOf(const SlotContent& content) {
     return module ? module->Slots() : SlotList{};
 }
 
+// The cells of the matched contents, each once, in the order of the contents.
+SlotList GroupOf(const Solution& match) {
+    SlotList group;
+    for (const auto& content : match.contents)
+        for (auto& cell : CellsOf(*content))
+            if (cell && std::find(group.begin(), group.end(), cell) == group.end()) group.push_back(std::move(cell));
+    return group;
+}
+
+std::shared_ptr<HitContext> MatchHit(const std::shared_ptr<LiveContext>& owner, const SlotList& group,
+                                     const Solution& match) {
+    auto hit = std::make_shared<HitContext>(owner, group, HitReason::Matching, match.colorInfo, nullptr, nullptr,
+                                            false, false, false, MixHitType::Null);
+    hit->willMakePowerUp = match.bombData && match.bombSlot;
+    hit->solutionID = match.ID;
+    return hit;
+}
+
+// A cell the match holds may not take a thrown piece meanwhile.
+void SetThrowable(const SlotList& group, bool value) {
+    for (const auto& cell : group) cell->CanThrowable = value;
+}
+
+// Moves the plain matched pieces the share `t` of their way from their cells to the target.
+void GatherTowards(const Solution& match, platform::Vector2 target, float t) {
+    for (const auto& content : match.contents) {
+        if (!content || !content->IsAlive() || !content->IsDefault()) continue;
+        const auto cell = content->currentSlot();
+        if (!cell) continue;
+        const platform::Vector2 from = cell->position();
+        content->SetPosition(from + (target - from) * t);
+        if (auto* chip = dynamic_cast<Chip*>(content.get())) chip->lockPosition = true;
+    }
+}
+
 // A chip being swapped, or falling on its own, holds the match back.
 bool IsMoving(const SlotContent& content) {
     const auto* chip = dynamic_cast<const Chip*>(&content);
@@ -56,6 +91,11 @@ bool IsMoving(const SlotContent& content) {
     if (chip->isSwapping) return true;
     auto* motion = dynamic_cast<IChipMotion*>(const_cast<Chip*>(chip));
     return motion && !motion->IsStable() && !chip->isMovementSuspended;
+}
+
+bool AnyMoving(const Solution& match) {
+    return std::any_of(match.contents.begin(), match.contents.end(),
+                       [](const auto& content) { return content && IsMoving(*content); });
 }
 
 // A hit the near-hit targets may keep: contents hold the last hit that reached them, and the
@@ -161,133 +201,130 @@ bool MatchThreeGameplay::CheckIfSolutionIsStillValid(std::span<const std::shared
 }
 
 platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> solution) {
+    // Only the yields below wait for a frame: the steps between them are plain calls, each within
+    // the frame it is called in.
     return [](std::shared_ptr<MatchThreeGameplay> self, std::shared_ptr<Solution> match) -> platform::Routine {
         const auto board = self->field.lock();
         const auto owner = self->context();
         if (!board || !owner || !match) co_return;
 
-        match->ID = brintel::utilities::QRandom::main().Seed();
-        match->bombSlot = match->GetCenteredSlot();
-        if (self->GetCombo(*match) && match->bombData && match->bombSlot && !match->bombSlot->IsDefault())
-            match->bombSlot = match->GetCenteredSlot([](const SlotContent& content) { return content.IsDefault(); });
-
-        SlotList group;
-        for (const auto& content : match->contents)
-            for (auto& cell : CellsOf(*content))
-                if (cell && std::find(group.begin(), group.end(), cell) == group.end()) group.push_back(std::move(cell));
-        auto hit = std::make_shared<HitContext>(owner, group, HitReason::Matching, match->colorInfo, nullptr, nullptr,
-                                                false, false, false, MixHitType::Null);
-        hit->willMakePowerUp = match->bombData && match->bombSlot;
-        hit->solutionID = match->ID;
+        self->PrepareSolution(*match);
+        const SlotList group = GroupOf(*match);
+        const auto hit = MatchHit(owner, group, *match);
 
         // Both are released when the routine ends, however it ends.
         auto lock = self->slots ? self->slots->Lock(group) : nullptr;
         auto ticket = MatchingPool::Get(owner)->Use(MatchSource);
-        const auto setThrowable = [&group](bool value) {
-            for (const auto& cell : group) cell->CanThrowable = value;
-        };
-        setThrowable(false);
+        SetThrowable(group, false);
 
         // The match waits for no moving chip: it is given up and a later pass finds it again.
-        while (std::any_of(match->contents.begin(), match->contents.end(),
-                           [](const auto& content) { return content && IsMoving(*content); })) {
+        while (AnyMoving(*match)) {
             co_yield nullptr;
             if (!self->CheckIfSolutionIsStillValid(group, match->contents)) {
                 if (lock) lock->Dispose();
                 ticket.reset();
-                setThrowable(true);
+                SetThrowable(group, true);
                 co_return;
             }
         }
 
         hit->TriggerOnHit();
-
-        if (const auto& jelly = self->_infectionController; jelly && jelly->HasAnyInfectionInBoard()) {
-            const auto swipeA = self->swipeChipA.lock();
-            const auto swipeB = self->swipeChipB.lock();
-            const bool hasSwiped = (swipeA && match->Contains(swipeA.get())) || (swipeB && match->Contains(swipeB.get()));
-            const auto lastA = self->lastChipA.lock();
-            const auto lastB = self->lastChipB.lock();
-            const bool carried = (self->lastSwipe || hasSwiped) &&
-                                 ((lastA && lastA->IsInfected()) || (lastB && lastB->IsInfected()));
-            if (hasSwiped && !self->lastSwipe) {
-                self->swipeChipA.reset();
-                self->swipeChipB.reset();
-            }
-            jelly->CheckInfect(InfectionHitContext{InfectionType::Match, match->GetCenteredSlot(), group, carried, std::nullopt});
-            self->lastSwipe = false;
-        }
+        self->SpreadJellyOfMatch(*match, group);
 
         const auto& simulation = board->simulation();
         if (simulation && simulation->AllowAnimations() && match->combo && match->bombSlot) {
             if (self->_audioController) self->_audioController->PlayOneShot(SoundBank, self->MergeForPowerUpSound);
             const platform::Vector2 target = match->bombSlot->position();
-            const auto gather = [&](float t) {
-                for (const auto& content : match->contents) {
-                    if (!content || !content->IsAlive() || !content->IsDefault()) continue;
-                    const auto cell = Solution::SlotOf(*content);
-                    if (!cell) continue;
-                    const platform::Vector2 from = cell->position();
-                    content->SetPosition(from + (target - from) * t);
-                    if (auto* chip = dynamic_cast<Chip*>(content.get())) chip->lockPosition = true;
-                }
-            };
             for (float t = 0.0f; t < 1.0f;) {
-                gather(platform::Mathf::Clamp01(EasingFunctions::InQuad(t)));
+                GatherTowards(*match, target, platform::Mathf::Clamp01(EasingFunctions::InQuad(t)));
                 const SpaceTime* clock = self->time();
                 t = platform::Mathf::Clamp01(t + GatherSpeed * (clock ? clock->Delta : 1.0f));
                 co_yield nullptr;
             }
-            gather(1.0f);
+            GatherTowards(*match, target, 1.0f);
         }
 
-        for (const auto& content : match->contents) {
-            if (!content) continue;
-            content->solutionID = match->ID;
-            for (const auto& cell : CellsOf(*content)) cell->Hit(hit);
-        }
-        if (self->events) self->events->onMatchSoultion(*match);
-
-        if (match->bombData && match->bombSlot) {
-            const auto cell = match->bombSlot;
-            // The plain chip the power-up replaces passes on the power-up that led to it.
-            const auto replaced = std::dynamic_pointer_cast<ILastInteractedBombChip>(cell->GetCurrentContent());
-            const std::string className(match->bombData->ReferenceType());
-            const auto made = board->InstantiateAndCopyData<SlotContent>(className, match->bombData->ID);
-            auto* chip = dynamic_cast<Chip*>(made.get());
-            if (!made || !chip) {
-                platform::Log::exception(fmt::format(
-                    fmt::runtime("EXCEPTION! MatchThreeGameplay_MatchSolution: no power-up class '{0}' for '{1}'"),
-                    className, match->bombData->ID));
-            } else {
-                made->SetPosition(cell->position());
-                if (dynamic_cast<IColored*>(made.get()) != nullptr) {
-                    auto colour = std::make_shared<ColoredVariable>();
-                    colour->info = match->colorInfo;
-                    made->SetupVariable(colour);
-                }
-                made->emitType = SlotContent::EmitType::Matching;
-                made->solutionID = match->ID;
-                board->AddContent(made);
-                cell->AddContent(made, false);
-                if (self->events) self->events->onEmitBomb(*chip, *cell);
-                if (auto* bomb = dynamic_cast<BombChipBase*>(made.get()); bomb && replaced)
-                    if (const auto earlier = replaced->LastInteractedBombChip()) bomb->SetLastInteractedBombChip(earlier);
-                auto pause = self->time() ? self->time()->Wait(self->WaitBeforeDroppingCreatedPowerUp) : platform::Routine();
-                if (pause) co_yield pause;
-                if (auto* motion = dynamic_cast<IChipMotion*>(made.get()); motion && made->IsAlive())
-                    motion->StartSimulation(-1.0f);
-            }
+        self->HitMatched(*match, hit);
+        if (const auto made = self->EmitPowerUp(*board, *match)) {
+            SpaceTime* clock = self->time();
+            auto pause = clock ? clock->Wait(self->WaitBeforeDroppingCreatedPowerUp) : platform::Routine();
+            if (pause) co_yield pause;
+            if (auto* motion = dynamic_cast<IChipMotion*>(made.get()); motion && made->IsAlive())
+                motion->StartSimulation(-1.0f);
         }
 
         if (match->bombSlot) {
             const ExplosionParameters wave{self->matchBouncing.Radius, self->matchBouncing.Force};
             board->Explode(match->bombSlot->position(), &wave);
         }
-        setThrowable(true);
+        SetThrowable(group, true);
         ticket.reset();
         if (lock) lock->Dispose();
     }(std::static_pointer_cast<MatchThreeGameplay>(Self()), std::move(solution));
+}
+
+void MatchThreeGameplay::PrepareSolution(Solution& match) {
+    match.ID = brintel::utilities::QRandom::main().Seed();
+    match.bombSlot = match.GetCenteredSlot();
+    if (GetCombo(match) && match.bombData && match.bombSlot && !match.bombSlot->IsDefault())
+        match.bombSlot = match.GetCenteredSlot([](const SlotContent& content) { return content.IsDefault(); });
+}
+
+void MatchThreeGameplay::SpreadJellyOfMatch(const Solution& match, const SlotList& group) {
+    const auto& jelly = _infectionController;
+    if (!jelly || !jelly->HasAnyInfectionInBoard()) return;
+    const auto swipeA = swipeChipA.lock();
+    const auto swipeB = swipeChipB.lock();
+    const bool hasSwiped = (swipeA && match.Contains(swipeA.get())) || (swipeB && match.Contains(swipeB.get()));
+    const auto lastA = lastChipA.lock();
+    const auto lastB = lastChipB.lock();
+    const bool carried =
+        (lastSwipe || hasSwiped) && ((lastA && lastA->IsInfected()) || (lastB && lastB->IsInfected()));
+    if (hasSwiped && !lastSwipe) {
+        swipeChipA.reset();
+        swipeChipB.reset();
+    }
+    jelly->CheckInfect(
+        InfectionHitContext{InfectionType::Match, match.GetCenteredSlot(), group, carried, std::nullopt});
+    lastSwipe = false;
+}
+
+void MatchThreeGameplay::HitMatched(Solution& match, const std::shared_ptr<HitContext>& hit) {
+    for (const auto& content : match.contents) {
+        if (!content) continue;
+        content->solutionID = match.ID;
+        for (const auto& cell : CellsOf(*content)) cell->Hit(hit);
+    }
+    if (events) events->onMatchSoultion(match);
+}
+
+std::shared_ptr<SlotContent> MatchThreeGameplay::EmitPowerUp(Field& board, const Solution& match) {
+    if (!match.bombData || !match.bombSlot) return nullptr;
+    const auto cell = match.bombSlot;
+    // The plain chip the power-up replaces passes on the power-up that led to it.
+    const auto replaced = std::dynamic_pointer_cast<ILastInteractedBombChip>(cell->GetCurrentContent());
+    const std::string className(match.bombData->ReferenceType());
+    const auto made = board.InstantiateAndCopyData<SlotContent>(className, match.bombData->ID);
+    auto* chip = dynamic_cast<Chip*>(made.get());
+    if (!made || !chip) {
+        LogException("MatchThreeGameplay_MatchSolution",
+                     fmt::format("no power-up class '{0}' for '{1}'", className, match.bombData->ID));
+        return nullptr;
+    }
+    made->SetPosition(cell->position());
+    if (dynamic_cast<IColored*>(made.get()) != nullptr) {
+        auto colour = std::make_shared<ColoredVariable>();
+        colour->info = match.colorInfo;
+        made->SetupVariable(colour);
+    }
+    made->emitType = SlotContent::EmitType::Matching;
+    made->solutionID = match.ID;
+    board.AddContent(made);
+    cell->AddContent(made, false);
+    if (events) events->onEmitBomb(*chip, *cell);
+    if (auto* bomb = dynamic_cast<BombChipBase*>(made.get()); bomb && replaced)
+        if (const auto earlier = replaced->LastInteractedBombChip()) bomb->SetLastInteractedBombChip(earlier);
+    return made;
 }
 
 void MatchThreeGameplay::ProcessNearHits(HitContext& hit) {

@@ -28,6 +28,7 @@
 #include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/ContentAnimator.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/Space.h"
 #include "match3/runtime/SpaceObject.h"
 #include "match3/runtime/TouchStory.h"
@@ -63,11 +64,6 @@ float CurveAt(const platform::AnimationCurve& curve, float elapsed, float durati
     return curve.Evaluate(duration == 0.0f ? 0.0f : platform::Mathf::Clamp01(elapsed / duration));
 }
 
-std::shared_ptr<Slot> SlotOf(const SlotContent& content) {
-    const SlotModule* module = content.slotModule();
-    return module ? module->Slot() : nullptr;
-}
-
 // Moves a chip into a slot, centred in it. A disco starts its trail where it now stands. A chip
 // that died during the swap animation has left its slot already and is not filed again.
 void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slot) {
@@ -76,6 +72,41 @@ void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slo
     slot->AddContent(chip, false);
     chip->SetLocalPosition(Vector2::zero());
     if (auto* disco = dynamic_cast<IDisco*>(chip.get())) disco->SetTrailPosition(chip->position());
+}
+
+// A missing chip never stops a swap; a chip that may not be swapped does.
+bool Swapable(const std::shared_ptr<Chip>& chip) { return !chip || chip->swapable; }
+
+// The recipe that mixes the two swapped chips, none unless both are there and a row names them.
+const dataholders::ChipMixRecipeData* FindMix(const std::vector<dataholders::ChipMixRecipeData>& mixes,
+                                              const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
+    if (!chipA || !chipB) return nullptr;
+    for (const auto& row : mixes)
+        if (row.Equals(chipA->ID(), chipB->ID())) return &row;
+    return nullptr;
+}
+
+// The one chip of a swap with an empty place, none when both or neither are chips.
+std::shared_ptr<Chip> LoneChip(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
+    if (chipA && !chipB) return chipA;
+    if (chipB && !chipA) return chipB;
+    return nullptr;
+}
+
+void PlaySwipeHighlights(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
+    if (chipA) chipA->PlaySwipeHighlight();
+    if (chipB) chipB->PlaySwipeHighlight();
+}
+
+// A disco swapped with a piece that refuses it: the swap is taken back without setting anything
+// off.
+bool DiscoRefusesSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
+    if (!dynamic_cast<IDisco*>(chipA.get()) && !dynamic_cast<IDisco*>(chipB.get())) return false;
+    for (const auto& chip : {chipA, chipB})
+        if (const auto* swipeable = dynamic_cast<ISwipeableWithDisco*>(chip.get());
+            swipeable && !swipeable->CanSwipeableWithDisco())
+            return true;
+    return false;
 }
 
 // Exchanges the contents of two slots; either chip may be missing. The target's chip leaves its
@@ -293,82 +324,44 @@ platform::Routine MatchThreeGameplay::SwapNotAllowedAnimation(std::shared_ptr<Ch
 }
 
 platform::Routine MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot> slotA, std::shared_ptr<Slot> slotB) {
-    if (!slotA || !slotB || HasFlag(state(), State::Swapping) || slotA->Locked || slotB->Locked || slotA == slotB ||
-        slotA->coordinate.FourSideDistanceTo(slotB->coordinate) != 1 ||
-        StraightSideBetween(slotA->coordinate, slotB->coordinate) == Side::Null ||
-        StraightSideBetween(slotB->coordinate, slotA->coordinate) == Side::Null)
-        co_return;
-    const auto self = std::static_pointer_cast<MatchThreeGameplay>(Self());
+    // Only the yields below wait for a frame: every step between two of them runs in one frame,
+    // so each step is a plain call and never a nested routine, which would start a frame late.
+    if (!CanSwapBetween(slotA, slotB)) co_return;
     const auto chipA = ChipIn(*slotA);
     const auto chipB = ChipIn(*slotB);
     if (TurnBlocker({slotA, slotB})) {
-        if (ShouldPlaySwapNotAllowedAnimation(chipA, chipB, *slotB)) {
-            SpawnSwipeParticle(*slotA, *slotB);
-            auto refused = SwapNotAllowedAnimation(chipA, slotA, slotB->position());
-            co_yield refused;
-        }
+        if (!ShouldPlaySwapNotAllowedAnimation(chipA, chipB, *slotB)) co_return;
+        SpawnSwipeParticle(*slotA, *slotB);
+        auto refused = SwapNotAllowedAnimation(chipA, slotA, slotB->position());
+        co_yield refused;
         co_return;
     }
-    if ((chipA && !chipA->swapable) || (chipB && !chipB->swapable)) co_return;
+    if (!Swapable(chipA) || !Swapable(chipB)) co_return;
 
-    SwapHold hold(self, slots ? slots->Lock({slotA, slotB}) : nullptr, chipA, chipB);
+    SwapHold hold(std::static_pointer_cast<MatchThreeGameplay>(Self()), slots ? slots->Lock({slotA, slotB}) : nullptr,
+                  chipA, chipB);
     const Vector2 positionA = slotA->position();
     const Vector2 positionB = slotB->position();
-    const dataholders::ChipMixRecipeData* mix = nullptr;
-    if (chipA && chipB)
-        for (const auto& row : mixes)
-            if (row.Equals(chipA->ID(), chipB->ID())) {
-                mix = &row;
-                break;
-            }
+    const dataholders::ChipMixRecipeData* mix = FindMix(mixes, chipA, chipB);
     if (_audioController) _audioController->PlayOneShot(SoundBank, "Swap");
-    const auto board = field.lock();
-    const ExplosionParameters wave = Wave(swapBouncing);
-    const auto bounce = [&] {
-        if (board) board->Explode(positionA, &wave);
-    };
 
     bool success = false;
     if (mix) {
-        if (auto* disco = dynamic_cast<IDisco*>(chipA.get())) disco->SetTrailPosition(chipB->position());
-        if (auto* disco = dynamic_cast<IDisco*>(chipB.get())) disco->SetTrailPosition(chipB->position());
-        bounce();
-        CheckInfectable(chipA, chipB, true, std::nullopt, std::nullopt, BombActivationType::None);
-        lastSwipe = false;
-        isMixChecked = true;
+        StartMixSwap(chipA, chipB, positionA);
         float elapsed = 0.0f;
-        for (;;) {
-            elapsed += EngineDeltaTime();
-            // The time is clamped before the easing: past its end the ease turns back, and the
-            // piece would stop short of the target on the last frame.
-            const float t = swapDuration > 0.0f ? platform::Mathf::Clamp01(elapsed / swapDuration) : 1.0f;
-            if (Alive(chipA)) chipA->SetPosition(positionA + (positionB - positionA) * EasingFunctions::InOutQuad(t));
-            if (elapsed >= swapDuration) break;
-            co_yield nullptr;
-        }
+        while (!MoveMixedChip(chipA, positionA, positionB, elapsed)) co_yield nullptr;
         InstantiateMix(mix->Mix, chipA, chipB);
         success = true;
     } else {
-        bounce();
-        HideHintAndStopCoroutine();
-        SpawnSwipeParticle(*slotA, *slotB);
-        if (chipA) chipA->PlaySwipeHighlight();
-        if (chipB) chipB->PlaySwipeHighlight();
-        auto there = SwapChipsAnimation(slotA, slotB, chipA, chipB, SwapData->SwapDuration, SwapData->MoveCurve);
-        if (_audioController) _audioController->PlayOneShot(SoundBank, "SuccessSwap");
         // A chip travelling into an empty place must not start falling on the way.
-        const auto alone = chipA && !chipB ? chipA : (chipB && !chipA ? chipB : nullptr);
+        const auto alone = LoneChip(chipA, chipB);
+        StartPlainSwap(*slotA, *slotB, chipA, chipB, positionA);
         if (alone) alone->isMovementSuspended = true;
+        auto there = SwapChipsAnimation(slotA, slotB, chipA, chipB, SwapData->SwapDuration, SwapData->MoveCurve);
         co_yield there;
 
         Exchange(slotA, slotB, chipA, chipB);
-        bool cancelledForDisco = false;
-        if (dynamic_cast<IDisco*>(chipA.get()) || dynamic_cast<IDisco*>(chipB.get())) {
-            for (const auto& chip : {chipA, chipB})
-                if (const auto* swipeable = dynamic_cast<ISwipeableWithDisco*>(chip.get());
-                    swipeable && !swipeable->CanSwipeableWithDisco())
-                    cancelledForDisco = true;
-        }
+        const bool cancelledForDisco = DiscoRefusesSwap(chipA, chipB);
         bool activated = false;
         if (!cancelledForDisco) {
             auto activation = ActivateByPlayer(BombActivationType::Swap,
@@ -376,32 +369,83 @@ platform::Routine MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot> 
             co_yield activation;
         }
         if (!activated) {
-            if (cancelledForDisco || !SwapMakesMatch(slotA, slotB)) {
+            if (!cancelledForDisco && SwapMakesMatch(slotA, slotB)) {
+                success = true;
+            } else {
                 if (alone) alone->isMovementSuspended = false;
-                bounce();
-                if (chipA) chipA->PlaySwipeHighlight();
-                if (chipB) chipB->PlaySwipeHighlight();
+                StartSwapBack(chipA, chipB, positionA);
                 auto back = SwapChipsAnimation(slotB, slotA, chipA, chipB, SwapData->SwapDuration, SwapData->MoveCurve);
-                if (_audioController) _audioController->PlayOneShot(SoundBank, "CancelSwap");
                 co_yield back;
                 Exchange(slotA, slotB, chipB, chipA);
-            } else {
-                success = true;
             }
         }
     }
 
-    if (success) {
-        CheckInfectable(chipA, chipB, false, std::nullopt,
-                        chipB ? std::nullopt : std::optional<int2>(slotA->coordinate), BombActivationType::None);
-        swipeChipA = chipA;
-        swipeChipB = chipB;
-        if (chipA) chipA->Interact();
-        if (chipB) chipB->Interact();
-        ForceMatching();
-        OnNextTurn();
-    }
+    if (success) FinishSwap(chipA, chipB, *slotA);
     hold.success = success;
+}
+
+bool MatchThreeGameplay::CanSwapBetween(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB) const {
+    if (!slotA || !slotB || HasFlag(state(), State::Swapping) || slotA->Locked || slotB->Locked || slotA == slotB)
+        return false;
+    return slotA->coordinate.FourSideDistanceTo(slotB->coordinate) == 1 &&
+           StraightSideBetween(slotA->coordinate, slotB->coordinate) != Side::Null &&
+           StraightSideBetween(slotB->coordinate, slotA->coordinate) != Side::Null;
+}
+
+void MatchThreeGameplay::SwapBounce(Vector2 at) {
+    const auto board = field.lock();
+    if (!board) return;
+    const ExplosionParameters wave = Wave(swapBouncing);
+    board->Explode(at, &wave);
+}
+
+void MatchThreeGameplay::StartMixSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
+                                      Vector2 positionA) {
+    if (auto* disco = dynamic_cast<IDisco*>(chipA.get())) disco->SetTrailPosition(chipB->position());
+    if (auto* disco = dynamic_cast<IDisco*>(chipB.get())) disco->SetTrailPosition(chipB->position());
+    SwapBounce(positionA);
+    CheckInfectable(chipA, chipB, true, std::nullopt, std::nullopt, BombActivationType::None);
+    lastSwipe = false;
+    isMixChecked = true;
+}
+
+bool MatchThreeGameplay::MoveMixedChip(const std::shared_ptr<Chip>& chipA, Vector2 positionA, Vector2 positionB,
+                                       float& elapsed) {
+    elapsed += EngineDeltaTime();
+    // The time is clamped before the easing: past its end the ease turns back, and the piece
+    // would stop short of the target on the last frame.
+    const float t = swapDuration > 0.0f ? platform::Mathf::Clamp01(elapsed / swapDuration) : 1.0f;
+    if (Alive(chipA)) chipA->SetPosition(positionA + (positionB - positionA) * EasingFunctions::InOutQuad(t));
+    return elapsed >= swapDuration;
+}
+
+void MatchThreeGameplay::StartPlainSwap(const Slot& slotA, const Slot& slotB, const std::shared_ptr<Chip>& chipA,
+                                        const std::shared_ptr<Chip>& chipB, Vector2 positionA) {
+    SwapBounce(positionA);
+    HideHintAndStopCoroutine();
+    SpawnSwipeParticle(slotA, slotB);
+    PlaySwipeHighlights(chipA, chipB);
+    if (_audioController) _audioController->PlayOneShot(SoundBank, "SuccessSwap");
+}
+
+void MatchThreeGameplay::StartSwapBack(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
+                                       Vector2 positionA) {
+    SwapBounce(positionA);
+    PlaySwipeHighlights(chipA, chipB);
+    if (_audioController) _audioController->PlayOneShot(SoundBank, "CancelSwap");
+}
+
+void MatchThreeGameplay::FinishSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
+                                    const Slot& slotA) {
+    CheckInfectable(chipA, chipB, false, std::nullopt, chipB ? std::nullopt : std::optional<int2>(slotA.coordinate),
+                    BombActivationType::None);
+    swipeChipA = chipA;
+    swipeChipB = chipB;
+    if (chipA) chipA->Interact();
+    if (chipB) chipB->Interact();
+    ForceMatching();
+    OnNextTurn();
 }
 
 platform::Routine MatchThreeGameplay::ActivateByPlayer(BombActivationType activationType,
@@ -490,7 +534,7 @@ void MatchThreeGameplay::CheckInfectable(const std::shared_ptr<Chip>& chipA, con
     // slot: the slot it left.
     const auto whereIs = [](const std::shared_ptr<Chip>& chip, std::optional<int2> fallback) -> std::optional<int2> {
         if (Alive(chip))
-            if (const auto slot = SlotOf(*chip)) return slot->coordinate;
+            if (const auto slot = chip->currentSlot()) return slot->coordinate;
         return fallback;
     };
     const auto takeJelly = [&](const std::shared_ptr<Chip>& chip, std::optional<int2> from) {
@@ -513,10 +557,10 @@ void MatchThreeGameplay::InstantiateMix(const std::string& mixId, const std::sha
                                         const std::shared_ptr<Chip>& chipB) {
     std::shared_ptr<dataholders::ChipMixData> record;
     if (!_prefabsContainer || !_prefabsContainer->TryGetData(mixId, record)) {
-        platform::Log::error(
-            "EXCEPTION! MatchThreeGameplay.InstantiateMix: Could "
-            "not instantiate mix '" +
-            mixId + "' because could not get data of it!");
+        // This one diagnostic goes to the log as an error, not as an exception.
+        platform::Log::error(ExceptionText(
+            "MatchThreeGameplay.InstantiateMix",
+            "Could not instantiate mix '" + mixId + "' because could not get data of it!"));
         return;
     }
     const auto board = field.lock();
@@ -531,7 +575,7 @@ void MatchThreeGameplay::InstantiateMix(const std::string& mixId, const std::sha
     mix->SetRandom(random().NewRandom());
     if (chipB) {
         mix->SetPosition(chipB->position());
-        mix->slot = SlotOf(*chipB);
+        mix->slot = chipB->currentSlot();
     }
     mix->SetChips(chipB, chipA);
     HideHintAndStopCoroutine();

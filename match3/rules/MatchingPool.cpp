@@ -5,8 +5,8 @@
 
 #include "match3/model/LevelEvents.h"
 #include "match3/model/LevelGameplay.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/LiveContext.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -49,7 +49,7 @@ std::shared_ptr<MatchingPool::Ticket> MatchingPool::UseTicket(const std::string&
     auto ticket = EmitTicket(source);
     tickets.push_back(ticket.get());
     dirty = true;
-    ticket->name = fmt::format(fmt::runtime("Match.Pool[{0}]: "), tickets.size());
+    ticket->name = fmt::format("Match.Pool[{0}]: ", tickets.size());
     owner->SetState(LevelGameplay::State::MatchingStable, false);
     const std::weak_ptr<MatchingPool> self = weak_from_this();
     return std::shared_ptr<Ticket>(ticket.release(), [self](Ticket* released) {
@@ -67,7 +67,7 @@ void MatchingPool::Release(Ticket* ticket) {
 
 void MatchingPool::CloseTicket(Ticket* ticket) {
     if (ticket == nullptr) {
-        platform::Log::exception("EXCEPTION! MatchingProcessor_CloseTicket: ticket is null...");
+        LogException("MatchingProcessor_CloseTicket", "ticket is null...");
         return;
     }
     const auto open = std::find(tickets.begin(), tickets.end(), ticket);
@@ -93,14 +93,14 @@ void MatchingPool::Dispose() {
 }
 
 std::string MatchingPool::GetDebugLog() {
-    std::string text = fmt::format(fmt::runtime("Match.Pool Size: {0}\n"), tickets.size());
+    std::string text = fmt::format("Match.Pool Size: {0}\n", tickets.size());
     for (size_t i = 0; i < tickets.size(); ++i)
-        text += fmt::format(fmt::runtime("Match.Pool[{0}]: {1}\n"), i + 1, tickets[i]->source);
+        text += fmt::format("Match.Pool[{0}]: {1}\n", i + 1, tickets[i]->source);
     return text;
 }
 
 std::string MatchingPool::ToString() const {
-    std::string text = fmt::format(fmt::runtime("Matching Pool Size: {0}\n"), tickets.size());
+    std::string text = fmt::format("Matching Pool Size: {0}\n", tickets.size());
     text += "Tickets:\n";
     for (const Ticket* ticket : tickets) text += ticket->ToString() + "\n";
     return text;

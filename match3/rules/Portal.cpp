@@ -122,8 +122,7 @@ void Portal::OnRemoveFromSpace(Space& space) {
 }
 
 bool Portal::IsTargetEmpty() const {
-    const SlotModule* module = slotModule();
-    const auto target = module ? module->Slot() : nullptr;
+    const auto target = currentSlot();
     return target && !target->HasBaseContent<Chip>() && !target->HasBaseContent<Block>();
 }
 
@@ -132,14 +131,12 @@ void Portal::RotateTeleportsAndSetScale() {
     const auto gravitation = owner ? owner->GetArgument<Gravitation>() : nullptr;
     if (!gravitation || !gravitation->Info()) return;
     if (const auto source = sourceSlot.lock()) Turn(sourceBody, gravitation->Info()->Find(source->coordinate), true);
-    const SlotModule* module = slotModule();
-    if (const auto target = module ? module->Slot() : nullptr)
+    if (const auto target = currentSlot())
         Turn(body(), gravitation->Info()->Find(target->coordinate), false);
 }
 
 bool Portal::TryCarry() {
-    const SlotModule* module = slotModule();
-    const auto target = module ? module->Slot() : nullptr;
+    const auto target = currentSlot();
     if (!target || !IsTargetEmpty() || target->Locked) return false;
     const auto source = sourceSlot.lock();
     if (!source || source->HasBaseContent<Block>()) return false;

@@ -39,17 +39,12 @@ void MatchThreeGameplaySolution::Refresh() {
     if (combo) potential += 3 * combo->weight;
 }
 
-std::shared_ptr<Slot> MatchThreeGameplaySolution::SlotOf(const SlotContent& content) {
-    const SlotModule* module = content.slotModule();
-    return module ? module->Slot() : nullptr;
-}
-
 std::shared_ptr<Slot> MatchThreeGameplaySolution::LatestInteracted(const ContentList& list, const Condition& condition) {
     const SlotContent* latest = nullptr;
     for (const auto& content : list)
         if (Passes(condition, content.get()) && (!latest || content->lastInteractionTime > latest->lastInteractionTime))
             latest = content.get();
-    return latest ? SlotOf(*latest) : nullptr;
+    return latest ? latest->currentSlot() : nullptr;
 }
 
 std::shared_ptr<Slot> MatchThreeGameplaySolution::GetCenteredSlot(const Condition& condition) const {
@@ -71,7 +66,7 @@ std::shared_ptr<Slot> MatchThreeGameplaySolution::GetCenteredSlot(const Conditio
     const auto board = square.front()->field.lock();
     const int32_t last = static_cast<int32_t>(square.size()) - 1;
     const int32_t index = board ? board->random().Range(0, last) : 0;
-    return SlotOf(*square[static_cast<size_t>(index)]);
+    return square[static_cast<size_t>(index)]->currentSlot();
 }
 
 std::shared_ptr<Slot> MatchThreeGameplaySolution::GetCrossCenteredSlot(const Condition& condition) const {
@@ -79,7 +74,7 @@ std::shared_ptr<Slot> MatchThreeGameplaySolution::GetCrossCenteredSlot(const Con
     int32_t best = INT32_MAX;
     for (const auto& content : contents) {
         if (!Passes(condition, content.get())) continue;
-        auto cell = SlotOf(*content);
+        auto cell = content->currentSlot();
         if (!cell) continue;
         const int32_t distance = cell->coordinate.FourSideDistanceTo(center);
         if (distance < best) {

@@ -80,9 +80,6 @@ public:
     // one on equal distance.
     std::shared_ptr<Slot> GetCrossCenteredSlot(const Condition& condition = nullptr) const;
 
-    // The cell a content stands in, none for a content off the board.
-    static std::shared_ptr<Slot> SlotOf(const SlotContent& content);
-
 private:
     static bool Passes(const Condition& condition, const SlotContent* content) {
         return content != nullptr && (!condition || condition(*content));

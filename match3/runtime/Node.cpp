@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ExtensionString.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -12,7 +12,7 @@
 
 #include "core/Pair.h"
 #include "core/Side.h"
-#include "platform/base/Log.h"
+#include "match3/runtime/EngineException.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -73,7 +73,7 @@ public:
                 return true;
             }
         } catch (const std::exception& e) {
-            platform::Log::exception(std::string("EXCEPTION! Node.Pull: ") + e.what());
+            LogException("Node.Pull", e.what());
         }
         return false;
     }

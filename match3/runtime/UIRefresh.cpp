@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Log.h"
 #include "platform/routine/Routine.h"
 
 namespace ombrix::gameplay::match3 {
@@ -71,9 +71,9 @@ void UIRefresh::Invoke() {
         try {
             if (member->visible()) member->Refresh();
         } catch (const std::exception& e) {
-            platform::Log::exception(std::string("EXCEPTION! UIRefresh.Invoke: ") + e.what());
+            LogException("UIRefresh.Invoke", e.what());
         } catch (...) {
-            platform::Log::exception("EXCEPTION! UIRefresh.Invoke: unknown failure");
+            LogException("UIRefresh.Invoke", "unknown failure");
         }
     }
     refreshExecuting = false;
@@ -86,7 +86,7 @@ void UIRefresh::CompleteRefresh() {
         try {
             change();
         } catch (const std::exception& e) {
-            platform::Log::exception(std::string("EXCEPTION! UIRefresh.Invoke: ") + e.what());
+            LogException("UIRefresh.Invoke", e.what());
         }
     }
 }

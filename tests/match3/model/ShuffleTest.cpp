@@ -107,7 +107,7 @@ struct ShuffleBoard : CellBoard {
     bool EveryChipKnowsItsCell() const {
         for (const auto& [coordinate, slot] : grid->all) {
             const auto chip = slot->GetCurrentContent();
-            if (chip && chip->slotModule()->Slot() != slot) return false;
+            if (chip && chip->currentSlot() != slot) return false;
         }
         return true;
     }

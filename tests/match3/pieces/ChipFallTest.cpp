@@ -121,16 +121,16 @@ TEST_F(OwnFall, AStartIsRefusedWhileSuspendedOrRunningAndArmsTheFallForTheNextFr
     chip->StartSimulation(-1.0f);
     EXPECT_EQ(chip->simulationProcess, running);
     EXPECT_FLOAT_EQ(chip->velocity, 0.0f) << "the first step only arms the fall";
-    EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 2));
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 2));
 
     Frame();
     const float delta = chip->time()->Delta;
     EXPECT_FLOAT_EQ(chip->velocity, 2.5f + 20.0f * delta);
-    EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 1)) << "handed on to the free cell below";
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 1)) << "handed on to the free cell below";
     EXPECT_LT(chip->lastFixTime(), chip->time()->AbsoluteTime + 1e-6f);
     EXPECT_GE(chip->lastFixTime(), 0.0f);
 
-    ASSERT_TRUE(RunUntil([&] { return chip->slotModule()->Slot() == SlotAt(0, 0) && chip->IsCentered() && chip->velocity == 0.0f; }));
+    ASSERT_TRUE(RunUntil([&] { return chip->currentSlot() == SlotAt(0, 0) && chip->IsCentered() && chip->velocity == 0.0f; }));
     EXPECT_EQ(chip->landings, 1);
     EXPECT_TRUE(chip->IsSimulating()) << "the routine idles until the board stops it";
     chip->StopSimulation();
@@ -142,7 +142,7 @@ TEST_F(OwnFall, NothingMovesWhileTheBoardIsNotPlaying) {
     field->gameplay->SetState(LevelGameplay::State::Playing, false);
     chip->StartSimulation(-1.0f);
     Frames(10);
-    EXPECT_EQ(chip->slotModule()->Slot(), SlotAt(0, 2));
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 2));
     EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
 }
 

@@ -125,7 +125,7 @@ struct Falling : ::testing::Test {
         physic->UpdateFlows();
     }
     std::shared_ptr<Slot> Next(const std::shared_ptr<FallChip>& chip) {
-        return physic->GetFallingSlot(chip->slotModule()->Slot(), *chip);
+        return physic->GetFallingSlot(chip->currentSlot(), *chip);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) loop.step(dt);
@@ -247,16 +247,16 @@ TEST_F(Falling, APortalCarriesARestingChipOnlyIntoAFreeUnlockedTarget) {
     chip->SetPosition(At(3, 0)->position() + platform::Vector2(0.1f, 0.0f));
     field->events->onLevelStart();
     Frames(3);
-    EXPECT_EQ(chip->slotModule()->Slot(), At(3, 0)) << "the target holds a chip";
+    EXPECT_EQ(chip->currentSlot(), At(3, 0)) << "the target holds a chip";
 
     blocker->BreakParent(false);
     At(0, 4)->Locked = true;
     Frames(3);
-    EXPECT_EQ(chip->slotModule()->Slot(), At(3, 0)) << "the target is locked";
+    EXPECT_EQ(chip->currentSlot(), At(3, 0)) << "the target is locked";
 
     At(0, 4)->Locked = false;
     Frames(1);
-    EXPECT_EQ(chip->slotModule()->Slot(), At(0, 4));
+    EXPECT_EQ(chip->currentSlot(), At(0, 4));
     EXPECT_TRUE(chip->marked);
     EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
 }
@@ -267,7 +267,7 @@ TEST_F(Falling, APortalLeavesAChipThatIsStillMovingAtTheSource) {
     chip->SetPosition(At(3, 0)->position() + platform::Vector2(0.0f, 0.2f));
     field->events->onLevelStart();
     Frames(3);
-    EXPECT_EQ(chip->slotModule()->Slot(), At(3, 0));
+    EXPECT_EQ(chip->currentSlot(), At(3, 0));
 }
 
 TEST_F(Falling, TheStraightRulesPickAnyFreeTargetAndNoneWhenAllAreTaken) {

@@ -33,7 +33,7 @@ struct Analysis : RulesBoard {
     // The cells of the solution's contents, in its order.
     static std::vector<int2> Cells(const Solution& solution) {
         std::vector<int2> cells;
-        for (const auto& content : solution.contents) cells.push_back(Solution::SlotOf(*content)->coordinate);
+        for (const auto& content : solution.contents) cells.push_back(content->currentSlot()->coordinate);
         return cells;
     }
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match3/runtime/Node.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {

@@ -1,5 +1,0 @@
-#include "match3/model/dataholders/LevelExtensionData.h"
-
-namespace ombrix::gameplay::match3::dataholders {
-
-}  // namespace ombrix::gameplay::match3::dataholders
