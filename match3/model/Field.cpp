@@ -35,6 +35,7 @@
 #include "match3/model/ports/SlotHighlighter.h"
 #include "match3/model/ports/SlotsBody.h"
 #include "match3/model/ports/TextLabel.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/Space.h"
 #include "match3/runtime/SpaceObject.h"
 #include "match3/runtime/SpaceTime.h"
@@ -150,9 +151,8 @@ void Field::CopyData(LevelContent& content, const std::string& contentId) const 
 }
 
 void Field::ReportCastFailure(const std::string& from) {
-    platform::Log::exception("EXCEPTION! Field.InstantiateAndCopyData: " +
-                             fmt::format(fmt::runtime("Cannot cast type '{0}' to type '{1}'"), from,
-                                         ContentTypeFullName(typeid(LevelContent))));
+    LogException("Field.InstantiateAndCopyData",
+                 fmt::format("Cannot cast type '{0}' to type '{1}'", from, ContentTypeFullName(typeid(LevelContent))));
 }
 
 std::vector<int2> Field::ColoringOrder(const Level& layout) {
@@ -229,7 +229,7 @@ bool Field::AddGameplay() {
     if (gameplayData) gameplay = InstantiateAndCopyData<LevelGameplay>("MatchThreeGameplay", gameplayData->ID);
     // A board cannot be played without its gameplay, nor without the gameplay's grid.
     if (!gameplay) {
-        platform::Log::exception("EXCEPTION! Field.BuildStage: no gameplay for '" + level->gamePlay + "'");
+        LogException("Field.BuildStage", "no gameplay for '" + level->gamePlay + "'");
         return false;
     }
     AddContent(gameplay);
@@ -238,7 +238,7 @@ bool Field::AddGameplay() {
         fieldContext->SetArgument<IBoardShuffle>(std::make_shared<LevelGameplayShuffle>());
     slots = gameplay->slots;
     if (!slots) {
-        platform::Log::exception("EXCEPTION! Field.BuildStage: the gameplay of '" + level->gamePlay + "' has no slots");
+        LogException("Field.BuildStage", "the gameplay of '" + level->gamePlay + "' has no slots");
         return false;
     }
     return true;
@@ -251,7 +251,7 @@ bool Field::AddPhysic() {
     if (physicData) physic = InstantiateAndCopyData<LevelContent>("RealisticChipPhysic", physicData->ID);
     // Nothing falls on a board without chip physics.
     if (!physic) {
-        platform::Log::exception("EXCEPTION! Field.BuildStage: no chip physics for '" + level->physic + "'");
+        LogException("Field.BuildStage", "no chip physics for '" + level->physic + "'");
         return false;
     }
     AddContent(physic);

@@ -14,10 +14,10 @@
 #include "match3/model/LevelContentStorage.h"
 #include "match3/model/LevelEvents.h"
 #include "match3/model/LevelGameplay.h"
+#include "match3/runtime/EngineException.h"
 #include "match3/runtime/GlobalCoroutine.h"
 #include "match3/runtime/LiveContext.h"
 #include "match3/runtime/SpaceTime.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -167,19 +167,19 @@ void LevelContent::LoadData(const std::shared_ptr<const dataholders::LevelConten
     if (data) SetID(data->ID);
     _data = data;
     if (!data) {
-        platform::Log::exception("EXCEPTION! LevelContent.LoadData: Scriptable data is null for given id: '" + ID() + "'");
+        LogException("LevelContent.LoadData", "Scriptable data is null for given id: '" + ID() + "'");
         return;
     }
     bodyName = data->BodyPrefabName;
 }
 
 void LevelContent::ReportMissingData() {
-    platform::Log::exception("EXCEPTION! LevelContent.ValidateData: Given data is null!");
+    LogException("LevelContent.ValidateData", "Given data is null!");
 }
 
 void LevelContent::ReportCastFailure(const std::string& declared, const std::string& wanted) {
-    platform::Log::exception("EXCEPTION! LevelContent.ValidateData: " +
-                             fmt::format(fmt::runtime("Could not cast given type '{0}' to '{1}' !!"), declared, wanted));
+    LogException("LevelContent.ValidateData",
+                 fmt::format("Could not cast given type '{0}' to '{1}' !!", declared, wanted));
 }
 
 std::vector<std::shared_ptr<ContentInfoVariable>> LevelContent::EmitVariables() const {
