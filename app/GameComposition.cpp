@@ -1,9 +1,9 @@
 #include "app/GameComposition.h"
 
-#include "core/QRandom.h"
-#include "match3/model/PuzzleSpace.h"
+#include "core/random/QRandom.h"
+#include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/BoardWiring.h"
-#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/scene/GameObject.h"
 
 namespace velmora::app {

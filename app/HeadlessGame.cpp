@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "app/MonkeyTouchReader.h"
-#include "match3/model/Field.h"
-#include "match3/model/Level.h"
-#include "match3/model/LevelGameplay.h"
-#include "match3/model/LevelValidation.h"
-#include "match3/model/ProcessLocker.h"
-#include "match3/model/PuzzleSpace.h"
-#include "match3/model/WaitProcessor.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/LevelValidation.h"
+#include "match3/model/field/ProcessLocker.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/field/WaitProcessor.h"
 #include "match3/rules/CollectionGoal.h"
-#include "match3/runtime/LiveContext.h"
-#include "match3/runtime/MonkeyControlProvider.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "platform/json/Json.h"
 
 namespace velmora::app {

@@ -13,7 +13,7 @@
 
 #include "app/GameComposition.h"
 #include "app/RandomPlayer.h"
-#include "match3/model/ScriptableLevel.h"
+#include "match3/model/level/ScriptableLevel.h"
 
 namespace ombrix::gameplay::match3 {
 class Field;

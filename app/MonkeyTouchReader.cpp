@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match3/runtime/TouchControlProvider.h"
+#include "match3/runtime/touch/TouchControlProvider.h"
 
 namespace velmora::app {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "match3/model/Field.h"
-#include "match3/model/LevelGameplay.h"
-#include "match3/model/Slot.h"
-#include "match3/model/Slots.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "platform/scene/Camera.h"
 
 namespace velmora::app {

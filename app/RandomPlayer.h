@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "core/QRandom.h"
-#include "core/Side.h"
-#include "core/int2.h"
-#include "match3/runtime/IMonkeyControlProvider.h"
+#include "core/random/QRandom.h"
+#include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
+#include "match3/runtime/touch/IMonkeyControlProvider.h"
 #include "platform/base/Vector.h"
 
 namespace platform {

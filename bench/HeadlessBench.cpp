@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/HeadlessGame.h"
-#include "match3/model/Field.h"
-#include "match3/model/LevelGameplay.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "platform/base/Log.h"
 
 namespace {

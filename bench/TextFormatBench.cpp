@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/Reader.h"
+#include "core/serialization/Reader.h"
 
 namespace {
 

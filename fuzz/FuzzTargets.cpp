@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "core/Reader.h"
-#include "core/Serializator.h"
-#include "match3/model/GameplayPrefabsContainerLoader.h"
-#include "match3/model/LevelValidation.h"
-#include "match3/runtime/CryptUtils.h"
+#include "core/serialization/Reader.h"
+#include "core/serialization/Serializator.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/model/level/LevelValidation.h"
+#include "match3/runtime/util/CryptUtils.h"
 #include "platform/base/Log.h"
 
 namespace velmora::fuzz {

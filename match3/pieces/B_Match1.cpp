@@ -1,7 +1,7 @@
 #include "match3/pieces/B_Match1.h"
 
-#include "match3/runtime/AnimatorHolder.h"
-#include "match3/runtime/SpaceObject.h"
+#include "match3/runtime/anim/AnimatorHolder.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {

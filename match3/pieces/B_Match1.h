@@ -2,7 +2,7 @@
 // A chip that one hit destroys: it keeps its score reward, destroying effect and delay from its
 // record, answers the questions seeking power-ups ask of a target, and plays its click and
 // landing animations on the animator of its body.
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/pieces/Chip.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "match3/rules/ports/IOnClickAnimation.h"

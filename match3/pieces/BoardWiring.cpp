@@ -1,12 +1,12 @@
 #include "match3/pieces/BoardWiring.h"
 
-#include "match3/model/PuzzleSpace.h"
+#include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/ChipPieces.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/rules/FallingRules.h"
 #include "match3/rules/LevelMovements.h"
 #include "match3/rules/MatchThreeGameplay.h"
-#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 
 namespace ombrix::gameplay::match3 {
 

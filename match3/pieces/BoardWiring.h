@@ -6,9 +6,9 @@
 // content store) are bound as given, and the caller keeps owning them.
 #include <memory>
 
-#include "match3/model/GameplayItemCreator.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/ScriptableLevel.h"
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/DataCarrier.h"

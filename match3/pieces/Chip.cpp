@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match3/model/Field.h"
-#include "match3/model/LevelGameplay.h"
-#include "match3/model/Slot.h"
-#include "match3/model/SlotContentInterfaces.h"
-#include "match3/model/SlotContentSoundContainer.h"
-#include "match3/model/SlotModule.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/model/ports/Block.h"
 #include "match3/pieces/SimpleChipIconReferencer.h"
 #include "match3/rules/ports/Cover.h"
-#include "match3/runtime/LiveContext.h"
-#include "match3/runtime/Space.h"
-#include "match3/runtime/SpaceObject.h"
-#include "match3/runtime/SpaceTime.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/space/Space.h"
+#include "match3/runtime/space/SpaceObject.h"
+#include "match3/runtime/space/SpaceTime.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3::pieces {

@@ -1,6 +1,6 @@
 #include "match3/pieces/ChipPieces.h"
 
-#include "match3/model/LevelContentTypes.h"
+#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/pieces/B_Match1.h"
 #include "match3/pieces/CoconutCandy.h"
 #include "match3/pieces/SimpleChip.h"

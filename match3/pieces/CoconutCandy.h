@@ -1,7 +1,7 @@
 #pragma once
 // A one-hit chip of the universal colour: it matches with every colour. No shipped record names
 // it yet; a designer record may.
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/pieces/B_Match1.h"
 
 namespace ombrix::gameplay::match3 {

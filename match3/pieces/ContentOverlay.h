@@ -2,7 +2,7 @@
 // The overlay sprite above a chip body. A new overlay does not pop in: the one shown fades out,
 // then the new one fades in to `alpha`, at one unit of opacity per second of real time so a
 // slowed board does not slow it. The target may change half-way; the fade follows it.
-#include "match3/runtime/BaseBehaviour.h"
+#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "match3/model/HitContext.h"
-#include "match3/model/Slot.h"
-#include "match3/model/SlotModule.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/pieces/ContentOverlay.h"
-#include "match3/runtime/SpaceObject.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {

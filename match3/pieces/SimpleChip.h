@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "match3/model/SlotContentInterfaces.h"
-#include "match3/model/ports/ContentWithOverlay.h"
-#include "match3/model/ports/Shuffled.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/ports/IContentWithOverlay.h"
+#include "match3/model/ports/IShuffled.h"
 #include "match3/pieces/B_Match1.h"
 #include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/pieces/SimpleChipHighlighter.h"
-#include "match3/runtime/SetSpriteRepaint.h"
+#include "match3/runtime/anim/SetSpriteRepaint.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match3/runtime/BaseBehaviour.h"
+#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Sprite.h"
 

@@ -11,17 +11,17 @@
 
 #include <fmt/format.h>
 
-#include "core/QRandomExtensions.h"
-#include "match3/model/LevelContentTypes.h"
-#include "match3/model/Slot.h"
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotModule.h"
-#include "match3/model/Slots.h"
+#include "core/random/QRandomExtensions.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/ICollectorGoalColors.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/MatchThreeGameplay.h"
-#include "match3/runtime/EngineException.h"
+#include "match3/runtime/context/EngineException.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/QRandom.h"
-#include "core/int2.h"
-#include "match3/model/ItemColorInfo.h"
+#include "core/random/QRandom.h"
+#include "core/geometry/int2.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "platform/base/InsertionMap.h"
 

@@ -3,7 +3,7 @@
 // every slot content's body, and a killed one goes back to its pool instead of being destroyed.
 #include <memory>
 
-#include "match3/model/SlotContentBody.h"
+#include "match3/model/contents/SlotContentBody.h"
 
 namespace ombrix::gameplay::match3 {
 

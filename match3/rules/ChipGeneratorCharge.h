@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "match3/model/ContentInfo.h"
-#include "match3/model/ContentInfoVariable.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ContentInfoVariable.h"
 #include "match3/model/ports/SlotModifier.h"
 
 namespace ombrix::gameplay::match3 {

@@ -8,15 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "core/Side.h"
-#include "match3/model/ContentInfo.h"
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/LevelContent.h"
-#include "match3/model/SlotContentInterfaces.h"
+#include "core/geometry/Side.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/contents/LevelContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/dataholders/VariableDataRecords.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipGenerator.h"
-#include "match3/model/ports/ChipGeneratorController.h"
+#include "match3/model/ports/IChipGeneratorController.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"

@@ -1,13 +1,13 @@
 #include "match3/rules/ChipLimiter.h"
 
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/Field.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/Slot.h"
-#include "match3/model/Slots.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/rules/ChipGenerators.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "match3/model/LevelExtension.h"
+#include "match3/model/gameplay/LevelExtension.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {

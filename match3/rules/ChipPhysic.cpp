@@ -1,6 +1,6 @@
 #include "match3/rules/ChipPhysic.h"
 
-#include "match3/model/Slot.h"
+#include "match3/model/slots/Slot.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 

@@ -4,7 +4,7 @@
 // Named in its own namespace, beside the board's view of the physics it completes.
 #include <memory>
 
-#include "match3/model/Field.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/ports/ChipPhysic.h"
 

@@ -3,8 +3,8 @@
 // colour it collects. The goals of the level implement the one that fits them.
 #include <string>
 
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/ports/LevelGoal.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/ports/ILevelGoal.h"
 
 namespace ombrix::gameplay::match3 {
 

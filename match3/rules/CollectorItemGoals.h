@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "match3/model/ContentInfoVariables.h"
+#include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/rules/ColorCollectionGoal.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/rules/ICollectorGoalColors.h"
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/QRandomExtensions.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/Level.h"
-#include "match3/model/ScriptableLevel.h"
-#include "match3/model/SlotInfo.h"
+#include "core/random/QRandomExtensions.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/level/ScriptableLevel.h"
+#include "match3/model/slots/SlotInfo.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
-#include "match3/runtime/EngineException.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/base/InsertionMap.h"
 
 namespace ombrix::gameplay::match3 {

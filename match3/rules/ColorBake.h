@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/QRandom.h"
-#include "core/Side.h"
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/ports/ColorBake.h"
+#include "core/random/QRandom.h"
+#include "core/geometry/Side.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/ports/IColorBake.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -1,13 +1,13 @@
 #include "match3/rules/ColorCollectionGoal.h"
 
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/SlotContent.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/SlotContent.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
-#include "match3/runtime/EngineException.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -3,8 +3,8 @@
 // the goal turns it into the board's colour id when it joins the board.
 #include <optional>
 
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/rules/CollectionGoalKinds.h"
 

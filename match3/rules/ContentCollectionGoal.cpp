@@ -1,12 +1,12 @@
 #include "match3/rules/ContentCollectionGoal.h"
 
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/LevelContentStorage.h"
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/dataholders/SlotContentData.h"
-#include "match3/runtime/EngineException.h"
+#include "match3/runtime/context/EngineException.h"
 
 namespace ombrix::gameplay::match3 {
 

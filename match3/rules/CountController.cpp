@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "match3/model/LevelContentStorage.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/SlotContent.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/contents/SlotContent.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/rules/ContentCollectionGoal.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

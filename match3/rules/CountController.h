@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "match3/model/LevelContent.h"
-#include "match3/runtime/GameEntity.h"
+#include "match3/model/contents/LevelContent.h"
+#include "match3/runtime/context/GameEntity.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {

@@ -1,6 +1,6 @@
 #include "match3/rules/FallingRules.h"
 
-#include "match3/model/LevelContentTypes.h"
+#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/rules/Portal.h"
 #include "match3/rules/RealisticChipPhysic.h"
 #include "match3/rules/StraightChipPhysic.h"

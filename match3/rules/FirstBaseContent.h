@@ -4,7 +4,7 @@
 // in the content storage.
 #include <memory>
 
-#include "match3/model/Slot.h"
+#include "match3/model/slots/Slot.h"
 
 namespace ombrix::gameplay::match3 {
 

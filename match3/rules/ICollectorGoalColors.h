@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "match3/model/ItemColorInfo.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "match3/rules/CollectionGoalKinds.h"
 
 namespace ombrix::gameplay::match3 {

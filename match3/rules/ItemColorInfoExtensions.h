@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match3/model/ItemColorInfo.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/dataholders/VariableDataRecords.h"
 
 namespace ombrix::gameplay::match3 {

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "match3/model/dataholders/LevelGoalData.h"
-#include "match3/runtime/EngineException.h"
-#include "match3/runtime/Repaint.h"
+#include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/anim/Repaint.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {

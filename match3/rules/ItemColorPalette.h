@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/LevelContent.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/contents/LevelContent.h"
 #include "platform/base/Color.h"
 
 namespace platform {

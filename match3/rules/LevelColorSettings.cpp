@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/QRandomExtensions.h"
-#include "match3/model/GameplayPrefabsContainer.h"
+#include "core/random/QRandomExtensions.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/ItemColorPalette.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/QRandom.h"
-#include "match3/model/LevelColorSettingsData.h"
+#include "core/random/QRandom.h"
+#include "match3/model/level/LevelColorSettingsData.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "platform/base/InsertionMap.h"
 

@@ -1,7 +1,7 @@
 #include "match3/rules/LevelGoal.h"
 
 #include "match3/model/dataholders/LevelGoalData.h"
-#include "match3/runtime/UIRefresh.h"
+#include "match3/runtime/ui/UIRefresh.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <typeindex>
 
-#include "match3/model/LevelExtension.h"
-#include "match3/model/ports/LevelGoal.h"
-#include "match3/rules/ports/MissionEntry.h"
-#include "match3/runtime/IUIRefresh.h"
+#include "match3/model/gameplay/LevelExtension.h"
+#include "match3/model/ports/ILevelGoal.h"
+#include "match3/rules/ports/IMissionEntry.h"
+#include "match3/runtime/ui/IUIRefresh.h"
 #include "platform/base/Event.h"
 #include "platform/render/Sprite.h"
 

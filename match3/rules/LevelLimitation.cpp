@@ -1,7 +1,7 @@
 #include "match3/rules/LevelLimitation.h"
 
-#include "match3/model/ports/TextLabel.h"
-#include "match3/runtime/UIRefresh.h"
+#include "match3/model/ports/ITextLabel.h"
+#include "match3/runtime/ui/UIRefresh.h"
 #include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {

@@ -8,11 +8,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "match3/model/LevelExtension.h"
-#include "match3/model/ports/LevelLimitation.h"
+#include "match3/model/gameplay/LevelExtension.h"
+#include "match3/model/ports/ILevelLimitation.h"
 #include "match3/model/ports/ObjectPools.h"
-#include "match3/runtime/IUIRefresh.h"
-#include "match3/runtime/SpaceObject.h"
+#include "match3/runtime/ui/IUIRefresh.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {

@@ -1,12 +1,12 @@
 #include "match3/rules/LevelMovements.h"
 
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayItemCreator.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/PuzzleSpace.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/rules/ports/GameInputManager.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {

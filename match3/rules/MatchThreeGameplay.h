@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Side.h"
-#include "core/int2.h"
-#include "match3/model/LevelGameplay.h"
+#include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/dataholders/ContentSubRecords.h"

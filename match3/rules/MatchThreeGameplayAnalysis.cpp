@@ -2,16 +2,16 @@
 // of the combination table it satisfies and the power-up that row creates.
 #include <algorithm>
 
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/Slot.h"
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotContentInterfaces.h"
-#include "match3/model/Slots.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MatchThreeGameplay.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

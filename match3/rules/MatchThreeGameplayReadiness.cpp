@@ -1,13 +1,13 @@
 // The mode's answers to which pieces have come to rest and may match now.
-#include "match3/model/Slot.h"
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotContentInterfaces.h"
-#include "match3/model/Slots.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/model/ports/Chip.h"
-#include "match3/model/ports/ChipMotion.h"
+#include "match3/model/ports/IChipMotion.h"
 #include "match3/rules/ChipFixTime.h"
 #include "match3/rules/MatchThreeGameplay.h"
-#include "match3/runtime/SpaceTime.h"
+#include "match3/runtime/space/SpaceTime.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace ombrix::gameplay::match3 {

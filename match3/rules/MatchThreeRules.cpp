@@ -1,8 +1,8 @@
 #include "match3/rules/MatchThreeRules.h"
 
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/LevelContentTypes.h"
-#include "match3/model/Match3ModelTypes.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/level/Match3ModelTypes.h"
 #include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/CollectorItemGoals.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "match3/model/LevelEvents.h"
-#include "match3/model/LevelGameplay.h"
-#include "match3/runtime/EngineException.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "match3/model/ports/MatchingPool.h"
+#include "match3/model/ports/IMatchingPool.h"
 #include "platform/routine/Routine.h"
 
 namespace ombrix::gameplay::match3 {

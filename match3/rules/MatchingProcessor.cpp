@@ -1,7 +1,7 @@
 #include "match3/rules/MatchingProcessor.h"
 
-#include "core/DelayedAccess.h"
-#include "match3/model/LevelGameplay.h"
+#include "core/utilities/DelayedAccess.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <typeindex>
 
-#include "match3/model/LevelContent.h"
+#include "match3/model/contents/LevelContent.h"
 
 namespace ombrix::gameplay::match3 {
 

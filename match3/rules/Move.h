@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/int2.h"
+#include "core/geometry/int2.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <typeindex>
 
-#include "core/int2.h"
-#include "match3/model/SlotContent.h"
+#include "core/geometry/int2.h"
+#include "match3/model/contents/SlotContent.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {

@@ -3,10 +3,10 @@
 #include <array>
 #include <unordered_set>
 
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/Gravitation.h"
-#include "match3/model/Slot.h"
-#include "match3/model/Slots.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/field/Gravitation.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipGenerator.h"
@@ -14,7 +14,7 @@
 #include "match3/rules/Portal.h"
 #include "match3/rules/ports/Cover.h"
 #include "match3/rules/ports/Groupblock.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {

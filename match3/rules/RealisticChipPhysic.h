@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Side.h"
+#include "core/geometry/Side.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipPhysic.h"
 

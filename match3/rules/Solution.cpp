@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "match3/model/Field.h"
-#include "match3/model/Slot.h"
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotModule.h"
-#include "match3/model/Slots.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
 

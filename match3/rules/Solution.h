@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/int2.h"
-#include "match3/model/ItemColorInfo.h"
+#include "core/geometry/int2.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "match3/rules/Combination.h"
 
 namespace ombrix::gameplay::match3 {

@@ -1,6 +1,6 @@
 #include "match3/rules/StraightChipPhysic.h"
 
-#include "match3/model/Slot.h"
+#include "match3/model/slots/Slot.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "match3/runtime/CoroutineCore.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/base/Vector.h"
 #include "platform/routine/Routine.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
-#include "match3/model/Field.h"
-#include "match3/model/LevelGameplay.h"
-#include "match3/model/PuzzleSpace.h"
-#include "match3/model/Slot.h"
-#include "match3/model/Slots.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DelayedAccess.h"
-#include "core/ExtensionsIEnumerator.h"
-#include "core/QRandom.h"
+#include "core/utilities/DelayedAccess.h"
+#include "core/collections/ExtensionsIEnumerator.h"
+#include "core/random/QRandom.h"
 #include "platform/base/Clock.h"
 
 using namespace brintel::extensions;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/ColorExtensions.h"
-#include "core/ColorRange.h"
-#include "core/EasingFunctions.h"
-#include "core/HSBColor.h"
+#include "core/color/ColorExtensions.h"
+#include "core/ranges/ColorRange.h"
+#include "core/geometry/EasingFunctions.h"
+#include "core/color/HSBColor.h"
 
 using namespace ombrix::gameplay::match3;
 using platform::Color;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ExtensionFile.h"
-#include "core/ExtensionString.h"
-#include "core/ExtensionsOther.h"
-#include "core/Log.h"
+#include "core/extensions/ExtensionFile.h"
+#include "core/extensions/ExtensionString.h"
+#include "core/extensions/ExtensionsOther.h"
+#include "core/log/Log.h"
 #include "platform/base/Log.h"
 
 using namespace brintel::extensions;

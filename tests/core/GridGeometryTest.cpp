@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/FloatRange.h"
-#include "core/IntRange.h"
-#include "core/QRandomExtensionsForUnity.h"
-#include "core/RectOffsetFloat.h"
-#include "core/Side.h"
-#include "core/area.h"
-#include "core/int2.h"
+#include "core/ranges/FloatRange.h"
+#include "core/ranges/IntRange.h"
+#include "core/random/QRandomExtensionsForUnity.h"
+#include "core/geometry/RectOffsetFloat.h"
+#include "core/geometry/Side.h"
+#include "core/geometry/area.h"
+#include "core/geometry/int2.h"
 
 using namespace ombrix::gameplay::match3;
 using brintel::NullReferenceError;

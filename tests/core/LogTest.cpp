@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/ConsoleLog.h"
-#include "core/FileLog.h"
-#include "core/Log.h"
+#include "core/log/ConsoleLog.h"
+#include "core/log/FileLog.h"
+#include "core/log/Log.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 

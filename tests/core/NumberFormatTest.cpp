@@ -1,4 +1,4 @@
-#include "core/NumberFormat.h"
+#include "core/extensions/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/ExtensionString.h"
+#include "core/extensions/ExtensionString.h"
 
 using brintel::extensions::ExtensionString;
 using brintel::extensions::FormatArgument;

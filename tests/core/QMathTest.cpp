@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "core/QMath.h"
+#include "core/geometry/QMath.h"
 
 using brintel::QMath;
 

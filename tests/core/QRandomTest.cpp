@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/QRandom.h"
-#include "core/QRandomExtensions.h"
+#include "core/random/QRandom.h"
+#include "core/random/QRandomExtensions.h"
 #include "platform/base/Clock.h"
 
 using brintel::utilities::CharSet;

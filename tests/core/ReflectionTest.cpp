@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/Utils.h"
+#include "core/utilities/Utils.h"
 
 namespace {
 

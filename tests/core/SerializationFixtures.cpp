@@ -1,7 +1,7 @@
 #include "SerializationFixtures.h"
 
-#include "core/SerializableContainer.h"
-#include "core/TypeRegistry.h"
+#include "core/serialization/SerializableContainer.h"
+#include "core/utilities/TypeRegistry.h"
 
 namespace velmora_tests {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ISerializable.h"
-#include "core/Reader.h"
-#include "core/Writer.h"
+#include "core/serialization/ISerializable.h"
+#include "core/serialization/Reader.h"
+#include "core/serialization/Writer.h"
 
 namespace velmora_tests {
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "SerializationFixtures.h"
-#include "core/KeyValue.h"
-#include "core/SerializableContainer.h"
-#include "core/Serializator.h"
-#include "core/TypeNamePacker.h"
+#include "core/serialization/KeyValue.h"
+#include "core/serialization/SerializableContainer.h"
+#include "core/serialization/Serializator.h"
+#include "core/serialization/TypeNamePacker.h"
 #include "platform/base/Log.h"
 
 namespace {

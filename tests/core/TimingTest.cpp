@@ -3,11 +3,11 @@
 #include <atomic>
 #include <thread>
 
-#include "core/CodeLocker.h"
-#include "core/DelayedAccess.h"
-#include "core/ExecutionTimer.h"
-#include "core/Log.h"
-#include "core/QRandom.h"
+#include "core/utilities/CodeLocker.h"
+#include "core/utilities/DelayedAccess.h"
+#include "core/utilities/ExecutionTimer.h"
+#include "core/log/Log.h"
+#include "core/random/QRandom.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Int2Parser.h"
-#include "core/Pair.h"
-#include "core/RuntimeValuePackers.h"
-#include "core/Serializator.h"
-#include "core/ValuePackers.h"
+#include "core/geometry/Int2Parser.h"
+#include "core/collections/Pair.h"
+#include "core/serialization/RuntimeValuePackers.h"
+#include "core/serialization/Serializator.h"
+#include "core/serialization/ValuePackers.h"
 #include "platform/base/Log.h"
 
 namespace {

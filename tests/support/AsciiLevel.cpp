@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/SlotInfoData.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/slots/SlotInfoData.h"
 
 namespace velmora_test {
 

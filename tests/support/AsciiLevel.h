@@ -28,12 +28,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/Side.h"
-#include "core/int2.h"
-#include "match3/model/ContentInfoData.h"
-#include "match3/model/FieldData.h"
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/ScriptableLevel.h"
+#include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
+#include "match3/model/contents/ContentInfoData.h"
+#include "match3/model/field/FieldData.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/level/ScriptableLevel.h"
 
 namespace velmora_test {
 

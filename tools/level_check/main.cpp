@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/Side.h"
-#include "core/int2.h"
-#include "match3/model/BlockingType.h"
-#include "match3/model/ContentInfo.h"
-#include "match3/model/GameplayPrefabsContainerLoader.h"
-#include "match3/model/LevelValidation.h"
+#include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
+#include "match3/model/slots/BlockingType.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/model/level/LevelValidation.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/VariableDataRecords.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What a power-up destroys: an area around the epicentre, lines from it, or the disco's targets.
 // A hit object given a sub-record of another kind keeps its own defaults.
-#include "core/Side.h"
-#include "core/int2.h"
+#include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
 #include "match3/model/dataholders/ContentSubRecords.h"
 
 namespace ombrix::gameplay::match3::dataholders {

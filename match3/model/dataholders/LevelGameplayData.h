@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay record of a board: hint timing, the slot grid's templates, shuffle texts, swap
 // feel, and the combination and mix lists the rules try in order.
-#include "match3/model/BlockingType.h"
+#include "match3/model/slots/BlockingType.h"
 #include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/dataholders/LevelContentData.h"

@@ -2,8 +2,8 @@
 // Settings of every obstacle kind: blocks (single and big), chip-like obstacles that fall
 // and match, overlays over a slot's content and modifiers under it. A record that only inherits
 // a sub-record also inherits the interface that exposes it.
-#include "match3/model/BlockingType.h"
-#include "match3/model/HitReason.h"
+#include "match3/model/slots/BlockingType.h"
+#include "match3/model/hits/HitReason.h"
 #include "match3/model/dataholders/ChipData.h"
 
 namespace ombrix::gameplay::match3::dataholders {

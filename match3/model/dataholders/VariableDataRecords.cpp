@@ -1,6 +1,6 @@
 #include "match3/model/dataholders/VariableDataRecords.h"
 
-#include "match3/model/Int2Json.h"
+#include "match3/model/level/Int2Json.h"
 
 namespace ombrix::gameplay::match3::dataholders {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "match3/model/dataholders/BombHitData.h"
-#include "match3/model/ports/Shuffled.h"
+#include "match3/model/ports/IShuffled.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -5,8 +5,8 @@
 // matching read and set a chip's swap marks here, and ask it for its highlights.
 #include <typeindex>
 
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 
 namespace ombrix::gameplay::match3 {
 

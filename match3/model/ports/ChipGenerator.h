@@ -2,7 +2,7 @@
 // The board's view of chip generators: last of the ranked families in a cell, one to a cell.
 #include <typeindex>
 
-#include "match3/model/SlotContent.h"
+#include "match3/model/contents/SlotContent.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -3,7 +3,7 @@
 // RealisticChipPhysic is one. It is a content of the field.
 #include <typeindex>
 
-#include "match3/model/LevelContent.h"
+#include "match3/model/contents/LevelContent.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -4,9 +4,9 @@
 // wiring binds it, since the board comes first.
 #include <memory>
 
-#include "core/int2.h"
-#include "match3/model/ItemColorInfo.h"
-#include "match3/model/LevelColorSettingsData.h"
+#include "core/geometry/int2.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/level/LevelColorSettingsData.h"
 
 namespace platform {
 class Instantiator;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match3/model/ItemColorInfo.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {

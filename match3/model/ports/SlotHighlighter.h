@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "match3/model/ItemColorInfo.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/ports/EffectCreator.h"
 
 namespace ombrix::gameplay::match3 {

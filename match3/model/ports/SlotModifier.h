@@ -3,7 +3,7 @@
 // (or a content that is no blocker) strikes the modifiers of its cell first.
 #include <typeindex>
 
-#include "match3/model/SlotContent.h"
+#include "match3/model/contents/SlotContent.h"
 
 namespace ombrix::gameplay::match3 {
 

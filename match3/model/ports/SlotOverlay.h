@@ -3,7 +3,7 @@
 // block (covers and the like) also implement IBlock.
 #include <typeindex>
 
-#include "match3/model/SlotContent.h"
+#include "match3/model/contents/SlotContent.h"
 
 namespace ombrix::gameplay::match3 {
 

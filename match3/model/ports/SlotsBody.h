@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/int2.h"
-#include "match3/runtime/SpaceObject.h"
+#include "core/geometry/int2.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/routine/IEnumerator.h"
 #include "platform/scene/Component.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <typeindex>
 
-#include "match3/model/LevelContent.h"
+#include "match3/model/contents/LevelContent.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/rules/ports/InfectionController.h"
 

@@ -3,7 +3,7 @@
 // straight or sideways. The obstacles implement the rest of a cover; a cover files under itself.
 #include <typeindex>
 
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/SlotOverlay.h"
 
 namespace ombrix::gameplay::match3 {

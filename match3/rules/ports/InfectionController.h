@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/int2.h"
+#include "core/geometry/int2.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "match3/model/ContentInfo.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayPrefabsContainerLoader.h"
-#include "match3/model/LevelValidation.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/model/level/LevelValidation.h"
 #include "platform/content/ContentStore.h"
 
 using namespace ombrix::gameplay::match3;

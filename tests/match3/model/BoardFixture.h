@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "match3/model/Field.h"
-#include "match3/model/LevelContent.h"
-#include "match3/runtime/ContentAnimator.h"
-#include "match3/runtime/GlobalCoroutine.h"
-#include "match3/runtime/Space.h"
-#include "match3/runtime/SpaceObject.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/contents/LevelContent.h"
+#include "match3/runtime/anim/ContentAnimator.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/space/Space.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "match3/model/ContentInfo.h"
+#include "match3/model/contents/ContentInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayItemCreator.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/LevelContentStorage.h"
-#include "match3/model/LevelContentTypes.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/ports/AudioController.h"
 #include "platform/base/Log.h"

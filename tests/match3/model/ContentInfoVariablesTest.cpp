@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "match3/model/ContentInfo.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {

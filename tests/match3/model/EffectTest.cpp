@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "match3/model/Effect.h"
+#include "match3/model/contents/Effect.h"
 #include "match3/model/ports/EffectCreator.h"
 
 using namespace velmora_test;

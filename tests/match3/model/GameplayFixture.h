@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/ExternalTask.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/LevelGameplay.h"
-#include "match3/model/ports/LevelGoal.h"
-#include "match3/model/ports/LevelLimitation.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/model/gameplay/ExternalTask.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/ports/ILevelGoal.h"
+#include "match3/model/ports/ILevelLimitation.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace velmora_test {
 

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "match3/model/GameplayPrefabsContainerLoader.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "platform/base/Log.h"

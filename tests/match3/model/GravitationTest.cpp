@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/Gravitation.h"
-#include "match3/model/LevelContentStorage.h"
-#include "match3/model/LevelContentTypes.h"
-#include "match3/model/Match3ModelTypes.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/field/Gravitation.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/level/Match3ModelTypes.h"
 #include "match3/model/dataholders/LevelExtensionData.h"
 
 namespace velmora_test {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "match3/model/GravityProcessor.h"
-#include "match3/model/Reactions.h"
-#include "match3/model/ports/ChipFallLog.h"
-#include "match3/model/ports/ChipGeneratorController.h"
-#include "match3/model/ports/ChipMotion.h"
+#include "match3/model/field/GravityProcessor.h"
+#include "match3/model/hits/Reactions.h"
+#include "match3/model/ports/IChipFallLog.h"
+#include "match3/model/ports/IChipGeneratorController.h"
+#include "match3/model/ports/IChipMotion.h"
 #include "match3/model/ports/ChipPhysic.h"
 #include "platform/base/Clock.h"
 

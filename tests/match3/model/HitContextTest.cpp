@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/HitContext.h"
-#include "match3/model/IMultiHitWiths.h"
-#include "match3/model/LevelEvents.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/hits/IMultiHitWiths.h"
+#include "match3/model/level/LevelEvents.h"
 
 namespace velmora_test {
 

@@ -1,4 +1,4 @@
-#include "match3/model/LevelContentAnimator.h"
+#include "match3/model/contents/LevelContentAnimator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "match3/runtime/ContentSound.h"
+#include "match3/runtime/anim/ContentSound.h"
 #include "platform/anim/AnimationClip.h"
 
 using namespace velmora_test;

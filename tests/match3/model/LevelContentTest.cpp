@@ -1,4 +1,4 @@
-#include "match3/model/LevelContent.h"
+#include "match3/model/contents/LevelContent.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "match3/model/ContentInfo.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/LevelContentAnimator.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/Reaction.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentAnimator.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/hits/Reaction.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "platform/base/Log.h"

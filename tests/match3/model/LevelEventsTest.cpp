@@ -1,4 +1,4 @@
-#include "match3/model/LevelEvents.h"
+#include "match3/model/level/LevelEvents.h"
 
 #include <gtest/gtest.h>
 

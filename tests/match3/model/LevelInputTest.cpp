@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "match3/model/LevelValidation.h"
+#include "match3/model/level/LevelValidation.h"
 #include "platform/base/Log.h"
 #include "LevelRecordFixture.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "CellFixture.h"
-#include "match3/model/Level.h"
-#include "match3/model/LevelWorld.h"
-#include "match3/model/SlotInfo.h"
-#include "match3/model/SlotLayerBase.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/level/LevelWorld.h"
+#include "match3/model/slots/SlotInfo.h"
+#include "match3/model/slots/SlotLayerBase.h"
 #include "tests/support/AsciiLevel.h"
 
 namespace {

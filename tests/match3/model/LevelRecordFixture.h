@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "platform/content/ContentStore.h"

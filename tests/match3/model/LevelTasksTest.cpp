@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "match3/model/LevelTasks.h"
-#include "match3/model/Reactions.h"
-#include "match3/model/ports/LevelScript.h"
+#include "match3/model/gameplay/LevelTasks.h"
+#include "match3/model/hits/Reactions.h"
+#include "match3/model/ports/ILevelScriptOrdered.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CellFixture.h"
-#include "match3/model/SlotInfo.h"
-#include "match3/model/SlotLayerBase.h"
+#include "match3/model/slots/SlotInfo.h"
+#include "match3/model/slots/SlotLayerBase.h"
 
 namespace velmora_test {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "CellFixture.h"
-#include "match3/model/LevelContentStorage.h"
-#include "match3/model/Match3Initializer.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/level/Match3Initializer.h"
 #include "platform/di/Instantiator.h"
 
 namespace velmora_test {

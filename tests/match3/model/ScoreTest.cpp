@@ -1,4 +1,4 @@
-#include "match3/model/Score.h"
+#include "match3/model/level/Score.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match3/model/LevelValidation.h"
+#include "match3/model/level/LevelValidation.h"
 #include "platform/base/Log.h"
 #include "LevelRecordFixture.h"
 #include "platform/base/Log.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/LevelGameplayShuffle.h"
-#include "match3/model/SlotModule.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/gameplay/LevelGameplayShuffle.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "platform/base/Log.h"
 #include "tests/support/AsciiLevel.h"

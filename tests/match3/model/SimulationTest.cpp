@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "match3/model/PuzzleSimulation.h"
-#include "match3/model/Reactor.h"
-#include "match3/runtime/CoroutineCore.h"
+#include "match3/model/field/PuzzleSimulation.h"
+#include "match3/model/hits/Reactor.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/routine/Routine.h"
 
 using namespace ombrix::gameplay::match3;

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "match3/model/SlotContent.h"
-#include "match3/model/SlotContentInterfaces.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipGenerator.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/GameplayPrefabsContainer.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/SlotInfo.h"
+#include "match3/model/slots/SlotInfo.h"
 
 namespace velmora_test {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/SlotModule.h"
+#include "match3/model/slots/SlotModule.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/HitContext.h"
-#include "match3/model/SlotModule.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/slots/SlotModule.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

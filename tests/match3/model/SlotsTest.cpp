@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/SlotInfo.h"
-#include "match3/model/SlotLayerBase.h"
+#include "match3/model/slots/SlotInfo.h"
+#include "match3/model/slots/SlotLayerBase.h"
 
 namespace velmora_test {
 

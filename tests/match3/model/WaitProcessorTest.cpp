@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "match3/model/LevelTasks.h"
-#include "match3/model/SlotLayerBase.h"
-#include "match3/model/WaitProcessor.h"
-#include "match3/model/ports/BoardShuffle.h"
-#include "match3/model/ports/ChipMotion.h"
+#include "match3/model/gameplay/LevelTasks.h"
+#include "match3/model/slots/SlotLayerBase.h"
+#include "match3/model/field/WaitProcessor.h"
+#include "match3/model/ports/IBoardShuffle.h"
+#include "match3/model/ports/IChipMotion.h"
 #include "match3/model/ports/PlayOnSignals.h"
-#include "match3/model/ports/Shuffled.h"
+#include "match3/model/ports/IShuffled.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

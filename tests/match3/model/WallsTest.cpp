@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/Walls.h"
+#include "match3/model/slots/Walls.h"
 
 namespace velmora_test {
 

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/QRandom.h"
-#include "match3/model/Gravitation.h"
-#include "match3/model/LevelContentStorage.h"
+#include "core/random/QRandom.h"
+#include "match3/model/field/Gravitation.h"
+#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/pieces/SpecialChip.h"
 #include "match3/rules/Portal.h"
-#include "match3/runtime/SpaceObject.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 

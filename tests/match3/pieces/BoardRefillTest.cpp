@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/QRandom.h"
+#include "core/random/QRandom.h"
 #include "match3/rules/ChipGenerators.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 

@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "match3/model/LevelContent.h"
-#include "match3/model/LevelContentTypes.h"
+#include "match3/model/contents/LevelContent.h"
+#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "platform/loop/FrameLoop.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "PiecesBoard.h"
-#include "match3/model/LevelGameplayState.h"
+#include "match3/model/gameplay/LevelGameplayState.h"
 
 namespace velmora_pieces_test {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PiecesBoard.h"
-#include "match3/model/LevelGameplayState.h"
+#include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/rules/ChipGenerators.h"
 

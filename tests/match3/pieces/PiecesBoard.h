@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/TypeRegistry.h"
-#include "match3/model/LevelContentTypes.h"
-#include "match3/model/SlotContentFamilies.h"
+#include "core/utilities/TypeRegistry.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/contents/SlotContentFamilies.h"
 #include "match3/model/ports/SlotOverlay.h"
 #include "match3/pieces/SimpleChip.h"
 #include "match3/rules/RealisticChipPhysic.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PiecesBoard.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/HitContext.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/pieces/CoconutCandy.h"
 #include "match3/pieces/SpecialChip.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "RulesBoard.h"
-#include "match3/model/LevelGameplayShuffle.h"
-#include "match3/model/ports/BoardShuffle.h"
+#include "match3/model/gameplay/LevelGameplayShuffle.h"
+#include "match3/model/ports/IBoardShuffle.h"
 
 namespace {
 

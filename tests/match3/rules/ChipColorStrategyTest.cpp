@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RulesBoard.h"
-#include "core/QRandom.h"
+#include "core/random/QRandom.h"
 #include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ICollectorGoalColors.h"
 #include "match3/rules/ItemColorInfoExtensions.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "RulesBoard.h"
-#include "match3/model/ContentInfo.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/LevelContentStorage.h"
-#include "match3/model/GameplayPrefabsContainer.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/SlotInfo.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/slots/SlotInfo.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/rules/ChipGeneratorBody.h"
 #include "match3/rules/ChipGeneratorCharge.h"

@@ -6,16 +6,16 @@
 #include <set>
 
 #include "RulesBoard.h"
-#include "core/QRandom.h"
-#include "match3/model/ContentInfoVariables.h"
-#include "match3/model/ScriptableLevel.h"
-#include "match3/model/SlotInfo.h"
+#include "core/random/QRandom.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/level/ScriptableLevel.h"
+#include "match3/model/slots/SlotInfo.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/rules/ColorBake.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/ItemColorPalette.h"
 #include "match3/rules/LevelColorSettings.h"
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "RulesBoard.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/ScriptableLevel.h"
-#include "match3/model/SlotInfo.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/level/ScriptableLevel.h"
+#include "match3/model/slots/SlotInfo.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/rules/CollectionGoalKinds.h"
@@ -15,7 +15,7 @@
 #include "match3/rules/ItemColorPalette.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/TouchToSwap.h"
-#include "match3/runtime/TouchStory.h"
+#include "match3/runtime/touch/TouchStory.h"
 #include "platform/base/Log.h"
 
 namespace {

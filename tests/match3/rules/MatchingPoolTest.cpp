@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RulesBoard.h"
-#include "match3/model/LevelEvents.h"
-#include "match3/model/ports/MatchingPool.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/ports/IMatchingPool.h"
 #include "match3/rules/MatchingPool.h"
 #include "platform/base/Log.h"
 

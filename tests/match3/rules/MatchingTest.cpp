@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "RulesBoard.h"
-#include "core/QRandom.h"
-#include "match3/model/HitContext.h"
-#include "match3/model/LevelEvents.h"
+#include "core/random/QRandom.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/rules/MatchingPool.h"
 #include "match3/rules/ports/ILastInteractedBombChip.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesBoard.h"
-#include "match3/runtime/SpaceTime.h"
+#include "match3/runtime/space/SpaceTime.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "match3/model/HitContext.h"
-#include "match3/model/LevelContentTypes.h"
-#include "match3/model/Slot.h"
-#include "match3/model/Slots.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/BombChipBase.h"
@@ -17,10 +17,10 @@
 #include "match3/rules/MatchingProcessor.h"
 #include "match3/rules/TouchToSwap.h"
 #include "match3/rules/ports/ChipMix.h"
-#include "match3/runtime/Space.h"
-#include "match3/runtime/TouchControl.h"
-#include "match3/runtime/TouchStory.h"
-#include "match3/runtime/Wait.h"
+#include "match3/runtime/space/Space.h"
+#include "match3/runtime/touch/TouchControl.h"
+#include "match3/runtime/touch/TouchStory.h"
+#include "match3/runtime/routines/Wait.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
 

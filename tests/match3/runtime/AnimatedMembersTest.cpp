@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "match3/runtime/AnimateProperty.h"
-#include "match3/runtime/AnimationValueSetter.h"
-#include "match3/runtime/IClipComponent.h"
+#include "match3/runtime/anim/AnimateProperty.h"
+#include "match3/runtime/anim/AnimationValueSetter.h"
+#include "match3/runtime/anim/IClipComponent.h"
 #include "LoopScene.h"
-#include "match3/runtime/QSquircle2D.h"
+#include "match3/runtime/mesh/QSquircle2D.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {

@@ -1,4 +1,4 @@
-#include "match3/runtime/CoroutineCore.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "match3/runtime/CoroutineExtensions.h"
-#include "match3/runtime/CoroutineThread.h"
-#include "match3/runtime/GlobalCoroutine.h"
-#include "match3/runtime/Wait.h"
+#include "match3/runtime/routines/CoroutineExtensions.h"
+#include "match3/runtime/routines/CoroutineThread.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/routines/Wait.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/Routine.h"

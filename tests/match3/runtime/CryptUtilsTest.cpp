@@ -1,4 +1,4 @@
-#include "match3/runtime/CryptUtils.h"
+#include "match3/runtime/util/CryptUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match3/runtime/EngineException.h"
+#include "match3/runtime/context/EngineException.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/TypeRegistry.h"
-#include "match3/runtime/ExtensionsUnityEngine.h"
-#include "match3/runtime/UIBehaviour.h"
-#include "match3/runtime/UnityUtils.h"
+#include "core/utilities/TypeRegistry.h"
+#include "match3/runtime/behaviours/ExtensionsUnityEngine.h"
+#include "match3/runtime/ui/UIBehaviour.h"
+#include "match3/runtime/behaviours/UnityUtils.h"
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"

@@ -1,12 +1,12 @@
-#include "match3/runtime/LiveContext.h"
+#include "match3/runtime/context/LiveContext.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "match3/runtime/CoroutineCore.h"
-#include "match3/runtime/GameEntity.h"
+#include "match3/runtime/routines/CoroutineCore.h"
+#include "match3/runtime/context/GameEntity.h"
 #include "platform/routine/Routine.h"
 
 using namespace ombrix::gameplay::match3;

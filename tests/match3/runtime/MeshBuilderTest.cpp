@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "match3/runtime/MeshBuilder.h"
-#include "match3/runtime/MeshUIBuilder.h"
+#include "match3/runtime/mesh/MeshBuilder.h"
+#include "match3/runtime/mesh/MeshUIBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "match3/runtime/Node.h"
+#include "match3/runtime/util/Node.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "match3/runtime/PointSpaceGenerator.h"
+#include "match3/runtime/space/PointSpaceGenerator.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/QRandom.h"
-#include "match3/runtime/AnimationSampler.h"
-#include "match3/runtime/ProceduralAnimators.h"
-#include "match3/runtime/QLine2D.h"
-#include "match3/runtime/SpaceTime.h"
+#include "core/random/QRandom.h"
+#include "match3/runtime/anim/AnimationSampler.h"
+#include "match3/runtime/anim/ProceduralAnimators.h"
+#include "match3/runtime/mesh/QLine2D.h"
+#include "match3/runtime/space/SpaceTime.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Scene.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "match3/runtime/MeshBuilder.h"
-#include "match3/runtime/QLine.h"
-#include "match3/runtime/QSquircle.h"
+#include "match3/runtime/mesh/MeshBuilder.h"
+#include "match3/runtime/mesh/QLine.h"
+#include "match3/runtime/mesh/QSquircle.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match3/runtime/Repaint.h"
+#include "match3/runtime/anim/Repaint.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match3/runtime/RichTextString.h"
+#include "match3/runtime/ui/RichTextString.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {

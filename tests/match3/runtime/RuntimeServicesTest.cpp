@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "match3/runtime/CheckSum.h"
-#include "match3/runtime/History.h"
-#include "match3/runtime/SingleCallEvent.h"
+#include "match3/runtime/util/CheckSum.h"
+#include "match3/runtime/util/History.h"
+#include "match3/runtime/util/SingleCallEvent.h"
 
 using namespace ombrix::gameplay::match3;
 

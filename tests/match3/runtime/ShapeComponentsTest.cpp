@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "LoopScene.h"
-#include "match3/runtime/BoundDetector.h"
-#include "match3/runtime/QLine2D.h"
-#include "match3/runtime/QSquircle2D.h"
-#include "match3/runtime/Trail.h"
+#include "match3/runtime/mesh/BoundDetector.h"
+#include "match3/runtime/mesh/QLine2D.h"
+#include "match3/runtime/mesh/QSquircle2D.h"
+#include "match3/runtime/mesh/Trail.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 

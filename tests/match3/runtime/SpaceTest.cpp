@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/TypeRegistry.h"
-#include "match3/runtime/ContentAnimator.h"
-#include "match3/runtime/GlobalCoroutine.h"
-#include "match3/runtime/ProceduralAnimators.h"
-#include "match3/runtime/RuntimeModule.h"
-#include "match3/runtime/Space.h"
-#include "match3/runtime/SpaceLinkerJob.h"
-#include "match3/runtime/SpacePhysicalItem.h"
+#include "core/utilities/TypeRegistry.h"
+#include "match3/runtime/anim/ContentAnimator.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/anim/ProceduralAnimators.h"
+#include "match3/runtime/context/RuntimeModule.h"
+#include "match3/runtime/space/Space.h"
+#include "match3/runtime/space/SpaceLinkerJob.h"
+#include "match3/runtime/space/SpacePhysicalItem.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "LoopScene.h"
-#include "match3/runtime/AnimatorHolder.h"
-#include "match3/runtime/SetSpriteRepaint.h"
+#include "match3/runtime/anim/AnimatorHolder.h"
+#include "match3/runtime/anim/SetSpriteRepaint.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 

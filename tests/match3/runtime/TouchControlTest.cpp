@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "match3/runtime/Clickables.h"
-#include "match3/runtime/CoroutineCore.h"
-#include "match3/runtime/MonkeyControlProvider.h"
-#include "match3/runtime/TouchControl.h"
+#include "match3/runtime/touch/Clickables.h"
+#include "match3/runtime/routines/CoroutineCore.h"
+#include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "match3/runtime/touch/TouchControl.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Application.h"

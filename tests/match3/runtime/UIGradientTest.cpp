@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "match3/runtime/UIGradient.h"
-#include "match3/runtime/UIInstancer.h"
-#include "match3/runtime/UIOutline2.h"
+#include "match3/runtime/ui/UIGradient.h"
+#include "match3/runtime/ui/UIInstancer.h"
+#include "match3/runtime/ui/UIOutline2.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "match3/runtime/App.h"
-#include "match3/runtime/SetSortingLayer.h"
-#include "match3/runtime/TransformLocks.h"
-#include "match3/runtime/UISafeArea.h"
+#include "match3/runtime/ui/App.h"
+#include "match3/runtime/behaviours/SetSortingLayer.h"
+#include "match3/runtime/behaviours/TransformLocks.h"
+#include "match3/runtime/ui/UISafeArea.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/RectTransform.h"

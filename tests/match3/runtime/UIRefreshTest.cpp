@@ -1,4 +1,4 @@
-#include "match3/runtime/UIRefresh.h"
+#include "match3/runtime/ui/UIRefresh.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match3/runtime/GlobalCoroutine.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "match3/runtime/GlobalCoroutine.h"
-#include "match3/runtime/VirtualizedScroll.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/ui/VirtualizedScroll.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

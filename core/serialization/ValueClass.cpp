@@ -1,0 +1,17 @@
+#include "core/serialization/ValueClass.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace brintel::serialization::detail {
+
+std::string ReadableName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace brintel::serialization::detail

@@ -1,0 +1,197 @@
+#include "match3/model/contents/LevelContent.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <fmt/format.h>
+
+#include "core/random/QRandom.h"
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/ContentInfoVariable.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/contents/LevelContentAnimator.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/space/SpaceTime.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : type.name();
+    std::free(name);
+    return text;
+}
+
+}  // namespace
+
+std::string ContentTypeFullName(const std::type_info& type) {
+    // The game's classes live in these namespaces; the diagnostics name them as designers know them.
+    static const std::pair<std::string_view, std::string_view> namespaces[] = {
+        {"ombrix::gameplay::match3::dataholders::", "Ombrix.Gameplay.Match3.DataHolders."},
+        {"ombrix::gameplay::match3::", "Ombrix.Gameplay.Match3."},
+    };
+    std::string name = Demangled(type);
+    for (const auto& [cpp, cs] : namespaces) {
+        if (name.starts_with(cpp)) return std::string(cs) + name.substr(cpp.size());
+    }
+    return name;
+}
+
+LevelContent::LevelContent() = default;
+LevelContent::~LevelContent() = default;
+
+namespace {
+
+std::shared_ptr<LevelContentStorage>& sharedStorage() {
+    static std::shared_ptr<LevelContentStorage> instance;
+    return instance;
+}
+
+}  // namespace
+
+LevelContentStorage& LevelContent::storage() {
+    auto& instance = sharedStorage();
+    if (!instance) instance = std::make_shared<LevelContentStorage>(nullptr);
+    return *instance;
+}
+
+void LevelContent::SetStorage(std::shared_ptr<LevelContentStorage> value) {
+    if (!value) throw std::invalid_argument("value");
+    sharedStorage() = std::move(value);
+}
+
+void LevelContent::ResetStorage() { sharedStorage().reset(); }
+
+void LevelContent::Construct(std::shared_ptr<platform::Instantiator> instantiator,
+                             std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
+                             std::shared_ptr<match3::GameplayItemCreator> itemCreator,
+                             std::shared_ptr<match3::AudioController> audioController) {
+    Instantiator = std::move(instantiator);
+    GameplayPrefabsContainer = std::move(prefabsContainer);
+    GameplayItemCreator = std::move(itemCreator);
+    AudioController = std::move(audioController);
+}
+
+void LevelContent::OnChangeSimulation(const std::shared_ptr<PuzzleSimulation>& value) {
+    simulation = value;
+    if (lcAnimator) lcAnimator->simulation = value;
+}
+
+CoroutineCore& LevelContent::scheduler() const {
+    if (const auto board = field.lock()) return board->core();
+    return GlobalCoroutine::GetCore();
+}
+
+CoroutineCore::RoutinePtr LevelContent::RunRoutine(platform::Enumerator routine) const {
+    return scheduler().Run(std::move(routine), CoroutineOptions::Default, CoroutineCore::Loop::Update, 0);
+}
+
+void LevelContent::OnAddToSpace(Space& target) {
+    if (const auto owner = context()) {
+        events = owner->GetArgument<LevelEvents>();
+        // The first gameplay among the context's items.
+        gameplay = owner->Get<LevelGameplay>();
+    }
+    SpacePhysicalItem::OnAddToSpace(target);
+    lcAnimator = std::make_shared<LevelContentAnimator>(*this);
+    lcAnimator->simulation = simulation;
+}
+
+void LevelContent::OnEnable() {
+    SpacePhysicalItem::OnEnable();
+    if (body() && Alive(field.lock())) {
+        RunRoutine(Blinking(std::static_pointer_cast<LevelContent>(shared_from_this())));
+    }
+}
+
+void LevelContent::OnKill() {
+    if (const auto board = field.lock()) board->RemoveContent(*this);
+    SpacePhysicalItem::OnKill();
+}
+
+void LevelContent::Show() { SetEnabled(true); }
+
+void LevelContent::Hide() {
+    if (!enabled()) return;
+    RunRoutine(Hiding());
+}
+
+void LevelContent::HideAndKill() { RunRoutine(HidingAndKill()); }
+
+platform::Routine LevelContent::HidingAndKill() {
+    const auto self = shared_from_this();
+    auto hiding = Hiding();
+    co_yield hiding;
+    self->Kill();
+}
+
+platform::Routine LevelContent::Hiding() {
+    const auto self = shared_from_this();
+    if (self->IsAlive()) self->SetEnabled(false);
+    co_return;
+}
+
+platform::Routine LevelContent::Blinking(std::weak_ptr<LevelContent> weak) {
+    for (;;) {
+        float duration = 0.0f;
+        SpaceTime* clock = nullptr;
+        {
+            const auto self = weak.lock();
+            if (!self || !self->IsAlive() || !self->enabled()) co_return;
+            duration = brintel::utilities::QRandom::main().Range(2.0f, 6.0f);
+            clock = self->time();
+        }
+        if (!clock) co_return;
+        const float end = clock->AbsoluteTime + duration;
+        for (;;) {
+            const auto self = weak.lock();
+            // The clock belongs to the space: it is only read while the content is in it.
+            if (!self || !self->IsAlive() || !self->enabled()) co_return;
+            if (self->time() != clock || clock->AbsoluteTime >= end) break;
+            co_yield nullptr;
+        }
+    }
+}
+
+void LevelContent::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    // A missing record keeps the id the content had, so the report can name it.
+    if (data) SetID(data->ID);
+    _data = data;
+    if (!data) {
+        LogException("LevelContent.LoadData", "Scriptable data is null for given id: '" + ID() + "'");
+        return;
+    }
+    bodyName = data->BodyPrefabName;
+}
+
+void LevelContent::ReportMissingData() {
+    LogException("LevelContent.ValidateData", "Given data is null!");
+}
+
+void LevelContent::ReportCastFailure(const std::string& declared, const std::string& wanted) {
+    LogException("LevelContent.ValidateData",
+                 fmt::format("Could not cast given type '{0}' to '{1}' !!", declared, wanted));
+}
+
+std::vector<std::shared_ptr<ContentInfoVariable>> LevelContent::EmitVariables() const {
+    std::vector<std::shared_ptr<ContentInfoVariable>> made;
+    for (const VariableType& type : GetVariblesTypes()) {
+        if (auto variable = type.create ? type.create() : nullptr) made.push_back(std::move(variable));
+    }
+    return made;
+}
+
+void LevelContent::ApplyDesign(const ContentInfo& info) {
+    for (const auto& variable : info.Variables()) SetupVariable(variable);
+}
+
+}  // namespace ombrix::gameplay::match3

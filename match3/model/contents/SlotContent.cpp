@@ -1,0 +1,377 @@
+#include "match3/model/contents/SlotContent.h"
+
+#include "core/geometry/QMath.h"
+#include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/contents/LevelContentAnimator.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/contents/SlotContentBody.h"
+#include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/dataholders/SlotContentData.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/ColorSettings.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/anim/Repaint.h"
+#include "match3/runtime/anim/SetSpriteRepaint.h"
+#include "match3/runtime/space/SpaceTime.h"
+#include "platform/base/Clock.h"
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::gameplay::match3 {
+
+SlotContent::SlotContent() : lastInteractionTime(platform::ambientClock().wallMicros()) {}
+SlotContent::~SlotContent() = default;
+
+void SlotContent::Construct(std::shared_ptr<EffectCreator> creator,
+                            std::shared_ptr<GameplayHapticController> hapticController) {
+    effectCreator = std::move(creator);
+    gameplayHapticController = std::move(hapticController);
+}
+
+int32_t SlotContent::GetRating(bool inMission) const {
+    const float multiplier = inMission ? MissionMultiplier : 1.0f;
+    return brintel::QMath::RoundToInt(static_cast<float>(DefaultRating()) * multiplier);
+}
+
+SlotModule* SlotContent::slotModule() const {
+    if (_isTempSwapOn && _tempModule != nullptr) return _tempModule;
+    return _slotModule;
+}
+
+std::shared_ptr<Slot> SlotContent::currentSlot() const {
+    const SlotModule* module = slotModule();
+    return module ? module->Slot() : nullptr;
+}
+
+platform::Vector2 SlotContent::localPosition() const {
+    const SlotModule* module = slotModule();
+    return module ? position() - module->Position() : position();
+}
+
+void SlotContent::SetLocalPosition(platform::Vector2 value) {
+    const SlotModule* module = slotModule();
+    if (module == nullptr || !module->Slot()) return;
+    SetPosition(value + module->Position());
+}
+
+void SlotContent::TurnOnTempSwap(SlotModule& module) {
+    _isTempSwapOn = true;
+    _tempModule = &module;
+}
+
+void SlotContent::TurnOffTempSwap() {
+    _isTempSwapOn = false;
+    _tempModule = nullptr;
+}
+
+void SlotContent::BreakParent(bool fromHintCalculation) {
+    SlotModule* module = slotModule();
+    if (module == nullptr) return;
+    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
+    for (const auto& slot : module->Slots()) slot->RemoveContent(self, fromHintCalculation);
+}
+
+void SlotContent::OnChangeSlot() {
+    OnChangedSlot.raise(currentSlot());
+}
+
+void SlotContent::InitializeColor() {
+    auto* shown = body();
+    const bool colored = dynamic_cast<const IColored*>(this) != nullptr;
+    const auto board = gameplay.lock();
+    if (colored && colorInfo().type == ItemColor::KnownRandom && board && board->ChipColorStrategy)
+        SetColorInfo(board->ChipColorStrategy->ColorOnEntry(*this, colorInfo()));
+    if (colored && colorInfo().IsKnown()) {
+        // The body shows the sprites of its colour id. The palette's tint of the body is the
+        // match rules' (they own the palette).
+        if (shown != nullptr) SetSpriteRepaint::Repaint(shown->gameObject(), colorInfo().ID);
+        return;
+    }
+    if (shown != nullptr) RepaintExtensions::Repaint(shown->gameObject(), color);
+}
+
+int32_t SlotContent::GetHitOrdersCount() const {
+    if (const auto* layered = dynamic_cast<const ILayered*>(this)) return layered->layer();
+    return 1;
+}
+
+bool SlotContent::CanBeHit(const HitContext& hit) const {
+    if (hit.IsNodeBombAndBombMix && hit.nodeBombAndBombMixId == lastHitFromNodeBombAndBombMixId) return false;
+    return visible();
+}
+
+void SlotContent::OnNearHit(const std::shared_ptr<HitContext>& hit) {
+    if (hit && CanBeHit(*hit)) Hit(hit);
+}
+
+int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& hit) {
+    auto* destroyable = dynamic_cast<IDestroyable*>(this);
+    if (!hit || isKilled() || destroyable == nullptr || destroying() || destroyed) return 0;
+    if (solutionID != 0 && solutionID == hit->solutionID && hit->reason != HitReason::Matching) return 0;
+    if (!CanBeHit(*hit)) return 0;
+
+    hitContext = hit;
+    if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
+
+    if (auto* layered = dynamic_cast<ILayered*>(this)) {
+        layered->SetLayer(layered->layer() - 1);
+        if (layered->layer() > 0) {
+            LayerTriggerFinder::Trigger(layered->LayerTriggers(), body() ? &body()->gameObject() : nullptr,
+                                        layered->layer(), false);
+            auto board = field.lock();
+            if (effectCreator && board)
+                effectCreator->Emit(*board, layered->layerDownEffect(), position(),
+                                    {std::make_shared<RepaintEffectLogicProvider::Callback>(colorInfo())});
+            layered->OnChangeLayer(layered->layer());
+            PlayBreakSound();
+            OnObjectBreak.raise();
+            return layered->layerScoreReward();
+        }
+    }
+    if (SlotContentSoundContainer && SlotContentSoundContainer->playBreakSoundOnDestroy) PlayBreakSound();
+    PlayCloseSound();
+    RunRoutine(DestroyingBase(true, hit->willMakePowerUp));
+    return destroyable->scoreReward();
+}
+
+platform::Routine SlotContent::DestroyingBase(bool invokeCollectEvent, bool fromMergeForPowerUp) {
+    return Destruction(std::static_pointer_cast<SlotContent>(shared_from_this()), invokeCollectEvent,
+                       fromMergeForPowerUp);
+}
+
+// The sequence holds its content, so the content outlives the routine's frames even when the
+// board lets go of it meanwhile.
+platform::Routine SlotContent::Destruction(std::shared_ptr<SlotContent> self, bool invokeCollectEvent,
+                                           bool fromMergeForPowerUp) {
+    auto* destroyable = dynamic_cast<IDestroyable*>(self.get());
+    if (destroyable == nullptr || self->destroying() || self->destroyed) co_return;
+    self->destroying_ = true;
+    self->destroyed = true;
+    const LevelGameplay::DestroyingHold hold(self->gameplay.lock());
+    self->OnStartDestroyingBeforeDelay();
+
+    if (self->destroyingDelay > 0.0f) {
+        SpaceTime* clock = self->time();
+        if (self->simulation && self->simulation->AllowToWait() && clock != nullptr) {
+            auto delay = clock->Wait(self->destroyingDelay);
+            co_yield delay;
+        } else {
+            co_yield nullptr;
+        }
+    }
+    self->StopAnimations();
+    self->OnStartDestroying();
+    co_yield nullptr;
+
+    if (invokeCollectEvent && self->events) self->events->onStartDestroying(*self, self->hitContext.get());
+
+    self->StopAnimations();
+    self->OnObjectDestroyed.raise();
+    self->TryPlayDestroySound(fromMergeForPowerUp);
+
+    auto show = GlobalCoroutine::Run(self->TryPlayDestroyAnimAndParticle(fromMergeForPowerUp, *destroyable));
+    co_yield show;
+
+    self->OnEndDestroying();
+    self->BreakParent(false);
+    if (self->events) {
+        self->events->onSlotContentDestroyed(*self);
+        self->events->onSomeContentDestroyed();
+    }
+    self->Kill();
+}
+
+platform::Routine SlotContent::TryPlayDestroyAnimAndParticle(bool, IDestroyable& destroyable) {
+    if (auto own = destroyable.Destroying()) co_yield own;
+    const bool effects = simulation && simulation->AllowEffects();
+    auto board = field.lock();
+    if (!effects || destroyingEffect().empty() || !Alive(board) || !effectCreator) co_return;
+    if (auto effect = effectCreator->Emit(*board, destroyingEffect(), position(), GetDestroyingEffectCallbacks()))
+        OnCreateDestroyingEffect(effect);
+}
+
+EffectCreator::Callbacks SlotContent::GetDestroyingEffectCallbacks() const {
+    return {std::make_shared<RepaintEffectLogicProvider::Callback>(colorInfo())};
+}
+
+void SlotContent::HideAndKill() {
+    destroyed = true;
+    BreakParent(false);
+    LevelContent::HideAndKill();
+}
+
+void SlotContent::PlaySound(const std::string& name) {
+    if (name.find_first_not_of(" \t\r\n") == std::string::npos || !AudioController) return;
+    AudioController->PlayOneShot("GamePlaySounds", name);
+}
+
+void SlotContent::PlayBreakSound() {
+    if (SlotContentSoundContainer) PlaySound(SlotContentSoundContainer->breakSound);
+}
+
+void SlotContent::PlayDestroySound() {
+    if (SlotContentSoundContainer) PlaySound(SlotContentSoundContainer->destroySound);
+}
+
+void SlotContent::PlayCloseSound() {
+    if (SlotContentSoundContainer) PlaySound(SlotContentSoundContainer->closeSound);
+}
+
+void SlotContent::TryPlayDestroySound(bool) { PlayDestroySound(); }
+
+std::string SlotContent::OnClickSound() const {
+    return SlotContentSoundContainer ? SlotContentSoundContainer->onClickSound : std::string();
+}
+
+void SlotContent::PlaySoundOnClick() {
+    if (CanPlayOnClickSound()) PlaySound(OnClickSound());
+}
+
+void SlotContent::StartLayer(AnimationLayer& layer, const std::string& open, const std::string& loop,
+                             const std::string& close, int priority) {
+    if (layer || !lcAnimator) return;
+    layer = lcAnimator->PlayOpenLoopClose(open, loop, close, priority);
+}
+
+void SlotContent::StopLayer(AnimationLayer& layer) {
+    if (!layer) return;
+    if (lcAnimator) lcAnimator->Stop(layer);
+    layer.reset();
+}
+
+void SlotContent::Flashing() { StartLayer(flashingAnimationLayer, "", "Flashing", "", 2); }
+void SlotContent::StopFlashing() { StopLayer(flashingAnimationLayer); }
+void SlotContent::OnSelect() { StartLayer(selectionAnimationLayer, "OnSelect", "Selected", "OnUnselect", 1); }
+void SlotContent::OnUnselect() { StopLayer(selectionAnimationLayer); }
+
+void SlotContent::Interact() { lastInteractionTime = platform::ambientClock().wallMicros(); }
+
+void SlotContent::StopAnimations() {
+    if (lcAnimator) lcAnimator->StopAllImmediate();
+}
+
+void SlotContent::PlayOnClickHaptic() {
+    if (gameplayHapticController)
+        gameplayHapticController->StartConstant(OnClickGameHapticSo, GameplayHapticSource::IGameplayOnClickHaptic);
+}
+
+void SlotContent::PlayBreakHaptic() {
+    if (gameplayHapticController && !BreakGameHapticSo.empty())
+        gameplayHapticController->StartConstant(BreakGameHapticSo, GameplayHapticSource::ItemBreakHapticData);
+}
+
+void SlotContent::PlayDestroyHaptic() {
+    if (gameplayHapticController && !DestroyGameHapticSo.empty())
+        gameplayHapticController->StartConstant(DestroyGameHapticSo, GameplayHapticSource::ItemDestroyHapticData);
+}
+
+void SlotContent::SubscribeToBreakHaptic() {
+    breakHaptic = OnObjectBreak.connect([this] { PlayBreakHaptic(); });
+}
+void SlotContent::UnSubscribeToBreakHaptic() { breakHaptic.disconnect(); }
+void SlotContent::SubscribeToDestroyHaptic() {
+    destroyHaptic = OnObjectDestroyed.connect([this] { PlayDestroyHaptic(); });
+}
+void SlotContent::UnSubscribeToDestroyHaptic() { destroyHaptic.disconnect(); }
+
+void SlotContent::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& record) {
+    LevelContent::LoadData(record);
+    if (!ValidateData(record, _slotContentData)) return;
+    const auto& own = *_slotContentData;
+    if (own.OnClickHapticData) LoadOnClickHapticData(*this, *own.OnClickHapticData);
+    if (own.ItemDestroyHapticData) LoadItemDestroyHapticData(*this, *own.ItemDestroyHapticData);
+    if (own.ItemBreakHapticData) LoadItemBreakHapticData(*this, *own.ItemBreakHapticData);
+    shortName = own.ShortName;
+    miniIcon = own.MiniIcon;
+    flyingEffect = own.FlyingEffectPrefabName;
+    SetDefaultRating(own.DefaultRating);
+    MissionMultiplier = own.MissionMultiplier;
+    color = own.Color;
+}
+
+std::vector<VariableType> SlotContent::GetVariblesTypes() const {
+    auto kinds = LevelContent::GetVariblesTypes();
+    if (dynamic_cast<const IColored*>(this) != nullptr) kinds.push_back(VariableType::Of<ColoredVariable>());
+    if (const auto* layered = dynamic_cast<const ILayered*>(this); layered && layered->layersCount() > 1)
+        kinds.push_back(VariableType::Of<LayeredVariable>());
+    if (dynamic_cast<const ISourceObject*>(this) != nullptr) kinds.push_back(VariableType::Of<SourceVariable>());
+    if (dynamic_cast<const IConveyorItem*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<dataholders::Groupblock_ConveyorVariable>());
+    if (dynamic_cast<const IGroupblock_Divided*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<dataholders::Groupblock_DividedVariable>());
+    if (dynamic_cast<const ISourceObjectChild*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<SourceChildVariable>());
+    if (dynamic_cast<const ICollector*>(this) != nullptr) kinds.push_back(VariableType::Of<CollectorVariable>());
+    // Group blocks, covers and open-close items name their own kinds, which the game lists
+    // before this one; none of them is a custom big block, so no content sees the two swapped.
+    if (dynamic_cast<const ICustomBigBlock*>(this) != nullptr)
+        kinds.push_back(VariableType::Of<CustomBigSimpleBlockVariable>());
+    return kinds;
+}
+
+void SlotContent::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
+    LevelContent::SetupVariable(variable);
+    if (!variable) return;
+    if (auto colored = std::dynamic_pointer_cast<ColoredVariable>(variable)) {
+        if (auto* target = dynamic_cast<IColored*>(this)) target->SetColorInfo(colored->info);
+    } else if (auto layers = std::dynamic_pointer_cast<LayeredVariable>(variable)) {
+        if (auto* target = dynamic_cast<ILayered*>(this)) target->SetLayer(layers->count);
+    } else if (auto source = std::dynamic_pointer_cast<SourceVariable>(variable)) {
+        if (auto* target = dynamic_cast<ISourceObject*>(this)) target->SetSourceId(source->sourceId);
+    } else if (auto child = std::dynamic_pointer_cast<SourceChildVariable>(variable)) {
+        if (auto* target = dynamic_cast<ISourceObjectChild*>(this)) {
+            target->SetSourceParentID(child->sourceParentId);
+            target->SetSideID(child->sideId);
+        }
+    } else if (auto divided = std::dynamic_pointer_cast<dataholders::Groupblock_DividedVariable>(variable)) {
+        if (auto* target = dynamic_cast<IGroupblock_Divided*>(this)) target->SetShelfId(divided->shelfId);
+    } else if (auto conveyor = std::dynamic_pointer_cast<dataholders::Groupblock_ConveyorVariable>(variable)) {
+        if (auto* target = dynamic_cast<IConveyorItem*>(this)) {
+            target->SetGroupId(conveyor->groupId);
+            target->SetConveyorSide(conveyor->ConveyorSide);
+            target->SetIsMainObject(conveyor->isMainObject);
+        }
+    } else if (auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) {
+        if (auto* target = dynamic_cast<ICollector*>(this)) target->SetCollectorID(collector->CollectorID);
+    }
+}
+
+void SlotContent::OnEmitBody(SpaceObject& emitted) {
+    if (simulation && !simulation->AllowBodies()) return;
+    LevelContent::OnEmitBody(emitted);
+}
+
+void SlotContent::OnSetBody() {
+    LevelContent::OnSetBody();
+    if (auto* shown = dynamic_cast<SlotContentBody*>(body()))
+        shown->SetSlotContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
+}
+
+void SlotContent::OnAddToSpace(Space& joined) {
+    LevelContent::OnAddToSpace(joined);
+    SubscribeToBreakHaptic();
+    SubscribeToDestroyHaptic();
+    if (auto* layered = dynamic_cast<ILayered*>(this)) {
+        layered->LayerTriggers() = LayerTriggerFinder::Trigger(
+            layered->LayerTriggers(), body() ? &body()->gameObject() : nullptr, layered->layer(), true);
+    }
+    if (auto* shown = body()) SlotContentSoundContainer = shown->gameObject().getComponent<match3::SlotContentSoundContainer>();
+    if (dynamic_cast<IBigSlotContent*>(this) != nullptr)
+        _slotModule = &AddModule<MultipleSlotModule>();
+    else
+        _slotModule = &AddModule<SingleSlotModule>();
+    InitializeColor();
+}
+
+void SlotContent::OnRemoveFromSpace(Space& left) {
+    BreakParent(false);
+    UnSubscribeToBreakHaptic();
+    UnSubscribeToDestroyHaptic();
+    LevelContent::OnRemoveFromSpace(left);
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,19 @@
+#include "match3/model/contents/SlotContentBody.h"
+
+namespace ombrix::gameplay::match3 {
+
+void SlotContentBody::SetSlotContent(const std::shared_ptr<SlotContent>& value) {
+    _slotContent = value;
+    OnSlotContentAdded.raise(*this);
+}
+
+void SlotContentBody::OnKill() {
+    if (isInPool_) return;
+    if (const auto pool = ParentPool()) {
+        pool->Release(*this);
+        return;
+    }
+    SpaceObject::OnKill();
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,314 @@
+#include "match3/model/field/GravityProcessor.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/extensions/ExtensionString.h"
+
+#include "match3/model/field/Field.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/hits/Reactions.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/ports/Block.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/IChipFallLog.h"
+#include "match3/model/ports/IChipGeneratorController.h"
+#include "match3/model/ports/IChipMotion.h"
+#include "match3/model/ports/ChipPhysic.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/routines/Wait.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using State = LevelGameplay::State;
+using Chips = std::vector<std::shared_ptr<Chip>>;
+
+// A chip without a fall of its own never moves.
+IChipMotion* Motion(const Chip& chip) { return dynamic_cast<IChipMotion*>(const_cast<Chip*>(&chip)); }
+bool Stable(const Chip& chip) {
+    auto* motion = Motion(chip);
+    return !motion || motion->IsStable();
+}
+bool Centered(const Chip& chip) {
+    auto* motion = Motion(chip);
+    return !motion || motion->IsCentered();
+}
+bool Simulating(const Chip& chip) {
+    auto* motion = Motion(chip);
+    return chip.IsAlive() && motion && motion->IsSimulating();
+}
+void StartSimulation(const Chip& chip) {
+    if (auto* motion = Motion(chip)) motion->StartSimulation(-1.0f);
+}
+
+bool Alive(const std::shared_ptr<ILiveContexted>& item) {
+    const auto* entity = dynamic_cast<const GameEntity*>(item.get());
+    return !entity || entity->IsAlive();
+}
+
+// The chip of every slot whose body is shown, with the slot's coordinate, in slot order.
+template <class Visit>
+void ForEachVisibleChip(const Slots& slots, Visit visit) {
+    for (const auto& [coordinate, slot] : slots.all) {
+        if (!slot || !slot->visible()) continue;
+        const auto chips = slot->template GetAllContent<Chip>();
+        if (chips && !chips->empty()) visit(coordinate, chips->front());
+    }
+}
+
+Chips VisibleChips(const Slots& slots) {
+    Chips found;
+    ForEachVisibleChip(slots, [&found](int2, const std::shared_ptr<Chip>& chip) { found.push_back(chip); });
+    return found;
+}
+
+// The debug text's fields are separated like this, so that a reader can split a chip's line.
+constexpr const char* separator = "   |   ";
+// A part holds the chips up to and including every tenth one.
+constexpr int32_t chipsPerPart = 10;
+
+template <class T>
+std::string Text(const T& value) {
+    return brintel::extensions::ExtensionString::TextOf(value);
+}
+// Two decimals, as vectors print in the engine's logs.
+std::string Text(platform::Vector2 value) { return fmt::format("({:.2f}, {:.2f})", value.x, value.y); }
+
+std::string GetColorLog(const Chip& chip) {
+    const auto* colored = dynamic_cast<const IColored*>(&chip);
+    return colored ? colored->colorInfo().ToString() : std::string();
+}
+
+// The name, liveness, lock and number of falling directions of a chip's cell; empty without one.
+std::string SlotLog(const char* name, const std::shared_ptr<Slot>& slot) {
+    const std::string prefix(name);
+    std::string text = prefix + ": " + (slot ? slot->ToString() : "") + separator;
+    text += prefix + ".IsAlive: " + (slot ? Text(slot->IsAlive()) : "") + separator;
+    text += prefix + ".Locked: " + (slot ? Text(slot->Locked) : "") + separator;
+    text += prefix + ".FallingCount: " + (slot ? Text(slot->falling.size()) : "") + separator;
+    return text;
+}
+
+std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
+    auto* fall = dynamic_cast<IChipFallLog*>(&chip);
+    const std::optional<ChipFallLog> kept = fall ? std::optional(fall->GetFallLog()) : std::nullopt;
+    const auto value = [&kept](auto member) { return kept ? Text((*kept).*member) : std::string(); };
+    const auto current = chip.currentSlot();
+    const auto next = kept ? kept->nextSlot : nullptr;
+
+    std::string text = fmt::format("Chip Data({0}) ", index);
+    text += "Coordinates: " + coordinate.ToString() + separator;
+    text += "Type: " + ContentTypeFullName(typeid(chip)) + separator;
+    text += "Color: " + GetColorLog(chip) + separator;
+    text += "IsAlive: " + Text(chip.IsAlive()) + separator;
+    text += "SimulationAllowed: " + value(&ChipFallLog::simulationAllowed) + separator;
+    auto* motion = Motion(chip);
+    text += "IsStable: " + Text(Stable(chip)) + separator;
+    text += "IsStableByVelocity: " + (motion ? Text(motion->IsStableByVelocity()) : "") + separator;
+    text += "Velocity: " + value(&ChipFallLog::velocity) + separator;
+    text += "ToLand: " + value(&ChipFallLog::toLand) + separator;
+    text += "DeltaDistance: " + value(&ChipFallLog::deltaDistance) + separator;
+    text += "LocalPosition: " + Text(chip.localPosition()) + separator;
+    text += "LockPosition: " + Text(chip.lockPosition) + separator;
+    text += "LastFixTime: " + value(&ChipFallLog::lastFixTime) + separator;
+    text += "LastInteractionTime: " + Text(chip.lastInteractionTime) + separator;
+    text += "IsCentered: " + Text(Centered(chip)) + separator;
+    text += "TestForLogCondition: " + (kept ? kept->testForLog : "") + separator;
+    text += "IsSimulating: " + Text(Simulating(chip)) + separator;
+    text += "SimulationProcess is null: " + value(&ChipFallLog::simulationProcessIsNull) + separator;
+    text += "IsMovementSuspended: " + Text(chip.isMovementSuspended) + separator;
+    text += "IsSwapping: " + Text(chip.isSwapping) + separator;
+    text += SlotLog("CurrentSlot", current);
+    text += SlotLog("NextSlot", next);
+    text += "NextSlot.HasBlock: " + (next ? Text(next->HasBaseContent<Block>()) : "") + "\n";
+    return text;
+}
+
+// A chip still falling, off its cell's centre or being destroyed keeps the fall going.
+bool AnyInMotion(const Chips& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) {
+        return !Stable(*chip) || !Centered(*chip) || chip->destroying();
+    });
+}
+
+bool AnySimulating(const Chips& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
+}
+
+void StopChipsAtRest(const Chips& chips) {
+    for (const auto& chip : chips) {
+        auto* motion = Motion(*chip);
+        if (!motion) continue;
+        // Only a chip at rest is stopped: a stable one may still glide to its centre, and
+        // stopping it there would leave it short.
+        if (motion->IsAtRest())
+            motion->StopSimulation();
+        else
+            motion->StartSimulation(-1.0f);
+    }
+}
+
+void RemoveDeadContents(const Slots& slots) {
+    for (const auto& [coordinate, slot] : slots.all)
+        if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
+}
+
+}  // namespace
+
+std::map<int32_t, std::string> GravityProcessor::GetDebugLog() {
+    std::map<int32_t, std::string> parts;
+    int32_t part = 1;
+    std::string text = fmt::format("Gravity Status -> CurrentLockCount: {0}\n", slots ? Text(slots->currentLockCount) : "");
+    const auto close = [&] {
+        text += fmt::format("Part {0}\n", part);
+        parts[part++] = std::move(text);
+        text.clear();
+    };
+    int32_t index = 0;
+    if (slots) {
+        ForEachVisibleChip(*slots, [&](int2 coordinate, const std::shared_ptr<Chip>& chip) {
+            text += ChipLog(index, coordinate, *chip);
+            if (index % chipsPerPart == 0) close();
+            ++index;
+        });
+    }
+    close();
+    return parts;
+}
+
+void GravityProcessor::OnAddToSpace(Space& target) {
+    LevelContent::OnAddToSpace(target);
+    const auto owner = context();
+    slots = owner ? owner->GetArgument<Slots>() : nullptr;
+    if (const auto board = gameplay.lock()) _waitBetweenFallingSlots = board->waitBetweenFallingChips;
+    if (events) onSlotContentDestroyed = events->onSlotContentDestroyed.Add([this](SlotContent& content) {
+        OnSlotContentDestroyed(content);
+    });
+    const auto self = std::static_pointer_cast<GravityProcessor>(shared_from_this());
+    RunRoutine(Logic(self));
+    RunRoutine(SlotBakeLogic(self));
+}
+
+void GravityProcessor::OnRemoveFromSpace(Space& target) {
+    LevelContent::OnRemoveFromSpace(target);
+    onSlotContentDestroyed.disconnect();
+}
+
+bool GravityProcessor::IsStable() {
+    if (generator && generator->Generate()) return false;
+    const auto owner = context();
+    if (!owner) return true;
+    for (const auto& chip : owner->GetAll<Chip>())
+        if (chip->IsAlive() && !Stable(*chip)) return false;
+    return true;
+}
+
+void GravityProcessor::SlotsBake() {
+    if (slots) slots->Bake();
+    slotBakeDirty = false;
+}
+
+platform::Routine GravityProcessor::SlotBakeLogic(std::shared_ptr<GravityProcessor> self) {
+    while (self->IsAlive()) {
+        if (self->slotBakeDirty && self->slotBakeDA.GetAccess()) self->SlotsBake();
+        co_yield nullptr;
+    }
+}
+
+platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self) {
+    const auto owner = self->context();
+    if (!owner) co_return;
+    auto physicCaught = owner->CatchWhere<ChipPhysic>([self](const std::shared_ptr<ChipPhysic>& found) {
+        if (!found->IsAlive()) return false;
+        self->physic = found;
+        return true;
+    });
+    if (physicCaught) co_yield physicCaught;
+    auto generatorCaught = owner->CatchWhere<IChipGeneratorController>(
+        [self](const std::shared_ptr<IChipGeneratorController>& found) {
+            if (!Alive(std::dynamic_pointer_cast<ILiveContexted>(found))) return false;
+            self->generator = found;
+            return true;
+        });
+    if (generatorCaught) co_yield generatorCaught;
+    self->physic->SetIncomingSlotForAllSlots();
+    self->physic->UpdateFlows();
+
+    brintel::utilities::DelayedAccess throttle(self->_waitBetweenFallingSlots,
+                                               brintel::utilities::DelayedAccess::AccessMoment::Delayed);
+    // Generators and bomb emissions add to the chips being followed while a fall runs.
+    const auto tracked = std::make_shared<Chips>();
+    bool gravity = false;
+    for (;;) {
+        if (!self->IsAlive()) co_return;
+        const auto gameplay = self->gameplay.lock();
+        if (gameplay) gameplay->SetState(State::GravityStable, true);
+        while (self->IsStable()) {
+            co_yield nullptr;
+            if (!self->IsAlive()) co_return;
+        }
+        *tracked = self->slots ? VisibleChips(*self->slots) : Chips{};
+        co_yield nullptr;
+
+        if (gameplay) gameplay->SetState(State::GravityStable, false);
+        for (const auto& chip : *tracked) StartSimulation(*chip);
+        platform::Connection onGenerate, onEmitBomb;
+        if (self->events) {
+            // The hub may keep a handler after it was disconnected: it must not keep the chips.
+            const std::weak_ptr<Chips> follow = tracked;
+            const auto append = [follow](Chip& chip) {
+                if (const auto list = follow.lock()) list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
+            };
+            onGenerate = self->events->onGenerate.Add(append);
+            onEmitBomb = self->events->onEmitBomb.Add([append](Chip& chip, Slot&) { append(chip); });
+        }
+        gravity = false;
+        throttle.ResetTimer();
+
+        for (;;) {
+            const bool generated = self->generator->Generate();
+            if (!generated && !AnyInMotion(*tracked)) {
+                onGenerate.disconnect();
+                onEmitBomb.disconnect();
+                throttle.ResetTimer();
+                break;
+            }
+            gravity = true;
+            std::erase_if(*tracked, [](const std::shared_ptr<Chip>& chip) { return !chip->IsAlive(); });
+            if (throttle.GetAccess())
+                for (const auto& chip : *tracked) StartSimulation(*chip);
+            auto pace = std::make_shared<Wait>(self->_waitBetweenFallingSlots);
+            co_yield pace;
+        }
+
+        bool refill = false;
+        for (;;) {
+            if (!AnySimulating(*tracked)) break;
+            if (throttle.GetAccess()) StopChipsAtRest(*tracked);
+            // A ready generator refills at once: the board is not settled yet.
+            if (self->generator->IsReadyToGenerate()) {
+                refill = true;
+                break;
+            }
+            co_yield nullptr;
+        }
+        if (!refill) {
+            if (self->events) self->events->onFieldGetStable();
+            if (gravity) {
+                if (const auto reactions = Reactions::Get(self->field.lock())) reactions->Fill(Reaction::Type::Gravity);
+            }
+        }
+        if (self->slots) RemoveDeadContents(*self->slots);
+    }
+}
+
+}  // namespace ombrix::gameplay::match3

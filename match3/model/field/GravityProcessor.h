@@ -1,0 +1,56 @@
+#pragma once
+// The board's refill loop: decides when the chips of a board must fall, lets the generators
+// drop new chips in, paces the restarts of the chips' own fall simulations, and reports a
+// settled board through the gameplay's GravityStable flag and the hub's onFieldGetStable. The
+// fall itself belongs to each chip's simulation and the chip physics of the match rules.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "core/utilities/DelayedAccess.h"
+#include "match3/model/contents/LevelContent.h"
+#include "platform/base/Event.h"
+
+namespace ombrix::gameplay::match3 {
+
+class ChipPhysic;
+class IChipGeneratorController;
+class SlotContent;
+class Slots;
+
+class GravityProcessor : public LevelContent {
+public:
+    std::shared_ptr<Slots> slots;
+    std::shared_ptr<ChipPhysic> physic;
+    std::shared_ptr<IChipGeneratorController> generator;
+    brintel::utilities::DelayedAccess slotBakeDA{0.025, brintel::utilities::DelayedAccess::AccessMoment::Delayed};
+    bool slotBakeDirty = false;
+    float _waitBetweenFallingSlots = 0.0f;
+
+    // Runs the generators once: false when one made a chip, else whether no live chip of the
+    // board can fall.
+    bool IsStable();
+    void SlotsBake();
+    void OnSlotContentDestroyed(SlotContent& content) {}
+    // The state of the grid's locks and of every chip of a shown cell, for the support report:
+    // texts by part number from 1, one part per ten chips (the first part ends after the first
+    // chip), so that no single log line grows too long.
+    std::map<int32_t, std::string> GetDebugLog();
+
+    // The processor is filed under no base type of its own.
+    std::type_index GetContentBaseType() const override { return typeid(void); }
+    std::string ClassName() const override { return "GravityProcessor"; }
+
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+
+private:
+    static platform::Routine Logic(std::shared_ptr<GravityProcessor> self);
+    static platform::Routine SlotBakeLogic(std::shared_ptr<GravityProcessor> self);
+
+    platform::Connection onSlotContentDestroyed;
+};
+
+}  // namespace ombrix::gameplay::match3

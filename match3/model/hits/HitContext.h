@@ -1,0 +1,63 @@
+#pragma once
+// One hit on the board: the slots it strikes, why, what drives it and its colour, plus the marks
+// power-up combinations need. Every hit gets a fresh id so a content covering several cells can
+// tell it was already struck by this very hit. Make hits with std::make_shared: contents keep
+// the last hit that reached them beyond the call that made it.
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "match3/model/hits/HitReason.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/level/LevelEvent.h"
+#include "match3/model/hits/MixHitType.h"
+
+namespace ombrix::gameplay::match3 {
+
+class BombChipBase;
+class LiveContext;
+class Slot;
+
+class HitContext {
+public:
+    using OnHit = LevelEvent<HitContext&>::Handlers;
+
+    HitContext(const std::shared_ptr<LiveContext>& context, std::vector<std::shared_ptr<Slot>> group,
+               HitReason reason, ItemColorInfo colorInfo, std::shared_ptr<void> driver,
+               std::shared_ptr<BombChipBase> driverBomb, bool trigger, bool isNodeBombAndBombMix,
+               bool isNodeBombAndJumpingBombMix, MixHitType mixHitType);
+    // One slot, the default colour, no driver, raised at once, no combination.
+    HitContext(const std::shared_ptr<LiveContext>& context, const std::shared_ptr<Slot>& slot,
+               HitReason reason, std::shared_ptr<BombChipBase> driverBomb = nullptr);
+    HitContext(const HitContext&) = delete;
+    HitContext& operator=(const HitContext&) = delete;
+
+    // Raises onHit when it was not raised for this hit yet.
+    void TriggerOnHit();
+
+    std::vector<std::shared_ptr<Slot>> group;
+    HitReason reason = HitReason::Unknown;
+    std::shared_ptr<void> driver;
+    std::shared_ptr<BombChipBase> driverBomb;
+    int64_t solutionID = 0;
+    ItemColorInfo colorInfo;
+    // The hub's handlers as they stood when the hit was made; later listeners miss this hit.
+    OnHit onHit;
+    bool IsNodeBombAndBombMix = false;
+    int32_t nodeBombAndBombMixId = 0;
+    std::weak_ptr<Slot> nodeBombAndBombMixCurrentHitSlot;
+    bool IsNodeBombAndJumpingBombMix = false;
+    // Hits made in the run so far; never reset.
+    static inline int32_t HitId = 0;
+    int32_t currentHitId = 0;
+    MixHitType mixHitType = MixHitType::Null;
+    // The straight neighbours of the group's slots.
+    std::unordered_set<Slot*> allHitSlots;
+    bool willMakePowerUp = false;
+
+private:
+    bool _calledOnHit = false;
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,363 @@
+#include "match3/model/slots/Slot.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "core/geometry/area.h"
+#include "match3/model/contents/BaseContentOrderAttribute.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentFamilies.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/model/ports/Block.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/SlotModifier.h"
+#include "match3/runtime/routines/CoroutineExtensions.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "platform/base/Log.h"
+#include "platform/render/Renderers.h"
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// The coordinate of the cell a content's module names, or one below the origin when none.
+int2 ModuleCoordinate(const SlotContent& content) {
+    const auto slot = content.currentSlot();
+    return slot ? slot->coordinate : int2::down;
+}
+
+std::string ColorText(const ItemColorInfo& info) {
+    return "(" + std::to_string(static_cast<int32_t>(info.type)) + ", " + std::to_string(info.ID) + ")";
+}
+
+}  // namespace
+
+Slot::Slot() = default;
+Slot::~Slot() = default;
+
+std::shared_ptr<Slot> Slot::self() { return std::static_pointer_cast<Slot>(shared_from_this()); }
+
+std::shared_ptr<Slot> Slot::operator[](Side side) const {
+    const auto* near = nearSlot.tryGet(side);
+    return near ? near->lock() : nullptr;
+}
+
+void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) { nearSlot.insert_or_assign(side, slot); }
+
+const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
+    static const std::vector<std::type_index> order = [] {
+        struct Ranked {
+            int32_t order = 0;
+            std::shared_ptr<SlotContent> prototype;
+        };
+        std::vector<Ranked> ranked;
+        SlotContentFamilies::Module();
+        auto& registry = brintel::utilities::TypeRegistry::Instance();
+        for (const auto& prototype : LevelContent::storage().ItemsAsList()) {
+            auto content = std::dynamic_pointer_cast<SlotContent>(prototype);
+            if (!content) continue;
+            const auto* type = registry.Find(std::type_index(typeid(*content)));
+            ranked.push_back(Ranked{BaseContentOrderAttribute::OrderOf(type), content});
+        }
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const Ranked& a, const Ranked& b) { return a.order < b.order; });
+        std::vector<std::type_index> types;
+        for (const auto& entry : ranked) {
+            const std::type_index base = entry.prototype->GetContentBaseType();
+            if (std::find(types.begin(), types.end(), base) == types.end()) types.push_back(base);
+        }
+        return types;
+    }();
+    return order;
+}
+
+std::type_index Slot::BaseTypeOf(const std::function<bool(const SlotContent&)>& isC) {
+    for (const auto& prototype : LevelContent::storage().ItemsAsList()) {
+        auto content = std::dynamic_pointer_cast<SlotContent>(prototype);
+        if (content && isC(*content)) return content->GetContentBaseType();
+    }
+    return typeid(SlotContent);
+}
+
+void Slot::InitializeContentMap() {
+    content.clear();
+    for (const auto& type : baseContentTypeOrder()) content.insert_or_assign(type, {});
+}
+
+Slot::ContentList& Slot::GetContentList(const SlotContent& item) {
+    return content[item.GetContentBaseType()];
+}
+
+bool Slot::IsAvaliableForClick(int) { return enabled(); }
+
+platform::Vector3 Slot::WorldPosition() const {
+    auto* renderer = SpriteRenderer.get();
+    if (renderer == nullptr) return {};
+    return renderer->transform().position();
+}
+
+std::vector<std::shared_ptr<Slot>> Slot::GetNearStraightSlots() const {
+    std::vector<std::shared_ptr<Slot>> found;
+    for (const auto& [side, near] : nearSlot) {
+        if (!Sides::IsStraight(side)) continue;
+        auto slot = near.lock();
+        if (Alive(slot)) found.push_back(std::move(slot));
+    }
+    return found;
+}
+
+void Slot::TurnOnTempSwap(const std::shared_ptr<SlotContent>& swapped) {
+    _isTempSwapOn = true;
+    _tempContent = swapped;
+}
+
+void Slot::TurnOffTempSwap() {
+    _isTempSwapOn = false;
+    _tempContent.reset();
+}
+
+std::shared_ptr<SlotContent> Slot::GetCurrentContent() const {
+    if (_isTempSwapOn && _tempContent) return _tempContent;
+    for (const auto& [type, list] : content)
+        if (!list.empty()) return list.front();
+    return nullptr;
+}
+
+std::shared_ptr<SlotContent> Slot::GetHittableCurrentContent() const {
+    for (const auto& [type, list] : content)
+        for (const auto& item : list)
+            if (!item->GetIsDestroyed()) return item;
+    return nullptr;
+}
+
+std::shared_ptr<SlotContent> Slot::GetNextAliveContent() const {
+    for (const auto& [type, list] : content) {
+        if (list.empty()) continue;
+        if (!list.front()->destroying()) return list.front();
+    }
+    return nullptr;
+}
+
+ItemColorInfo Slot::GetCurrentColor() const {
+    for (const auto& [type, list] : content)
+        for (const auto& item : list)
+            if (auto* colored = dynamic_cast<const IColored*>(item.get())) return colored->colorInfo();
+    return ItemColorInfo::None();
+}
+
+std::vector<std::shared_ptr<SlotContent>> Slot::GetAllContent() const {
+    std::vector<std::shared_ptr<SlotContent>> all;
+    for (const auto& [type, list] : content) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCalculation) {
+    if (!added) return;
+    ContentList& list = GetContentList(*added);
+    if (added->IsUniqueContent()) {
+        // The replaced contents stay alive and are told nothing; they merely leave this cell. That
+        // leaves a live content in no cell, which should not happen in play: it is logged so the
+        // callers that rely on it show up.
+        for (const auto& old : ContentList(list)) {
+            if (old->isKilled()) {
+                platform::Log::exception("DAS DAS USTUNE EXCEPTION!!! " + added->ToString() + ", " +
+                                         ColorText(added->colorInfo()) + " " + ModuleCoordinate(*old).ToString());
+            } else if (old != added) {
+                platform::Log::warning("Slot.AddContent: " + added->ToString() + " replaces " + old->ToString() +
+                                       " in " + coordinate.ToString() + ", which is left alive in no slot");
+            }
+            if (SlotModule* module = old->slotModule()) module->Remove(this);
+        }
+        list.clear();
+    }
+    if (SlotModule* module = added->slotModule()) {
+        for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
+    }
+    GetContentList(*added).push_back(added);
+    if (SlotModule* module = added->slotModule()) module->SetCenterSlot(self());
+    added->OnChangeSlot();
+    onAddContent.raise(added, fromHintCalculation);
+}
+
+void Slot::LinkContent(const std::shared_ptr<SlotContent>& linked) {
+    if (linked) GetContentList(*linked).push_back(linked);
+}
+
+void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromHintCalculation) {
+    if (!removed) return;
+    ContentList& list = GetContentList(*removed);
+    if (removed->isKilled()) {
+        platform::Log::exception("DAS DAS USTUNE EXCEPTION!!! " + removed->ToString() + ", " +
+                                 ModuleCoordinate(*removed).ToString());
+    }
+    if (SlotModule* module = removed->slotModule()) module->Remove(this);
+    auto found = std::find(list.begin(), list.end(), removed);
+    if (found != list.end()) list.erase(found);
+    onRemoveContent.raise(removed, fromHintCalculation);
+}
+
+void Slot::RemoveContent(const std::function<bool(const SlotContent&)>& filter) {
+    std::vector<std::shared_ptr<SlotContent>> passed;
+    for (const auto& item : GetAllContent())
+        if (filter(*item)) passed.push_back(item);
+    for (const auto& item : passed) RemoveContent(item, false);
+}
+
+bool Slot::IsFilled() const { return HasBaseContent<Chip>() || HasBaseContent<Block>(); }
+
+bool Slot::IsActiveSlot() const { return IsAlive() && enabled() && !HasBaseContent<Block>(); }
+
+std::vector<std::shared_ptr<Slot>> Slot::GetFallingSlots() const {
+    std::vector<std::shared_ptr<Slot>> found;
+    if (!IsActiveSlot()) return found;
+    for (const auto& [side, target] : falling) {
+        auto slot = target.lock();
+        if (slot && slot->IsActiveSlot()) found.push_back(std::move(slot));
+    }
+    return found;
+}
+
+void Slot::CalculateFallingSlot() {
+    auto grid = slots.lock();
+    auto live = context();
+    auto level = live ? live->GetArgument<Level>() : nullptr;
+    for (auto& [side, target] : falling) {
+        target.reset();
+        if (!grid || !level) continue;
+        const area bounds = level->Area();
+        int2 current = coordinate;
+        while (bounds.Contains(current)) {
+            current = current + side;
+            if (auto* found = grid->all.tryGet(current)) {
+                target = *found;
+                break;
+            }
+            if (BlockingType != match3::BlockingType::Hole) break;
+        }
+    }
+    onCalculateFallingSlot.raise();
+}
+
+std::pair<bool, match3::BlockingType> Slot::IsBlocked() const {
+    auto block = GetContent<Block>();
+    if (Alive(block)) return {true, block->blockingType};
+    return {false, match3::BlockingType::Obstacle};
+}
+
+int32_t Slot::Hit(const std::shared_ptr<HitContext>& hit) { return HitFrom(GetCurrentContent(), hit); }
+
+int32_t Slot::HitCurrentContent(const std::shared_ptr<HitContext>& hit) {
+    return HitFrom(GetHittableCurrentContent(), hit);
+}
+
+int32_t Slot::HitFrom(std::shared_ptr<SlotContent> current, const std::shared_ptr<HitContext>& hit) {
+    if (!Alive(current)) return 0;
+    if (auto* exploding = dynamic_cast<IExplosionable*>(current.get())) {
+        if (exploding->Destroying() && exploding->CanExplosionable()) {
+            std::shared_ptr<HitContext> own;
+            try {
+                own = exploding->GetHitContext();
+            } catch (const std::exception& error) {
+                platform::Log::info(std::string("Slot.Hit IExplosionable GetHitContext") + error.what());
+                throw;
+            }
+            if (own == hit) current = GetNextAliveContent();
+        }
+    }
+    if (!current) return 0;
+    if (dynamic_cast<IBlock*>(current.get()) != nullptr) return current->Hit(hit);
+
+    const bool reachesUnderCollect = [&] {
+        if (dynamic_cast<IUnderCollect*>(current.get()) != nullptr) return true;
+        auto* capable = dynamic_cast<ICanHitUnderCollectOnHit*>(current.get());
+        return capable != nullptr && capable->CanHitUnderCollectOnHit();
+    }();
+    int32_t points = 0;
+    if (auto modifiers = GetAllContent<SlotModifier>()) {
+        for (const auto& modifier : *modifiers) {
+            if (dynamic_cast<IUnderCollect*>(modifier.get()) != nullptr && !reachesUnderCollect) continue;
+            points += modifier->Hit(hit);
+        }
+    }
+    if (dynamic_cast<Chip*>(current.get()) != nullptr) points += current->Hit(hit);
+    return points;
+}
+
+void Slot::OnSelect() {
+    if (isSelected) return;
+    isSelected = true;
+    if (auto current = GetCurrentContent()) current->OnSelect();
+}
+
+void Slot::OnUnselect() {
+    if (!isSelected) return;
+    isSelected = false;
+    if (auto current = GetCurrentContent()) current->OnUnselect();
+}
+
+SlotModule& Slot::GetTempModule() {
+    if (slotModule == nullptr) {
+        slotModule = &AddModule<TempSlotModule>();
+        slotModule->slot = self();
+    }
+    return *slotModule;
+}
+
+platform::Rect Slot::GetRect() const {
+    const platform::Vector2 centre = position();
+    platform::Rect rect(centre.x - Offset / 2, centre.y - Offset / 2, Offset, Offset);
+    for (const auto& item : GetAllContent())
+        if (auto* modifier = dynamic_cast<ISlotRectModifier*>(item.get())) rect = modifier->ModifySlotRect(rect);
+    return rect;
+}
+
+platform::Routine Slot::Hiding() {
+    std::vector<platform::Enumerator> hidings;
+    for (const auto& item : GetAllContent()) hidings.push_back(item->Hiding());
+    if (!hidings.empty()) {
+        auto together = CoroutineExtensions::Parallel(std::move(hidings));
+        co_yield together;
+    }
+    auto own = LevelContent::Hiding();
+    co_yield own;
+}
+
+platform::Routine Slot::HidingAndKill() {
+    std::vector<platform::Enumerator> hidings;
+    for (const auto& item : GetAllContent()) hidings.push_back(item->HidingAndKill());
+    if (!hidings.empty()) {
+        auto together = CoroutineExtensions::Parallel(std::move(hidings));
+        co_yield together;
+    }
+    auto own = LevelContent::HidingAndKill();
+    co_yield own;
+}
+
+void Slot::OnAddToSpace(Space& joined) {
+    LevelContent::OnAddToSpace(joined);
+    falling.insert_or_assign(Side::Bottom, std::weak_ptr<Slot>());
+    InitializeContentMap();
+}
+
+void Slot::OnRemoveFromSpace(Space& left) {
+    for (const auto& item : GetAllContent()) item->HideAndKill();
+    LevelContent::OnRemoveFromSpace(left);
+}
+
+void Slot::OnEnable() {
+    LevelContent::OnEnable();
+    for (const auto& item : GetAllContent()) item->Show();
+}
+
+void Slot::OnDisable() {
+    LevelContent::OnDisable();
+    for (const auto& item : GetAllContent()) item->Hide();
+}
+
+}  // namespace ombrix::gameplay::match3

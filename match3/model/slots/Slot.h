@@ -1,0 +1,179 @@
+#pragma once
+// The board cell. It files the contents placed in it by their base type in one fixed order
+// (overlays over blocks over chips over the modifiers under them over generators), knows its
+// eight neighbours and, for each gravity direction, the cell its contents fall to, decides which
+// of its contents a hit reaches, and hides or kills its contents with itself.
+//
+// The cell refers to its contents (the board owns them through its context) and names its
+// neighbours and its grid through weak handles, so cells never keep each other alive.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
+#include "match3/model/slots/BlockingType.h"
+#include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/contents/LevelContent.h"
+#include "match3/runtime/touch/ICastable.h"
+#include "platform/base/Event.h"
+#include "platform/base/InsertionMap.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Vector.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class SpriteRenderer;
+}
+
+namespace ombrix::gameplay::match3 {
+
+class HitContext;
+class SlotContent;
+class SlotModule;
+class Slots;
+class TempSlotModule;
+
+class Slot : public LevelContent, public ICastable {
+public:
+    using ContentList = std::vector<std::shared_ptr<SlotContent>>;
+    using ContentMap = platform::InsertionMap<std::type_index, ContentList>;
+    using SlotMap = platform::InsertionMap<Side, std::weak_ptr<Slot>>;
+
+    static constexpr float Offset = 0.7f;
+
+    Slot();
+    ~Slot() override;
+
+    int2 coordinate;
+    platform::Ref<platform::SpriteRenderer> SpriteRenderer;
+    std::weak_ptr<match3::Slots> slots;
+    match3::BlockingType BlockingType = match3::BlockingType::Obstacle;
+    SlotMap nearSlot;
+    ContentMap content;
+    bool Locked = false;
+    bool Infected = false;
+    bool IsMarkedForPowerUpOrItemSpawn() const { return isMarkedForPowerUpOrItemSpawn; }
+    platform::Event<const std::shared_ptr<SlotContent>&, bool> onAddContent;
+    platform::Event<const std::shared_ptr<SlotContent>&, bool> onRemoveContent;
+    platform::Event<> onCalculateFallingSlot;
+    SlotMap falling;
+    SlotMap incoming;
+    bool CanThrowable = true;
+
+    // The neighbour on that side, or none.
+    std::shared_ptr<Slot> operator[](Side side) const;
+    void SetNear(Side side, const std::shared_ptr<Slot>& slot);
+
+    // The base types of slot contents in filing order, made once from the content prototypes.
+    static const std::vector<std::type_index>& baseContentTypeOrder();
+
+    // A cell takes clicks while it is enabled, whatever the mode.
+    bool IsAvaliableForClick(int mode) override;
+    platform::Vector2 position() const override { return LevelContent::position(); }
+    std::type_index GetContentBaseType() const override { return typeid(Slot); }
+
+    platform::Vector3 WorldPosition() const;
+    std::vector<std::shared_ptr<Slot>> GetNearStraightSlots() const;
+    void TurnOnTempSwap(const std::shared_ptr<SlotContent>& content);
+    void TurnOffTempSwap();
+    void MarkForPowerUpOrItemSpawn() { isMarkedForPowerUpOrItemSpawn = true; }
+    void RemoveMarkForPowerUpOrItemSpawn() { isMarkedForPowerUpOrItemSpawn = false; }
+
+    std::shared_ptr<SlotContent> GetCurrentContent() const;
+    std::shared_ptr<SlotContent> GetHittableCurrentContent() const;
+    std::shared_ptr<SlotContent> GetNextAliveContent() const;
+    ItemColorInfo GetCurrentColor() const;
+    std::vector<std::shared_ptr<SlotContent>> GetAllContent() const;
+
+    // The contents filed under C itself that are a C; none without a list for C.
+    template <class C>
+    std::optional<std::vector<std::shared_ptr<C>>> GetAllContent() const {
+        const ContentList* list = content.tryGet(typeid(C));
+        if (list == nullptr) return std::nullopt;
+        std::vector<std::shared_ptr<C>> found;
+        for (const auto& item : *list)
+            if (auto typed = std::dynamic_pointer_cast<C>(item)) found.push_back(std::move(typed));
+        return found;
+    }
+    // The first content of the list C files under, when it is a C.
+    template <class C>
+    std::shared_ptr<C> GetContent() const {
+        const ContentList* list = content.tryGet(GetBaseType<C>());
+        if (list == nullptr || list->empty()) return nullptr;
+        return std::dynamic_pointer_cast<C>(list->front());
+    }
+    template <class C>
+    bool HasBaseContent() const {
+        const ContentList* list = content.tryGet(typeid(C));
+        return list != nullptr && !list->empty();
+    }
+    template <class C>
+    bool HasContent() const {
+        const ContentList* list = content.tryGet(GetBaseType<C>());
+        if (list == nullptr) return false;
+        for (const auto& item : *list)
+            if (std::dynamic_pointer_cast<C>(item)) return true;
+        return false;
+    }
+
+    void AddContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation);
+    // Files the content in this cell without telling anyone: the extra cells of a big content.
+    void LinkContent(const std::shared_ptr<SlotContent>& content);
+    void RemoveContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation);
+    void RemoveContent(const std::function<bool(const SlotContent&)>& filter);
+
+    bool IsFilled() const;
+    bool IsActiveSlot() const;
+    std::vector<std::shared_ptr<Slot>> GetFallingSlots() const;
+    void CalculateFallingSlot();
+    std::pair<bool, match3::BlockingType> IsBlocked() const;
+
+    int32_t Hit(const std::shared_ptr<HitContext>& hit);
+    int32_t HitCurrentContent(const std::shared_ptr<HitContext>& hit);
+    void HitAndScore(const std::shared_ptr<HitContext>& hit) { Hit(hit); }
+    void HitAndScoreCurrentContent(const std::shared_ptr<HitContext>& hit) { HitCurrentContent(hit); }
+
+    void OnSelect();
+    void OnUnselect();
+    SlotModule& GetTempModule();
+    platform::Rect GetRect() const;
+
+    platform::Routine HidingAndKill() override;
+    platform::Routine Hiding() override;
+
+    std::string ClassName() const override { return "Slot"; }
+
+protected:
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The base type the first prototype of class C files under; SlotContent without one.
+    template <class C>
+    static std::type_index GetBaseType() {
+        static const std::type_index cached =
+            BaseTypeOf([](const SlotContent& prototype) { return dynamic_cast<const C*>(&prototype) != nullptr; });
+        return cached;
+    }
+    static std::type_index BaseTypeOf(const std::function<bool(const SlotContent&)>& isC);
+
+    ContentList& GetContentList(const SlotContent& content);
+    void InitializeContentMap();
+    int32_t HitFrom(std::shared_ptr<SlotContent> current, const std::shared_ptr<HitContext>& hit);
+    std::shared_ptr<Slot> self();
+
+    bool isMarkedForPowerUpOrItemSpawn = false;
+    bool _isTempSwapOn = false;
+    std::shared_ptr<SlotContent> _tempContent;
+    bool isSelected = false;
+    TempSlotModule* slotModule = nullptr;
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,119 @@
+#pragma once
+// Where a slot content stands: the cell or cells it occupies, its centre and the centre's
+// position. Every slot content gets one when it joins the space: a single module for an
+// ordinary content, a multiple one for a big content. A slot's temporary module stands for that
+// very cell when a content is shown where it does not stand (the rules' trial swap) and when an
+// effect needs a cell as its centre.
+//
+// Modules name their cells through weak handles: the cells belong to the board, and a module
+// must not keep a board's cells alive after the board is gone.
+#include <memory>
+#include <vector>
+
+#include "core/geometry/int2.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/runtime/context/Module.h"
+#include "platform/base/Vector.h"
+
+namespace ombrix::gameplay::match3 {
+
+class SlotContent;
+
+class SlotModule : public Module {
+public:
+    virtual int2 Center() const = 0;
+    virtual platform::Vector2 Position() const = 0;
+    virtual std::vector<std::shared_ptr<match3::Slot>> Slots() const = 0;
+    virtual bool HasSlot() const { return !Slots().empty(); }
+    virtual bool Has(const match3::Slot* slot) const;
+    virtual void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) = 0;
+    virtual void Remove(const match3::Slot* slot) = 0;
+    virtual std::shared_ptr<match3::Slot> Slot() const;
+
+    // The contents of type C filed in the module's cells.
+    template <class C>
+    std::vector<std::shared_ptr<C>> GetContent() const {
+        std::vector<std::shared_ptr<C>> found;
+        if (FirstContentOnly()) {
+            auto slot = this->Slot();
+            if (!slot) return found;
+            auto content = slot->template GetContent<C>();
+            if (content && Alive(std::static_pointer_cast<GameEntity>(AsContent(content))))
+                found.push_back(std::move(content));
+            return found;
+        }
+        for (const auto& slot : Slots()) {
+            if (auto list = slot->template GetAllContent<C>())
+                for (auto& content : *list) found.push_back(std::move(content));
+        }
+        return found;
+    }
+
+    void AddContent(const std::shared_ptr<SlotContent>& content) const;
+    template <class C>
+    bool HasBaseContent() const {
+        for (const auto& slot : Slots())
+            if (slot->template HasBaseContent<C>()) return true;
+        return false;
+    }
+    template <class C>
+    bool HasContent() const {
+        for (const auto& slot : Slots())
+            if (slot->template HasContent<C>()) return true;
+        return false;
+    }
+
+protected:
+    // A single module answers the first content of its one cell only, and only a live one.
+    virtual bool FirstContentOnly() const { return false; }
+
+private:
+    template <class C>
+    static std::shared_ptr<SlotContent> AsContent(const std::shared_ptr<C>& content) {
+        return std::dynamic_pointer_cast<SlotContent>(content);
+    }
+};
+
+class SingleSlotModule final : public SlotModule {
+public:
+    int2 Center() const override;
+    platform::Vector2 Position() const override;
+    std::vector<std::shared_ptr<match3::Slot>> Slots() const override;
+    bool HasSlot() const override { return !slot.expired(); }
+    bool Has(const match3::Slot* slot) const override;
+    void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
+    void Remove(const match3::Slot* slot) override;
+    std::shared_ptr<match3::Slot> Slot() const override { return slot.lock(); }
+
+    std::weak_ptr<match3::Slot> slot;
+
+protected:
+    bool FirstContentOnly() const override { return true; }
+};
+
+class MultipleSlotModule final : public SlotModule {
+public:
+    int2 Center() const override;
+    platform::Vector2 Position() const override;
+    std::vector<std::shared_ptr<match3::Slot>> Slots() const override;
+    void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
+    void Remove(const match3::Slot* slot) override;
+    std::shared_ptr<match3::Slot> Slot() const override;
+
+    // The centre first, then the other covered cells.
+    std::vector<std::weak_ptr<match3::Slot>> slots;
+};
+
+class TempSlotModule final : public SlotModule {
+public:
+    int2 Center() const override;
+    platform::Vector2 Position() const override;
+    std::vector<std::shared_ptr<match3::Slot>> Slots() const override;
+    // A temporary module always stands for its own cell.
+    void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
+    void Remove(const match3::Slot* slot) override;
+
+    std::weak_ptr<match3::Slot> slot;
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,224 @@
+#pragma once
+// The typed registry a space or a board keeps: its live items (found by type, in the order
+// they joined, an item joining after a removal taking the most recently freed place) and its
+// services ("arguments", one per exact type).
+//
+// Items are shared: the context keeps its items alive while they are in it. An item owned
+// elsewhere (a scene component) joins through Unowned() and must leave before it dies.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "match3/runtime/context/ILiveContexted.h"
+#include "platform/base/Event.h"
+#include "platform/base/InsertionMap.h"
+#include "platform/routine/IEnumerator.h"
+
+namespace ombrix::gameplay::match3 {
+
+class LiveContext : public std::enable_shared_from_this<LiveContext> {
+public:
+    using Item = std::shared_ptr<ILiveContexted>;
+
+    // A service handed to the context at construction, keyed by its run-time type.
+    struct Argument {
+        std::type_index type;
+        std::shared_ptr<void> value;  // points at the object of exactly `type`
+        const void* identity;
+
+        template <class T>
+        static Argument Of(const std::shared_ptr<T>& value) {
+            if (!value) throw std::invalid_argument("value");
+            return Argument{std::type_index(typeid(*value)), MostDerived(value), IdentityOf(value.get())};
+        }
+    };
+
+    static std::shared_ptr<LiveContext> Create(std::string name, std::vector<Argument> arguments = {});
+    LiveContext(const LiveContext&) = delete;
+    LiveContext& operator=(const LiveContext&) = delete;
+    ~LiveContext();
+
+    // A shared pointer that does not own: for items whose owner is elsewhere.
+    static Item Unowned(ILiveContexted& item) { return Item(&item, [](ILiveContexted*) {}); }
+
+    const std::string& Name() const { return name; }
+
+    // False when the item is already in the set. Otherwise sets its context, initializes it
+    // when asked (before searches and catchers can see it), inserts it and raises onAdd.
+    bool Add(const Item& item, bool initialize = true);
+    void Remove(const ILiveContexted* item);
+    bool Contains(const ILiveContexted* item) const;
+    // Leaves the list of contexts, kills every item still in it and drops the arguments.
+    void Destroy();
+
+    // Stores the value under the key type, replacing an earlier one. The value must be a Key
+    // (SetArgument<A>(value) with a value of static type A is the typed form).
+    template <class Key, class V>
+    void SetArgument(const std::shared_ptr<V>& value) {
+        if (!value) throw std::invalid_argument("value");
+        std::shared_ptr<Key> keyed;
+        if constexpr (std::is_convertible_v<V*, Key*>) {
+            keyed = value;
+        } else if constexpr (std::is_polymorphic_v<V> && std::is_polymorphic_v<Key>) {
+            keyed = std::dynamic_pointer_cast<Key>(value);
+        }
+        if (!keyed) throw std::invalid_argument("Type of the Value is not instance of keyType");
+        putArgument(std::type_index(typeid(Key)), keyed, IdentityOf(value.get()));
+    }
+    // Drops every entry whose value is this very object.
+    template <class T>
+    void RemoveArgument(const std::shared_ptr<T>& value) {
+        if (value) removeArgument(IdentityOf(value.get()));
+    }
+    // The value stored under exactly type A, or null. A value stored under a type derived from
+    // A is not found.
+    template <class A>
+    std::shared_ptr<A> GetArgument() const {
+        const auto* entry = arguments.tryGet(std::type_index(typeid(A)));
+        return entry ? std::static_pointer_cast<A>(entry->value) : nullptr;
+    }
+    std::vector<std::shared_ptr<void>> GetAllArguments() const;
+
+    // Items of type T (derived types and interfaces count) in set order, that `original` (when
+    // given) counts as its equal and `condition` (when given) accepts.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetAll(const std::function<bool(const T&)>& condition = nullptr,
+                                           const ILiveContexted* original = nullptr) const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& item : Snapshot())
+            if (auto typed = Match<T>(item, condition, original)) found.push_back(std::move(typed));
+        return found;
+    }
+    template <class T>
+    std::shared_ptr<T> Get(const std::function<bool(const T&)>& condition = nullptr,
+                           const ILiveContexted* original = nullptr) const {
+        for (const auto& item : Snapshot())
+            if (auto typed = Match<T>(item, condition, original)) return typed;
+        return nullptr;
+    }
+    template <class T>
+    int Count(const std::function<bool(const T&)>& condition = nullptr,
+              const ILiveContexted* original = nullptr) const {
+        return static_cast<int>(GetAll<T>(condition, original).size());
+    }
+    template <class T>
+    bool Contains(const std::function<bool(const T&)>& condition = nullptr,
+                  const ILiveContexted* original = nullptr) const {
+        return Get<T>(condition, original) != nullptr;
+    }
+    template <class T>
+    bool SetupItem(std::shared_ptr<T>& out, const std::function<bool(const T&)>& condition = nullptr) const {
+        out = Get<T>(condition);
+        return out != nullptr;
+    }
+
+    // With an item of type I present: calls the handler with the first one and answers null.
+    // Otherwise answers a wait that ends when the first I joins; the handler runs inside the
+    // Add that brings it, once the set already holds it.
+    template <class I>
+    platform::Enumerator Catch(std::function<void(const std::shared_ptr<I>&)> handler) {
+        if (auto found = Get<I>()) {
+            if (handler) handler(found);
+            return nullptr;
+        }
+        return Wait<I>([handler](const std::shared_ptr<I>& item) {
+            if (handler) handler(item);
+            return true;
+        });
+    }
+    // Offers the items of type I to the filter; null at the first one it accepts. Otherwise a
+    // wait that ends when an I joins that the filter accepts.
+    template <class I>
+    platform::Enumerator CatchWhere(std::function<bool(const std::shared_ptr<I>&)> filter) {
+        for (const auto& found : GetAll<I>())
+            if (filter(found)) return nullptr;
+        return Wait<I>(std::move(filter));
+    }
+    // The handler for every item of type I, now and whenever one joins, for the context's life.
+    template <class I>
+    void CatchAll(std::function<void(const std::shared_ptr<I>&)> handler) {
+        for (const auto& found : GetAll<I>()) handler(found);
+        onAdd.connect([handler](const Item& item) {
+                 if (auto typed = std::dynamic_pointer_cast<I>(item)) handler(typed);
+             })
+            .release();
+    }
+
+    // The items in set order.
+    std::vector<Item> Snapshot() const;
+    size_t Size() const { return all.size(); }
+
+    // Every context constructed and not yet destroyed, in construction order; the first is the
+    // "Global" context.
+    static std::vector<std::shared_ptr<LiveContext>> Contexts();
+    static const std::shared_ptr<LiveContext>& GlobalContext();
+
+    platform::Event<const Item&> onAdd;
+    platform::Event<const Item&> onRemove;
+
+private:
+    struct ArgumentEntry {
+        std::shared_ptr<void> value;
+        const void* identity = nullptr;
+    };
+
+    explicit LiveContext(std::string name);
+
+    template <class T>
+    static std::shared_ptr<void> MostDerived(const std::shared_ptr<T>& value) {
+        if constexpr (std::is_polymorphic_v<T>)
+            return std::shared_ptr<void>(value, dynamic_cast<void*>(value.get()));
+        else
+            return value;
+    }
+    template <class T>
+    static const void* IdentityOf(T* value) {
+        if constexpr (std::is_polymorphic_v<T>)
+            return dynamic_cast<const void*>(value);
+        else
+            return value;
+    }
+    template <class T>
+    static std::shared_ptr<T> Match(const Item& item, const std::function<bool(const T&)>& condition,
+                                    const ILiveContexted* original) {
+        if (original && !original->EqualContent(item.get())) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(item);
+        if (!typed) return nullptr;
+        if (condition && !condition(*typed)) return nullptr;
+        return typed;
+    }
+    template <class I>
+    platform::Enumerator Wait(std::function<bool(const std::shared_ptr<I>&)> accept) {
+        auto wait = std::make_shared<CatchWait>();
+        // The listener keeps the catch alive, so a caller that does not wait still gets its
+        // handler called.
+        wait->connection = onAdd.connect([wait, accept](const Item& item) {
+            auto typed = std::dynamic_pointer_cast<I>(item);
+            if (!typed || !wait->waiting) return;
+            if (!accept(typed)) return;
+            wait->waiting = false;
+            wait->connection.disconnect();
+        });
+        return wait;
+    }
+
+    // The wait a catch answers: keeps waiting while its flag is set.
+    struct CatchWait final : platform::IEnumerator {
+        bool waiting = true;
+        platform::Connection connection;
+        bool MoveNext() override { return waiting; }
+    };
+
+    void putArgument(std::type_index type, std::shared_ptr<void> value, const void* identity);
+    void removeArgument(const void* identity);
+
+    std::string name;
+    platform::InsertionMap<const ILiveContexted*, Item> all;
+    platform::InsertionMap<std::type_index, ArgumentEntry> arguments;
+};
+
+}  // namespace ombrix::gameplay::match3

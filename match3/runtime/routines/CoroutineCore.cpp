@@ -1,0 +1,215 @@
+#include "match3/runtime/routines/CoroutineCore.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "match3/runtime/routines/CoroutineExtensions.h"
+#include "core/utilities/DelayedAccess.h"
+#include "core/collections/ExtensionsIEnumerator.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Application.h"
+#include "platform/routine/Waits.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// The one 50 ms slice shared by every fast-forwarded routine; the first request is granted.
+bool skipFramesAccess() {
+    static brintel::utilities::DelayedAccess access(0.05);
+    return access.GetAccess();
+}
+
+void logFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        platform::Log::exception(e.what());
+    } catch (...) {
+        platform::Log::exception("Unknown failure in a routine");
+    }
+}
+
+}  // namespace
+
+CoroutineCore::Routine::Routine(platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
+    : logic(std::move(logic_)), options(options_), loop(loop_) {}
+
+std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
+                                                                       CoroutineOptions options,
+                                                                       Loop loop) {
+    // Without a time slice the flattening runs the whole body, nested routines included, in
+    // its first step.
+    if (HasFlag(options, CoroutineOptions::Complete) && logic)
+        logic = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(logic));
+    std::shared_ptr<Routine> routine(new Routine(std::move(logic), options, loop));
+    if (HasFlag(options, CoroutineOptions::Immediate)) routine->Update();
+    return routine;
+}
+
+void CoroutineCore::Routine::Update() {
+    if (isComplete) return;
+    try {
+        step();
+    } catch (...) {
+        isComplete = true;
+        logFailure(std::current_exception());
+    }
+}
+
+void CoroutineCore::Routine::step() {
+    if (instruction) {
+        // Held locally: the nested routine may lead back here and drop it.
+        const auto nested = instruction;
+        if (nested->MoveNext()) return;
+        instruction.reset();
+    }
+    if (!logic) throw std::runtime_error("The routine has no body");
+    // Held locally: a step may destroy this routine (Clear) and drop the body under it.
+    const auto body = logic;
+    if (!body->MoveNext()) {
+        isComplete = true;
+        return;
+    }
+    const auto& current = body->Current();
+    if (current.routine) {
+        instruction = Create(current.routine, options, loop);
+    } else if (current.operation) {
+        auto operation = current.operation;
+        instruction = Create(platform::waitUntil([operation] { return operation->isDone(); }),
+                             options, loop);
+    }
+}
+
+bool CoroutineCore::Routine::MoveNext() {
+    Update();
+    if (HasFlag(options, CoroutineOptions::SkipFrames)) {
+        while (!isComplete && !skipFramesAccess()) Update();
+    }
+    return !isComplete;
+}
+
+void CoroutineCore::Routine::Complete() {
+    while (MoveNext()) {
+    }
+}
+
+void CoroutineCore::Routine::Destroy() {
+    logic.reset();
+    instruction.reset();
+    isComplete = true;
+}
+
+CoroutineCore::CoroutineCore() : token(std::make_shared<CoroutineCore*>(this)) {}
+
+CoroutineCore::~CoroutineCore() = default;
+
+CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options,
+                                             Loop loop, int order) {
+    auto created = Routine::Create(std::move(routine), options, loop);
+    created->order = order;
+    if (inUpdate)
+        Defer([this, created] { Register(created); });
+    else
+        Register(created);
+    return created;
+}
+
+void CoroutineCore::Register(const RoutinePtr& routine) {
+    if (routine->order == 0) {
+        routines.push_back(routine);
+        return;
+    }
+    sortedRoutines.push_back(routine);
+    std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
+                     [](const RoutinePtr& a, const RoutinePtr& b) { return a->order < b->order; });
+}
+
+void CoroutineCore::Defer(std::function<void()> action) { onUpdate.push_back(std::move(action)); }
+
+void CoroutineCore::Stop(const platform::Enumerator& routine) {
+    if (inUpdate)
+        Defer([this, routine] { StopAll(routine); });
+    else
+        StopAll(routine);
+}
+
+void CoroutineCore::StopAll(const platform::Enumerator& routine) {
+    if (!routine) return;
+    const auto matches = [&](const RoutinePtr& r) {
+        return r.get() == routine.get() || r->logic.get() == routine.get();
+    };
+    std::erase_if(sortedRoutines, matches);
+    std::erase_if(routines, matches);
+}
+
+void CoroutineCore::SingleCall(std::function<void()> call) {
+    if (call) singleCallEvents.push_back(std::move(call));
+}
+
+void CoroutineCore::Update(Loop loop) {
+    if (!Enable) return;
+    if (playModeOnly && !platform::Application::isPlaying()) return;
+
+    while (!singleCallEvents.empty()) {
+        auto call = std::move(singleCallEvents.front());
+        singleCallEvents.pop_front();
+        try {
+            call();
+        } catch (...) {
+            logFailure(std::current_exception());
+        }
+    }
+
+    struct Pass {
+        bool& flag;
+        explicit Pass(bool& f) : flag(f) { flag = true; }
+        ~Pass() { flag = false; }
+    } pass(inUpdate);
+
+    bool anyComplete = false;
+    // Held locally: Clear from a step (not allowed, but not fatal) empties the lists.
+    const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto routine = list[i];
+            if (!take(*routine) || routine->loop != loop) continue;
+            routine->Update();
+            anyComplete = anyComplete || routine->isComplete;
+        }
+    };
+    stepEach(sortedRoutines, [](const Routine& r) { return r.order < 0; });
+    stepEach(routines, [](const Routine&) { return true; });
+    stepEach(sortedRoutines, [](const Routine& r) { return r.order > 0; });
+
+    if (anyComplete) {
+        const auto complete = [](const RoutinePtr& r) { return r->isComplete; };
+        std::erase_if(sortedRoutines, complete);
+        std::erase_if(routines, complete);
+    }
+
+    auto deferred = std::exchange(onUpdate, {});
+    for (auto& action : deferred) action();
+}
+
+void CoroutineCore::Clear() {
+    for (auto& routine : sortedRoutines) routine->Destroy();
+    for (auto& routine : routines) routine->Destroy();
+    sortedRoutines.clear();
+    routines.clear();
+    singleCallEvents.clear();
+    onUpdate.clear();
+}
+
+CoroutineCore::RoutinePtr CoroutineCore::RunConsistently(std::vector<platform::Enumerator> list) {
+    return Run(CoroutineExtensions::CoroutineConsistently(std::move(list)));
+}
+
+CoroutineCore::RoutinePtr CoroutineCore::RunParallel(std::vector<platform::Enumerator> list) {
+    return Run(CoroutineExtensions::Parallel(std::move(list)));
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,105 @@
+#pragma once
+// A scheduler of routines stepped from the frame loop: the global one, one per space and one
+// per board. Routines of order 0 run in start order; the others by order, the negative ones
+// before and the positive ones after the order-0 routines. Starting or stopping a routine
+// while the scheduler steps its routines takes effect at the end of that pass, so the lists
+// never change under the pass.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "match3/runtime/routines/CoroutineOptions.h"
+#include "platform/routine/IEnumerator.h"
+
+namespace ombrix::gameplay::match3 {
+
+class CoroutineCore {
+public:
+    enum class Loop : int32_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
+
+    // The scheduler's state machine of one routine. It is itself a routine, so a parent can
+    // yield it to wait for it.
+    class Routine : public platform::IEnumerator {
+    public:
+        // A routine of the body with the options and loop; with Complete the body is replaced
+        // by its flattening, with Immediate the first step is taken here.
+        static std::shared_ptr<Routine> Create(platform::Enumerator logic, CoroutineOptions options,
+                                               Loop loop);
+
+        // One step of the body, or of the nested routine it waits on. A failure is logged and
+        // ends the routine.
+        void Update();
+        // The step used when this routine is waited on by another.
+        bool MoveNext() override;
+        // Steps until it ends.
+        void Complete();
+        // Drops body and nested routine and marks the routine complete.
+        void Destroy();
+        bool IsComplete() const { return isComplete; }
+
+        const platform::Enumerator& Logic() const { return logic; }
+        int Order() const { return order; }
+        Loop GetLoop() const { return loop; }
+        CoroutineOptions Options() const { return options; }
+
+    private:
+        friend class CoroutineCore;
+        Routine(platform::Enumerator logic, CoroutineOptions options, Loop loop);
+        void step();
+
+        platform::Enumerator logic;
+        std::shared_ptr<Routine> instruction;
+        int order = 0;
+        bool isComplete = false;
+        CoroutineOptions options;
+        Loop loop;
+    };
+    using RoutinePtr = std::shared_ptr<Routine>;
+
+    CoroutineCore();
+    CoroutineCore(const CoroutineCore&) = delete;
+    CoroutineCore& operator=(const CoroutineCore&) = delete;
+    ~CoroutineCore();
+
+    RoutinePtr Run(platform::Enumerator routine, CoroutineOptions options = CoroutineOptions::Default,
+                   Loop loop = Loop::Update, int order = 0);
+    // Removes every registered routine that is this one or whose body is this one; at the end
+    // of the pass when called during one. A stopped routine is not marked complete.
+    void Stop(const platform::Enumerator& routine);
+    void StopAll(const platform::Enumerator& routine);
+    void Update(Loop loop);
+    // Queued for the start of the next update pass of any loop.
+    void SingleCall(std::function<void()> call);
+    // Destroys every registered routine and drops everything queued. Not from inside a step
+    // of this scheduler.
+    void Clear();
+    RoutinePtr RunConsistently(std::vector<platform::Enumerator> routines);
+    RoutinePtr RunParallel(std::vector<platform::Enumerator> routines);
+
+    size_t Count() const { return sortedRoutines.size() + routines.size(); }
+    bool InUpdate() const { return inUpdate; }
+
+    // A disabled scheduler ignores updates.
+    bool Enable = true;
+    // While set, the scheduler does nothing when the engine is not playing.
+    bool playModeOnly = true;
+
+    // Lets code that hands work over from another thread find out whether the scheduler still
+    // exists when the main thread gets to it.
+    std::weak_ptr<CoroutineCore*> Token() const { return token; }
+
+private:
+    void Register(const RoutinePtr& routine);
+    void Defer(std::function<void()> action);
+
+    std::vector<RoutinePtr> sortedRoutines;
+    std::vector<RoutinePtr> routines;
+    std::deque<std::function<void()>> singleCallEvents;
+    std::vector<std::function<void()>> onUpdate;
+    bool inUpdate = false;
+    std::shared_ptr<CoroutineCore*> token;
+};
+
+}  // namespace ombrix::gameplay::match3

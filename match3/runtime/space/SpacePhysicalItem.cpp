@@ -1,0 +1,117 @@
+#include "match3/runtime/space/SpacePhysicalItem.h"
+
+#include <cmath>
+#include <limits>
+
+#include "match3/runtime/anim/ITimeSensitiveComponent.h"
+#include "match3/runtime/space/Space.h"
+
+namespace ombrix::gameplay::match3 {
+
+float SpacePhysicalItemBase::size() const {
+    std::lock_guard lock(locker);
+    return size_;
+}
+
+void SpacePhysicalItemBase::SetSize(float value) {
+    std::lock_guard lock(locker);
+    size_ = value;
+    if (SpaceObject* current = body()) current->transform().setLocalScale({value, value, value});
+}
+
+void SpacePhysicalItemBase::SetBody(SpaceObject* value) {
+    body_ = platform::Ref<SpaceObject>(value);
+    HandTimeToBody();
+    OnSetBody();
+}
+
+void SpacePhysicalItemBase::HandTimeToBody() {
+    SpaceObject* current = body();
+    if (!current || !space || !space->time) return;
+    for (auto* component : current->gameObject().getComponentsInChildren<ITimeSensitiveComponent>(true))
+        component->OnChangeTime(space->time);
+}
+
+void SpacePhysicalItemBase::OnEmitBody(SpaceObject& emitted) {
+    if (space && space->root) emitted.transform().setParent(space->root.get());
+    ApplyTransform(emitted.transform());
+    emitted.item = std::static_pointer_cast<SpacePhysicalItemBase>(shared_from_this());
+    SetBody(&emitted);
+    onSetBody.Invoke(emitted);
+}
+
+void SpacePhysicalItemBase::ApplyTransform(platform::Transform& transform) {
+    const float s = size();
+    transform.setLocalScale({s, s, s});
+}
+
+void SpacePhysicalItemBase::OnEnable() {
+    GameEntity::OnEnable();
+    if (SpaceObject* current = body()) current->gameObject().setActive(true);
+}
+
+void SpacePhysicalItemBase::OnDisable() {
+    GameEntity::OnDisable();
+    if (SpaceObject* current = body()) current->gameObject().setActive(false);
+}
+
+void SpacePhysicalItemBase::OnAddToSpace(Space& target) {
+    GameEntity::OnAddToSpace(target);
+    target.Subscribe(shared_from_this());
+    HandTimeToBody();
+}
+
+void SpacePhysicalItemBase::OnRemoveFromSpace(Space& target) {
+    onRemoveFromSpace.raise();
+    GameEntity::OnRemoveFromSpace(target);
+    if (SpaceObject* current = body()) current->Kill();
+}
+
+void SpacePhysicalItemBase::OnKill() {
+    if (SpaceObject* current = body()) current->Destroying();
+    body_ = nullptr;
+    GameEntity::OnKill();
+}
+
+platform::Vector2 SpacePhysicalItem::position() const {
+    std::lock_guard lock(locker);
+    return position_;
+}
+
+void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
+    std::lock_guard lock(locker);
+    if ((value - position_).sqrMagnitude() < 1e-10f) return;
+    position_ = value;
+    if (onChangePosition) onChangePosition(*this);
+}
+
+platform::Vector2 SpacePhysicalItem::velocity() const {
+    std::lock_guard lock(locker);
+    return velocity_;
+}
+
+void SpacePhysicalItem::SetVelocity(platform::Vector2 value) {
+    std::lock_guard lock(locker);
+    velocity_ = value;
+}
+
+float SpacePhysicalItem::direction() const {
+    std::lock_guard lock(locker);
+    return direction_;
+}
+
+void SpacePhysicalItem::SetDirection(float value) {
+    std::lock_guard lock(locker);
+    direction_ = value;
+}
+
+void SpacePhysicalItem::ApplyTransform(platform::Transform& transform) {
+    SpacePhysicalItemBase::ApplyTransform(transform);
+    const platform::Vector2 at = position();
+    transform.setPosition({at.x, at.y, 0.0f});
+    const float wanted = direction();
+    if (std::fabs(transform.rotation().zAngle() - wanted) >= std::numeric_limits<float>::denorm_min())
+        transform.setRotation(platform::Quaternion::Euler(0.0f, 0.0f, wanted));
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,80 @@
+#pragma once
+// Entities of a space that have a scene body: the base keeps a size and the body; the item adds
+// a position, a velocity and a direction, which the space's linker job moves and copies to the
+// body every update.
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "match3/runtime/context/GameEntity.h"
+#include "match3/runtime/util/SingleCallEvent.h"
+#include "match3/runtime/space/SpaceObject.h"
+#include "platform/base/Vector.h"
+
+namespace ombrix::gameplay::match3 {
+
+class SpacePhysicalItemBase : public GameEntity {
+public:
+    float size() const;
+    void SetSize(float value);
+    std::string bodyName;
+    // The body, or null once it was destroyed or dropped.
+    SpaceObject* body() const { return body_.get(); }
+    void SetBody(SpaceObject* value);
+    // Parents the body under the space's root, places it and binds it to this item.
+    virtual void OnEmitBody(SpaceObject& body);
+    virtual void ApplyTransform(platform::Transform& transform);
+    virtual float GetVisibleSize() const { return size(); }
+    virtual void OnVisible() { isVisible = true; }
+    virtual void OnInvisible() { isVisible = false; }
+
+    template <class SPI>
+    static std::shared_ptr<SPI> New(std::string bodyName) {
+        auto item = std::make_shared<SPI>();
+        item->bodyName = std::move(bodyName);
+        return item;
+    }
+
+    SingleCallEvent<SpaceObject&> onSetBody;
+    bool isVisible = true;
+    std::string ClassName() const override { return "SpacePhysicalItemBase"; }
+
+protected:
+    virtual void OnSetBody() {}
+    // Gives the space's time to the time-sensitive components of the body and of its children,
+    // so the body's animations run on the space's clock and stop while it is paused.
+    void HandTimeToBody();
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnKill() override;
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+
+    mutable std::recursive_mutex locker;
+
+private:
+    float size_ = 1.0f;
+    platform::Ref<SpaceObject> body_;
+};
+
+class SpacePhysicalItem : public SpacePhysicalItemBase {
+public:
+    platform::Vector2 position() const;
+    // A change below 1e-10 in squared distance is ignored entirely.
+    void SetPosition(platform::Vector2 value);
+    platform::Vector2 velocity() const;
+    void SetVelocity(platform::Vector2 value);
+    float direction() const;
+    void SetDirection(float value);
+
+    std::function<void(SpacePhysicalItem&)> onChangePosition;
+    void ApplyTransform(platform::Transform& transform) override;
+    std::string ClassName() const override { return "SpacePhysicalItem"; }
+
+private:
+    platform::Vector2 position_;
+    platform::Vector2 velocity_;
+    float direction_ = 0.0f;
+};
+
+}  // namespace ombrix::gameplay::match3
