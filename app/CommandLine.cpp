@@ -60,7 +60,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             const std::string text = value();
             if (!line.error.empty()) return;
             if (!ParseNumber(text, target) || target < least)
-                line.error = argument + " takes a whole number of at least " + std::to_string(least) + ", not \"" + text + "\"";
+                line.error =
+                    argument + " takes a whole number of at least " + std::to_string(least) + ", not \"" + text + "\"";
         };
         if (argument == "--headless") {
             line.headless = true;

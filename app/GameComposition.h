@@ -10,15 +10,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "match3/model/ports/AudioController.h"
-#include "match3/model/ports/EffectCreator.h"
-#include "match3/model/ports/IFieldArea.h"
-#include "match3/model/gameplay/Controller.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/model/gameplay/Controller.h"
 #include "match3/model/level/ScriptableLevel.h"
+#include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/IFieldArea.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/Instantiator.h"

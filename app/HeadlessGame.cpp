@@ -4,12 +4,12 @@
 
 #include "app/MonkeyTouchReader.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/level/Level.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/level/LevelValidation.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/field/WaitProcessor.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/level/LevelValidation.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
@@ -66,13 +66,16 @@ bool HeadlessGame::RunUntil(Pred done, int64_t maxFrames) {
 
 bool HeadlessGame::Load() {
     if (game_) return Fail("the level is loaded already");
-    if (options_.level < 1) return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
+    if (options_.level < 1)
+        return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
 
     auto loaded = LoadLevel(game_->store(), *game_->container(), options_.level);
-    if (!loaded.level) return Fail(loaded.error.empty() ? "level " + std::to_string(options_.level) + " cannot be played" : loaded.error);
+    if (!loaded.level)
+        return Fail(loaded.error.empty() ? "level " + std::to_string(options_.level) + " cannot be played"
+                                         : loaded.error);
     record_ = std::move(*loaded.level);
     game_->carrier->Data = std::make_shared<ScriptableLevel>(*record_);
     return Launch() && BuildBoards();
@@ -155,9 +158,7 @@ GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMo
         }
     }
     const auto& gameplay = board()->gameplay;
-    result.outcome = Won()                      ? GameOutcome::Won
-                     : gameplay->IsLevelFailed() ? GameOutcome::Lost
-                                                 : GameOutcome::Unfinished;
+    result.outcome = Won() ? GameOutcome::Won : gameplay->IsLevelFailed() ? GameOutcome::Lost : GameOutcome::Unfinished;
     result.frames = game_->frames() - start;
     result.movesUsed = gameplay->Turns();
     result.goals = Goals();

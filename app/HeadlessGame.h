@@ -44,7 +44,7 @@ struct GoalStatus {
 struct GameResult {
     GameOutcome outcome = GameOutcome::Unfinished;
     int64_t frames = 0;
-    int32_t movesUsed = 0;  // turns the board counted
+    int32_t movesUsed = 0;          // turns the board counted
     std::vector<PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
 };

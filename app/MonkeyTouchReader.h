@@ -6,8 +6,8 @@
 // long as this one runs: a headless game has no pointer, and two readers would tear one story.
 #include <memory>
 
-#include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/space/Space.h"
+#include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "platform/routine/Routine.h"
 

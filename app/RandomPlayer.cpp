@@ -55,8 +55,7 @@ bool RandomPlayer::WaitsForTurn(const Field& field) {
            !HasAnyFlag(state, State::Swapping | State::LevelComplete | State::LevelFailed | State::PowerUpSpawning);
 }
 
-std::optional<PlayerMove> RandomPlayer::BeforeFrame(const Field& field, const platform::Camera* camera,
-                                                    int64_t frame) {
+std::optional<PlayerMove> RandomPlayer::BeforeFrame(const Field& field, const platform::Camera* camera, int64_t frame) {
     if (!pending_.empty()) {
         const Feed next = pending_.front();
         pending_.pop_front();

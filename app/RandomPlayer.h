@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "core/random/QRandom.h"
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
+#include "core/random/QRandom.h"
 #include "match3/runtime/touch/IMonkeyControlProvider.h"
 #include "platform/base/Vector.h"
 

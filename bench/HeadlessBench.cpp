@@ -48,7 +48,8 @@ void PlayShippedLevel(benchmark::State& state) {
         game.reset();
         state.ResumeTiming();
     }
-    state.counters["frames_per_level"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["frames_per_level"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["seconds_per_move"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -64,7 +65,8 @@ void FrameStepOf9x9Board(benchmark::State& state) {
         return;
     }
     using State = LevelGameplay::State;
-    for (int frame = 0; frame < 1000 && !HasFlag(game.board()->gameplay->state(), State::WaitTurn); ++frame) game.Step();
+    for (int frame = 0; frame < 1000 && !HasFlag(game.board()->gameplay->state(), State::WaitTurn); ++frame)
+        game.Step();
     for (auto _ : state) benchmark::DoNotOptimize(game.Step());
 }
 BENCHMARK(FrameStepOf9x9Board)->Unit(benchmark::kMicrosecond);

@@ -20,9 +20,7 @@ namespace {
 
 using ombrix::gameplay::match3::GameplayPrefabsContainer;
 
-std::string_view TextOf(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+std::string_view TextOf(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // The fuzzers run millions of inputs; what the game logs about each would drown the report.
 void Quiet() {

@@ -25,8 +25,7 @@ namespace {
 // Steps the routine, walking each nested routine in its place; pauses when the gate grants.
 class Completion final : public platform::IEnumerator {
 public:
-    Completion(platform::Enumerator routine, utilities::DelayedAccess* access)
-        : access_(access) {
+    Completion(platform::Enumerator routine, utilities::DelayedAccess* access) : access_(access) {
         if (routine) stack_.push_back(std::move(routine));
     }
 

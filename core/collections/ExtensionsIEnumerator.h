@@ -29,9 +29,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/utilities/DelayedAccess.h"
-#include "core/random/QRandom.h"
 #include "core/collections/Sequence.h"
+#include "core/random/QRandom.h"
+#include "core/utilities/DelayedAccess.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/routine/IEnumerator.h"
 
@@ -66,7 +66,7 @@ template <class R>
 concept Walkable = std::ranges::range<const Source<R>>;
 
 template <class S>
-constexpr bool hasPositions = std::ranges::random_access_range<const S> && std::ranges::sized_range<const S>;
+constexpr bool hasPositions = std::ranges::random_access_range<const S>&& std::ranges::sized_range<const S>;
 
 template <class S>
 struct IsSequence : std::false_type {};
@@ -144,7 +144,10 @@ template <class E>
 bool isNull(const E& e) {
     if constexpr (std::is_pointer_v<E>) {
         return e == nullptr;
-    } else if constexpr (requires { e.get(); e == nullptr; }) {
+    } else if constexpr (requires {
+                             e.get();
+                             e == nullptr;
+                         }) {
         return e == nullptr;
     } else if constexpr (requires { e.has_value(); }) {
         return !e.has_value();
@@ -547,9 +550,8 @@ struct ExtensionsIEnumerator {
         requires detail::Walkable<Range>
     static Sequence<KindOf<T, Range>> CastIfPossible(Range&& collection) {
         using U = detail::Untyped<T, ElementOf<Range>>;
-        return detail::lazily<KindOf<T, Range>>(std::forward<Range>(collection), "collection", [] {
-            return [](const auto& e) { return U::kind(e); };
-        });
+        return detail::lazily<KindOf<T, Range>>(std::forward<Range>(collection), "collection",
+                                                [] { return [](const auto& e) { return U::kind(e); }; });
     }
 
     // Depth first: each element of kind T; an element of another kind that is itself a
@@ -878,8 +880,7 @@ private:
     }
 
     template <class Range, class Value, class Better>
-    static std::vector<ElementOf<Range>> allExtremes(const Range& sequence, const Value& value,
-                                                     const Better& better) {
+    static std::vector<ElementOf<Range>> allExtremes(const Range& sequence, const Value& value, const Better& better) {
         std::vector<ElementOf<Range>> out;
         std::optional<std::decay_t<decltype(value(*std::begin(sequence)))>> best;
         for (const auto& x : sequence) {

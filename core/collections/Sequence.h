@@ -44,9 +44,7 @@ public:
             return before;
         }
         // Only the end is a meaningful comparison for a walk.
-        bool operator==(const iterator& other) const {
-            return !current_ && !other.current_;
-        }
+        bool operator==(const iterator& other) const { return !current_ && !other.current_; }
 
     private:
         void advance() {

@@ -34,9 +34,7 @@ Color ColorExtensions::Brightness(const Color& c, float brightness) {
     return {c.r * v / mean, c.g * v / mean, c.b * v / mean, c.a};
 }
 
-float ColorExtensions::GetSaturate(const Color& c) {
-    return GetBrightness(c) - std::min(c.r, std::min(c.g, c.b));
-}
+float ColorExtensions::GetSaturate(const Color& c) { return GetBrightness(c) - std::min(c.r, std::min(c.g, c.b)); }
 
 Color ColorExtensions::MultiplySaturation(const Color& c, float saturation) {
     const float M = GetBrightness(c);
@@ -55,8 +53,8 @@ Color ColorExtensions::OverlayNatural(const Color& a, const Color& b) {
 std::string ColorExtensions::ToHex(const Color& c) {
     // Not clamped: an out-of-range channel prints as its 32-bit two's complement.
     auto channel = [](float v) {
-        return fmt::format("{:02X}", static_cast<uint32_t>(static_cast<int32_t>(
-                                         std::nearbyint(static_cast<double>(v * 255.0f)))));
+        return fmt::format(
+            "{:02X}", static_cast<uint32_t>(static_cast<int32_t>(std::nearbyint(static_cast<double>(v * 255.0f)))));
     };
     return channel(c.r) + channel(c.g) + channel(c.b) + channel(c.a);
 }

@@ -12,9 +12,18 @@ namespace ombrix::gameplay::match3 {
 struct ColorExtensions {
     static platform::Color Multiply(const platform::Color& c, const platform::Color& c2);
     static platform::Color32 Multiply(const platform::Color32& c, const platform::Color32& c2);
-    static platform::Color Transparent(platform::Color c, float alpha) { c.a = alpha; return c; }
-    static platform::Color32 Transparent(platform::Color32 c, uint8_t alpha) { c.a = alpha; return c; }
-    static platform::Color TransparentMultiply(platform::Color c, float alpha) { c.a *= alpha; return c; }
+    static platform::Color Transparent(platform::Color c, float alpha) {
+        c.a = alpha;
+        return c;
+    }
+    static platform::Color32 Transparent(platform::Color32 c, uint8_t alpha) {
+        c.a = alpha;
+        return c;
+    }
+    static platform::Color TransparentMultiply(platform::Color c, float alpha) {
+        c.a *= alpha;
+        return c;
+    }
     static float GetBrightness(const platform::Color& c);
     // Sets the mean of r, g and b (not the largest) to the brightness.
     static platform::Color Brightness(const platform::Color& c, float brightness);

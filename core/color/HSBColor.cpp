@@ -46,17 +46,29 @@ platform::Color HSBColor::ToColor(const HSBColor& hsb, bool smooth) {
             return smooth ? Smooth(channel) : channel;
         };
         if (H < 60) {
-            r = v; g = rise(H); b = m;
+            r = v;
+            g = rise(H);
+            b = m;
         } else if (H < 120) {
-            r = rise(120 - H); g = v; b = m;
+            r = rise(120 - H);
+            g = v;
+            b = m;
         } else if (H < 180) {
-            r = m; g = v; b = rise(H - 120);
+            r = m;
+            g = v;
+            b = rise(H - 120);
         } else if (H < 240) {
-            r = m; g = rise(240 - H); b = v;
+            r = m;
+            g = rise(240 - H);
+            b = v;
         } else if (H < 300) {
-            r = rise(H - 240); g = m; b = v;
+            r = rise(H - 240);
+            g = m;
+            b = v;
         } else if (H <= 360) {
-            r = v; g = m; b = rise(360 - H);
+            r = v;
+            g = m;
+            b = rise(360 - H);
         } else {
             r = g = b = 0;
         }

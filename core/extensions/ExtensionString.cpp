@@ -34,8 +34,8 @@ std::string ExtensionString::NameFormat(std::string_view name) {
     return FirstCharToUppercase(spaced);
 }
 
-std::string ExtensionString::NameFormat(std::string_view name, std::string_view prefix,
-                                        std::string_view suffix, bool addSpaces) {
+std::string ExtensionString::NameFormat(std::string_view name, std::string_view prefix, std::string_view suffix,
+                                        bool addSpaces) {
     if (name.empty()) return {};
     std::string_view rest = name;
     if (!prefix.empty() && rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
@@ -48,8 +48,7 @@ std::string ExtensionString::FirstCharToUppercase(std::string_view text) {
     if (text.empty()) return std::string(text);
     int32_t offset = 0;
     UChar32 first = 0;
-    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), offset,
-            static_cast<int32_t>(text.size()), first);
+    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), offset, static_cast<int32_t>(text.size()), first);
     if (first < 0) return std::string(text);
     const UChar32 upper = u_toupper(first);
     if (upper == first) return std::string(text);
@@ -64,8 +63,7 @@ std::string ExtensionString::FormatReplace(std::string_view text, std::string_vi
     const std::string with = replacement.value_or(std::string());
     std::string out;
     size_t from = 0;
-    for (size_t at; (at = text.find(placeholder, from)) != std::string_view::npos;
-         from = at + placeholder.size()) {
+    for (size_t at; (at = text.find(placeholder, from)) != std::string_view::npos; from = at + placeholder.size()) {
         out.append(text.substr(from, at - from));
         out += with;
     }
@@ -73,22 +71,20 @@ std::string ExtensionString::FormatReplace(std::string_view text, std::string_vi
     return out;
 }
 
-std::optional<std::string> ExtensionString::Replace(
-    std::string_view text, std::string_view pattern,
-    const std::function<std::string(const RegexMatch&)>& replace) {
+std::optional<std::string> ExtensionString::Replace(std::string_view text, std::string_view pattern,
+                                                    const std::function<std::string(const RegexMatch&)>& replace) {
     if (text.empty()) return std::nullopt;
     if (!replace) throw std::invalid_argument("replace");
 
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size()))),
-        0, parseError, status));
+        icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size()))), 0,
+        parseError, status));
     if (U_FAILURE(status)) throw std::invalid_argument("pattern " + std::string(pattern));
 
     // ICU walks UTF-16; the replaced text is stitched back from UTF-16 slices.
-    const auto units = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    const auto units = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(units, status));
     if (U_FAILURE(status)) throw std::invalid_argument("pattern " + std::string(pattern));
 
@@ -121,25 +117,21 @@ std::optional<std::string> ExtensionString::Replace(
     return out;
 }
 
-std::optional<std::string> ExtensionString::Replace(
-    std::string_view text, std::string_view pattern,
-    const std::function<std::string(std::string_view)>& replace) {
+std::optional<std::string> ExtensionString::Replace(std::string_view text, std::string_view pattern,
+                                                    const std::function<std::string(std::string_view)>& replace) {
     if (!replace) throw std::invalid_argument("replace");
-    return Replace(text, pattern,
-                   std::function<std::string(const RegexMatch&)>(
-                       [&replace](const RegexMatch& m) { return replace(m.value); }));
+    return Replace(text, pattern, std::function<std::string(const RegexMatch&)>([&replace](const RegexMatch& m) {
+                       return replace(m.value);
+                   }));
 }
 
 std::u16string ExtensionString::ToUtf16(std::string_view text) {
-    const auto units = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    return std::u16string(reinterpret_cast<const char16_t*>(units.getBuffer()),
-                          static_cast<size_t>(units.length()));
+    const auto units = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    return std::u16string(reinterpret_cast<const char16_t*>(units.getBuffer()), static_cast<size_t>(units.length()));
 }
 
 std::string ExtensionString::EllipsisUtf16(std::string_view text, size_t maxUnits) {
-    const auto units = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    const auto units = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     if (static_cast<size_t>(units.length()) <= maxUnits) return std::string(text);
     auto keep = static_cast<int32_t>(maxUnits);
     if (keep > 0 && U16_IS_LEAD(units.charAt(keep - 1))) --keep;

@@ -30,8 +30,8 @@ struct ExtensionString {
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
 
     static std::string NameFormat(std::string_view name);
-    static std::string NameFormat(std::string_view name, std::string_view prefix,
-                                  std::string_view suffix, bool addSpaces);
+    static std::string NameFormat(std::string_view name, std::string_view prefix, std::string_view suffix,
+                                  bool addSpaces);
     static std::string FirstCharToUppercase(std::string_view text);
 
     // The invariant text form of a value: texts as they are, numbers through to_chars
@@ -103,12 +103,10 @@ struct ExtensionString {
     // Every match of the pattern replaced by what the function makes of it. An empty text gives
     // no text; a missing function fails with "replace"; a pattern that does not compile fails
     // with std::invalid_argument naming the pattern.
-    static std::optional<std::string> Replace(
-        std::string_view text, std::string_view pattern,
-        const std::function<std::string(const RegexMatch&)>& replace);
-    static std::optional<std::string> Replace(
-        std::string_view text, std::string_view pattern,
-        const std::function<std::string(std::string_view)>& replace);
+    static std::optional<std::string> Replace(std::string_view text, std::string_view pattern,
+                                              const std::function<std::string(const RegexMatch&)>& replace);
+    static std::optional<std::string> Replace(std::string_view text, std::string_view pattern,
+                                              const std::function<std::string(std::string_view)>& replace);
 
     // Counts UTF-16 code units, as the checksum does.
     static std::u16string ToUtf16(std::string_view text);
@@ -125,7 +123,10 @@ private:
     static void appendPresent(std::string& out, const T& value) {
         if constexpr (std::is_pointer_v<T>) {
             if (value) appendPresent(out, *value);
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             if (value.has_value()) appendPresent(out, *value);
         } else {
             out += TextOf(value);

@@ -22,9 +22,7 @@ struct ExtensionsOther {
 
     template <class E>
         requires std::is_enum_v<E>
-    static bool OverlapFlag(E value, E mask) {
-        return (static_cast<int32_t>(value) & static_cast<int32_t>(mask)) != 0;
-    }
+    static bool OverlapFlag(E value, E mask) { return (static_cast<int32_t>(value) & static_cast<int32_t>(mask)) != 0; }
     template <class E>
         requires std::is_enum_v<E>
     static E With(E value, E mask) {

@@ -22,7 +22,7 @@ constexpr int singleCustomDigits = 7;
 // The general form of the shortest digits stays fixed-point up to this many integer digits.
 constexpr int doubleGeneralDigits = 15;
 constexpr int singleGeneralDigits = 7;
-constexpr int defaultDecimals = 2;      // invariant NumberDecimalDigits, PercentDecimalDigits...
+constexpr int defaultDecimals = 2;  // invariant NumberDecimalDigits, PercentDecimalDigits...
 constexpr int defaultExponentDecimals = 6;
 constexpr int maxExponentDigits = 10;
 constexpr std::string_view currencySymbol = "\xC2\xA4";  // ¤
@@ -119,7 +119,8 @@ Digits shortest(const FormatArgument& value) {
     const double magnitude = std::fabs(value.floatingValue());
     const auto end = value.kind() == FormatArgument::Kind::Single
                          ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
-                                         std::chars_format::scientific).ptr
+                                         std::chars_format::scientific)
+                               .ptr
                          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
     return fromScientific(std::string_view(buffer, static_cast<size_t>(end - buffer)),
                           std::signbit(value.floatingValue()));
@@ -269,8 +270,7 @@ std::string standardText(const FormatArgument& value, char code, int precision) 
             const Digits n = exactSignificant(v, precision);
             return sign(n) + generalText(n, precision, letter);
         }
-        default:
-            badFormat();
+        default: badFormat();
     }
 }
 
@@ -434,8 +434,7 @@ std::string customText(const Digits& n, std::string_view section, const Layout& 
                     pointWritten = true;
                 }
                 break;
-            case ',':
-                break;
+            case ',': break;
             case '\'':
             case '"': {
                 size_t j = i + 1;
@@ -454,7 +453,8 @@ std::string customText(const Digits& n, std::string_view section, const Layout& 
                     if (section[j] == '+' || section[j] == '-') ++j;
                     int zeros = 0;
                     for (; j < section.size() && section[j] == '0'; ++j) ++zeros;
-                    out += exponentText(n.zero() ? 0 : n.scale - layout.decimalPos, c, std::min(zeros, maxExponentDigits), plus);
+                    out += exponentText(n.zero() ? 0 : n.scale - layout.decimalPos, c,
+                                        std::min(zeros, maxExponentDigits), plus);
                     exponentPending = false;
                 } else {
                     // A later exponent is written as it stands, its zeros included.

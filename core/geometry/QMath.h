@@ -14,9 +14,7 @@ struct QMath {
     static float Sqrt(float x) { return std::sqrt(x); }
     static float Abs(float x) { return x < 0 ? -x : x; }
     // The most negative int stays itself rather than overflowing.
-    static int32_t Abs(int32_t x) {
-        return x < 0 && x != INT32_MIN ? -x : x;
-    }
+    static int32_t Abs(int32_t x) { return x < 0 && x != INT32_MIN ? -x : x; }
     static int32_t Sign(int32_t x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }
     static int32_t Sign(float x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }
 
@@ -42,9 +40,7 @@ struct QMath {
         const float q = x / step;
         return static_cast<float>(std::nearbyint(static_cast<double>(q))) * step;
     }
-    static int32_t RoundToInt(float x) {
-        return static_cast<int32_t>(std::nearbyint(static_cast<double>(x)));
-    }
+    static int32_t RoundToInt(float x) { return static_cast<int32_t>(std::nearbyint(static_cast<double>(x))); }
     static int32_t RoundToInt(float x, int32_t step) {
         const float q = x / static_cast<float>(step);
         return step * static_cast<int32_t>(std::nearbyint(static_cast<double>(q)));
@@ -54,8 +50,7 @@ struct QMath {
         return Clamp(value - Floor(value / length) * length, 0.0f, length);
     }
     static int32_t Repeat(int32_t value, int32_t length) {
-        const int32_t r =
-            value - length * FloorToInt(static_cast<float>(value) / static_cast<float>(length));
+        const int32_t r = value - length * FloorToInt(static_cast<float>(value) / static_cast<float>(length));
         return Clamp(r, 0, length);
     }
 
@@ -66,17 +61,25 @@ struct QMath {
 
     // On a tie the second argument wins here, but the earliest in the longer forms.
     template <class T>
-    static T Max(const T& a, const T& b) { return a > b ? a : b; }
+    static T Max(const T& a, const T& b) {
+        return a > b ? a : b;
+    }
     template <class T>
-    static T Min(const T& a, const T& b) { return a < b ? a : b; }
+    static T Min(const T& a, const T& b) {
+        return a < b ? a : b;
+    }
     template <class T>
-    static T Max(const T& a, const T& b, const T& c) { return Max(std::span<const T>({a, b, c})); }
+    static T Max(const T& a, const T& b, const T& c) {
+        return Max(std::span<const T>({a, b, c}));
+    }
     template <class T>
     static T Max(const T& a, const T& b, const T& c, const T& d) {
         return Max(std::span<const T>({a, b, c, d}));
     }
     template <class T>
-    static T Min(const T& a, const T& b, const T& c) { return Min(std::span<const T>({a, b, c})); }
+    static T Min(const T& a, const T& b, const T& c) {
+        return Min(std::span<const T>({a, b, c}));
+    }
     template <class T>
     static T Min(const T& a, const T& b, const T& c, const T& d) {
         return Min(std::span<const T>({a, b, c, d}));

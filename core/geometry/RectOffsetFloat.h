@@ -25,8 +25,8 @@ struct RectOffsetFloat {
     float Vertical() const { return m_Top + m_Bottom; }
 
     platform::Rect Add(const platform::Rect& rect) const {
-        return platform::Rect::MinMaxRect(rect.xMin() + m_Left, rect.yMin() + m_Bottom,
-                                          rect.xMax() - m_Right, rect.yMax() - m_Top);
+        return platform::Rect::MinMaxRect(rect.xMin() + m_Left, rect.yMin() + m_Bottom, rect.xMax() - m_Right,
+                                          rect.yMax() - m_Top);
     }
     // The offsets that turn a into b through Add.
     static RectOffsetFloat Delta(const platform::Rect& a, const platform::Rect& b) {

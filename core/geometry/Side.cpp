@@ -22,9 +22,7 @@ Side Sides::GetSideFromDirectionIndex(int32_t index) {
     return all[static_cast<size_t>(brintel::QMath::Repeat(index, 8) % 8)];
 }
 
-Side Sides::Rotate(Side side, int32_t steps) {
-    return GetSideFromDirectionIndex(GetDirectionIndex(side) + steps);
-}
+Side Sides::Rotate(Side side, int32_t steps) { return GetSideFromDirectionIndex(GetDirectionIndex(side) + steps); }
 
 Side Sides::BitRotate(Side sides, int32_t steps) {
     if ((steps & 7) == 0) return sides;
@@ -50,16 +48,24 @@ Side Sides::Mirror(Side side) {
 
 int32_t Sides::X(Side side) {
     switch (side) {
-        case Side::Right: case Side::TopRight: case Side::BottomRight: return 1;
-        case Side::Left: case Side::TopLeft: case Side::BottomLeft: return -1;
+        case Side::Right:
+        case Side::TopRight:
+        case Side::BottomRight: return 1;
+        case Side::Left:
+        case Side::TopLeft:
+        case Side::BottomLeft: return -1;
         default: return 0;
     }
 }
 
 int32_t Sides::Y(Side side) {
     switch (side) {
-        case Side::Top: case Side::TopRight: case Side::TopLeft: return 1;
-        case Side::Bottom: case Side::BottomRight: case Side::BottomLeft: return -1;
+        case Side::Top:
+        case Side::TopRight:
+        case Side::TopLeft: return 1;
+        case Side::Bottom:
+        case Side::BottomRight:
+        case Side::BottomLeft: return -1;
         default: return 0;
     }
 }
@@ -68,8 +74,10 @@ float Sides::Sin(Side side) {
     switch (side) {
         case Side::Top: return 1.0f;
         case Side::Bottom: return -1.0f;
-        case Side::TopRight: case Side::TopLeft: return halfOfSqrtOf2;
-        case Side::BottomRight: case Side::BottomLeft: return -halfOfSqrtOf2;
+        case Side::TopRight:
+        case Side::TopLeft: return halfOfSqrtOf2;
+        case Side::BottomRight:
+        case Side::BottomLeft: return -halfOfSqrtOf2;
         default: return 0.0f;
     }
 }
@@ -78,8 +86,10 @@ float Sides::Cos(Side side) {
     switch (side) {
         case Side::Right: return 1.0f;
         case Side::Left: return -1.0f;
-        case Side::TopRight: case Side::BottomRight: return halfOfSqrtOf2;
-        case Side::TopLeft: case Side::BottomLeft: return -halfOfSqrtOf2;
+        case Side::TopRight:
+        case Side::BottomRight: return halfOfSqrtOf2;
+        case Side::TopLeft:
+        case Side::BottomLeft: return -halfOfSqrtOf2;
         default: return 0.0f;
     }
 }
@@ -89,9 +99,7 @@ int2 Sides::ToInt2(Side side) {
     return {X(side), Y(side)};
 }
 
-platform::Vector2 Sides::ToVector2(Side side) {
-    return {static_cast<float>(X(side)), static_cast<float>(Y(side))};
-}
+platform::Vector2 Sides::ToVector2(Side side) { return {static_cast<float>(X(side)), static_cast<float>(Y(side))}; }
 
 Side Sides::Horizontal(Side side) {
     const int32_t x = X(side);

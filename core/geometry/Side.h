@@ -34,12 +34,10 @@ constexpr Side& operator|=(Side& a, Side b) { return a = a | b; }
 constexpr Side& operator&=(Side& a, Side b) { return a = a & b; }
 
 struct Sides {
-    static constexpr std::array<Side, 8> all{Side::Right,    Side::TopRight,   Side::Top,
-                                             Side::TopLeft,  Side::Left,       Side::BottomLeft,
-                                             Side::Bottom,   Side::BottomRight};
+    static constexpr std::array<Side, 8> all{Side::Right, Side::TopRight,   Side::Top,    Side::TopLeft,
+                                             Side::Left,  Side::BottomLeft, Side::Bottom, Side::BottomRight};
     static constexpr std::array<Side, 4> straight{Side::Right, Side::Top, Side::Left, Side::Bottom};
-    static constexpr std::array<Side, 4> slanted{Side::TopRight, Side::TopLeft, Side::BottomLeft,
-                                                 Side::BottomRight};
+    static constexpr std::array<Side, 4> slanted{Side::TopRight, Side::TopLeft, Side::BottomLeft, Side::BottomRight};
     static inline const float halfOfSqrtOf2 = std::sqrt(2.0f) * 0.5f;
 
     static int32_t GetDirectionIndex(Side side);
@@ -53,8 +51,7 @@ struct Sides {
         return side == Side::Right || side == Side::Left || side == Side::Top || side == Side::Bottom;
     }
     static bool IsSlanted(Side side) {
-        return side == Side::TopRight || side == Side::TopLeft || side == Side::BottomRight ||
-               side == Side::BottomLeft;
+        return side == Side::TopRight || side == Side::TopLeft || side == Side::BottomRight || side == Side::BottomLeft;
     }
     static bool IsHorizontal(Side side) { return side == Side::Right || side == Side::Left; }
     static bool IsVertical(Side side) { return side == Side::Top || side == Side::Bottom; }

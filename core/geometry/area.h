@@ -24,7 +24,10 @@ struct area {
 
     // The bounding box of the cells; the null area when there are none.
     template <class Range>
-        requires requires(const Range& r) { std::begin(r); std::end(r); }
+        requires requires(const Range& r) {
+            std::begin(r);
+            std::end(r);
+        }
     explicit area(const Range& points) {
         int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
         isNull = true;
@@ -50,12 +53,9 @@ struct area {
     int32_t height() const { return valid().size.Y(); }
 
     bool Contains(int2 point) const { return Contains(point.X(), point.Y()); }
-    bool Contains(int32_t x, int32_t y) const {
-        return left() <= x && x <= right() && down() <= y && y <= up();
-    }
+    bool Contains(int32_t x, int32_t y) const { return left() <= x && x <= right() && down() <= y && y <= up(); }
     bool Contains(const area& other) const {
-        return left() <= other.left() && other.right() <= right() && down() <= other.down() &&
-               other.up() <= up();
+        return left() <= other.left() && other.right() <= right() && down() <= other.down() && other.up() <= up();
     }
     bool IsItIntersect(const area& other) const;
 

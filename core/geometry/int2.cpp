@@ -24,9 +24,7 @@ int32_t parseInt(const std::string& digits, std::string_view text) {
 int2 int2::operator+(Side side) const { return *this + Sides::ToInt2(side); }
 int2 int2::operator-(Side side) const { return *this - Sides::ToInt2(side); }
 
-int32_t int2::FourSideDistanceTo(const int2& d) const {
-    return absDiff(X(), d.X()) + absDiff(Y(), d.Y());
-}
+int32_t int2::FourSideDistanceTo(const int2& d) const { return absDiff(X(), d.X()) + absDiff(Y(), d.Y()); }
 
 int32_t int2::EightSideDistanceTo(const int2& d) const {
     const int32_t dx = absDiff(X(), d.X());

@@ -35,8 +35,14 @@ struct int2 {
 
     int32_t X() const { return isNull ? throw brintel::NullReferenceError() : _x; }
     int32_t Y() const { return isNull ? throw brintel::NullReferenceError() : _y; }
-    void X(int32_t x) { if (isNull) throw brintel::NullReferenceError(); _x = x; }
-    void Y(int32_t y) { if (isNull) throw brintel::NullReferenceError(); _y = y; }
+    void X(int32_t x) {
+        if (isNull) throw brintel::NullReferenceError();
+        _x = x;
+    }
+    void Y(int32_t y) {
+        if (isNull) throw brintel::NullReferenceError();
+        _y = y;
+    }
 
     bool operator==(const int2& d) const {
         if (isNull || d.isNull) return isNull == d.isNull;
@@ -68,9 +74,7 @@ struct int2 {
     static int2 Parse(std::string_view text);
 
     int2 XtoY() const { return {Y(), X()}; }
-    platform::Vector2 ToVector2() const {
-        return {static_cast<float>(X()), static_cast<float>(Y())};
-    }
+    platform::Vector2 ToVector2() const { return {static_cast<float>(X()), static_cast<float>(Y())}; }
     explicit operator platform::Vector2() const { return ToVector2(); }
     // The cell laid into a plane at depth 0; inverse swaps x and y first. An unknown plane
     // gives the zero vector.

@@ -41,23 +41,19 @@ std::filesystem::path FileLog::CurrentFile() const {
     return logFile_;
 }
 
-std::string FileLog::Crop(const std::string& line) {
-    return extensions::ExtensionString::EllipsisUtf16(line, logCrop);
-}
+std::string FileLog::Crop(const std::string& line) { return extensions::ExtensionString::EllipsisUtf16(line, logCrop); }
 
 void FileLog::OnLogMessage(const qdebug::IMessage& message) {
     const std::tm now = localTime(clock_->wallMicros());
     const int32_t today = (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
     const std::string line =
-        Crop(fmt::format("[{:04}-{:02}-{:02} {:02}:{:02}:{:02}] {}{}", now.tm_year + 1900,
-                         now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec,
-                         tagOf(message), message.head()));
+        Crop(fmt::format("[{:04}-{:02}-{:02} {:02}:{:02}:{:02}] {}{}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
+                         now.tm_hour, now.tm_min, now.tm_sec, tagOf(message), message.head()));
 
     std::lock_guard lock(fileLock_);
     if (logFile_.empty() || logPeriod_ != today) {
         logFile_ = std::filesystem::path(logDirectory_) /
-                   fmt::format("Log_{:04}-{:02}-{:02}.txt", now.tm_year + 1900, now.tm_mon + 1,
-                               now.tm_mday);
+                   fmt::format("Log_{:04}-{:02}-{:02}.txt", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
         logPeriod_ = today;
     }
     std::ofstream out(logFile_, std::ios::app | std::ios::binary);

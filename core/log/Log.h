@@ -76,9 +76,7 @@ public:
     // Keeps the failure with its own type, not a sliced copy.
     template <class E>
         requires std::derived_from<E, std::exception>
-    static void Exception(const E& exception) {
-        Exception(std::make_exception_ptr(exception));
-    }
+    static void Exception(const E& exception) { Exception(std::make_exception_ptr(exception)); }
     static void Exception(std::exception_ptr exception);
     static void Custom(std::shared_ptr<const IMessage> message);
 

@@ -70,13 +70,9 @@ int64_t QRandom::GetNext(int64_t k) { return wrapMul(k, a) % m; }
 
 int64_t QRandom::Next(int64_t keyCode) const { return wrapMul(wrapMul(keyCode, seed_), a) % m; }
 
-int64_t QRandom::KeyedText(std::string_view key) const {
-    return wrapMul(wrapMul(seed_, GetCode(key)), a) % m;
-}
+int64_t QRandom::KeyedText(std::string_view key) const { return wrapMul(wrapMul(seed_, GetCode(key)), a) % m; }
 
-float QRandom::Fraction(int64_t draw) {
-    return std::fabs(static_cast<float>(draw) * 0x1p-31f);
-}
+float QRandom::Fraction(int64_t draw) { return std::fabs(static_cast<float>(draw) * 0x1p-31f); }
 
 float QRandom::RangeOf(float min, float max, float v) {
     if (min > max) std::swap(min, max);

@@ -71,12 +71,8 @@ public:
     float Range(float min, float max, Key key = std::nullopt) { return RangeOf(min, max, Value(key)); }
     float Range(float min, float max, int64_t keyCode) const { return RangeOf(min, max, Value(keyCode)); }
     // Integers over [min, max], both ends included.
-    int32_t Range(int32_t min, int32_t max, Key key = std::nullopt) {
-        return RangeOf(min, max, Value(key));
-    }
-    int32_t Range(int32_t min, int32_t max, int64_t keyCode) const {
-        return RangeOf(min, max, Value(keyCode));
-    }
+    int32_t Range(int32_t min, int32_t max, Key key = std::nullopt) { return RangeOf(min, max, Value(key)); }
+    int32_t Range(int32_t min, int32_t max, int64_t keyCode) const { return RangeOf(min, max, Value(keyCode)); }
 
     int64_t Seed(Key key = std::nullopt) { return Next(key); }
     int64_t Seed(int64_t keyCode) const { return Next(keyCode); }
@@ -95,11 +91,13 @@ public:
     }
     template <class T>
     T ValueRange(Key key, std::span<const T> values) {
-        return values.empty() ? T{} : values[static_cast<size_t>(Range(0, static_cast<int32_t>(values.size()) - 1, key))];
+        return values.empty() ? T{}
+                              : values[static_cast<size_t>(Range(0, static_cast<int32_t>(values.size()) - 1, key))];
     }
     template <class T>
     T ValueRange(int64_t keyCode, std::span<const T> values) const {
-        return values.empty() ? T{} : values[static_cast<size_t>(Range(0, static_cast<int32_t>(values.size()) - 1, keyCode))];
+        return values.empty() ? T{}
+                              : values[static_cast<size_t>(Range(0, static_cast<int32_t>(values.size()) - 1, keyCode))];
     }
 
     template <class T>

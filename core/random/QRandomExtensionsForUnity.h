@@ -1,8 +1,8 @@
 #pragma once
 // Draws within designer ranges: integers over [min, max], reals over [min, max).
+#include "core/random/QRandom.h"
 #include "core/ranges/FloatRange.h"
 #include "core/ranges/IntRange.h"
-#include "core/random/QRandom.h"
 
 namespace brintel::utilities {
 

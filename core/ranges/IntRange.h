@@ -26,8 +26,15 @@ public:
         iterator() = default;
         iterator(const IntRange* range, int64_t at) : range_(range), at_(at) {}
         int32_t operator*() const { return static_cast<int32_t>(at_); }
-        iterator& operator++() { ++at_; return *this; }
-        iterator operator++(int) { auto old = *this; ++at_; return old; }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) {
+            auto old = *this;
+            ++at_;
+            return old;
+        }
         bool operator==(const iterator& o) const {
             const bool done = !range_ || at_ > range_->Max();
             const bool otherDone = !o.range_ || o.at_ > o.range_->Max();

@@ -31,8 +31,7 @@ public:
     T Interval() const { return max > min ? max - min : min - max; }
     bool IsInRange(T v) const { return Min() <= v && v <= Max(); }
     bool Overlaps(const Derived& other) const {
-        return IsInRange(other.min) || IsInRange(other.max) || other.IsInRange(min) ||
-               other.IsInRange(max);
+        return IsInRange(other.min) || IsInRange(other.max) || other.IsInRange(min) || other.IsInRange(max);
     }
     Derived GetClone() const { return static_cast<const Derived&>(*this); }
     bool operator==(const RangeBase&) const = default;
@@ -44,9 +43,8 @@ protected:
                              std::string_view form) {
         std::match_results<std::string_view::const_iterator> match;
         if (!std::regex_search(text.begin(), text.end(), match, parser)) {
-            throw std::invalid_argument("Can't to parse \"" + std::string(text) + "\" to " +
-                                        std::string(typeName) + " format. It must have next format: " +
-                                        std::string(form));
+            throw std::invalid_argument("Can't to parse \"" + std::string(text) + "\" to " + std::string(typeName) +
+                                        " format. It must have next format: " + std::string(form));
         }
         T values[2]{};
         for (int i = 0; i < 2; ++i) {

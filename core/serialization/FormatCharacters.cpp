@@ -9,9 +9,12 @@ namespace brintel::serialization {
 std::string_view FormatCharacters::NextCharacter(std::string_view text, size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     size_t length = 1;
-    if (lead >= 0xF0 && lead < 0xF8) length = 4;
-    else if (lead >= 0xE0) length = lead < 0xF0 ? 3 : 1;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = lead < 0xF0 ? 3 : 1;
+    else if (lead >= 0xC0)
+        length = 2;
     if (pos + length > text.size()) return text.substr(pos, 1);
     for (size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return text.substr(pos, 1);
@@ -37,8 +40,7 @@ uint32_t CodePoint(std::string_view c) {
 bool FormatCharacters::IsWhiteSpace(std::string_view c) {
     const uint32_t u = CodePoint(c);
     return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0 || u == 0x1680 ||
-           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F ||
-           u == 0x205F || u == 0x3000;
+           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
 }
 
 std::string FormatCharacters::Trim(std::string_view text) {
@@ -66,8 +68,7 @@ std::optional<int64_t> FormatCharacters::ParseInteger(std::string_view text, int
     if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
     int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || value < min || value > max)
-        return std::nullopt;
+    if (error != std::errc() || end != digits.data() + digits.size() || value < min || value > max) return std::nullopt;
     return value;
 }
 

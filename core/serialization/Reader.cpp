@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/log/Log.h"
 #include "core/serialization/FormatCharacters.h"
 #include "core/serialization/IValuePacker.h"
-#include "core/log/Log.h"
 #include "core/serialization/Serializator.h"
 
 namespace brintel::serialization {
@@ -23,26 +23,22 @@ std::string Unquote(std::string text, bool needClosingQuote) {
 
 }  // namespace
 
-bool Reader::IsBlank(const Entry& entry) {
-    return entry.childs.empty() && (!entry.value || entry.value->empty());
-}
+bool Reader::IsBlank(const Entry& entry) { return entry.childs.empty() && (!entry.value || entry.value->empty()); }
 
 std::string Reader::Entry::ToString() const {
-    return (key ? *key : std::string("<null>")) + ": " + (value ? *value : std::string("<null>")) +
-           " (+" + std::to_string(childs.size()) + ")";
+    return (key ? *key : std::string("<null>")) + ": " + (value ? *value : std::string("<null>")) + " (+" +
+           std::to_string(childs.size()) + ")";
 }
 
 // --- StructParser ---
 
 Reader::Opening Reader::StructParser::Feed(std::string_view c) {
     switch (state) {
-        case ParserState::Complete:
-            return Opening::None;
+        case ParserState::Complete: return Opening::None;
         case ParserState::Close:
             if (c == "{") state = ParserState::Open;
             return Opening::None;
-        case ParserState::Open:
-            break;
+        case ParserState::Open: break;
     }
     if (c == "{") return Opening::Block;
     if (c == "}") {
@@ -87,8 +83,7 @@ Reader::Opening Reader::EntryParser::Feed(std::string_view c) {
             if (c == "{") return Opening::Block;
             state = ParserState::Value;
             break;
-        default:
-            break;
+        default: break;
     }
     Collect(c);
     return Opening::None;
@@ -185,8 +180,7 @@ private:
 
 }  // namespace
 
-Reader::Reader(std::string_view text)
-    : root_(std::make_shared<const Entry>(Parse(text))), data(root_.get()) {}
+Reader::Reader(std::string_view text) : root_(std::make_shared<const Entry>(Parse(text))), data(root_.get()) {}
 
 Reader::Entry Reader::Parse(std::string_view text) {
     ParseStack stack;
@@ -231,8 +225,7 @@ std::shared_ptr<ISerializable> Reader::ReadSerializable() const {
     return std::any_cast<std::shared_ptr<ISerializable>>(out);
 }
 
-bool Reader::UnpackEntry(const Entry& entry, IValuePacker& packer, const ValueClass& type,
-                         std::any& out) {
+bool Reader::UnpackEntry(const Entry& entry, IValuePacker& packer, const ValueClass& type, std::any& out) {
     if (IsBlank(entry)) {
         out = type.makeDefault();
         return true;

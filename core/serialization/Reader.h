@@ -152,8 +152,7 @@ public:
 
     // The shared step of every typed read: the converted value (or T's default) in `out`, and
     // whether the read succeeded. Failures are reported to the log.
-    static bool UnpackEntry(const Entry& entry, IValuePacker& packer, const ValueClass& type,
-                            std::any& out);
+    static bool UnpackEntry(const Entry& entry, IValuePacker& packer, const ValueClass& type, std::any& out);
     static IValuePacker* PackerFor(const ValueClass& type);
     // No children and no (or an empty) value: reads as the default.
     static bool IsBlank(const Entry& entry);

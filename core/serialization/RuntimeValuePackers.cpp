@@ -138,9 +138,7 @@ IntRange IntRangePacker::UnpackValue(const s::Reader::Entry& entry, const s::Val
     return ParseRangeOrEmpty<IntRange>(entry);
 }
 
-void FloatRangePacker::PackValue(const FloatRange& value, s::Writer& writer) {
-    writer.AddScreened(value.ToString());
-}
+void FloatRangePacker::PackValue(const FloatRange& value, s::Writer& writer) { writer.AddScreened(value.ToString()); }
 
 FloatRange FloatRangePacker::UnpackValue(const s::Reader::Entry& entry, const s::ValueClass&) {
     return ParseRangeOrEmpty<FloatRange>(entry);

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/geometry/int2.h"
 #include "core/ranges/ColorRange.h"
 #include "core/ranges/FloatRange.h"
-#include "core/serialization/IValuePacker.h"
 #include "core/ranges/IntRange.h"
-#include "core/geometry/int2.h"
+#include "core/serialization/IValuePacker.h"
 #include "platform/base/Color.h"
 #include "platform/base/Gradient.h"
 #include "platform/base/Vector.h"

@@ -4,8 +4,8 @@
 
 #include "core/serialization/ISerializable.h"
 #include "core/serialization/Reader.h"
-#include "core/utilities/TypeRegistry.h"
 #include "core/serialization/Writer.h"
+#include "core/utilities/TypeRegistry.h"
 
 namespace brintel::serialization {
 

@@ -1,8 +1,7 @@
 #include "core/serialization/ValueClass.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace brintel::serialization::detail {
 

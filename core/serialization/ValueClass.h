@@ -150,9 +150,7 @@ ValueClass MakeClass() {
         };
         if constexpr (std::is_base_of_v<ISerializable, S>) {
             c.isSerializable = true;
-            c.serializable = [](const void* p) -> const ISerializable* {
-                return static_cast<const T*>(p)->get();
-            };
+            c.serializable = [](const void* p) -> const ISerializable* { return static_cast<const T*>(p)->get(); };
         }
     } else if constexpr (std::is_enum_v<T>) {
         c.isEnum = true;
@@ -169,8 +167,7 @@ ValueClass MakeClass() {
         c.keyValue = [](const void* p) -> const core::IKeyValue* { return static_cast<const T*>(p); };
         c.keyValueIn = [](std::any& a) -> core::IKeyValue* { return std::any_cast<T>(&a); };
         c.genericArguments = [] {
-            return std::vector<const ValueClass*>{&ClassOf<typename T::KeyType>(),
-                                                  &ClassOf<typename T::ValueType>()};
+            return std::vector<const ValueClass*>{&ClassOf<typename T::KeyType>(), &ClassOf<typename T::ValueType>()};
         };
     } else if constexpr (Dictionary<T>) {
         c.forEachEntry = [](const void* p, const EntryVisitor& visit) {

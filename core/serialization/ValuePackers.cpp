@@ -145,8 +145,8 @@ void EnumPacker::PackValue(const ValueRef& value, Writer& writer) {
 
 std::any EnumPacker::UnpackValue(const Reader::Entry& entry, const ValueClass& type) {
     const std::string text = entry.value.value_or(std::string());
-    const auto number = FormatCharacters::ParseInteger(text, std::numeric_limits<int32_t>::min(),
-                                                       std::numeric_limits<int32_t>::max());
+    const auto number =
+        FormatCharacters::ParseInteger(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!number) {
         qdebug::Log::Exception(std::invalid_argument("Can't to parse \"" + text + "\" to " + type.name));
         return type.enumFrom(0);
@@ -159,8 +159,8 @@ void DateTimePacker::PackValue(const DateTimeTicks& value, Writer& writer) {
 }
 
 DateTimeTicks DateTimePacker::UnpackValue(const Reader::Entry& entry, const ValueClass&) {
-    const int64_t ticks = IntegerOr0(entry, std::numeric_limits<int64_t>::min() + kUnixEpochTicks,
-                                     std::numeric_limits<int64_t>::max());
+    const int64_t ticks =
+        IntegerOr0(entry, std::numeric_limits<int64_t>::min() + kUnixEpochTicks, std::numeric_limits<int64_t>::max());
     return DateTimeTicks(TimeSpanTicks(ticks - kUnixEpochTicks));
 }
 
@@ -237,8 +237,10 @@ std::any KeyValuePacker::UnpackValue(const Reader::Entry& entry, const ValueClas
         if (!packer) continue;
         if (auto* preset = dynamic_cast<IValuePackerPreset*>(packer)) preset->Prepare(entry.childs[i]);
         std::any part = packer->Unpack(entry.childs[i], *arguments[i]);
-        if (i == 0) pair->SetKey(std::move(part));
-        else pair->SetValue(std::move(part));
+        if (i == 0)
+            pair->SetKey(std::move(part));
+        else
+            pair->SetValue(std::move(part));
     }
     return result;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/serialization/IValuePacker.h"
 #include "core/random/QRandom.h"
+#include "core/serialization/IValuePacker.h"
 
 namespace brintel::serialization {
 
@@ -61,9 +61,7 @@ public:
     static constexpr std::string_view falseValue = "0";
 
 protected:
-    void PackValue(const bool& value, Writer& writer) override {
-        writer.AddScreened(value ? trueValue : falseValue);
-    }
+    void PackValue(const bool& value, Writer& writer) override { writer.AddScreened(value ? trueValue : falseValue); }
     bool UnpackValue(const Reader::Entry& entry, const ValueClass&) override {
         return entry.value && *entry.value == trueValue;
     }

@@ -4,8 +4,7 @@
 
 namespace brintel::serialization {
 
-Writer::Writer(std::shared_ptr<std::string> builder, int currentTabulation)
-    : builder_(std::move(builder)) {
+Writer::Writer(std::shared_ptr<std::string> builder, int currentTabulation) : builder_(std::move(builder)) {
     TabulationSize(currentTabulation + 1);
     if (tabulationSize_ >= 1) Add("{");
     Add(tabulationValue_);

@@ -1,10 +1,10 @@
 #include "core/serialization/ISerializable.h"
-#include "core/serialization/RuntimeValuePackers.h"
 #include "core/serialization/IValuePacker.h"
+#include "core/serialization/RuntimeValuePackers.h"
 #include "core/serialization/SerializableContainer.h"
 #include "core/serialization/SerializablePacker.h"
-#include "core/utilities/TypeRegistry.h"
 #include "core/serialization/ValuePackers.h"
+#include "core/utilities/TypeRegistry.h"
 
 namespace brintel::utilities {
 

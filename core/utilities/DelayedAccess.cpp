@@ -24,8 +24,7 @@ private:
 
 }  // namespace
 
-DelayedAccess::DelayedAccess(double delaySeconds, AccessMoment moment, const platform::Clock& clock,
-                             QRandom* random)
+DelayedAccess::DelayedAccess(double delaySeconds, AccessMoment moment, const platform::Clock& clock, QRandom* random)
     : clock_(&clock), timeSpanMicros_(static_cast<int64_t>(std::llround(delaySeconds * 1e6))) {
     if (moment == AccessMoment::ThisMoment) {
         ResetTimer();

@@ -18,8 +18,7 @@ public:
 
     // Unsync draws its first wait from the generator given (QRandom::main when none).
     explicit DelayedAccess(double delaySeconds, AccessMoment moment = AccessMoment::Delayed,
-                           const platform::Clock& clock = platform::ambientClock(),
-                           QRandom* random = nullptr);
+                           const platform::Clock& clock = platform::ambientClock(), QRandom* random = nullptr);
 
     void ResetTimer();
     // Grants and closes the gate for one delay, or refuses while it is closed.

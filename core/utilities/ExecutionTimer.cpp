@@ -8,8 +8,7 @@ namespace brintel::utilities {
 
 ExecutionTimer::ExecutionTimer(std::string title, std::function<void(const std::string&)> onDispose,
                                const platform::Clock& clock)
-    : clock_(&clock), start_(clock.monotonicMicros()), title_(std::move(title)),
-      onDispose_(std::move(onDispose)) {}
+    : clock_(&clock), start_(clock.monotonicMicros()), title_(std::move(title)), onDispose_(std::move(onDispose)) {}
 
 ExecutionTimer::~ExecutionTimer() {
     try {
@@ -19,13 +18,9 @@ ExecutionTimer::~ExecutionTimer() {
     }
 }
 
-double ExecutionTimer::ElapsedMs() const {
-    return static_cast<double>(clock_->monotonicMicros() - start_) / 1000.0;
-}
+double ExecutionTimer::ElapsedMs() const { return static_cast<double>(clock_->monotonicMicros() - start_) / 1000.0; }
 
-void ExecutionTimer::Flash(std::optional<std::string> name) {
-    checkpoints_.push_back({ElapsedMs(), std::move(name)});
-}
+void ExecutionTimer::Flash(std::optional<std::string> name) { checkpoints_.push_back({ElapsedMs(), std::move(name)}); }
 
 void ExecutionTimer::Dispose() {
     if (disposed_) return;
@@ -39,8 +34,7 @@ void ExecutionTimer::Dispose() {
         double previous = 0;
         for (size_t i = 0; i < checkpoints_.size(); ++i) {
             const auto& c = checkpoints_[i];
-            report += "\n" + c.name.value_or("Checkpoint" + std::to_string(i)) + ": " +
-                      TimeUnits(c.time - previous);
+            report += "\n" + c.name.value_or("Checkpoint" + std::to_string(i)) + ": " + TimeUnits(c.time - previous);
             previous = c.time;
         }
     }

@@ -16,9 +16,7 @@ size_t NameStart(std::string_view fullName) {
 }
 }  // namespace
 
-std::string_view TypeInfo::Name() const {
-    return std::string_view(fullName_).substr(NameStart(fullName_));
-}
+std::string_view TypeInfo::Name() const { return std::string_view(fullName_).substr(NameStart(fullName_)); }
 
 std::string_view TypeInfo::Namespace() const {
     const size_t start = NameStart(fullName_);
@@ -72,8 +70,7 @@ const TypeInfo& Assembly::AddGenericDefinition(std::string fullName, int arity) 
 }
 
 TypeInfo& Assembly::NewType(std::string fullName, std::optional<std::type_index> cppType) {
-    if (cppType && registry_.Find(*cppType))
-        throw std::logic_error("class registered twice: " + fullName);
+    if (cppType && registry_.Find(*cppType)) throw std::logic_error("class registered twice: " + fullName);
     auto info = std::make_unique<TypeInfo>();
     info->fullName_ = std::move(fullName);
     info->module_ = this;
@@ -142,8 +139,7 @@ const TypeInfo* TypeRegistry::MakeGenericType(const TypeInfo& definition,
                                               const std::vector<const TypeInfo*>& arguments) const {
     for (const auto& m : modules_) {
         for (const TypeInfo* t : m->GetTypes()) {
-            if (t->GenericDefinition() == &definition && t->GenericArguments() == arguments)
-                return t;
+            if (t->GenericDefinition() == &definition && t->GenericArguments() == arguments) return t;
         }
     }
     return nullptr;

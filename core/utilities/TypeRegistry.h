@@ -154,9 +154,7 @@ public:
         info_.attributes_.push_back(std::move(attribute));
         return *this;
     }
-    TypeBuilder& Members(std::initializer_list<T> values)
-        requires std::is_enum_v<T>
-    {
+    TypeBuilder& Members(std::initializer_list<T> values) requires std::is_enum_v<T> {
         for (T v : values) info_.enumMembers_.push_back(static_cast<int64_t>(v));
         return *this;
     }
@@ -241,8 +239,7 @@ public:
     // Every module in order is asked for the exact full name; the first answer wins.
     const TypeInfo* FindType(std::string_view fullName) const;
     // The registered instantiation of the definition over those arguments, or null.
-    const TypeInfo* MakeGenericType(const TypeInfo& definition,
-                                    const std::vector<const TypeInfo*>& arguments) const;
+    const TypeInfo* MakeGenericType(const TypeInfo& definition, const std::vector<const TypeInfo*>& arguments) const;
 
     // Bumped by every registration, so caches built from a scan know to rebuild.
     uint64_t Generation() const { return generation_.load(); }
@@ -314,8 +311,7 @@ TypeBuilder<T> Assembly::Add(std::string fullName) {
 }
 
 template <class T>
-TypeBuilder<T> Assembly::AddClosed(const TypeInfo& definition,
-                                   std::vector<const TypeInfo*> arguments) {
+TypeBuilder<T> Assembly::AddClosed(const TypeInfo& definition, std::vector<const TypeInfo*> arguments) {
     TypeBuilder<T> builder = Add<T>(std::string());
     TypeInfo& info = const_cast<TypeInfo&>(builder.Info());
     info.genericDefinition_ = &definition;

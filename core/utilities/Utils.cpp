@@ -11,8 +11,7 @@ namespace {
 std::atomic<std::thread::id> mainThread{};
 }  // namespace
 
-std::vector<const Assembly*> Utils::GetAllRelatedAssembies(const TypeInfo& context,
-                                                           bool wholeApplication) {
+std::vector<const Assembly*> Utils::GetAllRelatedAssembies(const TypeInfo& context, bool wholeApplication) {
     const Assembly& own = context.Module();
     if (!wholeApplication) return {&own};
     std::vector<const Assembly*> related;
@@ -31,8 +30,7 @@ std::vector<const TypeInfo*> Utils::GetAllTypes(const TypeInfo& context, bool wh
     return types;
 }
 
-std::vector<const TypeInfo*> Utils::FindInheritorTypes(const TypeInfo& base, bool exclude,
-                                                       bool wholeApplication) {
+std::vector<const TypeInfo*> Utils::FindInheritorTypes(const TypeInfo& base, bool exclude, bool wholeApplication) {
     std::vector<const TypeInfo*> found;
     for (const TypeInfo* type : GetAllTypes(base, wholeApplication)) {
         if (exclude && type == &base) continue;
@@ -48,9 +46,8 @@ bool Utils::IsInstanceReadyType(const TypeInfo* type) {
 std::optional<std::vector<int64_t>> Utils::EnumValues(const TypeInfo& type) {
     if (!type.IsEnum()) return std::nullopt;
     std::vector<int64_t> values = type.EnumMembers();
-    std::stable_sort(values.begin(), values.end(), [](int64_t a, int64_t b) {
-        return static_cast<uint64_t>(a) < static_cast<uint64_t>(b);
-    });
+    std::stable_sort(values.begin(), values.end(),
+                     [](int64_t a, int64_t b) { return static_cast<uint64_t>(a) < static_cast<uint64_t>(b); });
     return values;
 }
 
@@ -58,7 +55,7 @@ std::string Utils::ToRoman(int value) {
     if (value < 0 || value > 3999) throw std::out_of_range("insert value betwheen 1 and 3999");
     static constexpr std::pair<int, const char*> kNumerals[] = {
         {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},   {4, "IV"},  {1, "I"}};
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
     std::string roman;
     for (const auto& [amount, letters] : kNumerals) {
         while (value >= amount) {

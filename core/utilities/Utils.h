@@ -17,8 +17,7 @@ class Utils {
 public:
     // The context type's module alone; with the whole-application flag every registered module,
     // in order, that is the context module or names it among the modules it uses directly.
-    static std::vector<const Assembly*> GetAllRelatedAssembies(const TypeInfo& context,
-                                                               bool wholeApplication);
+    static std::vector<const Assembly*> GetAllRelatedAssembies(const TypeInfo& context, bool wholeApplication);
     // Every class of every related module; modules in the order above, classes in declaration
     // order.
     static std::vector<const TypeInfo*> GetAllTypes(const TypeInfo& context, bool wholeApplication);

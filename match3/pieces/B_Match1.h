@@ -4,14 +4,17 @@
 // landing animations on the animator of its body.
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/pieces/Chip.h"
-#include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
+#include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {
 
-class B_Match1 : public pieces::Chip, public virtual IDestroyable, public IOnClickAnimation, public ISwipeableWithDisco {
+class B_Match1 : public pieces::Chip,
+                 public virtual IDestroyable,
+                 public IOnClickAnimation,
+                 public ISwipeableWithDisco {
 public:
     std::shared_ptr<const dataholders::B_Match1Data> bMatch1Data;
 

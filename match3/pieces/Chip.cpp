@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match3/model/field/Field.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
-#include "match3/model/slots/SlotModule.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/ports/Block.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/pieces/SimpleChipIconReferencer.h"
 #include "match3/rules/ports/Cover.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -137,8 +137,9 @@ std::string Chip::TestForLog() {
 }
 
 ChipFallLog Chip::GetFallLog() {
-    return ChipFallLog{simulationAllowed, velocity, toLand, deltaDistance, _lastFixTime, TestForLog(),
-                       simulationProcess == nullptr, GetNextSlot()};
+    return ChipFallLog{
+        simulationAllowed, velocity, toLand, deltaDistance, _lastFixTime, TestForLog(), simulationProcess == nullptr,
+        GetNextSlot()};
 }
 
 void Chip::Travel() {
@@ -208,7 +209,8 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
             const bool animate = self->AllowAnimations();
             if (animate) {
                 if (self->velocity == 0.0f)
-                    self->velocity = initialSpeed >= 0.0f ? initialSpeed : (self->physic ? self->physic->speedInitial : 0.0f);
+                    self->velocity =
+                        initialSpeed >= 0.0f ? initialSpeed : (self->physic ? self->physic->speedInitial : 0.0f);
                 if (self->physic) {
                     self->velocity += self->physic->acceleration * delta;
                     self->velocity = std::min(self->velocity, self->physic->speedMax);
@@ -225,7 +227,8 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
                         const platform::Vector2 d = self->localPosition();
                         const float step = self->Delta() * self->velocity;
                         const float distance = d.magnitude();
-                        self->SetPosition(distance <= step ? self->SlotCentre() : self->position() - d * (step / distance));
+                        self->SetPosition(distance <= step ? self->SlotCentre()
+                                                           : self->position() - d * (step / distance));
                         self.reset();
                         co_yield nullptr;
                         self = weak.lock();

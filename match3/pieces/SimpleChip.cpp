@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "match3/model/hits/HitContext.h"
+#include "match3/model/ports/BombChipBase.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
-#include "match3/model/ports/BombChipBase.h"
 #include "match3/pieces/ContentOverlay.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +16,8 @@ namespace ombrix::gameplay::match3 {
 namespace {
 
 constexpr std::array<const char*, 6> destroyParticles{
-    "MainChips_Destroy_Particle_Red",  "MainChips_Destroy_Particle_Green", "MainChips_Destroy_Particle_Blue",
-    "MainChips_Destroy_Particle_Yellow", "MainChips_Destroy_Particle_Pink", "MainChips_Destroy_Particle_Orange"};
+    "MainChips_Destroy_Particle_Red",    "MainChips_Destroy_Particle_Green", "MainChips_Destroy_Particle_Blue",
+    "MainChips_Destroy_Particle_Yellow", "MainChips_Destroy_Particle_Pink",  "MainChips_Destroy_Particle_Orange"};
 
 // The trigger a landing plays for the side its cell is fed from first: the body leans away
 // from where the chip came; a diagonal feed plays none.

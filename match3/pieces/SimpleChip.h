@@ -11,8 +11,8 @@
 #include "match3/model/ports/IContentWithOverlay.h"
 #include "match3/model/ports/IShuffled.h"
 #include "match3/pieces/B_Match1.h"
-#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/pieces/SimpleChipHighlighter.h"
+#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"
@@ -62,7 +62,9 @@ public:
     // The normal sprite of the chip's colour.
     void CloseHighlight() override;
 
-    void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) override { lastInteractedBombChip = bomb; }
+    void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) override {
+        lastInteractedBombChip = bomb;
+    }
     std::shared_ptr<BombChipBase> LastInteractedBombChip() const override { return lastInteractedBombChip.lock(); }
 
     std::string ClassName() const override { return "SimpleChip"; }

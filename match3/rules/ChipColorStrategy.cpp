@@ -13,8 +13,8 @@
 
 #include "core/random/QRandomExtensions.h"
 #include "match3/model/contents/LevelContentTypes.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContent.h"
+#include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/ICollectorGoalColors.h"
@@ -191,17 +191,19 @@ ChipColorStrategyWeightedRandom::ChipColorStrategyWeightedRandom(float generator
       _goals(std::move(goals)),
       _engineRandom(engineRandom ? std::move(engineRandom) : std::make_shared<QRandom>()) {
     platform::Log::info(fmt::format("{0}: Prepared Generators' Weighted Random Indices for SpawnRateMultiplier: {1}",
-                                     "ChipColorStrategyWeightedRandom", generatorSpawnRateModifier));
+                                    "ChipColorStrategyWeightedRandom", generatorSpawnRateModifier));
 }
 
 ItemColorInfo ChipColorStrategyWeightedRandom::GetColor(int2, ItemColorInfo colorInfo) {
     std::vector<int32_t> indices = ColorSettings ? ColorSettings->dictionary.keys() : std::vector<int32_t>{};
-    if (ColorSettings) indices.resize(std::min(indices.size(), static_cast<size_t>(std::max(ColorSettings->Count(), 0))));
+    if (ColorSettings)
+        indices.resize(std::min(indices.size(), static_cast<size_t>(std::max(ColorSettings->Count(), 0))));
     const auto n = static_cast<float>(indices.size());
     const float m = _generatorSpawnRateModifier;
 
     int32_t pick = 0;
-    const float tolerance = std::max(0.000001f * std::max(std::fabs(m), 1.0f), 8.0f * std::numeric_limits<float>::min());
+    const float tolerance =
+        std::max(0.000001f * std::max(std::fabs(m), 1.0f), 8.0f * std::numeric_limits<float>::min());
     if (std::fabs(1.0f - m) < tolerance) {
         pick = QRandomExtensions::GetRandom(indices, nullptr);
     } else {

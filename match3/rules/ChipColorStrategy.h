@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/random/QRandom.h"
 #include "core/geometry/int2.h"
+#include "core/random/QRandom.h"
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "platform/base/InsertionMap.h"
@@ -23,7 +23,8 @@ class ICollectorGoalColors;
 
 class ChipColorStrategyBase : public IChipColorStrategy {
 public:
-    ChipColorStrategyBase(const std::shared_ptr<match3::Slots>& slots, std::shared_ptr<LevelColorSettings> colorSettings);
+    ChipColorStrategyBase(const std::shared_ptr<match3::Slots>& slots,
+                          std::shared_ptr<LevelColorSettings> colorSettings);
 
     // The field's cells by coordinate; the grid is shared with the board, never copied.
     std::shared_ptr<match3::Slots> Slots;
@@ -90,7 +91,6 @@ private:
     std::shared_ptr<ICollectorGoalColors> _goals;
     std::shared_ptr<brintel::utilities::QRandom> _engineRandom;
 };
-
 
 // The designer's table of the weighted choice: one spawn-rate modifier per difficulty level.
 struct WeightedChipColorStrategyData {

@@ -1,24 +1,24 @@
 #include "match3/rules/ChipGenerators.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "match3/model/contents/ContentInfoVariables.h"
-#include "match3/model/field/Field.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
-#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/contents/LevelContentStorage.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/level/Level.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/dataholders/SlotContentData.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/level/LevelEvents.h"
+#include "match3/model/ports/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotInfo.h"
 #include "match3/model/slots/SlotModule.h"
-#include "match3/model/dataholders/SlotContentData.h"
-#include "match3/model/ports/IChipMotion.h"
 #include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipLimiter.h"
@@ -80,7 +80,8 @@ void ChipGeneratorBase::OnAddToSpace(Space& joined) {
 void ChipGeneratorBase::OnRemoveFromSpace(Space& left) {
     ChipGenerator::OnRemoveFromSpace(left);
     if (const auto owner = controller.lock())
-        std::erase_if(owner->generators, [this](const auto& item) { return item.expired() || item.lock().get() == this; });
+        std::erase_if(owner->generators,
+                      [this](const auto& item) { return item.expired() || item.lock().get() == this; });
 }
 
 void ChipGeneratorBase::OnChangeSlot() {
@@ -163,7 +164,8 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
         if (const auto* entry = LevelContentTypes::Find(type)) {
             item = entry->create();
             std::shared_ptr<dataholders::LevelContentData> record;
-            if (item && GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(info->ID(), record)) item->LoadData(record);
+            if (item && GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(info->ID(), record))
+                item->LoadData(record);
         }
     auto chip = std::dynamic_pointer_cast<Chip>(item);
     if (!chip) throw std::invalid_argument("a generator's record must describe a chip");
@@ -171,7 +173,8 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
     // The record speaks in colour indices; the chip on the board in the level's colour ids.
     if (const auto colored = info->GetVariable<ColoredVariable>();
         colored && (colored->info.type == ItemColor::Known || colored->info.type == ItemColor::Universal))
-        chip->SetColorInfo(ItemColorInfo::ByID(colorSettings ? colorSettings->Convert(colored->info.ID) : colored->info.ID));
+        chip->SetColorInfo(
+            ItemColorInfo::ByID(colorSettings ? colorSettings->Convert(colored->info.ID) : colored->info.ID));
     chip->emitType = SlotContent::EmitType::Generated;
     chip->SetPosition(position());
     board->AddContent(chip);
@@ -213,7 +216,8 @@ ContentInfo DefaultChipGenerator::CreateChipInfo(int32_t id) const {
 std::optional<ContentInfo> DefaultChipGenerator::GetNextChipInfo() {
     if (auto* weighted = dynamic_cast<ChipColorStrategyWeightedRandom*>(ChipColorStrategy.get())) {
         const auto cell = currentSlot();
-        const ItemColorInfo color = weighted->GetColor(cell ? cell->coordinate : int2(-1, -1), ItemColorInfo{ItemColor::KnownRandom, 0});
+        const ItemColorInfo color =
+            weighted->GetColor(cell ? cell->coordinate : int2(-1, -1), ItemColorInfo{ItemColor::KnownRandom, 0});
         return CreateChipInfo(color.ID);
     }
     return defaultChipInfo;
@@ -258,8 +262,8 @@ void ExtendedChipGenerator::SetupVariable(const std::shared_ptr<ContentInfoVaria
 void ExtendedChipGenerator::OnChangeSlot() {
     ChipGeneratorBase::OnChangeSlot();
     const auto cell = currentSlot();
-    fallingCalculated = cell ? cell->onCalculateFallingSlot.connect([this] { OnCalculateFallingSlot(); })
-                             : platform::Connection();
+    fallingCalculated =
+        cell ? cell->onCalculateFallingSlot.connect([this] { OnCalculateFallingSlot(); }) : platform::Connection();
 }
 
 void ExtendedChipGenerator::OnCalculateFallingSlot() {
@@ -291,16 +295,19 @@ platform::Rect ExtendedChipGenerator::ModifySlotRect(platform::Rect rect) {
 std::vector<std::string> ExtendedChipGenerator::GetIcons() const {
     std::vector<const ECGCase*> byWeight;
     for (const auto& item : cases) byWeight.push_back(&item);
-    std::stable_sort(byWeight.begin(), byWeight.end(), [](const ECGCase* a, const ECGCase* b) { return a->weight > b->weight; });
+    std::stable_sort(byWeight.begin(), byWeight.end(),
+                     [](const ECGCase* a, const ECGCase* b) { return a->weight > b->weight; });
     std::vector<std::string> icons;
     for (const ECGCase* item : byWeight) {
         const auto prototype = std::dynamic_pointer_cast<SlotContent>(PrototypeOf(item->info));
-        if (!prototype || !dynamic_cast<const Chip*>(prototype.get()) || prototype->IsDefault() || prototype->miniIcon.empty())
+        if (!prototype || !dynamic_cast<const Chip*>(prototype.get()) || prototype->IsDefault() ||
+            prototype->miniIcon.empty())
             continue;
         std::shared_ptr<dataholders::LevelContentData> record;
-        const auto slotRecord = GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(prototype->ID(), record)
-                                    ? std::dynamic_pointer_cast<const dataholders::SlotContentData>(record)
-                                    : nullptr;
+        const auto slotRecord =
+            GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(prototype->ID(), record)
+                ? std::dynamic_pointer_cast<const dataholders::SlotContentData>(record)
+                : nullptr;
         if (!slotRecord) {
             LogException("ExtendedChipGenerator.EmitBody",
                          "Could not get scriptable data for given id '" + prototype->ID() + "'. Returning null...");
@@ -332,7 +339,8 @@ void ExtendedChipGenerator::OnEmitBody(SpaceObject& emitted) {
             if (i >= icons.size()) continue;
             renderers[i]->sprite.name = icons[i];
             if (auto* place = shown.getComponent<platform::RectTransform>()) {
-                const float along = icons.size() == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(icons.size() - 1);
+                const float along =
+                    icons.size() == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(icons.size() - 1);
                 place->anchorMin = place->anchorMax = {along, 0.0f};
                 place->setOffsetMin(platform::Vector2::zero());
                 place->setOffsetMax(platform::Vector2::zero());
@@ -364,7 +372,8 @@ std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
 
 bool ChipGeneratorController::IsReadyToGenerate() {
     for (const auto& weak : generators)
-        if (const auto generator = weak.lock(); generator && generator->IsActual() && generator->IsReadyToGenerate()) return true;
+        if (const auto generator = weak.lock(); generator && generator->IsActual() && generator->IsReadyToGenerate())
+            return true;
     return false;
 }
 

@@ -3,9 +3,9 @@
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/LevelEvents.h"
+#include "match3/model/ports/Chip.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/model/ports/Chip.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/runtime/context/LiveContext.h"
 
@@ -39,7 +39,8 @@ void ChipLimiter::OnRemoveFromSpace(Space& left) {
     _stable.disconnect();
     _generate.disconnect();
     if (const auto owner = controller.lock())
-        std::erase_if(owner->limiters, [this](const auto& item) { return item.expired() || item.lock().get() == this; });
+        std::erase_if(owner->limiters,
+                      [this](const auto& item) { return item.expired() || item.lock().get() == this; });
 }
 
 void ChipLimiter::Recount() {

@@ -1,8 +1,8 @@
 #include "match3/rules/ChipPhysic.h"
 
-#include "match3/model/slots/Slot.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/slots/Slot.h"
 
 namespace ombrix::gameplay::match3::rules {
 

@@ -4,8 +4,8 @@
 // Named in its own namespace, beside the board's view of the physics it completes.
 #include <memory>
 
-#include "match3/model/field/Field.h"
 #include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/ports/ChipPhysic.h"
 
 namespace ombrix::gameplay::match3 {

@@ -4,18 +4,18 @@
 
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/Effect.h"
-#include "match3/model/field/Field.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/field/ProcessLocker.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/SlotModule.h"
 #include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/ProcessLocker.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/IMatchingPool.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
 #include "match3/rules/ports/TransitionEffect.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -212,12 +212,13 @@ void CollectionGoal::OnStartDestroying(SlotContent& content, HitContext*) {
         if (landed && landed == ownIcon.get()) pool->Release(*landed);
     };
     const auto position = widget->WorldPosition();
-    const bool flying = Fly(content, platform::Vector2(position.x, position.y), icon.get(),
-                            [self, arrived](SpaceObject* landedIcon) {
-                                if (const auto goal = self.lock()) goal->OnFlyEndForContext.raise(landedIcon);
-                                arrived();
-                            },
-                            OnFlyEndForContext.connect(returnIcon));
+    const bool flying = Fly(
+        content, platform::Vector2(position.x, position.y), icon.get(),
+        [self, arrived](SpaceObject* landedIcon) {
+            if (const auto goal = self.lock()) goal->OnFlyEndForContext.raise(landedIcon);
+            arrived();
+        },
+        OnFlyEndForContext.connect(returnIcon));
     if (flying) return;
     // No effect came: the item is delivered now rather than never.
     pool->Release(*icon);

@@ -3,22 +3,22 @@
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
 #include "match3/runtime/context/EngineException.h"
 #include "platform/di/Instantiator.h"
-#include "match3/model/contents/SlotContent.h"
-#include "match3/model/dataholders/ChipData.h"
-#include "match3/model/dataholders/ObstacleData.h"
 #include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
 
 namespace {
 std::shared_ptr<dataholders::E_Collector_22Data> CollectorRecord(const GameplayPrefabsContainer* container,
-                                                                  const std::string& id) {
+                                                                 const std::string& id) {
     std::shared_ptr<dataholders::E_Collector_22Data> record;
     if (!container || !container->TryGetData(id, record)) return nullptr;
     return record;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/rules/ColorCollectionGoal.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/rules/ICollectorGoalColors.h"
-#include "match3/model/contents/SlotContentInterfaces.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/random/QRandom.h"
 #include "core/geometry/Side.h"
+#include "core/random/QRandom.h"
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/ports/IColorBake.h"
 

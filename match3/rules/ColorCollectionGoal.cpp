@@ -26,7 +26,8 @@ void ColorCollectionGoal::SetupVariable(const std::shared_ptr<ContentInfoVariabl
 void ColorCollectionGoal::OnAddToSpace(Space& space) {
     // The level speaks of colour indices; the board's chips carry the colour ids they map to.
     if (const auto owner = context())
-        if (const auto settings = std::dynamic_pointer_cast<LevelColorSettings>(owner->GetArgument<PresetColorSettings>()))
+        if (const auto settings =
+                std::dynamic_pointer_cast<LevelColorSettings>(owner->GetArgument<PresetColorSettings>()))
             colorInfo_ = ItemColorInfo::ByID(settings->Convert(colorInfo_.ID));
     CollectionGoal::OnAddToSpace(space);
 }

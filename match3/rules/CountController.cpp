@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "match3/model/contents/LevelContentStorage.h"
-#include "match3/model/level/LevelEvents.h"
 #include "match3/model/contents/SlotContent.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -15,7 +15,8 @@ std::shared_ptr<CountController> CountController::CreateOrFind(LiveContext& cont
     if (contentId.empty()) return nullptr;
     const auto prototype = LevelContent::storage().GetItemByID(contentId);
     if (!prototype) return nullptr;
-    if (auto found = context.Get<CountController>([&](const CountController& item) { return item.reference == prototype; }))
+    if (auto found =
+            context.Get<CountController>([&](const CountController& item) { return item.reference == prototype; }))
         return found;
     auto made = std::make_shared<CountController>();
     made->reference = prototype;
@@ -35,7 +36,8 @@ void CountController::Start() {
         if (!budget) return true;
         int32_t alive = 0;
         if (const auto board = budget->context()) {
-            for (const auto& content : board->GetAll<LevelContent>([&](const LevelContent& item) { return item.ID() == id; })) {
+            for (const auto& content :
+                 board->GetAll<LevelContent>([&](const LevelContent& item) { return item.ID() == id; })) {
                 if (!content->IsAlive()) continue;
                 if (const auto* slotContent = dynamic_cast<const SlotContent*>(content.get());
                     slotContent && slotContent->destroying())

@@ -1,11 +1,12 @@
 #include "match3/rules/ItemColorPalette.h"
 
 #include <exception>
+
 #include <fmt/format.h>
 
 #include "match3/model/dataholders/LevelGoalData.h"
-#include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/anim/Repaint.h"
+#include "match3/runtime/context/EngineException.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {

@@ -11,8 +11,8 @@
 #include "match3/model/gameplay/LevelExtension.h"
 #include "match3/model/ports/ILevelLimitation.h"
 #include "match3/model/ports/ObjectPools.h"
-#include "match3/runtime/ui/IUIRefresh.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "match3/runtime/ui/IUIRefresh.h"
 #include "platform/scene/Ref.h"
 
 namespace ombrix::gameplay::match3 {

@@ -2,23 +2,23 @@
 
 #include <fmt/format.h>
 
-#include "match3/model/field/Field.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/dataholders/LevelGameplayData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/rules/ports/GameInputManager.h"
-#include "match3/rules/ports/InfectionController.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/rules/CollectionGoalKinds.h"
 #include "match3/rules/ChipColorStrategy.h"
+#include "match3/rules/CollectionGoalKinds.h"
 #include "match3/rules/ColorBake.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/TouchToSwap.h"
+#include "match3/rules/ports/GameInputManager.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchControl.h"
@@ -31,8 +31,8 @@ namespace ombrix::gameplay::match3 {
 namespace {
 
 platform::AnimationCurve EaseIn() {
-    return platform::AnimationCurve{
-        {platform::Keyframe{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, platform::Keyframe{1.0f, 1.0f, 2.0f, 2.0f, 0.0f, 0.0f}}};
+    return platform::AnimationCurve{{platform::Keyframe{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+                                     platform::Keyframe{1.0f, 1.0f, 2.0f, 2.0f, 0.0f, 0.0f}}};
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ std::shared_ptr<IColorBake> MatchThreeGameplay::GetColorBake() { return std::mak
 
 std::shared_ptr<IChipColorStrategy> MatchThreeGameplay::CreateChipColorStrategy() {
     const auto board = field.lock();
-    const auto colors = board && board->fieldContext ? board->fieldContext->GetArgument<PresetColorSettings>() : nullptr;
+    const auto colors =
+        board && board->fieldContext ? board->fieldContext->GetArgument<PresetColorSettings>() : nullptr;
     return std::make_shared<ChipColorStrategyFixed>(slots, std::dynamic_pointer_cast<LevelColorSettings>(colors));
 }
 

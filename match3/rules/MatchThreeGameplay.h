@@ -25,11 +25,11 @@
 
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
-#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/dataholders/SwapData.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/Combination.h"
@@ -48,7 +48,7 @@ namespace ombrix::gameplay::match3 {
 namespace dataholders {
 class BombChipBaseData;
 class MatchThreeGameplayData;
-}
+}  // namespace dataholders
 
 class AudioController;
 class BombChipBase;
@@ -224,18 +224,18 @@ public:
     platform::Routine ActivateByPlayer(BombActivationType activationType, std::function<void()> onSuccess,
                                        std::vector<std::shared_ptr<Slot>> slots);
     static bool IsChipBombOfGivenActivationType(const std::shared_ptr<SlotContent>& content,
-                                                BombActivationType activationType,
-                                                std::shared_ptr<BombChipBase>& bomb);
+                                                BombActivationType activationType, std::shared_ptr<BombChipBase>& bomb);
     // The jelly the swapped or set-off pieces carry into their match: each takes the state of the
     // slot it came from.
     void CheckInfectable(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB, bool doubleSet,
                          std::optional<int2> coordinateA, std::optional<int2> coordinateB,
                          BombActivationType activationType);
-    void InstantiateMix(const std::string& mixId, const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB);
+    void InstantiateMix(const std::string& mixId, const std::shared_ptr<Chip>& chipA,
+                        const std::shared_ptr<Chip>& chipB);
     // Only between straight neighbours (std::out_of_range otherwise).
     void SpawnSwipeParticle(const Slot& slotA, const Slot& slotB);
-    static bool ShouldPlaySwapNotAllowedAnimation(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
-                                                  const Slot& slotB);
+    static bool ShouldPlaySwapNotAllowedAnimation(const std::shared_ptr<Chip>& chipA,
+                                                  const std::shared_ptr<Chip>& chipB, const Slot& slotB);
     platform::Routine SwapNotAllowedAnimation(std::shared_ptr<Chip> chipA, std::shared_ptr<Slot> slotA,
                                               platform::Vector2 positionB);
     // Moves both chips towards each other's slot over the duration, in the engine's frame time.

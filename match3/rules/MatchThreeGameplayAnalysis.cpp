@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "match3/model/contents/GameplayPrefabsContainer.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/Slots.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -44,7 +44,7 @@ int2 DiagonalStep(Side side) {
 
 // The ready, coloured content at the coordinate whose colour matches, or none.
 std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 coordinate,
-                                      const IColored& colored) {
+                                        const IColored& colored) {
     const auto* entry = isReadyDict.tryGet(coordinate);
     if (entry == nullptr || !entry->second || !entry->first) return nullptr;
     const auto* color = dynamic_cast<const IColored*>(entry->first.get());

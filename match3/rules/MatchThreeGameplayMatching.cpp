@@ -2,30 +2,31 @@
 // piece and whose pieces are at rest, and matches them together; the straight neighbours of
 // matched chips get near hits.
 #include <algorithm>
-#include <fmt/format.h>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "core/geometry/EasingFunctions.h"
 #include "core/random/QRandom.h"
 #include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/dataholders/ChipData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/contents/SlotContent.h"
-#include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/SlotModule.h"
-#include "match3/model/slots/Slots.h"
-#include "match3/model/dataholders/ChipData.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/IChipMotion.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MatchThreeGameplay.h"
-#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/rules/MatchingPool.h"
 #include "match3/rules/MatchingProcessor.h"
+#include "match3/rules/ports/ILastInteractedBombChip.h"
 #include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -60,8 +61,8 @@ SlotList GroupOf(const Solution& match) {
 
 std::shared_ptr<HitContext> MatchHit(const std::shared_ptr<LiveContext>& owner, const SlotList& group,
                                      const Solution& match) {
-    auto hit = std::make_shared<HitContext>(owner, group, HitReason::Matching, match.colorInfo, nullptr, nullptr,
-                                            false, false, false, MixHitType::Null);
+    auto hit = std::make_shared<HitContext>(owner, group, HitReason::Matching, match.colorInfo, nullptr, nullptr, false,
+                                            false, false, MixHitType::Null);
     hit->willMakePowerUp = match.bombData && match.bombSlot;
     hit->solutionID = match.ID;
     return hit;
@@ -102,9 +103,9 @@ bool AnyMoving(const Solution& match) {
 // hub hands the hit over by reference only. The copy keeps the hit's id, so it counts as the
 // same hit.
 std::shared_ptr<HitContext> Keepable(const HitContext& hit) {
-    auto copy = std::make_shared<HitContext>(nullptr, hit.group, hit.reason, hit.colorInfo, hit.driver, hit.driverBomb,
-                                             false, hit.IsNodeBombAndBombMix, hit.IsNodeBombAndJumpingBombMix,
-                                             hit.mixHitType);
+    auto copy =
+        std::make_shared<HitContext>(nullptr, hit.group, hit.reason, hit.colorInfo, hit.driver, hit.driverBomb, false,
+                                     hit.IsNodeBombAndBombMix, hit.IsNodeBombAndJumpingBombMix, hit.mixHitType);
     copy->currentHitId = hit.currentHitId;
     copy->solutionID = hit.solutionID;
     copy->nodeBombAndBombMixId = hit.nodeBombAndBombMixId;
@@ -120,7 +121,8 @@ std::shared_ptr<HitContext> Keepable(const HitContext& hit) {
 
 platform::Routine WaitAll(std::vector<CoroutineCore::RoutinePtr> running) {
     for (;;) {
-        const bool done = std::all_of(running.begin(), running.end(), [](const auto& r) { return !r || r->IsComplete(); });
+        const bool done =
+            std::all_of(running.begin(), running.end(), [](const auto& r) { return !r || r->IsComplete(); });
         if (done) co_return;
         co_yield nullptr;
     }
@@ -142,15 +144,18 @@ platform::Routine MatchThreeGameplay::Matching() {
 }
 
 platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr<Solution>> solutions) {
-    return [](std::shared_ptr<MatchThreeGameplay> self, std::vector<std::shared_ptr<Solution>> found) -> platform::Routine {
+    return [](std::shared_ptr<MatchThreeGameplay> self,
+              std::vector<std::shared_ptr<Solution>> found) -> platform::Routine {
         if (!self->IsPlaying()) co_return;
         // Stable: equal potentials keep board order, so a seed always plays the same.
-        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->potential > b->potential; });
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a->potential > b->potential; });
 
         std::set<int2> free;
         if (self->slots)
             for (const auto& [coordinate, slot] : self->slots->all)
-                if (slot && dynamic_cast<const IColored*>(slot->GetCurrentContent().get()) != nullptr) free.insert(coordinate);
+                if (slot && dynamic_cast<const IColored*>(slot->GetCurrentContent().get()) != nullptr)
+                    free.insert(coordinate);
 
         std::vector<std::shared_ptr<Solution>> kept;
         for (const auto& solution : found) {
@@ -278,8 +283,7 @@ void MatchThreeGameplay::SpreadJellyOfMatch(const Solution& match, const SlotLis
     const bool hasSwiped = (swipeA && match.Contains(swipeA.get())) || (swipeB && match.Contains(swipeB.get()));
     const auto lastA = lastChipA.lock();
     const auto lastB = lastChipB.lock();
-    const bool carried =
-        (lastSwipe || hasSwiped) && ((lastA && lastA->IsInfected()) || (lastB && lastB->IsInfected()));
+    const bool carried = (lastSwipe || hasSwiped) && ((lastA && lastA->IsInfected()) || (lastB && lastB->IsInfected()));
     if (hasSwiped && !lastSwipe) {
         swipeChipA.reset();
         swipeChipB.reset();
@@ -360,11 +364,13 @@ std::vector<std::shared_ptr<SlotContent>> NearHitsOf(std::span<const std::shared
 
 }  // namespace
 
-std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetNearHits(std::span<const std::shared_ptr<Slot>> group) const {
+std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetNearHits(
+    std::span<const std::shared_ptr<Slot>> group) const {
     return NearHitsOf(group, false);
 }
 
-std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetNearHits(const std::vector<std::shared_ptr<Slot>>& group) const {
+std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetNearHits(
+    const std::vector<std::shared_ptr<Slot>>& group) const {
     return NearHitsOf(group, true);
 }
 

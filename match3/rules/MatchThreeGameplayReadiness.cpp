@@ -1,10 +1,10 @@
 // The mode's answers to which pieces have come to rest and may match now.
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/Slots.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/IChipMotion.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/ChipFixTime.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/space/SpaceTime.h"

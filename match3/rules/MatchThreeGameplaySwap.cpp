@@ -7,17 +7,17 @@
 
 #include "core/geometry/EasingFunctions.h"
 #include "match3/model/contents/Effect.h"
-#include "match3/model/field/Field.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
-#include "match3/model/hits/HitContext.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/SlotModule.h"
-#include "match3/model/slots/Slots.h"
 #include "match3/model/dataholders/ChipMixData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/EffectCreator.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchingProcessor.h"
 #include "match3/rules/Solution.h"
@@ -29,10 +29,10 @@
 #include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "match3/runtime/touch/TouchStory.h"
-#include "match3/runtime/routines/Wait.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/scene/GameObject.h"
@@ -558,9 +558,9 @@ void MatchThreeGameplay::InstantiateMix(const std::string& mixId, const std::sha
     std::shared_ptr<dataholders::ChipMixData> record;
     if (!_prefabsContainer || !_prefabsContainer->TryGetData(mixId, record)) {
         // This one diagnostic goes to the log as an error, not as an exception.
-        platform::Log::error(ExceptionText(
-            "MatchThreeGameplay.InstantiateMix",
-            "Could not instantiate mix '" + mixId + "' because could not get data of it!"));
+        platform::Log::error(
+            ExceptionText("MatchThreeGameplay.InstantiateMix",
+                          "Could not instantiate mix '" + mixId + "' because could not get data of it!"));
         return;
     }
     const auto board = field.lock();

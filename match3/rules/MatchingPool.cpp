@@ -1,10 +1,11 @@
 #include "match3/rules/MatchingPool.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
-#include "match3/model/level/LevelEvents.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
 

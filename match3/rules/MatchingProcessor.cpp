@@ -26,7 +26,8 @@ platform::Routine MatchingProcessor::Logic(std::weak_ptr<MatchingProcessor> weak
     std::weak_ptr<LevelGameplay> weakGameplay;
     if (const auto self = weakSelf.lock()) weakGameplay = self->gameplay;
     if (const auto owner = weakGameplay.lock()) owner->SetState(State::Matching, false);
-    brintel::utilities::DelayedAccess gate(LevelGameplay::MatchingPassSpacing, brintel::utilities::DelayedAccess::AccessMoment::Delayed);
+    brintel::utilities::DelayedAccess gate(LevelGameplay::MatchingPassSpacing,
+                                           brintel::utilities::DelayedAccess::AccessMoment::Delayed);
     const auto alive = [&] {
         const auto self = weakSelf.lock();
         return self && self->IsAlive() && !weakGameplay.expired();

@@ -1,16 +1,16 @@
 #include "match3/rules/Portal.h"
 
 #include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/Gravitation.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/slots/SlotModule.h"
-#include "match3/model/slots/Slots.h"
-#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/LevelContentPools.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/FirstBaseContent.h"
 #include "match3/rules/ports/IChipToLand.h"
 #include "match3/runtime/behaviours/ExtensionsUnityEngine.h"
@@ -37,10 +37,22 @@ struct EndPlacement {
 // which chips fall, the target on the edge from which they come.
 bool Placement(Side direction, bool source, EndPlacement& out) {
     switch (direction) {
-        case Side::Right: out = source ? EndPlacement{{0.5f, 0.0f, 0.0f}, true, 90.0f} : EndPlacement{{-0.5f, 0.0f, 0.0f}, true, 270.0f}; return true;
-        case Side::Left: out = source ? EndPlacement{{-0.5f, 0.0f, 0.0f}, true, 270.0f} : EndPlacement{{0.5f, 0.0f, 0.0f}, true, 90.0f}; return true;
-        case Side::Top: out = source ? EndPlacement{{0.0f, 0.5f, 0.0f}, true, 180.0f} : EndPlacement{{0.0f, -0.5f, 0.0f}, false, 0.0f}; return true;
-        case Side::Bottom: out = source ? EndPlacement{{0.0f, -0.5f, 0.0f}, false, 0.0f} : EndPlacement{{0.0f, 0.5f, 0.0f}, true, 180.0f}; return true;
+        case Side::Right:
+            out = source ? EndPlacement{{0.5f, 0.0f, 0.0f}, true, 90.0f}
+                         : EndPlacement{{-0.5f, 0.0f, 0.0f}, true, 270.0f};
+            return true;
+        case Side::Left:
+            out = source ? EndPlacement{{-0.5f, 0.0f, 0.0f}, true, 270.0f}
+                         : EndPlacement{{0.5f, 0.0f, 0.0f}, true, 90.0f};
+            return true;
+        case Side::Top:
+            out = source ? EndPlacement{{0.0f, 0.5f, 0.0f}, true, 180.0f}
+                         : EndPlacement{{0.0f, -0.5f, 0.0f}, false, 0.0f};
+            return true;
+        case Side::Bottom:
+            out = source ? EndPlacement{{0.0f, -0.5f, 0.0f}, false, 0.0f}
+                         : EndPlacement{{0.0f, 0.5f, 0.0f}, true, 180.0f};
+            return true;
         default: return false;
     }
 }
@@ -131,8 +143,7 @@ void Portal::RotateTeleportsAndSetScale() {
     const auto gravitation = owner ? owner->GetArgument<Gravitation>() : nullptr;
     if (!gravitation || !gravitation->Info()) return;
     if (const auto source = sourceSlot.lock()) Turn(sourceBody, gravitation->Info()->Find(source->coordinate), true);
-    if (const auto target = currentSlot())
-        Turn(body(), gravitation->Info()->Find(target->coordinate), false);
+    if (const auto target = currentSlot()) Turn(body(), gravitation->Info()->Find(target->coordinate), false);
 }
 
 bool Portal::TryCarry() {

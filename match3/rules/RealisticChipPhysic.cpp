@@ -5,11 +5,11 @@
 
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/field/Gravitation.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/slots/Slots.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ChipGenerator.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/FirstBaseContent.h"
 #include "match3/rules/Portal.h"
 #include "match3/rules/ports/Cover.h"
@@ -122,7 +122,8 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const std::shared_ptr<Slot>& start
         if (!s) return false;
         if (s->HasBaseContent<Block>()) {
             const auto groupblock = std::dynamic_pointer_cast<Groupblock>(FirstBaseContent<Block>(*s));
-            return groupblock && groupblockController && groupblockController->IsSoilGroupDestroyed(groupblock->GroupID);
+            return groupblock && groupblockController &&
+                   groupblockController->IsSoilGroupDestroyed(groupblock->GroupID);
         }
         if (s->HasBaseContent<Cover>()) return false;
         if (s->HasBaseContent<match3::Chip>()) return true;

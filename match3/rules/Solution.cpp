@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/model/contents/SlotContent.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -39,7 +39,8 @@ void MatchThreeGameplaySolution::Refresh() {
     if (combo) potential += 3 * combo->weight;
 }
 
-std::shared_ptr<Slot> MatchThreeGameplaySolution::LatestInteracted(const ContentList& list, const Condition& condition) {
+std::shared_ptr<Slot> MatchThreeGameplaySolution::LatestInteracted(const ContentList& list,
+                                                                   const Condition& condition) {
     const SlotContent* latest = nullptr;
     for (const auto& content : list)
         if (Passes(condition, content.get()) && (!latest || content->lastInteractionTime > latest->lastInteractionTime))

@@ -3,15 +3,15 @@
 #include <array>
 #include <cmath>
 
-#include "match3/model/field/Field.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContent.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/slots/Slot.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
+#include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchStory.h"
-#include "match3/runtime/routines/Wait.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -67,10 +67,8 @@ void Animation::update() {
             case WrapMode::Loop:
                 if (length > 0.0f) s.time = std::fmod(s.time, length);
                 break;
-            case WrapMode::PingPong:
-                break;
-            case WrapMode::ClampForever:
-                break;
+            case WrapMode::PingPong: break;
+            case WrapMode::ClampForever: break;
             default:
                 if (s.time >= length) {
                     s.time = length;

@@ -37,7 +37,8 @@ void Animator::addTrigger(std::string name, std::string clip) {
     const int32_t id = StringToHash(name);
     addParameter(std::move(name), AnimatorControllerParameterType::Trigger);
     for (Parameter& known : parameters_)
-        if (known.nameHash == id && known.type == AnimatorControllerParameterType::Trigger) known.clip = std::move(clip);
+        if (known.nameHash == id && known.type == AnimatorControllerParameterType::Trigger)
+            known.clip = std::move(clip);
 }
 
 const Animator::Parameter* Animator::find(int32_t id, AnimatorControllerParameterType type,

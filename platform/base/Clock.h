@@ -26,8 +26,7 @@ public:
 // also be set on its own (a player changing the device date).
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(int64_t wallMicros = 1'767'225'600'000'000 /* 2026-01-01 */)
-        : wall_(wallMicros) {}
+    explicit FakeClock(int64_t wallMicros = 1'767'225'600'000'000 /* 2026-01-01 */) : wall_(wallMicros) {}
 
     int64_t monotonicMicros() const override { return monotonic_; }
     int64_t wallMicros() const override { return wall_; }

@@ -27,8 +27,7 @@ struct Color {
 
     static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
     static Color LerpUnclamped(Color x, Color y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-                x.a + (y.a - x.a) * t};
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
 
     Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

@@ -98,8 +98,8 @@ public:
     void operator()(Args... args) const { raise(std::forward<Args>(args)...); }
 
     size_t size() const {
-        return static_cast<size_t>(std::count_if(slots_->begin(), slots_->end(),
-                                                 [](const Slot& s) { return s.state->connected; }));
+        return static_cast<size_t>(
+            std::count_if(slots_->begin(), slots_->end(), [](const Slot& s) { return s.state->connected; }));
     }
     bool empty() const { return size() == 0; }
     // Disconnects every handler.

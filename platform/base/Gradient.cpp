@@ -28,14 +28,11 @@ Value sample(const std::vector<Key>& keys, float t, GradientMode mode, Value fal
 }  // namespace
 
 Gradient::Gradient()
-    : colorKeys_{{Color::white(), 0.0f}, {Color::white(), 1.0f}},
-      alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
+    : colorKeys_{{Color::white(), 0.0f}, {Color::white(), 1.0f}}, alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    std::stable_sort(colorKeys.begin(), colorKeys.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
-    std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(colorKeys.begin(), colorKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     colorKeys_ = std::move(colorKeys);
     alphaKeys_ = std::move(alphaKeys);
 }

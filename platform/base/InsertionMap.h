@@ -114,7 +114,8 @@ public:
     }
     // The dictionary's Add: a duplicate key is an argument error.
     void add(const K& key, V value) {
-        if (!tryAdd(key, std::move(value))) throw std::invalid_argument("An item with the same key has already been added.");
+        if (!tryAdd(key, std::move(value)))
+            throw std::invalid_argument("An item with the same key has already been added.");
     }
     // Sets the value in place (keeping its slot) or adds it.
     V& insert_or_assign(const K& key, V value) {

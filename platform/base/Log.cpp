@@ -37,8 +37,8 @@ void Log::write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (level < s.threshold) return;
     if (s.console) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(toString(level).size()),
-                     toString(level).data(), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(toString(level).size()), toString(level).data(),
+                     static_cast<int>(text.size()), text.data());
     }
     for (auto* sink : s.sinks) sink->write(level, text);
 }

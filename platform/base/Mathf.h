@@ -50,12 +50,8 @@ struct Mathf {
 
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    static float InverseLerp(float a, float b, float v) {
-        return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-    }
-    static float Repeat(float t, float length) {
-        return Clamp(t - Floor(t / length) * length, 0.0f, length);
-    }
+    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+    static float Repeat(float t, float length) { return Clamp(t - Floor(t / length) * length, 0.0f, length); }
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);

@@ -68,9 +68,21 @@ struct Vector2 {
     Vector2 operator-() const { return {-x, -y}; }
     Vector2 operator*(float s) const { return {x * s, y * s}; }
     Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(Vector2 o) const {
         const float dx = x - o.x, dy = y - o.y;
         return dx * dx + dy * dy < 9.99999944e-11f;
@@ -128,9 +140,24 @@ struct Vector3 {
     Vector3 operator-() const { return {-x, -y, -z}; }
     Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     bool operator==(Vector3 o) const {
         const float dx = x - o.x, dy = y - o.y, dz = z - o.z;
         return dx * dx + dy * dy + dz * dz < 9.99999944e-11f;
@@ -179,8 +206,8 @@ struct Quaternion {
         const float cx = std::cos(hx), sx = std::sin(hx);
         const float cy = std::cos(hy), sy = std::sin(hy);
         const float cz = std::cos(hz), sz = std::sin(hz);
-        return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
-                cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz};
+        return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+                cy * cx * cz + sy * sx * sz};
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis) {
@@ -208,9 +235,7 @@ struct Quaternion {
         const float a = 2.0f * std::atan2(z, w) * Mathf::Rad2Deg;
         return a < 0.0f ? a + 360.0f : a;
     }
-    bool operator==(const Quaternion& o) const {
-        return x * o.x + y * o.y + z * o.z + w * o.w > 0.999999f;
-    }
+    bool operator==(const Quaternion& o) const { return x * o.x + y * o.y + z * o.z + w * o.w > 0.999999f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 };
 

@@ -39,8 +39,8 @@ void ContentStore::indexRoot(const fs::path& root, std::map<std::string, fs::pat
             // Two files under one root answering one key: the order of a folder walk is not
             // stable, so the choice is made by path and said out loud.
             const fs::path kept = std::min(place->second, it->path());
-            Log::warning("ContentStore: asset key '" + key + "' is held by " + place->second.string() +
-                         " and " + it->path().string() + "; using " + kept.string());
+            Log::warning("ContentStore: asset key '" + key + "' is held by " + place->second.string() + " and " +
+                         it->path().string() + "; using " + kept.string());
             place->second = kept;
         }
     }
@@ -93,8 +93,9 @@ ContentText ContentStore::loadText(std::string_view key) const {
     std::error_code sizeError;
     const auto bytes = fs::file_size(*path, sizeError);
     if (!sizeError && bytes > MaxJsonTextBytes) {
-        return {{}, "asset '" + std::string(key) + "' (" + path->string() + ") is " + std::to_string(bytes) +
-                        " bytes, more than the " + std::to_string(MaxJsonTextBytes) + " a JSON text may hold"};
+        return {{},
+                "asset '" + std::string(key) + "' (" + path->string() + ") is " + std::to_string(bytes) +
+                    " bytes, more than the " + std::to_string(MaxJsonTextBytes) + " a JSON text may hold"};
     }
     std::ifstream file(*path, std::ios::binary);
     if (!file) {

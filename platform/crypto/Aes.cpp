@@ -1,9 +1,9 @@
 #include "platform/crypto/Aes.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <openssl/evp.h>
 
 namespace platform::crypto {
 

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-bool Instantiator::hasConstructor(std::type_index type,
-                                  const std::vector<std::type_index>& params) const {
+bool Instantiator::hasConstructor(std::type_index type, const std::vector<std::type_index>& params) const {
     const auto found = classes_.find(type);
     if (found == classes_.end()) return false;
     for (const Constructor& constructor : found->second.constructors)
@@ -15,8 +14,7 @@ bool Instantiator::hasConstructor(std::type_index type,
 
 const Instantiator::Entry& Instantiator::find(std::type_index type) const {
     const auto found = classes_.find(type);
-    if (found == classes_.end())
-        throw std::invalid_argument(std::string("class is not registered: ") + type.name());
+    if (found == classes_.end()) throw std::invalid_argument(std::string("class is not registered: ") + type.name());
     return found->second;
 }
 

@@ -33,9 +33,7 @@ const Input::UIHitTest& Input::uiHitTest() { return state().uiHitTest; }
 
 bool Input::hasUIEventSystem() { return static_cast<bool>(state().uiHitTest); }
 
-bool Input::isPointerOverUI(int pointerId) {
-    return state().uiHitTest && state().uiHitTest(pointerId);
-}
+bool Input::isPointerOverUI(int pointerId) { return state().uiHitTest && state().uiHitTest(pointerId); }
 
 ScopedInput::ScopedInput(const InputSource& source, Input::UIHitTest uiHitTest)
     : previous_(Input::installedSource()), previousHitTest_(Input::uiHitTest()) {

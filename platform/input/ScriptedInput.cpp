@@ -16,9 +16,7 @@ void ScriptedInput::touchMove(int fingerId, Vector2 position) {
 void ScriptedInput::touchEnd(int fingerId, Vector2 position) {
     touchScript_.push_back({fingerId, TouchPhase::Ended, position});
 }
-void ScriptedInput::touchCancel(int fingerId) {
-    touchScript_.push_back({fingerId, TouchPhase::Canceled, {}});
-}
+void ScriptedInput::touchCancel(int fingerId) { touchScript_.push_back({fingerId, TouchPhase::Canceled, {}}); }
 void ScriptedInput::mouseMove(Vector2 position) { mouseScript_.push_back({false, false, position}); }
 void ScriptedInput::mouseDown(Vector2 position) { mouseScript_.push_back({true, false, position}); }
 void ScriptedInput::mouseUp(Vector2 position) { mouseScript_.push_back({false, true, position}); }
@@ -31,9 +29,8 @@ void ScriptedInput::setKey(KeyCode key, bool held) {
 }
 
 void ScriptedInput::beginFrame() {
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2::zero();
@@ -51,8 +48,7 @@ void ScriptedInput::beginFrame() {
         found->deltaPosition += position - found->position;
         found->position = position;
         // The frame in which a finger lands stays its Began frame, whatever else it did.
-        if (found->phase != TouchPhase::Began || event.phase != TouchPhase::Moved)
-            found->phase = event.phase;
+        if (found->phase != TouchPhase::Began || event.phase != TouchPhase::Moved) found->phase = event.phase;
     }
     touchScript_.clear();
 
@@ -75,8 +71,8 @@ void ScriptedInput::beginFrame() {
 }
 
 void ScriptedInput::attach(FrameLoop& loop) {
-    frameStep_ = loop.insertStep(LoopPhase::Update, [this] { beginFrame(); },
-                                 std::numeric_limits<int>::min());
+    frameStep_ = loop.insertStep(
+        LoopPhase::Update, [this] { beginFrame(); }, std::numeric_limits<int>::min());
 }
 
 }  // namespace platform

@@ -37,9 +37,7 @@ std::string MeasureBounds(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"':
-                inString = true;
-                break;
+            case '"': inString = true; break;
             case '{':
             case '[':
                 if (members.size() == MaxJsonDepth) {
@@ -60,8 +58,7 @@ std::string MeasureBounds(std::string_view text) {
                     return "holds an object of more than " + std::to_string(MaxJsonObjectMembers) + " members";
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return {};
@@ -111,12 +108,8 @@ std::optional<Json> parseJson(std::string_view text) {
     return std::move(parsed.json);
 }
 
-std::string dumpJson(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string dumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::string dumpJsonPretty(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace);
-}
+std::string dumpJsonPretty(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace platform

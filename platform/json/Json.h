@@ -98,7 +98,8 @@ template <class T>
 concept JsonCodecType = requires(const T& value, T& target, Json& out, const Json& in) {
     JsonCodec<T>::write(value, out);
     { JsonCodec<T>::read(in, target) } -> std::same_as<bool>;
-} || requires(const T& value, T& target, Json& out, const Json& in, JsonReadIssues* issues) {
+}
+|| requires(const T& value, T& target, Json& out, const Json& in, JsonReadIssues* issues) {
     JsonCodec<T>::write(value, out);
     { JsonCodec<T>::read(in, target, issues) } -> std::same_as<bool>;
 };

@@ -32,8 +32,7 @@ public:
         static_assert(std::is_base_of_v<Base, T>);
         for (const auto& entry : base.entries()) {
             entries_.push_back(Entry{
-                entry.name,
-                [write = entry.write](const T& record, Json& out) { write(record, out); },
+                entry.name, [write = entry.write](const T& record, Json& out) { write(record, out); },
                 [read = entry.read](const Json& in, T& record, JsonReadIssues* issues) { read(in, record, issues); }});
         }
         return *this;
@@ -42,14 +41,13 @@ public:
     template <class M, class C>
     JsonFields& field(std::string_view name, M C::*member) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-        entries_.push_back(Entry{
-            std::string(name),
-            [member](const T& record, Json& out) { writeJsonValue(record.*member, out); },
-            [member](const Json& in, T& record, JsonReadIssues* issues) {
-                if (!readJsonValue(in, record.*member, issues) && issues) {
-                    issues->refuse(in, jsonKindOf<M>());
-                }
-            }});
+        entries_.push_back(Entry{std::string(name),
+                                 [member](const T& record, Json& out) { writeJsonValue(record.*member, out); },
+                                 [member](const Json& in, T& record, JsonReadIssues* issues) {
+                                     if (!readJsonValue(in, record.*member, issues) && issues) {
+                                         issues->refuse(in, jsonKindOf<M>());
+                                     }
+                                 }});
         return *this;
     }
 
@@ -98,8 +96,8 @@ public:
                     if (!readJsonValue((*values)[i], value, issues) && issues) {
                         issues->refuse((*values)[i], jsonKindOf<V>());
                     }
-                    auto same = std::find_if(result.begin(), result.end(),
-                                             [&](const auto& pair) { return pair.first == key; });
+                    auto same =
+                        std::find_if(result.begin(), result.end(), [&](const auto& pair) { return pair.first == key; });
                     if (same != result.end()) {
                         same->second = std::move(value);
                     } else {

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 FrameLoop* mainLoop = nullptr;
 uint64_t nextLoopId = 1;
-}
+}  // namespace
 
 FrameLoop::FrameLoop(MainThreadQueue* queue) : id_(nextLoopId++) {
     if (!queue) ownQueue_ = std::make_unique<MainThreadQueue>();
@@ -35,8 +35,8 @@ Connection FrameLoop::insertStep(LoopPhase phase, std::function<void()> step, in
     auto& list = steps_[static_cast<int>(phase)];
     std::erase_if(list, [](const auto& e) { return !e->state->connected; });
     auto entry = std::make_shared<StepEntry>(StepEntry{std::move(step), state, order, nextSequence_++});
-    const auto at = std::upper_bound(list.begin(), list.end(), order,
-                                     [](int o, const auto& e) { return o < e->order; });
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const auto& e) { return o < e->order; });
     list.insert(at, std::move(entry));
     return Connection(std::move(state));
 }

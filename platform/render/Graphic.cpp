@@ -27,7 +27,8 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     if (!layout) return;
     const Rect r = layout->rect();
     const Color32 c = Color32::FromColor(color_);
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int i = 0; i < 4; ++i) {
         UIVertex v;
@@ -49,7 +50,8 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     vh.addUIVertexTriangleStream(verts);
 }
 
-void Shadow::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, Color32 color, int start, int end, float x, float y) const {
+void Shadow::ApplyShadowZeroAlloc(std::vector<UIVertex>& verts, Color32 color, int start, int end, float x,
+                                  float y) const {
     verts.reserve(verts.size() + static_cast<size_t>(end - start));
     for (int i = start; i < end; ++i) {
         UIVertex vertex = verts[static_cast<size_t>(i)];

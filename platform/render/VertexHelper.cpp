@@ -15,7 +15,9 @@ void VertexHelper::addTriangle(int idx0, int idx1, int idx2) {
     indices_.push_back(idx2);
 }
 
-void VertexHelper::populateUIVertex(UIVertex& vertex, int index) const { vertex = vertices_.at(static_cast<size_t>(index)); }
+void VertexHelper::populateUIVertex(UIVertex& vertex, int index) const {
+    vertex = vertices_.at(static_cast<size_t>(index));
+}
 
 void VertexHelper::setUIVertex(const UIVertex& vertex, int index) { vertices_.at(static_cast<size_t>(index)) = vertex; }
 

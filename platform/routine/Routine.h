@@ -8,9 +8,9 @@
 //                                     // for the helpers that read values; waits one frame
 // and ends at co_return or at the end of its body. Build what is yielded in a statement of its
 // own (`auto nested = someRoutine(); co_yield nested;`): g++ 12 destroys a temporary made inside
-// the yield expression wrongly when the routine is dropped while suspended there. The body does not start before the first
-// step (like the enumerators it stands for). A failure inside the body ends the routine and is
-// raised from the step that met it.
+// the yield expression wrongly when the routine is dropped while suspended there. The body does not start before the
+// first step (like the enumerators it stands for). A failure inside the body ends the routine and is raised from the
+// step that met it.
 //
 // The coroutine frame belongs to the routine object: when the last reference goes (a stopped or
 // cleared routine, a finished one), the frame is destroyed and the locals of the body are
@@ -46,13 +46,11 @@ struct IsWaitPointer<std::shared_ptr<T>>
 // shared) is no plain value either: yielding one is a mistake the compiler should report rather
 // than a copy nobody waits on.
 template <class T>
-concept PlainYield = !std::same_as<std::remove_cvref_t<T>, std::nullptr_t> &&
-                     !std::same_as<std::remove_cvref_t<T>, Instruction> &&
-                     !std::same_as<std::remove_cvref_t<T>, Routine> &&
-                     !std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
-                     !std::derived_from<std::remove_cvref_t<T>, AsyncOperation> &&
-                     !IsWaitPointer<std::remove_cvref_t<T>>::value &&
-                     std::copy_constructible<std::decay_t<T>>;
+concept PlainYield =
+    !std::same_as<std::remove_cvref_t<T>, std::nullptr_t> && !std::same_as<std::remove_cvref_t<T>, Instruction> &&
+    !std::same_as<std::remove_cvref_t<T>, Routine> && !std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
+    !std::derived_from<std::remove_cvref_t<T>, AsyncOperation> && !IsWaitPointer<std::remove_cvref_t<T>>::value &&
+    std::copy_constructible<std::decay_t<T>>;
 
 }  // namespace detail
 
@@ -135,9 +133,7 @@ public:
         }
         return !handle_.done();
     }
-    const Instruction& Current() const override {
-        return handle_ ? handle_.promise().current : none();
-    }
+    const Instruction& Current() const override { return handle_ ? handle_.promise().current : none(); }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:
@@ -148,8 +144,6 @@ inline Routine Routine::promise_type::get_return_object() {
     return Routine(std::make_shared<Body>(Handle::from_promise(*this)));
 }
 
-inline bool Routine::done() const {
-    return !body_ || static_cast<const Body&>(*body_).done();
-}
+inline bool Routine::done() const { return !body_ || static_cast<const Body&>(*body_).done(); }
 
 }  // namespace platform

@@ -16,8 +16,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float height = static_cast<float>(Screen::height());
     const float vx = width > 0.0f ? screen.x / width : 0.0f;
     const float vy = height > 0.0f ? screen.y / height : 0.0f;
-    const Vector3 local((vx * 2.0f - 1.0f) * orthographicSize_ * aspect(),
-                        (vy * 2.0f - 1.0f) * orthographicSize_, screen.z);
+    const Vector3 local((vx * 2.0f - 1.0f) * orthographicSize_ * aspect(), (vy * 2.0f - 1.0f) * orthographicSize_,
+                        screen.z);
     return transform().position() + transform().rotation() * local;
 }
 

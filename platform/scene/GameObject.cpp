@@ -27,9 +27,7 @@ GameObject& GameObject::createChild(std::string name) {
     return added;
 }
 
-bool GameObject::activeInHierarchy() const {
-    return activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-}
+bool GameObject::activeInHierarchy() const { return activeSelf_ && (!parent_ || parent_->activeInHierarchy()); }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -56,8 +54,8 @@ void GameObject::setSceneTree(Scene* scene) {
 }
 
 std::unique_ptr<GameObject> GameObject::release(GameObject& child) {
-    const auto found = std::find_if(children_.begin(), children_.end(),
-                                    [&](const auto& held) { return held.get() == &child; });
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& held) { return held.get() == &child; });
     if (found == children_.end()) return nullptr;
     std::unique_ptr<GameObject> released = std::move(*found);
     children_.erase(found);
@@ -68,8 +66,7 @@ std::unique_ptr<GameObject> GameObject::release(GameObject& child) {
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (!scene_) throw std::invalid_argument("parent: a template object keeps its place");
-    if (parent && parent->scene_ != scene_)
-        throw std::invalid_argument("parent: the new parent is in another scene");
+    if (parent && parent->scene_ != scene_) throw std::invalid_argument("parent: the new parent is in another scene");
     for (const GameObject* up = parent; up; up = up->parent_)
         if (up == this) throw std::invalid_argument("parent: the new parent lies below the object");
 
@@ -82,8 +79,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         transform_->setRotation(rotation);
         const Vector3 parentScale = parent ? parent->transform_->lossyScale() : Vector3::one();
         auto ratio = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-        transform_->setLocalScale({ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
-                                   ratio(scale.z, parentScale.z)});
+        transform_->setLocalScale(
+            {ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y), ratio(scale.z, parentScale.z)});
     }
     refreshTree();
 }

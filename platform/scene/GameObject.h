@@ -55,8 +55,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_)
-                return found;
+            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_) return found;
         return nullptr;
     }
     template <class T>

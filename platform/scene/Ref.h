@@ -37,7 +37,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: a null handle reads like a null pointer
     Ref(T* object) : object_(object), lifetime_(object ? object->lifetime() : nullptr) {}  // NOLINT
-    Ref(T& object) : Ref(&object) {}  // NOLINT
+    Ref(T& object) : Ref(&object) {}                                                       // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 

@@ -16,8 +16,8 @@ void Scene::attach(FrameLoop& loop) {
     loopSteps_ += loop.insertStep(LoopPhase::FixedUpdate, [this] { fixedUpdate(); });
     loopSteps_ += loop.insertStep(LoopPhase::Update, [this] { update(); });
     loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { lateUpdate(); });
-    loopSteps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { endFrame(); },
-                                  std::numeric_limits<int>::max());
+    loopSteps_ += loop.insertStep(
+        LoopPhase::LateUpdate, [this] { endFrame(); }, std::numeric_limits<int>::max());
 }
 
 Scene::~Scene() {
@@ -45,8 +45,7 @@ GameObject* Scene::find(const std::string& name) const {
         GameObject* object = pending.back();
         pending.pop_back();
         if (object->name() == name && !object->destroying_) return object;
-        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it)
-            pending.push_back(it->get());
+        for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it) pending.push_back(it->get());
     }
     return nullptr;
 }
@@ -67,8 +66,7 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneMa
         // A class that inherits clone() without deriving Cloneable itself would be cut down to
         // its base here; refuse rather than hand out a different component.
         if (!cloned || typeid(*cloned) != typeid(component))
-            throw std::logic_error(std::string("component does not clone itself: ") +
-                                   typeid(component).name());
+            throw std::logic_error(std::string("component does not clone itself: ") + typeid(component).name());
         map.add(&component, cloned.get());
         copy->attach(std::move(cloned));
     }
@@ -113,8 +111,8 @@ void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
     if (object.parent_) return object.parent_->release(object);
-    const auto found = std::find_if(roots_.begin(), roots_.end(),
-                                    [&](const auto& held) { return held.get() == &object; });
+    const auto found =
+        std::find_if(roots_.begin(), roots_.end(), [&](const auto& held) { return held.get() == &object; });
     if (found == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> released = std::move(*found);
     roots_.erase(found);
@@ -171,12 +169,10 @@ void Scene::endFrame() {
         for (const Ref<Component>& component : components) {
             if (!component) continue;
             component->refresh();
-            if (component->awoken_)
-                component->guarded("OnDestroy", [&] { component->onDestroy(); });
+            if (component->awoken_) component->guarded("OnDestroy", [&] { component->onDestroy(); });
             GameObject& owner = *component->owner_;
-            const auto found = std::find_if(
-                owner.components_.begin(), owner.components_.end(),
-                [&](const auto& held) { return held.get() == component.get(); });
+            const auto found = std::find_if(owner.components_.begin(), owner.components_.end(),
+                                            [&](const auto& held) { return held.get() == component.get(); });
             if (found != owner.components_.end()) owner.components_.erase(found);
         }
         std::vector<Ref<GameObject>> objects;
@@ -220,8 +216,8 @@ void Scene::lateUpdate() {
 }
 
 void Scene::applicationPause(bool paused) {
-    forEachTakingPart(false,
-        [paused](Component& c) { c.guarded("OnApplicationPause", [&] { c.onApplicationPause(paused); }); });
+    forEachTakingPart(
+        false, [paused](Component& c) { c.guarded("OnApplicationPause", [&] { c.onApplicationPause(paused); }); });
 }
 
 void Scene::applicationQuit() {

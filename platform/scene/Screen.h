@@ -6,7 +6,13 @@
 
 namespace platform {
 
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4
+};
 
 struct ScreenInfo {
     int width = 1920;

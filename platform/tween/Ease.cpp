@@ -87,8 +87,9 @@ float evaluateEase(Ease ease, float t) {
         }
         case Ease::InOutBack: {
             constexpr float c = kBack * 1.525f;
-            return t < 0.5f ? (4.0f * t * t * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
-                            : ((2.0f * t - 2.0f) * (2.0f * t - 2.0f) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) / 2.0f;
+            return t < 0.5f
+                       ? (4.0f * t * t * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
+                       : ((2.0f * t - 2.0f) * (2.0f * t - 2.0f) * ((c + 1.0f) * (t * 2.0f - 2.0f) + c) + 2.0f) / 2.0f;
         }
         case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
         case Ease::OutBounce: return outBounce(t);

@@ -23,7 +23,8 @@ Sequence& Sequence::insert(float at, std::shared_ptr<Tween> tween) {
     // apply, and it must stay alive to be rewound.
     tween->setAutoKill(false);
     tween->pause();
-    const float length = tween->delay() + (std::isinf(tween->fullDuration()) ? tween->duration() : tween->fullDuration());
+    const float length =
+        tween->delay() + (std::isinf(tween->fullDuration()) ? tween->duration() : tween->fullDuration());
     lastAppendAt_ = at;
     entries_.push_back({at, std::move(tween), {}});
     grow(at + length);

@@ -8,21 +8,51 @@ namespace platform {
 
 Tween::Tween(float duration) : duration_(std::max(duration, 0.0f)) {}
 
-Tween& Tween::setEase(Ease ease) { ease_ = ease; return *this; }
-Tween& Tween::setDelay(float seconds) { delay_ = std::max(seconds, 0.0f); return *this; }
+Tween& Tween::setEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+}
+Tween& Tween::setDelay(float seconds) {
+    delay_ = std::max(seconds, 0.0f);
+    return *this;
+}
 Tween& Tween::setLoops(int loops, LoopType type) {
     loops_ = loops == 0 ? 1 : loops;
     loopType_ = type;
     return *this;
 }
-Tween& Tween::setAutoKill(bool autoKill) { autoKill_ = autoKill; return *this; }
-Tween& Tween::setIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; return *this; }
-Tween& Tween::setId(const void* id) { id_ = id; return *this; }
-Tween& Tween::onStart(Callback callback) { onStart_ = std::move(callback); return *this; }
-Tween& Tween::onUpdate(Callback callback) { onUpdate_ = std::move(callback); return *this; }
-Tween& Tween::onComplete(Callback callback) { onComplete_ = std::move(callback); return *this; }
-Tween& Tween::onRewind(Callback callback) { onRewind_ = std::move(callback); return *this; }
-Tween& Tween::onKill(Callback callback) { onKill_ = std::move(callback); return *this; }
+Tween& Tween::setAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+    return *this;
+}
+Tween& Tween::setIgnoreTimeScale(bool ignore) {
+    ignoreTimeScale_ = ignore;
+    return *this;
+}
+Tween& Tween::setId(const void* id) {
+    id_ = id;
+    return *this;
+}
+Tween& Tween::onStart(Callback callback) {
+    onStart_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::onUpdate(Callback callback) {
+    onUpdate_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::onComplete(Callback callback) {
+    onComplete_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::onRewind(Callback callback) {
+    onRewind_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::onKill(Callback callback) {
+    onKill_ = std::move(callback);
+    return *this;
+}
 
 float Tween::fullDuration() const {
     if (loops_ < 0) return std::numeric_limits<float>::infinity();

@@ -59,7 +59,8 @@ size_t TweenManager::kill(const void* id, bool complete) {
 size_t TweenManager::killAll(bool complete) { return kill(nullptr, complete); }
 
 size_t TweenManager::activeCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->isKilled(); }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->isKilled(); }));
 }
 
 void TweenManager::dropKilled() {

@@ -77,8 +77,13 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
 
 TEST(CommandLine, HelpWinsWhereverItStands) {
     const std::vector<std::vector<std::string>> lines = {
-        {"--help"}, {"-h"}, {"--help", "--bogus"}, {"--bogus", "--help"}, {"--headless", "--level", "x", "-h"},
-        {"--level", "--help"}, {"--seed", "1", "--help", "--max-frames", "0"},
+        {"--help"},
+        {"-h"},
+        {"--help", "--bogus"},
+        {"--bogus", "--help"},
+        {"--headless", "--level", "x", "-h"},
+        {"--level", "--help"},
+        {"--seed", "1", "--help", "--max-frames", "0"},
     };
     for (const auto& arguments : lines) {
         std::string joined;
@@ -95,7 +100,8 @@ TEST(CommandLine, TheUsageGivesTheSeedsRangeAndTheExitStatuses) {
     const std::string usage = CommandLine::Usage();
     EXPECT_NE(usage.find("-9223372036854775808 to 9223372036854775807"), std::string::npos) << usage;
     EXPECT_NE(usage.find("exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line"),
-              std::string::npos) << usage;
+              std::string::npos)
+        << usage;
     const auto least = CommandLine::Parse({"--headless", "--level", "1", "--seed", "-9223372036854775808"});
     EXPECT_EQ(least.error, "");
     EXPECT_EQ(least.options.seed, std::numeric_limits<int64_t>::min());
@@ -144,8 +150,9 @@ struct OwnAssets : ::testing::Test {
     Outcome Play() const { return RunLine({"--headless", "--level", "1", "--assets", root.string()}); }
 
     // One folder a test: ctest runs the tests of this binary side by side.
-    const fs::path root = fs::path(::testing::TempDir()) /
-                          (std::string("velmora_assets_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path root =
+        fs::path(::testing::TempDir()) /
+        (std::string("velmora_assets_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(OwnAssets, AMalformedOrUnplayableRecordIsRefusedWithTheReason) {

@@ -9,8 +9,8 @@
 
 #include "app/HeadlessGame.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"

@@ -39,8 +39,8 @@ uint64_t Digest(const std::string& text) {
 std::string Summary(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
     std::ostringstream out, err;
-    const auto line = CommandLine::Parse({"--headless", "--level", std::to_string(level), "--seed",
-                                          std::to_string(seed), "--moves-log"});
+    const auto line = CommandLine::Parse(
+        {"--headless", "--level", std::to_string(level), "--seed", std::to_string(seed), "--moves-log"});
     const int status = Run(line, out, err);
     std::istringstream printed(out.str());
     std::string kept, moves, text;

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "core/utilities/DelayedAccess.h"
 #include "core/collections/ExtensionsIEnumerator.h"
 #include "core/random/QRandom.h"
+#include "core/utilities/DelayedAccess.h"
 #include "platform/base/Clock.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/routine/Routine.h"
 
 using namespace brintel::extensions;
-using platform::IEnumerator;
 using brintel::ISequence;
 using brintel::Sequence;
 using brintel::utilities::QRandom;
+using platform::IEnumerator;
 using X = ExtensionsIEnumerator;
 
 namespace {
@@ -135,7 +135,10 @@ TEST(LazySequences, WorkHappensOnlyForPulledElementsAndAgainOnEveryWalk) {
     EXPECT_EQ(log.size(), 6u);
 
     int keyCalls = 0;
-    const auto distinct = X::DistinctBy(std::vector<int>{1, 11, 2, 21}, [&](int x) { ++keyCalls; return x % 10; });
+    const auto distinct = X::DistinctBy(std::vector<int>{1, 11, 2, 21}, [&](int x) {
+        ++keyCalls;
+        return x % 10;
+    });
     EXPECT_EQ(*distinct.begin(), 1);
     EXPECT_EQ(keyCalls, 1);
     EXPECT_EQ(distinct.ToVector(), (std::vector<int>{1, 2}));  // a fresh walk forgets seen keys
@@ -220,9 +223,8 @@ TEST(UntypedPicks, HasElementsAndIsEmpty) {
 TEST(RoutineHelpers, InitializeShowsEachValueBeforeItIsExposed) {
     std::vector<int> seen;
     auto source = routine({1, 2});
-    auto routineWithInit = X::Initialize(source, [&](const platform::Instruction& v) {
-        seen.push_back(std::any_cast<int>(v.value));
-    });
+    auto routineWithInit =
+        X::Initialize(source, [&](const platform::Instruction& v) { seen.push_back(std::any_cast<int>(v.value)); });
     ASSERT_TRUE(routineWithInit->MoveNext());
     EXPECT_EQ(seen, (std::vector<int>{1}));
     EXPECT_EQ(std::any_cast<int>(routineWithInit->Current().value), 1);
@@ -259,7 +261,7 @@ TEST(RoutineHelpers, CoroutineValuesAreReadAndNestedCoroutinesWalkedInPlace) {
     EXPECT_EQ(X::Collect<int>(tiles()).ToVector(), (std::vector<int>{1, 2, 4}));
     platform::Routine drained = tiles();
     EXPECT_EQ(X::ToList<int>(*drained.share()), (std::vector<int>{1, 4}));  // nested ones are not entered
-    EXPECT_TRUE(X::ToList<int>(*drained.share()).empty());  // the refused rewind is no failure
+    EXPECT_TRUE(X::ToList<int>(*drained.share()).empty());                  // the refused rewind is no failure
 
     // A rewindable routine is rewound after it was drained.
     const auto values = routine({5, 6});
@@ -342,7 +344,9 @@ TEST(Converting, FiltersAndCollections) {
     int pulls = 0;
     const auto counted = X::Initialize(std::list<int>{0, 3, 2}, [&](int) { ++pulls; });
     auto any = [](int) { return true; };
-    EXPECT_EQ(X::FirstOrDefaultFiltered(counted, [](int x) { return x > 5; }, [](int x) { return x % 2 == 0; }, any), 2);
+    EXPECT_EQ(X::FirstOrDefaultFiltered(
+                  counted, [](int x) { return x > 5; }, [](int x) { return x % 2 == 0; }, any),
+              2);
     EXPECT_EQ(pulls, 3);
 
     const std::vector<int> array{1, 2};
@@ -358,8 +362,8 @@ TEST(Dictionaries, BuiltWithSetKeepFirstPlaceAndLastValue) {
     const auto fromRecords = X::ToDictionary(std::vector<Entry<int, char>>{{1, 'x'}, {1, 'y'}});
     EXPECT_EQ(fromRecords.at(1), 'y');
 
-    const auto byLength = X::ToDictionaryKey(std::vector<std::string>{"aa", "b", "cc"},
-                                             [](const std::string& s) { return s.size(); });
+    const auto byLength =
+        X::ToDictionaryKey(std::vector<std::string>{"aa", "b", "cc"}, [](const std::string& s) { return s.size(); });
     EXPECT_EQ(byLength.keys(), (std::vector<size_t>{2, 1}));
     EXPECT_EQ(byLength.at(2), "cc");
     const auto squares = X::ToDictionaryValue(std::vector<int>{3, 1}, [](int k) { return k * k; });

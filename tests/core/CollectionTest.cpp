@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/utilities/DelayedAccess.h"
 #include "core/collections/ExtensionsIEnumerator.h"
 #include "core/random/QRandom.h"
+#include "core/utilities/DelayedAccess.h"
 #include "platform/base/Clock.h"
 
 using namespace brintel::extensions;
-using platform::IEnumerator;
 using brintel::utilities::QRandom;
+using platform::IEnumerator;
 using X = ExtensionsIEnumerator;
 
 TEST(Shuffle, SattoloLeavesNoElementInPlace) {
@@ -73,14 +73,20 @@ TEST(Shuffle, KeyedShuffleRepeatsAndKeepsTheState) {
 }
 
 TEST(Extremes, EarliestWinsOnTies) {
-    struct Item { int value; int id; };
+    struct Item {
+        int value;
+        int id;
+    };
     const std::vector<Item> items{{3, 0}, {5, 1}, {5, 2}, {1, 3}, {1, 4}};
     auto value = [](const Item& i) { return i.value; };
     EXPECT_EQ(X::GetMax(items, value).id, 1);
     EXPECT_EQ(X::GetMin(items, value).id, 3);
     EXPECT_EQ(X::GetMin(std::vector<int>{}, [](int v) { return v; }), 0);
     int calls = 0;
-    X::GetMax(items, [&](const Item& i) { ++calls; return i.value; });
+    X::GetMax(items, [&](const Item& i) {
+        ++calls;
+        return i.value;
+    });
     EXPECT_EQ(calls, 5);
     const auto all = X::GetAllMax(std::vector<int>{1, 3, 2, 3});
     EXPECT_EQ(all, (std::vector<int>{3, 3}));
@@ -129,8 +135,9 @@ TEST(Collections, PairsFoldsAndFilters) {
     X::ForEachPair(std::vector<int>{0, 1, 2}, [&](int a, int b) { pairs.emplace_back(a, b); });
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}}));
     std::vector<std::string> log;
-    X::ForEachConsistently(std::vector<int>{1, 2}, [&](int x) { log.push_back("a" + std::to_string(x)); },
-                           [&](int x) { log.push_back("b" + std::to_string(x)); });
+    X::ForEachConsistently(
+        std::vector<int>{1, 2}, [&](int x) { log.push_back("a" + std::to_string(x)); },
+        [&](int x) { log.push_back("b" + std::to_string(x)); });
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b1", "b2"}));
     EXPECT_EQ(X::Sum(std::vector<int>{4, 5, 6}, [](int a, int b) { return a * 10 + b; }), 456);
     EXPECT_EQ(X::Sum(std::vector<int>{}, [](int a, int b) { return a + b; }), 0);

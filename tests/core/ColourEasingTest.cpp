@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/color/ColorExtensions.h"
-#include "core/ranges/ColorRange.h"
-#include "core/geometry/EasingFunctions.h"
 #include "core/color/HSBColor.h"
+#include "core/geometry/EasingFunctions.h"
+#include "core/ranges/ColorRange.h"
 
 using namespace ombrix::gameplay::match3;
 using platform::Color;
@@ -99,8 +99,7 @@ TEST(ColorExtensions, HexTable) {
 TEST(ColorExtensions, Arithmetic) {
     EXPECT_EQ(ColorExtensions::Multiply(Color32(255, 255, 255, 255), Color32(255, 255, 255, 255)),
               Color32(255, 255, 255, 255));
-    EXPECT_EQ(ColorExtensions::Multiply(Color32(255, 0, 10, 255), Color32(128, 9, 10, 0)),
-              Color32(128, 0, 0, 0));
+    EXPECT_EQ(ColorExtensions::Multiply(Color32(255, 0, 10, 255), Color32(128, 9, 10, 0)), Color32(128, 0, 0, 0));
     const Color grey = ColorExtensions::Brightness({0, 0, 0, 0.3f}, 0.5f);
     EXPECT_EQ(grey.r, 0.5f);
     EXPECT_EQ(grey.a, 0.3f);

@@ -52,8 +52,7 @@ TEST(ExtensionString, JoinKeepsSeparatorsOfMissingValues) {
 
 TEST(ExtensionString, FormatReplaceAndFormatText) {
     EXPECT_EQ(ExtensionString::FormatReplace("{score} points", "score", 12), "12 points");
-    EXPECT_EQ(ExtensionString::FormatReplace("{score} points {score}", "score", std::string("x")),
-              "x points x");
+    EXPECT_EQ(ExtensionString::FormatReplace("{score} points {score}", "score", std::string("x")), "x points x");
     EXPECT_EQ(ExtensionString::FormatReplace("{score} points", "", 12), "{score} points");
     EXPECT_EQ(ExtensionString::FormatReplace("{Score}", "score", 1), "{Score}");
     EXPECT_EQ(ExtensionString::FormatReplace("{a}!", "a", std::nullopt), "!");
@@ -65,8 +64,11 @@ TEST(ExtensionString, ReplaceByPattern) {
     std::function<std::string(std::string_view)> f = upper;
     EXPECT_EQ(ExtensionString::Replace("", "a", f), std::nullopt);
     EXPECT_EQ(ExtensionString::Replace("xyz", "a", f), std::optional<std::string>("xyz"));
-    EXPECT_EQ(ExtensionString::Replace("\xC3\xA9" "a1b22", "\\d+", f),
-              std::optional<std::string>("\xC3\xA9" "a<1>b<22>"));
+    EXPECT_EQ(ExtensionString::Replace("\xC3\xA9"
+                                       "a1b22",
+                                       "\\d+", f),
+              std::optional<std::string>("\xC3\xA9"
+                                         "a<1>b<22>"));
     EXPECT_EQ(ExtensionString::Replace("camelCase", "(?<=[a-z])(?=[A-Z])", f),
               std::optional<std::string>("camel<>Case"));
 

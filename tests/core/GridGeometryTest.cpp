@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ranges/FloatRange.h"
-#include "core/ranges/IntRange.h"
-#include "core/random/QRandomExtensionsForUnity.h"
 #include "core/geometry/RectOffsetFloat.h"
 #include "core/geometry/Side.h"
 #include "core/geometry/area.h"
 #include "core/geometry/int2.h"
+#include "core/random/QRandomExtensionsForUnity.h"
+#include "core/ranges/FloatRange.h"
+#include "core/ranges/IntRange.h"
 
 using namespace ombrix::gameplay::match3;
 using brintel::NullReferenceError;
@@ -44,9 +44,12 @@ TEST(int2, ArithmeticWithSides) {
 }
 
 TEST(int2, PrintAndParse) {
-    struct Case { int2 value; const char* text; };
-    for (const Case& c : {Case{int2(3, -1), "(3, -1)"}, Case{int2::zero, "(0, 0)"},
-                          Case{int2::Null, "null"}, Case{int2(-12, 40), "(-12, 40)"}}) {
+    struct Case {
+        int2 value;
+        const char* text;
+    };
+    for (const Case& c : {Case{int2(3, -1), "(3, -1)"}, Case{int2::zero, "(0, 0)"}, Case{int2::Null, "null"},
+                          Case{int2(-12, 40), "(-12, 40)"}}) {
         EXPECT_EQ(c.value.ToString(), c.text);
         EXPECT_EQ(int2::Parse(c.text), c.value) << c.text;
     }
@@ -151,8 +154,7 @@ TEST(IntRange, PrintAndParse) {
         IntRange::Parse("(-1;3)");
         FAIL();
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(),
-                     "Can't to parse \"(-1;3)\" to IntRange format. It must have next format: (int;int)");
+        EXPECT_STREQ(e.what(), "Can't to parse \"(-1;3)\" to IntRange format. It must have next format: (int;int)");
     }
     EXPECT_THROW(IntRange::Parse("(1 ;3)"), std::invalid_argument);
 }
@@ -201,10 +203,10 @@ TEST(int2, ToVector3LaysTheCellIntoAPlane) {
         float x, y, z;
     };
     const int2 c(2, 5);
-    for (const Case& k : {Case{Asix3D::XY, false, 2, 5, 0}, Case{Asix3D::XY, true, 5, 2, 0},
-                          Case{Asix3D::XZ, false, 2, 0, 5}, Case{Asix3D::XZ, true, 5, 0, 2},
-                          Case{Asix3D::YZ, false, 0, 2, 5}, Case{Asix3D::YZ, true, 0, 5, 2},
-                          Case{static_cast<Asix3D>(7), false, 0, 0, 0}}) {
+    for (const Case& k :
+         {Case{Asix3D::XY, false, 2, 5, 0}, Case{Asix3D::XY, true, 5, 2, 0}, Case{Asix3D::XZ, false, 2, 0, 5},
+          Case{Asix3D::XZ, true, 5, 0, 2}, Case{Asix3D::YZ, false, 0, 2, 5}, Case{Asix3D::YZ, true, 0, 5, 2},
+          Case{static_cast<Asix3D>(7), false, 0, 0, 0}}) {
         const platform::Vector3 v = c.ToVector3(k.plane, k.inverse);
         EXPECT_EQ(v.x, k.x);
         EXPECT_EQ(v.y, k.y);

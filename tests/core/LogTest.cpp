@@ -188,9 +188,9 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        dir = std::filesystem::temp_directory_path() /
-              ("velmora_filelog_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("velmora_filelog_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -242,10 +242,8 @@ TEST_F(FileLogTest, RollsOverAtMidnightOnTheInjectedClock) {
     clock.advanceSeconds(3);
     log.OnLogMessage(WarningMessage("early"));
     EXPECT_EQ(log.CurrentFile(), dir / "Log_2026-01-01.txt");
-    EXPECT_EQ(lines(dir / "Log_2025-12-31.txt"),
-              (std::vector<std::string>{"[2025-12-31 23:59:58] ERROR: late"}));
-    EXPECT_EQ(lines(dir / "Log_2026-01-01.txt"),
-              (std::vector<std::string>{"[2026-01-01 00:00:01] WARNING: early"}));
+    EXPECT_EQ(lines(dir / "Log_2025-12-31.txt"), (std::vector<std::string>{"[2025-12-31 23:59:58] ERROR: late"}));
+    EXPECT_EQ(lines(dir / "Log_2026-01-01.txt"), (std::vector<std::string>{"[2026-01-01 00:00:01] WARNING: early"}));
 }
 
 TEST_F(FileLogTest, TwoFileLogsRollOverEachOnItsOwn) {

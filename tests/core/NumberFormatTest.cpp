@@ -1,5 +1,3 @@
-#include "core/extensions/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "core/extensions/ExtensionString.h"
+#include "core/extensions/NumberFormat.h"
 
 using brintel::extensions::ExtensionString;
 using brintel::extensions::FormatArgument;
@@ -51,8 +50,12 @@ TEST(NumberFormat, StandardCodesOfIntegers) {
         {"{0:F2}", of(7), "7.00"},
         {"{0:F}", of(-3), "-3.00"},
         {"{0:P}", of(1), "100.00 %"},
-        {"{0:C}", of(1234), "\xC2\xA4" "1,234.00"},
-        {"{0:C0}", of(-5), "(\xC2\xA4" "5)"},
+        {"{0:C}", of(1234),
+         "\xC2\xA4"
+         "1,234.00"},
+        {"{0:C0}", of(-5),
+         "(\xC2\xA4"
+         "5)"},
         {"{0:E}", of(12345), "1.234500E+004"},
         {"{0:E2}", of(12345), "1.23E+004"},
         {"{0:e2}", of(12350), "1.24e+004"},  // an integer's tie rounds away from zero
@@ -166,8 +169,8 @@ TEST(NumberFormat, CompositeItemsAlignAndEscape) {
 }
 
 TEST(NumberFormat, MalformedTextsAreRefused) {
-    const char* texts[] = {"{0:D2}", "{1}", "{0", "}", "x}y", "{a}", "{-1}", "{0,}", "{0,x}", "{0:F{1}}",
-                           "{0:F1000}", "{0:Y}", "{10000}", "{0,100000}"};
+    const char* texts[] = {"{0:D2}", "{1}",   "{0",       "}",         "x}y",   "{a}",     "{-1}",
+                           "{0,}",   "{0,x}", "{0:F{1}}", "{0:F1000}", "{0:Y}", "{10000}", "{0,100000}"};
     for (const char* text : texts) EXPECT_THROW(ExtensionString::FormatText(text, 1.5), std::invalid_argument) << text;
     EXPECT_THROW(ExtensionString::FormatText("{0:X}", 1.0f), std::invalid_argument);
     EXPECT_THROW(ExtensionString::FormatText("{0:R}", 1), std::invalid_argument);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -81,9 +81,9 @@ TEST(QRandom, MovingSeedMovesOnlyTheSeedsThatStandStill) {
         }
         EXPECT_GT(cells.size(), 40u) << "the draws spread over the range";
     }
-    for (const int64_t moving : {int64_t{1}, int64_t{12}, int64_t{-42}, m - 1, m + 1,
-                                 std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
-                                 int64_t{639'000'000'000'000'000}}) {
+    for (const int64_t moving :
+         {int64_t{1}, int64_t{12}, int64_t{-42}, m - 1, m + 1, std::numeric_limits<int64_t>::max(),
+          std::numeric_limits<int64_t>::min(), int64_t{639'000'000'000'000'000}}) {
         SCOPED_TRACE(moving);
         EXPECT_EQ(QRandom::MovingSeed(moving), moving);
     }
@@ -93,7 +93,9 @@ TEST(QRandom, FractionReachesOneAndIntegerRangesStayInside) {
     EXPECT_EQ(QRandom::Fraction(2147483646), 1.0f);
     EXPECT_EQ(QRandom::Fraction(-2147483646), 1.0f);
     EXPECT_LT(QRandom::Fraction(2147483583 - 100), 1.0f);
-    struct Case { int32_t min, max; };
+    struct Case {
+        int32_t min, max;
+    };
     for (const Case c : {Case{0, 4}, Case{5, 1}, Case{-3, -3}, Case{0, 0}, Case{-10, 10}}) {
         QRandom r(1, stateBeforeTopDraw);
         const int32_t v = r.Range(c.min, c.max);

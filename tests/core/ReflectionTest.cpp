@@ -73,15 +73,13 @@ TEST_F(Modules, InheritorsFollowModulesAndDeclarationOrder) {
               (std::vector<std::string>{"Test.Core.Middle", "Test.Runtime.Outer+Leaf"}));
     EXPECT_EQ(Names(Utils::FindInheritorTypes(*base, false)),
               (std::vector<std::string>{"Test.Core.Base", "Test.Core.Middle", "Test.Runtime.Outer+Leaf"}));
-    EXPECT_EQ(Names(Utils::FindInheritorTypes(*base, true, false)),
-              (std::vector<std::string>{"Test.Core.Middle"}));
+    EXPECT_EQ(Names(Utils::FindInheritorTypes(*base, true, false)), (std::vector<std::string>{"Test.Core.Middle"}));
     // An interface collects its implementers, abstract ones included.
     EXPECT_EQ(Names(Utils::FindInheritorTypes(*thing, true)),
               (std::vector<std::string>{"Test.Core.Base", "Test.Core.Middle", "Test.Runtime.Outer+Leaf"}));
     // The game module only reaches core through runtime, so it is not scanned for core's types;
     // for runtime's own types it is.
-    EXPECT_EQ(Names(Utils::FindInheritorTypes(*leaf, false)),
-              (std::vector<std::string>{"Test.Runtime.Outer+Leaf"}));
+    EXPECT_EQ(Names(Utils::FindInheritorTypes(*leaf, false)), (std::vector<std::string>{"Test.Runtime.Outer+Leaf"}));
     EXPECT_EQ(Utils::GetAllRelatedAssembies(*leaf, true).size(), 2u);
 }
 

@@ -129,7 +129,7 @@ TEST(Parser, TreeShapes) {
     EXPECT_FALSE(root.key);
     EXPECT_FALSE(root.value);
     ASSERT_EQ(root.childs.size(), 3u);
-    EXPECT_EQ(root.childs[0].ToString(), "a:  (+1)");  // keyed block: empty value
+    EXPECT_EQ(root.childs[0].ToString(), "a:  (+1)");             // keyed block: empty value
     EXPECT_EQ(root.childs[1].ToString(), "<null>: <null> (+1)");  // block as a list item
     EXPECT_EQ(*root.childs[2].key, "b");
     EXPECT_EQ(*root.childs[2].value, " spaced ");  // white space inside quotes survives
@@ -177,7 +177,9 @@ TEST(Parser, NestingUpToTheBoundReadsAndDeeperIsRefusedWhole) {
 
         const auto refused = Parsed(Nested(Reader::maxBlockDepth + 1, keyed));
         EXPECT_TRUE(refused.childs.empty());
-        EXPECT_EQ(log.count(platform::LogLevel::Error, "nests blocks deeper than " + std::to_string(Reader::maxBlockDepth)), 1u);
+        EXPECT_EQ(
+            log.count(platform::LogLevel::Error, "nests blocks deeper than " + std::to_string(Reader::maxBlockDepth)),
+            1u);
     }
     // A text of nothing but opening braces, far beyond the bound, is refused the same way.
     platform::LogCapture log;

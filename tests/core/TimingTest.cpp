@@ -3,11 +3,11 @@
 #include <atomic>
 #include <thread>
 
+#include "core/log/Log.h"
+#include "core/random/QRandom.h"
 #include "core/utilities/CodeLocker.h"
 #include "core/utilities/DelayedAccess.h"
 #include "core/utilities/ExecutionTimer.h"
-#include "core/log/Log.h"
-#include "core/random/QRandom.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
@@ -103,10 +103,13 @@ TEST(CodeLocker, LockWaitsForTheHolder) {
 }
 
 TEST(ExecutionTimer, TimeUnitsTable) {
-    struct Case { double ms; const char* text; };
-    for (const Case c : {Case{1500, "1.50s."}, Case{0.5, "500.00mcs."}, Case{-2, "-2.00ms."},
-                         Case{0, "0"}, Case{1234.5, "1.23s."}, Case{0.001, "1000.00ns."},
-                         Case{0.0005, "500.00ns."}, Case{1e-9, "~0"}}) {
+    struct Case {
+        double ms;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{1500, "1.50s."}, Case{0.5, "500.00mcs."}, Case{-2, "-2.00ms."}, Case{0, "0"}, Case{1234.5, "1.23s."},
+          Case{0.001, "1000.00ns."}, Case{0.0005, "500.00ns."}, Case{1e-9, "~0"}}) {
         EXPECT_EQ(ExecutionTimer::TimeUnits(c.ms), c.text) << c.ms;
     }
 }
@@ -115,7 +118,8 @@ TEST(ExecutionTimer, ReportsCheckpointsToItsReceiver) {
     FakeClock clock;
     std::string report;
     {
-        ExecutionTimer timer("Load", [&](const std::string& r) { report = r; }, clock);
+        ExecutionTimer timer(
+            "Load", [&](const std::string& r) { report = r; }, clock);
         clock.advanceMicros(10'000);
         timer.Flash("A");
         clock.advanceMicros(15'000);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/geometry/Int2Parser.h"
 #include "core/collections/Pair.h"
+#include "core/geometry/Int2Parser.h"
 #include "core/serialization/RuntimeValuePackers.h"
 #include "core/serialization/Serializator.h"
 #include "core/serialization/ValuePackers.h"
@@ -49,11 +49,20 @@ struct Packers : testing::Test {
 
 TEST_F(Packers, FloatsUseSevenSignificantDigits) {
     const std::pair<float, const char*> rows[] = {
-        {1e-05f, "1E-05"},       {1.5e8f, "1.5E+08"},       {1.0f / 3.0f, "0.3333333"},
-        {0.1f, "0.1"},           {100.0f, "100"},           {-2.5f, "-2.5"},
-        {-0.0f, "0"},            {0.0001f, "0.0001"},       {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"}, {-1.25e-7f, "-1.25E-07"}, {std::numeric_limits<float>::infinity(), "Infinity"},
-        {-std::numeric_limits<float>::infinity(), "-Infinity"}, {std::nanf(""), "NaN"},
+        {1e-05f, "1E-05"},
+        {1.5e8f, "1.5E+08"},
+        {1.0f / 3.0f, "0.3333333"},
+        {0.1f, "0.1"},
+        {100.0f, "100"},
+        {-2.5f, "-2.5"},
+        {-0.0f, "0"},
+        {0.0001f, "0.0001"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"},
+        {-1.25e-7f, "-1.25E-07"},
+        {std::numeric_limits<float>::infinity(), "Infinity"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
+        {std::nanf(""), "NaN"},
     };
     for (const auto& [value, text] : rows) EXPECT_EQ(Form(value), text) << value;
 
@@ -68,7 +77,7 @@ TEST_F(Packers, FloatsUseSevenSignificantDigits) {
 }
 
 TEST_F(Packers, ColoursAndColourRangesAreEightBitChannels) {
-    EXPECT_EQ(Form(platform::Color(1.0f, 0.5f, 0.0f, 1.0f)), "255.128.0.255");  // 127.5 to even
+    EXPECT_EQ(Form(platform::Color(1.0f, 0.5f, 0.0f, 1.0f)), "255.128.0.255");   // 127.5 to even
     EXPECT_EQ(Form(platform::Color(2.0f, -0.1f, 0.0f, 1.0f)), "510.-26.0.255");  // not clamped
     const auto c = ReadBack<platform::Color>("255.128.0.255");
     EXPECT_EQ(c.r, 1.0f);

@@ -143,8 +143,9 @@ FieldData AsciiFieldData(const AsciiField& field, const AsciiTable& table, const
     for (size_t r = 0; r < rows.size(); ++r) {
         grid.push_back(Cells(rows[r], r, table, chipId));
         if (grid.back().size() != grid.front().size())
-            Fail(r, grid.back().size(), "row has " + std::to_string(grid.back().size()) + " cells, the first has " +
-                                            std::to_string(grid.front().size()));
+            Fail(r, grid.back().size(),
+                 "row has " + std::to_string(grid.back().size()) + " cells, the first has " +
+                     std::to_string(grid.front().size()));
     }
 
     FieldData data;

@@ -31,8 +31,8 @@
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
 #include "match3/model/contents/ContentInfoData.h"
-#include "match3/model/field/FieldData.h"
 #include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/field/FieldData.h"
 #include "match3/model/level/ScriptableLevel.h"
 
 namespace velmora_test {

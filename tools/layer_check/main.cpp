@@ -90,15 +90,15 @@ int main(int argc, char** argv) {
             if (std::regex_search(line, m, quoted)) {
                 const auto target = layerOf(m[1].str(), layers);
                 if (target && *target > *own) {
-                    std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes "
-                              << m[1].str() << " of the later layer " << layers[*target] << "\n";
+                    std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes " << m[1].str()
+                              << " of the later layer " << layers[*target] << "\n";
                     ++violations;
                 }
             } else if (std::regex_search(line, m, angled)) {
                 if (static_cast<long>(*own) >= platformEnd && layers[*own] != "platform/sdl" &&
                     std::regex_search(m[1].str(), hidden)) {
-                    std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes <"
-                              << m[1].str() << ">, which only the platform layer may use\n";
+                    std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes <" << m[1].str()
+                              << ">, which only the platform layer may use\n";
                     ++violations;
                 }
             }

@@ -15,13 +15,13 @@
 
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
-#include "match3/model/slots/BlockingType.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
-#include "match3/model/level/LevelValidation.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/VariableDataRecords.h"
+#include "match3/model/level/LevelValidation.h"
+#include "match3/model/slots/BlockingType.h"
 #include "platform/base/Log.h"
 
 using namespace ombrix::gameplay::match3;
@@ -50,8 +50,9 @@ void CheckContent(const ContentInfoData& data, const std::shared_ptr<GameplayPre
     }
 }
 
-void CheckContents(const std::vector<ContentInfoData>& contents, const std::shared_ptr<GameplayPrefabsContainer>& container,
-                   const std::string& where, Report& report) {
+void CheckContents(const std::vector<ContentInfoData>& contents,
+                   const std::shared_ptr<GameplayPrefabsContainer>& container, const std::string& where,
+                   Report& report) {
     for (const auto& data : contents) {
         CheckContent(data, container, where, report);
     }
@@ -85,7 +86,8 @@ std::shared_ptr<Record> RecordOf(const GameplayPrefabsContainer& container, cons
 template <class Data>
 bool ReadVariable(const ContentInfoData& content, Data& data) {
     for (const auto& variable : content.variablesData)
-        if (variable.variableTypeID == Data::VariableTypeID) return platform::fromJsonText(variable.additionalData, data);
+        if (variable.variableTypeID == Data::VariableTypeID)
+            return platform::fromJsonText(variable.additionalData, data);
     return false;
 }
 

@@ -8,9 +8,7 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-dataholders::ItemColorInfoData ToData(const ItemColorInfo& info) {
-    return {static_cast<int32_t>(info.type), info.ID};
-}
+dataholders::ItemColorInfoData ToData(const ItemColorInfo& info) { return {static_cast<int32_t>(info.type), info.ID}; }
 
 ItemColorInfo FromData(const dataholders::ItemColorInfoData& data) {
     return {static_cast<ItemColor>(data.colorType), data.colorID};
@@ -30,9 +28,7 @@ Data ReadRecordOrDefault(const ContentInfoVariableData& data) {
 
 }  // namespace
 
-ContentInfoVariableData CollectionSizeVariable::SaveData() const {
-    return Save({count, all});
-}
+ContentInfoVariableData CollectionSizeVariable::SaveData() const { return Save({count, all}); }
 
 void CollectionSizeVariable::LoadData(const ContentInfoVariableData& data) {
     const auto record = Read(data).value_or(dataholders::CollectionSizeVariableData{});
@@ -50,25 +46,19 @@ void ColoredVariable::LoadData(const ContentInfoVariableData& data) {
     if (platform::fromJsonText(data.additionalData, record)) info = FromData(record.itemColorInfoData);
 }
 
-ContentInfoVariableData ContentIDVariable::SaveData() const {
-    return Save({id});
-}
+ContentInfoVariableData ContentIDVariable::SaveData() const { return Save({id}); }
 
 void ContentIDVariable::LoadData(const ContentInfoVariableData& data) {
     id = Read(data).value_or(dataholders::ContentIDVariableData{}).contentID;
 }
 
-ContentInfoVariableData CoordinateVariable::SaveData() const {
-    return Save({value});
-}
+ContentInfoVariableData CoordinateVariable::SaveData() const { return Save({value}); }
 
 void CoordinateVariable::LoadData(const ContentInfoVariableData& data) {
     value = Read(data).value_or(dataholders::CoordinateVariableData{}).value;
 }
 
-ContentInfoVariableData CountVariable::SaveData() const {
-    return Save({value});
-}
+ContentInfoVariableData CountVariable::SaveData() const { return Save({value}); }
 
 void CountVariable::LoadData(const ContentInfoVariableData& data) {
     const auto record = Read(data);
@@ -130,33 +120,25 @@ void EachSlotGravitationVariable::RemoveSlot(int2 from) {
     std::erase_if(directions, [&](const auto& pair) { return pair.first == from; });
 }
 
-ContentInfoVariableData ECGCasesVariable::SaveData() const {
-    return Save({cases});
-}
+ContentInfoVariableData ECGCasesVariable::SaveData() const { return Save({cases}); }
 
 void ECGCasesVariable::LoadData(const ContentInfoVariableData& data) {
     cases = Read(data).value_or(dataholders::ExtendedChipGeneratorCasesVariableData{}).value;
 }
 
-ContentInfoVariableData LayeredVariable::SaveData() const {
-    return Save({count});
-}
+ContentInfoVariableData LayeredVariable::SaveData() const { return Save({count}); }
 
 void LayeredVariable::LoadData(const ContentInfoVariableData& data) {
     count = Read(data).value_or(dataholders::LayeredVariableData{}).layerCount;
 }
 
-ContentInfoVariableData SourceVariable::SaveData() const {
-    return Save({sourceId});
-}
+ContentInfoVariableData SourceVariable::SaveData() const { return Save({sourceId}); }
 
 void SourceVariable::LoadData(const ContentInfoVariableData& data) {
     sourceId = Read(data).value_or(dataholders::SourceVariableData{}).sourceId;
 }
 
-ContentInfoVariableData SourceChildVariable::SaveData() const {
-    return Save({sourceParentId, sideId});
-}
+ContentInfoVariableData SourceChildVariable::SaveData() const { return Save({sourceParentId, sideId}); }
 
 void SourceChildVariable::LoadData(const ContentInfoVariableData& data) {
     const auto record = Read(data).value_or(dataholders::SourceChildVariableData{});
@@ -164,9 +146,7 @@ void SourceChildVariable::LoadData(const ContentInfoVariableData& data) {
     sideId = record.sideId;
 }
 
-ContentInfoVariableData CoverContentInfo::SaveData() const {
-    return Save({GroupID, IsFixedPart});
-}
+ContentInfoVariableData CoverContentInfo::SaveData() const { return Save({GroupID, IsFixedPart}); }
 
 void CoverContentInfo::LoadData(const ContentInfoVariableData& data) {
     const auto record = Read(data).value_or(dataholders::CoverVariableData{});
@@ -174,25 +154,19 @@ void CoverContentInfo::LoadData(const ContentInfoVariableData& data) {
     IsFixedPart = record.isFixedPart;
 }
 
-ContentInfoVariableData Cover_CollectorContentInfo::SaveData() const {
-    return Save({IsFixedPart});
-}
+ContentInfoVariableData Cover_CollectorContentInfo::SaveData() const { return Save({IsFixedPart}); }
 
 void Cover_CollectorContentInfo::LoadData(const ContentInfoVariableData& data) {
     IsFixedPart = Read(data).value_or(dataholders::Cover_CollectorVariableData{}).isFixedPart;
 }
 
-ContentInfoVariableData GroupIDContentInfo::SaveData() const {
-    return Save({GroupID});
-}
+ContentInfoVariableData GroupIDContentInfo::SaveData() const { return Save({GroupID}); }
 
 void GroupIDContentInfo::LoadData(const ContentInfoVariableData& data) {
     GroupID = Read(data).value_or(dataholders::GroupIDVariableData{}).groupID;
 }
 
-ContentInfoVariableData OpenCloseContentInfo::SaveData() const {
-    return Save({IsClose});
-}
+ContentInfoVariableData OpenCloseContentInfo::SaveData() const { return Save({IsClose}); }
 
 void OpenCloseContentInfo::LoadData(const ContentInfoVariableData& data) {
     IsClose = Read(data).value_or(dataholders::OpenCloseVariableData{}).isClose;
@@ -208,9 +182,7 @@ void ColoredVariableForCollector::LoadData(const ContentInfoVariableData& data) 
     CollectorID = record.CollectorID;
 }
 
-ContentInfoVariableData CollectorVariable::SaveData() const {
-    return Save({CollectorID});
-}
+ContentInfoVariableData CollectorVariable::SaveData() const { return Save({CollectorID}); }
 
 void CollectorVariable::LoadData(const ContentInfoVariableData& data) {
     CollectorID = Read(data).value_or(dataholders::CollectorVariableData{}).CollectorID;
@@ -228,9 +200,7 @@ void CustomBigSimpleBlockVariable::LoadData(const ContentInfoVariableData& data)
     CustomBigBlockYSize = record.CustomBigBlockYSize;
 }
 
-ContentInfoVariableData BigSimpleBlockVerticalVariable::SaveData() const {
-    return Save({IsFacingLeft});
-}
+ContentInfoVariableData BigSimpleBlockVerticalVariable::SaveData() const { return Save({IsFacingLeft}); }
 
 void BigSimpleBlockVerticalVariable::LoadData(const ContentInfoVariableData& data) {
     IsFacingLeft = Read(data).value_or(dataholders::BigSimpleBlockVerticalVariableData{}).IsFacingLeft;
@@ -251,9 +221,7 @@ void Groupblock_ConveyorVariable::LoadData(const ContentInfoVariableData& data) 
     isMainObject = record.isMainObject;
 }
 
-ContentInfoVariableData Groupblock_DividedVariable::SaveData() const {
-    return Save({shelfId});
-}
+ContentInfoVariableData Groupblock_DividedVariable::SaveData() const { return Save({shelfId}); }
 
 void Groupblock_DividedVariable::LoadData(const ContentInfoVariableData& data) {
     shelfId = Read(data).value_or(Groupblock_DividedVariableData{}).shelfId;

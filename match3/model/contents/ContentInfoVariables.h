@@ -144,8 +144,7 @@ public:
 };
 
 // Saves itself under its own id, which no registry entry answers: a level record cannot load it.
-class BigSimpleBlockVerticalVariable
-    : public ContentInfoVariableOf<dataholders::BigSimpleBlockVerticalVariableData> {
+class BigSimpleBlockVerticalVariable : public ContentInfoVariableOf<dataholders::BigSimpleBlockVerticalVariableData> {
 public:
     bool IsFacingLeft = false;
     ContentInfoVariableData SaveData() const override;

@@ -26,7 +26,8 @@ std::shared_ptr<LevelContent> GameplayItemCreator::CreateItem(std::type_index ty
     return item;
 }
 
-std::shared_ptr<LevelContent> GameplayItemCreator::CreateItem(std::string_view className, const std::string& contentId) {
+std::shared_ptr<LevelContent> GameplayItemCreator::CreateItem(std::string_view className,
+                                                              const std::string& contentId) {
     const LevelContentTypes::Entry* entry = LevelContentTypes::Find(className);
     return entry ? CreateItem(entry->type, contentId) : nullptr;
 }

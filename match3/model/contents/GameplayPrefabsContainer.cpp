@@ -6,11 +6,10 @@
 
 namespace ombrix::gameplay::match3 {
 
-void GameplayPrefabsContainer::LogError(const std::string& report) {
-    LogException("GameplayPrefabsContainer", report);
-}
+void GameplayPrefabsContainer::LogError(const std::string& report) { LogException("GameplayPrefabsContainer", report); }
 
-const GameplayPrefabsContainer::Scriptables::value_type* GameplayPrefabsContainer::FindEntry(std::string_view contentId) const {
+const GameplayPrefabsContainer::Scriptables::value_type* GameplayPrefabsContainer::FindEntry(
+    std::string_view contentId) const {
     if (contentId.empty()) {
         LogError("TryGetData: contentId cannot be null or empty!");
         return nullptr;

@@ -1,22 +1,22 @@
 #include "match3/model/contents/LevelContent.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "core/random/QRandom.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariable.h"
-#include "match3/model/field/Field.h"
 #include "match3/model/contents/LevelContentAnimator.h"
 #include "match3/model/contents/LevelContentStorage.h"
-#include "match3/model/level/LevelEvents.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/runtime/context/EngineException.h"
-#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
 
 namespace ombrix::gameplay::match3 {
@@ -173,9 +173,7 @@ void LevelContent::LoadData(const std::shared_ptr<const dataholders::LevelConten
     bodyName = data->BodyPrefabName;
 }
 
-void LevelContent::ReportMissingData() {
-    LogException("LevelContent.ValidateData", "Given data is null!");
-}
+void LevelContent::ReportMissingData() { LogException("LevelContent.ValidateData", "Given data is null!"); }
 
 void LevelContent::ReportCastFailure(const std::string& declared, const std::string& wanted) {
     LogException("LevelContent.ValidateData",

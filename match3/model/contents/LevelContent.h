@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/serialization/ISerializable.h"
-#include "match3/model/field/PuzzleSimulation.h"
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/dataholders/LevelContentData.h"
+#include "match3/model/field/PuzzleSimulation.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
 #include "platform/routine/Routine.h"
@@ -47,9 +47,8 @@ struct VariableType {
 
     template <class V>
     static VariableType Of() {
-        return VariableType{std::type_index(typeid(V)), []() -> std::shared_ptr<ContentInfoVariable> {
-                                return std::make_shared<V>();
-                            }};
+        return VariableType{std::type_index(typeid(V)),
+                            []() -> std::shared_ptr<ContentInfoVariable> { return std::make_shared<V>(); }};
     }
     bool operator==(const VariableType& other) const { return type == other.type; }
 };

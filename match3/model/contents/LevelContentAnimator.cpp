@@ -171,7 +171,7 @@ platform::Routine LevelContentAnimator::QueueRoutine(std::weak_ptr<LevelContentA
 }
 
 platform::Routine LevelContentAnimator::OneShotLayer::Play(std::shared_ptr<LevelContentAnimator> owner,
-                                                          IsBroken isBroken) {
+                                                           IsBroken isBroken) {
     const auto keep = shared_from_this();
     if (!clip.empty()) {
         owner->PlaySound(clip);
@@ -182,7 +182,7 @@ platform::Routine LevelContentAnimator::OneShotLayer::Play(std::shared_ptr<Level
 }
 
 platform::Routine LevelContentAnimator::OpenLoopCloseLayer::Play(std::shared_ptr<LevelContentAnimator> owner,
-                                                                IsBroken isBroken) {
+                                                                 IsBroken isBroken) {
     const auto keep = shared_from_this();
     if (owner->HasClip(open)) {
         owner->PlaySound(open);

@@ -41,8 +41,8 @@ void LevelContentStorage::Load() {
         const LevelContentTypes::Entry* type = LevelContentTypes::Find(record->ReferenceType());
         if (!type) {
             LogException("LevelContentStorage.Load", "Could not create content of type '" +
-                                                      std::string(record->ReferenceType()) + "' for id '" +
-                                                      record->ID + "'");
+                                                         std::string(record->ReferenceType()) + "' for id '" +
+                                                         record->ID + "'");
             continue;
         }
         auto content = type->create();

@@ -2,21 +2,21 @@
 
 #include "core/geometry/QMath.h"
 #include "match3/model/contents/ContentInfoVariables.h"
-#include "match3/model/field/Field.h"
-#include "match3/model/hits/HitContext.h"
 #include "match3/model/contents/LevelContentAnimator.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
-#include "match3/model/slots/SlotModule.h"
 #include "match3/model/dataholders/SlotContentData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/ColorSettings.h"
-#include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/runtime/anim/Repaint.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/GameObject.h"
@@ -75,9 +75,7 @@ void SlotContent::BreakParent(bool fromHintCalculation) {
     for (const auto& slot : module->Slots()) slot->RemoveContent(self, fromHintCalculation);
 }
 
-void SlotContent::OnChangeSlot() {
-    OnChangedSlot.raise(currentSlot());
-}
+void SlotContent::OnChangeSlot() { OnChangedSlot.raise(currentSlot()); }
 
 void SlotContent::InitializeColor() {
     auto* shown = body();
@@ -359,7 +357,8 @@ void SlotContent::OnAddToSpace(Space& joined) {
         layered->LayerTriggers() = LayerTriggerFinder::Trigger(
             layered->LayerTriggers(), body() ? &body()->gameObject() : nullptr, layered->layer(), true);
     }
-    if (auto* shown = body()) SlotContentSoundContainer = shown->gameObject().getComponent<match3::SlotContentSoundContainer>();
+    if (auto* shown = body())
+        SlotContentSoundContainer = shown->gameObject().getComponent<match3::SlotContentSoundContainer>();
     if (dynamic_cast<IBigSlotContent*>(this) != nullptr)
         _slotModule = &AddModule<MultipleSlotModule>();
     else

@@ -172,8 +172,8 @@ protected:
 
 private:
     void PlaySound(const std::string& name);
-    void StartLayer(AnimationLayer& layer, const std::string& open, const std::string& loop,
-                    const std::string& close, int priority);
+    void StartLayer(AnimationLayer& layer, const std::string& open, const std::string& loop, const std::string& close,
+                    int priority);
     void StopLayer(AnimationLayer& layer);
     // Every animation of the content's animator stops at once.
     void StopAnimations();

@@ -22,7 +22,7 @@ void Family(bu::Assembly& module, std::string name) {
 }  // namespace
 
 const bu::Assembly& SlotContentFamilies::Module() {
-    static const bu::Assembly& module = [] () -> const bu::Assembly& {
+    static const bu::Assembly& module = []() -> const bu::Assembly& {
         auto& registry = bu::TypeRegistry::Instance();
         bu::Assembly& families = registry.AddModule(ModuleName, {"Brintel.Core"});
         families.Add<BaseContentOrderAttribute>("Ombrix.Gameplay.Match3.BaseContentOrderAttribute");

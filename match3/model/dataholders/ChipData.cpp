@@ -33,40 +33,40 @@ const platform::JsonFields<BombChipBaseData>& BombChipBaseData::jsonFields() {
 }
 
 const platform::JsonFields<BombData>& BombData::jsonFields() {
-    static const auto table = platform::JsonFields<BombData>()
-                                  .inherit(BombChipBaseData::jsonFields())
-                                  .field("Hit", &BombData::Hit);
+    static const auto table =
+        platform::JsonFields<BombData>().inherit(BombChipBaseData::jsonFields()).field("Hit", &BombData::Hit);
     return table;
 }
 
 const platform::JsonFields<RocketData>& RocketData::jsonFields() {
-    static const auto table = platform::JsonFields<RocketData>()
-                                  .inherit(BombChipBaseData::jsonFields())
-                                  .field("Hit", &RocketData::Hit);
+    static const auto table =
+        platform::JsonFields<RocketData>().inherit(BombChipBaseData::jsonFields()).field("Hit", &RocketData::Hit);
     return table;
 }
 
 const platform::JsonFields<JumpingBombData>& JumpingBombData::jsonFields() {
-    static const auto table = platform::JsonFields<JumpingBombData>()
-                                  .inherit(BombChipBaseData::jsonFields())
-                                  .field("JumpingEffectPrefabName", &JumpingBombData::JumpingEffectPrefabName)
-                                  .field("JumpingExplosionEffectPrefabName", &JumpingBombData::JumpingExplosionEffectPrefabName)
-                                  .field("HitEffectPrefabName", &JumpingBombData::HitEffectPrefabName)
-                                  .field("HitData", &JumpingBombData::HitData)
-                                  .field("StartExplosion", &JumpingBombData::StartExplosion)
-                                  .field("EndExplosion", &JumpingBombData::EndExplosion)
-                                  .field("MixPriority", &JumpingBombData::MixPriority);
+    static const auto table =
+        platform::JsonFields<JumpingBombData>()
+            .inherit(BombChipBaseData::jsonFields())
+            .field("JumpingEffectPrefabName", &JumpingBombData::JumpingEffectPrefabName)
+            .field("JumpingExplosionEffectPrefabName", &JumpingBombData::JumpingExplosionEffectPrefabName)
+            .field("HitEffectPrefabName", &JumpingBombData::HitEffectPrefabName)
+            .field("HitData", &JumpingBombData::HitData)
+            .field("StartExplosion", &JumpingBombData::StartExplosion)
+            .field("EndExplosion", &JumpingBombData::EndExplosion)
+            .field("MixPriority", &JumpingBombData::MixPriority);
     return table;
 }
 
 const platform::JsonFields<NodeBombBaseData>& NodeBombBaseData::jsonFields() {
-    static const auto table = platform::JsonFields<NodeBombBaseData>()
-                                  .inherit(BombChipBaseData::jsonFields())
-                                  .field("Hit", &NodeBombBaseData::Hit)
-                                  .field("DiscoEffectPrefabName", &NodeBombBaseData::DiscoEffectPrefabName)
-                                  .field("DiscoDiscoAnimationEffectPrefabName", &NodeBombBaseData::DiscoDiscoAnimationEffectPrefabName)
-                                  .field("DiscoDiscoAnimationWaitTime", &NodeBombBaseData::DiscoDiscoAnimationWaitTime)
-                                  .field("SpecialHapticData", &NodeBombBaseData::SpecialHapticData);
+    static const auto table =
+        platform::JsonFields<NodeBombBaseData>()
+            .inherit(BombChipBaseData::jsonFields())
+            .field("Hit", &NodeBombBaseData::Hit)
+            .field("DiscoEffectPrefabName", &NodeBombBaseData::DiscoEffectPrefabName)
+            .field("DiscoDiscoAnimationEffectPrefabName", &NodeBombBaseData::DiscoDiscoAnimationEffectPrefabName)
+            .field("DiscoDiscoAnimationWaitTime", &NodeBombBaseData::DiscoDiscoAnimationWaitTime)
+            .field("SpecialHapticData", &NodeBombBaseData::SpecialHapticData);
     return table;
 }
 

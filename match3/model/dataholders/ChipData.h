@@ -14,8 +14,7 @@ public:
     static const platform::JsonFields<ChipData>& jsonFields();
 };
 
-class B_Match1Data : public ConcreteRecord<B_Match1Data, ChipData>,
-    public HasDestroyable<B_Match1Data> {
+class B_Match1Data : public ConcreteRecord<B_Match1Data, ChipData>, public HasDestroyable<B_Match1Data> {
 public:
     static constexpr std::string_view Class = "B_Match1Data";
     static constexpr std::string_view Names = "B_Match1";
@@ -44,8 +43,7 @@ public:
     static constexpr std::string_view Asset = "SpecialChip";
 };
 
-class BombChipBaseData : public AbstractRecord<BombChipBaseData, ChipData>,
-    public HasDestroyable<BombChipBaseData> {
+class BombChipBaseData : public AbstractRecord<BombChipBaseData, ChipData>, public HasDestroyable<BombChipBaseData> {
 public:
     static constexpr std::string_view Names = "BombChipBase";
 
@@ -86,8 +84,10 @@ public:
     std::string JumpingExplosionEffectPrefabName;
     std::string HitEffectPrefabName;
     std::shared_ptr<dataholders::BombHitData> HitData;
-    std::shared_ptr<dataholders::ExplosionParametersData> StartExplosion = std::make_shared<dataholders::ExplosionParametersData>();
-    std::shared_ptr<dataholders::ExplosionParametersData> EndExplosion = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> StartExplosion =
+        std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> EndExplosion =
+        std::make_shared<dataholders::ExplosionParametersData>();
     int32_t MixPriority = 0;
 
     static const platform::JsonFields<JumpingBombData>& jsonFields();
@@ -101,7 +101,7 @@ public:
 };
 
 class NodeBombBaseData : public AbstractRecord<NodeBombBaseData, BombChipBaseData>,
-    public HasSpecialHaptic<NodeBombBaseData> {
+                         public HasSpecialHaptic<NodeBombBaseData> {
 public:
     static constexpr std::string_view Names = "DiscoBase";
 

@@ -56,7 +56,8 @@ const platform::JsonFields<DiscoDiscoMixData>& DiscoDiscoMixData::jsonFields() {
 const platform::JsonFields<PaperPlaneBoosterMixData>& PaperPlaneBoosterMixData::jsonFields() {
     static const auto table = platform::JsonFields<PaperPlaneBoosterMixData>()
                                   .inherit(ChipMixData::jsonFields())
-                                  .field("PaperPlaneBoosterMixEffectPrefabName", &PaperPlaneBoosterMixData::PaperPlaneBoosterMixEffectPrefabName);
+                                  .field("PaperPlaneBoosterMixEffectPrefabName",
+                                         &PaperPlaneBoosterMixData::PaperPlaneBoosterMixEffectPrefabName);
     return table;
 }
 

@@ -5,15 +5,16 @@
 
 namespace ombrix::gameplay::match3::dataholders {
 
-class ChipMixData : public AbstractRecord<ChipMixData, LevelContentData>,
-    public IHasBoosterMixHapticData {
+class ChipMixData : public AbstractRecord<ChipMixData, LevelContentData>, public IHasBoosterMixHapticData {
 public:
     static constexpr std::string_view Names = "ChipMix";
 
     std::string EffectPrefabName;
     std::shared_ptr<dataholders::BoosterMixHapticData> BoosterMixHapticData;
 
-    std::shared_ptr<const dataholders::BoosterMixHapticData> GetBoosterMixHapticData() const override { return BoosterMixHapticData; }
+    std::shared_ptr<const dataholders::BoosterMixHapticData> GetBoosterMixHapticData() const override {
+        return BoosterMixHapticData;
+    }
 
     static const platform::JsonFields<ChipMixData>& jsonFields();
 };
@@ -50,8 +51,10 @@ public:
     static constexpr std::string_view Asset = "JumpingMix";
 
     int32_t Count = 3;
-    std::shared_ptr<dataholders::ExplosionParametersData> StartExplosion = std::make_shared<dataholders::ExplosionParametersData>();
-    std::shared_ptr<dataholders::ExplosionParametersData> EndExplosion = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> StartExplosion =
+        std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> EndExplosion =
+        std::make_shared<dataholders::ExplosionParametersData>();
     std::string NodeEffectPrefabName;
     std::string HitEffectPrefabName;
 

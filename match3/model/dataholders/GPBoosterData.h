@@ -6,8 +6,7 @@
 
 namespace ombrix::gameplay::match3::dataholders {
 
-class GPBoosterData : public AbstractRecord<GPBoosterData, LevelContentData>,
-    public IHasItemDestroyHapticData {
+class GPBoosterData : public AbstractRecord<GPBoosterData, LevelContentData>, public IHasItemDestroyHapticData {
 public:
     static constexpr std::string_view Names = "GPBooster";
 
@@ -15,7 +14,9 @@ public:
     std::string Description;
     std::shared_ptr<dataholders::ItemDestroyHapticData> ItemDestroyHapticData;
 
-    std::shared_ptr<const dataholders::ItemDestroyHapticData> GetItemDestroyHapticData() const override { return ItemDestroyHapticData; }
+    std::shared_ptr<const dataholders::ItemDestroyHapticData> GetItemDestroyHapticData() const override {
+        return ItemDestroyHapticData;
+    }
 
     static const platform::JsonFields<GPBoosterData>& jsonFields();
 };
@@ -36,7 +37,8 @@ public:
     static constexpr std::string_view Asset = "LinedBoosterHorizontal";
 };
 
-class LinedBoosterHorizontalForTutorialData : public ConcreteRecord<LinedBoosterHorizontalForTutorialData, LinedBoosterHorizontalData> {
+class LinedBoosterHorizontalForTutorialData
+    : public ConcreteRecord<LinedBoosterHorizontalForTutorialData, LinedBoosterHorizontalData> {
 public:
     static constexpr std::string_view Class = "LinedBoosterHorizontalForTutorialData";
     static constexpr std::string_view Names = "LinedBoosterHorizontalForTutorial";
@@ -50,7 +52,8 @@ public:
     static constexpr std::string_view Asset = "LinedBoosterVertical";
 };
 
-class LinedBoosterVerticalForTutorialData : public ConcreteRecord<LinedBoosterVerticalForTutorialData, LinedBoosterVerticalData> {
+class LinedBoosterVerticalForTutorialData
+    : public ConcreteRecord<LinedBoosterVerticalForTutorialData, LinedBoosterVerticalData> {
 public:
     static constexpr std::string_view Class = "LinedBoosterVerticalForTutorialData";
     static constexpr std::string_view Names = "LinedBoosterVerticalForTutorial";
@@ -63,7 +66,8 @@ public:
     static constexpr std::string_view Names = "LollipopBooster";
     static constexpr std::string_view Asset = "LollipopBooster";
 
-    std::shared_ptr<dataholders::ExplosionParametersData> HitBouncing = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> HitBouncing =
+        std::make_shared<dataholders::ExplosionParametersData>();
 
     static const platform::JsonFields<LollipopBoosterData>& jsonFields();
 };
@@ -81,7 +85,8 @@ public:
     static constexpr std::string_view Names = "ShuffleBooster";
     static constexpr std::string_view Asset = "ShuffleBooster";
 
-    std::shared_ptr<dataholders::ExplosionParametersData> PutChipBouncing = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> PutChipBouncing =
+        std::make_shared<dataholders::ExplosionParametersData>();
 
     static const platform::JsonFields<ShuffleBoosterData>& jsonFields();
 };

@@ -133,9 +133,7 @@ std::string LevelContentData::DefaultAssetName() const {
     return std::string(NamePrefix) + std::string(AssetShortName());
 }
 
-bool LevelContentData::IsIDEmpty() const {
-    return ID.empty() || ID.find("NULL") != std::string::npos;
-}
+bool LevelContentData::IsIDEmpty() const { return ID.empty() || ID.find("NULL") != std::string::npos; }
 
 const platform::JsonFields<LevelContentData>& LevelContentData::jsonFields() {
     static const auto table = platform::JsonFields<LevelContentData>()

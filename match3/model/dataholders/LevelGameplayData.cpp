@@ -17,24 +17,25 @@ const platform::JsonFields<LevelGameplayData>& LevelGameplayData::jsonFields() {
 }
 
 const platform::JsonFields<MatchThreeGameplayData>& MatchThreeGameplayData::jsonFields() {
-    static const auto table = platform::JsonFields<MatchThreeGameplayData>()
-                                  .inherit(LevelGameplayData::jsonFields())
-                                  .field("SquaresMatch", &MatchThreeGameplayData::SquaresMatch)
-                                  .field("SwapDuration", &MatchThreeGameplayData::SwapDuration)
-                                  .field("SwapOffset", &MatchThreeGameplayData::SwapOffset)
-                                  .field("SwapBouncing", &MatchThreeGameplayData::SwapBouncing)
-                                  .field("MatchBouncing", &MatchThreeGameplayData::MatchBouncing)
-                                  .field("SelectBouncing", &MatchThreeGameplayData::SelectBouncing)
-                                  .field("Combinations", &MatchThreeGameplayData::Combinations)
-                                  .field("ChipMixes", &MatchThreeGameplayData::ChipMixes)
-                                  .field("SwapNotPossibleData", &MatchThreeGameplayData::SwapNotPossibleData)
-                                  .field("SwapData", &MatchThreeGameplayData::SwapData)
-                                  .field("SwapThreshold", &MatchThreeGameplayData::SwapThreshold)
-                                  .field("ChipTapBrightness", &MatchThreeGameplayData::ChipTapBrightness)
-                                  .field("VortexCurve", &MatchThreeGameplayData::VortexCurve)
-                                  .field("MaxConsecutiveHints", &MatchThreeGameplayData::MaxConsecutiveHints)
-                                  .field("WaitBeforeDroppingCreatedPowerUp", &MatchThreeGameplayData::WaitBeforeDroppingCreatedPowerUp)
-                                  .field("MergeForPowerUpSound", &MatchThreeGameplayData::MergeForPowerUpSound);
+    static const auto table =
+        platform::JsonFields<MatchThreeGameplayData>()
+            .inherit(LevelGameplayData::jsonFields())
+            .field("SquaresMatch", &MatchThreeGameplayData::SquaresMatch)
+            .field("SwapDuration", &MatchThreeGameplayData::SwapDuration)
+            .field("SwapOffset", &MatchThreeGameplayData::SwapOffset)
+            .field("SwapBouncing", &MatchThreeGameplayData::SwapBouncing)
+            .field("MatchBouncing", &MatchThreeGameplayData::MatchBouncing)
+            .field("SelectBouncing", &MatchThreeGameplayData::SelectBouncing)
+            .field("Combinations", &MatchThreeGameplayData::Combinations)
+            .field("ChipMixes", &MatchThreeGameplayData::ChipMixes)
+            .field("SwapNotPossibleData", &MatchThreeGameplayData::SwapNotPossibleData)
+            .field("SwapData", &MatchThreeGameplayData::SwapData)
+            .field("SwapThreshold", &MatchThreeGameplayData::SwapThreshold)
+            .field("ChipTapBrightness", &MatchThreeGameplayData::ChipTapBrightness)
+            .field("VortexCurve", &MatchThreeGameplayData::VortexCurve)
+            .field("MaxConsecutiveHints", &MatchThreeGameplayData::MaxConsecutiveHints)
+            .field("WaitBeforeDroppingCreatedPowerUp", &MatchThreeGameplayData::WaitBeforeDroppingCreatedPowerUp)
+            .field("MergeForPowerUpSound", &MatchThreeGameplayData::MergeForPowerUpSound);
     return table;
 }
 

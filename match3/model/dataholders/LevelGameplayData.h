@@ -1,11 +1,11 @@
 #pragma once
 // The gameplay record of a board: hint timing, the slot grid's templates, shuffle texts, swap
 // feel, and the combination and mix lists the rules try in order.
-#include "match3/model/slots/BlockingType.h"
 #include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/dataholders/LevelContentData.h"
 #include "match3/model/dataholders/SwapData.h"
+#include "match3/model/slots/BlockingType.h"
 
 namespace ombrix::gameplay::match3::dataholders {
 
@@ -34,12 +34,16 @@ public:
     bool SquaresMatch = true;
     float SwapDuration = 0.2f;
     float SwapOffset = 0.2f;
-    std::shared_ptr<dataholders::ExplosionParametersData> SwapBouncing = std::make_shared<dataholders::ExplosionParametersData>();
-    std::shared_ptr<dataholders::ExplosionParametersData> MatchBouncing = std::make_shared<dataholders::ExplosionParametersData>();
-    std::shared_ptr<dataholders::ExplosionParametersData> SelectBouncing = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> SwapBouncing =
+        std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> MatchBouncing =
+        std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> SelectBouncing =
+        std::make_shared<dataholders::ExplosionParametersData>();
     std::vector<dataholders::CombinationData> Combinations;
     std::vector<dataholders::ChipMixRecipeData> ChipMixes;
-    std::shared_ptr<dataholders::SwapNotPossibleData> SwapNotPossibleData = std::make_shared<dataholders::SwapNotPossibleData>();
+    std::shared_ptr<dataholders::SwapNotPossibleData> SwapNotPossibleData =
+        std::make_shared<dataholders::SwapNotPossibleData>();
     std::shared_ptr<dataholders::SwapData> SwapData = std::make_shared<dataholders::SwapData>();
     float SwapThreshold = 0.23333333f;
     float ChipTapBrightness = 1.5f;

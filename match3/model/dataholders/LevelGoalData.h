@@ -32,7 +32,8 @@ public:
     static constexpr std::string_view Asset = "ColorCollectionGoal";
 };
 
-class ColoredCollectionGoalForCollectorItemData : public ConcreteRecord<ColoredCollectionGoalForCollectorItemData, ColorCollectionGoalData> {
+class ColoredCollectionGoalForCollectorItemData
+    : public ConcreteRecord<ColoredCollectionGoalForCollectorItemData, ColorCollectionGoalData> {
 public:
     static constexpr std::string_view Class = "ColoredCollectionGoalForCollectorItemData";
     static constexpr std::string_view Names = "ColoredCollectionGoalForCollectorItem";
@@ -46,7 +47,8 @@ public:
     static constexpr std::string_view Asset = "ContentCollectionGoal";
 };
 
-class ContentCollectionGoalForCollectorItemData : public ConcreteRecord<ContentCollectionGoalForCollectorItemData, ContentCollectionGoalData> {
+class ContentCollectionGoalForCollectorItemData
+    : public ConcreteRecord<ContentCollectionGoalForCollectorItemData, ContentCollectionGoalData> {
 public:
     static constexpr std::string_view Class = "ContentCollectionGoalForCollectorItemData";
     static constexpr std::string_view Names = "ContentCollectionGoalForCollectorItem";
@@ -83,7 +85,8 @@ public:
     bool Bouncing = false;
     float ImpulseMin = 0.5f;
     float ImpulseMax = 6.0f;
-    std::shared_ptr<dataholders::ExplosionParametersData> LandBouncingData = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> LandBouncingData =
+        std::make_shared<dataholders::ExplosionParametersData>();
 
     static const platform::JsonFields<ChipPhysicData>& jsonFields();
 };

@@ -45,9 +45,10 @@ const platform::JsonFields<E_C_Match8_22Data>& E_C_Match8_22Data::jsonFields() {
 }
 
 const platform::JsonFields<E_Collector_22Data>& E_Collector_22Data::jsonFields() {
-    static const auto table = platform::JsonFields<E_Collector_22Data>()
-                                  .inherit(BigSimpleBlockData::jsonFields())
-                                  .field("CollectorItemGoalIconsForSimpleChips", &E_Collector_22Data::CollectorItemGoalIconsForSimpleChips);
+    static const auto table =
+        platform::JsonFields<E_Collector_22Data>()
+            .inherit(BigSimpleBlockData::jsonFields())
+            .field("CollectorItemGoalIconsForSimpleChips", &E_Collector_22Data::CollectorItemGoalIconsForSimpleChips);
     return table;
 }
 

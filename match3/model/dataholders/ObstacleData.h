@@ -2,9 +2,9 @@
 // Settings of every obstacle kind: blocks (single and big), chip-like obstacles that fall
 // and match, overlays over a slot's content and modifiers under it. A record that only inherits
 // a sub-record also inherits the interface that exposes it.
-#include "match3/model/slots/BlockingType.h"
-#include "match3/model/hits/HitReason.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/hits/HitReason.h"
+#include "match3/model/slots/BlockingType.h"
 
 namespace ombrix::gameplay::match3::dataholders {
 
@@ -33,7 +33,7 @@ public:
 };
 
 class BigSimpleBlockData : public ConcreteRecord<BigSimpleBlockData, BigBlockData>,
-    public HasDestroyable<BigSimpleBlockData> {
+                           public HasDestroyable<BigSimpleBlockData> {
 public:
     static constexpr std::string_view Class = "BigSimpleBlockData";
     static constexpr std::string_view Names = "BigSimpleBlock";
@@ -59,7 +59,7 @@ public:
 };
 
 class Match10_B5_33Data : public ConcreteRecord<Match10_B5_33Data, CustomBigSimpleBlockData>,
-    public HasLayered<Match10_B5_33Data> {
+                          public HasLayered<Match10_B5_33Data> {
 public:
     static constexpr std::string_view Class = "Match10_B5_33Data";
     static constexpr std::string_view Names = "Match10_B5_33";
@@ -71,7 +71,7 @@ public:
 };
 
 class BS_Match6_22Data : public ConcreteRecord<BS_Match6_22Data, BigSimpleBlockData>,
-    public HasLayered<BS_Match6_22Data> {
+                         public HasLayered<BS_Match6_22Data> {
 public:
     static constexpr std::string_view Class = "BS_Match6_22Data";
     static constexpr std::string_view Names = "BS_Match6_22";
@@ -82,8 +82,7 @@ public:
     static const platform::JsonFields<BS_Match6_22Data>& jsonFields();
 };
 
-class B_Match5_22Data : public ConcreteRecord<B_Match5_22Data, BigSimpleBlockData>,
-    public HasLayered<B_Match5_22Data> {
+class B_Match5_22Data : public ConcreteRecord<B_Match5_22Data, BigSimpleBlockData>, public HasLayered<B_Match5_22Data> {
 public:
     static constexpr std::string_view Class = "B_Match5_22Data";
     static constexpr std::string_view Names = "B_Match5_22";
@@ -95,7 +94,7 @@ public:
 };
 
 class E_C_Match8_22Data : public ConcreteRecord<E_C_Match8_22Data, BigSimpleBlockData>,
-    public HasLayered<E_C_Match8_22Data> {
+                          public HasLayered<E_C_Match8_22Data> {
 public:
     static constexpr std::string_view Class = "E_C_Match8_22Data";
     static constexpr std::string_view Names = "E_C_Match8_22";
@@ -132,7 +131,7 @@ public:
 };
 
 class Gen3_Linecollect_22Data : public ConcreteRecord<Gen3_Linecollect_22Data, BigSimpleBlockData>,
-    public HasLayered<Gen3_Linecollect_22Data> {
+                                public HasLayered<Gen3_Linecollect_22Data> {
 public:
     static constexpr std::string_view Class = "Gen3_Linecollect_22Data";
     static constexpr std::string_view Names = "Gen3_Linecollect_22";
@@ -157,8 +156,7 @@ public:
     static constexpr std::string_view Asset = "Genx_Undercollect2_22";
 };
 
-class Match12_22Data : public ConcreteRecord<Match12_22Data, BigSimpleBlockData>,
-    public HasLayered<Match12_22Data> {
+class Match12_22Data : public ConcreteRecord<Match12_22Data, BigSimpleBlockData>, public HasLayered<Match12_22Data> {
 public:
     static constexpr std::string_view Class = "Match12_22Data";
     static constexpr std::string_view Names = "Match12_22";
@@ -176,9 +174,7 @@ public:
     static constexpr std::string_view Asset = "S_Match2_22";
 };
 
-class BoxData : public ConcreteRecord<BoxData, BlockData>,
-    public HasDestroyable<BoxData>,
-    public HasLayered<BoxData> {
+class BoxData : public ConcreteRecord<BoxData, BlockData>, public HasDestroyable<BoxData>, public HasLayered<BoxData> {
 public:
     static constexpr std::string_view Class = "BoxData";
     static constexpr std::string_view Names = "Box";
@@ -198,8 +194,8 @@ public:
 };
 
 class B_BlockerData : public ConcreteRecord<B_BlockerData, BlockData>,
-    public HasDestroyable<B_BlockerData>,
-    public HasLayered<B_BlockerData> {
+                      public HasDestroyable<B_BlockerData>,
+                      public HasLayered<B_BlockerData> {
 public:
     static constexpr std::string_view Class = "B_BlockerData";
     static constexpr std::string_view Names = "B_Blocker";
@@ -212,8 +208,8 @@ public:
 };
 
 class B_BoxData : public ConcreteRecord<B_BoxData, BlockData>,
-    public HasDestroyable<B_BoxData>,
-    public HasLayered<B_BoxData> {
+                  public HasDestroyable<B_BoxData>,
+                  public HasLayered<B_BoxData> {
 public:
     static constexpr std::string_view Class = "B_BoxData";
     static constexpr std::string_view Names = "B_Box";
@@ -226,7 +222,7 @@ public:
 };
 
 class B_Single_RetractorData : public ConcreteRecord<B_Single_RetractorData, BlockData>,
-    public HasDestroyable<B_Single_RetractorData> {
+                               public HasDestroyable<B_Single_RetractorData> {
 public:
     static constexpr std::string_view Class = "B_Single_RetractorData";
     static constexpr std::string_view Names = "B_Single_Retractor";
@@ -238,8 +234,8 @@ public:
 };
 
 class B_Single_RetractorSourceData : public ConcreteRecord<B_Single_RetractorSourceData, BlockData>,
-    public HasDestroyable<B_Single_RetractorSourceData>,
-    public HasSpecialHaptic<B_Single_RetractorSourceData> {
+                                     public HasDestroyable<B_Single_RetractorSourceData>,
+                                     public HasSpecialHaptic<B_Single_RetractorSourceData> {
 public:
     static constexpr std::string_view Class = "B_Single_RetractorSourceData";
     static constexpr std::string_view Names = "B_Single_RetractorSource";
@@ -263,8 +259,8 @@ public:
 };
 
 class GroupblockData : public ConcreteRecord<GroupblockData, BlockData>,
-    public HasDestroyable<GroupblockData>,
-    public HasLayered<GroupblockData> {
+                       public HasDestroyable<GroupblockData>,
+                       public HasLayered<GroupblockData> {
 public:
     static constexpr std::string_view Class = "GroupblockData";
     static constexpr std::string_view Names = "Groupblock";
@@ -277,8 +273,8 @@ public:
 };
 
 class Groupblock_ConveyorData : public ConcreteRecord<Groupblock_ConveyorData, BlockData>,
-    public HasDestroyable<Groupblock_ConveyorData>,
-    public HasLayered<Groupblock_ConveyorData> {
+                                public HasDestroyable<Groupblock_ConveyorData>,
+                                public HasLayered<Groupblock_ConveyorData> {
 public:
     static constexpr std::string_view Class = "Groupblock_ConveyorData";
     static constexpr std::string_view Names = "Groupblock_Conveyor";
@@ -302,8 +298,8 @@ public:
 };
 
 class GroupBlock_Stacked3Data : public ConcreteRecord<GroupBlock_Stacked3Data, BlockData>,
-    public HasDestroyable<GroupBlock_Stacked3Data>,
-    public HasLayered<GroupBlock_Stacked3Data> {
+                                public HasDestroyable<GroupBlock_Stacked3Data>,
+                                public HasLayered<GroupBlock_Stacked3Data> {
 public:
     static constexpr std::string_view Class = "GroupBlock_Stacked3Data";
     static constexpr std::string_view Names = "GroupBlock_Stacked3";
@@ -316,9 +312,9 @@ public:
 };
 
 class GroupBlock_Stacked3SourceData : public ConcreteRecord<GroupBlock_Stacked3SourceData, BlockData>,
-    public HasDestroyable<GroupBlock_Stacked3SourceData>,
-    public HasLayered<GroupBlock_Stacked3SourceData>,
-    public HasSpecialHaptic<GroupBlock_Stacked3SourceData> {
+                                      public HasDestroyable<GroupBlock_Stacked3SourceData>,
+                                      public HasLayered<GroupBlock_Stacked3SourceData>,
+                                      public HasSpecialHaptic<GroupBlock_Stacked3SourceData> {
 public:
     static constexpr std::string_view Class = "GroupBlock_Stacked3SourceData";
     static constexpr std::string_view Names = "GroupBlock_Stacked3Source";
@@ -331,21 +327,20 @@ public:
     static const platform::JsonFields<GroupBlock_Stacked3SourceData>& jsonFields();
 };
 
-class InfectedData : public ConcreteRecord<InfectedData, BlockData>,
-    public HasDestroyable<InfectedData> {
+class InfectedData : public ConcreteRecord<InfectedData, BlockData>, public HasDestroyable<InfectedData> {
 public:
     static constexpr std::string_view Class = "InfectedData";
     static constexpr std::string_view Names = "Infected";
     static constexpr std::string_view Asset = "Infected";
 
     std::shared_ptr<dataholders::DestroyableData> DestroyableData;
-    std::shared_ptr<dataholders::ExplosionParametersData> Eating = std::make_shared<dataholders::ExplosionParametersData>();
+    std::shared_ptr<dataholders::ExplosionParametersData> Eating =
+        std::make_shared<dataholders::ExplosionParametersData>();
 
     static const platform::JsonFields<InfectedData>& jsonFields();
 };
 
-class M_CollectorData : public ConcreteRecord<M_CollectorData, BlockData>,
-    public HasDestroyable<M_CollectorData> {
+class M_CollectorData : public ConcreteRecord<M_CollectorData, BlockData>, public HasDestroyable<M_CollectorData> {
 public:
     static constexpr std::string_view Class = "M_CollectorData";
     static constexpr std::string_view Names = "M_Collector";
@@ -371,7 +366,7 @@ public:
 };
 
 class P_Gen3_Match2Data : public ConcreteRecord<P_Gen3_Match2Data, BlockData>,
-    public HasDestroyable<P_Gen3_Match2Data> {
+                          public HasDestroyable<P_Gen3_Match2Data> {
 public:
     static constexpr std::string_view Class = "P_Gen3_Match2Data";
     static constexpr std::string_view Names = "P_Gen3_Match2";
@@ -414,8 +409,7 @@ public:
     static constexpr std::string_view Asset = "P_Gen3_Chip";
 };
 
-class RetractorData : public ConcreteRecord<RetractorData, BlockData>,
-    public HasDestroyable<RetractorData> {
+class RetractorData : public ConcreteRecord<RetractorData, BlockData>, public HasDestroyable<RetractorData> {
 public:
     static constexpr std::string_view Class = "RetractorData";
     static constexpr std::string_view Names = "Retractor";
@@ -427,8 +421,8 @@ public:
 };
 
 class RetractorSourceData : public ConcreteRecord<RetractorSourceData, BlockData>,
-    public HasDestroyable<RetractorSourceData>,
-    public HasSpecialHaptic<RetractorSourceData> {
+                            public HasDestroyable<RetractorSourceData>,
+                            public HasSpecialHaptic<RetractorSourceData> {
 public:
     static constexpr std::string_view Class = "RetractorSourceData";
     static constexpr std::string_view Names = "RetractorSource";
@@ -441,7 +435,7 @@ public:
 };
 
 class Single_RetractorData : public ConcreteRecord<Single_RetractorData, BlockData>,
-    public HasDestroyable<Single_RetractorData> {
+                             public HasDestroyable<Single_RetractorData> {
 public:
     static constexpr std::string_view Class = "Single_RetractorData";
     static constexpr std::string_view Names = "Single_Retractor";
@@ -453,8 +447,8 @@ public:
 };
 
 class Single_RetractorSourceData : public ConcreteRecord<Single_RetractorSourceData, BlockData>,
-    public HasDestroyable<Single_RetractorSourceData>,
-    public HasSpecialHaptic<Single_RetractorSourceData> {
+                                   public HasDestroyable<Single_RetractorSourceData>,
+                                   public HasSpecialHaptic<Single_RetractorSourceData> {
 public:
     static constexpr std::string_view Class = "Single_RetractorSourceData";
     static constexpr std::string_view Names = "Single_RetractorSource";
@@ -466,8 +460,7 @@ public:
     static const platform::JsonFields<Single_RetractorSourceData>& jsonFields();
 };
 
-class Match1Data : public ConcreteRecord<Match1Data, ChipData>,
-    public HasDestroyable<Match1Data> {
+class Match1Data : public ConcreteRecord<Match1Data, ChipData>, public HasDestroyable<Match1Data> {
 public:
     static constexpr std::string_view Class = "Match1Data";
     static constexpr std::string_view Names = "Match1";
@@ -478,8 +471,7 @@ public:
     static const platform::JsonFields<Match1Data>& jsonFields();
 };
 
-class Match2Data : public ConcreteRecord<Match2Data, Match1Data>,
-    public HasLayered<Match2Data> {
+class Match2Data : public ConcreteRecord<Match2Data, Match1Data>, public HasLayered<Match2Data> {
 public:
     static constexpr std::string_view Class = "Match2Data";
     static constexpr std::string_view Names = "Match2";
@@ -504,8 +496,7 @@ public:
     static constexpr std::string_view Asset = "B_Match3";
 };
 
-class Match2_RegenData : public ConcreteRecord<Match2_RegenData, Match1Data>,
-    public HasLayered<Match2_RegenData> {
+class Match2_RegenData : public ConcreteRecord<Match2_RegenData, Match1Data>, public HasLayered<Match2_RegenData> {
 public:
     static constexpr std::string_view Class = "Match2_RegenData";
     static constexpr std::string_view Names = "Match2_Regen";
@@ -524,7 +515,7 @@ public:
 };
 
 class Genx_Undercollect1Data : public ConcreteRecord<Genx_Undercollect1Data, Match1Data>,
-    public HasLayered<Genx_Undercollect1Data> {
+                               public HasLayered<Genx_Undercollect1Data> {
 public:
     static constexpr std::string_view Class = "Genx_Undercollect1Data";
     static constexpr std::string_view Names = "Genx_Undercollect1";
@@ -536,8 +527,8 @@ public:
 };
 
 class C_Match3Data : public ConcreteRecord<C_Match3Data, ChipData>,
-    public HasDestroyable<C_Match3Data>,
-    public HasLayered<C_Match3Data> {
+                     public HasDestroyable<C_Match3Data>,
+                     public HasLayered<C_Match3Data> {
 public:
     static constexpr std::string_view Class = "C_Match3Data";
     static constexpr std::string_view Names = "C_Match3";
@@ -549,8 +540,7 @@ public:
     static const platform::JsonFields<C_Match3Data>& jsonFields();
 };
 
-class LineCollectData : public ConcreteRecord<LineCollectData, ChipData>,
-    public HasDestroyable<LineCollectData> {
+class LineCollectData : public ConcreteRecord<LineCollectData, ChipData>, public HasDestroyable<LineCollectData> {
 public:
     static constexpr std::string_view Class = "LineCollectData";
     static constexpr std::string_view Names = "LineCollect";
@@ -562,8 +552,8 @@ public:
 };
 
 class Chip_BlockerData : public ConcreteRecord<Chip_BlockerData, SlotOverlayData>,
-    public HasDestroyable<Chip_BlockerData>,
-    public HasLayered<Chip_BlockerData> {
+                         public HasDestroyable<Chip_BlockerData>,
+                         public HasLayered<Chip_BlockerData> {
 public:
     static constexpr std::string_view Class = "Chip_BlockerData";
     static constexpr std::string_view Names = "Chip_Blocker";
@@ -575,8 +565,7 @@ public:
     static const platform::JsonFields<Chip_BlockerData>& jsonFields();
 };
 
-class CoverData : public ConcreteRecord<CoverData, SlotOverlayData>,
-    public HasDestroyable<CoverData> {
+class CoverData : public ConcreteRecord<CoverData, SlotOverlayData>, public HasDestroyable<CoverData> {
 public:
     static constexpr std::string_view Class = "CoverData";
     static constexpr std::string_view Names = "Cover";
@@ -587,8 +576,7 @@ public:
     static const platform::JsonFields<CoverData>& jsonFields();
 };
 
-class OverlayData : public ConcreteRecord<OverlayData, SlotOverlayData>,
-    public HasDestroyable<OverlayData> {
+class OverlayData : public ConcreteRecord<OverlayData, SlotOverlayData>, public HasDestroyable<OverlayData> {
 public:
     static constexpr std::string_view Class = "OverlayData";
     static constexpr std::string_view Names = "Overlay";
@@ -601,7 +589,7 @@ public:
 };
 
 class CoverFixedLookingData : public ConcreteRecord<CoverFixedLookingData, SlotModifierData>,
-    public HasDestroyable<CoverFixedLookingData> {
+                              public HasDestroyable<CoverFixedLookingData> {
 public:
     static constexpr std::string_view Class = "CoverFixedLookingData";
     static constexpr std::string_view Names = "CoverFixedLooking";
@@ -613,7 +601,7 @@ public:
 };
 
 class Cover_CollectorFixedPartData : public ConcreteRecord<Cover_CollectorFixedPartData, SlotModifierData>,
-    public HasDestroyable<Cover_CollectorFixedPartData> {
+                                     public HasDestroyable<Cover_CollectorFixedPartData> {
 public:
     static constexpr std::string_view Class = "Cover_CollectorFixedPartData";
     static constexpr std::string_view Names = "Cover_CollectorFixedPart";
@@ -632,7 +620,7 @@ public:
 };
 
 class RetractorUnderlayData : public ConcreteRecord<RetractorUnderlayData, SlotModifierData>,
-    public HasDestroyable<RetractorUnderlayData> {
+                              public HasDestroyable<RetractorUnderlayData> {
 public:
     static constexpr std::string_view Class = "RetractorUnderlayData";
     static constexpr std::string_view Names = "RetractorUnderlay";
@@ -651,8 +639,8 @@ public:
 };
 
 class SpreadData : public ConcreteRecord<SpreadData, SlotModifierData>,
-    public HasDestroyable<SpreadData>,
-    public HasSpecialHaptic<SpreadData> {
+                   public HasDestroyable<SpreadData>,
+                   public HasSpecialHaptic<SpreadData> {
 public:
     static constexpr std::string_view Class = "SpreadData";
     static constexpr std::string_view Names = "Spread";
@@ -665,7 +653,7 @@ public:
 };
 
 class Undercollect1Data : public ConcreteRecord<Undercollect1Data, SlotModifierData>,
-    public HasDestroyable<Undercollect1Data> {
+                          public HasDestroyable<Undercollect1Data> {
 public:
     static constexpr std::string_view Class = "Undercollect1Data";
     static constexpr std::string_view Names = "Undercollect1";
@@ -677,8 +665,8 @@ public:
 };
 
 class UnderCollect2Data : public ConcreteRecord<UnderCollect2Data, SlotModifierData>,
-    public HasDestroyable<UnderCollect2Data>,
-    public HasLayered<UnderCollect2Data> {
+                          public HasDestroyable<UnderCollect2Data>,
+                          public HasLayered<UnderCollect2Data> {
 public:
     static constexpr std::string_view Class = "UnderCollect2Data";
     static constexpr std::string_view Names = "UnderCollect2";

@@ -12,8 +12,8 @@ SwapData::SwapData() : MoveCurve(DefaultMoveCurve()) {}
 
 // A refused swap leaves its slot quickly: the outward curve starts steep.
 SwapNotPossibleData::SwapNotPossibleData() : MoveOutCurve(DefaultMoveCurve()) {
-    MoveCurve = platform::AnimationCurve{
-        {platform::Keyframe{0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f}, platform::Keyframe{1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f}}};
+    MoveCurve = platform::AnimationCurve{{platform::Keyframe{0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f},
+                                          platform::Keyframe{1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f}}};
 }
 
 const platform::JsonFields<SwapData>& SwapData::jsonFields() {

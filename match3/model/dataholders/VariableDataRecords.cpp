@@ -19,8 +19,7 @@ const platform::JsonFields<ExtendedChipGeneratorCaseData>& ExtendedChipGenerator
 }
 
 const platform::JsonFields<CountVariableData>& CountVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<CountVariableData>()
-                                  .field("count", &CountVariableData::count);
+    static const auto table = platform::JsonFields<CountVariableData>().field("count", &CountVariableData::count);
     return table;
 }
 
@@ -32,8 +31,8 @@ const platform::JsonFields<CollectionSizeVariableData>& CollectionSizeVariableDa
 }
 
 const platform::JsonFields<ColoredVariableData>& ColoredVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<ColoredVariableData>()
-                                  .field("itemColorInfoData", &ColoredVariableData::itemColorInfoData);
+    static const auto table =
+        platform::JsonFields<ColoredVariableData>().field("itemColorInfoData", &ColoredVariableData::itemColorInfoData);
     return table;
 }
 
@@ -45,20 +44,20 @@ const platform::JsonFields<ColoredVariableForCollectorData>& ColoredVariableForC
 }
 
 const platform::JsonFields<CollectorVariableData>& CollectorVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<CollectorVariableData>()
-                                  .field("CollectorID", &CollectorVariableData::CollectorID);
+    static const auto table =
+        platform::JsonFields<CollectorVariableData>().field("CollectorID", &CollectorVariableData::CollectorID);
     return table;
 }
 
 const platform::JsonFields<ContentIDVariableData>& ContentIDVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<ContentIDVariableData>()
-                                  .field("contentID", &ContentIDVariableData::contentID);
+    static const auto table =
+        platform::JsonFields<ContentIDVariableData>().field("contentID", &ContentIDVariableData::contentID);
     return table;
 }
 
 const platform::JsonFields<CoordinateVariableData>& CoordinateVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<CoordinateVariableData>()
-                                  .field("value", &CoordinateVariableData::value);
+    static const auto table =
+        platform::JsonFields<CoordinateVariableData>().field("value", &CoordinateVariableData::value);
     return table;
 }
 
@@ -70,8 +69,8 @@ const platform::JsonFields<CoverVariableData>& CoverVariableData::jsonFields() {
 }
 
 const platform::JsonFields<Cover_CollectorVariableData>& Cover_CollectorVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<Cover_CollectorVariableData>()
-                                  .field("isFixedPart", &Cover_CollectorVariableData::isFixedPart);
+    static const auto table = platform::JsonFields<Cover_CollectorVariableData>().field(
+        "isFixedPart", &Cover_CollectorVariableData::isFixedPart);
     return table;
 }
 
@@ -85,8 +84,8 @@ const platform::JsonFields<CustomBigSimpleBlockVariableData>& CustomBigSimpleBlo
 }
 
 const platform::JsonFields<BigSimpleBlockVerticalVariableData>& BigSimpleBlockVerticalVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<BigSimpleBlockVerticalVariableData>()
-                                  .field("IsFacingLeft", &BigSimpleBlockVerticalVariableData::IsFacingLeft);
+    static const auto table = platform::JsonFields<BigSimpleBlockVerticalVariableData>().field(
+        "IsFacingLeft", &BigSimpleBlockVerticalVariableData::IsFacingLeft);
     return table;
 }
 
@@ -97,9 +96,10 @@ const platform::JsonFields<EachSlotGravitationVariableData>& EachSlotGravitation
     return table;
 }
 
-const platform::JsonFields<ExtendedChipGeneratorCasesVariableData>& ExtendedChipGeneratorCasesVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<ExtendedChipGeneratorCasesVariableData>()
-                                  .field("value", &ExtendedChipGeneratorCasesVariableData::value);
+const platform::JsonFields<ExtendedChipGeneratorCasesVariableData>&
+ExtendedChipGeneratorCasesVariableData::jsonFields() {
+    static const auto table = platform::JsonFields<ExtendedChipGeneratorCasesVariableData>().field(
+        "value", &ExtendedChipGeneratorCasesVariableData::value);
     return table;
 }
 
@@ -112,32 +112,32 @@ const platform::JsonFields<Groupblock_ConveyorVariableData>& Groupblock_Conveyor
 }
 
 const platform::JsonFields<Groupblock_DividedVariableData>& Groupblock_DividedVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<Groupblock_DividedVariableData>()
-                                  .field("shelfId", &Groupblock_DividedVariableData::shelfId);
+    static const auto table = platform::JsonFields<Groupblock_DividedVariableData>().field(
+        "shelfId", &Groupblock_DividedVariableData::shelfId);
     return table;
 }
 
 const platform::JsonFields<GroupIDVariableData>& GroupIDVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<GroupIDVariableData>()
-                                  .field("groupID", &GroupIDVariableData::groupID);
+    static const auto table =
+        platform::JsonFields<GroupIDVariableData>().field("groupID", &GroupIDVariableData::groupID);
     return table;
 }
 
 const platform::JsonFields<LayeredVariableData>& LayeredVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<LayeredVariableData>()
-                                  .field("layerCount", &LayeredVariableData::layerCount);
+    static const auto table =
+        platform::JsonFields<LayeredVariableData>().field("layerCount", &LayeredVariableData::layerCount);
     return table;
 }
 
 const platform::JsonFields<OpenCloseVariableData>& OpenCloseVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<OpenCloseVariableData>()
-                                  .field("isClose", &OpenCloseVariableData::isClose);
+    static const auto table =
+        platform::JsonFields<OpenCloseVariableData>().field("isClose", &OpenCloseVariableData::isClose);
     return table;
 }
 
 const platform::JsonFields<SourceVariableData>& SourceVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<SourceVariableData>()
-                                  .field("sourceId", &SourceVariableData::sourceId);
+    static const auto table =
+        platform::JsonFields<SourceVariableData>().field("sourceId", &SourceVariableData::sourceId);
     return table;
 }
 
@@ -149,8 +149,7 @@ const platform::JsonFields<SourceChildVariableData>& SourceChildVariableData::js
 }
 
 const platform::JsonFields<BoosterSetVariableData>& BoosterSetVariableData::jsonFields() {
-    static const auto table = platform::JsonFields<BoosterSetVariableData>()
-                                  .field("ids", &BoosterSetVariableData::ids);
+    static const auto table = platform::JsonFields<BoosterSetVariableData>().field("ids", &BoosterSetVariableData::ids);
     return table;
 }
 

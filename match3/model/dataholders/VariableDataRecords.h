@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "match3/model/contents/ContentInfoData.h"
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
+#include "match3/model/contents/ContentInfoData.h"
 
 namespace ombrix::gameplay::match3::dataholders {
 

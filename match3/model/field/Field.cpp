@@ -9,32 +9,32 @@
 #include "core/geometry/QMath.h"
 #include "core/geometry/area.h"
 #include "match3/model/contents/ContentInfo.h"
-#include "match3/model/gameplay/Controller.h"
-#include "match3/model/field/Gravitation.h"
-#include "match3/model/level/Level.h"
 #include "match3/model/contents/LevelContentStorage.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/gameplay/LevelGameplayShuffle.h"
-#include "match3/model/field/ProcessLocker.h"
-#include "match3/model/field/PuzzleSpace.h"
-#include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/dataholders/LevelGameplayData.h"
+#include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/field/Gravitation.h"
+#include "match3/model/field/ProcessLocker.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/Controller.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/gameplay/LevelGameplayShuffle.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/level/ScriptableLevel.h"
+#include "match3/model/ports/BoosterField.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/IChipImpulse.h"
+#include "match3/model/ports/IFieldArea.h"
+#include "match3/model/ports/ITextLabel.h"
+#include "match3/model/ports/SlotHighlighter.h"
+#include "match3/model/ports/SlotsBody.h"
+#include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotInfo.h"
 #include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/model/dataholders/LevelGoalData.h"
-#include "match3/model/ports/BoosterField.h"
-#include "match3/model/ports/Chip.h"
-#include "match3/model/ports/IChipImpulse.h"
-#include "match3/model/ports/ColorSettings.h"
-#include "match3/model/ports/EffectCreator.h"
-#include "match3/model/ports/IFieldArea.h"
-#include "match3/model/ports/SlotHighlighter.h"
-#include "match3/model/ports/SlotsBody.h"
-#include "match3/model/ports/ITextLabel.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
@@ -159,9 +159,8 @@ std::vector<int2> Field::ColoringOrder(const Level& layout) {
     std::vector<int2> order;
     for (const auto& info : layout.slots)
         if (info) order.push_back(info->coordinate);
-    std::stable_sort(order.begin(), order.end(), [](int2 a, int2 b) {
-        return a.X() != b.X() ? a.X() < b.X() : a.Y() < b.Y();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](int2 a, int2 b) { return a.X() != b.X() ? a.X() < b.X() : a.Y() < b.Y(); });
     return order;
 }
 
@@ -172,8 +171,8 @@ platform::Routine Field::WaitTransform(std::shared_ptr<FieldTransform> result, s
         // The board waits for its area however long it takes; a board that never appears is a
         // scene without a board area, which deserves one line rather than silence.
         if (++frames == TransformWaitReportFrames)
-            platform::Log::warning(fmt::format("Field.{0}: board {1} still has no board area to fit into after {2} frames",
-                                               what, index_, frames));
+            platform::Log::warning(fmt::format(
+                "Field.{0}: board {1} still has no board area to fit into after {2} frames", what, index_, frames));
         co_yield nullptr;
     }
 }

@@ -7,21 +7,20 @@
 #include <fmt/format.h>
 
 #include "core/extensions/ExtensionString.h"
-
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/level/LevelEvents.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/Reactions.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/slots/Slots.h"
-#include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/SlotModule.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipPhysic.h"
 #include "match3/model/ports/IChipFallLog.h"
 #include "match3/model/ports/IChipGeneratorController.h"
 #include "match3/model/ports/IChipMotion.h"
-#include "match3/model/ports/ChipPhysic.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/Wait.h"
 
@@ -167,7 +166,8 @@ void RemoveDeadContents(const Slots& slots) {
 std::map<int32_t, std::string> GravityProcessor::GetDebugLog() {
     std::map<int32_t, std::string> parts;
     int32_t part = 1;
-    std::string text = fmt::format("Gravity Status -> CurrentLockCount: {0}\n", slots ? Text(slots->currentLockCount) : "");
+    std::string text =
+        fmt::format("Gravity Status -> CurrentLockCount: {0}\n", slots ? Text(slots->currentLockCount) : "");
     const auto close = [&] {
         text += fmt::format("Part {0}\n", part);
         parts[part++] = std::move(text);
@@ -190,9 +190,9 @@ void GravityProcessor::OnAddToSpace(Space& target) {
     const auto owner = context();
     slots = owner ? owner->GetArgument<Slots>() : nullptr;
     if (const auto board = gameplay.lock()) _waitBetweenFallingSlots = board->waitBetweenFallingChips;
-    if (events) onSlotContentDestroyed = events->onSlotContentDestroyed.Add([this](SlotContent& content) {
-        OnSlotContentDestroyed(content);
-    });
+    if (events)
+        onSlotContentDestroyed =
+            events->onSlotContentDestroyed.Add([this](SlotContent& content) { OnSlotContentDestroyed(content); });
     const auto self = std::static_pointer_cast<GravityProcessor>(shared_from_this());
     RunRoutine(Logic(self));
     RunRoutine(SlotBakeLogic(self));
@@ -233,8 +233,8 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         return true;
     });
     if (physicCaught) co_yield physicCaught;
-    auto generatorCaught = owner->CatchWhere<IChipGeneratorController>(
-        [self](const std::shared_ptr<IChipGeneratorController>& found) {
+    auto generatorCaught =
+        owner->CatchWhere<IChipGeneratorController>([self](const std::shared_ptr<IChipGeneratorController>& found) {
             if (!Alive(std::dynamic_pointer_cast<ILiveContexted>(found))) return false;
             self->generator = found;
             return true;
@@ -266,7 +266,8 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
             // The hub may keep a handler after it was disconnected: it must not keep the chips.
             const std::weak_ptr<Chips> follow = tracked;
             const auto append = [follow](Chip& chip) {
-                if (const auto list = follow.lock()) list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
+                if (const auto list = follow.lock())
+                    list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
             };
             onGenerate = self->events->onGenerate.Add(append);
             onEmitBomb = self->events->onEmitBomb.Add([append](Chip& chip, Slot&) { append(chip); });

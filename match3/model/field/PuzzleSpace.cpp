@@ -4,10 +4,10 @@
 #include <string>
 
 #include "match3/model/contents/ContentInfo.h"
-#include "match3/model/gameplay/Controller.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/field/ProcessLocker.h"
+#include "match3/model/gameplay/Controller.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"

@@ -4,20 +4,20 @@
 
 #include "core/random/QRandom.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/level/LevelEvents.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/gameplay/LevelTasks.h"
 #include "match3/model/hits/Reactions.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/slots/Slots.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/IChipMotion.h"
-#include "match3/model/ports/PlayOnSignals.h"
 #include "match3/model/ports/IShuffled.h"
+#include "match3/model/ports/PlayOnSignals.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
-#include "match3/runtime/space/Space.h"
 #include "match3/runtime/routines/Wait.h"
+#include "match3/runtime/space/Space.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 
@@ -49,8 +49,8 @@ bool AutoShuffle(const std::shared_ptr<LevelGameplay>& gameplay, LevelEvents* ev
         reason, false);
     if (shuffled) return true;
     if (gameplay->AllowToMoveByLimiter()) {
-        LogException(
-            "Level is fail but user still has remaining moves. Also we couldn't shuffle for given reason: " + reason);
+        LogException("Level is fail but user still has remaining moves. Also we couldn't shuffle for given reason: " +
+                     reason);
         WaitProcessor::OnShuffleFailed.raise("AutoShuffle", reason);
     }
     gameplay->SetFailReason(LevelGameplay::FailReason::Shuffle);
@@ -66,9 +66,8 @@ void WaitProcessor::OnAddToSpace(Space& target) {
     const auto owner = context();
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
     if (events) {
-        onStateChanged = events->onStateChanged.Add([this](State previous, State current) {
-            OnStateChanged(previous, current);
-        });
+        onStateChanged =
+            events->onStateChanged.Add([this](State previous, State current) { OnStateChanged(previous, current); });
         onAllGoalsAreReached = events->onAllGoalsAreReached.Add([this] { OnAllGoalsAreReached(); });
     }
     RunLogic();
@@ -126,7 +125,9 @@ void WaitProcessor::OnGetStable(bool stable) {
     ShowHint();
 }
 
-void WaitProcessor::ShowHint() { RunRoutine(ShowHintBase(std::static_pointer_cast<WaitProcessor>(shared_from_this()))); }
+void WaitProcessor::ShowHint() {
+    RunRoutine(ShowHintBase(std::static_pointer_cast<WaitProcessor>(shared_from_this())));
+}
 
 void WaitProcessor::StopHint() {
     if (const auto board = gameplay.lock()) board->HideHintAndStopCoroutine();
@@ -216,8 +217,7 @@ platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
             return owner && owner->interactionLayer;
         };
         if (!gameplay->IsThereAnyPotentialTurns() && !interactionLayer()) {
-            std::string text = fmt::format("We can't make a move. Will wait till we can shuffle. {0}\n",
-                                           FrameNumber());
+            std::string text = fmt::format("We can't make a move. Will wait till we can shuffle. {0}\n", FrameNumber());
             while (!self->ShouldShuffle()) co_yield nullptr;
             text += fmt::format("We can shuffle now. {0}\n", FrameNumber());
             // The board must stay calm for the whole window, counted in the engine's frame time.

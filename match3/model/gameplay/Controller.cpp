@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "match3/model/field/Field.h"
-#include "match3/model/level/Match3Initializer.h"
 #include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/level/Match3Initializer.h"
 #include "match3/model/ports/GameLooperManager.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/ui/UIRefresh.h"
@@ -22,9 +22,7 @@ void Controller::Construct(std::shared_ptr<platform::Instantiator> instantiator,
     current_ = this;
 }
 
-void Controller::awake() {
-    GlobalCoroutine::Run(Initialization(platform::Ref<platform::Component>(this)));
-}
+void Controller::awake() { GlobalCoroutine::Run(Initialization(platform::Ref<platform::Component>(this))); }
 
 void Controller::onDestroy() {
     try {

@@ -1,25 +1,26 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 
 #include <array>
+
 #include <fmt/format.h>
 
-#include "match3/model/gameplay/ExternalTask.h"
+#include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/GravityProcessor.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/gameplay/LevelTasks.h"
 #include "match3/model/field/PuzzleSpace.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/slots/Slots.h"
 #include "match3/model/field/WaitProcessor.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/model/ports/IBoardShuffle.h"
+#include "match3/model/gameplay/ExternalTask.h"
+#include "match3/model/gameplay/LevelTasks.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/IBoardShuffle.h"
 #include "match3/model/ports/IColorBake.h"
 #include "match3/model/ports/ILevelGoal.h"
 #include "match3/model/ports/ILevelLimitation.h"
 #include "match3/model/ports/IMatchingPool.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceTime.h"
@@ -358,8 +359,8 @@ platform::Routine WhileStateWithCancellationLogic(std::shared_ptr<LevelGameplay>
     }
 }
 
-platform::Routine WhileStateForDurationLogic(std::shared_ptr<LevelGameplay> self, LevelGameplayState flags,
-                                             bool value, std::function<bool()> cancellation, float duration) {
+platform::Routine WhileStateForDurationLogic(std::shared_ptr<LevelGameplay> self, LevelGameplayState flags, bool value,
+                                             std::function<bool()> cancellation, float duration) {
     float elapsed = 0.0f;
     for (;;) {
         if (cancellation && cancellation()) co_return;
@@ -410,8 +411,8 @@ platform::Routine LevelGameplay::WhileState(State flags, bool value, float durat
     return WhileStateTimedLogic(Self(), flags, value, duration);
 }
 
-platform::Routine LevelGameplay::WhileStateWithCancellation(State flags, bool value,
-                                                            std::function<bool()> cancellation, float duration) {
+platform::Routine LevelGameplay::WhileStateWithCancellation(State flags, bool value, std::function<bool()> cancellation,
+                                                            float duration) {
     return WhileStateWithCancellationLogic(Self(), flags, value, std::move(cancellation), duration);
 }
 
@@ -441,8 +442,8 @@ LevelGameplay::DestroyingHold::~DestroyingHold() {
 
 platform::Routine LevelGameplay::WaitUntilBoardStable() { return WaitUntilBoardStableLogic(Self()); }
 
-std::optional<std::map<std::type_index, std::vector<std::shared_ptr<Slot>>>>
-LevelGameplay::GetGivenChipTypeSlots(const std::vector<std::type_index>& types) const {
+std::optional<std::map<std::type_index, std::vector<std::shared_ptr<Slot>>>> LevelGameplay::GetGivenChipTypeSlots(
+    const std::vector<std::type_index>& types) const {
     if (types.empty()) return std::nullopt;
     std::map<std::type_index, std::vector<std::shared_ptr<Slot>>> found;
     for (const auto& type : types) found.try_emplace(type);

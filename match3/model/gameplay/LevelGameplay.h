@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "match3/model/slots/BlockingType.h"
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/gameplay/LevelGameplayTask.h"
+#include "match3/model/slots/BlockingType.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/routine/Routine.h"
 
@@ -176,8 +176,8 @@ public:
     platform::Routine WhileState(State flags, bool value, float duration);
     platform::Routine WhileStateWithCancellation(State flags, bool value, std::function<bool()> cancellation,
                                                  float duration);
-    platform::Routine WhileStateForDurationWithCancellation(State flags, bool value,
-                                                            std::function<bool()> cancellation, float duration);
+    platform::Routine WhileStateForDurationWithCancellation(State flags, bool value, std::function<bool()> cancellation,
+                                                            float duration);
     platform::Routine WaitStable();
     platform::Routine WaitStable(float duration);
     platform::Routine WaitUntilBoardStable();
@@ -186,8 +186,8 @@ public:
     platform::Routine WaitSettled();
 
     // Board helpers. None for a missing or empty list of types.
-    std::optional<std::map<std::type_index, std::vector<std::shared_ptr<Slot>>>>
-    GetGivenChipTypeSlots(const std::vector<std::type_index>& types) const;
+    std::optional<std::map<std::type_index, std::vector<std::shared_ptr<Slot>>>> GetGivenChipTypeSlots(
+        const std::vector<std::type_index>& types) const;
     std::vector<std::shared_ptr<Slot>> GetAllSimpleChipSlots() const;
     // The gameplay of the first puzzle space's field.
     static std::shared_ptr<LevelGameplay> GetInstance();

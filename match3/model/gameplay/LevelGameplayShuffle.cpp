@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "core/geometry/EasingFunctions.h"
 #include "core/collections/ExtensionsIEnumerator.h"
+#include "core/geometry/EasingFunctions.h"
 #include "core/random/QRandom.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/slots/SlotModule.h"
-#include "match3/model/slots/Slots.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/IChipMotion.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Log.h"
@@ -90,8 +90,8 @@ bool LevelGameplayShuffle::TryShuffle(LevelGameplay& gameplay, std::function<voi
     return shuffled;
 }
 
-bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()> onComplete,
-                                   std::string& failReason, const ShuffleData* data, bool /*immediate*/) {
+bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()> onComplete, std::string& failReason,
+                                   const ShuffleData* data, bool /*immediate*/) {
     if (!gameplay.shuffleLockers.empty()) {
         failReason = "'shuffleLockers' is not empty.";
         platform::Log::error("Shuffle failed with reason: " + failReason + " Returning...");
@@ -128,19 +128,19 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
         return false;
     }
 
-    const auto other = std::find_if(groups.begin(), groups.end(),
-                                    [&](const auto& group) { return !(group.first == chosen.first); });
+    const auto other =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return !(group.first == chosen.first); });
     const std::shared_ptr<Chip> otherColorChip = other->second.front();
     std::vector<std::shared_ptr<Chip>> sameColorChips(
-        chosen.second.begin(), chosen.second.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(chosen.second.size(), 4)));
+        chosen.second.begin(),
+        chosen.second.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(chosen.second.size(), 4)));
 
     std::vector<std::shared_ptr<Slot>> sameColorSlots;
     std::shared_ptr<Slot> otherColorSlot;
     std::vector<std::shared_ptr<Slot>> candidates = slots;
     while (!candidates.empty()) {
         // The engine's shared generator, not the board's: the pattern's place need not repeat.
-        const int32_t index =
-            brintel::utilities::QRandom::main().Range(0, static_cast<int32_t>(candidates.size()) - 1);
+        const int32_t index = brintel::utilities::QRandom::main().Range(0, static_cast<int32_t>(candidates.size()) - 1);
         auto [targets, single] = gameplay.GetSlotsForPredeterminedShuffleSolution(
             candidates[static_cast<size_t>(index)], static_cast<int32_t>(sameColorChips.size()));
         if (targets.size() >= 3 && single) {
@@ -180,7 +180,8 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
                         failReason);
 }
 
-bool LevelGameplayShuffle::ShuffleInner(LevelGameplay& gameplay, const std::vector<std::shared_ptr<Slot>>& slotsToShuffle,
+bool LevelGameplayShuffle::ShuffleInner(LevelGameplay& gameplay,
+                                        const std::vector<std::shared_ptr<Slot>>& slotsToShuffle,
                                         const std::vector<std::shared_ptr<Chip>>& chips, const std::string& tag,
                                         std::function<void()> onComplete, std::string& failReason) {
     failReason.clear();

@@ -42,9 +42,7 @@ constexpr LevelGameplayState operator~(LevelGameplayState a) {
     return static_cast<LevelGameplayState>(~static_cast<int32_t>(a));
 }
 // Whether every bit of `flags` is set in `value`.
-constexpr bool HasFlag(LevelGameplayState value, LevelGameplayState flags) {
-    return (value & flags) == flags;
-}
+constexpr bool HasFlag(LevelGameplayState value, LevelGameplayState flags) { return (value & flags) == flags; }
 // Whether any bit of `flags` is set in `value`.
 constexpr bool HasAnyFlag(LevelGameplayState value, LevelGameplayState flags) {
     return static_cast<int32_t>(value & flags) != 0;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "match3/model/field/Field.h"
-#include "match3/model/level/LevelEvents.h"
 #include "match3/model/hits/Reactions.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/ILevelScriptOrdered.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
@@ -66,15 +66,9 @@ platform::Routine React(std::shared_ptr<LevelGameplayTask> self) {
         auto run = reactor->Run();
         co_yield run;
         switch (reactor->LastResult()) {
-            case Reactor::Result::CompleteToContinue:
-                reactions->reactors.erase(reactions->reactors.begin());
-                break;
-            case Reactor::Result::CompleteToGravity:
-                reactions->reactors.erase(reactions->reactors.begin());
-                co_return;
-            case Reactor::Result::GravityToRepeate:
-                reactor->Reset();
-                co_return;
+            case Reactor::Result::CompleteToContinue: reactions->reactors.erase(reactions->reactors.begin()); break;
+            case Reactor::Result::CompleteToGravity: reactions->reactors.erase(reactions->reactors.begin()); co_return;
+            case Reactor::Result::GravityToRepeate: reactor->Reset(); co_return;
         }
     }
 }

@@ -34,8 +34,8 @@ HitContext::HitContext(const std::shared_ptr<LiveContext>& context, std::vector<
 
 HitContext::HitContext(const std::shared_ptr<LiveContext>& context, const std::shared_ptr<Slot>& slot,
                        HitReason reason_, std::shared_ptr<BombChipBase> driverBomb_)
-    : HitContext(context, {slot}, reason_, ItemColorInfo{ItemColor::KnownRandom, 0}, nullptr,
-                 std::move(driverBomb_), true, false, false, MixHitType::Null) {}
+    : HitContext(context, {slot}, reason_, ItemColorInfo{ItemColor::KnownRandom, 0}, nullptr, std::move(driverBomb_),
+                 true, false, false, MixHitType::Null) {}
 
 void HitContext::TriggerOnHit() {
     if (_calledOnHit) return;

@@ -8,10 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "match3/model/hits/HitReason.h"
 #include "match3/model/contents/ItemColorInfo.h"
-#include "match3/model/level/LevelEvent.h"
+#include "match3/model/hits/HitReason.h"
 #include "match3/model/hits/MixHitType.h"
+#include "match3/model/level/LevelEvent.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -23,13 +23,12 @@ class HitContext {
 public:
     using OnHit = LevelEvent<HitContext&>::Handlers;
 
-    HitContext(const std::shared_ptr<LiveContext>& context, std::vector<std::shared_ptr<Slot>> group,
-               HitReason reason, ItemColorInfo colorInfo, std::shared_ptr<void> driver,
-               std::shared_ptr<BombChipBase> driverBomb, bool trigger, bool isNodeBombAndBombMix,
-               bool isNodeBombAndJumpingBombMix, MixHitType mixHitType);
+    HitContext(const std::shared_ptr<LiveContext>& context, std::vector<std::shared_ptr<Slot>> group, HitReason reason,
+               ItemColorInfo colorInfo, std::shared_ptr<void> driver, std::shared_ptr<BombChipBase> driverBomb,
+               bool trigger, bool isNodeBombAndBombMix, bool isNodeBombAndJumpingBombMix, MixHitType mixHitType);
     // One slot, the default colour, no driver, raised at once, no combination.
-    HitContext(const std::shared_ptr<LiveContext>& context, const std::shared_ptr<Slot>& slot,
-               HitReason reason, std::shared_ptr<BombChipBase> driverBomb = nullptr);
+    HitContext(const std::shared_ptr<LiveContext>& context, const std::shared_ptr<Slot>& slot, HitReason reason,
+               std::shared_ptr<BombChipBase> driverBomb = nullptr);
     HitContext(const HitContext&) = delete;
     HitContext& operator=(const HitContext&) = delete;
 

@@ -44,8 +44,9 @@ FieldData Level::SaveData() const {
     const area board = Area();
     for (const auto& info : slots) {
         if (!board.Contains(info->coordinate)) continue;
-        const bool repeated = std::any_of(data.slotsData->begin(), data.slotsData->end(),
-                                          [&](const SlotInfoData& saved) { return saved.coordinates == info->coordinate; });
+        const bool repeated =
+            std::any_of(data.slotsData->begin(), data.slotsData->end(),
+                        [&](const SlotInfoData& saved) { return saved.coordinates == info->coordinate; });
         if (repeated) continue;
         data.slotsData->push_back(info->SaveData());
     }

@@ -12,8 +12,8 @@ struct LevelColorSettingsData {
     std::string colorPaletteData;
     bool operator==(const LevelColorSettingsData&) const = default;
     static const platform::JsonFields<LevelColorSettingsData>& jsonFields() {
-        static const auto table =
-            platform::JsonFields<LevelColorSettingsData>().field("colorPaletteData", &LevelColorSettingsData::colorPaletteData);
+        static const auto table = platform::JsonFields<LevelColorSettingsData>().field(
+            "colorPaletteData", &LevelColorSettingsData::colorPaletteData);
         return table;
     }
 };

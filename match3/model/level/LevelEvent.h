@@ -31,7 +31,6 @@ private:
     using List = std::vector<Entry>;
 
 public:
-
     // The handlers of an event as they were when taken; calling it raises them.
     class Handlers {
     public:

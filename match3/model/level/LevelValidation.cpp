@@ -80,8 +80,9 @@ void RecordChecker::CheckColours(const ScriptableLevel& level) {
     std::vector<int32_t> playable = settings.colorIDs;
     const auto entry = std::find_if(container_.scriptables.begin(), container_.scriptables.end(),
                                     [&](const auto& pair) { return pair.first == settings.colorPaletteData; });
-    const auto palette =
-        entry == container_.scriptables.end() ? nullptr : std::dynamic_pointer_cast<ItemColorPaletteData>(entry->second);
+    const auto palette = entry == container_.scriptables.end()
+                             ? nullptr
+                             : std::dynamic_pointer_cast<ItemColorPaletteData>(entry->second);
     if (palette) {
         const auto colours = static_cast<int32_t>(palette->Colors.size());
         for (const int32_t id : settings.colorIDs) {
@@ -125,7 +126,8 @@ void RecordChecker::CheckVariable(const ContentInfoVariableData& variable, const
         {ContentIDVariableData::VariableTypeID, &RecordChecker::CheckPayload<ContentIDVariableData>},
         {CoordinateVariableData::VariableTypeID, &RecordChecker::CheckPayload<CoordinateVariableData>},
         {CountVariableData::VariableTypeID, &RecordChecker::CheckPayload<CountVariableData>},
-        {EachSlotGravitationVariableData::VariableTypeID, &RecordChecker::CheckPayload<EachSlotGravitationVariableData>},
+        {EachSlotGravitationVariableData::VariableTypeID,
+         &RecordChecker::CheckPayload<EachSlotGravitationVariableData>},
         {ExtendedChipGeneratorCasesVariableData::VariableTypeID,
          &RecordChecker::CheckPayload<ExtendedChipGeneratorCasesVariableData>},
         {LayeredVariableData::VariableTypeID, &RecordChecker::CheckPayload<LayeredVariableData>},
@@ -135,9 +137,11 @@ void RecordChecker::CheckVariable(const ContentInfoVariableData& variable, const
         {Cover_CollectorVariableData::VariableTypeID, &RecordChecker::CheckPayload<Cover_CollectorVariableData>},
         {GroupIDVariableData::VariableTypeID, &RecordChecker::CheckPayload<GroupIDVariableData>},
         {OpenCloseVariableData::VariableTypeID, &RecordChecker::CheckPayload<OpenCloseVariableData>},
-        {ColoredVariableForCollectorData::VariableTypeID, &RecordChecker::CheckPayload<ColoredVariableForCollectorData>},
+        {ColoredVariableForCollectorData::VariableTypeID,
+         &RecordChecker::CheckPayload<ColoredVariableForCollectorData>},
         {CollectorVariableData::VariableTypeID, &RecordChecker::CheckPayload<CollectorVariableData>},
-        {Groupblock_ConveyorVariableData::VariableTypeID, &RecordChecker::CheckPayload<Groupblock_ConveyorVariableData>},
+        {Groupblock_ConveyorVariableData::VariableTypeID,
+         &RecordChecker::CheckPayload<Groupblock_ConveyorVariableData>},
         {Groupblock_DividedVariableData::VariableTypeID, &RecordChecker::CheckPayload<Groupblock_DividedVariableData>},
         {CustomBigSimpleBlockVariableData::VariableTypeID,
          &RecordChecker::CheckPayload<CustomBigSimpleBlockVariableData>},
@@ -160,7 +164,8 @@ void RecordChecker::CheckPayload(const ContentInfoVariableData& variable, const 
     if (!read) {
         return;
     }
-    CheckValues(record, [&](const std::string& why) { refuse(where, why); }, where);
+    CheckValues(
+        record, [&](const std::string& why) { refuse(where, why); }, where);
 }
 
 void RecordChecker::CheckValues(const CollectionSizeVariableData& record, const Refuse& refuse, const std::string&) {
@@ -248,8 +253,8 @@ void ValidateSlots(FieldData& field, size_t fieldIndex, LevelValidation& result)
             continue;
         }
         if (!taken.insert({c._x, c._y}).second) {
-            result.dropped.push_back(
-                fmt::format("field {0}: slot {1} is given twice; the later one is dropped", fieldIndex, CoordinateText(c)));
+            result.dropped.push_back(fmt::format("field {0}: slot {1} is given twice; the later one is dropped",
+                                                 fieldIndex, CoordinateText(c)));
             continue;
         }
         kept.push_back(std::move(slot));

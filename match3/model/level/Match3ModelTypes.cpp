@@ -1,7 +1,7 @@
 #include "match3/model/level/Match3ModelTypes.h"
 
-#include "match3/model/field/Gravitation.h"
 #include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/field/Gravitation.h"
 
 namespace ombrix::gameplay::match3 {
 

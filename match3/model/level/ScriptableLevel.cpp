@@ -38,9 +38,8 @@ template <class Level>
 auto* ScriptableLevel::MovesVariableOf(Level& level) {
     for (auto& extension : level.ExtensionsData) {
         if (extension.referenceID == "Movements") {
-            return extension.variablesData.empty()
-                       ? static_cast<decltype(&extension.variablesData.front())>(nullptr)
-                       : &extension.variablesData.front();
+            return extension.variablesData.empty() ? static_cast<decltype(&extension.variablesData.front())>(nullptr)
+                                                   : &extension.variablesData.front();
         }
     }
     return static_cast<decltype(&level.ExtensionsData.front().variablesData.front())>(nullptr);

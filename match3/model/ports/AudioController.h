@@ -14,7 +14,6 @@ public:
     virtual void PlayOneShot(const std::string& category, const std::string& sound) = 0;
 };
 
-
 // Keeps every sound asked for, in order, as "category/sound".
 class RecordingAudio final : public AudioController {
 public:
@@ -25,7 +24,8 @@ public:
     int Count(const std::string& sound) const {
         int count = 0;
         for (const auto& entry : played)
-            if (const auto slash = entry.find('/'); slash != std::string::npos && entry.compare(slash + 1, std::string::npos, sound) == 0)
+            if (const auto slash = entry.find('/');
+                slash != std::string::npos && entry.compare(slash + 1, std::string::npos, sound) == 0)
                 ++count;
         return count;
     }

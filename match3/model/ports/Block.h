@@ -3,9 +3,9 @@
 // hit alone, and a cell that holds one does not let contents fall through it.
 #include <typeindex>
 
-#include "match3/model/slots/BlockingType.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/slots/BlockingType.h"
 
 namespace ombrix::gameplay::match3 {
 

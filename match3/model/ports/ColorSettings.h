@@ -46,8 +46,8 @@ public:
     // The settings read other records (the palettes) through the board's container.
     virtual std::shared_ptr<PresetColorSettings> MakeColorSettings(platform::Instantiator& instantiator) = 0;
     // The random strategy of a board, from its grid and colour settings.
-    virtual std::shared_ptr<IChipColorStrategy> MakeRandomStrategy(const std::shared_ptr<Slots>& slots,
-                                                                   const std::shared_ptr<PresetColorSettings>& colors) = 0;
+    virtual std::shared_ptr<IChipColorStrategy> MakeRandomStrategy(
+        const std::shared_ptr<Slots>& slots, const std::shared_ptr<PresetColorSettings>& colors) = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

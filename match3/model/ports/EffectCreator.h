@@ -38,7 +38,6 @@ public:
                                          Callbacks callbacks) = 0;
 };
 
-
 // No effect body exists without a window; contents that emit one get none, as they do for an
 // empty template name.
 class NoEffects final : public EffectCreator {

@@ -14,7 +14,6 @@ public:
     virtual SpaceObject* Get(const std::string& bodyName) = 0;
 };
 
-
 // Without a window no body is made: every item goes without one.
 class NoBodyPools final : public LevelContentPools {
 public:

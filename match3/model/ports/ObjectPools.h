@@ -42,7 +42,6 @@ public:
                                                                const std::string& bodyName) = 0;
 };
 
-
 // Bodies are not made without a window, so there is nothing to pool.
 class NoObjectPools final : public LevelContentObjectPoolContainers {
 public:

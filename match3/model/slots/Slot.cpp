@@ -6,18 +6,18 @@
 
 #include "core/geometry/area.h"
 #include "match3/model/contents/BaseContentOrderAttribute.h"
-#include "match3/model/hits/HitContext.h"
-#include "match3/model/level/Level.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentFamilies.h"
-#include "match3/model/slots/SlotModule.h"
-#include "match3/model/slots/Slots.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/level/Level.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/SlotModifier.h"
-#include "match3/runtime/routines/CoroutineExtensions.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/routines/CoroutineExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
@@ -90,9 +90,7 @@ void Slot::InitializeContentMap() {
     for (const auto& type : baseContentTypeOrder()) content.insert_or_assign(type, {});
 }
 
-Slot::ContentList& Slot::GetContentList(const SlotContent& item) {
-    return content[item.GetContentBaseType()];
-}
+Slot::ContentList& Slot::GetContentList(const SlotContent& item) { return content[item.GetContentBaseType()]; }
 
 bool Slot::IsAvaliableForClick(int) { return enabled(); }
 

@@ -16,9 +16,9 @@
 
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
-#include "match3/model/slots/BlockingType.h"
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/contents/LevelContent.h"
+#include "match3/model/slots/BlockingType.h"
 #include "match3/runtime/touch/ICastable.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/geometry/int2.h"
-#include "match3/model/slots/BlockingType.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ItemColorInfo.h"
+#include "match3/model/slots/BlockingType.h"
 #include "match3/model/slots/SlotInfoData.h"
 #include "platform/base/InsertionMap.h"
 
@@ -90,7 +90,8 @@ public:
 
     template <class T>
     std::shared_ptr<ContentInfo> GetContent() const {
-        return GetContent([](const ContentInfo& info) { return dynamic_cast<const T*>(ReferenceOf(info).get()) != nullptr; });
+        return GetContent(
+            [](const ContentInfo& info) { return dynamic_cast<const T*>(ReferenceOf(info).get()) != nullptr; });
     }
     std::shared_ptr<ContentInfo> GetContent(const SlotContent& reference) const;
     std::shared_ptr<ContentInfo> GetContent(const Filter& filter) const;

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "match3/model/slots/BlockingType.h"
-#include "match3/model/contents/ContentInfoData.h"
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
+#include "match3/model/contents/ContentInfoData.h"
 #include "match3/model/level/Int2Json.h"
+#include "match3/model/slots/BlockingType.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "match3/model/field/Field.h"
-#include "match3/model/level/Level.h"
 #include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/level/Level.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotInfo.h"
 #include "platform/base/Log.h"

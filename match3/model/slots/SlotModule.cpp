@@ -88,8 +88,8 @@ void MultipleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& cent
     for (const int2& offset : shape->GetCoords()) {
         auto* covered = grid->all.tryGet(centre->coordinate + offset);
         if (covered == nullptr) continue;
-        const bool listed = std::any_of(slots.begin(), slots.end(),
-                                        [&](const auto& weak) { return weak.lock() == *covered; });
+        const bool listed =
+            std::any_of(slots.begin(), slots.end(), [&](const auto& weak) { return weak.lock() == *covered; });
         if (listed) continue;
         slots.push_back(*covered);
         (*covered)->LinkContent(self);

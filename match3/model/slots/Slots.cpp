@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/geometry/Side.h"
-#include "match3/model/slots/Slot.h"
 #include "match3/model/ports/SlotsBody.h"
+#include "match3/model/slots/Slot.h"
 #include "match3/runtime/mesh/BoundDetector.h"
 
 namespace ombrix::gameplay::match3 {

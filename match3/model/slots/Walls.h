@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/utilities/CodeLocker.h"
 #include "core/geometry/Side.h"
 #include "core/geometry/int2.h"
+#include "core/utilities/CodeLocker.h"
 #include "match3/model/gameplay/LevelExtension.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/model/slots/WallsVariable.h"

@@ -2,8 +2,8 @@
 // The walls of a board, by cell. Each wall edge is kept once: a Horizontal mark at a cell is the
 // wall on its left edge, a Vertical mark the wall on its bottom edge. Walls have no level-file
 // form yet, so saving or loading one is a programming error.
-#include "core/utilities/CodeLocker.h"
 #include "core/geometry/int2.h"
+#include "core/utilities/CodeLocker.h"
 #include "match3/model/contents/ContentInfoVariable.h"
 #include "match3/model/contents/IFieldSensitiveVariable.h"
 #include "platform/base/InsertionMap.h"

@@ -9,7 +9,6 @@ public:
     virtual void OnFirstInputReceived() = 0;
 };
 
-
 // Counts the player's first moves, which a window's input manager would act on.
 class RecordingInput final : public GameInputManager {
 public:

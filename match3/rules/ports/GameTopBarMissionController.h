@@ -23,7 +23,6 @@ public:
     virtual std::shared_ptr<MissionObjectUI> GetMissionObjectUI(const std::string& key) = 0;
 };
 
-
 // There is no top bar without a window: a goal counts its items and flies nothing.
 class NoTopBar final : public GameTopBarMissionController {
 public:

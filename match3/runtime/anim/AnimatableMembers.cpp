@@ -35,8 +35,9 @@ const AnimatableMembers* AnimatableMembers::OfValue(std::type_index type) {
                                           .Field("b", &Color32::b)
                                           .Field("a", &Color32::a));
         made.emplace(typeid(Vector2), AnimatableMembers("Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y));
-        made.emplace(typeid(Vector3),
-                     AnimatableMembers("Vector3").Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z));
+        made.emplace(
+            typeid(Vector3),
+            AnimatableMembers("Vector3").Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z));
         return made;
     }();
     const auto found = tables.find(type);

@@ -59,9 +59,10 @@ public:
     AnimatableMembers& Property(std::string name, V (C::*getter)() const, void (C::*setter)(V)) {
         MemberInfo& member = Add<V>(std::move(name), true);
         if (getter) member.get = [getter](const void* owner) { return MemberValue((Owner<C>(owner).*getter)()); };
-        if (setter) member.set = [setter](void* owner, const MemberValue& value) {
-            (const_cast<C&>(Owner<C>(owner)).*setter)(std::get<V>(value));
-        };
+        if (setter)
+            member.set = [setter](void* owner, const MemberValue& value) {
+                (const_cast<C&>(Owner<C>(owner)).*setter)(std::get<V>(value));
+            };
         return *this;
     }
     // Marks the member listed last as animated: its value is copied to (or taken from) the

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "match3/runtime/anim/IClipComponent.h"
 #include "match3/runtime/anim/ITimeSensitiveComponent.h"
+#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/routine/Routine.h"
 

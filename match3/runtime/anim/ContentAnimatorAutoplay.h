@@ -3,8 +3,8 @@
 // the designer chose.
 #include <string>
 
-#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "match3/runtime/anim/ContentAnimator.h"
+#include "match3/runtime/behaviours/BaseBehaviour.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -50,14 +50,18 @@ void LinearAnimator::start() {
     if (posX) posXoffset = own.localPosition().x;
     if (posY) posYoffset = own.localPosition().y;
     if (alpha) {
-        if (auto* sprite = spriteRenderer()) alphaOffset = sprite->color.a;
-        else if (graphic) alphaOffset = graphic->color().a;
+        if (auto* sprite = spriteRenderer())
+            alphaOffset = sprite->color.a;
+        else if (graphic)
+            alphaOffset = graphic->color().a;
     }
 }
 
 void LinearAnimator::update() {
-    if (localTime) _time += Delta(spaceTime, unscaledTime);
-    else _time = _timeOffset + Absolute(spaceTime, unscaledTime);
+    if (localTime)
+        _time += Delta(spaceTime, unscaledTime);
+    else
+        _time = _timeOffset + Absolute(spaceTime, unscaledTime);
     Apply(_time);
 }
 

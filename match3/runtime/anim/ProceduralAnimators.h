@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/ranges/FloatRange.h"
-#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "match3/runtime/anim/ITimeSensitiveComponent.h"
+#include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "platform/base/Vector.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Material.h"

@@ -100,7 +100,8 @@ Color GraphicUIColorRepaint::GetColor() {
 }
 
 void ParticlesColorRepaint::SetColor(const Color& color) {
-    if (auto* target = SetupComponent(*this, particleSystem)) target->startColor = platform::MinMaxGradient(TransformColor(color));
+    if (auto* target = SetupComponent(*this, particleSystem))
+        target->startColor = platform::MinMaxGradient(TransformColor(color));
 }
 
 Color ParticlesColorRepaint::GetColor() {

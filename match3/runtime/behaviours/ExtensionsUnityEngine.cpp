@@ -167,8 +167,8 @@ void ExtensionsUnityEngine::SetRelPosition(Transform* transform, Vector2 relativ
     const platform::RectTransform* parent = UnityUtils::rect(transform->parent());
     if (!parent) return;
     const Rect area = parent->rect();
-    transform->setLocalPosition({area.x + area.width * relative.x, area.y + area.height * relative.y,
-                                 transform->localPosition().z});
+    transform->setLocalPosition(
+        {area.x + area.width * relative.x, area.y + area.height * relative.y, transform->localPosition().z});
 }
 
 void ExtensionsUnityEngine::Maximize(platform::RectTransform* rect) {

@@ -18,7 +18,7 @@ namespace platform {
 class Animation;
 class Camera;
 class RectTransform;
-}
+}  // namespace platform
 
 namespace ombrix::gameplay::match3 {
 

@@ -23,8 +23,7 @@ public:
             if (!_instance) _instance = std::make_shared<T>();
             instance = _instance;
         }
-        if (!instance->isInitialized && brintel::utilities::Utils::IsMainThread() &&
-            platform::Application::isPlaying())
+        if (!instance->isInitialized && brintel::utilities::Utils::IsMainThread() && platform::Application::isPlaying())
             static_cast<SingletonObject&>(*instance).Initialize();
         return instance;
     }

@@ -12,8 +12,8 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/scene/Transform.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -43,9 +43,8 @@ Rect UnityUtils::MoveTowards(Rect a, Rect b, float delta) {
     const float sizeDistance = ExtensionsUnityEngine::FastMagnitude(targetSize - size);
     const Vector2 moved = UnityMath::MoveTowards(position, target, delta);
     // With no way to go the size cannot be paced by the position: it jumps to the target.
-    const Vector2 resized = distance > 0.0f
-                                ? UnityMath::MoveTowards(size, targetSize, delta * (sizeDistance / distance))
-                                : targetSize;
+    const Vector2 resized =
+        distance > 0.0f ? UnityMath::MoveTowards(size, targetSize, delta * (sizeDistance / distance)) : targetSize;
     return Rect(moved.x, moved.y, resized.x, resized.y);
 }
 

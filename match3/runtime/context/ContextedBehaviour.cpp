@@ -1,7 +1,7 @@
 #include "match3/runtime/context/ContextedBehaviour.h"
 
-#include "match3/runtime/ui/IUIRefresh.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/ui/IUIRefresh.h"
 #include "match3/runtime/ui/UIRefresh.h"
 
 namespace ombrix::gameplay::match3 {

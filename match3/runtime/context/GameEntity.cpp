@@ -1,9 +1,9 @@
 #include "match3/runtime/context/GameEntity.h"
 
-#include "match3/runtime/touch/ICastable.h"
-#include "match3/runtime/ui/IUIRefresh.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
+#include "match3/runtime/touch/ICastable.h"
+#include "match3/runtime/ui/IUIRefresh.h"
 #include "match3/runtime/ui/UIRefresh.h"
 
 namespace ombrix::gameplay::match3 {
@@ -39,9 +39,7 @@ void GameEntity::Kill() {
     isKilled_ = true;
 }
 
-bool GameEntity::EqualContent(const ILiveContexted* other) const {
-    return other == this && IsAlive();
-}
+bool GameEntity::EqualContent(const ILiveContexted* other) const { return other == this && IsAlive(); }
 
 void GameEntity::OnAddToSpace(Space& target) {
     // A clickable entity joins the space's clickables.

@@ -43,7 +43,9 @@ public:
     ~LiveContext();
 
     // A shared pointer that does not own: for items whose owner is elsewhere.
-    static Item Unowned(ILiveContexted& item) { return Item(&item, [](ILiveContexted*) {}); }
+    static Item Unowned(ILiveContexted& item) {
+        return Item(&item, [](ILiveContexted*) {});
+    }
 
     const std::string& Name() const { return name; }
 
@@ -142,9 +144,10 @@ public:
     template <class I>
     void CatchAll(std::function<void(const std::shared_ptr<I>&)> handler) {
         for (const auto& found : GetAll<I>()) handler(found);
-        onAdd.connect([handler](const Item& item) {
-                 if (auto typed = std::dynamic_pointer_cast<I>(item)) handler(typed);
-             })
+        onAdd
+            .connect([handler](const Item& item) {
+                if (auto typed = std::dynamic_pointer_cast<I>(item)) handler(typed);
+            })
             .release();
     }
 

@@ -33,13 +33,15 @@ void MeshBuilderBase::CheckAlive() const {
 
 int MeshBuilderBase::currentVertCount() const { return static_cast<int>(vertices.size()); }
 
-void MeshBuilderBase::AddVert(Vector2 position, Color32 color, Vector2 uv0, Vector2 uv1, Vector3 normal, Vector4 tangent) {
+void MeshBuilderBase::AddVert(Vector2 position, Color32 color, Vector2 uv0, Vector2 uv1, Vector3 normal,
+                              Vector4 tangent) {
     CheckAlive();
     vertices.push_back({0, position, color, uv0, uv1, normal, tangent});
 }
 
 void MeshBuilderBase::AddVert(Vector2 position, Color32 color) {
-    AddVert(position, color, Vector2::zero(), Vector2::zero(), Vector3(0.0f, 0.0f, -1.0f), Vector4(1.0f, 0.0f, 0.0f, -1.0f));
+    AddVert(position, color, Vector2::zero(), Vector2::zero(), Vector3(0.0f, 0.0f, -1.0f),
+            Vector4(1.0f, 0.0f, 0.0f, -1.0f));
 }
 
 void MeshBuilderBase::AddTriangle(int idx0, int idx1, int idx2, bool flip) {

@@ -3,9 +3,9 @@
 // it for a rebuild; its colour can be repainted.
 #include <vector>
 
+#include "match3/runtime/anim/Repaint.h"
 #include "match3/runtime/mesh/MeshOptimization.h"
 #include "match3/runtime/mesh/QLine.h"
-#include "match3/runtime/anim/Repaint.h"
 #include "match3/runtime/mesh/Shape2DBehaviour.h"
 
 namespace ombrix::gameplay::match3 {

@@ -9,12 +9,13 @@ void QSquircle2D::Power(float value) { Change(_Power, value); }
 void QSquircle2D::Details(int value) { Change(_Details, value); }
 
 const AnimatableMembers& QSquircle2D::Members() const {
-    static const AnimatableMembers table = AnimatableMembers("QSquircle2D")
-                                               .Field("color", &QSquircle2D::color)
-                                               .Field("_Power", &QSquircle2D::_Power)
-                                               .Property<QSquircle2D, float>("Power", &QSquircle2D::Power, &QSquircle2D::Power)
-                                               .Field("_Details", &QSquircle2D::_Details)
-                                               .Property<QSquircle2D, int>("Details", &QSquircle2D::Details, &QSquircle2D::Details);
+    static const AnimatableMembers table =
+        AnimatableMembers("QSquircle2D")
+            .Field("color", &QSquircle2D::color)
+            .Field("_Power", &QSquircle2D::_Power)
+            .Property<QSquircle2D, float>("Power", &QSquircle2D::Power, &QSquircle2D::Power)
+            .Field("_Details", &QSquircle2D::_Details)
+            .Property<QSquircle2D, int>("Details", &QSquircle2D::Details, &QSquircle2D::Details);
     return table;
 }
 

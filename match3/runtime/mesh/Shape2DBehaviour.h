@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "match3/runtime/behaviours/BaseBehaviour.h"
-#include "match3/runtime/mesh/MeshBuilder.h"
 #include "match3/runtime/behaviours/SortingLayerAndOrder.h"
+#include "match3/runtime/mesh/MeshBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "match3/runtime/routines/CoroutineExtensions.h"
-#include "core/utilities/DelayedAccess.h"
 #include "core/collections/ExtensionsIEnumerator.h"
+#include "core/utilities/DelayedAccess.h"
+#include "match3/runtime/routines/CoroutineExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
-#include "platform/scene/Application.h"
 #include "platform/routine/Waits.h"
+#include "platform/scene/Application.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -40,8 +40,7 @@ CoroutineCore::Routine::Routine(platform::Enumerator logic_, CoroutineOptions op
     : logic(std::move(logic_)), options(options_), loop(loop_) {}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
-                                                                       CoroutineOptions options,
-                                                                       Loop loop) {
+                                                                       CoroutineOptions options, Loop loop) {
     // Without a time slice the flattening runs the whole body, nested routines included, in
     // its first step.
     if (HasFlag(options, CoroutineOptions::Complete) && logic)
@@ -80,8 +79,7 @@ void CoroutineCore::Routine::step() {
         instruction = Create(current.routine, options, loop);
     } else if (current.operation) {
         auto operation = current.operation;
-        instruction = Create(platform::waitUntil([operation] { return operation->isDone(); }),
-                             options, loop);
+        instruction = Create(platform::waitUntil([operation] { return operation->isDone(); }), options, loop);
     }
 }
 
@@ -108,8 +106,8 @@ CoroutineCore::CoroutineCore() : token(std::make_shared<CoroutineCore*>(this)) {
 
 CoroutineCore::~CoroutineCore() = default;
 
-CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options,
-                                             Loop loop, int order) {
+CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options, Loop loop,
+                                             int order) {
     auto created = Routine::Create(std::move(routine), options, loop);
     created->order = order;
     if (inUpdate)

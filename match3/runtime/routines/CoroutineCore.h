@@ -25,8 +25,7 @@ public:
     public:
         // A routine of the body with the options and loop; with Complete the body is replaced
         // by its flattening, with Immediate the first step is taken here.
-        static std::shared_ptr<Routine> Create(platform::Enumerator logic, CoroutineOptions options,
-                                               Loop loop);
+        static std::shared_ptr<Routine> Create(platform::Enumerator logic, CoroutineOptions options, Loop loop);
 
         // One step of the body, or of the nested routine it waits on. A failure is logged and
         // ends the routine.

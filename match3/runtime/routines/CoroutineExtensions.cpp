@@ -62,29 +62,23 @@ void handOver(CoroutineCore& core, std::function<void()> work, std::shared_ptr<E
     });
 }
 
-platform::Routine signalWhenGone(platform::Enumerator routine, std::shared_ptr<EndSignal>) {
-    co_yield routine;
-}
+platform::Routine signalWhenGone(platform::Enumerator routine, std::shared_ptr<EndSignal>) { co_yield routine; }
 
 }  // namespace
 
 CoroutineCore::RoutinePtr CoroutineExtensions::Run(platform::Enumerator routine, CoroutineCore* core,
-                                                   CoroutineOptions options, CoroutineCore::Loop loop,
-                                                   int order) {
+                                                   CoroutineOptions options, CoroutineCore::Loop loop, int order) {
     return coreOr(core).Run(std::move(routine), options, loop, order);
 }
 
-void CoroutineExtensions::Stop(const platform::Enumerator& routine, CoroutineCore* core) {
-    coreOr(core).Stop(routine);
-}
+void CoroutineExtensions::Stop(const platform::Enumerator& routine, CoroutineCore* core) { coreOr(core).Stop(routine); }
 
 platform::Routine CoroutineExtensions::ContinueWith(platform::Enumerator routine, platform::Enumerator next) {
     co_yield routine;
     co_yield next;
 }
 
-platform::Routine CoroutineExtensions::ContinueWith(platform::Enumerator routine,
-                                                    std::function<void()> callback) {
+platform::Routine CoroutineExtensions::ContinueWith(platform::Enumerator routine, std::function<void()> callback) {
     co_yield routine;
     if (callback) callback();
 }
@@ -103,8 +97,8 @@ platform::Routine CoroutineExtensions::CoroutineConsistently(std::vector<platfor
 platform::Routine CoroutineExtensions::Parallel(std::vector<platform::Enumerator> routines) {
     std::vector<CoroutineCore::RoutinePtr> running;
     for (auto& routine : routines)
-        running.push_back(CoroutineCore::Routine::Create(std::move(routine), CoroutineOptions::Default,
-                                                         CoroutineCore::Loop::Update));
+        running.push_back(
+            CoroutineCore::Routine::Create(std::move(routine), CoroutineOptions::Default, CoroutineCore::Loop::Update));
     co_yield nullptr;
     while (!running.empty()) {
         std::erase_if(running, [](const auto& r) { return r->IsComplete(); });
@@ -125,8 +119,7 @@ void CoroutineExtensions::RunInMainThread(std::function<void()> callback, Corout
     if (wait) waitFor(flag);
 }
 
-void CoroutineExtensions::RunInMainThread(platform::Enumerator routine, CoroutineCore* core,
-                                          bool skipFrames) {
+void CoroutineExtensions::RunInMainThread(platform::Enumerator routine, CoroutineCore* core, bool skipFrames) {
     auto options = CoroutineOptions::Complete;
     if (skipFrames) options = options | CoroutineOptions::SkipFrames;
     auto& target = coreOr(core);
@@ -139,11 +132,12 @@ void CoroutineExtensions::RunInMainThread(platform::Enumerator routine, Coroutin
     const auto flag = signal->flag();
     // The signal travels with the started routine and is raised once that routine is gone,
     // however it ended. The work runs on `target` itself, so the pointer is alive then.
-    handOver(target,
-             [core = &target, routine = std::move(routine), options, signal = std::move(signal)] {
-                 core->Run(signalWhenGone(routine, signal), options);
-             },
-             nullptr);
+    handOver(
+        target,
+        [core = &target, routine = std::move(routine), options, signal = std::move(signal)] {
+            core->Run(signalWhenGone(routine, signal), options);
+        },
+        nullptr);
     waitFor(flag);
 }
 

@@ -13,8 +13,7 @@ struct CoroutineExtensions {
     // On the given scheduler, or on the global one when none is given.
     static CoroutineCore::RoutinePtr Run(platform::Enumerator routine, CoroutineCore* core = nullptr,
                                          CoroutineOptions options = CoroutineOptions::Default,
-                                         CoroutineCore::Loop loop = CoroutineCore::Loop::Update,
-                                         int order = 0);
+                                         CoroutineCore::Loop loop = CoroutineCore::Loop::Update, int order = 0);
     static void Stop(const platform::Enumerator& routine, CoroutineCore* core = nullptr);
 
     // The first routine to its end, then the second.
@@ -31,13 +30,11 @@ struct CoroutineExtensions {
     // On the main thread the callback runs at once. From another thread it is handed to the
     // main thread's queue and run at the start of the scheduler's next update; with `wait` the
     // calling thread blocks until it ran (or was dropped because the scheduler is gone).
-    static void RunInMainThread(std::function<void()> callback, CoroutineCore* core = nullptr,
-                                bool wait = false);
+    static void RunInMainThread(std::function<void()> callback, CoroutineCore* core = nullptr, bool wait = false);
     // Runs the routine to its end in one step (fast-forwarding its nested routines in 50 ms
     // slices with `skipFrames`). From another thread the routine is started through the main
     // thread's queue and the calling thread blocks until it ended.
-    static void RunInMainThread(platform::Enumerator routine, CoroutineCore* core = nullptr,
-                                bool skipFrames = false);
+    static void RunInMainThread(platform::Enumerator routine, CoroutineCore* core = nullptr, bool skipFrames = false);
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -22,8 +22,6 @@ constexpr CoroutineOptions operator|(CoroutineOptions a, CoroutineOptions b) {
 constexpr CoroutineOptions operator&(CoroutineOptions a, CoroutineOptions b) {
     return static_cast<CoroutineOptions>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
-constexpr bool HasFlag(CoroutineOptions value, CoroutineOptions flag) {
-    return (value & flag) == flag;
-}
+constexpr bool HasFlag(CoroutineOptions value, CoroutineOptions flag) { return (value & flag) == flag; }
 
 }  // namespace ombrix::gameplay::match3

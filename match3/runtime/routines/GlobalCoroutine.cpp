@@ -17,8 +17,8 @@ void GlobalCoroutine::Initialize() {
     hooks.clear();
     using platform::LoopPhase;
     hooks += loop->insertStep(LoopPhase::Update, [this] { core.Update(CoroutineCore::Loop::Update); });
-    hooks += loop->insertStep(LoopPhase::LateUpdate, [this] { core.Update(CoroutineCore::Loop::LateUpdate); },
-                              1'000'000);
+    hooks += loop->insertStep(
+        LoopPhase::LateUpdate, [this] { core.Update(CoroutineCore::Loop::LateUpdate); }, 1'000'000);
     hooks += loop->insertStep(LoopPhase::FixedUpdate, [this] { core.Update(CoroutineCore::Loop::FixedUpdate); });
     hookedLoop = loop->id();
     IsInitialized = true;

@@ -28,8 +28,7 @@ public:
 
     static CoroutineCore::RoutinePtr Run(platform::Enumerator routine,
                                          CoroutineOptions options = CoroutineOptions::Default,
-                                         CoroutineCore::Loop loop = CoroutineCore::Loop::Update,
-                                         int order = 0);
+                                         CoroutineCore::Loop loop = CoroutineCore::Loop::Update, int order = 0);
     static void Stop(const platform::Enumerator& routine);
     static CoroutineCore::RoutinePtr RunConsistently(std::vector<platform::Enumerator> routines);
     static CoroutineCore::RoutinePtr RunParallel(std::vector<platform::Enumerator> routines);

@@ -34,8 +34,8 @@ void RequirePoints(const std::vector<Vector2>& points) {
 }  // namespace
 
 std::vector<Vector2> PointSpaceGenerator::GeneratePoints(const std::vector<Vector2>& existed, int count, int relax,
-                                                         int inheriting, const FloatRange& distanceRange, QRandom* random,
-                                                         QRandom::Key key) {
+                                                         int inheriting, const FloatRange& distanceRange,
+                                                         QRandom* random, QRandom::Key key) {
     QRandom child = (random ? *random : QRandom::main()).NewRandom(key);
     std::vector<Point> points;
     if (!existed.empty()) {

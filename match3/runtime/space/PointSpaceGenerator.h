@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ranges/FloatRange.h"
 #include "core/random/QRandom.h"
+#include "core/ranges/FloatRange.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Vector.h"
 
@@ -27,8 +27,10 @@ struct PointSpaceGenerator {
                                                          brintel::utilities::QRandom* random = nullptr,
                                                          brintel::utilities::QRandom::Key key = std::nullopt);
     // An empty point set is an argument error.
-    static std::vector<platform::Vector2> PutIntoRect(const std::vector<platform::Vector2>& points, const platform::Rect& rect);
-    static std::vector<platform::Vector2> AlignToVector(const std::vector<platform::Vector2>& points, platform::Vector2 vector);
+    static std::vector<platform::Vector2> PutIntoRect(const std::vector<platform::Vector2>& points,
+                                                      const platform::Rect& rect);
+    static std::vector<platform::Vector2> AlignToVector(const std::vector<platform::Vector2>& points,
+                                                        platform::Vector2 vector);
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "core/utilities/Utils.h"
 #include "match3/runtime/context/RuntimeModule.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/ui/IUIRefresh.h"
 #include "match3/runtime/ui/UIRefresh.h"
 #include "platform/base/Mathf.h"
@@ -43,8 +43,7 @@ std::shared_ptr<Space> Space::Create(std::type_index type, platform::Instantiato
         throw std::runtime_error("Space creation is failed");
 
     if (!context) context = space->pendingContext_;
-    if (!context)
-        context = LiveContext::Create(space->ShortTypeName() + " (" + std::to_string(++indexer) + ")");
+    if (!context) context = LiveContext::Create(space->ShortTypeName() + " (" + std::to_string(++indexer) + ")");
     space->pendingContext_.reset();
     space->SetContext(context);
     space->random = brintel::utilities::QRandom();
@@ -55,7 +54,8 @@ std::shared_ptr<Space> Space::Create(std::type_index type, platform::Instantiato
         space->root = root.transform();
     }
     all_.push_back(space);
-    for (const auto loop : {CoroutineCore::Loop::Update, CoroutineCore::Loop::FixedUpdate, CoroutineCore::Loop::LateUpdate})
+    for (const auto loop :
+         {CoroutineCore::Loop::Update, CoroutineCore::Loop::FixedUpdate, CoroutineCore::Loop::LateUpdate})
         GlobalCoroutine::Run(SpaceUpdate(space, loop), CoroutineOptions::Default, loop, 0);
     space->Initialize();
     for (const auto& job : space->jobs)

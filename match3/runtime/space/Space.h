@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "core/random/QRandom.h"
-#include "match3/runtime/touch/Clickables.h"
-#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/context/GameEntity.h"
 #include "match3/runtime/context/ILiveContexted.h"
 #include "match3/runtime/context/Job.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/SpaceTime.h"
+#include "match3/runtime/touch/Clickables.h"
 #include "platform/base/Event.h"
 #include "platform/di/Instantiator.h"
 #include "platform/routine/Routine.h"
@@ -42,7 +42,8 @@ public:
     static std::shared_ptr<Space> Create(std::type_index type, platform::Instantiator& instantiator,
                                          std::shared_ptr<LiveContext> context = nullptr);
     template <class S>
-    static std::shared_ptr<S> Create(platform::Instantiator& instantiator, std::shared_ptr<LiveContext> context = nullptr) {
+    static std::shared_ptr<S> Create(platform::Instantiator& instantiator,
+                                     std::shared_ptr<LiveContext> context = nullptr) {
         return std::dynamic_pointer_cast<S>(Create(std::type_index(typeid(S)), instantiator, std::move(context)));
     }
     // Runs Showing on the global scheduler. Showing a type whose space exists only enables it.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "match3/runtime/context/GameEntity.h"
-#include "match3/runtime/util/SingleCallEvent.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "match3/runtime/util/SingleCallEvent.h"
 #include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {

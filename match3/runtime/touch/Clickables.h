@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "match3/runtime/behaviours/UnityUtils.h"
 #include "match3/runtime/touch/ICastable.h"
 #include "match3/runtime/touch/TouchStory.h"
-#include "match3/runtime/behaviours/UnityUtils.h"
 #include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {

@@ -48,9 +48,7 @@ TouchControl::TouchControl()
         isPress = [] { return Input::touchCount() > 0; };
         isMulitouch = [] { return Input::touchCount() > 1; };
         getPoint = [] { return Input::touchCount() > 0 ? Input::getTouch(0).position : Vector2::zero(); };
-        getDeltaPoint = [] {
-            return Input::touchCount() > 0 ? Input::getTouch(0).deltaPosition : Vector2::zero();
-        };
+        getDeltaPoint = [] { return Input::touchCount() > 0 ? Input::getTouch(0).deltaPosition : Vector2::zero(); };
     } else {
         isBegan = [] { return Input::getMouseButtonDown(0); };
         isEnded = [] { return Input::getMouseButtonUp(0); };
@@ -71,8 +69,7 @@ TouchControl::TouchControl()
 Vector2 TouchControl::ScreenToWorldPosition(Vector2 screen) const {
     if (!controlCamera) return screen;
     Vector2 world(controlCamera->ScreenToWorldPoint(platform::Vector3(screen.x, screen.y, 0.0f)));
-    if (const platform::Transform* parent = controlCamera->transform().parent())
-        world -= Vector2(parent->position());
+    if (const platform::Transform* parent = controlCamera->transform().parent()) world -= Vector2(parent->position());
     return world;
 }
 
@@ -177,9 +174,8 @@ void TouchControl::TouchReader() {
             touches.push_back(story);
             onTouchBegin.raise(story);
         } else {
-            const auto found = std::find_if(touches.begin(), touches.end(), [&](const auto& s) {
-                return s->fingerId == touch.fingerId;
-            });
+            const auto found = std::find_if(touches.begin(), touches.end(),
+                                            [&](const auto& s) { return s->fingerId == touch.fingerId; });
             if (found == touches.end()) continue;
             story = *found;
         }
@@ -201,8 +197,9 @@ void TouchControl::DesktopReader(const std::shared_ptr<IMonkeyControlProvider>& 
     const auto [isTouchStart, isTouchEnd, touchPosition] = monkey->Consume();
     // The position is copied into the reader: clang before 16 cannot capture a structured
     // binding in a lambda.
-    DesktopStep(isTouchStart, isTouchEnd, [position = Vector2(touchPosition.x, touchPosition.y)] { return position; },
-                [] { return false; });
+    DesktopStep(
+        isTouchStart, isTouchEnd, [position = Vector2(touchPosition.x, touchPosition.y)] { return position; },
+        [] { return false; });
 }
 
 void TouchControl::DesktopStep(bool down, bool up, const std::function<Vector2()>& pointer,

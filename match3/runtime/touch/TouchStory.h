@@ -27,9 +27,7 @@ public:
     std::optional<platform::Vector2> completeDeltaWorldPosition;
 
     bool IsComplete() const { return beginTime.has_value() && endTime.has_value(); }
-    float DeltaTime() const {
-        return IsComplete() ? *endTime - *beginTime : std::numeric_limits<float>::infinity();
-    }
+    float DeltaTime() const { return IsComplete() ? *endTime - *beginTime : std::numeric_limits<float>::infinity(); }
     // True only in the frame of the press.
     bool IsBegan(float gameTime) const { return beginTime.has_value() && *beginTime == gameTime; }
     bool IsChanged() const { return deltaScreenPosition.x != 0.0f || deltaScreenPosition.y != 0.0f; }

@@ -85,9 +85,7 @@ std::string RichTextString::Brackets(std::string_view text, Bracket bracket) {
     return std::string(text);
 }
 
-std::string RichTextString::PlusIfPossitive(int value) {
-    return (value >= 1 ? "+" : "") + std::to_string(value);
-}
+std::string RichTextString::PlusIfPossitive(int value) { return (value >= 1 ? "+" : "") + std::to_string(value); }
 
 std::string RichTextString::PlusIfPossitive(float value, std::string_view format) {
     return (value > 0.0f ? "+" : "") + Invariant(value, format);

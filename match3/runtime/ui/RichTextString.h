@@ -28,7 +28,8 @@ struct RichTextString {
     static std::string Underline(std::string_view text) { return Wrap("<u>", text, "</u>"); }
     static std::string Scale(std::string_view text, float scale);
     static std::string HyperLinkURL(std::string_view text, std::string_view address);
-    static std::string HyperLink(std::string_view text, const std::vector<std::pair<std::string, std::string>>& attributes);
+    static std::string HyperLink(std::string_view text,
+                                 const std::vector<std::pair<std::string, std::string>>& attributes);
     static std::string Add(std::string_view text, std::string_view addition, std::string_view separator);
     static std::string Brackets(std::string_view text, Bracket bracket);
     static std::string PlusIfPossitive(int value);

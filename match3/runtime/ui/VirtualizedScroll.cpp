@@ -37,8 +37,8 @@ platform::Routine Centring(platform::Ref<VirtualizedScroll> scroll, float target
             co_return;
         }
         if (t >= 1.0f) break;
-        scroll->position =
-            scroll->ClampPosition(Mathf::LerpUnclamped(start, target, EasingFunctions::Ease(t, EasingFunctions::Easing::InOutCubic)));
+        scroll->position = scroll->ClampPosition(
+            Mathf::LerpUnclamped(start, target, EasingFunctions::Ease(t, EasingFunctions::Easing::InOutCubic)));
         scroll->Build();
         co_yield nullptr;
     }
@@ -225,10 +225,22 @@ void VirtualizedScroll::Align(platform::RectTransform& target, const FloatRange&
     platform::Vector2 offsetMin;
     platform::Vector2 offsetMax;
     switch (orientation) {
-        case Orientation::LeftToRight: target.anchorMin = {0, 0}; target.anchorMax = {0, 1}; break;
-        case Orientation::RightToLeft: target.anchorMin = {1, 0}; target.anchorMax = {1, 1}; break;
-        case Orientation::BottomToTop: target.anchorMin = {0, 0}; target.anchorMax = {1, 0}; break;
-        case Orientation::TopToBottom: target.anchorMin = {0, 1}; target.anchorMax = {1, 1}; break;
+        case Orientation::LeftToRight:
+            target.anchorMin = {0, 0};
+            target.anchorMax = {0, 1};
+            break;
+        case Orientation::RightToLeft:
+            target.anchorMin = {1, 0};
+            target.anchorMax = {1, 1};
+            break;
+        case Orientation::BottomToTop:
+            target.anchorMin = {0, 0};
+            target.anchorMax = {1, 0};
+            break;
+        case Orientation::TopToBottom:
+            target.anchorMin = {0, 1};
+            target.anchorMax = {1, 1};
+            break;
     }
     if (Horizontal()) {
         offsetMin = {low, static_cast<float>(padding[3])};

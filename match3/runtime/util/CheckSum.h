@@ -15,8 +15,8 @@ struct CheckSum {
             if (!code) continue;
             const int64_t h = *code == 0 ? -1 : *code;
             // Products wrap in 64 bits; the division truncates and the remainder keeps the sign.
-            const auto x = static_cast<int64_t>(static_cast<uint64_t>(sum) * static_cast<uint64_t>(h) *
-                                                uint64_t{1103515245});
+            const auto x =
+                static_cast<int64_t>(static_cast<uint64_t>(sum) * static_cast<uint64_t>(h) * uint64_t{1103515245});
             sum = (12345 + x / 65536) % 32768;
         }
         return sum;

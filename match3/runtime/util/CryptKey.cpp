@@ -27,8 +27,8 @@ std::vector<uint8_t> ByteGenerator(const std::u16string& units) {
     bytes.reserve(generatedBytes);
     int64_t state = generatorSeed;
     for (size_t i = 0; i < generatedBytes; ++i) {
-        const int64_t factor =
-            i < units.size() ? wrappingMultiply(static_cast<int64_t>(units[i]), generatorMultiplier) : generatorMultiplier;
+        const int64_t factor = i < units.size() ? wrappingMultiply(static_cast<int64_t>(units[i]), generatorMultiplier)
+                                                : generatorMultiplier;
         state = wrappingMultiply(state, factor) / generatorDivisor + generatorAddend;
         state %= generatorModulus;
         bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(state) & 0xFF));

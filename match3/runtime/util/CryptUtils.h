@@ -21,8 +21,7 @@ public:
     static std::string Encrypt(std::string_view text);
     static std::string Encrypt(std::string_view text, const std::string& keyText);
     static std::string Encrypt(std::string_view text, const CryptKey& key);
-    static std::string Encrypt(std::string_view text, const std::vector<uint8_t>& key,
-                               const std::vector<uint8_t>& iv);
+    static std::string Encrypt(std::string_view text, const std::vector<uint8_t>& key, const std::vector<uint8_t>& iv);
 
     // None when the text does not decipher: empty, not Base64, a wrong key, bad padding, text
     // that is not UTF-8. A missing or badly sized key or IV is an argument error.

@@ -19,7 +19,9 @@ std::vector<bool> Bools(const NodeValues& values) {
 
 }  // namespace
 
-std::string Node::GetTitle() const { return brintel::extensions::ExtensionString::NameFormat(ClassName(), "", "Node", true); }
+std::string Node::GetTitle() const {
+    return brintel::extensions::ExtensionString::NameFormat(ClassName(), "", "Node", true);
+}
 
 Port* Node::GetPortByID(int id) {
     for (Port* port : CollectPorts()) {

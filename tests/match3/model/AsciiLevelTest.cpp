@@ -1,6 +1,4 @@
 // The shared ASCII board notation: every board test relies on its coordinates and contents.
-#include "tests/support/AsciiLevel.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/level/LevelValidation.h"
 #include "platform/content/ContentStore.h"
+#include "tests/support/AsciiLevel.h"
 
 using namespace ombrix::gameplay::match3;
 using velmora_test::AsciiField;
@@ -57,7 +56,8 @@ TEST(AsciiLevel, RowsAreDrawnTopDownAndCellsLeftToRight) {
 }
 
 TEST(AsciiLevel, LettersAndBracketsPlaceTheTablesContentsBottomToTop) {
-    const auto level = AsciiLevel({AsciiField{"[Gp] I ?"}}, {{'G', {Id("DefaultChipGenerator")}}, {'I', {Id("Ice"), Id("Box")}}});
+    const auto level =
+        AsciiLevel({AsciiField{"[Gp] I ?"}}, {{'G', {Id("DefaultChipGenerator")}}, {'I', {Id("Ice"), Id("Box")}}});
     const FieldData& field = level.FieldsData[0];
     EXPECT_EQ(field.size, int2(3, 1));
     const auto& stacked = SlotAt(field, 0, 0)->contentsInfoData;

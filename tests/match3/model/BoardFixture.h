@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "match3/model/field/Field.h"
 #include "match3/model/contents/LevelContent.h"
+#include "match3/model/field/Field.h"
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/Space.h"

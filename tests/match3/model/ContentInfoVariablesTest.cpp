@@ -104,8 +104,8 @@ TEST(ContentInfoVariables, FallbacksWhenTheTextHoldsNoRecord) {
         "EachSlotGravitationVariable"});
     ASSERT_EQ(gravitation.directions.size(), 2u);
     EXPECT_EQ(gravitation.directions[0].second, Side::Top);
-    gravitation.LoadData(ContentInfoVariableData{R"({"coordinates":[{"_x":1,"_y":1},{"_x":2,"_y":1}],"directions":[8]})",
-                                                 "EachSlotGravitationVariable"});
+    gravitation.LoadData(ContentInfoVariableData{
+        R"({"coordinates":[{"_x":1,"_y":1},{"_x":2,"_y":1}],"directions":[8]})", "EachSlotGravitationVariable"});
     ASSERT_EQ(gravitation.directions.size(), 1u);
     EXPECT_EQ(gravitation.directions[0].second, Side::Bottom);
 }
@@ -125,10 +125,10 @@ TEST(ContentInfoVariables, NewDataRecordsHoldTheirDefaults) {
 TEST(ContentInfo, AnUnregisteredVariableLeavesAnEmptyPlace) {
     for (const std::string missing : {"WallsVariable", "BigSimpleBlockVerticalVariable"}) {
         SCOPED_TRACE(missing);
-        ContentInfoData data{"Box",
-                             {ContentInfoVariableData{R"({"layerCount":2})", "LayeredVariable"},
-                              ContentInfoVariableData{"{}", missing},
-                              ContentInfoVariableData{R"({"groupID":1})", "GroupIDVariable"}}};
+        ContentInfoData data{
+            "Box",
+            {ContentInfoVariableData{R"({"layerCount":2})", "LayeredVariable"}, ContentInfoVariableData{"{}", missing},
+             ContentInfoVariableData{R"({"groupID":1})", "GroupIDVariable"}}};
         platform::LogCapture log;
         ContentInfo info;
         info.Construct(nullptr, std::make_shared<GameplayPrefabsContainer>());
@@ -137,9 +137,10 @@ TEST(ContentInfo, AnUnregisteredVariableLeavesAnEmptyPlace) {
         EXPECT_TRUE(info.Variables()[0]);
         EXPECT_FALSE(info.Variables()[1]);
         EXPECT_TRUE(info.Variables()[2]);
-        EXPECT_EQ(log.count(platform::LogLevel::Exception,
-                            "EXCEPTION! ContentInfo.LoadData: Could not find variable type with given id '" + missing + "'"),
-                  1u);
+        EXPECT_EQ(
+            log.count(platform::LogLevel::Exception,
+                      "EXCEPTION! ContentInfo.LoadData: Could not find variable type with given id '" + missing + "'"),
+            1u);
         // One report among the variables; the others are about the content id no container holds.
         EXPECT_EQ(log.countAny("ContentInfo.LoadData"), 1u);
         EXPECT_EQ(info.GetVariable<GroupIDContentInfo>()->GroupID, 1);

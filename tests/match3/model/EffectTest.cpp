@@ -39,8 +39,8 @@ TEST_F(EffectTest, AnEmittedEffectIsALevelContentOfTheBoardCarryingItsCallbacks)
     RecordingEffectCreator creator;
     EXPECT_EQ(creator.Emit(*field, "", {1, 1}, {}), nullptr);
     const ItemColorInfo red = ItemColorInfo::ByID(3);
-    const auto effect =
-        creator.Emit(*field, "LayerDown", {0.35f, 1.05f}, {std::make_shared<RepaintEffectLogicProvider::Callback>(red)});
+    const auto effect = creator.Emit(*field, "LayerDown", {0.35f, 1.05f},
+                                     {std::make_shared<RepaintEffectLogicProvider::Callback>(red)});
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->GetContentBaseType(), std::type_index(typeid(Effect)));
     EXPECT_EQ(effect->field.lock(), field);

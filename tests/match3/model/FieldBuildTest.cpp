@@ -9,29 +9,29 @@
 #include <vector>
 
 #include "CellFixture.h"
-#include "match3/model/gameplay/Controller.h"
-#include "match3/model/field/Field.h"
-#include "match3/model/field/Gravitation.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
-#include "match3/model/level/Level.h"
-#include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/model/gameplay/LevelGameplayShuffle.h"
+#include "match3/model/contents/SlotContentBody.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/Gravitation.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/Controller.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/gameplay/LevelGameplayShuffle.h"
+#include "match3/model/level/Level.h"
+#include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/IChipImpulse.h"
+#include "match3/model/ports/IFieldArea.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotInfo.h"
 #include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/model/ports/IChipImpulse.h"
-#include "match3/model/ports/ColorSettings.h"
-#include "match3/model/ports/IFieldArea.h"
-#include "match3/model/contents/SlotContentBody.h"
-#include "match3/model/ports/ObjectPools.h"
-#include "match3/model/ports/SlotsBody.h"
-#include "platform/scene/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
+#include "platform/scene/GameObject.h"
 #include "tests/support/AsciiLevel.h"
 
 namespace {
@@ -106,13 +106,16 @@ public:
     bool IsActiveAndEnabled() const override { return true; }
     platform::Rect WorldRect() const override { return {-5.0f, -10.0f, 10.0f, 20.0f}; }
     std::array<platform::Vector3, 4> WorldCorners() const override {
-        return {platform::Vector3(-5, -10), platform::Vector3(-5, 10), platform::Vector3(5, 10), platform::Vector3(5, -10)};
+        return {platform::Vector3(-5, -10), platform::Vector3(-5, 10), platform::Vector3(5, 10),
+                platform::Vector3(5, -10)};
     }
 };
 
 class NoPools : public LevelContentObjectPoolContainers {
 public:
-    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override { return nullptr; }
+    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string&, const std::string&) override {
+        return nullptr;
+    }
 };
 
 struct LevelBoards : ::testing::Test {

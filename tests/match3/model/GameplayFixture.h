@@ -8,8 +8,8 @@
 
 #include "CellFixture.h"
 #include "match3/model/gameplay/ExternalTask.h"
-#include "match3/model/level/LevelEvents.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/ILevelGoal.h"
 #include "match3/model/ports/ILevelLimitation.h"
 #include "match3/runtime/context/LiveContext.h"

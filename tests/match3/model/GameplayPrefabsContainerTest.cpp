@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <unistd.h>
 
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
@@ -45,9 +44,13 @@ TEST(GameplayPrefabsContainer, TryGetDataReportsEachFailure) {
     };
     for (const Case& c : {
              Case{"", "EXCEPTION! GameplayPrefabsContainer: TryGetData: contentId cannot be null or empty!"},
-             Case{"Rocket", "EXCEPTION! GameplayPrefabsContainer: TryGetData: Could not find scriptable data for given contentId: 'Rocket'"},
-             Case{"Chip", "EXCEPTION! GameplayPrefabsContainer: TryGetData: contentData is null for given contentId: 'Chip'"},
-             Case{"Hollow", "EXCEPTION! GameplayPrefabsContainer: TryGetData: contentData is null for given contentId: 'Hollow'"},
+             Case{"Rocket",
+                  "EXCEPTION! GameplayPrefabsContainer: TryGetData: Could not find scriptable data for given "
+                  "contentId: 'Rocket'"},
+             Case{"Chip",
+                  "EXCEPTION! GameplayPrefabsContainer: TryGetData: contentData is null for given contentId: 'Chip'"},
+             Case{"Hollow",
+                  "EXCEPTION! GameplayPrefabsContainer: TryGetData: contentData is null for given contentId: 'Hollow'"},
              Case{"NULL", nullptr},
          }) {
         SCOPED_TRACE(c.id);
@@ -80,8 +83,11 @@ TEST(GameplayPrefabsContainer, TryGetPrefabReportsEachFailure) {
     };
     for (const Case& c : {
              Case{"", "EXCEPTION! GameplayPrefabsContainer: TryGetPrefab: contentId cannot be null or empty!"},
-             Case{"Rocket", "EXCEPTION! GameplayPrefabsContainer: TryGetPrefab: Could not find prefab for given contentId: 'Rocket'"},
-             Case{"Hollow", "EXCEPTION! GameplayPrefabsContainer: TryGetPrefab: Prefab is null for given contentId: 'Hollow'"},
+             Case{"Rocket",
+                  "EXCEPTION! GameplayPrefabsContainer: TryGetPrefab: Could not find prefab for given contentId: "
+                  "'Rocket'"},
+             Case{"Hollow",
+                  "EXCEPTION! GameplayPrefabsContainer: TryGetPrefab: Prefab is null for given contentId: 'Hollow'"},
              Case{"NULL", nullptr},
          }) {
         SCOPED_TRACE(c.id);
@@ -153,8 +159,9 @@ TEST(GameplayPrefabsContainerLoader, AMemberOfTheWrongKindKeepsItsDefaultWithALi
     std::filesystem::create_directories(root);
     {
         std::ofstream file(root / "GameplayPrefabsContainer.json", std::ios::binary | std::ios::trunc);
-        file << R"({"scriptables":{"keyData":["MatchThreeGameplay"],"valueData":[)"
-                R"({"$type":"MatchThreeGameplayData","ID":"MatchThreeGameplay","HintDelay":"x","MaxConsecutiveHints":4}]}})";
+        file
+            << R"({"scriptables":{"keyData":["MatchThreeGameplay"],"valueData":[)"
+               R"({"$type":"MatchThreeGameplayData","ID":"MatchThreeGameplay","HintDelay":"x","MaxConsecutiveHints":4}]}})";
     }
     GameplayPrefabsContainerLoader loader(std::make_shared<platform::ContentStore>(std::vector{root}));
     platform::LogCapture log;

@@ -5,11 +5,11 @@
 
 #include "CellFixture.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
-#include "match3/model/field/Gravitation.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/LevelContentTypes.h"
-#include "match3/model/level/Match3ModelTypes.h"
 #include "match3/model/dataholders/LevelExtensionData.h"
+#include "match3/model/field/Gravitation.h"
+#include "match3/model/level/Match3ModelTypes.h"
 
 namespace velmora_test {
 
@@ -65,8 +65,8 @@ TEST(Gravitation, EachCellFallsOnlyToTheStraightSidesOfItsMask) {
     board.Fill();
     board.grid->Bake();
     auto gravitation = std::make_shared<Gravitation>();
-    gravitation->SetupVariable(Directions({{int2(1, 1), Side::Bottom | Side::Right},
-                                           {int2(0, 2), Side::Bottom | Side::TopRight | Side::BottomLeft}}));
+    gravitation->SetupVariable(Directions(
+        {{int2(1, 1), Side::Bottom | Side::Right}, {int2(0, 2), Side::Bottom | Side::TopRight | Side::BottomLeft}}));
     std::vector<std::shared_ptr<Gravitation>> told;
     auto connection = gravitation->OnSlotsGravityCalculated.connect(
         [&](const std::shared_ptr<Gravitation>& which) { told.push_back(which); });

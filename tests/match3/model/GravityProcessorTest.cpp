@@ -9,10 +9,10 @@
 #include "GameplayFixture.h"
 #include "match3/model/field/GravityProcessor.h"
 #include "match3/model/hits/Reactions.h"
+#include "match3/model/ports/ChipPhysic.h"
 #include "match3/model/ports/IChipFallLog.h"
 #include "match3/model/ports/IChipGeneratorController.h"
 #include "match3/model/ports/IChipMotion.h"
-#include "match3/model/ports/ChipPhysic.h"
 #include "platform/base/Clock.h"
 
 namespace velmora_test {
@@ -286,12 +286,16 @@ TEST_F(Gravity, TheDebugLogDescribesEveryShownChipInPartsOfTen) {
     const std::string type = ContentTypeFullName(typeid(FallingChip));
     const std::string first =
         "Gravity Status -> CurrentLockCount: 1\n"
-        "Chip Data(0) Coordinates: (0, 0)   |   Type: " + type + "   |   Color: Known_3   |   IsAlive: True   |   "
+        "Chip Data(0) Coordinates: (0, 0)   |   Type: " +
+        type +
+        "   |   Color: Known_3   |   IsAlive: True   |   "
         "SimulationAllowed:    |   IsStable: True   |   IsStableByVelocity: True   |   Velocity:    |   ToLand:    |   "
         "DeltaDistance:    |   LocalPosition: (0.00, 0.00)   |   LockPosition: False   |   LastFixTime:    |   "
         "LastInteractionTime: 1234   |   IsCentered: True   |   TestForLogCondition:    |   IsSimulating: False   |   "
         "SimulationProcess is null:    |   IsMovementSuspended: False   |   IsSwapping: False   |   "
-        "CurrentSlot: " + low->ToString() + "   |   CurrentSlot.IsAlive: True   |   CurrentSlot.Locked: False   |   "
+        "CurrentSlot: " +
+        low->ToString() +
+        "   |   CurrentSlot.IsAlive: True   |   CurrentSlot.Locked: False   |   "
         "CurrentSlot.FallingCount: 1   |   NextSlot:    |   NextSlot.IsAlive:    |   NextSlot.Locked:    |   "
         "NextSlot.FallingCount:    |   NextSlot.HasBlock: \n"
         "Part 1\n";
@@ -303,11 +307,16 @@ TEST_F(Gravity, TheDebugLogDescribesEveryShownChipInPartsOfTen) {
         "Chip Data(1) Coordinates: (0, 1)   |   Type: " + ContentTypeFullName(typeid(LoggedChip)) +
         "   |   Color: KnownRandom_0   |   IsAlive: True   |   SimulationAllowed: True   |   IsStable: True   |   "
         "IsStableByVelocity: True   |   Velocity: 2.5   |   ToLand: False   |   DeltaDistance: 0.125   |   "
-        "LocalPosition: (0.00, -0.13)   |   LockPosition: False   |   LastFixTime: 0.75   |   LastInteractionTime: 99   |   "
-        "IsCentered: True   |   TestForLogCondition: true   |   IsSimulating: False   |   SimulationProcess is null: False   |   "
-        "IsMovementSuspended: False   |   IsSwapping: True   |   CurrentSlot: " + high->ToString() +
+        "LocalPosition: (0.00, -0.13)   |   LockPosition: False   |   LastFixTime: 0.75   |   LastInteractionTime: 99  "
+        " |   "
+        "IsCentered: True   |   TestForLogCondition: true   |   IsSimulating: False   |   SimulationProcess is null: "
+        "False   |   "
+        "IsMovementSuspended: False   |   IsSwapping: True   |   CurrentSlot: " +
+        high->ToString() +
         "   |   CurrentSlot.IsAlive: True   |   CurrentSlot.Locked: True   |   CurrentSlot.FallingCount: 1   |   "
-        "NextSlot: " + low->ToString() + "   |   NextSlot.IsAlive: True   |   NextSlot.Locked: False   |   "
+        "NextSlot: " +
+        low->ToString() +
+        "   |   NextSlot.IsAlive: True   |   NextSlot.Locked: False   |   "
         "NextSlot.FallingCount: 1   |   NextSlot.HasBlock: False\n";
     EXPECT_EQ(second.substr(0, loggedLine.size()), loggedLine);
     EXPECT_NE(second.find("Chip Data(10) "), std::string::npos);

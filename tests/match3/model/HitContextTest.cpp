@@ -55,8 +55,8 @@ TEST(HitContext, AllHitSlotsAreTheStraightNeighboursOfTheGroup) {
     board.grid->Bake();
     auto centre = board.grid->all.at(int2(1, 1));
     auto corner = board.grid->all.at(int2(0, 0));
-    HitContext hit(nullptr, {centre, corner}, HitReason::BombExplosion, ItemColorInfo::None(), nullptr, nullptr,
-                   false, false, false, MixHitType::BombHit);
+    HitContext hit(nullptr, {centre, corner}, HitReason::BombExplosion, ItemColorInfo::None(), nullptr, nullptr, false,
+                   false, false, MixHitType::BombHit);
     // (1,2), (0,1), (2,1), (1,0) around the centre; (1,0) and (0,1) again around the corner.
     EXPECT_EQ(hit.allHitSlots.size(), 4u);
     EXPECT_EQ(hit.allHitSlots.count(board.grid->all.at(int2(1, 2)).get()), 1u);
@@ -78,11 +78,11 @@ TEST(IMultiHitWiths, ALayerTakesTheReasonsWhoseBitsItHolds) {
         HitReason reason;
         bool can;
     };
-    for (const Case c : {Case{0, HitReason::Matching, false}, Case{3, HitReason::Player, false},
-                         Case{1, HitReason::Matching, true}, Case{1, HitReason::BombExplosion, true},
-                         Case{1, HitReason::Reaction, true}, Case{1, HitReason::Player, false},
-                         Case{2, HitReason::Player, true}, Case{2, HitReason::Generator, false},
-                         Case{1, HitReason::Unknown, true}}) {
+    for (const Case c :
+         {Case{0, HitReason::Matching, false}, Case{3, HitReason::Player, false}, Case{1, HitReason::Matching, true},
+          Case{1, HitReason::BombExplosion, true}, Case{1, HitReason::Reaction, true},
+          Case{1, HitReason::Player, false}, Case{2, HitReason::Player, true}, Case{2, HitReason::Generator, false},
+          Case{1, HitReason::Unknown, true}}) {
         SCOPED_TRACE(std::to_string(c.layer) + " " + std::to_string(static_cast<int>(c.reason)));
         EXPECT_EQ(layers.CanHitLayer(c.layer, c.reason), c.can);
     }

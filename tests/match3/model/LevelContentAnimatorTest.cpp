@@ -1,5 +1,3 @@
-#include "match3/model/contents/LevelContentAnimator.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "match3/model/contents/LevelContentAnimator.h"
 #include "match3/runtime/anim/ContentSound.h"
 #include "platform/anim/AnimationClip.h"
 
@@ -29,7 +28,8 @@ struct AnimatorTest : ::testing::Test, BoardFixture {
         clips = &body.gameObject().addComponent<ContentAnimator>();
         sounds = &body.gameObject().addComponent<ContentSound>();
         for (const auto& [name, length] : named) {
-            clips->clips.push_back({name, false, std::make_shared<platform::AnimationClip>(name, length, WrapMode::Once)});
+            clips->clips.push_back(
+                {name, false, std::make_shared<platform::AnimationClip>(name, length, WrapMode::Once)});
             sounds->clips.push_back({name, "event:/" + name});
         }
         animators.push_back(clips);

@@ -1,5 +1,3 @@
-#include "match3/model/contents/LevelContentStorage.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "BoardFixture.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
@@ -38,7 +37,8 @@ struct Registered {
 };
 const Registered registered;
 
-std::shared_ptr<dh::LevelContentData> ChipRecord(const std::string& id, const std::string& body, const std::string& shortName = "") {
+std::shared_ptr<dh::LevelContentData> ChipRecord(const std::string& id, const std::string& body,
+                                                 const std::string& shortName = "") {
     auto record = std::make_shared<dh::SimpleChipData>();
     record->ID = id;
     record->BodyPrefabName = body;

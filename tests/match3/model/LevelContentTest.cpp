@@ -1,5 +1,3 @@
-#include "match3/model/contents/LevelContent.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,11 +8,12 @@
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContent.h"
 #include "match3/model/contents/LevelContentAnimator.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/hits/Reaction.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/model/hits/Reaction.h"
+#include "match3/model/level/LevelEvents.h"
 #include "platform/base/Log.h"
 
 using namespace velmora_test;
@@ -173,7 +172,8 @@ TEST_F(LevelContentTest, ApplyDesignHandsEveryPlaceOfThePlacementOverInOrder) {
     info.Construct(nullptr, std::make_shared<GameplayPrefabsContainer>());
     ContentInfoData record;
     record.referenceID = "Chip";
-    record.variablesData = {{R"({"count":4})", "CountVariable"}, {"{}", "NoSuchKind"}, {R"({"count":3})", "LayeredVariable"}};
+    record.variablesData = {
+        {R"({"count":4})", "CountVariable"}, {"{}", "NoSuchKind"}, {R"({"count":3})", "LayeredVariable"}};
     info.LoadData(record);
     ChipLikeContent content;
     content.ApplyDesign(info);

@@ -1,11 +1,11 @@
-#include "match3/model/level/LevelEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "match3/model/level/LevelEvents.h"
 
 using namespace ombrix::gameplay::match3;
 

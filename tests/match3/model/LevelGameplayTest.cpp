@@ -249,35 +249,40 @@ struct Waits : ::testing::Test, GameplayBoard {
 TEST_F(Waits, UntimedWaitsTestBeforeTheFirstFrame) {
     gameplay->SetState(State::Playing, true);
     EXPECT_EQ(FramesOf(gameplay->WhileState(State::Playing, false), *this, nullptr), 0);
-    EXPECT_EQ(FramesOf(gameplay->WaitStable(), *this, [this](int frame) {
-                  if (frame == 2) gameplay->SetState(State::Stable, true);
-              }),
+    EXPECT_EQ(FramesOf(gameplay->WaitStable(), *this,
+                       [this](int frame) {
+                           if (frame == 2) gameplay->SetState(State::Stable, true);
+                       }),
               3);
 }
 
 TEST_F(Waits, TimedWaitWithNoDurationEndsOneFrameAfterTheConditionFails) {
     gameplay->SetState(State::Stable, true);
-    EXPECT_EQ(FramesOf(gameplay->WhileState(State::Stable, true, 0.0f), *this, [this](int frame) {
-                  if (frame == 1) gameplay->SetState(State::GravityStable, false);
-              }),
+    EXPECT_EQ(FramesOf(gameplay->WhileState(State::Stable, true, 0.0f), *this,
+                       [this](int frame) {
+                           if (frame == 1) gameplay->SetState(State::GravityStable, false);
+                       }),
               3);
 }
 
 TEST_F(Waits, CancellationEndsAStableWaitOneFrameAfterItHolds) {
     gameplay->SetState(State::Stable, true);
     bool refuse = false;
-    EXPECT_EQ(FramesOf(gameplay->WhileStateWithCancellation(State::Stable, true, [&] { return refuse; }, 0.0f), *this,
-                       [&](int frame) { refuse = frame >= 3; }),
+    EXPECT_EQ(FramesOf(gameplay->WhileStateWithCancellation(
+                           State::Stable, true, [&] { return refuse; }, 0.0f),
+                       *this, [&](int frame) { refuse = frame >= 3; }),
               5);
-    EXPECT_EQ(FramesOf(gameplay->WhileStateForDurationWithCancellation(State::Stable, true, [] { return true; }, 9.0f),
+    EXPECT_EQ(FramesOf(gameplay->WhileStateForDurationWithCancellation(
+                           State::Stable, true, [] { return true; }, 9.0f),
                        *this, nullptr),
               0);
 }
 
 TEST_F(Waits, BoardStableWaitsForGravityAndAllowsMatching) {
-    EXPECT_EQ(FramesOf(gameplay->WaitUntilBoardStable(), *this, [this](int frame) {
-                  if (frame == 1) gameplay->SetState(State::GravityStable, true);
-              }),
+    EXPECT_EQ(FramesOf(gameplay->WaitUntilBoardStable(), *this,
+                       [this](int frame) {
+                           if (frame == 1) gameplay->SetState(State::GravityStable, true);
+                       }),
               2);
     EXPECT_TRUE(Has(State::MatchingAllowed));
 }
@@ -291,15 +296,18 @@ TEST_F(Waits, ASettledBoardIsStableWithNothingDyingForMoreThanAMatchingGap) {
 
     auto dying = std::make_unique<LevelGameplay::DestroyingHold>(gameplay);
     EXPECT_FALSE(gameplay->IsSettled());
-    EXPECT_EQ(FramesOf(gameplay->WaitSettled(), *this, [&](int frame) {
-                  if (frame == 3) dying.reset();
-              }),
+    EXPECT_EQ(FramesOf(gameplay->WaitSettled(), *this,
+                       [&](int frame) {
+                           if (frame == 3) dying.reset();
+                       }),
               3 + calm);
     EXPECT_EQ(gameplay->DestroyingContents(), 0);
 
-    EXPECT_EQ(FramesOf(gameplay->WaitSettled(), *this, [&](int frame) {
-                  gameplay->SetState(State::Matching, frame == 4);  // a pass in the middle starts the count again
-              }),
+    EXPECT_EQ(FramesOf(gameplay->WaitSettled(), *this,
+                       [&](int frame) {
+                           gameplay->SetState(State::Matching,
+                                              frame == 4);  // a pass in the middle starts the count again
+                       }),
               5 + calm);
 }
 

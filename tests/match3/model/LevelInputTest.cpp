@@ -4,12 +4,11 @@
 
 #include <fstream>
 #include <functional>
-
 #include <unistd.h>
 
+#include "LevelRecordFixture.h"
 #include "match3/model/level/LevelValidation.h"
 #include "platform/base/Log.h"
-#include "LevelRecordFixture.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {
@@ -28,7 +27,9 @@ Json Variable(const char* typeID, const char* payload) {
     return Json{{"additionalData", payload}, {"variableTypeID", typeID}};
 }
 
-Json& ChipVariables(Json& level) { return level["FieldsData"][0]["slotsData"][0]["contentsInfoData"][0]["variablesData"]; }
+Json& ChipVariables(Json& level) {
+    return level["FieldsData"][0]["slotsData"][0]["contentsInfoData"][0]["variablesData"];
+}
 Json& MovesPayload(Json& level) { return level["ExtensionsData"][1]["variablesData"][0]["additionalData"]; }
 Json& GoalVariables(Json& level) { return level["ExtensionsData"][0]["variablesData"]; }
 Json& GravityVariables(Json& level) { return level["FieldsData"][0]["extensionsData"][0]["variablesData"]; }
@@ -56,23 +57,29 @@ TEST(LevelInput, RefusesWhatCannotBePlayedAsWritten) {
          "field 0 slot (0, 0): blockingType 99 is neither Obstacle (0) nor Hole (1)"},
         {"colour kind",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":77,"colorID":0}})"));
+             ChipVariables(l).push_back(
+                 Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":77,"colorID":0}})"));
          },
          "field 0 slot (0, 0) content 0 'Chip' ColoredVariable: colorType 77 is no colour kind (None -1, "
          "KnownRandom 0, Known 1, Universal 2)"},
         {"colour the level does not play",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":1,"colorID":3}})"));
+             ChipVariables(l).push_back(
+                 Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":1,"colorID":3}})"));
          },
          "field 0 slot (0, 0) content 0 'Chip' ColoredVariable: colorID 3 is not one of the level's colours [0, 2, 4]"},
         {"collector colour beyond the palette",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable("ColoredVariableForCollector",
-                                                 R"({"itemColorInfoData":{"colorType":1,"colorID":6},"CollectorID":1})"));
+             ChipVariables(l).push_back(
+                 Variable("ColoredVariableForCollector",
+                          R"({"itemColorInfoData":{"colorType":1,"colorID":6},"CollectorID":1})"));
          },
          "field 0 slot (0, 0) content 0 'Chip' ColoredVariableForCollector: colorID 6 is not one of the level's "
          "colours [0, 2, 4]"},
-        {"level colour beyond the palette", [](Json& l) { l["PresetColorSettingsData"]["colorIDs"] = {0, 2, 6}; },
+        {"level colour beyond the palette",
+         [](Json& l) {
+             l["PresetColorSettingsData"]["colorIDs"] = {0, 2, 6};
+         },
          "PresetColorSettingsData.colorIDs: colour id 6 lies outside the palette 'CandyColors' of 6 colours"},
         {"gravity direction",
          [](Json& l) {
@@ -83,16 +90,16 @@ TEST(LevelInput, RefusesWhatCannotBePlayedAsWritten) {
          "Right (1), Left (2), Top (4) and Bottom (8)"},
         {"generator weight",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable("ExtendedChipGeneratorCasesVariable",
-                                                 R"({"value":[{"weight":2},{"weight":-0.5}]})"));
+             ChipVariables(l).push_back(
+                 Variable("ExtendedChipGeneratorCasesVariable", R"({"value":[{"weight":2},{"weight":-0.5}]})"));
          },
          "field 0 slot (0, 0) content 0 'Chip' ExtendedChipGeneratorCasesVariable: value[1].weight -0.5 is below 0"},
         {"a generator case's own colour",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable(
-                 "ExtendedChipGeneratorCasesVariable",
-                 R"({"value":[{"weight":1,"info":{"referenceID":"Chip","variablesData":[{"additionalData":)"
-                 R"("{\"itemColorInfoData\":{\"colorType\":5}}","variableTypeID":"ColoredVariable"}]}}]})"));
+             ChipVariables(l).push_back(
+                 Variable("ExtendedChipGeneratorCasesVariable",
+                          R"({"value":[{"weight":1,"info":{"referenceID":"Chip","variablesData":[{"additionalData":)"
+                          R"("{\"itemColorInfoData\":{\"colorType\":5}}","variableTypeID":"ColoredVariable"}]}}]})"));
          },
          "field 0 slot (0, 0) content 0 'Chip' ExtendedChipGeneratorCasesVariable case 0 'Chip' ColoredVariable: "
          "colorType 5 is no colour kind (None -1, KnownRandom 0, Known 1, Universal 2)"},
@@ -124,26 +131,35 @@ TEST(LevelInput, LoadsTheValuesNextToEachBound) {
     const std::vector<std::pair<const char*, std::function<void(Json&)>>> cases{
         {"known colour of the level",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":1,"colorID":4}})"));
+             ChipVariables(l).push_back(
+                 Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":1,"colorID":4}})"));
          }},
         {"colour kinds at both ends",
          [](Json& l) {
-             ChipVariables(l).push_back(Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":-1,"colorID":9}})"));
+             ChipVariables(l).push_back(
+                 Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":-1,"colorID":9}})"));
              ChipVariables(l).push_back(Variable("ColoredVariable", R"({"itemColorInfoData":{"colorType":2}})"));
          }},
         {"every straight side and none",
          [](Json& l) {
-             GravityVariables(l).push_back(Variable("EachSlotGravitationVariable",
-                                                    R"({"coordinates":[{"_x":0,"_y":0},{"_x":1,"_y":1}],"directions":[15,0]})"));
+             GravityVariables(l).push_back(
+                 Variable("EachSlotGravitationVariable",
+                          R"({"coordinates":[{"_x":0,"_y":0},{"_x":1,"_y":1}],"directions":[15,0]})"));
          }},
-        {"a case never drawn", [](Json& l) {
-             ChipVariables(l).push_back(Variable("ExtendedChipGeneratorCasesVariable", R"({"value":[{"weight":0},{}]})"));
+        {"a case never drawn",
+         [](Json& l) {
+             ChipVariables(l).push_back(
+                 Variable("ExtendedChipGeneratorCasesVariable", R"({"value":[{"weight":0},{}]})"));
          }},
-        {"a goal of one, and a goal of all", [](Json& l) {
+        {"a goal of one, and a goal of all",
+         [](Json& l) {
              GoalVariables(l).push_back(Variable("CollectionSizeVariable", R"({"count":1})"));
              GoalVariables(l).push_back(Variable("CollectionSizeVariable", R"({"count":0,"all":true})"));
          }},
-        {"the last colour of the palette", [](Json& l) { l["PresetColorSettingsData"]["colorIDs"] = {0, 5}; }},
+        {"the last colour of the palette",
+         [](Json& l) {
+             l["PresetColorSettingsData"]["colorIDs"] = {0, 5};
+         }},
         {"a move count written as a whole float", [](Json& l) { MovesPayload(l) = R"({"count":20.0})"; }},
     };
     const auto container = ContainerWithPalette();

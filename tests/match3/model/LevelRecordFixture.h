@@ -31,7 +31,8 @@ inline GameplayPrefabsContainer LevelRecordContainer() {
     auto palette = std::make_shared<dataholders::ItemColorPaletteData>();
     palette->ID = "CandyColors";
     palette->Colors.resize(fixturePaletteColours);
-    container.scriptables = {{"MatchThreeGameplay", gameplay}, {"RealisticChipPhysic", physics}, {"CandyColors", palette}};
+    container.scriptables = {
+        {"MatchThreeGameplay", gameplay}, {"RealisticChipPhysic", physics}, {"CandyColors", palette}};
     return container;
 }
 

@@ -74,7 +74,9 @@ TEST_F(Verdicts, NoPossibleMovesEndsTheLevelThroughTheFailedFlag) {
     EXPECT_EQ(log, (Strings{"no moves", "end"}));
     EXPECT_TRUE(Has(State::LevelFailed));
     EXPECT_FALSE(Has(State::NoPossibleMoves));
-    EXPECT_EQ(capture.count(platform::LogLevel::Info, "Level #12 (L12) is in deadlock because of no possible moves with reason: Stuck"), 1u);
+    EXPECT_EQ(capture.count(platform::LogLevel::Info,
+                            "Level #12 (L12) is in deadlock because of no possible moves with reason: Stuck"),
+              1u);
 }
 
 TEST_F(Verdicts, AnOutsideTaskDisposedEarlyLetsTheVerdictThrough) {

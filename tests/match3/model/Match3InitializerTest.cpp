@@ -57,7 +57,8 @@ TEST(LevelContentStorage, TheSharedStorageCanBeReplacedAndReset) {
     EXPECT_EQ(LevelContent::storage().items().size(), 0u);
     LevelContent::ResetStorage();
     EXPECT_NE(&LevelContent::storage(), empty.get());
-    EXPECT_NE(LevelContent::storage().items().tryGet("Chip"), nullptr) << "a reset storage loads the shipped records again";
+    EXPECT_NE(LevelContent::storage().items().tryGet("Chip"), nullptr)
+        << "a reset storage loads the shipped records again";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "match3/model/field/ProcessLocker.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
+#include "match3/model/field/ProcessLocker.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 
 using ombrix::gameplay::match3::CoroutineCore;

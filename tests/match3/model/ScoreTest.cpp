@@ -1,6 +1,6 @@
-#include "match3/model/level/Score.h"
-
 #include <gtest/gtest.h>
+
+#include "match3/model/level/Score.h"
 
 using ombrix::gameplay::match3::LevelStars;
 using ombrix::gameplay::match3::Score;
@@ -21,10 +21,10 @@ TEST(Score, StarsFollowTheThresholds) {
         int count;
         bool first, second, third;
     };
-    for (const Case& c : {Case{0, 0, false, false, false}, Case{99, 0, false, false, false},
-                          Case{100, 1, true, false, false}, Case{199, 1, true, false, false},
-                          Case{200, 2, true, true, false}, Case{300, 3, true, true, true},
-                          Case{1000, 3, true, true, true}}) {
+    for (const Case& c :
+         {Case{0, 0, false, false, false}, Case{99, 0, false, false, false}, Case{100, 1, true, false, false},
+          Case{199, 1, true, false, false}, Case{200, 2, true, true, false}, Case{300, 3, true, true, true},
+          Case{1000, 3, true, true, true}}) {
         Score score(LevelStars{100, 200, 300});
         score.AddScore(c.points);
         EXPECT_EQ(score.StarCount(), c.count) << c.points;

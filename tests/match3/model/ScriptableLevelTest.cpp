@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "match3/model/level/LevelValidation.h"
-#include "platform/base/Log.h"
 #include "LevelRecordFixture.h"
+#include "match3/model/level/LevelValidation.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
@@ -145,8 +144,8 @@ TEST(LevelValidation, KeepsTheSlotsOnTheBoardAndDropsEachOneOff) {
         platform::LogCapture log;
         ValidateLevel(level, SmallContainer());
         EXPECT_EQ(level.FieldsData[1].slotsData->size(), c.kept ? 1u : 0u);
-        EXPECT_EQ(log.count(platform::LogLevel::Warning, "field 1: slot " + CoordinateText(c.coordinate) +
-                                                             " lies outside the 3x1 board"),
+        EXPECT_EQ(log.count(platform::LogLevel::Warning,
+                            "field 1: slot " + CoordinateText(c.coordinate) + " lies outside the 3x1 board"),
                   c.kept ? 0u : 1u);
     }
 }
@@ -167,7 +166,8 @@ TEST(LevelValidation, RefusesWhatCannotBePlayed) {
          "field 0: gameplay record 'Elsewhere' is missing"},
         {"physics named as gameplay", [](ScriptableLevel& l) { l.FieldsData[1].gameplay = "RealisticChipPhysic"; },
          "field 1: gameplay record 'RealisticChipPhysic' is missing"},
-        {"no physics", [](ScriptableLevel& l) { l.FieldsData[1].physics.clear(); }, "field 1: no physics record is named"},
+        {"no physics", [](ScriptableLevel& l) { l.FieldsData[1].physics.clear(); },
+         "field 1: no physics record is named"},
         {"missing physics", [](ScriptableLevel& l) { l.FieldsData[1].physics = "Elsewhere"; },
          "field 1: physics record 'Elsewhere' is missing"},
         {"gameplay named as physics", [](ScriptableLevel& l) { l.FieldsData[0].physics = "MatchThreeGameplay"; },

@@ -10,8 +10,8 @@
 #include "GameplayFixture.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/gameplay/LevelGameplayShuffle.h"
-#include "match3/model/slots/SlotModule.h"
 #include "match3/model/ports/BombChipBase.h"
+#include "match3/model/slots/SlotModule.h"
 #include "platform/base/Log.h"
 #include "tests/support/AsciiLevel.h"
 
@@ -58,8 +58,7 @@ public:
 // piece and 'S' a chip the shuffle must leave alone. Cells are made in coordinate order.
 struct ShuffleBoard : CellBoard {
     explicit ShuffleBoard(const std::string& drawing, int64_t gameplaySeed = 5) {
-        const FieldData data =
-            AsciiFieldData(AsciiField{drawing}, {{'B', {Id("Bomb")}}, {'S', {Id("Stone")}}});
+        const FieldData data = AsciiFieldData(AsciiField{drawing}, {{'B', {Id("Bomb")}}, {'S', {Id("Stone")}}});
         level->size = data.size;
         field->RemoveContent(*grid);
         field->fieldContext->RemoveArgument(grid);
@@ -141,12 +140,16 @@ TEST(Shuffle, TheMostFrequentColourLaysThreeOrAtMostFourChipsOfTheReadyMatch) {
             r r r g b
             b y p o g
         )",
-         3, {int2(0, 1), int2(1, 1), int2(2, 1)}, int2(0, 0)},
+         3,
+         {int2(0, 1), int2(1, 1), int2(2, 1)},
+         int2(0, 0)},
         {R"(
             r r r r r r r
             g b y g b y g
         )",
-         4, {int2(0, 1), int2(1, 1), int2(2, 1), int2(3, 1)}, int2(0, 0)},
+         4,
+         {int2(0, 1), int2(1, 1), int2(2, 1), int2(3, 1)},
+         int2(0, 0)},
     };
     for (const TopColourCase& c : cases) {
         ShuffleBoard board(c.drawing);
@@ -214,7 +217,8 @@ TEST(Shuffle, EveryRefusalNamesItsReasonAndMovesNoChip) {
     };
     for (const RefusalCase& c : cases) {
         ShuffleBoard board(c.drawing);
-        if (c.patternFits) board.gameplay->pattern = [&](const auto&, int32_t count) { return BottomRow(board, count); };
+        if (c.patternFits)
+            board.gameplay->pattern = [&](const auto&, int32_t count) { return BottomRow(board, count); };
         const int owner = 0;
         if (c.locked) board.gameplay->shuffleLockers.push_back(&owner);
         const auto before = board.Arrangement();
@@ -247,8 +251,12 @@ TEST(Shuffle, ThePatternSearchTriesEveryCellOnceBeforeGivingUp) {
 // remaining chips then do not fit the remaining cells. That is found before the pattern moves.
 TEST(Shuffle, APatternThatLeavesCellsAndChipsUnequalIsRefusedBeforeAnyChipMoves) {
     const std::vector<std::function<Pattern(const ShuffleBoard&)>> patterns{
-        [](const ShuffleBoard& board) { return Pattern{{board.At(0, 0), board.At(1, 0), board.At(2, 0)}, board.At(4, 0)}; },
-        [](const ShuffleBoard& board) { return Pattern{{board.At(0, 0), board.At(1, 0), board.At(1, 0)}, board.At(3, 0)}; },
+        [](const ShuffleBoard& board) {
+            return Pattern{{board.At(0, 0), board.At(1, 0), board.At(2, 0)}, board.At(4, 0)};
+        },
+        [](const ShuffleBoard& board) {
+            return Pattern{{board.At(0, 0), board.At(1, 0), board.At(1, 0)}, board.At(3, 0)};
+        },
     };
     for (size_t i = 0; i < patterns.size(); ++i) {
         ShuffleBoard board(R"(
@@ -263,8 +271,7 @@ TEST(Shuffle, APatternThatLeavesCellsAndChipsUnequalIsRefusedBeforeAnyChipMoves)
         platform::LogCapture log;
         std::string reason;
         EXPECT_FALSE(board.Shuffle(reason)) << i;
-        EXPECT_EQ(reason, "'slotsToShuffle' count(5) is not equal to 'chips' count(4)!")
-            << i;
+        EXPECT_EQ(reason, "'slotsToShuffle' count(5) is not equal to 'chips' count(4)!") << i;
         EXPECT_EQ(log.count(platform::LogLevel::Exception, "Shuffle Exception!!! "), 1u) << i;
         EXPECT_EQ(board.Arrangement(), before) << i;
         EXPECT_TRUE(board.EveryChipKnowsItsCell()) << i;
@@ -370,8 +377,10 @@ TEST(Shuffle, OnlyChipsThatAreShuffledTakePart) {
     EXPECT_FALSE(LevelGameplayShuffle::ShouldShuffleContent(std::shared_ptr<Chip>()));
     EXPECT_FALSE(LevelGameplayShuffle::ShouldShuffleContent(std::shared_ptr<Chip>(std::make_shared<FakeChip>())));
     EXPECT_TRUE(LevelGameplayShuffle::ShouldShuffleContent(std::shared_ptr<Chip>(std::make_shared<ShuffledChip>())));
-    EXPECT_TRUE(LevelGameplayShuffle::ShouldShuffleContent(std::static_pointer_cast<SlotContent>(std::make_shared<TestBomb>())));
-    EXPECT_FALSE(LevelGameplayShuffle::ShouldShuffleContent(std::static_pointer_cast<SlotContent>(std::make_shared<FakeBlock>())));
+    EXPECT_TRUE(LevelGameplayShuffle::ShouldShuffleContent(
+        std::static_pointer_cast<SlotContent>(std::make_shared<TestBomb>())));
+    EXPECT_FALSE(LevelGameplayShuffle::ShouldShuffleContent(
+        std::static_pointer_cast<SlotContent>(std::make_shared<FakeBlock>())));
 
     ShuffleBoard board(R"(
         r B S ?

@@ -104,8 +104,7 @@ TEST(Reactor, AResultYieldedInsideANestedRoutineIsNotTheReactorsOwn) {
 TEST(Reactor, ARepeatingReactorRunsAgainFromTheStartAfterReset) {
     int runs = 0;
     Reactor reactor(
-        [&]() -> platform::Enumerator { return yieldingResults(&runs, {Reactor::Result::GravityToRepeate}); },
-        nullptr);
+        [&]() -> platform::Enumerator { return yieldingResults(&runs, {Reactor::Result::GravityToRepeate}); }, nullptr);
     CoroutineCore core;
     core.playModeOnly = false;
     stepToEnd(core, core.Run(reactor.Run()));

@@ -7,11 +7,11 @@
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
-#include "match3/model/hits/HitContext.h"
-#include "match3/model/level/LevelEvents.h"
-#include "match3/model/field/PuzzleSimulation.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/field/PuzzleSimulation.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "platform/scene/GameObject.h"
@@ -55,9 +55,11 @@ struct DestructionBoard : CellBoard {
         chip->frame = &frame;
         field->AddContent(chip);
         slot->AddContent(chip, false);
-        connections.add(chip->OnObjectDestroyed.connect([this] { stages.push_back("object destroyed @" + std::to_string(frame)); }));
+        connections.add(chip->OnObjectDestroyed.connect(
+            [this] { stages.push_back("object destroyed @" + std::to_string(frame)); }));
         connections.add(field->events->onStartDestroying.Add([this](SlotContent&, HitContext* hit) {
-            stages.push_back(std::string("hub start destroying") + (hit ? " with hit" : "") + " @" + std::to_string(frame));
+            stages.push_back(std::string("hub start destroying") + (hit ? " with hit" : "") + " @" +
+                             std::to_string(frame));
         }));
         connections.add(field->events->onSlotContentDestroyed.Add(
             [this](SlotContent&) { stages.push_back("hub destroyed @" + std::to_string(frame)); }));
@@ -102,10 +104,10 @@ TEST(SlotContent, DestructionRaisesItsStagesInOrderAfterTheDelay) {
     const std::string s = std::to_string(started);
     const std::string n = std::to_string(started + 1);
     const std::string e = std::to_string(started + 2);
-    EXPECT_EQ(board.stages, (std::vector<std::string>{"before delay @0", "start destroying @" + s,
-                                                       "hub start destroying with hit @" + n, "object destroyed @" + n,
-                                                       "end destroying @" + e, "hub destroyed @" + e,
-                                                       "hub some destroyed @" + e}));
+    EXPECT_EQ(board.stages,
+              (std::vector<std::string>{"before delay @0", "start destroying @" + s,
+                                        "hub start destroying with hit @" + n, "object destroyed @" + n,
+                                        "end destroying @" + e, "hub destroyed @" + e, "hub some destroyed @" + e}));
     EXPECT_TRUE(board.chip->isKilled());
     EXPECT_FALSE(board.slot->HasBaseContent<Chip>());
 }
@@ -230,7 +232,10 @@ TEST(SlotContent, VariablesFollowTheContentsCapabilities) {
 }
 
 // A group-block piece of a conveyor that is also a shelf part.
-class FakeConveyorShelf final : public FakeBlock, public IConveyorItem, public IGroupblock_Divided, public ICustomBigBlock {
+class FakeConveyorShelf final : public FakeBlock,
+                                public IConveyorItem,
+                                public IGroupblock_Divided,
+                                public ICustomBigBlock {
 public:
     int32_t GroupId() const override { return groupId; }
     void SetGroupId(int32_t value) override { groupId = value; }
@@ -471,7 +476,8 @@ TEST(SlotContent, AContentMadeByTheContainerGetsBothSetsOfServices) {
     const std::vector<std::shared_ptr<SlotContent>> made{
         instantiator->instantiate<FakeChip>(),
         instantiator->instantiate<SlotContent>(std::type_index(typeid(FakeChip))),
-        std::dynamic_pointer_cast<SlotContent>(instantiator->instantiate<LevelContent>(std::type_index(typeid(FakeChip)))),
+        std::dynamic_pointer_cast<SlotContent>(
+            instantiator->instantiate<LevelContent>(std::type_index(typeid(FakeChip)))),
     };
     for (const auto& content : made) {
         ASSERT_NE(content, nullptr);

@@ -33,7 +33,8 @@ std::vector<std::string> Ids(const SlotInfo& info) {
 
 TEST(SlotInfo, LoadsContentsInFilingOrderWhateverTheRecordOrder) {
     RegisterCellFakes();
-    SlotInfoData record{int2(3, 4), BlockingType::Hole,
+    SlotInfoData record{int2(3, 4),
+                        BlockingType::Hole,
                         {Record("Chip", {Colour(2)}), Record("Modifier"), Record("Blocker"), Record("Overlay")}};
     SlotInfo info;
     info.LoadData(record);
@@ -55,7 +56,8 @@ TEST(SlotInfo, LoadsContentsInFilingOrderWhateverTheRecordOrder) {
 TEST(SlotInfo, ASecondChipReplacesTheFirstAndModifiersAreKeptOncePerRecord) {
     RegisterCellFakes();
     SlotInfo info(int2(0, 0));
-    info.LoadData(SlotInfoData{int2(0, 0), BlockingType::Obstacle, {Record("Chip", {Colour(1)}), Record("Chip", {Colour(4)})}});
+    info.LoadData(
+        SlotInfoData{int2(0, 0), BlockingType::Obstacle, {Record("Chip", {Colour(1)}), Record("Chip", {Colour(4)})}});
     ASSERT_EQ(info.Content().size(), 1u);
     EXPECT_EQ(info.GetCurrentColor(), ItemColorInfo::ByID(4));
     EXPECT_EQ(info.SaveData().contentsInfoData.size(), 1u);

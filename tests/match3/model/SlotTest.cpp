@@ -27,8 +27,8 @@ std::vector<std::string> Classes(const std::vector<std::shared_ptr<SlotContent>>
 
 TEST(Slot, FilesOverlayBlockChipModifierGeneratorThenTheUnranked) {
     CellBoard board;
-    const std::vector<std::type_index> expected{typeid(SlotOverlay), typeid(FakeCover),     typeid(Block),
-                                                typeid(Chip),        typeid(SlotModifier),  typeid(ChipGenerator),
+    const std::vector<std::type_index> expected{typeid(SlotOverlay), typeid(FakeCover),       typeid(Block),
+                                                typeid(Chip),        typeid(SlotModifier),    typeid(ChipGenerator),
                                                 typeid(FakePortal),  typeid(FakeThrowBlocker)};
     EXPECT_EQ(Slot::baseContentTypeOrder(), expected);
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "match3/model/gameplay/LevelTasks.h"
-#include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/field/WaitProcessor.h"
+#include "match3/model/gameplay/LevelTasks.h"
 #include "match3/model/ports/IBoardShuffle.h"
 #include "match3/model/ports/IChipMotion.h"
-#include "match3/model/ports/PlayOnSignals.h"
 #include "match3/model/ports/IShuffled.h"
+#include "match3/model/ports/PlayOnSignals.h"
+#include "match3/model/slots/SlotLayerBase.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {
@@ -141,8 +141,9 @@ TEST_F(TurnLoop, AFailedShuffleWithMovesLeftEndsTheLevelAsHavingNoMoves) {
     Frames(40);
     EXPECT_EQ(shuffle->calls, 1);
     EXPECT_EQ(failures, (Strings{"AutoShuffle: 'chips' is null or empty."}));
-    EXPECT_EQ(capture.count(platform::LogLevel::Exception, "EXCEPTION! Level is fail but user still has remaining moves."),
-              1u);
+    EXPECT_EQ(
+        capture.count(platform::LogLevel::Exception, "EXCEPTION! Level is fail but user still has remaining moves."),
+        1u);
     EXPECT_EQ(gameplay->failReason, "NoShuffle");
     EXPECT_EQ(log, (Strings{"no moves", "end"}));
 }

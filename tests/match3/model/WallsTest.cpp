@@ -93,8 +93,7 @@ TEST(Walls, WithoutAVariableEvenDiagonalsPastAGapStay) {
         auto walls = std::make_shared<Walls>();
         if (withVariable) walls->SetupVariable(std::make_shared<WallsVariable>());
         board.field->AddContent(walls);
-        EXPECT_EQ(static_cast<bool>((*board.grid->all.at(int2(0, 0)))[Side::TopRight]), !withVariable)
-            << withVariable;
+        EXPECT_EQ(static_cast<bool>((*board.grid->all.at(int2(0, 0)))[Side::TopRight]), !withVariable) << withVariable;
     }
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/random/QRandom.h"
-#include "match3/model/field/Gravitation.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/field/Gravitation.h"
 #include "match3/pieces/SpecialChip.h"
 #include "match3/rules/Portal.h"
 #include "match3/runtime/space/SpaceObject.h"
@@ -32,7 +32,8 @@ TEST_F(PiecesBoard, AChipUnderACoverTakesItsColourWithTheOthers) {
         ?  ?  ?
         ? [?C] ?
         ?  ?  ?
-    )", {{'C', {Id("Cover")}}}));
+    )",
+                                  {{'C', {Id("Cover")}}}));
     const auto covered = SlotAt(1, 1);
     ASSERT_TRUE(std::dynamic_pointer_cast<Cover>(covered->GetCurrentContent())) << "the cover lies over the chip";
     const auto chips = covered->GetAllContent<Chip>();

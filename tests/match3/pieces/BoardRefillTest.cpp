@@ -58,7 +58,8 @@ TEST(BoardRefill, AnEmptyBoardFillsFromItsGeneratorsAndComesToRestTheSameWayEach
         ASSERT_GT(frames, 0) << "the board never filled and settled within " << maxFrames << " frames";
         EXPECT_FLOAT_EQ(board.field->gameplay->waitBetweenFallingChips, 0.0f) << "played at the shipped pacing";
         for (const auto& chip : board.Chips()) {
-            EXPECT_LE(chip->localPosition().magnitude(), LandingChip::settledDistance) << "a chip stopped short of its centre";
+            EXPECT_LE(chip->localPosition().magnitude(), LandingChip::settledDistance)
+                << "a chip stopped short of its centre";
             EXPECT_FALSE(chip->IsSimulating());
             EXPECT_EQ(chip->emitType, SlotContent::EmitType::Generated);
             EXPECT_GE(chip->landings, 1);
@@ -91,10 +92,12 @@ TEST_F(PiecesBoard, ABuiltBoardOfUncolouredChipsHoldsNoReadyMatch) {
         for (size_t x = 0; x < rows[y].size(); ++x) {
             ASSERT_GE(rows[y][x], 0);
             if (x + 2 < rows[y].size()) {
-                EXPECT_FALSE(rows[y][x] == rows[y][x + 1] && rows[y][x] == rows[y][x + 2]) << "row " << y << " from " << x;
+                EXPECT_FALSE(rows[y][x] == rows[y][x + 1] && rows[y][x] == rows[y][x + 2])
+                    << "row " << y << " from " << x;
             }
             if (y + 2 < rows.size()) {
-                EXPECT_FALSE(rows[y][x] == rows[y + 1][x] && rows[y][x] == rows[y + 2][x]) << "column " << x << " from " << y;
+                EXPECT_FALSE(rows[y][x] == rows[y + 1][x] && rows[y][x] == rows[y + 2][x])
+                    << "column " << x << " from " << y;
             }
         }
 }
@@ -116,7 +119,8 @@ TEST_F(PiecesBoard, AGeneratorTakesItsStartSpeedFromTheBoardsFallingRulesAndItsL
     Frames(2);
     const auto* moving = dynamic_cast<const IChipVelocity*>(first.get());
     ASSERT_TRUE(moving) << "a falling chip tells its generator how fast it goes";
-    EXPECT_GT(moving->Velocity(), physics->rules::ChipPhysic::speedInitialGen - 0.001f) << "it started at the generation speed";
+    EXPECT_GT(moving->Velocity(), physics->rules::ChipPhysic::speedInitialGen - 0.001f)
+        << "it started at the generation speed";
     EXPECT_FLOAT_EQ(moving->Velocity(), first->velocity);
 }
 

@@ -45,8 +45,7 @@ TEST_F(Wiring, EveryServiceABoardAsksForHasAStandInAndTheClassesAreKnown) {
     EXPECT_TRUE(std::dynamic_pointer_cast<RecordingAudio>(instantiator.tryResolve<AudioController>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<NoEffects>(instantiator.tryResolve<EffectCreator>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<NoBodyPools>(instantiator.tryResolve<LevelContentPools>()));
-    EXPECT_TRUE(
-        std::dynamic_pointer_cast<NoObjectPools>(instantiator.tryResolve<LevelContentObjectPoolContainers>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<NoObjectPools>(instantiator.tryResolve<LevelContentObjectPoolContainers>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<NoInfectionController>(instantiator.tryResolve<InfectionController>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<NoTopBar>(instantiator.tryResolve<GameTopBarMissionController>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<RecordingInput>(instantiator.tryResolve<GameInputManager>()));
@@ -54,7 +53,8 @@ TEST_F(Wiring, EveryServiceABoardAsksForHasAStandInAndTheClassesAreKnown) {
     // The container hands itself to what it builds.
     EXPECT_EQ(instantiator.tryResolve<platform::Instantiator>().get(), &instantiator);
     // The records' names find the real pieces and the rules' classes.
-    for (const char* name : {"SimpleChip", "SpecialChip", "RealisticChipPhysic", "MatchThreeGameplay", "LevelMovements"})
+    for (const char* name :
+         {"SimpleChip", "SpecialChip", "RealisticChipPhysic", "MatchThreeGameplay", "LevelMovements"})
         EXPECT_TRUE(LevelContentTypes::Find(name)) << name;
     EXPECT_TRUE(instantiator.derivesFrom<LevelGameplay>(typeid(MatchThreeGameplay)));
 }
@@ -89,7 +89,8 @@ TEST(RecordingAudio, CountsASoundByItsWholeNameInAnyCategory) {
     audio.PlayOneShot("GamePlaySounds", "Swap");
     audio.PlayOneShot("UISounds", "Swap");
     audio.PlayOneShot("GamePlaySounds", "BadSwap");
-    EXPECT_EQ(audio.played, (std::vector<std::string>{"GamePlaySounds/Swap", "UISounds/Swap", "GamePlaySounds/BadSwap"}));
+    EXPECT_EQ(audio.played,
+              (std::vector<std::string>{"GamePlaySounds/Swap", "UISounds/Swap", "GamePlaySounds/BadSwap"}));
     EXPECT_EQ(audio.Count("Swap"), 2);
     EXPECT_EQ(audio.Count("BadSwap"), 1);
     EXPECT_EQ(audio.Count("Sounds/Swap"), 0);

@@ -130,7 +130,8 @@ TEST_F(OwnFall, AStartIsRefusedWhileSuspendedOrRunningAndArmsTheFallForTheNextFr
     EXPECT_LT(chip->lastFixTime(), chip->time()->AbsoluteTime + 1e-6f);
     EXPECT_GE(chip->lastFixTime(), 0.0f);
 
-    ASSERT_TRUE(RunUntil([&] { return chip->currentSlot() == SlotAt(0, 0) && chip->IsCentered() && chip->velocity == 0.0f; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return chip->currentSlot() == SlotAt(0, 0) && chip->IsCentered() && chip->velocity == 0.0f; }));
     EXPECT_EQ(chip->landings, 1);
     EXPECT_TRUE(chip->IsSimulating()) << "the routine idles until the board stops it";
     chip->StopSimulation();

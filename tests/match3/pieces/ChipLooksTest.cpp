@@ -16,9 +16,9 @@
 #include "match3/pieces/SpecialChip.h"
 #include "match3/runtime/anim/AnimatorHolder.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
+#include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"
-#include "match3/runtime/routines/Wait.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
@@ -99,7 +99,10 @@ struct ChipLooks : PiecesBoard {
 
     static platform::GameObject& BodyOf(const SlotContent& content) { return content.body()->gameObject(); }
     static SpriteRenderer& IconRenderer(const SlotContent& content) {
-        return *BodyOf(content).getComponentInChildren<SimpleChipIconReferencer>(true)->gameObject().getComponent<SpriteRenderer>();
+        return *BodyOf(content)
+                    .getComponentInChildren<SimpleChipIconReferencer>(true)
+                    ->gameObject()
+                    .getComponent<SpriteRenderer>();
     }
     static SpriteRenderer& OverlayRenderer(const SlotContent& content) {
         return *BodyOf(content).child(0).getComponent<SpriteRenderer>();

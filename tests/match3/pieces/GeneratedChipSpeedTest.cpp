@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PiecesBoard.h"
-#include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/rules/ChipGenerators.h"
 
 namespace velmora_pieces_test {

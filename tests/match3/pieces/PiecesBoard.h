@@ -39,8 +39,8 @@ public:
 inline void RegisterPieces() {
     static const bool filed = [] {
         m3::SlotContentFamilies::Module();
-        auto& module = brintel::utilities::TypeRegistry::Instance().AddModule(
-            "Velmora.Tests.Pieces", {m3::SlotContentFamilies::ModuleName});
+        auto& module = brintel::utilities::TypeRegistry::Instance().AddModule("Velmora.Tests.Pieces",
+                                                                              {m3::SlotContentFamilies::ModuleName});
         module.Add<StandInCover>("Velmora.Tests.StandInCover").Base<m3::SlotOverlay>();
         return true;
     }();

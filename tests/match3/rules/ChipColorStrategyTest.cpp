@@ -90,10 +90,10 @@ struct LineCase {
 
 TEST_F(ColorBoard, FixedChoiceBarsAColourThatWouldCloseALineOrASquare) {
     const std::vector<LineCase> cases{
-        {"r r ? g", 2, 0, false},  // two to the left
-        {"g r ? r", 2, 0, false},  // one on each side
+        {"r r ? g", 2, 0, false},    // two to the left
+        {"g r ? r", 2, 0, false},    // one on each side
         {"g _ ? r r", 2, 0, false},  // two to the right
-        {"r g ? r", 2, 0, true},   // left two and right one with another colour between
+        {"r g ? r", 2, 0, true},     // left two and right one with another colour between
         {"r r\n r ?", 1, 0, false},  // left, up and up-left: a square
         {"g r\n r ?", 1, 0, true},   // the diagonal of another colour closes no square
         {"r\nr\n?", 0, 0, false},    // two above

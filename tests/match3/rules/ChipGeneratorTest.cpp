@@ -3,20 +3,20 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
-#include <tuple>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "RulesBoard.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariables.h"
-#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/slots/SlotInfo.h"
 #include "match3/model/ports/SlotModifier.h"
+#include "match3/model/slots/SlotInfo.h"
 #include "match3/rules/ChipGeneratorBody.h"
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipGenerators.h"
@@ -162,7 +162,8 @@ TEST_F(GeneratorBoard, TheSameSeedGeneratesTheSameSequence) {
         std::vector<int32_t> sequence;
         Build(AsciiLevel({AsciiField{"_"}}));
         auto generator = AddGenerator(0, 0);
-        for (int32_t c = 0; c < 4; ++c) generator->cases.push_back({1.0f + c, Record("Chip", ItemColorInfo::ByID(c)), true});
+        for (int32_t c = 0; c < 4; ++c)
+            generator->cases.push_back({1.0f + c, Record("Chip", ItemColorInfo::ByID(c)), true});
         for (int i = 0; i < 40; ++i) {
             EXPECT_TRUE(generators->Generate());
             const auto chip = SlotAt(0, 0)->GetContent<Chip>();
@@ -330,7 +331,8 @@ struct IconKinds : ::testing::Test {
     std::shared_ptr<ExtendedChipGenerator> Generator(std::vector<std::pair<float, std::string>> table) const {
         auto generator = std::make_shared<ExtendedChipGenerator>();
         generator->GameplayPrefabsContainer = kinds;
-        for (const auto& [weight, id] : table) generator->cases.push_back({weight, Record(id, ItemColorInfo::None()), true});
+        for (const auto& [weight, id] : table)
+            generator->cases.push_back({weight, Record(id, ItemColorInfo::None()), true});
         return generator;
     }
 
@@ -419,9 +421,10 @@ TEST_F(IconKinds, AGeneratorWithNothingToShowGivesItsBodyBackToItsPool) {
     const auto lost = Generator({{1, "Star"}});
     lost->GameplayPrefabsContainer = nullptr;
     EXPECT_TRUE(lost->GetIcons().empty());
-    EXPECT_EQ(log.countAny("EXCEPTION! ExtendedChipGenerator.EmitBody: Could not get scriptable data for given id 'Star'. "
-                           "Returning null..."),
-              1u);
+    EXPECT_EQ(
+        log.countAny("EXCEPTION! ExtendedChipGenerator.EmitBody: Could not get scriptable data for given id 'Star'. "
+                     "Returning null..."),
+        1u);
 }
 
 TEST(CountController, ABudgetOfSevenEndsAfterSevenItemsAndLateCallbacksRunAtOnce) {
@@ -446,7 +449,8 @@ TEST(CountController, ABudgetOfSevenEndsAfterSevenItemsAndLateCallbacksRunAtOnce
 }
 
 TEST(CountController, AGoalCountingAllOrABudgetWithNothingLeftEndsAtOnce) {
-    for (const auto& [count, alive, all] : {std::tuple{10, 0, true}, std::tuple{3, 3, false}, std::tuple{2, 5, false}}) {
+    for (const auto& [count, alive, all] :
+         {std::tuple{10, 0, true}, std::tuple{3, 3, false}, std::tuple{2, 5, false}}) {
         CountController budget;
         int ended = 0;
         budget.OnOutOfBudget([&] { ++ended; });

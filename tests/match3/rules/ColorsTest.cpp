@@ -8,9 +8,9 @@
 #include "RulesBoard.h"
 #include "core/random/QRandom.h"
 #include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/slots/SlotInfo.h"
-#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/rules/ColorBake.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/ItemColorPalette.h"
@@ -274,8 +274,8 @@ TEST_F(Bake, AContentUnderAnUncolouredFirstContentIsStillGivenAColour) {
 TEST(BakeGeneration, StraightNeighboursRuleTheChoiceAndDiagonalOnesNever) {
     MatchThreeColorBake bake;
     const std::vector<int32_t> possible{0, 1, 2, 3};
-    const ColorBake::Nears nears{{Side::Right, known(1)}, {Side::TopRight, known(2)}, {Side::Left, known(1)},
-                                 {Side::Top, known(3)}};
+    const ColorBake::Nears nears{
+        {Side::Right, known(1)}, {Side::TopRight, known(2)}, {Side::Left, known(1)}, {Side::Top, known(3)}};
     using G = ColorBake::GenerationType;
     EXPECT_EQ(bake.ColorGeneration(possible, nears, G::AllUnkonwn), (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(bake.ColorGeneration(possible, nears, G::EvenFinal), (std::vector<int32_t>{0, 2}));
@@ -293,7 +293,8 @@ TEST(BakeGeneration, StraightNeighboursRuleTheChoiceAndDiagonalOnesNever) {
     const ColorBake::Nears walled{{Side::Right, universal(0)}, {Side::Left, universal(0)}};
     bake.random = QRandom(5);
     QRandom replay(5);
-    EXPECT_EQ(bake.ColorGeneration(possible, walled, G::OddSlots).front(), possible[static_cast<size_t>(replay.Range(0, 3))]);
+    EXPECT_EQ(bake.ColorGeneration(possible, walled, G::OddSlots).front(),
+              possible[static_cast<size_t>(replay.Range(0, 3))]);
     EXPECT_TRUE(bake.ColorGeneration(possible, nears, static_cast<G>(9)).empty());
 }
 

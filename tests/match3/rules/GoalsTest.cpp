@@ -54,7 +54,8 @@ public:
         auto effect = std::make_shared<Effect>();
         effect->callbacks = callbacks;
         names.push_back(name);
-        flights.push_back({effect, std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.at(0))});
+        flights.push_back(
+            {effect, std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.at(0))});
         return effect;
     }
     std::vector<Flight> flights;
@@ -114,7 +115,8 @@ public:
     }
     std::string GetDebugLog() override { return {}; }
     int Open() const {
-        return static_cast<int>(std::count_if(tickets.begin(), tickets.end(), [](const auto& t) { return !t.expired(); }));
+        return static_cast<int>(
+            std::count_if(tickets.begin(), tickets.end(), [](const auto& t) { return !t.expired(); }));
     }
     std::vector<std::weak_ptr<void>> tickets;
     std::vector<std::string> sources;
@@ -130,7 +132,6 @@ struct GoalBoard : velmora_test::PlayBoard {
             [this](const std::string& key, int32_t value) { heard.emplace_back(key, value); });
         moves = LevelMovements::OnMoveChange.connect([this](int32_t value) { moveChanges.push_back(value); });
     }
-
 
     // A board of chips with the goals on it and the level's move limit.
     void BuildWith(std::vector<ContentInfoData> goals, int movesCount = 20,

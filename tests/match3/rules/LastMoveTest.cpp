@@ -7,8 +7,8 @@
 
 #include "match3/model/contents/ContentInfoData.h"
 #include "match3/model/contents/ContentInfoVariableData.h"
-#include "match3/model/gameplay/LevelTasks.h"
 #include "match3/model/field/WaitProcessor.h"
+#include "match3/model/gameplay/LevelTasks.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/rules/LevelMovements.h"

@@ -13,9 +13,9 @@ namespace {
 
 using namespace velmora_rules_test;
 using namespace ombrix::gameplay::match3;
+using dataholders::CombinationType;
 using velmora_test::AsciiField;
 using velmora_test::AsciiLevel;
-using dataholders::CombinationType;
 
 struct Analysis : RulesBoard {
     void Draw(const std::string& drawing) {
@@ -111,8 +111,9 @@ TEST_F(Analysis, ARowWithoutSquaresKeepsOnlyTheLineOfALineThatAlsoCompletesASqua
 
 TEST_F(Analysis, TheFirstRowThatFitsGivesThePowerUpAndThePotential) {
     // Lines of five, four and three side by side; (Lined, 5) weighs 2 before (Lined, 4) with 1.
-    ASSERT_NO_FATAL_FAILURE(Draw("g b y g b . g b y g . g b y\n"
-                                 "r r r r r . r r r r . r r r"));
+    ASSERT_NO_FATAL_FAILURE(
+        Draw("g b y g b . g b y g . g b y\n"
+             "r r r r r . r r r r . r r r"));
     Table({{"Bomb", CombinationType::Lined, 5, 0}, {"RocketH", CombinationType::Lined, 4, 0}});
     struct Case {
         int x;
@@ -131,9 +132,10 @@ TEST_F(Analysis, TheFirstRowThatFitsGivesThePowerUpAndThePotential) {
 
 TEST_F(Analysis, RowsAskForTheirShape) {
     // A cross of five, a line of four and a lone square, side by side.
-    ASSERT_NO_FATAL_FAILURE(Draw("r g b . g b y g . b g\n"
-                                 "r b g . b g b y . r r\n"
-                                 "r r r . r r r r . r r"));
+    ASSERT_NO_FATAL_FAILURE(
+        Draw("r g b . g b y g . b g\n"
+             "r b g . b g b y . r r\n"
+             "r r r . r r r r . r r"));
     const auto cross = At(0, 0);
     const auto line = At(4, 0);
     const auto square = At(9, 0);
@@ -145,10 +147,11 @@ TEST_F(Analysis, RowsAskForTheirShape) {
         CombinationType type;
         bool cross, line, square;
     };
-    for (const Case& c : {Case{CombinationType::Lined, true, true, false}, Case{CombinationType::Horizontal, true, true, false},
-                          Case{CombinationType::Vertical, true, false, false}, Case{CombinationType::Cross, true, false, false},
-                          Case{CombinationType::SingleLine, false, true, false},
-                          Case{CombinationType::Square, false, false, true}, Case{CombinationType::Any, true, true, true}}) {
+    for (const Case& c :
+         {Case{CombinationType::Lined, true, true, false}, Case{CombinationType::Horizontal, true, true, false},
+          Case{CombinationType::Vertical, true, false, false}, Case{CombinationType::Cross, true, false, false},
+          Case{CombinationType::SingleLine, false, true, false}, Case{CombinationType::Square, false, false, true},
+          Case{CombinationType::Any, true, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         const Combination row{"Bomb", c.type, 4, 1};
         EXPECT_EQ(gameplay->CheckCombo(row, *cross), c.cross);

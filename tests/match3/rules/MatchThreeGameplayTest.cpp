@@ -5,11 +5,11 @@
 #include <map>
 
 #include "RulesBoard.h"
+#include "match3/model/dataholders/LevelGameplayData.h"
+#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/slots/SlotInfo.h"
-#include "match3/model/dataholders/LevelGameplayData.h"
-#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/rules/CollectionGoalKinds.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/ItemColorPalette.h"
@@ -87,7 +87,8 @@ TEST_F(MatchThreeBoard, TheModeLoadsItsRecordAndWeighsTheCombinationsByTheirOrde
     gameplay->InitializeAsActive();
     const auto rows = static_cast<int32_t>(gameplay->combinations.size());
     for (int32_t i = 0; i < rows; ++i) EXPECT_EQ(gameplay->combinations[static_cast<size_t>(i)].weight, rows - i);
-    EXPECT_TRUE(HasFlag(gameplay->state(), LevelGameplay::State::MatchingStable | LevelGameplay::State::MatchingAllowed));
+    EXPECT_TRUE(
+        HasFlag(gameplay->state(), LevelGameplay::State::MatchingStable | LevelGameplay::State::MatchingAllowed));
 }
 
 TEST_F(MatchThreeBoard, ActivatingTheBoardBakesItsLayoutIntoTheLevelsColourIds) {
@@ -124,9 +125,8 @@ TEST_F(MatchThreeBoard, StartTakesTheCollectionGoalsLogsThemThenOpensInputAndSta
     field->fieldContext->Add(std::make_shared<ColorGoal>());
     field->fieldContext->Add(std::make_shared<OtherCollectionGoal>());
     std::vector<std::string> order;
-    const auto started = field->events->onLevelStart.Add([&] {
-        order.push_back(gameplay->CanAcceptInput() ? "start, input open" : "start, input closed");
-    });
+    const auto started = field->events->onLevelStart.Add(
+        [&] { order.push_back(gameplay->CanAcceptInput() ? "start, input open" : "start, input closed"); });
     EXPECT_FALSE(gameplay->CanAcceptInput());
 
     platform::LogCapture log;

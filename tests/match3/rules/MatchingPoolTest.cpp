@@ -66,7 +66,8 @@ TEST_F(Pool, ClosedTicketsAreReusedAndAnOldHandleNeverClosesTheirNewUse) {
 TEST_F(Pool, TheTextsNameEveryOpenTicketWithItsNumberAndSource) {
     auto first = pool->UseTicket("MatchThreeGameplay_MatchSolution");
     auto second = pool->UseTicket("Booster");
-    EXPECT_EQ(pool->GetDebugLog(), "Match.Pool Size: 2\nMatch.Pool[1]: MatchThreeGameplay_MatchSolution\nMatch.Pool[2]: Booster\n");
+    EXPECT_EQ(pool->GetDebugLog(),
+              "Match.Pool Size: 2\nMatch.Pool[1]: MatchThreeGameplay_MatchSolution\nMatch.Pool[2]: Booster\n");
     EXPECT_EQ(pool->ToString(),
               "Matching Pool Size: 2\nTickets:\nTicket-Match.Pool[1]: _MatchThreeGameplay_MatchSolution\n"
               "Ticket-Match.Pool[2]: _Booster\n");
@@ -78,7 +79,8 @@ TEST_F(Pool, TheTextsNameEveryOpenTicketWithItsNumberAndSource) {
 TEST_F(Pool, ANullTicketIsReportedAndADisposedPoolForgetsItsTickets) {
     platform::LogCapture log;
     pool->CloseTicket(nullptr);
-    EXPECT_EQ(log.count(platform::LogLevel::Exception, "EXCEPTION! MatchingProcessor_CloseTicket: ticket is null..."), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception, "EXCEPTION! MatchingProcessor_CloseTicket: ticket is null..."),
+              1u);
 
     auto open = pool->UseTicket("A");
     pool->Dispose();

@@ -21,10 +21,10 @@ namespace {
 
 using namespace velmora_rules_test;
 using namespace ombrix::gameplay::match3;
+using dataholders::CombinationType;
 using velmora_test::AsciiField;
 using velmora_test::AsciiLevel;
 using velmora_test::Id;
-using dataholders::CombinationType;
 using State = LevelGameplay::State;
 
 // A box that counts the near hits it is given.
@@ -50,8 +50,9 @@ template <class Board>
 struct Watch {
     void Attach(Board& board) {
         matches = board.field->events->onMatch.Add([this] { ++passes; });
-        solutions = board.field->events->onMatchSoultion.Add(
-            [this](MatchThreeGameplaySolution& solution) { matched.push_back({passes, solution.count(), solution.type}); });
+        solutions = board.field->events->onMatchSoultion.Add([this](MatchThreeGameplaySolution& solution) {
+            matched.push_back({passes, solution.count(), solution.type});
+        });
     }
     int passes = 0;
     std::vector<Matched> matched;
@@ -117,9 +118,9 @@ TEST_F(Matches, OnlyHitsOfTheMatchingKindsOnAChipGiveNearHits) {
         HitReason reason;
         size_t nearHits;
     };
-    for (const Case& c : {Case{HitReason::Matching, 1}, Case{HitReason::Reaction, 1}, Case{HitReason::Generator, 1},
-                          Case{HitReason::Player, 0}, Case{HitReason::BombExplosion, 0},
-                          Case{HitReason::SameColorMatching, 0}}) {
+    for (const Case& c :
+         {Case{HitReason::Matching, 1}, Case{HitReason::Reaction, 1}, Case{HitReason::Generator, 1},
+          Case{HitReason::Player, 0}, Case{HitReason::BombExplosion, 0}, Case{HitReason::SameColorMatching, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.reason));
         box->reasons.clear();
         HitContext hit(field->fieldContext, SlotAt(0, 0), c.reason);
@@ -180,9 +181,7 @@ struct RealBoard : velmora_test::PlayBoard {
         LevelContent::ResetStorage();
         brintel::utilities::QRandom::SeedMain(7);
     }
-    ~RealBoard() override {
-        brintel::utilities::QRandom::ResetMain();
-    }
+    ~RealBoard() override { brintel::utilities::QRandom::ResetMain(); }
     void Start(const std::string& drawing, std::vector<Combination> rows, const velmora_test::AsciiTable& table = {}) {
         ASSERT_NO_FATAL_FAILURE(Build(drawing, table));
         gameplay->combinations = std::move(rows);
@@ -228,7 +227,9 @@ TEST_F(RealBoard, APowerUpWhoseClassIsUnknownIsReportedAndTheMatchGoesOn) {
     ASSERT_TRUE(RunUntil([&] { return !watch.matched.empty(); }, 100));
     ASSERT_TRUE(RunUntil([&] { return matchedChip.expired() || !matchedChip.lock()->IsAlive(); }, 100));
     EXPECT_TRUE(bombs.empty());
-    EXPECT_EQ(log.count(platform::LogLevel::Exception, "EXCEPTION! MatchThreeGameplay_MatchSolution: no power-up class 'Rocket'"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception,
+                        "EXCEPTION! MatchThreeGameplay_MatchSolution: no power-up class 'Rocket'"),
+              1u);
     EXPECT_TRUE(RunUntil([&] { return MatchingPool::Get(field->fieldContext)->IsEmpty(); }, 100));
 }
 
@@ -249,11 +250,9 @@ TEST_F(RealBoard, AReadyLineIsMatchedAndTheBoardRefillsAndComesToRest) {
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 3; ++y)
                 if (!ContentAt<Chip>(x, y)) return false;
-        return Settled() && gameplay->IsStable() &&
-               MatchingPool::Get(field->fieldContext)->IsEmpty();
+        return Settled() && gameplay->IsStable() && MatchingPool::Get(field->fieldContext)->IsEmpty();
     };
-    ASSERT_TRUE(RunUntil(rested, 600)) << "the board never refilled and came to rest: "
-                                        << ToString(gameplay->state());
+    ASSERT_TRUE(RunUntil(rested, 600)) << "the board never refilled and came to rest: " << ToString(gameplay->state());
     EXPECT_FALSE(gameplay->IsThereAnySolutions()) << "a board at rest holds no match";
     EXPECT_GE(watch.passes, 1);
 }

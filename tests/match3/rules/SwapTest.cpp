@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "match3/model/hits/HitContext.h"
 #include "match3/model/contents/LevelContentTypes.h"
-#include "match3/model/slots/Slot.h"
-#include "match3/model/slots/Slots.h"
 #include "match3/model/dataholders/ChipMixData.h"
+#include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/rules/MatchingProcessor.h"
 #include "match3/rules/TouchToSwap.h"
 #include "match3/rules/ports/ChipMix.h"
+#include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"
-#include "match3/runtime/routines/Wait.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
 
@@ -154,7 +154,8 @@ struct Swap : velmora_test::PlayBoard {
             for (const auto& content : slot->GetAllContent()) {
                 EXPECT_TRUE(content->IsAlive()) << content->ToString() << " in " << coordinate.ToString();
                 const SlotModule* module = content->slotModule();
-                EXPECT_TRUE(module && module->Has(slot.get())) << content->ToString() << " in " << coordinate.ToString();
+                EXPECT_TRUE(module && module->Has(slot.get()))
+                    << content->ToString() << " in " << coordinate.ToString();
             }
     }
     void ExpectReleased() const {
@@ -459,8 +460,9 @@ TEST_F(Swap, AMixWithoutARecordIsReportedAndTheSwapStillCounts) {
     platform::LogCapture log;
     gameplay->SwapByPlayer(SlotAt(0, 1), SlotAt(1, 1));
     ASSERT_TRUE(WaitSwapEnd());
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! MatchThreeGameplay.InstantiateMix: Could not "
-                                                   "instantiate mix 'NoSuchMix' because could not get data of it!"),
+    EXPECT_EQ(log.count(platform::LogLevel::Error,
+                        "EXCEPTION! MatchThreeGameplay.InstantiateMix: Could not "
+                        "instantiate mix 'NoSuchMix' because could not get data of it!"),
               1u);
     EXPECT_EQ(gameplay->turns, 1);
     EXPECT_EQ(ContentAt(0, 1), dragged);

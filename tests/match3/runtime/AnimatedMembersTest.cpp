@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "LoopScene.h"
 #include "match3/runtime/anim/AnimateProperty.h"
 #include "match3/runtime/anim/AnimationValueSetter.h"
 #include "match3/runtime/anim/IClipComponent.h"
-#include "LoopScene.h"
 #include "match3/runtime/mesh/QSquircle2D.h"
 
 namespace ombrix::gameplay::match3 {
@@ -29,9 +29,10 @@ public:
     int offsetWrites = 0;
 
     const AnimatableMembers& Members() const override {
-        static const AnimatableMembers table = AnimatableMembers("Slider")
-                                                   .Field("visible", &Slider::visible)
-                                                   .Property<Slider, Vector2>("Offset", &Slider::Offset, &Slider::Offset);
+        static const AnimatableMembers table =
+            AnimatableMembers("Slider")
+                .Field("visible", &Slider::visible)
+                .Property<Slider, Vector2>("Offset", &Slider::Offset, &Slider::Offset);
         return table;
     }
 
@@ -109,10 +110,8 @@ TEST_F(SetterScene, TheMemberKindFollowsTheLastMemberOfThePath) {
         std::vector<std::string> path;
         ValueType kind;
     } cases[] = {
-        {"QSquircle2D", {"color"}, ValueType::Color},
-        {"QSquircle2D", {"color", "g"}, ValueType::Float},
-        {"QSquircle2D", {"_Details"}, ValueType::None},
-        {"Slider", {"visible"}, ValueType::Bool},
+        {"QSquircle2D", {"color"}, ValueType::Color},   {"QSquircle2D", {"color", "g"}, ValueType::Float},
+        {"QSquircle2D", {"_Details"}, ValueType::None}, {"Slider", {"visible"}, ValueType::Bool},
         {"Slider", {"Offset"}, ValueType::None},
     };
     for (const auto& c : cases) {
@@ -130,10 +129,10 @@ TEST_F(SetterScene, UnknownNamesResolveNothingAndTheSetterSwitchesItselfOffUntil
         const char* component;
         std::vector<std::string> path;
     } unknown[] = {
-        {"Slider", {"colour"}},       // no such member
-        {"Slider", {"visible", "x"}}, // a bool has no members
-        {"Sliders", {"visible"}},     // no such component
-        {"Slider", {}},               // nothing to drive
+        {"Slider", {"colour"}},        // no such member
+        {"Slider", {"visible", "x"}},  // a bool has no members
+        {"Sliders", {"visible"}},      // no such component
+        {"Slider", {}},                // nothing to drive
     };
     for (const auto& c : unknown) {
         auto& object = scene.createGameObject("Target");
@@ -180,17 +179,18 @@ public:
     void OnAnimate() override { AnimateProperty::Update(*this); }
 
     const AnimatableMembers& Members() const override {
-        static const AnimatableMembers table = AnimatableMembers("AnimatedBlob", &QSquircle2D::Members())
-                                                   .Field("animatedPower", &AnimatedBlob::animatedPower)
-                                                   .AnimateProperty("Power")
-                                                   .Field("tint", &AnimatedBlob::tint)
-                                                   .Property<AnimatedBlob, Color>("Tint", &AnimatedBlob::Tint, &AnimatedBlob::Tint)
-                                                   .AnimateProperty("tint")
-                                                   .Field("animatedCount", &AnimatedBlob::animatedCount)
-                                                   .AnimateProperty("Details")
-                                                   .Field("animatedFixed", &AnimatedBlob::animatedFixed)
-                                                   .AnimateProperty("Fixed")
-                                                   .Property<AnimatedBlob, float>("Fixed", &AnimatedBlob::Fixed, nullptr);
+        static const AnimatableMembers table =
+            AnimatableMembers("AnimatedBlob", &QSquircle2D::Members())
+                .Field("animatedPower", &AnimatedBlob::animatedPower)
+                .AnimateProperty("Power")
+                .Field("tint", &AnimatedBlob::tint)
+                .Property<AnimatedBlob, Color>("Tint", &AnimatedBlob::Tint, &AnimatedBlob::Tint)
+                .AnimateProperty("tint")
+                .Field("animatedCount", &AnimatedBlob::animatedCount)
+                .AnimateProperty("Details")
+                .Field("animatedFixed", &AnimatedBlob::animatedFixed)
+                .AnimateProperty("Fixed")
+                .Property<AnimatedBlob, float>("Fixed", &AnimatedBlob::Fixed, nullptr);
         return table;
     }
 

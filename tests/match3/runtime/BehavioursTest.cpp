@@ -1,31 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "core/utilities/TypeRegistry.h"
 #include "core/utilities/Utils.h"
-#include "match3/runtime/ui/App.h"
 #include "match3/runtime/behaviours/BaseBehaviour.h"
 #include "match3/runtime/behaviours/Behaviour.h"
-#include "match3/runtime/context/ContextedBehaviour.h"
-#include "match3/runtime/context/GameEntity.h"
-#include "match3/runtime/context/LiveContext.h"
-#include "match3/runtime/ui/UIRefresh.h"
-#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/behaviours/DestroyOnLoad.h"
 #include "match3/runtime/behaviours/FPSMonitor.h"
-#include "match3/runtime/util/OnceAccess.h"
 #include "match3/runtime/behaviours/SingletonBehaviour.h"
 #include "match3/runtime/behaviours/SingletonObject.h"
 #include "match3/runtime/behaviours/SingletonScriptableObject.h"
-#include "core/utilities/TypeRegistry.h"
-#include "platform/base/Log.h"
-#include "platform/scene/Resources.h"
 #include "match3/runtime/behaviours/SystemTimeProvider.h"
-#include "match3/runtime/util/TreeFolder.h"
+#include "match3/runtime/context/ContextedBehaviour.h"
+#include "match3/runtime/context/GameEntity.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/context/TypeSelector.h"
+#include "match3/runtime/routines/CoroutineCore.h"
+#include "match3/runtime/ui/App.h"
+#include "match3/runtime/ui/UIRefresh.h"
+#include "match3/runtime/util/OnceAccess.h"
+#include "match3/runtime/util/TreeFolder.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
-
-#include <thread>
 
 using namespace ombrix::gameplay::match3;
 using namespace platform;
@@ -38,11 +38,11 @@ TEST(App, TabletNeedsMobileSizeAndDiagonal) {
         bool tablet;
     };
     const Case cases[] = {
-        {2048, 1536, 264.0f, RuntimePlatform::IPhonePlayer, true},   // 9.7 inches
-        {2340, 1080, 400.0f, RuntimePlatform::Android, false},       // 6.4 inches
-        {2048, 1536, 264.0f, RuntimePlatform::LinuxPlayer, false},   // a desktop never is
-        {790, 600, 50.0f, RuntimePlatform::Android, false},          // large, but under 800 px
-        {2048, 1536, 0.0f, RuntimePlatform::Android, false},         // no density reported
+        {2048, 1536, 264.0f, RuntimePlatform::IPhonePlayer, true},  // 9.7 inches
+        {2340, 1080, 400.0f, RuntimePlatform::Android, false},      // 6.4 inches
+        {2048, 1536, 264.0f, RuntimePlatform::LinuxPlayer, false},  // a desktop never is
+        {790, 600, 50.0f, RuntimePlatform::Android, false},         // large, but under 800 px
+        {2048, 1536, 0.0f, RuntimePlatform::Android, false},        // no density reported
     };
     for (const Case& c : cases) {
         ScopedScreen screen(ScreenInfo{c.width, c.height, c.dpi});
@@ -52,8 +52,8 @@ TEST(App, TabletNeedsMobileSizeAndDiagonal) {
 }
 
 TEST(App, ScreenWatcherRaisesOnceForEachChange) {
-    ScopedScreen screen(ScreenInfo{1080, 1920, 400.0f, ScreenOrientation::Portrait,
-                                   Rect(0.0f, 100.0f, 1080.0f, 1750.0f)});
+    ScopedScreen screen(
+        ScreenInfo{1080, 1920, 400.0f, ScreenOrientation::Portrait, Rect(0.0f, 100.0f, 1080.0f, 1750.0f)});
     int resizes = 0;
     Connection watch = App::onScreenResize.connect([&] { ++resizes; });
     CoroutineCore core;
@@ -223,9 +223,9 @@ TEST(Singletons, MissingAssetIsReportedAndReplacedByAnEmptyInstance) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsInitialized());
     EXPECT_EQ(AudioConfig::Instance(), first);
-    EXPECT_EQ(log.count(LogLevel::Error,
-                        "AudioConfig resource is not found. The new empty temporary instance was created!"),
-              1u);
+    EXPECT_EQ(
+        log.count(LogLevel::Error, "AudioConfig resource is not found. The new empty temporary instance was created!"),
+        1u);
 }
 
 TEST(Singletons, LastComponentMadeWinsAndDiesWithItsObject) {

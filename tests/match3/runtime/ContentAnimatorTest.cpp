@@ -11,9 +11,9 @@
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/anim/ContentAnimatorAutoplay.h"
 #include "match3/runtime/anim/ContentSound.h"
+#include "match3/runtime/anim/Tween.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
-#include "match3/runtime/anim/Tween.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -36,7 +36,8 @@ class Recorder : public platform::Cloneable<Recorder>, public IAnimationEventRec
 public:
     Recorder() {
         methods.Add("Hit", std::function<void()>([this] { calls.push_back("Hit"); }));
-        methods.Add("Shake", std::function<void(float)>([this](float v) { calls.push_back("Shake " + std::to_string(v)); }));
+        methods.Add("Shake",
+                    std::function<void(float)>([this](float v) { calls.push_back("Shake " + std::to_string(v)); }));
     }
     Recorder(const Recorder& other) : Cloneable(other) {}
     const AnimationEventMethods& AnimationEvents() const override { return methods; }

@@ -1,5 +1,3 @@
-#include "match3/runtime/routines/CoroutineCore.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
 #include "match3/runtime/routines/CoroutineThread.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
@@ -258,10 +257,12 @@ TEST_F(CoreFixture, ConsistentlyRunsEachToItsEndBeforeTheNext) {
 }
 
 TEST_F(CoreFixture, CompleteRunsNestedRoutinesInTheFirstStep) {
-    core.Run([](std::vector<std::string>* log) -> Routine {
-        co_yield record(log, "inner", 3);
-        log->push_back("outer");
-    }(&log), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    core.Run(
+        [](std::vector<std::string>* log) -> Routine {
+            co_yield record(log, "inner", 3);
+            log->push_back("outer");
+        }(&log),
+        CoroutineOptions::Complete | CoroutineOptions::Immediate);
     EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner1", "inner2", "outer"}));
 }
 
@@ -281,13 +282,15 @@ TEST_F(CoreFixture, PlainYieldedValuesWaitOneFrameAndCompleteConsumesThem) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 
     log.clear();
-    const auto handle = core.Run([](std::vector<std::string>* log) -> Routine {
-        co_yield 1;
-        auto inner = record(log, "inner", 2);
-        co_yield inner;
-        co_yield 2;
-        log->push_back("outer");
-    }(&log), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    const auto handle = core.Run(
+        [](std::vector<std::string>* log) -> Routine {
+            co_yield 1;
+            auto inner = record(log, "inner", 2);
+            co_yield inner;
+            co_yield 2;
+            log->push_back("outer");
+        }(&log),
+        CoroutineOptions::Complete | CoroutineOptions::Immediate);
     EXPECT_TRUE(handle->IsComplete());
     EXPECT_EQ(log, (std::vector<std::string>{"inner0", "inner1", "outer"}));
 }
@@ -296,11 +299,13 @@ TEST_F(CoreFixture, CompleteThatFailsIsLoggedOnceAndReleasesItsLocals) {
     platform::LogCapture capture;
     int held = 0;
     int completed = 0;
-    const auto handle = core.Run([](int* locks, int* steps) -> Routine {
-        Lock lock(locks);
-        auto inner = failInThirdStep(steps);
-        co_yield inner;
-    }(&held, &completed), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    const auto handle = core.Run(
+        [](int* locks, int* steps) -> Routine {
+            Lock lock(locks);
+            auto inner = failInThirdStep(steps);
+            co_yield inner;
+        }(&held, &completed),
+        CoroutineOptions::Complete | CoroutineOptions::Immediate);
     EXPECT_TRUE(handle->IsComplete());
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(held, 0);  // released although the handle still holds the routine

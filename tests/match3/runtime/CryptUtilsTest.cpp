@@ -1,9 +1,8 @@
-#include "match3/runtime/util/CryptUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "match3/runtime/util/CryptUtils.h"
 #include "platform/base/Log.h"
 
 using namespace ombrix::gameplay::match3;
@@ -71,12 +70,19 @@ TEST(CryptUtils, DecipheredBytesAreReadAsUtf8) {
     };
     const std::string grin = "\xF0\x9F\x98\x80";
     const Case cases[] = {
-        {"byte-order mark", "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"byte-order mark",
+         "\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
         {"only a byte-order mark", "\xEF\xBB\xBF", ""},
         {"a mark inside the text stays", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
         {"outside the basic plane", grin + "!", grin + "!"},
         {"highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-        {"stray continuation byte", "\x80" "abc", std::nullopt},
+        {"stray continuation byte",
+         "\x80"
+         "abc",
+         std::nullopt},
         {"two-byte form cut at the end", "ab\xC3", std::nullopt},
         {"three-byte form cut at the end", "ab\xE2\x82", std::nullopt},
         {"over-long slash", "\xC0\xAF", std::nullopt},
@@ -84,7 +90,10 @@ TEST(CryptUtils, DecipheredBytesAreReadAsUtf8) {
         {"surrogate", "\xED\xA0\x80", std::nullopt},
         {"above U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
         {"never a UTF-8 byte", "ok\xFF", std::nullopt},
-        {"continuation missing in the middle", "\xC3" "a", std::nullopt},
+        {"continuation missing in the middle",
+         "\xC3"
+         "a",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         const auto cipher = CryptUtils::Encrypt(c.plain, *key);

@@ -9,12 +9,12 @@
 
 #include "core/utilities/TypeRegistry.h"
 #include "match3/runtime/behaviours/ExtensionsUnityEngine.h"
-#include "match3/runtime/ui/UIBehaviour.h"
 #include "match3/runtime/behaviours/UnityUtils.h"
+#include "match3/runtime/ui/UIBehaviour.h"
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/base/UnityEvent.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/RectTransform.h"
@@ -400,7 +400,8 @@ void RegisterCheats() {
             .Method(MethodInfo{"Help", true, true, {}})
             .Method(MethodInfo{"ResetLevel", false, false, {cheat("reset")}});
         auto& elsewhere = registry.AddModule("Tests.Elsewhere");
-        elsewhere.Add<Unrelated>("Tests.Elsewhere.Unrelated").Method(MethodInfo{"Hidden", true, true, {cheat("hidden")}});
+        elsewhere.Add<Unrelated>("Tests.Elsewhere.Unrelated")
+            .Method(MethodInfo{"Hidden", true, true, {cheat("hidden")}});
         return true;
     }();
     (void)registered;

@@ -1,12 +1,11 @@
-#include "match3/runtime/context/LiveContext.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/context/GameEntity.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/routine/Routine.h"
 
 using namespace ombrix::gameplay::match3;
@@ -149,8 +148,8 @@ TEST(LiveContext, SearchByTypeConditionAndReference) {
 TEST(LiveContext, GetArgumentMatchesTheExactTypeOnly) {
     auto derived = std::make_shared<DerivedService>();
     auto first = std::make_shared<Service>(), second = std::make_shared<Service>();
-    auto context = LiveContext::Create(
-        "space", {LiveContext::Argument::Of(derived), LiveContext::Argument::Of(first), LiveContext::Argument::Of(second)});
+    auto context = LiveContext::Create("space", {LiveContext::Argument::Of(derived), LiveContext::Argument::Of(first),
+                                                 LiveContext::Argument::Of(second)});
     EXPECT_EQ(context->GetArgument<DerivedService>(), derived);
     EXPECT_EQ(context->GetArgument<Service>(), first);  // two of a type: the first stays
 

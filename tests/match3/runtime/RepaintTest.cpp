@@ -33,15 +33,14 @@ TEST_P(RepaintRule, CombinesTheNewColourWithTheBase) {
         << target.color.r << " " << target.color.g << " " << target.color.b << " " << target.color.a;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Repaint, RepaintRule,
-    ::testing::Values(RuleCase{14, {0.9f, 0.8f, 0.7f, 0.4f}},    // RGB keeps the base alpha
-                      RuleCase{15, {0.9f, 0.8f, 0.7f, 0.6f}},    // RGBA
-                      RuleCase{3, {0.9f, 0.2f, 0.3f, 0.6f}},     // Red | Alpha
-                      RuleCase{1, {0.1f, 0.2f, 0.3f, 0.4f}},     // Alpha alone: the base
-                      RuleCase{114, {0.9f, 0.8f, 0.7f, 0.4f}},   // Red with HSB: the HSB rule first
-                      RuleCase{113, {0.9f, 0.8f, 0.7f, 0.6f}}),  // HSBA
-    [](const auto& p) { return "Type" + std::to_string(p.param.type); });
+INSTANTIATE_TEST_SUITE_P(Repaint, RepaintRule,
+                         ::testing::Values(RuleCase{14, {0.9f, 0.8f, 0.7f, 0.4f}},   // RGB keeps the base alpha
+                                           RuleCase{15, {0.9f, 0.8f, 0.7f, 0.6f}},   // RGBA
+                                           RuleCase{3, {0.9f, 0.2f, 0.3f, 0.6f}},    // Red | Alpha
+                                           RuleCase{1, {0.1f, 0.2f, 0.3f, 0.4f}},    // Alpha alone: the base
+                                           RuleCase{114, {0.9f, 0.8f, 0.7f, 0.4f}},  // Red with HSB: the HSB rule first
+                                           RuleCase{113, {0.9f, 0.8f, 0.7f, 0.6f}}),  // HSBA
+                         [](const auto& p) { return "Type" + std::to_string(p.param.type); });
 
 TEST(Repaint, BrightnessAloneKeepsTheBaseHue) {
     auto object = platform::GameObject::createDetached("Chip");

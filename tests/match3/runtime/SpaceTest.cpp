@@ -2,9 +2,9 @@
 
 #include "core/utilities/TypeRegistry.h"
 #include "match3/runtime/anim/ContentAnimator.h"
-#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/anim/ProceduralAnimators.h"
 #include "match3/runtime/context/RuntimeModule.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceLinkerJob.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
@@ -301,8 +301,9 @@ TEST(JobUtility, SpacesTakeOneOfEveryRegisteredSpaceJobHighestPriorityFirst) {
 
     std::vector<std::string> names;
     for (const auto* type : JobUtility::AllJobs()) names.push_back(type->FullName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Ombrix.Gameplay.Match3.ICatchJob", "Ombrix.Gameplay.Match3.SpaceLinkerJob",
-                                               "Tests.AbstractSpaceJob", "Tests.CountingJob", "Tests.PlainJob"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Ombrix.Gameplay.Match3.ICatchJob", "Ombrix.Gameplay.Match3.SpaceLinkerJob",
+                                        "Tests.AbstractSpaceJob", "Tests.CountingJob", "Tests.PlainJob"}));
 
     Space::ResetAll();
     auto space = Space::Create<PuzzleSpace>(f.instantiator);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "match3/runtime/touch/Clickables.h"
 #include "match3/runtime/routines/CoroutineCore.h"
+#include "match3/runtime/touch/Clickables.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "platform/input/ScriptedInput.h"
@@ -22,8 +22,8 @@ class RecordingProvider : public ITouchControlProvider {
 public:
     void Control(const TouchStories& touches) override {
         controls.push_back(touches.size());
-        completeSeen += static_cast<int>(std::count_if(touches.begin(), touches.end(),
-                                                       [](const auto& s) { return s->IsComplete(); }));
+        completeSeen += static_cast<int>(
+            std::count_if(touches.begin(), touches.end(), [](const auto& s) { return s->IsComplete(); }));
     }
     void OnReleaseControl() override { ++releases; }
     bool IsAliveControls() override { return alive; }
@@ -42,7 +42,9 @@ public:
 // frame, a scheduler stepped in the loop's update, a camera and the touch control.
 struct TouchFixture {
     explicit TouchFixture(RuntimePlatform platformKind = RuntimePlatform::LinuxPlayer)
-        : application(ApplicationInfo{platformKind}), screen(ScreenInfo{1920, 1080, 96.0f}), mainLoop(loop),
+        : application(ApplicationInfo{platformKind}),
+          screen(ScreenInfo{1920, 1080, 96.0f}),
+          mainLoop(loop),
           scoped(input) {
         input.attach(loop);
         schedulerStep = loop.insertStep(LoopPhase::Update, [this] { core.Update(CoroutineCore::Loop::Update); });
@@ -54,7 +56,8 @@ struct TouchFixture {
                                      : event == &control->onTouch    ? "touch"
                                      : event == &control->onTouchEnd ? "end"
                                                                      : "click";
-            connections += event->connect([this, name](const std::shared_ptr<TouchStory>&) { journal.push_back(name); });
+            connections +=
+                event->connect([this, name](const std::shared_ptr<TouchStory>&) { journal.push_back(name); });
         }
         connections += control->onNonTouch.connect([this] { ++nonTouches; });
         core.Run(control->ControlRoutine(provider));

@@ -3,8 +3,8 @@
 #include "match3/runtime/ui/UIGradient.h"
 #include "match3/runtime/ui/UIInstancer.h"
 #include "match3/runtime/ui/UIOutline2.h"
-#include "platform/scene/RectTransform.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace ombrix::gameplay::match3 {
 namespace {

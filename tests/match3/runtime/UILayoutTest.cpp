@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "match3/runtime/ui/App.h"
 #include "match3/runtime/behaviours/SetSortingLayer.h"
 #include "match3/runtime/behaviours/TransformLocks.h"
+#include "match3/runtime/ui/App.h"
 #include "match3/runtime/ui/UISafeArea.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Renderers.h"

@@ -1,5 +1,3 @@
-#include "match3/runtime/ui/UIRefresh.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/ui/UIRefresh.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"

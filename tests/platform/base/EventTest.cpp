@@ -1,10 +1,10 @@
-#include "platform/base/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/base/Event.h"
 
 using platform::Connection;
 using platform::Event;

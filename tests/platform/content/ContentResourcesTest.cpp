@@ -1,11 +1,10 @@
-#include "platform/content/ContentResources.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/content/ContentResources.h"
 #include "platform/content/TextAsset.h"
 #include "platform/json/JsonFields.h"
 

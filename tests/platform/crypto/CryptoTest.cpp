@@ -41,14 +41,11 @@ TEST(Base64, DecodesLikeDotNet) {
         std::optional<std::string> decoded;
     };
     const Case cases[] = {
-        {"aGVsbG8=", "hello"},
-        {" aGVs\r\nbG8= \t", "hello"},
-        {"aGVsbA==", "hell"},
-        {"", ""},
-        {"aGVsbG8", std::nullopt},    // not whole groups
-        {"aGV=bG8=", std::nullopt},   // padding inside
-        {"aGVsbG8*", std::nullopt},   // outside the alphabet
-        {"a===", std::nullopt},       // too much padding
+        {"aGVsbG8=", "hello"},      {" aGVs\r\nbG8= \t", "hello"}, {"aGVsbA==", "hell"}, {"", ""},
+        {"aGVsbG8", std::nullopt},   // not whole groups
+        {"aGV=bG8=", std::nullopt},  // padding inside
+        {"aGVsbG8*", std::nullopt},  // outside the alphabet
+        {"a===", std::nullopt},      // too much padding
     };
     for (const auto& c : cases) {
         const auto bytes = base64Decode(c.text);

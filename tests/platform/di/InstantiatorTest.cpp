@@ -91,8 +91,7 @@ TEST(Instantiator, InjectsEveryConstructOfTheListedChainBaseFirst) {
     instantiator.registerClass<PaintedPiece, Piece>();
     instantiator.registerClass<GlossyPiece, Piece, PaintedPiece>();
 
-    for (const std::type_index type : {std::type_index(typeid(PaintedPiece)),
-                                       std::type_index(typeid(GlossyPiece))}) {
+    for (const std::type_index type : {std::type_index(typeid(PaintedPiece)), std::type_index(typeid(GlossyPiece))}) {
         const auto piece = std::dynamic_pointer_cast<PaintedPiece>(instantiator.instantiate<Piece>(type));
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->steps, (std::vector<std::string>{"piece", "painted after piece"}));
@@ -120,8 +119,7 @@ TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
 
     auto plain = instantiator.instantiate<Shape>(std::type_index(typeid(Circle)));
     EXPECT_EQ(plain->kind(), "circle plain");
-    auto labelled =
-        instantiator.instantiate<Shape>(std::type_index(typeid(Circle)), {std::string("red")});
+    auto labelled = instantiator.instantiate<Shape>(std::type_index(typeid(Circle)), {std::string("red")});
     EXPECT_EQ(labelled->kind(), "circle red");
     auto circle = std::dynamic_pointer_cast<Circle>(labelled);
     ASSERT_TRUE(circle);
@@ -136,17 +134,13 @@ TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
 
 TEST(Instantiator, RefusesWhatIsNotRegistered) {
     Instantiator instantiator;
-    EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle))),
-                 std::invalid_argument);
+    EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle))), std::invalid_argument);
     instantiator.registerClass<Circle, Shape>();
     // Registered, but not as a Marker, and no constructor takes an int.
-    EXPECT_THROW(instantiator.instantiate<Marker>(std::type_index(typeid(Circle))),
-                 std::invalid_argument);
-    EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle)), {42}),
-                 std::invalid_argument);
+    EXPECT_THROW(instantiator.instantiate<Marker>(std::type_index(typeid(Circle))), std::invalid_argument);
+    EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle)), {42}), std::invalid_argument);
     // Construct needs a Service that is not bound.
-    EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle))),
-                 std::runtime_error);
+    EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle))), std::runtime_error);
 
     instantiator.registerClass<OnlyLabelled>();
     EXPECT_FALSE(instantiator.hasConstructor(std::type_index(typeid(OnlyLabelled)), {}));

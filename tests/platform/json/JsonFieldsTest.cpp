@@ -21,8 +21,7 @@ struct Base {
     std::string id;
     float weight = 1.0f;
     static const platform::JsonFields<Base>& jsonFields() {
-        static const auto table =
-            platform::JsonFields<Base>().field("id", &Base::id).field("weight", &Base::weight);
+        static const auto table = platform::JsonFields<Base>().field("id", &Base::id).field("weight", &Base::weight);
         return table;
     }
 };
@@ -83,9 +82,9 @@ TEST(JsonFields, ValuesOfTheWrongKindLeaveTheDefault) {
 
 TEST(JsonFields, IntegersOutOfRangeAreRefused) {
     // Each is beyond the member's range or beyond int64 itself; none may wrap or truncate.
-    for (const char* text : {R"({"count":4294967296})", R"({"count":1e300})", R"({"count":-1e300})",
-                             R"({"count":9223372036854775808.0})", R"({"count":18446744073709551615})",
-                             R"({"count":-2147483649})"}) {
+    for (const char* text :
+         {R"({"count":4294967296})", R"({"count":1e300})", R"({"count":-1e300})", R"({"count":9223372036854775808.0})",
+          R"({"count":18446744073709551615})", R"({"count":-2147483649})"}) {
         SCOPED_TRACE(text);
         Inner inner{9};
         ASSERT_TRUE(platform::fromJsonText(text, inner));
@@ -113,15 +112,14 @@ TEST(JsonFields, AStrictReadNamesEveryMemberItCouldNotTake) {
         R"({"id":3,"facing":7.5,"inners":[{"count":1},{"count":"20"}],"optional":{"count":99999999999},)"
         R"("table":{"keyData":[1,"a"],"valueData":[1,true]},"open":false})",
         record, &issues));
-    EXPECT_EQ(issues.lines(),
-              (std::vector<std::string>{
-                  "id is 3, not a string",
-                  "facing is 7.5, not an integer from -2147483648 to 2147483647",
-                  R"(inners[1].count is "20", not an integer from -2147483648 to 2147483647)",
-                  "optional.count is 99999999999, not an integer from -2147483648 to 2147483647",
-                  "table[0] is 1, not a string",
-                  "table['a'] is true, not an integer from -2147483648 to 2147483647",
-              }));
+    EXPECT_EQ(issues.lines(), (std::vector<std::string>{
+                                  "id is 3, not a string",
+                                  "facing is 7.5, not an integer from -2147483648 to 2147483647",
+                                  R"(inners[1].count is "20", not an integer from -2147483648 to 2147483647)",
+                                  "optional.count is 99999999999, not an integer from -2147483648 to 2147483647",
+                                  "table[0] is 1, not a string",
+                                  "table['a'] is true, not an integer from -2147483648 to 2147483647",
+                              }));
     EXPECT_FALSE(record.open);
 
     platform::JsonReadIssues none;
@@ -175,8 +173,7 @@ TEST(JsonParse, RefusesObjectsOfTooManyMembersButNotLongLists) {
 
 TEST(JsonParse, RefusesTextLargerThanTheSizeBoundAndMalformedText) {
     const std::string large = "\"" + std::string(platform::MaxJsonTextBytes - 1, 'a') + "\"";
-    EXPECT_EQ(platform::parseJsonText(large).error,
-              "is 8388609 bytes, more than the 8388608 a JSON text may hold");
+    EXPECT_EQ(platform::parseJsonText(large).error, "is 8388609 bytes, more than the 8388608 a JSON text may hold");
     EXPECT_TRUE(platform::parseJsonText(large.substr(1)).error == "is not valid JSON");
 }
 
@@ -201,8 +198,8 @@ TEST(JsonFields, FloatsPrintAsTheirShortestRoundTripText) {
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{0.2f, "0.2"}, Case{0.23333333f, "0.23333333"}, Case{1.5f, "1.5"},
-                          Case{17.0f, "17.0"}, Case{0.1f, "0.1"}, Case{-3.4028235e38f, "-3.4028235e+38"}}) {
+    for (const Case& c : {Case{0.2f, "0.2"}, Case{0.23333333f, "0.23333333"}, Case{1.5f, "1.5"}, Case{17.0f, "17.0"},
+                          Case{0.1f, "0.1"}, Case{-3.4028235e38f, "-3.4028235e+38"}}) {
         EXPECT_EQ(platform::dumpJson(platform::toJson(c.value)), c.text);
         float back = 0;
         ASSERT_TRUE(platform::readJsonValue(*platform::parseJson(c.text), back));

@@ -1,5 +1,3 @@
-#include "platform/loop/FrameLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 
 using platform::FrameLoop;
 using platform::LoopPhase;
@@ -26,9 +25,12 @@ TEST(FrameLoop, PhasesRunFixedThenQueueThenUpdateThenLate) {
 TEST(FrameLoop, StepsRunByOrderThenInsertionAndStopWithTheirConnection) {
     FrameLoop loop;
     std::vector<int> calls;
-    auto a = loop.insertStep(LoopPhase::Update, [&] { calls.push_back(1); }, 5);
-    auto b = loop.insertStep(LoopPhase::Update, [&] { calls.push_back(2); }, -1);
-    auto c = loop.insertStep(LoopPhase::Update, [&] { calls.push_back(3); }, 5);
+    auto a = loop.insertStep(
+        LoopPhase::Update, [&] { calls.push_back(1); }, 5);
+    auto b = loop.insertStep(
+        LoopPhase::Update, [&] { calls.push_back(2); }, -1);
+    auto c = loop.insertStep(
+        LoopPhase::Update, [&] { calls.push_back(3); }, 5);
     loop.step(0.1f);
     EXPECT_EQ(calls, (std::vector<int>{2, 1, 3}));
     calls.clear();
@@ -45,7 +47,8 @@ TEST(FrameLoop, StepAddedOrRemovedDuringAPhase) {
         calls.push_back("first");
         later.disconnect();
         if (!added.connected())
-            added = loop.insertStep(LoopPhase::Update, [&] { calls.push_back("added"); }, -10);
+            added = loop.insertStep(
+                LoopPhase::Update, [&] { calls.push_back("added"); }, -10);
     });
     later = loop.insertStep(LoopPhase::Update, [&] { calls.push_back("later"); });
     loop.step(0.1f);

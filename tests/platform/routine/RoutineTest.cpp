@@ -1,5 +1,3 @@
-#include "platform/routine/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/routine/Routine.h"
 #include "platform/routine/Waits.h"
 
 using platform::Routine;
@@ -65,7 +64,9 @@ Routine handingOut(platform::Enumerator nested, Routine* inner) {
 // Every kind of yield has exactly one overload (an ambiguous one is no overload at all), and
 // a routine object that is not shared is refused rather than copied as a value.
 template <class T>
-constexpr bool yieldable = requires(Routine::promise_type& p, T&& v) { p.yield_value(std::forward<T>(v)); };
+constexpr bool yieldable = requires(Routine::promise_type& p, T&& v) {
+    p.yield_value(std::forward<T>(v));
+};
 static_assert(yieldable<std::nullptr_t>);
 static_assert(yieldable<Routine&> && yieldable<const Routine&> && yieldable<Routine>);
 static_assert(yieldable<platform::Enumerator&> && yieldable<std::shared_ptr<platform::WaitUntil>>);
@@ -89,7 +90,7 @@ TEST(Routine, PlainValuesAreHandedOutWithoutBecomingWaits) {
     EXPECT_EQ(std::any_cast<std::string>(plainStep()), "seven");
     EXPECT_EQ(std::any_cast<Tile>(plainStep()).id, 3);
     EXPECT_EQ(std::any_cast<double>(plainStep()), 2.5);  // a held any is the value, not wrapped
-    EXPECT_FALSE(plainStep().has_value());              // each step starts from no value
+    EXPECT_FALSE(plainStep().has_value());               // each step starts from no value
 
     ASSERT_TRUE(r.MoveNext());
     EXPECT_EQ(r.Current().routine, nested);

@@ -18,8 +18,7 @@ namespace {
 // Writes every hook it hears into a shared journal as "<tag>:<hook>".
 class Recorder : public Cloneable<Recorder> {
 public:
-    Recorder(std::vector<std::string>* journal, std::string tag)
-        : journal_(journal), tag_(std::move(tag)) {}
+    Recorder(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
 
     int updates = 0;
     int value = 0;
@@ -213,8 +212,7 @@ TEST(Scene, ReparentingKeepsWorldPlacement) {
     EXPECT_EQ(item.transform().localPosition(), Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(item.transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
     EXPECT_NEAR(item.transform().rotation().zAngle(), 0.0f, 1e-3f);
-    EXPECT_EQ(root.transform().InverseTransformPoint(root.transform().TransformPoint({3, 4, 5})),
-              Vector3(3, 4, 5));
+    EXPECT_EQ(root.transform().InverseTransformPoint(root.transform().TransformPoint({3, 4, 5})), Vector3(3, 4, 5));
     EXPECT_THROW(root.setParent(&item), std::invalid_argument);
 
     item.setParent(nullptr, false);
@@ -272,7 +270,8 @@ TEST(Scene, FrameLoopDrivesItAndEndsFramesAfterLateSteps) {
     auto& recorder = object.addComponent<Recorder>(&journal, "a");
     Ref<GameObject> handle(object);
     bool aliveInLateStep = false;
-    Connection late = loop.insertStep(LoopPhase::LateUpdate, [&] { aliveInLateStep = bool(handle); }, 100);
+    Connection late = loop.insertStep(
+        LoopPhase::LateUpdate, [&] { aliveInLateStep = bool(handle); }, 100);
     loop.step(1.0f / 60.0f);
     EXPECT_EQ(recorder.updates, 1);
     object.destroy();

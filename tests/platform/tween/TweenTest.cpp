@@ -113,7 +113,8 @@ TEST(Sequence, PlaysChildrenInOrderWithJoinsIntervalsAndCallbacks) {
     std::vector<std::string> calls;
     auto sequence = manager.sequence();
     auto makeTween = [](Target& t, float end) {
-        return std::make_shared<ValueTween<float>>([&t] { return t.value; }, [&t](const float& v) { t.value = v; }, end, 1.0f);
+        return std::make_shared<ValueTween<float>>([&t] { return t.value; }, [&t](const float& v) { t.value = v; }, end,
+                                                   1.0f);
     };
     auto ta = makeTween(a, 1.0f);
     ta->setEase(Ease::Linear);
