@@ -3,7 +3,7 @@
 #include "core/serialization/SerializableContainer.h"
 #include "core/utilities/TypeRegistry.h"
 
-namespace velmora_tests {
+namespace velmora_test {
 
 void RegisterTestClasses() {
     static const bool done = [] {
@@ -19,4 +19,4 @@ void RegisterTestClasses() {
     (void)done;
 }
 
-}  // namespace velmora_tests
+}  // namespace velmora_test

@@ -8,7 +8,7 @@
 #include "core/serialization/Reader.h"
 #include "core/serialization/Writer.h"
 
-namespace velmora_tests {
+namespace velmora_test {
 
 struct Inner : brintel::serialization::ISerializable {
     int32_t n = 0;
@@ -44,4 +44,4 @@ struct Unregistered : Inner {};
 // Registers the classes above once, in the module "Velmora.Tests".
 void RegisterTestClasses();
 
-}  // namespace velmora_tests
+}  // namespace velmora_test

@@ -12,11 +12,11 @@
 namespace {
 
 using namespace brintel::serialization;
-using velmora_tests::Inner;
-using velmora_tests::Sample;
+using velmora_test::Inner;
+using velmora_test::Sample;
 
 struct TextFormat : testing::Test {
-    void SetUp() override { velmora_tests::RegisterTestClasses(); }
+    void SetUp() override { velmora_test::RegisterTestClasses(); }
     platform::LogCapture log;
 };
 
@@ -87,7 +87,7 @@ TEST_F(TextFormat, OnlyRegisteredSerializableClassesAreCreated) {
     EXPECT_EQ(log.count(platform::LogLevel::Exception, "'type' parameter is empty or doesn't exist"), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Exception), 2u);
     // A class nobody registered cannot even be written with a type name.
-    auto stray = std::make_shared<velmora_tests::Unregistered>();
+    auto stray = std::make_shared<velmora_test::Unregistered>();
     EXPECT_THROW(ISerializableExtensions::Clone(stray), std::invalid_argument);
     EXPECT_EQ(Serializator::FromTextData(std::string()), nullptr);
     EXPECT_THROW(Serializator::FromTextData<Sample>(" {\"type\":\"Tests.Inner\"}"), std::bad_cast);
@@ -95,11 +95,11 @@ TEST_F(TextFormat, OnlyRegisteredSerializableClassesAreCreated) {
 
 TEST_F(TextFormat, AliasesAndGenericNamesResolve) {
     auto shorty = Serializator::FromTextData(" {\"type\":\"Shorty\",\"n\":\"4\"}");
-    ASSERT_TRUE(std::dynamic_pointer_cast<velmora_tests::Shorty>(shorty));
+    ASSERT_TRUE(std::dynamic_pointer_cast<velmora_test::Shorty>(shorty));
     EXPECT_EQ(std::dynamic_pointer_cast<Inner>(shorty)->n, 4);
-    EXPECT_TRUE(std::dynamic_pointer_cast<velmora_tests::Aliased>(Serializator::FromTextData(" {\"type\":\"alias\"}")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<velmora_test::Aliased>(Serializator::FromTextData(" {\"type\":\"alias\"}")));
     // The writer always writes the full name.
-    EXPECT_NE(Serializator::ToTextData(std::make_shared<velmora_tests::Shorty>()).find("\"Tests.Deep.Shorty\""),
+    EXPECT_NE(Serializator::ToTextData(std::make_shared<velmora_test::Shorty>()).find("\"Tests.Deep.Shorty\""),
               std::string::npos);
 
     auto box = std::make_shared<SerializableContainer<std::shared_ptr<Inner>>>();

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "ContentBoard.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayItemCreator.h"

@@ -5,7 +5,8 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "platform/base/Log.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 // One stored payload per registered kind, every member away from its default.
@@ -161,4 +162,4 @@ TEST(ContentInfo, SavesTheRecordItLoadedForEveryRegisteredKind) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "ContentBoard.h"
 #include "match3/model/contents/Effect.h"
 #include "match3/model/ports/EffectCreator.h"
 
@@ -33,7 +33,7 @@ public:
 
 }  // namespace
 
-struct EffectTest : ::testing::Test, BoardFixture {};
+struct EffectTest : ::testing::Test, ContentBoard {};
 
 TEST_F(EffectTest, AnEmittedEffectIsALevelContentOfTheBoardCarryingItsCallbacks) {
     RecordingEffectCreator creator;

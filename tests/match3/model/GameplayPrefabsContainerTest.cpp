@@ -8,7 +8,8 @@
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "platform/base/Log.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using dataholders::LevelContentData;
@@ -180,4 +181,4 @@ TEST(GameplayPrefabsContainerLoader, AMemberOfTheWrongKindKeepsItsDefaultWithALi
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "ContentBoard.h"
 #include "match3/model/contents/LevelContentAnimator.h"
 #include "match3/runtime/anim/ContentSound.h"
 #include "platform/anim/AnimationClip.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A content on the board whose body has a clip player with the clips it is given, and a log of
 // the clip shown each frame.
-struct AnimatorTest : ::testing::Test, BoardFixture {
+struct AnimatorTest : ::testing::Test, ContentBoard {
     std::shared_ptr<TestContent> content = std::make_shared<TestContent>();
     ContentAnimator* clips = nullptr;
     ContentSound* sounds = nullptr;

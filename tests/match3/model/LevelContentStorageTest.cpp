@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "BoardFixture.h"
+#include "ContentBoard.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentStorage.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "ContentBoard.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -43,7 +43,7 @@ public:
     std::vector<std::shared_ptr<ContentInfoVariable>> given;
 };
 
-struct LevelContentTest : ::testing::Test, BoardFixture {
+struct LevelContentTest : ::testing::Test, ContentBoard {
     std::shared_ptr<TestContent> Added(bool withBody) {
         auto content = std::make_shared<TestContent>();
         if (withBody) Body(*content);

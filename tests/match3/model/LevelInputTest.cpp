@@ -10,7 +10,8 @@
 #include "match3/model/level/LevelValidation.h"
 #include "platform/base/Log.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Json;
@@ -208,4 +209,4 @@ TEST(LevelInput, AFileBeyondTheBoundsIsRefusedByName) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

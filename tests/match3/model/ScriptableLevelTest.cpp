@@ -4,7 +4,8 @@
 #include "match3/model/level/LevelValidation.h"
 #include "platform/base/Log.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 std::string CoordinateText(const int2& c) { return "(" + std::to_string(c._x) + ", " + std::to_string(c._y) + ")"; }
@@ -199,4 +200,4 @@ TEST(LevelValidation, LoadLevelRefusesThroughTheStore) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -18,7 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -147,4 +147,4 @@ TEST_F(PiecesBoard, ChipsEnterAndFallTheWayTheBoardsGravitationSaysAndPortalsTur
 }
 
 }  // namespace
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

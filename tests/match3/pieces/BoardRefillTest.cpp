@@ -8,7 +8,7 @@
 #include "match3/rules/ChipGenerators.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -125,4 +125,4 @@ TEST_F(PiecesBoard, AGeneratorTakesItsStartSpeedFromTheBoardsFallingRulesAndItsL
 }
 
 }  // namespace
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

@@ -7,7 +7,7 @@
 #include "PiecesBoard.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -177,4 +177,4 @@ TEST_F(OwnFall, TheFieldsPhysicsComesFromItsSettingsRecord) {
 }
 
 }  // namespace
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

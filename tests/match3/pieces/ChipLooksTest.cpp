@@ -23,7 +23,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -355,4 +355,4 @@ TEST_F(ChipLooks, AnOverlayWhoseObjectIsSwitchedOffForgetsItsFadeAndShowsNothing
 }
 
 }  // namespace
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

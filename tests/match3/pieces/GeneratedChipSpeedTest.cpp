@@ -6,7 +6,7 @@
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/rules/ChipGenerators.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -58,4 +58,4 @@ TEST_F(GeneratedChips, ANewChipStartsAtTheGenerationSpeedButHalfAUnitSlowerThanT
 }
 
 }  // namespace
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

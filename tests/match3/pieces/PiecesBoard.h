@@ -12,7 +12,7 @@
 #include "match3/rules/ports/Cover.h"
 #include "tests/support/PlayBoard.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 namespace m3 = ombrix::gameplay::match3;
 
@@ -67,4 +67,4 @@ struct PiecesBoard : velmora_test::BoardFixture<LandingPieces> {
     std::vector<std::shared_ptr<LandingChip>> Chips() const { return Contents<LandingChip>(); }
 };
 
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

@@ -10,7 +10,7 @@
 #include "match3/pieces/SpecialChip.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 
-namespace velmora_pieces_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -103,4 +103,4 @@ TEST_F(SimpleChips, ACoconutCandyJoinsUniversalAndMatchesEveryColour) {
 }
 
 }  // namespace
-}  // namespace velmora_pieces_test
+}  // namespace velmora_test

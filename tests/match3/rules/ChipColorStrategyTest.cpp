@@ -14,7 +14,7 @@
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
 
-namespace velmora_rules_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -252,4 +252,4 @@ TEST_F(ColorBoard, TheRandomChoiceColoursAChipJoiningTheBoardAndTheFixedOneAChip
 }
 
 }  // namespace
-}  // namespace velmora_rules_test
+}  // namespace velmora_test

@@ -29,7 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "tests/support/AsciiLevel.h"
 
-namespace velmora_rules_test {
+namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
@@ -464,4 +464,4 @@ TEST(CountController, AGoalCountingAllOrABudgetWithNothingLeftEndsAtOnce) {
 }
 
 }  // namespace
-}  // namespace velmora_rules_test
+}  // namespace velmora_test

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace velmora_rules_test;
+using namespace velmora_test;
 using namespace ombrix::gameplay::match3;
 using velmora_test::AsciiField;
 using velmora_test::AsciiLevel;

@@ -26,7 +26,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
-namespace velmora_falling_test {
+namespace velmora_test {
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -72,7 +72,7 @@ struct Falling : ::testing::Test {
     Falling() : mainLoop(loop) {
         // The content storage is shared by the binary; it must see the classes the other board
         // tests register, whichever test loads it first.
-        velmora_rules_test::RegisterRules();
+        velmora_test::RegisterRules();
         instantiator.registerClass<FallSpace, Space>();
         instantiator.bindInstance(scene);
         GlobalCoroutine::Instance();
@@ -290,4 +290,4 @@ TEST_F(Falling, TheStraightRulesPickAnyFreeTargetAndNoneWhenAllAreTaken) {
 }
 
 }  // namespace
-}  // namespace velmora_falling_test
+}  // namespace velmora_test

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace velmora_rules_test;
+using namespace velmora_test;
 using namespace ombrix::gameplay::match3;
 using dataholders::CombinationType;
 using velmora_test::AsciiField;

@@ -41,7 +41,7 @@
 #include "tests/support/AsciiLevel.h"
 #include "tests/support/PlayBoard.h"
 
-namespace velmora_rules_test {
+namespace velmora_test {
 
 namespace m3 = ombrix::gameplay::match3;
 
@@ -122,4 +122,4 @@ struct RulesBoard : velmora_test::BoardFixture<StandInPieces> {
     std::shared_ptr<TestChip> ChipAt(int x, int y) const { return ContentAt<TestChip>(x, y); }
 };
 
-}  // namespace velmora_rules_test
+}  // namespace velmora_test

@@ -9,7 +9,8 @@
 #include "match3/runtime/anim/IClipComponent.h"
 #include "match3/runtime/mesh/QSquircle2D.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Color;
@@ -240,4 +241,4 @@ TEST_F(SetterScene, ValidatingAnAnimatedShapeCopiesItsFieldsAndRebuildsAtOnceUnl
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -18,7 +18,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::AnimationClip;
@@ -292,4 +293,4 @@ TEST_F(PlayingFixture, TweenRunsFromTheFarEndOfAFreshRangeAndStopsAtTheTarget) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

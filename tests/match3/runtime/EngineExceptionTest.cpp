@@ -3,7 +3,8 @@
 #include "match3/runtime/context/EngineException.h"
 #include "platform/base/Log.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 // Every board diagnostic is written through these two forms, and players' reports and the tests
@@ -29,4 +30,4 @@ TEST(EngineException, TextAloneIsLeftToTheCallerToLog) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

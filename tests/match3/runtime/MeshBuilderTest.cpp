@@ -8,7 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Color32;
@@ -163,4 +164,4 @@ TEST(MeshUIBuilder, CopiesIntoTheVertexStreamAndReadsTheCanvasScale) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -6,7 +6,8 @@
 #include "match3/runtime/util/Node.h"
 #include "platform/base/Log.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 // Records what reaches its input and answers pulls with a fixed set of values.
@@ -127,4 +128,4 @@ TEST_F(Graph, APortConnectedTwiceIsToldTwiceAndUnknownIdsAnswerNone) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

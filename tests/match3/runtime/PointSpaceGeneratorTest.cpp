@@ -4,7 +4,8 @@
 
 #include "match3/runtime/space/PointSpaceGenerator.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Vector2;
@@ -50,4 +51,4 @@ TEST(PointSpaceGenerator, FitsAndTurnsPointSets) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -13,7 +13,8 @@
 #include "platform/render/Renderers.h"
 #include "platform/scene/Scene.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Vector3;
@@ -102,4 +103,4 @@ TEST(AnimationSampler, ClampsSamplesShortOfTheEndAndSkipsUnchangedTimes) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

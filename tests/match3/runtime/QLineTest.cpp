@@ -8,7 +8,8 @@
 #include "match3/runtime/mesh/QLine.h"
 #include "match3/runtime/mesh/QSquircle.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Vector2;
@@ -183,4 +184,4 @@ TEST(QSquircle, PivotMovesTheCentreAndAnEmptySizeBuildsNothing) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

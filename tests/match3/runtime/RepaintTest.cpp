@@ -3,7 +3,8 @@
 #include "match3/runtime/anim/Repaint.h"
 #include "platform/scene/GameObject.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Color;
@@ -109,4 +110,4 @@ TEST(Repaint, UIGraphicsAndParticleSystemsTakeTheTint) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

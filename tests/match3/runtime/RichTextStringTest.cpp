@@ -2,7 +2,8 @@
 
 #include "match3/runtime/ui/RichTextString.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using R = RichTextString;
@@ -45,4 +46,4 @@ TEST(RichTextString, TextAndNumberHelpers) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -11,7 +11,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Vector2;
@@ -136,4 +137,4 @@ TEST(BoundDetector, FeedsInAnyOrderAndReportsAnOrderedRange) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

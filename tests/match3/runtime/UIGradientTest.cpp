@@ -6,7 +6,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Color;
@@ -137,4 +138,4 @@ TEST(UIGradientLegacy, ColourSettersRebuildOnlyOnARealChange) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

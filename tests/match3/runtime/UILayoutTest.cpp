@@ -10,7 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 using platform::Vector3;
@@ -85,4 +86,4 @@ TEST_F(LayoutScene, TheSafeAreaFollowsEveryScreenChangeWhileEnabled) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

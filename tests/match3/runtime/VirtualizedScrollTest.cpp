@@ -10,7 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
-namespace ombrix::gameplay::match3 {
+namespace velmora_test {
+using namespace ombrix::gameplay::match3;
 namespace {
 
 class Entry : public IVirtualizedScrollItem {
@@ -174,4 +175,4 @@ TEST_F(LiveScroll, AlignAnchorsABodyAtTheTopEdgeAsTheListShowsIt) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3
+}  // namespace velmora_test

@@ -4,7 +4,8 @@
 
 #include "platform/anim/AnimationClip.h"
 
-namespace platform {
+namespace velmora_test {
+using namespace platform;
 namespace {
 
 AnimationEvent named(float time, std::string name) {
@@ -40,4 +41,4 @@ TEST(AnimationClip, SamplingHandsTheTimeToTheClipsCurves) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace velmora_test

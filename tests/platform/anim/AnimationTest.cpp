@@ -7,7 +7,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
-namespace platform {
+namespace velmora_test {
+using namespace platform;
 namespace {
 
 // A clip whose curve writes the sampled time into the object's x position.
@@ -60,4 +61,4 @@ TEST(Animation, LoopingAndPingPongClipsWrapAndPlayingOneStopsTheOther) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace velmora_test

@@ -10,7 +10,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
-namespace platform {
+namespace velmora_test {
+using namespace platform;
 namespace {
 
 struct Body {
@@ -88,4 +89,4 @@ TEST(Animator, ATriggerBoundToAClipPlaysItOnTheNextUpdateAndIsConsumed) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace velmora_test

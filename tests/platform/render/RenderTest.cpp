@@ -6,7 +6,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/VertexHelper.h"
 
-namespace platform {
+namespace velmora_test {
+using namespace platform;
 namespace {
 
 TEST(Mesh, RecalculatedNormalsFollowTheWindingAndSkipBadIndices) {
@@ -76,4 +77,4 @@ TEST(VertexHelper, TriangleStreamRoundTripsThroughTheIndexedForm) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace velmora_test

@@ -6,7 +6,8 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenManager.h"
 
-namespace platform {
+namespace velmora_test {
+using namespace platform;
 namespace {
 
 struct Target {
@@ -185,4 +186,4 @@ TEST(TweenManager, AttachedManagerMovesAfterTheFramesScriptsUntilDetached) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace velmora_test

@@ -37,10 +37,10 @@ public:
     std::string ClassName() const override { return "TestContent"; }
 };
 
-struct BoardFixture {
+struct ContentBoard {
     static constexpr float dt = 0.02f;
 
-    BoardFixture() : mainLoop(loop) {
+    ContentBoard() : mainLoop(loop) {
         instantiator.registerClass<BoardSpace, m3::Space>();
         instantiator.bindInstance(scene);
         m3::GlobalCoroutine::Instance();
@@ -48,7 +48,7 @@ struct BoardFixture {
         space->SetEnabled(true);
         field = m3::Field::Create(space, 0, 17);
     }
-    ~BoardFixture() {
+    ~ContentBoard() {
         if (field) field->Kill();
         m3::Space::ResetAll();
         m3::GlobalCoroutine::GetCore().Clear();
