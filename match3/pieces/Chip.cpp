@@ -169,6 +169,48 @@ void Chip::Travel() {
     }
 }
 
+Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable) {
+    if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
+    const auto board = gameplay.lock();
+    const bool playing = board && board->IsPlaying();
+    if (!enabled() || !playing || (destroyable && destroying())) return FrameVerdict::Skip;
+    if (!currentSlot()) return FrameVerdict::Abandon;
+    if (isMovementSuspended) return FrameVerdict::Skip;
+    return FrameVerdict::Fall;
+}
+
+bool Chip::AccelerateFall(float initialSpeed) {
+    const float delta = Delta();
+    deltaDistance = 0.0f;
+    if (!AllowAnimations()) {
+        // Without animations the chip arrives in one step.
+        velocity = 100.0f;
+        deltaDistance = 10.0f;
+        return false;
+    }
+    if (velocity == 0.0f) velocity = initialSpeed >= 0.0f ? initialSpeed : (physic ? physic->speedInitial : 0.0f);
+    if (physic) {
+        velocity += physic->acceleration * delta;
+        velocity = std::min(velocity, physic->speedMax);
+    }
+    deltaDistance = delta * velocity;
+    return true;
+}
+
+void Chip::StepTowardsCentre() {
+    const platform::Vector2 d = localPosition();
+    const float step = Delta() * velocity;
+    const float distance = d.magnitude();
+    SetPosition(distance <= step ? SlotCentre() : position() - d * (step / distance));
+}
+
+void Chip::FinishFall() {
+    velocity = 0.0f;
+    if (!toLand) return;
+    OnLand();
+    toLand = false;
+}
+
 platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed) {
     bool destroyable = false;
     {
@@ -188,14 +230,13 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         co_yield nullptr;
         auto self = weak.lock();
         if (!self) co_return;
-        if (!self->IsAlive() || !self->simulationAllowed) break;
-        const auto board = self->gameplay.lock();
-        const bool playing = board && board->IsPlaying();
-        if (!self->enabled() || !playing || (destroyable && self->destroying())) continue;
-        if (!self->currentSlot()) co_return;
-        if (self->isMovementSuspended) continue;
+        const FrameVerdict verdict = self->SimulationFrameVerdict(destroyable);
+        if (verdict == FrameVerdict::Stop) break;
+        if (verdict == FrameVerdict::Abandon) co_return;
+        if (verdict == FrameVerdict::Skip) continue;
         self->GravityReaction();
 
+        // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
         while (!AtCentre(self->localPosition())) {
             while (self->lockPosition) {
                 self.reset();
@@ -204,44 +245,18 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
                 if (!self) co_return;
             }
             if (destroyable && self->destroying()) break;
-            const float delta = self->Delta();
-            self->deltaDistance = 0.0f;
-            const bool animate = self->AllowAnimations();
-            if (animate) {
-                if (self->velocity == 0.0f)
-                    self->velocity =
-                        initialSpeed >= 0.0f ? initialSpeed : (self->physic ? self->physic->speedInitial : 0.0f);
-                if (self->physic) {
-                    self->velocity += self->physic->acceleration * delta;
-                    self->velocity = std::min(self->velocity, self->physic->speedMax);
-                }
-                self->deltaDistance = delta * self->velocity;
-            } else {
-                self->velocity = 100.0f;
-                self->deltaDistance = 10.0f;
-            }
+            const bool animate = self->AccelerateFall(initialSpeed);
             const bool handedOn = self->GravityReaction();
             if (!handedOn && Within(self->localPosition(), self->deltaDistance)) {
-                if (animate) {
-                    while (!Within(self->localPosition(), settledDistance)) {
-                        const platform::Vector2 d = self->localPosition();
-                        const float step = self->Delta() * self->velocity;
-                        const float distance = d.magnitude();
-                        self->SetPosition(distance <= step ? self->SlotCentre()
-                                                           : self->position() - d * (step / distance));
-                        self.reset();
-                        co_yield nullptr;
-                        self = weak.lock();
-                        if (!self) co_return;
-                    }
-                } else {
-                    self->SetLocalPosition({0.0f, 0.0f});
+                if (!animate) self->SetLocalPosition({0.0f, 0.0f});
+                while (animate && !Within(self->localPosition(), settledDistance)) {
+                    self->StepTowardsCentre();
+                    self.reset();
+                    co_yield nullptr;
+                    self = weak.lock();
+                    if (!self) co_return;
                 }
-                self->velocity = 0.0f;
-                if (self->toLand) {
-                    self->OnLand();
-                    self->toLand = false;
-                }
+                self->FinishFall();
                 break;
             }
             self->Travel();

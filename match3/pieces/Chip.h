@@ -99,7 +99,20 @@ public:
     bool GravityReaction();
 
 private:
+    // What one frame of the fall simulation does before moving the chip: end the routine (the
+    // chip died or its simulation was stopped), give the routine up (the chip left its cell), sit
+    // the frame out (paused board, disabled, being destroyed, movement suspended) or fall.
+    enum class FrameVerdict { Stop, Abandon, Skip, Fall };
+
     static platform::Routine SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed);
+    FrameVerdict SimulationFrameVerdict(bool destroyable);
+    // Speeds the fall up for this frame and sets how far the chip may travel in it; whether the
+    // fall is animated (without animations the chip arrives at once).
+    bool AccelerateFall(float initialSpeed);
+    // One frame of the last approach to the centre at the current speed.
+    void StepTowardsCentre();
+    // The chip has come to rest: it stops and, when it was marked to, lands.
+    void FinishFall();
     static platform::Routine Bouncing(std::weak_ptr<Chip> weak);
     // Moves the chip towards its centre by up to deltaDistance in straight passes, landing when
     // it arrives.
