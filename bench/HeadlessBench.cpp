@@ -1,10 +1,13 @@
-// How fast the headless game plays: whole shipped levels with a fixed seed (frames a level and
-// wall time a move), and one frame step of a 9 x 9 board in play.
+// How fast the headless game plays: whole shipped levels with a fixed seed (frames a level, wall
+// time a drag and a counted turn: the seeded player makes several drags for each turn the board
+// counts, since most of its drags are undone), and one frame step of a 9 x 9 board in play beside
+// the plain reference kernel.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "app/HeadlessGame.h"
+#include "bench/Reference.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "platform/base/Log.h"
@@ -29,6 +32,7 @@ void PlayShippedLevel(benchmark::State& state) {
     const auto level = static_cast<int32_t>(state.range(0));
     int64_t frames = 0;
     int64_t moves = 0;
+    int64_t turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<HeadlessGame>(Options(level));
@@ -44,6 +48,7 @@ void PlayShippedLevel(benchmark::State& state) {
         }
         frames += result.frames;
         moves += static_cast<int64_t>(result.moves.size());
+        turns += result.movesUsed;
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -52,6 +57,9 @@ void PlayShippedLevel(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["seconds_per_move"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_turn"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["drags_per_turn"] = turns > 0 ? static_cast<double>(moves) / static_cast<double>(turns) : 0.0;
 }
 BENCHMARK(PlayShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
@@ -68,6 +76,10 @@ void FrameStepOf9x9Board(benchmark::State& state) {
     for (int frame = 0; frame < 1000 && !HasFlag(game.board()->gameplay->state(), State::WaitTurn); ++frame)
         game.Step();
     for (auto _ : state) benchmark::DoNotOptimize(game.Step());
+    // Shown divided by the time of the run: the time of one step as a multiple of the cascade.
+    const double cascadeSeconds = velmora_bench::CascadeNanos() * 1e-9;
+    state.counters["x_reference"] = benchmark::Counter(static_cast<double>(state.iterations()) * cascadeSeconds,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameStepOf9x9Board)->Unit(benchmark::kMicrosecond);
 
