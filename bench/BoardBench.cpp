@@ -4,7 +4,11 @@
 // plays: an idle frame waiting for the player, a frame while chips fall after a swap (median of
 // single frames), and a valid swap from the press until the board rests again (all its frames).
 // Each benchmark times its frames one by one, so that the playing between them (waiting for the
-// board to rest, finding a swap) stays out of the figure.
+// board to rest, finding a swap) stays out of the figure. Growth with the board is read from
+// "ns_per_cell" across the three sizes: it does not grow while the cost is at most linear.
+// (Google Benchmark's own complexity fit is not used: the installed version crashes when it fits
+// a family one of whose runs skipped itself with an error, and a broken board should read as a
+// clear error, not a crash.)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,7 +50,7 @@ void ReportFrames(benchmark::State& state, const std::vector<double>& seconds, i
     const double median = Median(seconds);
     state.counters["median_us"] = median * 1e6;
     ReportAgainstCascade(state, median * 1e9);
-    state.SetComplexityN(cells);
+    state.counters["ns_per_cell"] = median * 1e9 / cells;
 }
 
 // Built, started and settled; null (the benchmark skipped with the reason) when it failed.
@@ -100,13 +104,7 @@ void IdleFrame(benchmark::State& state) {
     if (!board->Settled()) state.SkipWithError("the idle board did not stay at rest");
     ReportFrames(state, seconds, board->cells());
 }
-BENCHMARK(IdleFrame)
-    ->Arg(6)
-    ->Arg(9)
-    ->Arg(12)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(IdleFrame)->Arg(6)->Arg(9)->Arg(12)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Only the frames in which gravity is at work are timed; between them the board is played on:
 // a valid swap whenever it rests, the frames of the swap itself until the chips fall.
@@ -130,13 +128,7 @@ void FallingFrame(benchmark::State& state) {
     }
     ReportFrames(state, seconds, board->cells());
 }
-BENCHMARK(FallingFrame)
-    ->Arg(6)
-    ->Arg(9)
-    ->Arg(12)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(FallingFrame)->Arg(6)->Arg(9)->Arg(12)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // From the frame of the press to the one in which the board rests again and waits for the next
 // turn: the swap, the matches, the falls and refills, and any cascade they set off.
@@ -162,14 +154,8 @@ void ValidMove(benchmark::State& state) {
     const auto moves = static_cast<double>(state.iterations());
     state.counters["frames_per_move"] = static_cast<double>(frames) / moves;
     ReportAgainstCascade(state, total / moves * 1e9);
-    state.SetComplexityN(board->cells());
+    state.counters["ns_per_cell"] = total / moves * 1e9 / board->cells();
 }
-BENCHMARK(ValidMove)
-    ->Arg(6)
-    ->Arg(9)
-    ->Arg(12)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(ValidMove)->Arg(6)->Arg(9)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
