@@ -4,7 +4,9 @@
 // the plain reference kernel.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/HeadlessGame.h"
 #include "bench/Reference.h"
@@ -63,24 +65,43 @@ void PlayShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(PlayShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
-// Level 5 is a 9 x 9 board; it is timed once it has filled and waits for the player, with the
-// player dragging as it would.
-void FrameStepOf9x9Board(benchmark::State& state) {
-    platform::Log::setConsoleEnabled(false);
-    HeadlessGame game(Options(5));
-    if (!game.Load()) {
-        state.SkipWithError(game.error().c_str());
-        return;
+// Loaded, and played until it has filled and waits for the player; null (the benchmark skipped
+// with the reason) when the level cannot be played.
+std::unique_ptr<HeadlessGame> WaitingGame(benchmark::State& state, int32_t level) {
+    auto game = std::make_unique<HeadlessGame>(Options(level));
+    if (!game->Load()) {
+        state.SkipWithError(game->error().c_str());
+        return nullptr;
     }
     using State = LevelGameplay::State;
-    for (int frame = 0; frame < 1000 && !HasFlag(game.board()->gameplay->state(), State::WaitTurn); ++frame)
-        game.Step();
-    for (auto _ : state) benchmark::DoNotOptimize(game.Step());
-    // Shown divided by the time of the run: the time of one step as a multiple of the cascade.
-    const double cascadeSeconds = velmora_bench::CascadeNanos() * 1e-9;
-    state.counters["x_reference"] = benchmark::Counter(static_cast<double>(state.iterations()) * cascadeSeconds,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (int frame = 0; frame < 1000 && !HasFlag(game->board()->gameplay->state(), State::WaitTurn); ++frame)
+        game->Step();
+    return game;
 }
-BENCHMARK(FrameStepOf9x9Board)->Unit(benchmark::kMicrosecond);
+
+// Level 5 is a 9 x 9 board; it is timed once it has filled and waits for the player, with the
+// player dragging as it would. A level ends after a few thousand frames: the frames of a board
+// already won or lost are not the game's, so a fresh game takes its place, outside the timing.
+void FrameStepOf9x9Board(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    constexpr int32_t level = 5;
+    auto game = WaitingGame(state, level);
+    if (!game) return;
+    double total = 0.0;
+    for (auto _ : state) {
+        if (game->Ended()) {
+            game.reset();
+            game = WaitingGame(state, level);
+            if (!game) return;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(game->Step());
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    velmora_bench::ReportAgainstCascade(state, total / static_cast<double>(state.iterations()) * 1e9);
+}
+BENCHMARK(FrameStepOf9x9Board)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,29 +2,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
-#include <vector>
 
 namespace velmora_bench {
 
 namespace {
 
-// Enough resolves in a batch to lift it well above the clock's resolution, and enough batches
-// that one disturbed by the machine does not move the median.
-constexpr int resolvesPerBatch = 2000;
-constexpr int batches = 15;
+// Many short batches, and the fastest one counts: on a shared machine whole stretches of tens of
+// milliseconds run at half speed, and the kernel's figure is meant to be its own cost, not the
+// machine's. The first batches only warm the caches and the clock rate up.
+constexpr int resolvesPerBatch = 500;
+constexpr int warmUpBatches = 20;
+constexpr int batches = 100;
 
 double MeasureCascadeNanos() {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> means;
-    for (int batch = 0; batch < batches; ++batch) {
+    double fastest = std::numeric_limits<double>::infinity();
+    for (int batch = 0; batch < warmUpBatches + batches; ++batch) {
         const auto begin = Clock::now();
         for (int i = 0; i < resolvesPerBatch; ++i) benchmark::DoNotOptimize(ResolveCascade());
         const std::chrono::duration<double, std::nano> spent = Clock::now() - begin;
-        means.push_back(spent.count() / resolvesPerBatch);
+        if (batch >= warmUpBatches) fastest = std::min(fastest, spent.count() / resolvesPerBatch);
     }
-    std::nth_element(means.begin(), means.begin() + batches / 2, means.end());
-    return means[batches / 2];
+    return fastest;
 }
 
 }  // namespace

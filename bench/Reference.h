@@ -24,7 +24,7 @@ const ReferenceCascade& Cascade();
 // Resolves the cascade once on a copy of its board; the number of passes it took.
 int ResolveCascade();
 
-// Nanoseconds of one cascade resolve in this run: the median of a few timed batches.
+// Nanoseconds of one cascade resolve in this run: the fastest of many timed batches.
 double CascadeNanos();
 // Adds the counter "x_reference": `nanos` as a multiple of one cascade resolve.
 void ReportAgainstCascade(benchmark::State& state, double nanos);
