@@ -1,10 +1,15 @@
-// How fast the headless game plays: whole shipped levels with a fixed seed (frames a level and
-// wall time a move), and one frame step of a 9 x 9 board in play.
+// How fast the headless game plays: whole shipped levels with a fixed seed (frames a level, wall
+// time a drag and a counted turn: the seeded player makes several drags for each turn the board
+// counts, since most of its drags are undone), and one frame step of a 9 x 9 board in play beside
+// the plain reference kernel.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/HeadlessGame.h"
+#include "bench/Reference.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "platform/base/Log.h"
@@ -29,6 +34,7 @@ void PlayShippedLevel(benchmark::State& state) {
     const auto level = static_cast<int32_t>(state.range(0));
     int64_t frames = 0;
     int64_t moves = 0;
+    int64_t turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<HeadlessGame>(Options(level));
@@ -44,6 +50,7 @@ void PlayShippedLevel(benchmark::State& state) {
         }
         frames += result.frames;
         moves += static_cast<int64_t>(result.moves.size());
+        turns += result.movesUsed;
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -52,23 +59,49 @@ void PlayShippedLevel(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["seconds_per_move"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_turn"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["drags_per_turn"] = turns > 0 ? static_cast<double>(moves) / static_cast<double>(turns) : 0.0;
 }
 BENCHMARK(PlayShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
-// Level 5 is a 9 x 9 board; it is timed once it has filled and waits for the player, with the
-// player dragging as it would.
-void FrameStepOf9x9Board(benchmark::State& state) {
-    platform::Log::setConsoleEnabled(false);
-    HeadlessGame game(Options(5));
-    if (!game.Load()) {
-        state.SkipWithError(game.error().c_str());
-        return;
+// Loaded, and played until it has filled and waits for the player; null (the benchmark skipped
+// with the reason) when the level cannot be played.
+std::unique_ptr<HeadlessGame> WaitingGame(benchmark::State& state, int32_t level) {
+    auto game = std::make_unique<HeadlessGame>(Options(level));
+    if (!game->Load()) {
+        state.SkipWithError(game->error().c_str());
+        return nullptr;
     }
     using State = LevelGameplay::State;
-    for (int frame = 0; frame < 1000 && !HasFlag(game.board()->gameplay->state(), State::WaitTurn); ++frame)
-        game.Step();
-    for (auto _ : state) benchmark::DoNotOptimize(game.Step());
+    for (int frame = 0; frame < 1000 && !HasFlag(game->board()->gameplay->state(), State::WaitTurn); ++frame)
+        game->Step();
+    return game;
 }
-BENCHMARK(FrameStepOf9x9Board)->Unit(benchmark::kMicrosecond);
+
+// Level 5 is a 9 x 9 board; it is timed once it has filled and waits for the player, with the
+// player dragging as it would. A level ends after a few thousand frames: the frames of a board
+// already won or lost are not the game's, so a fresh game takes its place, outside the timing.
+void FrameStepOf9x9Board(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    constexpr int32_t level = 5;
+    auto game = WaitingGame(state, level);
+    if (!game) return;
+    double total = 0.0;
+    for (auto _ : state) {
+        if (game->Ended()) {
+            game.reset();
+            game = WaitingGame(state, level);
+            if (!game) return;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(game->Step());
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    velmora_bench::ReportAgainstCascade(state, total / static_cast<double>(state.iterations()) * 1e9);
+}
+BENCHMARK(FrameStepOf9x9Board)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
