@@ -10,7 +10,10 @@ std::shared_ptr<platform::Coroutine> BehaviourRoutines::StartCoroutine(platform:
     auto* scheduler = platform::RoutineScheduler::Main();
     if (!scheduler) return nullptr;
     platform::Ref<platform::Component> owner(behaviour);
-    auto alive = [owner] { return owner && !owner->isDestroying() && owner->gameObject().activeInHierarchy(); };
+    auto alive = [owner] {
+        return owner && !owner->isDestroying() && !owner->gameObject().isDestroying() &&
+               owner->gameObject().activeInHierarchy();
+    };
     return scheduler->Start(std::move(routine), std::move(alive), &behaviour);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Routines owned by a scene behaviour, as the engine runs them on the main frame loop's
-// RoutineScheduler: the first step runs inside the start, and a routine stops for good when its
-// behaviour is destroyed or its object is deactivated (disabling the behaviour alone does not
-// stop it). Without a main loop nothing can run: the start answers none.
+// RoutineScheduler: the first step runs inside the start, and a routine stops for good once its
+// behaviour or its object is being destroyed or its object is deactivated (disabling the
+// behaviour alone does not stop it). Without a main loop nothing can run: the start answers none.
 #include <memory>
 
 #include "platform/routine/IEnumerator.h"

@@ -42,7 +42,7 @@ public:
 };
 
 // The stored form: an object of the two arrays. A document without both arrays is refused and
-// leaves the dictionary as it was; an element of the wrong kind is refused with it.
+// leaves the dictionary as it was, and so does one with an element of the wrong kind.
 template <class D>
 struct PairListDictionaryJsonCodec {
     static void write(const D& value, platform::Json& out) {
@@ -56,11 +56,28 @@ struct PairListDictionaryJsonCodec {
         if (!in.is_object() || !in.contains("keyData") || !in.contains("valueData")) return false;
         std::vector<typename D::KeyType> keys;
         std::vector<typename D::ValueType> values;
-        if (!platform::readJsonValue(in["keyData"], keys, issues)) return false;
-        if (!platform::readJsonValue(in["valueData"], values, issues)) return false;
+        // Element by element: dropping one bad element would pair every later key with the
+        // wrong value, so one bad element refuses the whole document.
+        if (!readAll(in["keyData"], keys, issues) || !readAll(in["valueData"], values, issues)) return false;
         value.keyData = std::move(keys);
         value.valueData = std::move(values);
         value.OnAfterDeserialize();
+        return true;
+    }
+
+private:
+    template <class E>
+    static bool readAll(const platform::Json& in, std::vector<E>& out, platform::JsonReadIssues* issues) {
+        if (!in.is_array()) return false;
+        out.reserve(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            E element{};
+            if (!platform::readJsonValue(in[i], element, issues)) {
+                if (issues) issues->refuse(in[i], platform::jsonKindOf<E>());
+                return false;
+            }
+            out.push_back(std::move(element));
+        }
         return true;
     }
 };
