@@ -32,10 +32,19 @@ int64_t DeviceTimeZone::UtcToLocalTicks(int64_t utcTicks) {
 }
 
 int64_t DeviceTimeZone::LocalToUtcTicks(int64_t localTicks) {
-    // The first guess reads the offset at the wall time taken as UTC; the second corrects it by
-    // the offset at the instant that guess names.
-    const int64_t guess = localTicks - UtcOffsetAt(localTicks).ticks();
-    return clampTicks(localTicks - UtcOffsetAt(guess).ticks());
+    // The offsets in force a day before and a day after bound any clock change near the wall
+    // time; a candidate is right when the zone really shows that offset at its instant.
+    const int64_t before = UtcOffsetAt(localTicks - TimeSpan::TicksPerDay).ticks();
+    const int64_t after = UtcOffsetAt(localTicks + TimeSpan::TicksPerDay).ticks();
+    const bool beforeHolds = UtcOffsetAt(localTicks - before).ticks() == before;
+    const bool afterHolds = UtcOffsetAt(localTicks - after).ticks() == after;
+    int64_t offset = before;  // a skipped wall time keeps the offset from before the change
+    if (beforeHolds && afterHolds) {
+        offset = std::min(before, after);  // a repeated wall time is read as standard time
+    } else if (afterHolds) {
+        offset = after;
+    }
+    return clampTicks(localTicks - offset);
 }
 
 }  // namespace platform

@@ -16,8 +16,9 @@ public:
     // The offset now, by the ambient clock's wall reading.
     static TimeSpan CurrentUtcOffset();
     static int64_t UtcToLocalTicks(int64_t utcTicks);
-    // A local wall time to UTC: the offset is the one in force at the resulting instant (a wall
-    // time skipped by a clock change takes the offset from before it).
+    // A local wall time to UTC: the offset is the one in force at the resulting instant. A wall
+    // time skipped by a clock change takes the offset from before it; one that comes twice is
+    // read as standard time (the smaller offset).
     static int64_t LocalToUtcTicks(int64_t localTicks);
 };
 

@@ -5,7 +5,7 @@
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "platform/base/Clock.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "tests/foundation/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/time/DateTimeSerializer.h"
 #include "platform/base/Exceptions.h"
-#include "tests/foundation/TimeZoneScope.h"
+#include "tests/support/TimeZoneScope.h"
 
 namespace {
 
