@@ -23,7 +23,8 @@ bool approximately(float a, float b) {
 }  // namespace
 
 std::shared_ptr<platform::WaitForSeconds> WaitFor::Seconds(float seconds) {
-    if (seconds < std::numeric_limits<float>::denorm_min()) return nullptr;
+    // Written so that a NaN duration, which no cache key may hold, is no wait either.
+    if (!(seconds >= std::numeric_limits<float>::denorm_min())) return nullptr;
     auto& cache = WaitCache();
     if (const auto found = cache.find(seconds); found != cache.end()) return found->second;
     auto wait = std::make_shared<platform::WaitForSeconds>(seconds);

@@ -12,7 +12,7 @@ namespace ombrix::utilities::common {
 
 class WaitFor {
 public:
-    // A wait of that many seconds of scaled time; none (the next frame) for zero or less.
+    // A wait of that many seconds of scaled time; none (the next frame) for zero or less, or NaN.
     static std::shared_ptr<platform::WaitForSeconds> Seconds(float seconds);
     // A whole number of seconds drawn from [min, max) with the engine's random generator.
     static std::shared_ptr<platform::WaitForSeconds> Seconds(int min, int max);

@@ -2,6 +2,7 @@
 // seconds, and one cached wait serving several routines at once.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "foundation/common/BehaviourRoutines.h"
@@ -26,6 +27,8 @@ protected:
 TEST_F(WaitForTest, NoWaitForZeroOrLess) {
     EXPECT_EQ(WaitFor::Seconds(0.0f), nullptr);
     EXPECT_EQ(WaitFor::Seconds(-1.0f), nullptr);
+    EXPECT_EQ(WaitFor::Seconds(std::numeric_limits<float>::quiet_NaN()), nullptr);
+    EXPECT_TRUE(WaitFor::WaitCache().empty());
     EXPECT_NE(WaitFor::Seconds(1e-30f), nullptr);
 }
 
