@@ -13,8 +13,8 @@ GamePlaySessionTimeSpentCounter::GamePlaySessionTimeSpentCounter(platform::GameO
     _levelSceneName = levelSceneName;
 }
 
-GamePlaySessionTimeSpentCounter::GamePlaySessionTimeSpentCounter(platform::GameObject* parent,
-                                                                 SceneEvent& sceneLoaded, SceneEvent& sceneUnloaded,
+GamePlaySessionTimeSpentCounter::GamePlaySessionTimeSpentCounter(platform::GameObject* parent, SceneEvent& sceneLoaded,
+                                                                 SceneEvent& sceneUnloaded,
                                                                  const platform::Clock* realTime)
     : realTime_(realTime) {
     sceneConnections_ += sceneLoaded.connect([this](const std::string& name) { OnSceneLoaded(name); });

@@ -136,7 +136,8 @@ LevelRange LevelRange::Parse(std::string_view text, char delimiter) {
     const int count = ext::StringExtensions::Count(text, static_cast<char16_t>(static_cast<unsigned char>(delimiter)));
     if (count == 0 || delimiter == '\0')
         throw std::invalid_argument("The given input contains no instances of the specified delimiter.");
-    if (count > 1) throw std::invalid_argument("The given input contains multiple instances of the specified delimiter.");
+    if (count > 1)
+        throw std::invalid_argument("The given input contains multiple instances of the specified delimiter.");
     const size_t at = text.find(delimiter);
     return LevelRange(parseLevel(text.substr(0, at)), parseLevel(text.substr(at + 1)));
 }

@@ -87,20 +87,21 @@ public:
     static void CheckStopCoroutine(platform::Component& behaviour, const platform::Enumerator& routine) {
         ombrix::utilities::common::extensions::BehaviourExtensions::SafeStopCoroutine(behaviour, routine);
     }
-    static void CheckStopCoroutine(platform::Component& behaviour, const std::shared_ptr<platform::Coroutine>& routine) {
+    static void CheckStopCoroutine(platform::Component& behaviour,
+                                   const std::shared_ptr<platform::Coroutine>& routine) {
         ombrix::utilities::common::extensions::BehaviourExtensions::SafeStopCoroutine(behaviour, routine);
     }
     template <class Stored>
     static std::shared_ptr<platform::Coroutine> StopStartCoroutine(platform::Component& behaviour, Stored& stored,
                                                                    platform::Enumerator routine) {
         return ombrix::utilities::common::extensions::BehaviourExtensions::StartSingleCoroutine(behaviour, stored,
-                                                                                               std::move(routine));
+                                                                                                std::move(routine));
     }
     template <class Callback, class... Args>
     static std::shared_ptr<platform::Coroutine> RunDelayed(platform::Component& behaviour, float delay,
                                                            Callback callback, Args... args) {
         return ombrix::utilities::common::extensions::BehaviourExtensions::RunDelayed(behaviour, delay,
-                                                                                     std::move(callback), args...);
+                                                                                      std::move(callback), args...);
     }
     template <class T>
     static bool MakeSingleton(T& behaviour, platform::Ref<T>& stored, bool destroyOtherObject = false) {

@@ -68,8 +68,9 @@ bool StringExtensions::EqualsOrdinalIgnoreCase(Text text, Text other) {
 }
 
 bool StringExtensions::EqualsInvariantCulture(Text text, Text other) {
-    return equalsOrMissing(text, other,
-                           [](std::string_view a, std::string_view b) { return collatedEqual(a, b, icu::Collator::TERTIARY); });
+    return equalsOrMissing(text, other, [](std::string_view a, std::string_view b) {
+        return collatedEqual(a, b, icu::Collator::TERTIARY);
+    });
 }
 
 bool StringExtensions::EqualsInvariantCultureIgnoreCase(Text text, Text other) {

@@ -80,10 +80,12 @@ public:
     static brintel::Sequence<platform::Transform*> Children(platform::Ref<platform::Transform> transform);
     // The child count is read again before each call, so children the action removes shorten
     // the walk. Argument errors name "transform" and "action".
-    static void DoForEachChildren(platform::Transform* transform, const std::function<void(platform::Transform&)>& action);
+    static void DoForEachChildren(platform::Transform* transform,
+                                  const std::function<void(platform::Transform&)>& action);
     template <class A>
     static void DoForEachChildren(platform::Transform* transform,
-                                  const std::function<void(platform::Transform&, const A&)>& action, const A& argument) {
+                                  const std::function<void(platform::Transform&, const A&)>& action,
+                                  const A& argument) {
         if (!action) throw std::invalid_argument("Value cannot be null. (Parameter 'action')");
         DoForEachChildren(transform, [&](platform::Transform& child) { action(child, argument); });
     }

@@ -5,8 +5,8 @@
 // A start later than the end is refused with an argument error.
 #include <string>
 
-#include "platform/base/DateTime.h"
 #include "foundation/time/RangeJsonCodec.h"
+#include "platform/base/DateTime.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::utilities::common {

@@ -161,8 +161,8 @@ DateTime DateTimeSerializer::Legacy::ParseTimestampOrDateTime(std::string_view t
         const auto value = fromUnixSeconds(*seconds, assumeLocal);
         return DateTime::SpecifyKind(value ? *value : defaultValue, kind);
     }
-    const auto parsed = format.empty() ? InvariantDateFormat::ParseRoundTrip(text)
-                                       : InvariantDateFormat::ParseExact(text, format);
+    const auto parsed =
+        format.empty() ? InvariantDateFormat::ParseRoundTrip(text) : InvariantDateFormat::ParseExact(text, format);
     return DateTime::SpecifyKind(parsed ? *parsed : defaultValue, kind);
 }
 

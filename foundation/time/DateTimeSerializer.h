@@ -78,8 +78,8 @@ public:
                                                            std::string_view format, bool assumeLocal = false);
         // A literal format must not turn into the flag of the overload above.
         static platform::DateTime ParseTimestampOrDateTime(std::string_view text,
-                                                           const platform::DateTime& defaultValue,
-                                                           const char* format, bool assumeLocal = false) {
+                                                           const platform::DateTime& defaultValue, const char* format,
+                                                           bool assumeLocal = false) {
             return ParseTimestampOrDateTime(text, defaultValue, std::string_view(format), assumeLocal);
         }
         static std::string SerializeDateTime(const platform::DateTime& value);

@@ -49,9 +49,7 @@ void DateTimeUtcRange::ParseDateStrings() {
     end_ = end;
 }
 
-std::string DateTimeUtcRange::ToString() const {
-    return "(" + dateTimeText(start_) + "-" + dateTimeText(end_) + ")";
-}
+std::string DateTimeUtcRange::ToString() const { return "(" + dateTimeText(start_) + "-" + dateTimeText(end_) + ")"; }
 
 bool DateTimeUtcRange::Equals(const DateTimeUtcRange& other) const {
     return _isRepeating == other._isRepeating && start_ == other.start_ && end_ == other.end_;

@@ -4,8 +4,8 @@
 // kind is logged and answered false by ContainsUtc (Contains marks its value UTC first).
 #include <string>
 
-#include "platform/base/DateTime.h"
 #include "foundation/time/RangeJsonCodec.h"
+#include "platform/base/DateTime.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::utilities::common {

@@ -8,9 +8,7 @@ using platform::DateTime;
 
 DateTime movedIntoYear(const DateTime& value, int year) { return value.AddYears(year - value.year()); }
 
-bool within(const DateTime& start, const DateTime& end, const DateTime& value) {
-    return start <= value && value < end;
-}
+bool within(const DateTime& start, const DateTime& end, const DateTime& value) { return start <= value && value < end; }
 
 // The end falls on an earlier day of the year than the start (20 December to 10 January).
 bool endsEarlierInYear(const DateTime& start, const DateTime& end) {

@@ -50,15 +50,16 @@ int64_t checkedTicks(int64_t ticks) {
 }  // namespace
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
-    if (ticks < 0 || ticks > MaxTicks) throw std::out_of_range("Ticks must be between DateTime.MinValue and DateTime.MaxValue.");
+    if (ticks < 0 || ticks > MaxTicks)
+        throw std::out_of_range("Ticks must be between DateTime.MinValue and DateTime.MaxValue.");
 }
 
 DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(year, month, day, 0, 0, 0, kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
-    : kind_(kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : kind_(kind) {
     if (!IsValid(year, month, day, hour, minute, second))
-        throw std::out_of_range("Year, Month, Day, Hour, Minute and Second parameters describe an un-representable DateTime.");
+        throw std::out_of_range(
+            "Year, Month, Day, Hour, Minute and Second parameters describe an un-representable DateTime.");
     const int64_t days = daysFromCivil(year, month, day) + DaysFromYear1ToEpoch;
     ticks_ = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
              second * TimeSpan::TicksPerSecond;

@@ -21,9 +21,12 @@ constexpr int EndOfFrameOrder = std::numeric_limits<int>::max() - 1;
 }  // namespace
 
 RoutineScheduler::RoutineScheduler(FrameLoop& loop) : loop_(loop) {
-    steps_ += loop.insertStep(LoopPhase::Update, [this] { runUpdate(); }, UpdateOrder);
-    steps_ += loop.insertStep(LoopPhase::LateUpdate, [this] { runEndOfFrame(); }, EndOfFrameOrder);
-    steps_ += loop.insertStep(LoopPhase::FixedUpdate, [this] { runFixedUpdate(); }, UpdateOrder);
+    steps_ += loop.insertStep(
+        LoopPhase::Update, [this] { runUpdate(); }, UpdateOrder);
+    steps_ += loop.insertStep(
+        LoopPhase::LateUpdate, [this] { runEndOfFrame(); }, EndOfFrameOrder);
+    steps_ += loop.insertStep(
+        LoopPhase::FixedUpdate, [this] { runFixedUpdate(); }, UpdateOrder);
 }
 
 RoutineScheduler* RoutineScheduler::Main() {
@@ -38,8 +41,7 @@ RoutineScheduler* RoutineScheduler::Main() {
     return scheduler.get();
 }
 
-std::shared_ptr<Coroutine> RoutineScheduler::Start(Enumerator routine, std::function<bool()> alive,
-                                                   const void* owner) {
+std::shared_ptr<Coroutine> RoutineScheduler::Start(Enumerator routine, std::function<bool()> alive, const void* owner) {
     auto coroutine = std::make_shared<Coroutine>();
     coroutine->body_ = routine;
     coroutine->alive_ = std::move(alive);
@@ -69,7 +71,8 @@ void RoutineScheduler::StopAll(const void* owner) {
 }
 
 size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(running_.begin(), running_.end(), [](const auto& c) { return !c->done_; }));
+    return static_cast<size_t>(
+        std::count_if(running_.begin(), running_.end(), [](const auto& c) { return !c->done_; }));
 }
 
 void RoutineScheduler::finish(Coroutine& coroutine) {
@@ -130,12 +133,12 @@ void RoutineScheduler::waitFor(Coroutine& coroutine, const Instruction& instruct
             case YieldKind::EndOfFrame:
                 coroutine.wait_ = Coroutine::Wait::EndOfFrame;
                 // Yielded at the end of a frame: the end of the next one.
-                if (inEndOfFrame_) coroutine.waitFrame_ = loop_.time().frameCount();
-                else coroutine.waitFrame_ = loop_.time().frameCount() - 1;
+                if (inEndOfFrame_)
+                    coroutine.waitFrame_ = loop_.time().frameCount();
+                else
+                    coroutine.waitFrame_ = loop_.time().frameCount() - 1;
                 return;
-            case YieldKind::FixedUpdate:
-                coroutine.wait_ = Coroutine::Wait::FixedUpdate;
-                return;
+            case YieldKind::FixedUpdate: coroutine.wait_ = Coroutine::Wait::FixedUpdate; return;
         }
     }
     coroutine.wait_ = Coroutine::Wait::Poll;

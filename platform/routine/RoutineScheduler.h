@@ -57,8 +57,7 @@ public:
 
     // `owner` only tags the routine for StopAll and lookups; `alive` (none: always) tells
     // whether the owner still runs routines.
-    std::shared_ptr<Coroutine> Start(Enumerator routine, std::function<bool()> alive = {},
-                                     const void* owner = nullptr);
+    std::shared_ptr<Coroutine> Start(Enumerator routine, std::function<bool()> alive = {}, const void* owner = nullptr);
     void Stop(const std::shared_ptr<Coroutine>& coroutine);
     // Stops the routines of the owner that were started with this body.
     void Stop(const void* owner, const Enumerator& body);

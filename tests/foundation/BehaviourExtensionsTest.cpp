@@ -37,8 +37,8 @@ TEST_F(BehaviourExtensionsTest, RunDelayedWithoutDelayCallsBackAtOnce) {
     BehaviourExtensions::RunDelayed(probe(), 0.0f, [&] { ++calls; });
     EXPECT_EQ(calls, 1);
     std::string seen;
-    BehaviourExtensions::RunDelayed(probe(), -1.0f, [&](const std::string& a, int b) { seen = a + std::to_string(b); },
-                                    std::string("x"), 7);
+    BehaviourExtensions::RunDelayed(
+        probe(), -1.0f, [&](const std::string& a, int b) { seen = a + std::to_string(b); }, std::string("x"), 7);
     EXPECT_EQ(seen, "x7");
 }
 
@@ -202,9 +202,8 @@ TEST_F(TransformExtensionsTest, TwinWalksReadTheCountEachTime) {
     platform::GameObject& root = scene.createGameObject("root");
     for (const char* name : {"a", "b", "c"}) root.createChild(name);
     std::vector<std::string> visited;
-    extentionsassembly::TransformExtensions::DoForEachChildren(&root.transform(), [&](platform::Transform& child) {
-        visited.push_back(child.gameObject().name());
-    });
+    extentionsassembly::TransformExtensions::DoForEachChildren(
+        &root.transform(), [&](platform::Transform& child) { visited.push_back(child.gameObject().name()); });
     EXPECT_EQ(visited, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_THROW(extentionsassembly::TransformExtensions::DoForEachChildren(nullptr, [](platform::Transform&) {}),
                  std::invalid_argument);
@@ -230,7 +229,8 @@ TEST(TextFitExtensionsTest, SetTextTouchesOnlyTheTextAndResizeDoesNothing) {
     EXPECT_EQ(label.fontSize, 36.0f);
     int calls = 0;
     extentionsassembly::TextFitExtensions::ResizeText<Label>(label, [&](Label&) { ++calls; });
-    extentionsassembly::TextFitExtensions::ResizeText<Label, int>(label, [&](Label&, int) { ++calls; }, 3);
+    extentionsassembly::TextFitExtensions::ResizeText<Label, int>(
+        label, [&](Label&, int) { ++calls; }, 3);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(label.text, "Level 12");
     EXPECT_TRUE(label.enableAutoSizing);

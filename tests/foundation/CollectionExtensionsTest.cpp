@@ -34,7 +34,8 @@ TEST(ListExtensionsTest, ShuffleWalksDownwardsAndDrawsBelowTheCount) {
     EXPECT_EQ(draws, (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_EQ(two, (std::vector<std::string>{"b", "a"}));
     std::vector<int> one = {1};
-    ListExtensions::Shuffle(one, std::function<int(int, int)>([&](int, int) -> int { throw std::logic_error("called"); }));
+    ListExtensions::Shuffle(one,
+                            std::function<int(int, int)>([&](int, int) -> int { throw std::logic_error("called"); }));
     std::vector<int> five = {1, 2, 3, 4, 5};
     draws.clear();
     ListExtensions::Shuffle(five, std::function<int(int, int)>([&](int low, int high) {
@@ -66,7 +67,9 @@ TEST(ListExtensionsTest, SwapsRemovalsAndSearches) {
     EXPECT_EQ(list, (std::vector<int>{4, 3}));
     ListExtensions::RemoveRange(list, static_cast<const std::vector<int>*>(nullptr));
     EXPECT_EQ(ListExtensions::IndexOf(list, [](int v) { return v == 3; }), 1);
-    EXPECT_EQ(ListExtensions::IndexOf(list, [](int v, int limit) { return v > limit; }, 10), -1);
+    EXPECT_EQ(ListExtensions::IndexOf(
+                  list, [](int v, int limit) { return v > limit; }, 10),
+              -1);
     EXPECT_EQ(ListExtensions::AddWithReturn(list, 7), 7);
     std::vector<int> empty;
     EXPECT_THROW(ListExtensions::RemoveLast(empty), std::out_of_range);

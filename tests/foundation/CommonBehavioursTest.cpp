@@ -135,8 +135,9 @@ TEST(OmbUtilTest, LogShortcuts) {
     EXPECT_EQ(log.count(LogLevel::Error, "bad"), 1u);
     EXPECT_EQ(log.count(LogLevel::Info, "fine"), 1u);
     common::OmbUtil::ShowHiddenObjects();
-    EXPECT_EQ(log.count(LogLevel::Warning, "ShowHiddenObjects is an editor function. It is being called on LinuxPlayer."),
-              1u);
+    EXPECT_EQ(
+        log.count(LogLevel::Warning, "ShowHiddenObjects is an editor function. It is being called on LinuxPlayer."),
+        1u);
     common::OmbUtil::DoNothing()();
 }
 
@@ -159,10 +160,11 @@ TEST(CommitHashLoaderTest, ReadsTheShippedTextOrLogsItsAbsence) {
         EXPECT_EQ(common::CommitHashLoader().commitHash(), "");
         EXPECT_EQ(log.count(LogLevel::Error, "Failed to find commit hash."), 1u);
     }
-    platform::ScopedResources shipped(platform::ResourcesInfo{[](const std::string& path) -> std::shared_ptr<platform::Object> {
-        if (path != "commit-hash") return nullptr;
-        return std::make_shared<platform::TextAsset>("0f3c2ab");
-    }});
+    platform::ScopedResources shipped(
+        platform::ResourcesInfo{[](const std::string& path) -> std::shared_ptr<platform::Object> {
+            if (path != "commit-hash") return nullptr;
+            return std::make_shared<platform::TextAsset>("0f3c2ab");
+        }});
     EXPECT_EQ(common::CommitHashLoader().commitHash(), "0f3c2ab");
 }
 

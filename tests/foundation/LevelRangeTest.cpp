@@ -28,9 +28,11 @@ std::string errorOf(Make make) {
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 TEST(LevelRangeTest, BoundsAreCheckedFirstLastThenOrder) {
-    EXPECT_TRUE(startsWith(errorOf<std::out_of_range>([] { LevelRange(0, 5); }), "minLevel (0) cannot be less than 1."));
+    EXPECT_TRUE(
+        startsWith(errorOf<std::out_of_range>([] { LevelRange(0, 5); }), "minLevel (0) cannot be less than 1."));
     // The last-below-1 test comes before the order test.
-    EXPECT_TRUE(startsWith(errorOf<std::out_of_range>([] { LevelRange(5, 0); }), "maxLevel (0) cannot be less than 1."));
+    EXPECT_TRUE(
+        startsWith(errorOf<std::out_of_range>([] { LevelRange(5, 0); }), "maxLevel (0) cannot be less than 1."));
     EXPECT_EQ(errorOf<MaxLevelLessThanMinLevelException>([] { LevelRange(5, 3); }),
               "maxLevel (3) cannot be less than minLevel (5).");
     EXPECT_THROW(LevelRange(3, 4).WithMaxLevel(2), MaxLevelLessThanMinLevelException);
@@ -74,7 +76,8 @@ TEST(LevelRangeTest, BundleRanges) {
                      std::to_string(c.offset));
         EXPECT_EQ(LevelRange(c.level, c.size, c.offset), c.expected);
     }
-    EXPECT_TRUE(startsWith(errorOf<std::out_of_range>([] { LevelRange(0, 5, 3); }), "level (0) cannot be less than 1."));
+    EXPECT_TRUE(
+        startsWith(errorOf<std::out_of_range>([] { LevelRange(0, 5, 3); }), "level (0) cannot be less than 1."));
 }
 
 TEST(LevelRangeTest, CreateFromPacksConsecutiveLevels) {

@@ -20,9 +20,7 @@ class LevelRanges : public PairListDictionary<int32_t, LevelRange> {};
 
 using Names = PairListDictionary<std::string, int>;
 
-std::vector<std::pair<std::string, int>> entriesOf(const Names& names) {
-    return {names.begin(), names.end()};
-}
+std::vector<std::pair<std::string, int>> entriesOf(const Names& names) { return {names.begin(), names.end()}; }
 
 }  // namespace
 

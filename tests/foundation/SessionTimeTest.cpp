@@ -21,9 +21,7 @@ namespace common = ombrix::utilities::common;
 
 class SessionTimeTest : public ::testing::Test {
 protected:
-    SessionTimeTest()
-        : holder(scene.createGameObject("ProjectInstaller")),
-          counter(&holder, loaded, unloaded, &clock) {
+    SessionTimeTest() : holder(scene.createGameObject("ProjectInstaller")), counter(&holder, loaded, unloaded, &clock) {
         // Pause callbacks reach started behaviours only.
         scene.attach(loop);
         loop.step(0.0f);

@@ -86,9 +86,9 @@ TEST_F(SlowBehaviourTest, LongFrameIsCaughtUpOneUpdateAFrame) {
     }
     EXPECT_EQ(totals, expectedTotals);
     // Late steps only in the frames with a slow update, each after the other object's update.
-    const std::vector<std::string> expected = {
-        "timer.slow", "other.update", "timer.late", "timer.slow", "other.update", "timer.late",
-        "timer.slow", "other.update", "timer.late", "other.update", "other.update"};
+    const std::vector<std::string> expected = {"timer.slow",   "other.update", "timer.late",  "timer.slow",
+                                               "other.update", "timer.late",   "timer.slow",  "other.update",
+                                               "timer.late",   "other.update", "other.update"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -46,8 +46,8 @@ TEST_F(WaitForTest, CacheFollowsTheFloatGrids) {
     struct Case {
         float seconds;
         bool cached;
-    } cases[] = {{0.125f, true}, {0.375f, true}, {0.7f, true}, {1.3f, true}, {2.05f, true},
-                 {0.3f, false},  {0.333f, false}, {0.005f, false}};
+    } cases[] = {{0.125f, true}, {0.375f, true}, {0.7f, true},    {1.3f, true},
+                 {2.05f, true},  {0.3f, false},  {0.333f, false}, {0.005f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         WaitFor::ClearCache();

@@ -24,8 +24,10 @@ TEST(DateTimeTest, CivilFieldsRoundTrip) {
     struct Case {
         int year, month, day;
         DayOfWeek weekday;
-    } cases[] = {{1, 1, 1, DayOfWeek::Monday},        {1970, 1, 1, DayOfWeek::Thursday},
-                 {2000, 2, 29, DayOfWeek::Tuesday},   {2024, 3, 1, DayOfWeek::Friday},
+    } cases[] = {{1, 1, 1, DayOfWeek::Monday},
+                 {1970, 1, 1, DayOfWeek::Thursday},
+                 {2000, 2, 29, DayOfWeek::Tuesday},
+                 {2024, 3, 1, DayOfWeek::Friday},
                  {9999, 12, 31, DayOfWeek::Friday}};
     for (const auto& c : cases) {
         const DateTime value(c.year, c.month, c.day, 13, 14, 15);
@@ -81,9 +83,9 @@ TEST(DateTimeTest, ConversionsAtTheEndsOfTheRangeSaturate) {
 
 TEST(DateTimeOffsetTest, UnixSecondsRoundDown) {
     EXPECT_EQ(platform::DateTimeOffset(DateTime(1970, 1, 1, 0, 0, 1, DateTimeKind::Utc)).ToUnixTimeSeconds(), 1);
-    EXPECT_EQ(platform::DateTimeOffset(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddTicks(1))
-                  .ToUnixTimeSeconds(),
-              -1);
+    EXPECT_EQ(
+        platform::DateTimeOffset(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddTicks(1)).ToUnixTimeSeconds(),
+        -1);
     EXPECT_EQ(platform::DateTimeOffset(DateTime(2024, 3, 1, 5, 30, 0), TimeSpan(5, 30, 0)).ToUnixTimeSeconds(),
               1'709'251'200);
     EXPECT_THROW(platform::DateTimeOffset::FromUnixTimeSeconds(platform::DateTimeOffset::MaxUnixSeconds + 1),

@@ -56,9 +56,12 @@ TEST_F(RoutineSchedulerTest, NeverResumesInTheFrameItsWaitBegan) {
             co_yield nullptr;
         }
     };
-    platform::Connection starter = loop.insertStep(LoopPhase::Update, [&] {
-        if (loop.time().frameCount() == 1) scheduler.Start(counting(steps_));
-    }, -1);
+    platform::Connection starter = loop.insertStep(
+        LoopPhase::Update,
+        [&] {
+            if (loop.time().frameCount() == 1) scheduler.Start(counting(steps_));
+        },
+        -1);
     loop.step(0.1f);
     EXPECT_EQ(steps_, 1);
     loop.step(0.1f);
@@ -81,9 +84,12 @@ TEST_F(RoutineSchedulerTest, WaitForSecondsFollowsScaledTime) {
 
 TEST_F(RoutineSchedulerTest, EndOfFrameResumesAfterTheLateSteps) {
     auto endOfFrame = std::make_shared<platform::WaitForEndOfFrame>();
-    platform::Connection starter = loop.insertStep(LoopPhase::Update, [&] {
-        if (loop.time().frameCount() == 1) scheduler.Start(note(journal, endOfFrame, "r"));
-    }, -1);
+    platform::Connection starter = loop.insertStep(
+        LoopPhase::Update,
+        [&] {
+            if (loop.time().frameCount() == 1) scheduler.Start(note(journal, endOfFrame, "r"));
+        },
+        -1);
     loop.step(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"r begins", "update", "late", "r resumes"}));
 }
