@@ -1,0 +1,177 @@
+// Routines run the way the engine runs a behaviour's routines: the first step inside the start,
+// each wait resumed in its place in the frame, nested routines in place, and routines whose
+// owner is gone dropped.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/routine/YieldInstructions.h"
+
+namespace {
+
+using platform::FrameLoop;
+using platform::LoopPhase;
+using platform::Routine;
+using platform::RoutineScheduler;
+
+class RoutineSchedulerTest : public ::testing::Test {
+protected:
+    RoutineSchedulerTest() {
+        steps += loop.insertStep(LoopPhase::Update, [this] { journal.push_back("update"); });
+        steps += loop.insertStep(LoopPhase::LateUpdate, [this] { journal.push_back("late"); });
+    }
+
+    FrameLoop loop;
+    RoutineScheduler scheduler{loop};
+    std::vector<std::string> journal;
+    platform::ConnectionList steps;
+};
+
+Routine note(std::vector<std::string>& journal, std::shared_ptr<platform::IEnumerator> wait, std::string name) {
+    journal.push_back(name + " begins");
+    co_yield wait;
+    journal.push_back(name + " resumes");
+}
+
+TEST_F(RoutineSchedulerTest, FirstStepRunsInsideTheStartAndTheNextInTheNextFrame) {
+    auto handle = scheduler.Start(note(journal, nullptr, "r"));
+    EXPECT_EQ(journal, std::vector<std::string>{"r begins"});
+    loop.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r begins", "update", "r resumes", "late"}));
+    EXPECT_TRUE(handle->done());
+    EXPECT_EQ(scheduler.runningCount(), 0u);
+}
+
+TEST_F(RoutineSchedulerTest, NeverResumesInTheFrameItsWaitBegan) {
+    int steps_ = 0;
+    auto counting = [](int& steps) -> Routine {
+        while (true) {
+            ++steps;
+            co_yield nullptr;
+        }
+    };
+    platform::Connection starter = loop.insertStep(
+        LoopPhase::Update,
+        [&] {
+            if (loop.time().frameCount() == 1) scheduler.Start(counting(steps_));
+        },
+        -1);
+    loop.step(0.1f);
+    EXPECT_EQ(steps_, 1);
+    loop.step(0.1f);
+    EXPECT_EQ(steps_, 2);
+}
+
+TEST_F(RoutineSchedulerTest, WaitForSecondsFollowsScaledTime) {
+    auto wait = std::make_shared<platform::WaitForSeconds>(1.0f);
+    scheduler.Start(note(journal, wait, "r"));
+    loop.step(0.5f);
+    loop.step(0.49f);
+    EXPECT_EQ(journal.back(), "late");
+    loop.time().setTimeScale(0.0f);
+    loop.step(5.0f);
+    EXPECT_EQ(journal.back(), "late");
+    loop.time().setTimeScale(1.0f);
+    loop.step(0.01f);
+    EXPECT_EQ(journal[journal.size() - 2], "r resumes");
+}
+
+TEST_F(RoutineSchedulerTest, EndOfFrameResumesAfterTheLateSteps) {
+    auto endOfFrame = std::make_shared<platform::WaitForEndOfFrame>();
+    platform::Connection starter = loop.insertStep(
+        LoopPhase::Update,
+        [&] {
+            if (loop.time().frameCount() == 1) scheduler.Start(note(journal, endOfFrame, "r"));
+        },
+        -1);
+    loop.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r begins", "update", "late", "r resumes"}));
+}
+
+Routine inner(std::vector<std::string>& journal) {
+    journal.push_back("inner 1");
+    co_yield nullptr;
+    journal.push_back("inner 2");
+}
+
+Routine outer(std::vector<std::string>& journal) {
+    auto nested = inner(journal);
+    co_yield nested;
+    journal.push_back("outer after inner");
+}
+
+TEST_F(RoutineSchedulerTest, NestedRoutineRunsInPlaceThenItsParentGoesOn) {
+    scheduler.Start(outer(journal));
+    EXPECT_EQ(journal, std::vector<std::string>{"inner 1"});
+    loop.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"inner 1", "update", "inner 2", "outer after inner", "late"}));
+}
+
+TEST_F(RoutineSchedulerTest, WaitingOnAnotherRunningRoutine) {
+    auto first = scheduler.Start(note(journal, std::make_shared<platform::WaitForSeconds>(0.25f), "first"));
+    scheduler.Start(note(journal, first, "second"));
+    loop.step(0.1f);
+    loop.step(0.1f);
+    EXPECT_EQ(journal.back(), "late");
+    loop.step(0.1f);  // the first ends, and the second, tested after it, goes on in the same pass
+    const std::vector<std::string> tail(journal.end() - 4, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"update", "first resumes", "second resumes", "late"}));
+}
+
+TEST_F(RoutineSchedulerTest, OwnerGoneOrStoppedRoutinesAreDropped) {
+    bool alive = true;
+    int owned = 0, stopped = 0;
+    auto counting = [](int& steps) -> Routine {
+        while (true) {
+            ++steps;
+            co_yield nullptr;
+        }
+    };
+    scheduler.Start(counting(owned), [&] { return alive; });
+    auto handle = scheduler.Start(counting(stopped));
+    loop.step(0.1f);
+    alive = false;
+    scheduler.Stop(handle);
+    loop.step(0.1f);
+    loop.step(0.1f);
+    EXPECT_EQ(owned, 2);
+    EXPECT_EQ(stopped, 2);
+    EXPECT_EQ(scheduler.runningCount(), 0u);
+}
+
+TEST_F(RoutineSchedulerTest, FailureIsLoggedAndEndsTheRoutine) {
+    platform::LogCapture log;
+    auto failing = []() -> Routine {
+        co_yield nullptr;
+        throw std::runtime_error("step failed");
+    };
+    auto handle = scheduler.Start(failing());
+    loop.step(0.1f);
+    EXPECT_TRUE(handle->done());
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "step failed"), 1u);
+}
+
+TEST_F(RoutineSchedulerTest, StopAllOfAnOwner) {
+    int a = 0, b = 0;
+    auto counting = [](int& steps) -> Routine {
+        while (true) {
+            ++steps;
+            co_yield nullptr;
+        }
+    };
+    const int ownerA = 0, ownerB = 0;
+    scheduler.Start(counting(a), {}, &ownerA);
+    scheduler.Start(counting(b), {}, &ownerB);
+    scheduler.StopAll(&ownerA);
+    loop.step(0.1f);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+}
+
+}  // namespace
