@@ -10,9 +10,9 @@
 // awaiting a cancelled one raises OperationCanceledError. Task<T> converts to Task<> (the same
 // task, its result not visible), so code that only waits takes Task<>.
 //
-// A waiting task whose awaited task is dropped unfinished (nobody holds it any more, so it can
-// never complete) is destroyed with it: its locals' destructors run and its own task stays
-// pending. A task that can be abandoned and must still end says so with a token.
+// A waiting body is kept by the task it waits for, so nothing that may be abandoned is left
+// pending: whoever gives up on a task ends it (cancelled), and its waiters unwind through their
+// own error handling, their locals released. The frame loop's timers do so when they go.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -44,7 +44,7 @@ class Task;
 namespace detail {
 
 // What runs when a task ends: a plain callback, or a suspended task body that it owns until it
-// resumes it (dropped unrun, it destroys the body).
+// resumes it (dropped unrun, with the task that could never end, it destroys the body).
 class Continuation {
 public:
     explicit Continuation(std::function<void()> callback) : callback_(std::move(callback)) {}
@@ -193,24 +193,16 @@ public:
     }
 
     struct Awaiter {
-        std::shared_ptr<State> strong;
-        // While suspended the waiting body holds its task weakly: the task owns the body
-        // through its continuation, and a strong hold back would keep both alive for ever.
-        std::weak_ptr<State> weak;
+        std::shared_ptr<State> state;
 
-        bool await_ready() const { return strong->completed(); }
-        void await_suspend(std::coroutine_handle<> handle) {
-            weak = strong;
-            auto state = std::move(strong);
-            state->onCompleted(detail::Continuation(handle));
-        }
+        bool await_ready() const { return state->completed(); }
+        void await_suspend(std::coroutine_handle<> handle) { state->onCompleted(detail::Continuation(handle)); }
         decltype(auto) await_resume() {
-            if (!strong) strong = weak.lock();
-            strong->rethrowIfFailed();
-            if constexpr (!std::is_void_v<T>) return T(strong->value());
+            state->rethrowIfFailed();
+            if constexpr (!std::is_void_v<T>) return T(state->value());
         }
     };
-    Awaiter operator co_await() const { return Awaiter{state_, {}}; }
+    Awaiter operator co_await() const { return Awaiter{state_}; }
 
 private:
     std::shared_ptr<State> state_;

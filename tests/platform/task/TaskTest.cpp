@@ -135,21 +135,9 @@ struct Probe {
     ~Probe() { ++*destroyed; }
 };
 
-Task<> waitsWithProbe(TaskCompletionSource<>* source, std::shared_ptr<int> destroyed) {
+Task<> waitsWithProbe(Task<> awaited, std::shared_ptr<int> destroyed) {
     Probe probe{destroyed};
-    co_await source->task();
-}
-
-TEST(Task, ABodyWaitingOnATaskThatIsDroppedUnfinishedIsDestroyedWithIt) {
-    auto destroyed = std::make_shared<int>(0);
-    Task<> waiting;
-    {
-        auto source = std::make_unique<TaskCompletionSource<>>();
-        waiting = waitsWithProbe(source.get(), destroyed);
-        EXPECT_EQ(*destroyed, 0);
-    }
-    EXPECT_EQ(*destroyed, 1);
-    EXPECT_EQ(waiting.status(), TaskStatus::Running);
+    co_await awaited;
 }
 
 TEST(FrameTasks, WaitsStillPendingWhenTheTimersGoEndCancelled) {
@@ -157,9 +145,13 @@ TEST(FrameTasks, WaitsStillPendingWhenTheTimersGoEndCancelled) {
     auto tasks = std::make_unique<platform::FrameTasks>(loop);
     Task<> delay = tasks->delay(5.0);
     Task<> frame = tasks->nextFrame();
+    auto destroyed = std::make_shared<int>(0);
+    Task<> waiting = waitsWithProbe(tasks->delay(1.0), destroyed);
     tasks.reset();
     EXPECT_TRUE(delay.isCanceled());
     EXPECT_TRUE(frame.isCanceled());
+    EXPECT_TRUE(waiting.isCanceled());
+    EXPECT_EQ(*destroyed, 1);
 }
 
 }  // namespace
