@@ -62,7 +62,7 @@ Task<> FrameTasks::wait(Timer timer, CancellationToken token) {
     if (token.isCancellationRequested()) return Task<>::fromCanceled(token);
     TaskCompletionSource<> source;
     timer.fire = [source]() mutable { source.trySetResult(); };
-    timer.abandon = [source]() mutable { source.trySetCanceled(); };
+    timer.abandon = [source]() mutable { source.abandon(); };
     // The timer holds the task; the connection is released so the timer stays until it fires,
     // and a cancellation ends the task and the timer together.
     Connection connection = add(std::move(timer));

@@ -28,7 +28,8 @@ public:
     static constexpr int UpdateOrder = -1000;
 
     explicit FrameTasks(FrameLoop& loop);
-    // Waits still pending end cancelled: what awaits them unwinds rather than hangs for ever.
+    // Waits still pending are abandoned: what awaits them is dropped where it waits, its locals
+    // released, rather than resumed after its owners may have gone.
     FrameTasks(const FrameTasks&) = delete;
     FrameTasks& operator=(const FrameTasks&) = delete;
     ~FrameTasks();

@@ -51,6 +51,14 @@ void TaskStateBase::rethrowIfFailed() const {
     if (status_ == TaskStatus::Faulted || status_ == TaskStatus::Canceled) std::rethrow_exception(error_);
 }
 
+void TaskStateBase::abandon() {
+    if (completed()) return;
+    // Destroying a waiting body may drop the last outside hold of this task.
+    const auto keepAlive = shared_from_this();
+    auto continuations = std::move(continuations_);
+    continuations_.clear();
+}
+
 bool TaskStateBase::tryFinish(TaskStatus status, std::exception_ptr error) {
     if (completed()) return false;
     // A continuation may drop the last outside hold of this task.

@@ -10,9 +10,11 @@
 // awaiting a cancelled one raises OperationCanceledError. Task<T> converts to Task<> (the same
 // task, its result not visible), so code that only waits takes Task<>.
 //
-// A waiting body is kept by the task it waits for, so nothing that may be abandoned is left
-// pending: whoever gives up on a task ends it (cancelled), and its waiters unwind through their
-// own error handling, their locals released. The frame loop's timers do so when they go.
+// A waiting body is kept by the task it waits for. A task that will never end can be abandoned
+// (the frame loop's timers abandon their waits when they go): the bodies waiting on it are
+// destroyed where they wait, without resuming, their locals' destructors run, and the tasks of
+// those bodies are abandoned in turn. Abandoned tasks stay Running; nothing that belonged to
+// an owner already gone runs again.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -85,6 +87,8 @@ public:
     bool trySetCanceled(const CancellationToken& token);
     // Raises the error of a faulted or cancelled task; nothing for a completed one.
     void rethrowIfFailed() const;
+    // Drops what waits on a task that will never end (see the file's note).
+    void abandon();
 
 protected:
     bool tryFinish(TaskStatus status, std::exception_ptr error);
@@ -126,6 +130,14 @@ struct TaskPromiseBase {
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() { state->trySetError(std::current_exception()); }
+
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+    // A body destroyed before it ended cannot end its task any more.
+    ~TaskPromiseBase() {
+        if (!state->completed()) state->abandon();
+    }
 };
 
 template <class T>
@@ -236,6 +248,8 @@ public:
     }
     bool trySetError(std::exception_ptr error) { return state_->trySetError(std::move(error)); }
     bool trySetCanceled(const CancellationToken& token = {}) { return state_->trySetCanceled(token); }
+    // Gives up on the task: it will never end, and what waits on it is dropped.
+    void abandon() { state_->abandon(); }
 
 private:
     std::shared_ptr<detail::TaskState<T>> state_;

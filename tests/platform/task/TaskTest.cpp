@@ -140,18 +140,19 @@ Task<> waitsWithProbe(Task<> awaited, std::shared_ptr<int> destroyed) {
     co_await awaited;
 }
 
-TEST(FrameTasks, WaitsStillPendingWhenTheTimersGoEndCancelled) {
+TEST(FrameTasks, WaitsStillPendingWhenTheTimersGoAreAbandonedWithWhatWaitsOnThem) {
     platform::FrameLoop loop;
     auto tasks = std::make_unique<platform::FrameTasks>(loop);
     Task<> delay = tasks->delay(5.0);
     Task<> frame = tasks->nextFrame();
     auto destroyed = std::make_shared<int>(0);
     Task<> waiting = waitsWithProbe(tasks->delay(1.0), destroyed);
+    Task<> outer = waitsWithProbe(waiting, destroyed);
     tasks.reset();
-    EXPECT_TRUE(delay.isCanceled());
-    EXPECT_TRUE(frame.isCanceled());
-    EXPECT_TRUE(waiting.isCanceled());
-    EXPECT_EQ(*destroyed, 1);
+    EXPECT_EQ(delay.status(), TaskStatus::Running);
+    EXPECT_EQ(frame.status(), TaskStatus::Running);
+    EXPECT_EQ(waiting.status(), TaskStatus::Running);
+    EXPECT_EQ(*destroyed, 2);
 }
 
 }  // namespace
