@@ -13,7 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/MainThreadQueue.h"
 #include "platform/net/HttpDownloader.h"
-#include "tests/platform/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 

@@ -19,12 +19,14 @@ public:
 
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     // "/file": the whole body; "/frozen": `sent` of the body, then nothing until release();
-    // "/dropped": `sent` of the body, then the connection closes; anything else: 404.
+    // "/dropped": `sent` of the body, then the connection closes; "/drip": `sent` of the body,
+    // then one more byte each time drip() is called; anything else: 404.
     void setBody(std::string body, size_t sent) {
         body_ = std::move(body);
         sent_ = sent;
     }
     void release();
+    void drip();
     const std::string& body() const { return body_; }
 
 private:
@@ -36,6 +38,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool isReleased_ = false;
+    size_t drips_ = 0;
 };
 
 }  // namespace velmora_test
