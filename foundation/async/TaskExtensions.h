@@ -12,6 +12,11 @@
 #include "platform/task/FrameTasks.h"
 #include "platform/task/Task.h"
 
+namespace platform {
+class Coroutine;
+class RoutineBehaviour;
+}  // namespace platform
+
 namespace ombrix::utilities::common::extensions::async {
 
 class TaskExtensions {
@@ -36,6 +41,11 @@ public:
     // task that is still running ends faulted or cancelled; a task that has ended already, or
     // that completes, writes nothing.
     static void FireAndForget(platform::Task<> task);
+
+    // A routine on the behaviour that ends once the task has ended, whatever its outcome
+    // (tested at once, then once a frame).
+    static std::shared_ptr<platform::Coroutine> ToCoroutine(platform::Task<> task,
+                                                            platform::RoutineBehaviour& behaviour);
 
 private:
     template <class T>
