@@ -55,6 +55,7 @@ void SceneManager::update() {
 }
 
 void SceneManager::activate(const std::string& name) {
+    if (active_) sceneUnloading.raise(active_->name());
     auto scene = std::make_unique<Scene>(name);
     active_.reset();
     scene->attach(loop_);

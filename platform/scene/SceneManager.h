@@ -64,7 +64,9 @@ public:
     // never registered is an argument error.
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(std::string_view nameOrPath);
 
-    // Raised after a new scene became active, with its name.
+    // Raised before the active scene is destroyed to make way for a new one, with its name.
+    Event<const std::string&> sceneUnloading;
+    // Raised after a new scene became active and was built, before its first frame, with its name.
     Event<const std::string&> activeSceneChanged;
 
 private:
