@@ -4,7 +4,9 @@
 // each object with its services injected. A persistent container keeps its pool across scene
 // changes and takes back every object still out when a change starts; a temporary one disposes
 // its pool then (a scene-object one destroys its parent with everything under it) and stops
-// listening. Both count the objects they create per frame, for the pool debugger.
+// listening. Both count the objects they create per frame, for the pool debugger. A pool's steps
+// call back into its container, so a pool is not used after its container ended (pooled
+// objects hold their pool weakly).
 #include <map>
 #include <memory>
 #include <string>

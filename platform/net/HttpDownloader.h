@@ -53,6 +53,9 @@ public:
     // that sends nothing for the stall limit is given up on.
     static constexpr int64_t DefaultMaxBytes = 512ll * 1024 * 1024;
     static constexpr long ConnectTimeoutSeconds = 15;
+    // Long beside the game's own soft time-out, which decides first; this only keeps a dead
+    // connection from holding its worker for ever.
+    static constexpr long StallSeconds = 120;
 
     HttpDownloader(std::filesystem::path folder, MainThreadQueue& queue);
     HttpDownloader(const HttpDownloader&) = delete;
