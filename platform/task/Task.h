@@ -230,11 +230,13 @@ Task<std::decay_t<T>> fromResult(T&& value) {
 Task<> completedTask();
 
 // A task whose outcome is set by code. The try- forms answer whether they ended the task; the
-// set- forms raise std::logic_error when it had ended already.
+// set- forms raise std::logic_error when it had ended already. Copies set the same task; when
+// the last copy goes while the task is pending, nothing can end it any more and it is abandoned.
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+    TaskCompletionSource()
+        : state_(std::make_shared<detail::TaskState<T>>()), producer_(std::make_shared<Producer>(state_)) {}
 
     Task<T> task() const { return Task<T>(state_); }
 
@@ -252,7 +254,16 @@ public:
     void abandon() { state_->abandon(); }
 
 private:
+    struct Producer {
+        explicit Producer(std::shared_ptr<detail::TaskState<T>> state) : state(std::move(state)) {}
+        Producer(const Producer&) = delete;
+        Producer& operator=(const Producer&) = delete;
+        ~Producer() { state->abandon(); }
+        std::shared_ptr<detail::TaskState<T>> state;
+    };
+
     std::shared_ptr<detail::TaskState<T>> state_;
+    std::shared_ptr<Producer> producer_;
 };
 
 // Completes when every task has ended; then raises the first failure in input order, if any.

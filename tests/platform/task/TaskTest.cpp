@@ -140,6 +140,18 @@ Task<> waitsWithProbe(Task<> awaited, std::shared_ptr<int> destroyed) {
     co_await awaited;
 }
 
+TEST(Task, ATaskWhoseLastCompletionSourceGoesIsAbandonedWithWhatWaitsOnIt) {
+    auto destroyed = std::make_shared<int>(0);
+    Task<> waiting;
+    {
+        TaskCompletionSource<> source;
+        TaskCompletionSource<> copy = source;
+        waiting = waitsWithProbe(source.task(), destroyed);
+    }
+    EXPECT_EQ(*destroyed, 1);
+    EXPECT_EQ(waiting.status(), TaskStatus::Running);
+}
+
 TEST(FrameTasks, WaitsStillPendingWhenTheTimersGoAreAbandonedWithWhatWaitsOnThem) {
     platform::FrameLoop loop;
     auto tasks = std::make_unique<platform::FrameTasks>(loop);
