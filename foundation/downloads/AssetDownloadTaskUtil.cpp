@@ -1,7 +1,6 @@
 #include "foundation/downloads/AssetDownloadTaskUtil.h"
 
-#include "platform/base/Log.h"
-#include "platform/base/Mathf.h"
+#include "foundation/downloads/SoftTimeoutCounter.h"
 
 namespace ombrix::utilities::assets {
 
@@ -12,18 +11,14 @@ constexpr int64_t CheckIntervalMilliseconds = 1000;
 
 platform::Task<platform::DownloadStatus> AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(
     std::shared_ptr<platform::DownloadOperation> handle, int seconds, platform::FrameTasks& frames) {
-    if (!handle || !handle->isValid()) co_return platform::DownloadStatus::None;
-    int counter = seconds;
+    SoftTimeoutCounter wait(std::move(handle), seconds);
+    if (!wait.valid()) co_return platform::DownloadStatus::None;
     while (true) {
-        if (handle->isDone()) co_return handle->status();
-        const float remembered = handle->percentComplete();
+        if (wait.done()) co_return wait.status();
+        wait.remember();
         co_await frames.delayMilliseconds(CheckIntervalMilliseconds, platform::DelayType::DeltaTime);
-        if (handle->isDone()) co_return handle->status();
-        if (counter-- == 1) {
-            platform::Log::info("Download timed out.");
-            co_return platform::DownloadStatus::Failed;
-        }
-        if (!platform::Mathf::Approximately(handle->percentComplete(), remembered)) counter = seconds;
+        if (wait.done()) co_return wait.status();
+        if (wait.checkGivesUp()) co_return platform::DownloadStatus::Failed;
     }
 }
 

@@ -10,6 +10,9 @@
 
 #include "foundation/downloads/AssetAvailability.h"
 #include "foundation/downloads/AssetDownloadTaskUtil.h"
+#include "foundation/downloads/AssetDownloadUtil.h"
+#include "platform/scene/RoutineBehaviour.h"
+#include "platform/scene/Scene.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/task/FrameTasks.h"
@@ -20,6 +23,7 @@ namespace {
 using ombrix::utilities::assets::AssetAvailability;
 using ombrix::utilities::assets::AssetAvailabilityExtensions;
 using ombrix::utilities::assets::AssetDownloadTaskUtil;
+using ombrix::utilities::assets::AssetDownloadUtil;
 using platform::DownloadStatus;
 
 struct SoftTimeout : ::testing::Test {
@@ -66,6 +70,25 @@ TEST_F(SoftTimeout, ADownloadFrozenAtFortyPercentTimesOutAfterNSeconds) {
     EXPECT_EQ(wait.result(), DownloadStatus::Failed);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Download timed out."), 1u);
     EXPECT_FALSE(operation->isDone());
+}
+
+class Runner final : public platform::Cloneable<Runner, platform::RoutineBehaviour> {};
+
+TEST_F(SoftTimeout, TheRoutineFormEndsAfterNSecondsWithoutProgress) {
+    platform::Scene scene("Map");
+    scene.attach(loop);
+    auto& runner = scene.createGameObject("Downloader").addComponent<Runner>();
+    server.setBody(std::string(1000, 'x'), 400);
+    auto operation = downloader->download(server.url("/frozen"), "packs/frozen.bundle");
+    ASSERT_TRUE(realWaitUntil([&] { return operation->percentComplete() >= 0.4f; }));
+    auto routine = runner.StartCoroutine(AssetDownloadUtil::DownloadSoftTimeout(operation, 1, loop.time()));
+    loop.step(0.5f);
+    EXPECT_FALSE(routine->done());
+    loop.step(0.5f);
+    EXPECT_TRUE(routine->done());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Download timed out."), 1u);
+    auto invalid = runner.StartCoroutine(AssetDownloadUtil::DownloadSoftTimeout(nullptr, 1, loop.time()));
+    EXPECT_TRUE(invalid->done());
 }
 
 TEST_F(SoftTimeout, ADownloadThatMovesALittleEverySecondNeverTimesOut) {
