@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/di/Installer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/di/Lifecycle.h"
 
@@ -150,6 +151,8 @@ public:
         }
         return all;
     }
+
+    void install(Installer& installer) { installer.InstallBindings(*this); }
 
     // Makes the eager singles, in binding order. Binding after the start is allowed; an eager
     // binding made then is made at once.

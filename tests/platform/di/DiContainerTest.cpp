@@ -160,6 +160,24 @@ TEST_F(Containers, WhatTheContainerMadeIsTickedOncePerFrameWhileAttached) {
     EXPECT_EQ(journal->lines.back(), "dispose ticking");
 }
 
+// Binds one service under its interface and an id, as a feature's installer does.
+struct FeatureInstaller final : platform::Installer {
+    explicit FeatureInstaller(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
+    void InstallBindings(DiContainer& container) override {
+        container.bindFactory<IService>([j = journal](DiContainer&) -> std::shared_ptr<IService> {
+            return std::make_shared<Service>(j, "feature");
+        }, {"FeatureId"});
+    }
+    std::shared_ptr<Journal> journal;
+};
+
+TEST_F(Containers, AnInstallerBindsItsServicesIntoTheContainer) {
+    DiContainer container;
+    FeatureInstaller installer(journal);
+    container.install(installer);
+    EXPECT_EQ(container.resolve<IService>("FeatureId")->name(), "feature");
+}
+
 TEST_F(Containers, AnAliasHandsOutTheSameSingleAndACycleIsRefused) {
     DiContainer container;
     container.bindFactory<Service>(maker("one"));
