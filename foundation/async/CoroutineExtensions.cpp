@@ -75,7 +75,7 @@ platform::Task<> BehaviourExtensions::DelayFrame(platform::RoutineBehaviour& beh
 }
 
 std::shared_ptr<platform::Coroutine> TaskExtensions::ToCoroutine(platform::Task<> task,
-                                                                        platform::RoutineBehaviour& behaviour) {
+                                                                 platform::RoutineBehaviour& behaviour) {
     return behaviour.StartCoroutine(WaitForTaskCompletionCor(std::move(task)));
 }
 

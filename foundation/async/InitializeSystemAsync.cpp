@@ -43,7 +43,8 @@ platform::Task<> InitializeSystemAsync::InitializeInternalWithCancellationAsync(
 // The late end of a start that outlived its time limit, seen on the main thread.
 platform::Task<> InitializeSystemAsync::WatchAfterCancel(platform::Task<> initializeTask) {
     platform::TaskCompletionSource<> ended;
-    initializeTask.onCompleted([ended]() mutable { SyncContextUtil::RunOnMainScheduler([ended]() mutable { ended.trySetResult(); }); });
+    initializeTask.onCompleted(
+        [ended]() mutable { SyncContextUtil::RunOnMainScheduler([ended]() mutable { ended.trySetResult(); }); });
     co_await ended.task();
     if (initializeTask.isCompletedSuccessfully()) SetIsInitialized(true);
     platform::Log::info("Operation status after cancel: " + std::string(platform::toString(initializeTask.status())));

@@ -12,9 +12,7 @@ void SyncContextUtil::Reset() {
     mainThreadId_ = {};
 }
 
-bool SyncContextUtil::IsCurrentlyInMainContext() {
-    return !context_ || std::this_thread::get_id() == mainThreadId_;
-}
+bool SyncContextUtil::IsCurrentlyInMainContext() { return !context_ || std::this_thread::get_id() == mainThreadId_; }
 
 void SyncContextUtil::RunOnMainScheduler(std::function<void()> action) {
     if (!action) return;

@@ -12,8 +12,8 @@ void TaskExtensions::FireAndForget(platform::Task<> task) {
     task.onCompleted([task] {
         if (task.isCompletedSuccessfully()) return;
         const std::string error = task.isCanceled() ? std::string() : platform::describeError(task.error());
-        const std::string line = "Fire & Forget task was unsuccessful (" + std::string(platform::toString(task.status())) +
-                                 "): " + error;
+        const std::string line =
+            "Fire & Forget task was unsuccessful (" + std::string(platform::toString(task.status())) + "): " + error;
         SyncContextUtil::RunOnMainScheduler([line] { platform::Log::error(line); });
     });
 }

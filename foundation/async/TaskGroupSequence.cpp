@@ -20,7 +20,7 @@ void logGroupFailure(int group, const std::exception_ptr& error, const platform:
     } catch (...) {
     }
     const std::string head = cancelled && token.isCancellationRequested() ? "Operation(s) timed out for task group #"
-                                                                           : "Caught exception for task group #";
+                                                                          : "Caught exception for task group #";
     platform::Log::error(head + std::to_string(group) + ": " + platform::describeError(error));
 }
 

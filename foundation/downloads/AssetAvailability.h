@@ -14,8 +14,8 @@ public:
     // device. A value outside the three is an argument error for "a1".
     static AssetAvailability GetCommon(AssetAvailability a1, AssetAvailability a2) {
         if (!known(a1) || !known(a2))
-            throw std::out_of_range("a1: Unexpected asset availability: (" + std::to_string(static_cast<int>(a1)) + "," +
-                                    std::to_string(static_cast<int>(a2)) + ")");
+            throw std::out_of_range("a1: Unexpected asset availability: (" + std::to_string(static_cast<int>(a1)) +
+                                    "," + std::to_string(static_cast<int>(a2)) + ")");
         if (a1 == AssetAvailability::NotAvailable || a2 == AssetAvailability::NotAvailable)
             return AssetAvailability::NotAvailable;
         if (a1 == AssetAvailability::RemotelyAvailable || a2 == AssetAvailability::RemotelyAvailable)

@@ -39,8 +39,12 @@ public:
     GenericObjectPool(std::function<Handle()> create, Step actionOnGet = {}, Step actionOnRelease = {},
                       Step actionOnDestroy = {}, bool collectionCheck = true, int defaultCapacity = DefaultCapacity,
                       int maxSize = DefaultMaxSize)
-        : create_(std::move(create)), onGet_(std::move(actionOnGet)), onRelease_(std::move(actionOnRelease)),
-          onDestroy_(std::move(actionOnDestroy)), collectionCheck_(collectionCheck), maxSize_(maxSize) {
+        : create_(std::move(create)),
+          onGet_(std::move(actionOnGet)),
+          onRelease_(std::move(actionOnRelease)),
+          onDestroy_(std::move(actionOnDestroy)),
+          collectionCheck_(collectionCheck),
+          maxSize_(maxSize) {
         if (maxSize <= 0) throw std::invalid_argument("Max size must be greater than 0");
         free_.reserve(static_cast<size_t>(std::max(0, defaultCapacity)));
     }

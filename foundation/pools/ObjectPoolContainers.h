@@ -310,8 +310,8 @@ class GenericNonMonoObjectPoolContainerPersistent final
     : public detail::PersistentContainer<GenericNonMonoObjectPoolContainerBase<T>> {
 public:
     GenericNonMonoObjectPoolContainerPersistent(platform::Instantiator& instantiator, const PoolData& data,
-                                                systems::SceneLoader& sceneLoader, platform::GameObject* objectPoolsRoot,
-                                                platform::FrameTasks& frames)
+                                                systems::SceneLoader& sceneLoader,
+                                                platform::GameObject* objectPoolsRoot, platform::FrameTasks& frames)
         : detail::PersistentContainer<GenericNonMonoObjectPoolContainerBase<T>>(sceneLoader, instantiator, data,
                                                                                 objectPoolsRoot, frames) {}
 };

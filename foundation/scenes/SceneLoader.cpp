@@ -1,8 +1,8 @@
 #include "foundation/scenes/SceneLoader.h"
 
-#include <fmt/format.h>
-
 #include <memory>
+
+#include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
 #include "platform/base/Log.h"

@@ -137,7 +137,8 @@ public:
     std::shared_ptr<T> resolve(const std::string& id = {}) {
         auto object = tryResolve<T>(id);
         if (!object)
-            throw std::runtime_error(std::string("no binding for ") + typeid(T).name() + (id.empty() ? "" : " id " + id));
+            throw std::runtime_error(std::string("no binding for ") + typeid(T).name() +
+                                     (id.empty() ? "" : " id " + id));
         return object;
     }
     // Every binding of the key, here first, then in each ancestor, each in binding order.
@@ -172,9 +173,7 @@ private:
     struct Key {
         std::type_index type;
         std::string id;
-        bool operator<(const Key& other) const {
-            return type != other.type ? type < other.type : id < other.id;
-        }
+        bool operator<(const Key& other) const { return type != other.type ? type < other.type : id < other.id; }
     };
     struct Binding {
         BindLifetime lifetime = BindLifetime::Single;
@@ -224,7 +223,9 @@ private:
 
     template <class T>
     void add(const std::string& id, std::shared_ptr<Binding> binding) {
-        binding->toAny = [](const std::shared_ptr<void>& object) { return std::any(std::static_pointer_cast<T>(object)); };
+        binding->toAny = [](const std::shared_ptr<void>& object) {
+            return std::any(std::static_pointer_cast<T>(object));
+        };
         add(key<T>(id), std::move(binding));
     }
     void add(Key k, std::shared_ptr<Binding> binding);

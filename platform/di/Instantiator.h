@@ -76,8 +76,8 @@ public:
         for (const Constructor& existing : entry.constructors)
             if (existing.params == params) return;
         entry.constructors.push_back(Constructor{params, [](const std::vector<std::any>& args) {
-                                                     return makeWith<T, Args...>(
-                                                         args, std::index_sequence_for<Args...>{});
+                                                     return makeWith<T, Args...>(args,
+                                                                                 std::index_sequence_for<Args...>{});
                                                  }});
     }
 
@@ -88,8 +88,7 @@ public:
     template <class Base>
     bool derivesFrom(std::type_index type) const {
         const auto found = classes_.find(type);
-        return found != classes_.end() &&
-               found->second.upcasts.count(std::type_index(typeid(Base))) != 0;
+        return found != classes_.end() && found->second.upcasts.count(std::type_index(typeid(Base))) != 0;
     }
 
     // Builds the class `type` with the constructor whose parameter types are the run-time types
@@ -150,8 +149,7 @@ private:
     struct Entry {
         std::string name;
         std::vector<Constructor> constructors;
-        std::unordered_map<std::type_index, std::function<std::any(const std::shared_ptr<void>&)>>
-            upcasts;
+        std::unordered_map<std::type_index, std::function<std::any(const std::shared_ptr<void>&)>> upcasts;
         std::vector<ConstructStep> constructs;
     };
 
@@ -167,10 +165,10 @@ private:
             for (ConstructStep& existing : entry.constructs)
                 if (existing.owner == owner) step = &existing;
             if (!step) {
-                entry.constructs.push_back(ConstructStep{
-                    owner, {}, [](Instantiator& self, const std::shared_ptr<void>& object) {
-                        self.callConstruct(*std::static_pointer_cast<T>(object), &Owner::Construct);
-                    }});
+                entry.constructs.push_back(
+                    ConstructStep{owner, {}, [](Instantiator& self, const std::shared_ptr<void>& object) {
+                                      self.callConstruct(*std::static_pointer_cast<T>(object), &Owner::Construct);
+                                  }});
                 step = &entry.constructs.back();
             }
             (addBaseOwner<Owner, Candidates>(*step), ...);
@@ -198,15 +196,13 @@ private:
     }
 
     template <class T, class... Args, size_t... I>
-    static std::shared_ptr<void> makeWith(const std::vector<std::any>& args,
-                                          std::index_sequence<I...>) {
+    static std::shared_ptr<void> makeWith(const std::vector<std::any>& args, std::index_sequence<I...>) {
         return std::make_shared<T>(std::any_cast<const Args&>(args[I])...);
     }
 
     template <class T, class Owner, class R, class... Args>
     void callConstruct(T& object, R (Owner::*method)(Args...)) {
-        (static_cast<Owner&>(object).*method)(
-            resolve<typename detail::SharedTarget<std::decay_t<Args>>::type>()...);
+        (static_cast<Owner&>(object).*method)(resolve<typename detail::SharedTarget<std::decay_t<Args>>::type>()...);
     }
 
     const Entry& find(std::type_index type) const;

@@ -112,7 +112,8 @@ private:
     Event<const S&>& require(const char* what) const {
         auto* event = find<S>();
         if (!event)
-            throw std::logic_error(std::string("a signal that was never declared was ") + what + ": " + typeid(S).name());
+            throw std::logic_error(std::string("a signal that was never declared was ") + what + ": " +
+                                   typeid(S).name());
         return *event;
     }
 

@@ -1,11 +1,11 @@
 #include "platform/net/HttpDownloader.h"
 
-#include <curl/curl.h>
-
 #include <cstdio>
 #include <mutex>
 #include <system_error>
 #include <utility>
+
+#include <curl/curl.h>
 
 #include "platform/base/Log.h"
 
@@ -98,7 +98,8 @@ int HttpDownloader::onProgress(void* user, int64_t total, int64_t now, int64_t, 
     auto* job = static_cast<Job*>(user);
     if (job->stopping->load()) return 1;
     job->operation->received_ = now;
-    if (total > 0) job->operation->fraction_ = static_cast<float>(static_cast<double>(now) / static_cast<double>(total));
+    if (total > 0)
+        job->operation->fraction_ = static_cast<float>(static_cast<double>(now) / static_cast<double>(total));
     return 0;
 }
 
@@ -137,7 +138,7 @@ void HttpDownloader::run(std::shared_ptr<Job> job) {
 
     if (code != CURLE_OK || !closed) {
         std::filesystem::remove(temporary, ignored);
-        std::string reason = job->tooLarge ? "the download is larger than its limit"
+        std::string reason = job->tooLarge  ? "the download is larger than its limit"
                              : errorText[0] ? std::string(errorText)
                                             : std::string(curl_easy_strerror(code));
         finish(job, false, std::move(reason));

@@ -17,7 +17,8 @@ std::string sceneNameFromPath(std::string_view path) {
 }
 
 SceneManager::SceneManager(FrameLoop& loop) : loop_(loop) {
-    step_ = loop_.insertStep(LoopPhase::Update, [this] { update(); }, -2000);
+    step_ = loop_.insertStep(
+        LoopPhase::Update, [this] { update(); }, -2000);
 }
 
 SceneManager::~SceneManager() { step_.disconnect(); }

@@ -62,9 +62,7 @@ public:
     // Throws OperationCanceledError when cancellation was requested.
     void throwIfCancellationRequested() const;
 
-    friend bool operator==(const CancellationToken& a, const CancellationToken& b) {
-        return a.state_ == b.state_;
-    }
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a.state_ == b.state_; }
 
 private:
     friend class CancellationTokenSource;

@@ -8,7 +8,8 @@
 namespace platform {
 
 FrameTasks::FrameTasks(FrameLoop& loop) : loop_(loop) {
-    step_ = loop_.insertStep(LoopPhase::Update, [this] { update(); }, UpdateOrder);
+    step_ = loop_.insertStep(
+        LoopPhase::Update, [this] { update(); }, UpdateOrder);
 }
 
 FrameTasks::~FrameTasks() {
@@ -47,8 +48,8 @@ Connection FrameTasks::schedule(double seconds, DelayType type, std::function<vo
 }
 
 size_t FrameTasks::pending() const {
-    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(),
-                                             [](const auto& timer) { return timer->state->connected; }));
+    return static_cast<size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& timer) { return timer->state->connected; }));
 }
 
 Connection FrameTasks::add(Timer timer) {

@@ -39,8 +39,7 @@ public:
     // Ends after `seconds` of the given time (at the first update at or past that point; a
     // non-positive delay ends at once). A cancelled token ends it cancelled.
     Task<> delay(double seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
-    Task<> delayMilliseconds(int64_t milliseconds, DelayType type = DelayType::DeltaTime,
-                             CancellationToken token = {});
+    Task<> delayMilliseconds(int64_t milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
     // Ends in the update of the next frame.
     Task<> nextFrame(CancellationToken token = {});
     // Ends in the update of the frame `frames` frames on (0 or less: at once).

@@ -1,9 +1,8 @@
 #pragma once
 // A loopback HTTP server for download tests: it listens on 127.0.0.1 on a free port, serves
 // fixed bodies, and can hold a body part way (until released) or drop the connection part way.
-#include <httplib.h>
-
 #include <condition_variable>
+#include <httplib.h>
 #include <mutex>
 #include <string>
 #include <thread>

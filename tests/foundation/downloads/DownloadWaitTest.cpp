@@ -11,10 +11,10 @@
 #include "foundation/downloads/AssetAvailability.h"
 #include "foundation/downloads/AssetDownloadTaskUtil.h"
 #include "foundation/downloads/AssetDownloadUtil.h"
-#include "platform/scene/RoutineBehaviour.h"
-#include "platform/scene/Scene.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/RoutineBehaviour.h"
+#include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -27,9 +27,9 @@ using ombrix::utilities::assets::AssetDownloadUtil;
 using platform::DownloadStatus;
 
 struct SoftTimeout : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("velmora_soft_timeout_" + std::to_string(::getpid()) + "_" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora_soft_timeout_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     velmora_test::LoopbackServer server;
     platform::FrameLoop loop;
     platform::FrameTasks tasks{loop};

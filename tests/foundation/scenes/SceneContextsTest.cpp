@@ -23,9 +23,8 @@ struct ScoreChanged {
 struct ScoreView : platform::IDisposable {
     ScoreView(platform::SignalBus& bus, std::vector<std::string>& journal) : journal_(journal) {
         journal_.push_back("made");
-        subscription_ = bus.Subscribe<ScoreChanged>([this](const ScoreChanged& s) {
-            journal_.push_back("heard " + std::to_string(s.score));
-        });
+        subscription_ = bus.Subscribe<ScoreChanged>(
+            [this](const ScoreChanged& s) { journal_.push_back("heard " + std::to_string(s.score)); });
     }
     void Dispose() override { journal_.push_back("disposed"); }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-using ombrix::systems::SceneLoadEventArgs;
 using ombrix::systems::SceneLoader;
+using ombrix::systems::SceneLoadEventArgs;
 using platform::LogLevel;
 using platform::Task;
 
@@ -86,7 +86,8 @@ TEST_F(Loading, LoadSceneGoesThroughTheOneRunningLoad) {
     loader.LoadScene("Game");
     loop.runUntil([&] { return !loader.IsLoading(); }, 50, 1.0f);
     EXPECT_EQ(scenes.activeSceneName(), "Map");
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("loaded"); }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("loaded"); }),
+              1);
 }
 
 TEST_F(Loading, WithoutStepsBeforeTheLoadOnSceneLoadingIsRaisedInTheRequestsFrame) {
@@ -130,9 +131,8 @@ TEST_F(Loading, AFailedLoadEndsItsTaskWithTheErrorAndTheNextLoadWorks) {
     EXPECT_FALSE(loader.IsLoading());
     loader.AppendBeforeLoad(step("close", 1.0));
     // A listener that throws fails the load it was raised in, and only that one.
-    platform::Connection throwing = loader.OnSceneLoading.connect([](const SceneLoadEventArgs&) {
-        throw std::runtime_error("listener broke");
-    });
+    platform::Connection throwing =
+        loader.OnSceneLoading.connect([](const SceneLoadEventArgs&) { throw std::runtime_error("listener broke"); });
     Task<> broken = loader.LoadSceneAsync("Map");
     runUntilDone(broken);
     ASSERT_TRUE(broken.isFaulted());
@@ -147,9 +147,8 @@ TEST_F(Loading, AFailedLoadEndsItsTaskWithTheErrorAndTheNextLoadWorks) {
 
 TEST_F(Loading, LoadSceneLogsAFailedLoad) {
     ombrix::utilities::common::SyncContextUtil::Reset();
-    platform::Connection throwing = loader.OnSceneLoading.connect([](const SceneLoadEventArgs&) {
-        throw std::runtime_error("listener broke");
-    });
+    platform::Connection throwing =
+        loader.OnSceneLoading.connect([](const SceneLoadEventArgs&) { throw std::runtime_error("listener broke"); });
     loader.AppendBeforeLoad(step("close", 1.0));
     loader.LoadScene("Map");
     loop.runUntil([&] { return !loader.IsLoading(); }, 50, 1.0f);

@@ -30,7 +30,8 @@ struct Journal {
 };
 
 struct Service : IService, platform::ITickable, platform::IDisposable {
-    Service(std::shared_ptr<Journal> journal, std::string label) : journal_(std::move(journal)), label_(std::move(label)) {
+    Service(std::shared_ptr<Journal> journal, std::string label)
+        : journal_(std::move(journal)), label_(std::move(label)) {
         journal_->lines.push_back("made " + label_);
     }
     std::string name() const override { return label_; }
@@ -164,9 +165,11 @@ TEST_F(Containers, WhatTheContainerMadeIsTickedOncePerFrameWhileAttached) {
 struct FeatureInstaller final : platform::Installer {
     explicit FeatureInstaller(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
     void InstallBindings(DiContainer& container) override {
-        container.bindFactory<IService>([j = journal](DiContainer&) -> std::shared_ptr<IService> {
-            return std::make_shared<Service>(j, "feature");
-        }, {"FeatureId"});
+        container.bindFactory<IService>(
+            [j = journal](DiContainer&) -> std::shared_ptr<IService> {
+                return std::make_shared<Service>(j, "feature");
+            },
+            {"FeatureId"});
     }
     std::shared_ptr<Journal> journal;
 };
@@ -183,8 +186,8 @@ TEST_F(Containers, AnAliasHandsOutTheSameSingleAndACycleIsRefused) {
     container.bindFactory<Service>(maker("one"));
     container.bindAlias<IService, Service>();
     EXPECT_EQ(container.resolve<IService>().get(), static_cast<IService*>(container.resolve<Service>().get()));
-    container.bindFactory<Dependent>([](DiContainer& c) { return std::make_shared<Dependent>(c.resolve<Dependent>("loop")->service); },
-                                    {"loop"});
+    container.bindFactory<Dependent>(
+        [](DiContainer& c) { return std::make_shared<Dependent>(c.resolve<Dependent>("loop")->service); }, {"loop"});
     EXPECT_THROW(container.resolve<Dependent>("loop"), std::logic_error);
 }
 

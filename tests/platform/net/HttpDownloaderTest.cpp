@@ -38,9 +38,9 @@ std::string contents(const std::filesystem::path& path) {
 }
 
 struct Downloads : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("velmora_downloads_" + std::to_string(::getpid()) + "_" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora_downloads_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     velmora_test::LoopbackServer server;
     platform::MainThreadQueue queue;
     platform::LogCapture log;
