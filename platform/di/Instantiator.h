@@ -118,9 +118,15 @@ public:
     template <class T>
     std::shared_ptr<T> tryResolve() const {
         const auto found = bindings_.find(std::type_index(typeid(T)));
-        if (found == bindings_.end()) return nullptr;
-        return std::any_cast<std::shared_ptr<T>>(found->second);
+        if (found != bindings_.end()) return std::any_cast<std::shared_ptr<T>>(found->second);
+        if (!fallback_) return nullptr;
+        const std::any fromFallback = fallback_(std::type_index(typeid(T)));
+        if (!fromFallback.has_value()) return nullptr;
+        return std::any_cast<std::shared_ptr<T>>(fromFallback);
     }
+    // Where services that are not bound here are looked up next (a container's bindings): it
+    // answers a std::shared_ptr of the asked type in a std::any, or an empty any.
+    void setFallback(std::function<std::any(std::type_index)> fallback) { fallback_ = std::move(fallback); }
     template <class T>
     std::shared_ptr<T> resolve() const {
         auto instance = tryResolve<T>();
@@ -204,6 +210,7 @@ private:
 
     std::unordered_map<std::type_index, Entry> classes_;
     std::unordered_map<std::type_index, std::any> bindings_;
+    std::function<std::any(std::type_index)> fallback_;
 };
 
 }  // namespace platform

@@ -75,8 +75,16 @@ size_t RoutineScheduler::runningCount() const {
         std::count_if(running_.begin(), running_.end(), [](const auto& c) { return !c->done_; }));
 }
 
+size_t RoutineScheduler::runningCount(const void* owner) const {
+    return static_cast<size_t>(std::count_if(running_.begin(), running_.end(),
+                                             [owner](const auto& c) { return !c->done_ && c->owner_ == owner; }));
+}
+
+// The body goes with the stack: an ended routine's frame is destroyed now, not when the last
+// handle goes, so what its locals hold (a pending task's guard, a lock) is released at its end.
 void RoutineScheduler::finish(Coroutine& coroutine) {
     coroutine.done_ = true;
+    coroutine.body_.reset();
     coroutine.stack_.clear();
     coroutine.poll_.reset();
     coroutine.operation_.reset();

@@ -29,7 +29,7 @@ class Coroutine final : public IEnumerator {
 public:
     bool MoveNext() override { return !done_; }
     bool done() const { return done_; }
-    // What was started (the handle can be looked up by it).
+    // What was started (the handle can be looked up by it); none once the routine ended.
     const Enumerator& body() const { return body_; }
     const void* owner() const { return owner_; }
 
@@ -63,6 +63,8 @@ public:
     void Stop(const void* owner, const Enumerator& body);
     void StopAll(const void* owner);
     size_t runningCount() const;
+    // The routines of this owner that have not ended.
+    size_t runningCount(const void* owner) const;
 
     // The scheduler of the main frame loop (made for the loop on first use, and anew for a new
     // main loop); none while there is no main loop.

@@ -1,0 +1,69 @@
+#include "foundation/async/TaskGroupSequence.h"
+
+#include <string>
+
+#include "foundation/async/TaskHelpers.h"
+#include "platform/base/Log.h"
+
+namespace ombrix::utilities::common {
+
+namespace {
+
+using Groups = std::vector<std::vector<TaskGroupSequence::TaskFactory>>;
+
+void logGroupFailure(int group, const std::exception_ptr& error, const platform::CancellationToken& token) {
+    bool cancelled = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::OperationCanceledError&) {
+        cancelled = true;
+    } catch (...) {
+    }
+    const std::string head = cancelled && token.isCancellationRequested() ? "Operation(s) timed out for task group #"
+                                                                          : "Caught exception for task group #";
+    platform::Log::error(head + std::to_string(group) + ": " + platform::describeError(error));
+}
+
+// A factory that fails before it hands back its task ends its group: the tasks started before
+// it run on unobserved and the later factories of the group are not called.
+platform::Task<> runGroups(Groups groups, platform::CancellationToken token) {
+    int counter = 0;
+    for (const auto& group : groups) {
+        std::exception_ptr error;
+        try {
+            std::vector<platform::Task<>> started;
+            for (const auto& factory : group) started.push_back(factory());
+            co_await TaskHelpers::WhenAllSettled(std::move(started), token);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (error) logGroupFailure(counter, error, token);
+        ++counter;
+    }
+}
+
+}  // namespace
+
+void TaskGroupSequence::Append(TaskFactory factory) {
+    const int group = _taskFactories.empty() ? 0 : _taskFactories.back().second + 1;
+    _taskFactories.emplace_back(std::move(factory), group);
+}
+
+void TaskGroupSequence::Join(TaskFactory factory) {
+    const int group = _taskFactories.empty() ? 0 : _taskFactories.back().second;
+    _taskFactories.emplace_back(std::move(factory), group);
+}
+
+platform::Task<> TaskGroupSequence::RunAsync(platform::CancellationToken token) const {
+    if (_taskFactories.empty()) return platform::completedTask();
+    Groups groups;
+    int last = -1;
+    for (const auto& [factory, group] : _taskFactories) {
+        if (group != last) groups.emplace_back();
+        last = group;
+        groups.back().push_back(factory);
+    }
+    return runGroups(std::move(groups), std::move(token));
+}
+
+}  // namespace ombrix::utilities::common

@@ -1,0 +1,40 @@
+#pragma once
+// The bookkeeping of a download wait with a soft time-out, shared by its task and routine
+// forms: N checks in a row without progress give up; progress between two checks starts the
+// count again (the N-th check gives up even if the fraction moved in its last second).
+#include <memory>
+
+#include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
+#include "platform/net/HttpDownloader.h"
+
+namespace ombrix::utilities::assets {
+
+class SoftTimeoutCounter {
+public:
+    SoftTimeoutCounter(std::shared_ptr<platform::DownloadOperation> handle, int seconds)
+        : handle_(std::move(handle)), seconds_(seconds), counter_(seconds) {}
+
+    bool valid() const { return handle_ && handle_->isValid(); }
+    bool done() const { return handle_->isDone(); }
+    platform::DownloadStatus status() const { return handle_->status(); }
+    // Before each one-second wait.
+    void remember() { remembered_ = handle_->percentComplete(); }
+    // After it: true, with "Download timed out." logged, when the wait gives up.
+    bool checkGivesUp() {
+        if (counter_-- == 1) {
+            platform::Log::info("Download timed out.");
+            return true;
+        }
+        if (!platform::Mathf::Approximately(handle_->percentComplete(), remembered_)) counter_ = seconds_;
+        return false;
+    }
+
+private:
+    std::shared_ptr<platform::DownloadOperation> handle_;
+    int seconds_;
+    int counter_;
+    float remembered_ = 0.0f;
+};
+
+}  // namespace ombrix::utilities::assets

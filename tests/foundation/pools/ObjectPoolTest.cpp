@@ -1,0 +1,160 @@
+// Pools and their containers on the frame loop: pre-warming over frames, the collection check,
+// objects destroyed while pooled, the per-frame creation count, and what a scene change does
+// to temporary and persistent containers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/pools/ObjectPoolContainers.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "platform/base/Log.h"
+#include "platform/di/Instantiator.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/task/FrameTasks.h"
+
+namespace {
+
+using namespace ombrix::utilities::pooling;
+using platform::LogLevel;
+
+// A scene body that follows the pooled-object contract.
+class Body final : public platform::Cloneable<Body>, public IPooledObject<Body> {
+public:
+    std::shared_ptr<GenericObjectPool<Body>> ParentPool() const override { return pool_.lock(); }
+    void SetParentPool(std::shared_ptr<GenericObjectPool<Body>> pool) override { pool_ = pool; }
+    bool IsInPool() const override { return inPool_; }
+    void SetIsInPool(bool inPool) override { inPool_ = inPool; }
+    void OnReleaseToPool() override { inPool_ = true; }
+    void OnGetFromPool() override { inPool_ = false; }
+
+private:
+    std::weak_ptr<GenericObjectPool<Body>> pool_;
+    bool inPool_ = false;
+};
+
+// A plain pooled object built by the instantiator.
+class Hint final : public IPooledObject<Hint> {
+public:
+    std::shared_ptr<GenericObjectPool<Hint>> ParentPool() const override { return pool_.lock(); }
+    void SetParentPool(std::shared_ptr<GenericObjectPool<Hint>> pool) override { pool_ = pool; }
+    bool IsInPool() const override { return inPool_; }
+    void SetIsInPool(bool inPool) override { inPool_ = inPool; }
+    void OnReleaseToPool() override { inPool_ = true; }
+    void OnGetFromPool() override { inPool_ = false; }
+
+private:
+    std::weak_ptr<GenericObjectPool<Hint>> pool_;
+    bool inPool_ = false;
+};
+
+struct Pools : ::testing::Test {
+    platform::FrameLoop loop;
+    platform::FrameTasks tasks{loop};
+    platform::SceneManager scenes{loop};
+    ombrix::systems::SceneLoader loader{5.0, scenes, tasks};
+    platform::LogCapture log;
+    std::unique_ptr<platform::GameObject> prefab = platform::GameObject::createDetached("BodyPrefab");
+    platform::Instantiator instantiator;
+
+    Pools() {
+        prefab->addComponent<Body>();
+        scenes.registerScene("Main");
+        scenes.registerScene("Map");
+        scenes.setActiveScene("Main");
+        instantiator.registerClass<Hint>();
+    }
+    platform::GameObject& parent() { return scenes.activeScene()->createGameObject("Pool_Body"); }
+    PoolData data(int capacity, bool prewarm) { return PoolData{prefab.get(), capacity, prewarm}; }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) loop.step(0.016f);
+    }
+};
+
+TEST_F(Pools, PreWarmingCreatesOneObjectAFrameThenGivesOneBackAFrame) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(5, true), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    frames(4);
+    EXPECT_EQ(pool->CountAll(), 5);
+    EXPECT_EQ(pool->CountInactive(), 0);
+    frames(6);
+    EXPECT_EQ(pool->CountInactive(), 5);
+    EXPECT_TRUE(pool->pooledObjects().empty());
+    for (size_t i = 0; i < container.PooledObjectsParent->childCount(); ++i)
+        EXPECT_FALSE(container.PooledObjectsParent->child(i).activeSelf());
+}
+
+TEST_F(Pools, DestroyingTheParentDuringPreWarmingStopsItAndDestroysTheFreeObjects) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(5, true), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    frames(6);
+    ASSERT_EQ(pool->CountInactive(), 2);
+    container.PooledObjectsParent->destroy();
+    frames(2);
+    EXPECT_EQ(pool->CountInactive(), 0);
+    EXPECT_EQ(pool->CountAll(), 0);
+}
+
+TEST_F(Pools, GivingAnObjectBackTwiceIsRefused) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(2, false), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    auto body = pool->Get();
+    EXPECT_FALSE(body->IsInPool());
+    pool->Release(body);
+    EXPECT_TRUE(body->IsInPool());
+    EXPECT_THROW(pool->Release(body), std::logic_error);
+    EXPECT_EQ(pool->CountInactive(), 1);
+}
+
+TEST_F(Pools, TakingAnObjectDestroyedWhilePooledReportsTheNullObject) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(2, false), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    auto body = pool->Get();
+    pool->Release(body);
+    body->gameObject().destroy();
+    frames(1);
+    pool->Get();
+    EXPECT_EQ(log.count(LogLevel::Error, "EXCEPTION! PooledObj or PooledObj.gameObject is null!"), 1u);
+}
+
+TEST_F(Pools, ObjectsCreatedInOneFrameCountUnderThatFramesKey) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(2, false), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    frames(3);
+    pool->Get();
+    pool->Get();
+    EXPECT_EQ(container.ObjectsCreatedByFrameDict().at(2), 2);
+}
+
+TEST_F(Pools, ATemporaryPoolDiesWhenTheNextSceneChangeStarts) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(2, false), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    auto body = pool->Get();
+    pool->Release(body);
+    int freeAtLoading = -1;
+    platform::Connection probe =
+        loader.OnSceneLoading.connect([&](const auto&) { freeAtLoading = pool->CountInactive(); });
+    auto load = loader.LoadSceneAsync("Map");
+    EXPECT_EQ(freeAtLoading, 0);
+    frames(1);
+    EXPECT_FALSE(container.PooledObjectsParent);
+    EXPECT_FALSE(body);
+}
+
+TEST_F(Pools, APersistentPoolTakesItsObjectsBackAndGivesOutTheSameOnesAgain) {
+    GenericNonMonoObjectPoolContainerPersistent<Hint> container(instantiator, data(0, false), loader, nullptr, tasks);
+    auto pool = container.CreatePool();
+    auto first = pool->Get();
+    auto second = pool->Get();
+    pool->Release(second);
+    loader.LoadSceneAsync("Map");
+    EXPECT_EQ(pool->CountInactive(), 2);
+    EXPECT_TRUE(first->IsInPool());
+    auto again = pool->Get();
+    EXPECT_TRUE(again == first || again == second);
+    EXPECT_EQ(pool->CountAll(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// A loopback HTTP server for download tests: it listens on 127.0.0.1 on a free port, serves
+// fixed bodies, and can hold a body part way (until released) or drop the connection part way.
+#include <condition_variable>
+#include <httplib.h>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace velmora_test {
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // "/file": the whole body; "/frozen": `sent` of the body, then nothing until release();
+    // "/dropped": `sent` of the body, then the connection closes; "/drip": `sent` of the body,
+    // then one more byte each time drip() is called; anything else: 404.
+    void setBody(std::string body, size_t sent) {
+        body_ = std::move(body);
+        sent_ = sent;
+    }
+    void release();
+    void drip();
+    const std::string& body() const { return body_; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::string body_;
+    size_t sent_ = 0;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool isReleased_ = false;
+    size_t drips_ = 0;
+};
+
+}  // namespace velmora_test
