@@ -60,7 +60,8 @@ public:
         auto previous = Data;
         try {
             const auto text = Encryptor.EncryptString(platform::toJsonText(*data));
-            if (auto error = WriteFile(FilePath, text); !error.empty()) throw std::runtime_error(error);
+            const auto error = platform::files::writeTextFileAtomically(FilePath, text, WriteHook());
+            if (!error.empty()) throw std::runtime_error(error);
             platform::Log::info(handlerName() + " | Write successful.");
             Data = data;
             OnDataSaved.raise(*data);
@@ -96,11 +97,9 @@ protected:
     // Saves whatever model the handler holds now.
     void SaveData() { Save(Data); }
 
-    // Writes the text as the file's whole content; empty on success, else what failed. A test
-    // overrides it to play a crash in the middle of a write.
-    virtual std::string WriteFile(const std::filesystem::path& path, const std::string& text) {
-        return platform::files::writeTextFileAtomically(path, text);
-    }
+    // Runs inside each write, after the new text is on the disk under its temporary name and
+    // before it replaces the file. None in the game; a test throws from it to play a crash there.
+    virtual platform::files::BeforeRename WriteHook() const { return {}; }
 
     bool FileExists() const {
         std::error_code ignored;

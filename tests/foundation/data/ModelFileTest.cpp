@@ -35,9 +35,8 @@ public:
     using CoreDataHandler::CoreDataHandler;
 
 protected:
-    std::string WriteFile(const fs::path& path, const std::string& text) override {
-        return platform::files::writeTextFileAtomically(
-            path, text, [](const fs::path&) { throw std::runtime_error("the process died here"); });
+    platform::files::BeforeRename WriteHook() const override {
+        return [](const fs::path&) { throw std::runtime_error("the process died here"); };
     }
 };
 
