@@ -15,7 +15,8 @@ namespace ombrix::qa {
 class CorvaneLogger final : public QALogger {
 public:
     CorvaneLogger(std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock,
-                  std::shared_ptr<const data::PlayerData> playerData, std::shared_ptr<const data::CoreDataModel> coreData,
+                  std::shared_ptr<const data::PlayerData> playerData,
+                  std::shared_ptr<const data::CoreDataModel> coreData,
                   std::shared_ptr<const data::SettingsDataModel> settings,
                   std::shared_ptr<const data::PlayerData> uiPlayerData,
                   std::shared_ptr<const IConceptProgressReader> conceptDataModel,

@@ -1,8 +1,8 @@
 #include "platform/crypto/Md5.h"
 
-#include <openssl/evp.h>
-
 #include <stdexcept>
+
+#include <openssl/evp.h>
 
 namespace platform::crypto {
 

@@ -2,10 +2,9 @@
 // A fresh temporary folder that stands in for the player's data folder while it lives: it
 // points VELMORA_DATA at itself, and puts the previous value back and removes itself with all
 // it holds when it dies.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 

@@ -35,7 +35,8 @@ TEST(OmbEncryptor, MatchesTheOpensslCommandLineWithAZeroIv) {
 
 TEST(OmbEncryptor, RoundTripsAnyTextAndMapsEmptyToEmpty) {
     const OmbEncryptor cipher(DataCipherSettings::key());
-    for (const std::string& text : {std::string("a"), std::string("exactly sixteen!"), std::string("Größe 北京 🎲 ünlimited"), std::string(1000, 'x')}) {
+    for (const std::string& text : {std::string("a"), std::string("exactly sixteen!"),
+                                    std::string("Größe 北京 🎲 ünlimited"), std::string(1000, 'x')}) {
         EXPECT_EQ(cipher.DecryptString(cipher.EncryptString(text)), text);
     }
     EXPECT_EQ(cipher.EncryptString(""), "");

@@ -33,7 +33,8 @@ std::shared_ptr<ConsumableItem> unlimited(int64_t end) {
 
 ConsumableData listOf(std::initializer_list<std::pair<const char*, int64_t>> items) {
     ConsumableData list;
-    for (const auto& [name, amount] : items) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items)
+        list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
     return list;
 }
 
@@ -45,9 +46,9 @@ TEST_F(Consumables, AddStopsAtTheCapAndAFullItemStaysSilent) {
         int events;
     };
     const Case cases[] = {
-        {4, 5, 3, 5, 1},   // capped
-        {5, 5, 1, 5, 0},   // already full: no change, no event
-        {7, 5, 1, 7, 0},   // above the cap stays above it
+        {4, 5, 3, 5, 1},       // capped
+        {5, 5, 1, 5, 0},       // already full: no change, no event
+        {7, 5, 1, 7, 0},       // above the cap stays above it
         {4, -1, 300, 304, 1},  // no cap
     };
     for (const auto& c : cases) {
@@ -146,7 +147,9 @@ TEST_F(Consumables, AChangeMadeByAListsOwnHandlerAnnouncesNothing) {
 
 TEST_F(Consumables, CopiesAreDeepValidityAndTextForm) {
     auto list = listOf({{"VirtualCurrency", 150}, {"Energy", 0}});
-    EXPECT_EQ(list.ToString(), "ConsumableData" "VirtualCurrency: 150\n");
+    EXPECT_EQ(list.ToString(),
+              "ConsumableData"
+              "VirtualCurrency: 150\n");
     EXPECT_EQ(list["VirtualCurrency"]->ToString(), "VirtualCurrency : 150)");
     const auto copy = list.Copy();
     copy->ConsumableItems[0]->SetAmount(-1);
@@ -186,8 +189,8 @@ TEST(ConsumableItemNames, TheShippedCatalogueDefinesEveryNameTheCodeUses) {
     for (const char* name : {"Energy", "UnlimitedEnergy", "EnergyBank", "VirtualCurrency", "MetaCurrency", "GPBooster1",
                              "GPBooster2", "GPBooster3", "GPBooster4", "MPPowerUp1", "MPPowerUp2", "MPPowerUp3",
                              "MPPowerUpUnlimited1", "MPPowerUpUnlimited2", "MPPowerUpUnlimited3", "RemoveAds"}) {
-        const auto found =
-            std::find_if(items.begin(), items.end(), [&](const ConsumableItemModel& item) { return item.Name == name; });
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [&](const ConsumableItemModel& item) { return item.Name == name; });
         ASSERT_NE(found, items.end()) << name;
         if (found->IsUnlimited) EXPECT_EQ(found->MaxCount, -1) << name;
     }

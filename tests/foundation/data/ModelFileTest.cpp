@@ -182,8 +182,8 @@ TEST(CoreDataModel, TurningTestUserOnAnnouncesTheUpdateBeforeStoringIt) {
                  (old.isTestUser() ? "on" : "off") + "," + (model.isTestUser() ? "on" : "off") + ")";
     });
     auto changed = model.OnChanged().connect([&](CoreDataModel& now, const CoreDataModel& old) {
-        order += std::string(" changed(") + (now.isTestUser() ? "on" : "off") + "," + (old.isTestUser() ? "on" : "off") +
-                 ")";
+        order += std::string(" changed(") + (now.isTestUser() ? "on" : "off") + "," +
+                 (old.isTestUser() ? "on" : "off") + ")";
     });
     model.SetIsTestUser(true);
     model.SetIsTestUser(true);

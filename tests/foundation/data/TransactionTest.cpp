@@ -19,7 +19,8 @@ constexpr int64_t Now = 1'800'000'000;
 
 ConsumableData changeSet(std::initializer_list<std::pair<const char*, int64_t>> items) {
     ConsumableData list;
-    for (const auto& [name, amount] : items) list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items)
+        list.ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
     return list;
 }
 
@@ -28,8 +29,8 @@ class Transactions : public ::testing::Test {
 protected:
     Transactions() {
         player().SetConsumableData(player().consumableData());  // writes the first file
-        inventoryEvents_ = player().ListChanged().connect(
-            [this](ConsumableData&, const ConsumableData&) { ++events_; });
+        inventoryEvents_ =
+            player().ListChanged().connect([this](ConsumableData&, const ConsumableData&) { ++events_; });
     }
 
     ConsumableData& inventory() const { return *provider_.Model->consumableData(); }
@@ -100,16 +101,18 @@ TEST_F(Transactions, TheCallbackRunsOnceBeforeTheChangeAndOnlyOnSuccess) {
     EXPECT_EQ(amountOf("VirtualCurrency"), 70);
 
     int refusedCalls = 0;
-    EXPECT_FALSE(Transaction<ConsumableData>(inventory(), [&] { ++refusedCalls; })
-                     .RemoveThenCommit(changeSet({{"VirtualCurrency", 71}})));
+    EXPECT_FALSE(Transaction<ConsumableData>(inventory(), [&] {
+                     ++refusedCalls;
+                 }).RemoveThenCommit(changeSet({{"VirtualCurrency", 71}})));
     EXPECT_EQ(refusedCalls, 0);
 }
 
 TEST_F(Transactions, AGrantOrPriceOfAnUnknownNameIsAFailureNotASuccess) {
     platform::LogCapture log;
     int calls = 0;
-    EXPECT_FALSE(Transaction<ConsumableData>(inventory(), [&] { ++calls; })
-                     .AddThenCommit(changeSet({{"VirtualCurrency", 10}, {"Gems", 5}})));
+    EXPECT_FALSE(Transaction<ConsumableData>(inventory(), [&] {
+                     ++calls;
+                 }).AddThenCommit(changeSet({{"VirtualCurrency", 10}, {"Gems", 5}})));
     EXPECT_FALSE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"Gems", 5}})));
     EXPECT_EQ(log.count(platform::LogLevel::Error, "no item named Gems"), 2u);
     EXPECT_EQ(calls, 0);

@@ -16,8 +16,12 @@ constexpr int64_t May1st2027Noon = 1'809'172'800;  // 05/01/2027 12:00:00 UTC
 class FixedClock final : public utilities::common::IDateTimeNowProvider {
 public:
     int64_t utcNowTimestamp() const override { return May1st2027Noon; }
-    platform::DateTime utcNow() const override { return platform::DateTime(2027, 5, 1, 12, 0, 0, platform::DateTimeKind::Utc); }
-    platform::DateTime now() const override { return platform::DateTime(2027, 5, 1, 14, 0, 0, platform::DateTimeKind::Local); }
+    platform::DateTime utcNow() const override {
+        return platform::DateTime(2027, 5, 1, 12, 0, 0, platform::DateTimeKind::Utc);
+    }
+    platform::DateTime now() const override {
+        return platform::DateTime(2027, 5, 1, 14, 0, 0, platform::DateTimeKind::Local);
+    }
     platform::DateTime today() const override { return now().date(); }
     bool isUsingNetworkTime() const override { return true; }
 };
@@ -108,10 +112,15 @@ protected:
                                  std::make_shared<CrownAtStart>(), std::make_shared<CrownStage>());
     }
 
-    std::shared_ptr<data::PlayerData> persistent_ =
-        inventory({{"VirtualCurrency", 250}, {"MetaCurrency", 3}, {"GPBooster1", 1}, {"GPBooster4", 2},
-                   {"MPPowerUp3", 5}, {"MPPowerUpUnlimited2", May1st2027Noon + 3600}, {"Energy", 4},
-                   {"UnlimitedEnergy", 0}, {"RemoveAds", 0}});
+    std::shared_ptr<data::PlayerData> persistent_ = inventory({{"VirtualCurrency", 250},
+                                                               {"MetaCurrency", 3},
+                                                               {"GPBooster1", 1},
+                                                               {"GPBooster4", 2},
+                                                               {"MPPowerUp3", 5},
+                                                               {"MPPowerUpUnlimited2", May1st2027Noon + 3600},
+                                                               {"Energy", 4},
+                                                               {"UnlimitedEnergy", 0},
+                                                               {"RemoveAds", 0}});
     std::shared_ptr<data::CoreDataModel> core_ = std::make_shared<data::CoreDataModel>();
     std::shared_ptr<data::SettingsDataModel> settings_ = std::make_shared<data::SettingsDataModel>();
     std::shared_ptr<Concept> concept_ = std::make_shared<Concept>();
@@ -122,8 +131,13 @@ protected:
 TEST_F(QALog, TheDumpShowsBothInventoriesTheCrownsAndTheRoomInItsGoldenForm) {
     // The reward in flight: the interface copy still lacks 50 coins; its unlimited life ran out
     // a day ago and still prints its end.
-    const auto ui = inventory({{"VirtualCurrency", 200}, {"MetaCurrency", 3}, {"GPBooster1", 1}, {"GPBooster4", 2},
-                               {"MPPowerUp3", 5}, {"Energy", 4}, {"UnlimitedEnergy", May1st2027Noon - 86400},
+    const auto ui = inventory({{"VirtualCurrency", 200},
+                               {"MetaCurrency", 3},
+                               {"GPBooster1", 1},
+                               {"GPBooster4", 2},
+                               {"MPPowerUp3", 5},
+                               {"Energy", 4},
+                               {"UnlimitedEnergy", May1st2027Noon - 86400},
                                {"RemoveAds", 0}});
     platform::LogCapture log;
     logger(ui).CreateQALog("TickQALog", "AfterWin");
