@@ -26,8 +26,6 @@ public:
     std::string GetPlayerDataLog(std::string_view leadingText) const override;
 
 private:
-    std::string UIInventoryBlock() const;
-
     std::shared_ptr<const data::PlayerData> _uiPlayerData;
     std::shared_ptr<const IConceptProgressReader> _conceptDataModel;
     std::shared_ptr<const ICrownLevelStartReader> _crownManager;

@@ -42,16 +42,9 @@ std::string QALogger::EndTimeText(int64_t endSeconds) {
            " (UTC)";
 }
 
-std::string QALogger::GetPlayerDataLog(std::string_view leadingText) const {
-    std::string text(leadingText);
-    const auto line = [&text](std::string part) { text += part + "\n"; };
-    if (clock_) {
-        line(fmt::format("Is using network time: {0}", boolText(clock_->isUsingNetworkTime())));
-        line(fmt::format("Device time: {0} (UTC)", GeneralDateTime(clock_->utcNow())));
-        line(fmt::format("Device time: {0} (Local)", GeneralDateTime(clock_->now())));
-    }
-    line(fmt::format("Current level: {0}", coreData_->currentLevel()));
-    const auto& items = *playerData_->consumableData();
+std::string QALogger::InventoryLines(const data::ConsumableData& items, std::string_view prefix) {
+    std::string text;
+    const auto line = [&text, prefix](std::string part) { text += std::string(prefix) + part + "\n"; };
     line(fmt::format("Coin count: {0}", AmountOf(items, ConsumableItemNames::VirtualCurrency)));
     line(fmt::format("Star count: {0}", AmountOf(items, ConsumableItemNames::MetaCurrency)));
     for (int i = 1; i <= 4; ++i) {
@@ -68,6 +61,19 @@ std::string QALogger::GetPlayerDataLog(std::string_view leadingText) const {
     line(fmt::format("Life (Unlimited) End Time: {0}",
                      EndTimeText(AmountOf(items, ConsumableItemNames::UnlimitedEnergy))));
     line(fmt::format("Has remove ads: {0}", AmountOf(items, ConsumableItemNames::RemoveAds)));
+    return text;
+}
+
+std::string QALogger::GetPlayerDataLog(std::string_view leadingText) const {
+    std::string text(leadingText);
+    const auto line = [&text](std::string part) { text += part + "\n"; };
+    if (clock_) {
+        line(fmt::format("Is using network time: {0}", boolText(clock_->isUsingNetworkTime())));
+        line(fmt::format("Device time: {0} (UTC)", GeneralDateTime(clock_->utcNow())));
+        line(fmt::format("Device time: {0} (Local)", GeneralDateTime(clock_->now())));
+    }
+    line(fmt::format("Current level: {0}", coreData_->currentLevel()));
+    text += InventoryLines(*playerData_->consumableData(), "");
     line(fmt::format("Is buyer: {0}", boolText(coreData_->isBuyer())));
     line("Music: " + onOff(settings_->music() > 0));
     line("Sound: " + onOff(settings_->sound() > 0));

@@ -35,6 +35,9 @@ public:
     // "None" for an end time below 1, else the UTC date and time of the Unix second + " (UTC)".
     static std::string EndTimeText(int64_t endSeconds);
     static std::string GeneralDateTime(const platform::DateTime& value);
+    // The inventory's lines from the coins to the remove-ads flag, each after the prefix and
+    // ending in a line break: the persistent inventory's without one, the interface copy's "UI ".
+    static std::string InventoryLines(const data::ConsumableData& items, std::string_view prefix);
 
 private:
     std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock_;
