@@ -192,6 +192,8 @@ TEST(ConsumableItemNames, TheShippedCatalogueDefinesEveryNameTheCodeUses) {
         const auto found = std::find_if(items.begin(), items.end(),
                                         [&](const ConsumableItemModel& item) { return item.Name == name; });
         ASSERT_NE(found, items.end()) << name;
-        if (found->IsUnlimited) EXPECT_EQ(found->MaxCount, -1) << name;
+        if (found->IsUnlimited) {
+            EXPECT_EQ(found->MaxCount, -1) << name;
+        }
     }
 }
