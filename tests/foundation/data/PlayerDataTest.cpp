@@ -152,3 +152,27 @@ TEST(PlayerData, CopyValuesIntoMatchesByIndexThenByNameThenAppends) {
     EXPECT_EQ(to[3]->name(), "MetaCurrency");
     EXPECT_EQ(to[3]->amount(), 3);
 }
+
+TEST_F(PlayerFiles, AHostileInventoryDocumentLoadsWithoutCrashingAndStillTakesTransactions) {
+    CatalogueFixture catalogue(catalogueText(1));
+    const OmbEncryptor cipher(DataCipherSettings::key());
+    const std::string documents[] = {
+        R"({"_consumableData":null,"_itemVersion":0})",
+        R"({"_consumableData":{"ConsumableItems":[null,5,{"_name":"VirtualCurrency","_amount":"lots"}]},"_itemVersion":1})",
+        R"({"_itemVersion":99999999999})",
+    };
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document);
+        fs::create_directories(pyr().parent_path());
+        ASSERT_EQ(platform::files::writeTextFileAtomically(pyr(), cipher.EncryptString(document)), "");
+        PlayerDataProvider provider("pyr");
+        auto& list = *provider.Model->consumableData();
+        EXPECT_FALSE(Transaction<ConsumableData>(list).AddThenCommit(changeSet("Gems", 1)));
+        // The upgrade filled in what the document lacked; a grant then saves as usual.
+        ASSERT_NE(list["VirtualCurrency"], nullptr);
+        EXPECT_TRUE(Transaction<ConsumableData>(list).AddThenCommit(changeSet("VirtualCurrency", 1)));
+        EXPECT_EQ((*PlayerDataProvider("pyr").Model->consumableData())["VirtualCurrency"]->amount(),
+                  list["VirtualCurrency"]->amount());
+        fs::remove(pyr());
+    }
+}
