@@ -1,0 +1,39 @@
+#pragma once
+// The Load every concrete handler shares: answer the model already held (a handler loads once);
+// else read the file when it exists and is sound; else build the model's defaults, keep them
+// and subscribe the save, so that no file is written until the first change.
+#include <memory>
+#include <string_view>
+
+#include "foundation/data/DataHandler.h"
+
+namespace ombrix::data {
+
+template <class T>
+class DefaultingDataHandler : public DataHandler<T> {
+public:
+    using DataHandler<T>::DataHandler;
+
+    std::shared_ptr<T> Load() override {
+        if (this->Data) return this->Data;
+        if (this->FileExists()) {
+            if (auto loaded = DataHandler<T>::Load()) {
+                ModelReady(loaded);
+                return loaded;
+            }
+        }
+        auto model = CreateDefaultData();
+        this->Data = model;
+        this->SubscribeSave(model);
+        ModelReady(model);
+        return model;
+    }
+
+protected:
+    // The model of a player who has no file yet.
+    virtual std::shared_ptr<T> CreateDefaultData() { return std::make_shared<T>(); }
+    // Runs once the model is loaded or built, for subscriptions beyond the model's own event.
+    virtual void ModelReady(const std::shared_ptr<T>&) {}
+};
+
+}  // namespace ombrix::data

@@ -1,0 +1,112 @@
+#include "platform/files/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names tried for a damaged file before giving up; a player with this many damaged copies of
+// one file has a disk problem that another copy would not help with.
+constexpr int MaxSetAsideNames = 100;
+
+std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Writes everything, retrying short writes and interruptions.
+bool writeAll(int descriptor, std::string_view text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The folder's own entry must reach the disk too, or the rename may be lost in a power cut.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+std::string writeTemporary(const fs::path& temporary, std::string_view text) {
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return lastError("cannot create " + temporary.string());
+    std::string error;
+    if (!writeAll(descriptor, text)) {
+        error = lastError("cannot write " + temporary.string());
+    } else if (::fsync(descriptor) != 0) {
+        error = lastError("cannot flush " + temporary.string());
+    }
+    if (::close(descriptor) != 0 && error.empty()) error = lastError("cannot close " + temporary.string());
+    return error;
+}
+
+}  // namespace
+
+ReadResult readTextFile(const fs::path& path, size_t maxBytes) {
+    std::error_code code;
+    const auto size = fs::file_size(path, code);
+    if (code) return {std::nullopt, "cannot read " + path.string() + ": " + code.message()};
+    if (size > maxBytes) {
+        return {std::nullopt, path.string() + " holds " + std::to_string(size) + " bytes, more than the " +
+                                  std::to_string(maxBytes) + " a file of its kind may"};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot open " + path.string()};
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (static_cast<size_t>(in.gcount()) != size) return {std::nullopt, "cannot read " + path.string()};
+    return {std::move(text), {}};
+}
+
+fs::path temporaryPathFor(const fs::path& path) {
+    fs::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+std::string writeTextFileAtomically(const fs::path& path, std::string_view text, const BeforeRename& beforeRename) {
+    const fs::path temporary = temporaryPathFor(path);
+    if (auto error = writeTemporary(temporary, text); !error.empty()) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return error;
+    }
+    if (beforeRename) beforeRename(temporary);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        auto error = lastError("cannot replace " + path.string());
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return error;
+    }
+    syncFolder(path.parent_path());
+    return {};
+}
+
+std::optional<fs::path> setAside(const fs::path& path) {
+    for (int attempt = 1; attempt <= MaxSetAsideNames; ++attempt) {
+        fs::path target = path;
+        target += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
+        std::error_code code;
+        if (fs::exists(target, code)) continue;
+        fs::rename(path, target, code);
+        if (code) return std::nullopt;
+        return target;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform::files
