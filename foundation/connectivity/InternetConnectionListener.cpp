@@ -67,6 +67,10 @@ void InternetConnectionListener::awake() {
     instance_ = this;
     if (urls.empty()) urls = DefaultUrls();
     _currentReachability = NetworkReachability::NotReachable;
+    // A device without a network from the start is offline, not a network without internet:
+    // the check below would leave the status at its default, as it changes nothing while the
+    // network stays away.
+    if (reachability_->reachability() == NetworkReachability::NotReachable) SetCanConnect(false);
     Check();
 }
 

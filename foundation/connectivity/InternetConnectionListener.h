@@ -18,9 +18,8 @@
 
 namespace ombrix::utilities::connectivity {
 
-class InternetConnectionListener final
-    : public platform::Cloneable<InternetConnectionListener, common::SlowBehaviour>,
-      public INetworkConnectionChecker {
+class InternetConnectionListener final : public platform::Cloneable<InternetConnectionListener, common::SlowBehaviour>,
+                                         public INetworkConnectionChecker {
 public:
     InternetConnectionListener(std::shared_ptr<const platform::net::IReachability> reachability,
                                std::shared_ptr<platform::net::HttpClient> http);
@@ -41,6 +40,8 @@ public:
     platform::Event<bool>& CanConnectChanged() override { return canConnectChanged_; }
     bool CanConnect() override;
     ConnectionStatus connectionStatus() const override { return _connectionStatus; }
+    // A probe batch is running.
+    bool isCheckingConnection() const { return _isCheckingConnection; }
     // Test-panel switch: while set, CanConnect reads false.
     void SetDisableConnection(bool value) { _disableConnection = value; }
 
