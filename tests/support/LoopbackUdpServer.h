@@ -82,12 +82,13 @@ private:
                 std::lock_guard lock(mutex_);
                 lastRequest_ = request;
             }
+            // Counted before answering, so a client that has its reply sees its request counted.
+            ++requests_;
             for (const auto& answer : responder_(request)) {
                 const int fd = answer.fromStranger ? stranger_ : socket_;
                 ::sendto(fd, answer.bytes.data(), answer.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&from),
                          length);
             }
-            ++requests_;
         }
     }
 
