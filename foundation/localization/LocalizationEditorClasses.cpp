@@ -26,7 +26,9 @@ LoaderState& state() {
 
 std::optional<LocalizationSingleLanguage> readTable(SystemLanguage language) {
     const auto path = LocalizationEditorClasses::ResourcePath(language);
-    const auto asset = platform::Resources::load<platform::TextAsset>(path);
+    auto asset = platform::Resources::load<platform::TextAsset>(path);
+    // The shipped content store names an asset by its file name alone, wherever its folder.
+    if (!asset) asset = platform::Resources::load<platform::TextAsset>(path.substr(path.find('/') + 1));
     if (!asset) return std::nullopt;
     auto table = LocalizationSingleLanguage::FromJson(asset->text);
     if (!table) platform::Log::error("Localization file " + path + " cannot be read");

@@ -167,3 +167,15 @@ TEST(SystemLanguage, LocalesNameTheirLanguage) {
     EXPECT_EQ(platform::toString(SystemLanguage::Hindi), "Hindi");
     EXPECT_EQ(static_cast<int>(SystemLanguage::Unknown), 43);
 }
+
+TEST(Localization, TableIsFoundByItsFileNameInTheContentStore) {
+    LocalizationEditorClasses::Unload();
+    platform::ScopedResources resources{
+        platform::ResourcesInfo{[](const std::string& path) -> std::shared_ptr<platform::Object> {
+            if (path != "Localization.English") return nullptr;
+            return std::make_shared<platform::TextAsset>(table(10, {{"hello", "Hello"}}));
+        }}};
+    platform::ScopedSystemLanguage english(SystemLanguage::English);
+    EXPECT_EQ(GetTranslationFromLocalizedTexts::GetLocalizedText("hello"), "Hello");
+    LocalizationEditorClasses::Unload();
+}
