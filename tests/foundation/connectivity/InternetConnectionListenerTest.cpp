@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
 #include <thread>
 
 #include "foundation/connectivity/InternetConnectionListener.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/foundation/support/NetTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 using ombrix::utilities::connectivity::ConnectionStatus;
 using ombrix::utilities::connectivity::InternetConnectionListener;
@@ -17,28 +17,8 @@ using platform::net::NetworkReachability;
 namespace {
 
 // Endpoints on 127.0.0.1: "/204" answers without content, "/500" fails, "/304" is not modified.
-class LoopbackHttpServer {
-public:
-    LoopbackHttpServer() {
-        server_.Get("/204", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-        server_.Get("/304", [](const httplib::Request&, httplib::Response& res) { res.status = 304; });
-        server_.Get("/500", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop() that comes before the accept loop has begun is lost, and the loop would then
-        // run for ever: the server is only handed out once it runs.
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackHttpServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+struct ProbeServer : velmora_test::LoopbackHttpServer {
+    ProbeServer() : LoopbackHttpServer({{"/204", 204}, {"/304", 304}, {"/500", 500}}) {}
 };
 
 // A port nobody listens on: the connection is refused at once.
@@ -77,7 +57,7 @@ bool waitForVerdict(Rig& rig, bool expected) {
 }  // namespace
 
 TEST(InternetConnectionListener, DeviceWithoutNetworkIsOfflineAndSendsNothing) {
-    LoopbackHttpServer server;
+    ProbeServer server;
     Rig rig(NetworkReachability::NotReachable, {server.url("/204")});
     rig.stepSeconds(3);
     EXPECT_FALSE(rig.listener->CanConnect());
@@ -88,7 +68,7 @@ TEST(InternetConnectionListener, DeviceWithoutNetworkIsOfflineAndSendsNothing) {
 
 TEST(InternetConnectionListener, OneSuccessfulProbeConnectsAndSlowsTheChecks) {
     platform::LogCapture log;
-    LoopbackHttpServer server;
+    ProbeServer server;
     Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), server.url("/204")});
     EXPECT_EQ(rig.http->requestCount(), 2u) << "every endpoint is probed at once";
     ASSERT_TRUE(waitForVerdict(rig, true));
@@ -110,14 +90,14 @@ TEST(InternetConnectionListener, OneSuccessfulProbeConnectsAndSlowsTheChecks) {
 }
 
 TEST(InternetConnectionListener, NotModifiedCountsAsReached) {
-    LoopbackHttpServer server;
+    ProbeServer server;
     Rig rig(NetworkReachability::ReachableViaCarrierDataNetwork, {server.url("/304")});
     ASSERT_TRUE(waitForVerdict(rig, true));
 }
 
 TEST(InternetConnectionListener, AllEndpointsFailingReportsANetworkWithoutInternet) {
     platform::LogCapture log;
-    LoopbackHttpServer server;
+    ProbeServer server;
     Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), refusedUrl()});
     ASSERT_TRUE(velmora_test::stepUntilNetwork(
         rig.loop, [&] { return log.count(platform::LogLevel::Error, "Check connection failed.") == 1; }));
@@ -133,7 +113,7 @@ TEST(InternetConnectionListener, AllEndpointsFailingReportsANetworkWithoutIntern
 }
 
 TEST(InternetConnectionListener, LostNetworkIsSeenOnTheNextRead) {
-    LoopbackHttpServer server;
+    ProbeServer server;
     Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/204")});
     ASSERT_TRUE(waitForVerdict(rig, true));
     rig.reachability->set(NetworkReachability::NotReachable);
@@ -153,7 +133,7 @@ TEST(InternetConnectionListener, EmptyEndpointListTakesTheSettings) {
 }
 
 TEST(InternetConnectionListener, SecondListenerDestroysItsOwnObject) {
-    LoopbackHttpServer server;
+    ProbeServer server;
     Rig rig(NetworkReachability::NotReachable, {server.url("/204")});
     auto& second = rig.object();
     platform::Ref<platform::GameObject> secondRef(&second);

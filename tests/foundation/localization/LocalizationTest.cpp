@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/localization/Localization.h"
+#include "foundation/localization/LocalizationClass.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
@@ -178,4 +179,41 @@ TEST(Localization, TableIsFoundByItsFileNameInTheContentStore) {
     platform::ScopedSystemLanguage english(SystemLanguage::English);
     EXPECT_EQ(GetTranslationFromLocalizedTexts::GetLocalizedText("hello"), "Hello");
     LocalizationEditorClasses::Unload();
+}
+
+TEST(LocalizationClass, HeaderNamesTheColumnsAndLaterLinesReplaceEarlier) {
+    LocalizationClass master;
+    master.AddLineToLocalization("", {"english", "Turkish", "Chinese"});
+    EXPECT_EQ(master.languagesEnumList,
+              (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::Turkish, SystemLanguage::Chinese}));
+    master.AddLineToLocalization(" play ", {"Play", "Oyna", "玩"});
+    master.AddLineToLocalization("quit", {"Quit", "Çık", "退出"});
+    master.AddLineToLocalization("play", {"Play!", "Oyna!", "玩!"});
+    EXPECT_EQ(master.Keys(), (std::vector<std::string>{"play", "quit"}));
+    EXPECT_EQ(master.GetLanguageIndex(SystemLanguage::ChineseTraditional), 2);
+    EXPECT_EQ(master.GetLanguageIndex(SystemLanguage::German), 0) << "English stands in";
+
+    Tables tables(EnglishAndChinese);
+    platform::LogCapture log;
+    EXPECT_EQ(master.GetLocalizedString("play", SystemLanguage::Turkish), "Oyna!");
+    EXPECT_EQ(master.GetLocalizedString("gone", SystemLanguage::Turkish), "TEXT_NOT_FOUND (gone)");
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Key not found: \"gone\""), 1u);
+
+    LocalizationClass bad;
+    EXPECT_THROW(bad.AddLineToLocalization("", {"English", "Klingon"}), std::invalid_argument);
+}
+
+TEST(LocalizationClass, CompareCombineAndEquality) {
+    const std::vector<SystemLanguage> columns = {SystemLanguage::English};
+    LocalizationClass before(columns, {{"a", {"A"}}, {"b", {"B"}}});
+    LocalizationClass after(columns, {{"b", {"B2"}}, {"c", {"C"}}});
+    const auto changes = before.Compare(after);
+    EXPECT_EQ(changes.AddedKeys, std::vector<std::string>{"c"});
+    EXPECT_EQ(changes.RemovedKeys, std::vector<std::string>{"a"});
+    EXPECT_EQ(changes.ModifiedKeys, std::vector<std::string>{"b"});
+    EXPECT_NE(before, after);
+    before.Combine(&after);
+    before.Combine(nullptr);
+    EXPECT_EQ(before.ValuesAll(), (std::vector<std::string>{"A", "B2", "C"}));
+    EXPECT_EQ(before, LocalizationClass(columns, {{"a", {"A"}}, {"b", {"B2"}}, {"c", {"C"}}}));
 }

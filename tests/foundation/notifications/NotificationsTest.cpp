@@ -89,6 +89,19 @@ struct Rig {
     Switch settings;
 };
 
+// Both life notices over one set of lives: full life under id 100, new life under 200.
+struct LifeRig : Rig {
+    explicit LifeRig(int amount, bool unlimited = false) {
+        lives.amount = amount;
+        lives.unlimited = unlimited;
+        wire(full);
+        wire(first);
+    }
+    Lives lives;
+    LocalNotificationFullLife full{asset(100, {{"lifeT", "lifeM"}}), lives, settings};
+    LocalNotificationNewLife first{asset(200, {{"lifeT", "lifeM"}}), lives, settings};
+};
+
 }  // namespace
 
 TEST(NotificationCenterLocal, RegistersItsChannelAndAsksForPermission) {
@@ -140,13 +153,7 @@ TEST(NotificationCenterLocalDebug, LogsEachCancelledId) {
 }
 
 TEST(LifeNotifications, TwoOfFiveSchedulesOnlyTheFullLifeNotice) {
-    Rig rig;
-    Lives lives;
-    lives.amount = 2;
-    LocalNotificationFullLife full(asset(100, {{"lifeT", "lifeM"}}), lives, rig.settings);
-    LocalNotificationNewLife first(asset(200, {{"lifeT", "lifeM"}}), lives, rig.settings);
-    rig.wire(full);
-    rig.wire(first);
+    LifeRig rig(2);
     rig.leave();
     ASSERT_EQ(rig.device.scheduled.size(), 1u);
     EXPECT_EQ(rig.fireTime(100), Now.AddSeconds(2100));
@@ -156,13 +163,7 @@ TEST(LifeNotifications, TwoOfFiveSchedulesOnlyTheFullLifeNotice) {
 }
 
 TEST(LifeNotifications, NoLivesSchedulesBothAndComingBackCancelsThem) {
-    Rig rig;
-    Lives lives;
-    lives.amount = 0;
-    LocalNotificationFullLife full(asset(100, {{"lifeT", "lifeM"}}), lives, rig.settings);
-    LocalNotificationNewLife first(asset(200, {{"lifeT", "lifeM"}}), lives, rig.settings);
-    rig.wire(full);
-    rig.wire(first);
+    LifeRig rig(0);
     rig.leave();
     EXPECT_EQ(rig.fireTime(200), Now.AddSeconds(300));
     EXPECT_EQ(rig.fireTime(100), Now.AddSeconds(3900));
@@ -180,15 +181,8 @@ TEST(LifeNotifications, NothingWhenFullUnlimitedOrSwitchedOff) {
     };
     for (const Case c :
          {Case{"full", 5, false, true}, Case{"unlimited", 1, true, true}, Case{"switched off", 0, false, false}}) {
-        Rig rig;
+        LifeRig rig(c.amount, c.unlimited);
         rig.settings.on = c.on;
-        Lives lives;
-        lives.amount = c.amount;
-        lives.unlimited = c.unlimited;
-        LocalNotificationFullLife full(asset(100, {{"lifeT", "lifeM"}}), lives, rig.settings);
-        LocalNotificationNewLife first(asset(200, {{"lifeT", "lifeM"}}), lives, rig.settings);
-        rig.wire(full);
-        rig.wire(first);
         rig.leave();
         EXPECT_TRUE(rig.device.scheduled.empty()) << c.name;
         rig.comeBack();

@@ -1,9 +1,8 @@
-#include "foundation/time/NtpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "foundation/time/NtpClient.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -50,6 +49,12 @@ struct Rig {
         server.emplace(std::move(responder));
         client.NtpServer = "127.0.0.1";
         client.ntpServerPort = server->port();
+    }
+    // Starts an exchange and waits until the server has heard it; `finished` is set at its end.
+    void send(double timeoutSeconds, bool& finished) {
+        const size_t before = server->requestCount();
+        client.RequestAsync(timeoutSeconds, [&finished] { finished = true; });
+        ASSERT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return server->requestCount() > before; }));
     }
     // Runs one exchange to its end while the server answers.
     void exchange(double timeoutSeconds = 1.0) {
@@ -124,9 +129,7 @@ TEST(NtpClient, SilenceTimesOutAndClosesTheSocket) {
     Rig rig;
     rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
     bool finished = false;
-    rig.client.RequestAsync(1.0, [&] { finished = true; });
-    EXPECT_TRUE(rig.client.threadRunning() || !finished);
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() == 1; }));
+    rig.send(1.0, finished);
     for (int frame = 0; frame < 9 && !finished; ++frame) rig.loop.step(0.1f);
     EXPECT_FALSE(finished) << "0.9 s is within the time-out";
     for (int frame = 0; frame < 3 && !finished; ++frame) rig.loop.step(0.1f);
@@ -152,8 +155,7 @@ TEST(NtpClient, DatagramFromAnotherPortIsIgnored) {
         return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024 + 60, 0), true}};
     });
     bool finished = false;
-    rig.client.RequestAsync(1.0, [&] { finished = true; });
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() == 1; }));
+    rig.send(1.0, finished);
     for (int frame = 0; frame < 12 && !finished; ++frame) rig.loop.step(0.1f);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
     EXPECT_LT(rig.client.UtcNow(), at2024().AddSeconds(30)) << "the stranger's time was taken";
@@ -204,8 +206,7 @@ TEST(NtpClient, ResetEndsTheRequestInFlightAsFailed) {
     Rig rig;
     rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
     bool finished = false;
-    rig.client.RequestAsync(5.0, [&] { finished = true; });
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() == 1; }));
+    rig.send(5.0, finished);
     rig.client.Reset();
     EXPECT_EQ(log.count(platform::LogLevel::Info, "DISPOSING UDP CLIENT"), 1u);
     ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return finished; }));

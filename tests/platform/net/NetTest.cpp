@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/UdpSocket.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackUdpServer.h"
 
 using namespace platform::net;
@@ -64,18 +64,13 @@ TEST(UdpSocket, ResolvesNumericAndRefusesNonsense) {
 }
 
 TEST(HttpClient, HeadAnswersOnTheMainThreadWithTheStatus) {
-    httplib::Server server;
-    server.Get("/teapot", [](const httplib::Request&, httplib::Response& res) { res.status = 418; });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    velmora_test::LoopbackHttpServer server({{"/teapot", 418}});
 
     platform::MainThreadQueue queue;
     std::optional<HttpResult> result, refused;
     {
         HttpClient client(queue);
-        client.head({"http://127.0.0.1:" + std::to_string(port) + "/teapot", 1, 0},
-                    [&](const HttpResult& r) { result = r; });
+        client.head({server.url("/teapot"), 1, 0}, [&](const HttpResult& r) { result = r; });
         client.head({"http://127.0.0.1:1/", 1, 2}, [&](const HttpResult& r) { refused = r; });
         EXPECT_EQ(client.requestCount(), 2u);
         ASSERT_TRUE(drainUntil(queue, [&] { return result && refused; }));
@@ -83,8 +78,6 @@ TEST(HttpClient, HeadAnswersOnTheMainThreadWithTheStatus) {
     EXPECT_EQ(result->status, 418);
     EXPECT_EQ(refused->status, 0);
     EXPECT_FALSE(refused->error.empty());
-    server.stop();
-    serving.join();
 }
 
 TEST(HttpClient, ResultOfADeadClientIsNeverDelivered) {
