@@ -30,19 +30,13 @@ struct InternetConnectionListener::Batch {
 
 InternetConnectionListener::InternetConnectionListener(std::shared_ptr<const platform::net::IReachability> reachability,
                                                        std::shared_ptr<platform::net::HttpClient> http)
-    : reachability_(std::move(reachability)), http_(std::move(http)) {}
+    : Cloneable(std::move(reachability)), http_(std::move(http)) {}
 
 InternetConnectionListener::InternetConnectionListener(const InternetConnectionListener& other)
-    : Cloneable(other),
-      minRetryDelay(other.minRetryDelay),
-      maxRetryDelay(other.maxRetryDelay),
-      maxRetryAttempts(other.maxRetryAttempts),
-      timeout(other.timeout),
-      urls(other.urls),
-      reachability_(other.reachability_),
-      http_(other.http_) {}
+    : Cloneable(other), urls(other.urls), http_(other.http_) {}
 
 InternetConnectionListener::~InternetConnectionListener() {
+    *alive_ = false;
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -70,7 +64,7 @@ void InternetConnectionListener::awake() {
     // A device without a network from the start is offline, not a network without internet:
     // the check below would leave the status at its default, as it changes nothing while the
     // network stays away.
-    if (reachability_->reachability() == NetworkReachability::NotReachable) SetCanConnect(false);
+    if (!deviceHasNetwork()) SetCanConnect(false);
     Check();
 }
 
@@ -79,38 +73,8 @@ void InternetConnectionListener::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-bool InternetConnectionListener::CanConnect() {
-    if (_disableConnection) return false;
-    if (reachability_->reachability() == NetworkReachability::NotReachable &&
-        _currentReachability != NetworkReachability::NotReachable) {
-        _currentReachability = NetworkReachability::NotReachable;
-        SetCanConnect(false);
-    }
-    return _canConnect;
-}
-
-void InternetConnectionListener::SetCanConnect(bool value) {
-    if (_currentReachability == NetworkReachability::NotReachable)
-        _connectionStatus = ConnectionStatus::Offline;
-    else
-        _connectionStatus = value ? ConnectionStatus::Connected : ConnectionStatus::Disconnected;
-    if (value == _canConnect) return;
-    _canConnect = value;
-    updatePeriod = value ? maxRetryDelay : minRetryDelay;
-    canConnectChanged_.raise(value);
-    platform::Log::info(std::string("Internet connection status changed to: ") + (value ? "True" : "False"));
-}
-
 void InternetConnectionListener::Check() {
-    const auto reachability = reachability_->reachability();
-    if (reachability == NetworkReachability::NotReachable && _currentReachability == NetworkReachability::NotReachable)
-        return;
-    _currentReachability = reachability;
-    if (reachability == NetworkReachability::NotReachable) {
-        SetCanConnect(false);
-        return;
-    }
-    if (!_isCheckingConnection) StartBatch();
+    if (ReadReachability() && !_isCheckingConnection) StartBatch();
 }
 
 void InternetConnectionListener::StartBatch() {

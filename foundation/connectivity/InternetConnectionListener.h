@@ -10,26 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "foundation/common/SlowBehaviour.h"
-#include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/connectivity/ConnectionProbe.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/Component.h"
 
 namespace ombrix::utilities::connectivity {
 
-class InternetConnectionListener final : public platform::Cloneable<InternetConnectionListener, common::SlowBehaviour>,
-                                         public INetworkConnectionChecker {
+class InternetConnectionListener final : public platform::Cloneable<InternetConnectionListener, ConnectionProbe> {
 public:
     InternetConnectionListener(std::shared_ptr<const platform::net::IReachability> reachability,
                                std::shared_ptr<platform::net::HttpClient> http);
     InternetConnectionListener(const InternetConnectionListener& other);
     ~InternetConnectionListener() override;
 
-    float minRetryDelay = 1.0f;
-    float maxRetryDelay = 10.0f;
-    int maxRetryAttempts = 4;
-    int timeout = 1;
     // Empty at creation: the endpoints of the setting "network.probeUrls" are put back.
     std::vector<std::string> urls;
 
@@ -37,13 +31,8 @@ public:
     static std::vector<std::string> DefaultUrls();
     static InternetConnectionListener* Instance();
 
-    platform::Event<bool>& CanConnectChanged() override { return canConnectChanged_; }
-    bool CanConnect() override;
-    ConnectionStatus connectionStatus() const override { return _connectionStatus; }
     // A probe batch is running.
     bool isCheckingConnection() const { return _isCheckingConnection; }
-    // Test-panel switch: while set, CanConnect reads false.
-    void SetDisableConnection(bool value) { _disableConnection = value; }
 
 protected:
     void awake() override;
@@ -53,18 +42,11 @@ protected:
 private:
     struct Batch;
 
-    void SetCanConnect(bool value);
     void Check();
     void StartBatch();
 
-    std::shared_ptr<const platform::net::IReachability> reachability_;
     std::shared_ptr<platform::net::HttpClient> http_;
-    platform::Event<bool> canConnectChanged_;
-    platform::net::NetworkReachability _currentReachability = platform::net::NetworkReachability::NotReachable;
     bool _isCheckingConnection = false;
-    bool _disableConnection = false;
-    bool _canConnect = false;
-    ConnectionStatus _connectionStatus = ConnectionStatus::Disconnected;
     // Outlives the listener in the probes' callbacks, which check it before touching it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/Ping.h"
 #include "platform/net/UdpSocket.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackUdpServer.h"
@@ -89,4 +90,13 @@ TEST(HttpClient, ResultOfADeadClientIsNeverDelivered) {
     }
     queue.drain();
     EXPECT_FALSE(called);
+}
+
+TEST(IcmpPinger, AddressThatIsNoIpv4FailsAtOnce) {
+    IcmpPinger pinger;
+    const auto ping = pinger.StartPing("not an address");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ping->isDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    EXPECT_TRUE(ping->isDone());
+    EXPECT_EQ(ping->time(), -1);
 }
