@@ -16,6 +16,10 @@ std::vector<std::string> LocalizedBehaviour::LocalizationStrings() const {
     return LocalizationHelper::LocalizationStrings();
 }
 
+std::vector<std::string> LocalizedScriptableObject::LocalizationStrings() const {
+    return LocalizationHelper::LocalizationStrings();
+}
+
 Localization::Localization(const Localization& other)
     : Cloneable(other), localizedTextKey(other.localizedTextKey), formatKey(other.formatKey), format(other.format) {}
 

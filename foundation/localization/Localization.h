@@ -26,6 +26,13 @@ public:
     std::vector<std::string> LocalizationStrings() const;
 };
 
+// The base of designer assets that carry keys (the tutorial steps), for the same pickers.
+class LocalizedScriptableObject {
+public:
+    virtual ~LocalizedScriptableObject() = default;
+    std::vector<std::string> LocalizationStrings() const;
+};
+
 class Localization final : public platform::Cloneable<Localization, LocalizedBehaviour> {
 public:
     Localization() = default;

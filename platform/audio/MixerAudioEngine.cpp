@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <string_view>
 
 namespace platform::audio {
 
@@ -18,6 +19,21 @@ constexpr int AnyFreeChannel = -1;
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
+}
+
+bool startsWith(std::span<const uint8_t> bytes, std::string_view magic, size_t offset = 0) {
+    if (bytes.size() < offset + magic.size()) return false;
+    for (size_t i = 0; i < magic.size(); ++i)
+        if (bytes[offset + i] != static_cast<uint8_t>(magic[i])) return false;
+    return true;
+}
+
+// The formats the game ships (WAV, OGG, FLAC, MP3), told by their first bytes, so that other
+// data is refused before SDL_mixer parses it.
+bool looksLikeSound(std::span<const uint8_t> bytes) {
+    const bool mp3Frame = bytes.size() >= 2 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
+    return (startsWith(bytes, "RIFF") && startsWith(bytes, "WAVE", 8)) || startsWith(bytes, "OggS") ||
+           startsWith(bytes, "fLaC") || startsWith(bytes, "ID3") || mp3Frame;
 }
 
 }  // namespace
@@ -41,9 +57,16 @@ MixerAudioEngine::~MixerAudioEngine() {
     for (auto& [event, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL keeps some state of its own until SDL_Quit; when nothing else of SDL is running (a
+    // game without a window, the tests) it is released with the audio.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool MixerAudioEngine::RegisterSound(const EventReference& event, std::span<const uint8_t> bytes, std::string* error) {
+    if (!looksLikeSound(bytes)) {
+        setError(error, "not a sound file: neither WAV, OGG, FLAC nor MP3");
+        return false;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {

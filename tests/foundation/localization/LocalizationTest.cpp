@@ -217,3 +217,10 @@ TEST(LocalizationClass, CompareCombineAndEquality) {
     EXPECT_EQ(before.ValuesAll(), (std::vector<std::string>{"A", "B2", "C"}));
     EXPECT_EQ(before, LocalizationClass(columns, {{"a", {"A"}}, {"b", {"B2"}}, {"c", {"C"}}}));
 }
+
+TEST(Localization, KeyPickersListTheLoadedTable) {
+    Tables tables(
+        std::map<std::string, std::string>{{"Editor/Localization.English", table(10, {{"b", "B"}, {"a", "A"}})}});
+    platform::ScopedSystemLanguage english(SystemLanguage::English);
+    EXPECT_EQ(LocalizedScriptableObject().LocalizationStrings(), (std::vector<std::string>{"b", "a"}));
+}
