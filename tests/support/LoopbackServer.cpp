@@ -1,14 +1,12 @@
 #include "tests/support/LoopbackServer.h"
 
-#include <chrono>
-
 namespace velmora_test {
 
 LoopbackServer::LoopbackServer() {
-    server_.Get("/file", [this](const httplib::Request&, httplib::Response& res) {
+    http_.server.Get("/file", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(body_, "application/octet-stream");
     });
-    server_.Get("/frozen", [this](const httplib::Request&, httplib::Response& res) {
+    http_.server.Get("/frozen", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(body_.size(), "application/octet-stream",
                                  [this](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset < sent_) return sink.write(body_.data(), sent_);
@@ -17,14 +15,14 @@ LoopbackServer::LoopbackServer() {
                                      return false;
                                  });
     });
-    server_.Get("/dropped", [this](const httplib::Request&, httplib::Response& res) {
+    http_.server.Get("/dropped", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(body_.size(), "application/octet-stream",
                                  [this](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset < sent_) return sink.write(body_.data(), sent_);
                                      return false;
                                  });
     });
-    server_.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+    http_.server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(body_.size(), "application/octet-stream",
                                  [this](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset < sent_) return sink.write(body_.data(), sent_);
@@ -34,11 +32,7 @@ LoopbackServer::LoopbackServer() {
                                      return sink.write(body_.data() + offset, 1);
                                  });
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // Bounded: a server that cannot start fails the test rather than hanging it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    http_.listen();
 }
 
 void LoopbackServer::release() {
@@ -58,9 +52,9 @@ void LoopbackServer::drip() {
 }
 
 LoopbackServer::~LoopbackServer() {
+    // Handlers held in a frozen body must let go before the server can stop.
     release();
-    server_.stop();
-    thread_.join();
+    http_.stop();
 }
 
 }  // namespace velmora_test

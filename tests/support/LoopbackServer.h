@@ -2,10 +2,11 @@
 // A loopback HTTP server for download tests: it listens on 127.0.0.1 on a free port, serves
 // fixed bodies, and can hold a body part way (until released) or drop the connection part way.
 #include <condition_variable>
-#include <httplib.h>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "tests/support/LoopbackHttp.h"
 
 namespace velmora_test {
 
@@ -16,7 +17,7 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return http_.url(path); }
     // "/file": the whole body; "/frozen": `sent` of the body, then nothing until release();
     // "/dropped": `sent` of the body, then the connection closes; "/drip": `sent` of the body,
     // then one more byte each time drip() is called; anything else: 404.
@@ -29,9 +30,7 @@ public:
     const std::string& body() const { return body_; }
 
 private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    LoopbackHttp http_;
     std::string body_;
     size_t sent_ = 0;
     std::mutex mutex_;

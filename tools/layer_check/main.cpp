@@ -1,6 +1,7 @@
 // Fails when a library includes a header of a library later in the layer order
 // (cmake/layers.txt), or when game code above the platform layer includes an outside
-// library the platform layer exists to hide (SDL, curl, OpenSSL, httplib).
+// library the platform layer exists to hide (SDL, curl, OpenSSL, httplib), or when any library
+// but the audio layer (and the SDL backend) includes SDL_mixer: sound goes through one door.
 //
 // usage: layer_check <source root>
 #include <algorithm>
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
     static const std::regex angled(R"re(^\s*#\s*include\s*<([^>]+)>)re");
     static const std::regex hidden(R"re(^(SDL2?/|SDL[_.]|curl/|openssl/|httplib\.h))re");
+    static const std::regex mixer(R"re(^(SDL2/)?SDL_mixer\.h$)re");
 
     int violations = 0;
     size_t files = 0;
@@ -95,8 +97,13 @@ int main(int argc, char** argv) {
                     ++violations;
                 }
             } else if (std::regex_search(line, m, angled)) {
-                if (static_cast<long>(*own) >= platformEnd && layers[*own] != "platform/sdl" &&
-                    std::regex_search(m[1].str(), hidden)) {
+                if (layers[*own] != "platform/audio" && layers[*own] != "platform/sdl" &&
+                    std::regex_search(m[1].str(), mixer)) {
+                    std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes <" << m[1].str()
+                              << ">, which only platform/audio may use\n";
+                    ++violations;
+                } else if (static_cast<long>(*own) >= platformEnd && layers[*own] != "platform/sdl" &&
+                           std::regex_search(m[1].str(), hidden)) {
                     std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes <" << m[1].str()
                               << ">, which only the platform layer may use\n";
                     ++violations;

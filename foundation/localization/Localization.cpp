@@ -1,0 +1,70 @@
+#include "foundation/localization/Localization.h"
+
+#include "foundation/extensions/StringExtensions.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/scene/GameObject.h"
+
+namespace ombrix::localization {
+
+namespace {
+
+using utilities::common::extensions::StringExtensions;
+
+}  // namespace
+
+std::vector<std::string> LocalizedBehaviour::LocalizationStrings() const {
+    return LocalizationHelper::LocalizationStrings();
+}
+
+std::vector<std::string> LocalizedScriptableObject::LocalizationStrings() const {
+    return LocalizationHelper::LocalizationStrings();
+}
+
+Localization::Localization(const Localization& other)
+    : Cloneable(other), localizedTextKey(other.localizedTextKey), formatKey(other.formatKey), format(other.format) {}
+
+std::string Localization::LocalizedText() const {
+    return GetTranslationFromLocalizedTexts::GetLocalizedText(localizedTextKey);
+}
+
+LocalizedTextElement* Localization::TmpText() {
+    if (!_tmpText) _tmpText = gameObject().getComponent<LocalizedTextElement>();
+    return _tmpText.get();
+}
+
+void Localization::onEnable() {
+    if (_updatedOnce) return;
+    const std::string text = LocalizedText();
+    _grammaticalCount = SingularOrPlural::FromText(text);
+    // Without a count the whole text is shown, slash and all.
+    Write(text);
+}
+
+void Localization::UpdateText() {
+    if (_param) {
+        UpdateText(*_param);
+        return;
+    }
+    Write(LocalizedText());
+}
+
+void Localization::UpdateText(int count) {
+    _param = count;
+    const std::string text = LocalizedText();
+    if (!_grammaticalCount.IsApplicable()) _grammaticalCount = SingularOrPlural::FromText(text);
+    Write(StringExtensions::Format(_grammaticalCount.TryApply(count, text), count));
+}
+
+void Localization::UpdateText(const std::vector<std::string>& arguments) {
+    Write(StringExtensions::Format(LocalizedText(), arguments));
+}
+
+void Localization::Write(std::string text) {
+    LocalizedTextElement* element = TmpText();
+    if (!element) return;
+    if (formatKey) text = StringExtensions::Format(text, format);
+    element->text = std::move(text);
+    _updatedOnce = true;
+}
+
+}  // namespace ombrix::localization

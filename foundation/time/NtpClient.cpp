@@ -1,0 +1,222 @@
+#include "foundation/time/NtpClient.h"
+
+#include <cmath>
+#include <random>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "foundation/common/OmbUtil.h"
+#include "foundation/time/Common.h"
+#include "foundation/time/DateTimeSerializer.h"
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/routine/RoutineScheduler.h"
+
+namespace ombrix::utilities::common {
+
+namespace {
+
+// Byte offsets of the packet's fields (RFC 4330, section 4).
+constexpr size_t StratumOffset = 1;
+constexpr size_t OriginateOffset = 24;
+constexpr size_t TransmitOffset = 40;
+constexpr uint8_t ServerMode = 4;
+// A leap indicator of 3 is the server saying its own clock is not synchronised.
+constexpr uint8_t LeapAlarm = 3;
+constexpr uint8_t MaxStratum = 15;
+// When the top bit of the seconds is clear, the time lies in the era that began when the field
+// wrapped, 2036-02-07 06:28:16 UTC, 2^32 seconds after 1900.
+constexpr uint32_t EraBit = 0x8000'0000u;
+constexpr double SecondsPerEra = 4294967296.0;
+constexpr double FractionUnit = 4294967296.0;
+
+uint32_t readBigEndian32(std::span<const uint8_t> bytes, size_t offset) {
+    return (uint32_t{bytes[offset]} << 24) | (uint32_t{bytes[offset + 1]} << 16) | (uint32_t{bytes[offset + 2]} << 8) |
+           uint32_t{bytes[offset + 3]};
+}
+
+uint64_t readBigEndian64(std::span<const uint8_t> bytes, size_t offset) {
+    return (uint64_t{readBigEndian32(bytes, offset)} << 32) | readBigEndian32(bytes, offset + 4);
+}
+
+uint64_t deviceNonce() {
+    static std::random_device device;
+    return (uint64_t{device()} << 32) | device();
+}
+
+}  // namespace
+
+struct NtpClient::Mailbox {
+    bool done = false;
+    std::optional<std::vector<uint8_t>> reply;
+    std::string error;
+};
+
+struct NtpClient::Exchange {
+    std::shared_ptr<platform::net::UdpSocket> socket;
+    std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+    std::thread worker;
+    double startedAt = 0.0;
+
+    ~Exchange() {
+        if (socket) socket->close();
+        if (worker.joinable()) worker.join();
+    }
+};
+
+NtpClient::NtpClient(platform::FrameLoop& loop, platform::RoutineScheduler& routines, NonceSource nonce)
+    : NtpServer(platform::Settings::getOr("network.ntpServer", "")),
+      loop_(loop),
+      routines_(routines),
+      nonce_(nonce ? std::move(nonce) : NonceSource(deviceNonce)) {}
+
+NtpClient::~NtpClient() {
+    routines_.StopAll(this);
+    if (_udpClient) _udpClient->close();
+}
+
+double NtpClient::realTime() const { return loop_.time().unscaledTime(); }
+
+platform::DateTime NtpClient::UtcNow() const {
+    const auto utc = _ntpDate.AddSeconds(realTime() - _updateTime);
+    return platform::DateTime::SpecifyKind(utc, platform::DateTimeKind::Utc);
+}
+
+platform::DateTime NtpClient::Now() const {
+    return platform::DateTime::SpecifyKind(UtcNow() + Common::TimeZoneOffset(), platform::DateTimeKind::Local);
+}
+
+void NtpClient::SetIsTimeInitialized(bool value) {
+    const bool raise = value && !_isTimeInitialized;
+    _isTimeInitialized = value;
+    if (raise) OnTimeInitialized.raise();
+}
+
+void NtpClient::SetTime(const platform::DateTime& time) {
+    _ntpDate = time;
+    _updateTime = realTime();
+}
+
+void NtpClient::Reset() {
+    _isTimeInitialized = false;
+    Dispose();
+}
+
+void NtpClient::Dispose() {
+    platform::Log::info("DISPOSING UDP CLIENT");
+    if (_udpClient) _udpClient->close();
+    _udpClient.reset();
+}
+
+std::array<uint8_t, NtpClient::NtpBufferSize> NtpClient::BuildRequest(uint64_t transmitTimestamp) {
+    std::array<uint8_t, NtpBufferSize> request{};
+    request[0] = NtpHeader;
+    for (size_t i = 0; i < 8; ++i)
+        request[TransmitOffset + i] = static_cast<uint8_t>(transmitTimestamp >> (56 - 8 * i));
+    return request;
+}
+
+platform::DateTime NtpClient::ReadTimestamp(uint32_t seconds, uint32_t fraction) {
+    double whole = seconds;
+    if ((seconds & EraBit) == 0) whole += SecondsPerEra;
+    const double milliseconds = std::nearbyint(static_cast<double>(fraction) * 1000.0 / FractionUnit);
+    return platform::DateTime(1900, 1, 1, platform::DateTimeKind::Utc)
+        .AddSeconds(whole)
+        .AddTicks(static_cast<int64_t>(milliseconds) * platform::TimeSpan::TicksPerMillisecond);
+}
+
+std::shared_ptr<platform::Coroutine> NtpClient::RefreshNetworkTimeAsync(double timeoutSeconds) {
+    SetThreadRunning(true);
+    return RequestAsync(timeoutSeconds);
+}
+
+std::shared_ptr<platform::Coroutine> NtpClient::RequestAsync(double timeoutSeconds, std::function<void()> onFinished) {
+    auto exchange = std::make_shared<Exchange>();
+    exchange->startedAt = realTime();
+    std::string error;
+    exchange->socket = platform::net::UdpSocket::open(&error);
+    if (!exchange->socket) {
+        platform::Log::error("NTP: Cannot open UDP port: " + error);
+        SetThreadRunning(false);
+        if (onFinished) onFinished();
+        return nullptr;
+    }
+    _udpClient = exchange->socket;
+    const uint64_t transmit = nonce_();
+    _expectedOriginate = transmit;
+    exchange->worker = std::thread([socket = exchange->socket, mailbox = exchange->mailbox, &queue = loop_.queue(),
+                                    server = NtpServer, port = ntpServerPort, request = BuildRequest(transmit)] {
+        std::string failure;
+        std::optional<std::vector<uint8_t>> reply;
+        const auto address = platform::net::resolveIpv4(server, &failure);
+        if (address && socket->sendTo({*address, port}, request, &failure))
+            reply = socket->receiveFrom({*address, port}, &failure);
+        if (!reply) {
+            if (socket->closed())
+                platform::Log::error(fmt::format("NTP request error (SocketClosed): {}", failure));
+            else
+                platform::Log::error(fmt::format("NTP request error: {}", failure));
+        }
+        queue.post([mailbox, reply = std::move(reply), failure] {
+            mailbox->done = true;
+            mailbox->reply = reply;
+            mailbox->error = failure;
+        });
+    });
+    auto routine = Wait(exchange, timeoutSeconds, std::move(onFinished));
+    return routines_.Start(
+        routine, [alive = std::weak_ptr<bool>(alive_)] { return !alive.expired(); }, this);
+}
+
+platform::Routine NtpClient::Wait(std::shared_ptr<Exchange> exchange, double timeoutSeconds,
+                                  std::function<void()> onFinished) {
+    while (!exchange->mailbox->done && realTime() - exchange->startedAt < timeoutSeconds) co_yield nullptr;
+    Finish(*exchange, !exchange->mailbox->done);
+    if (onFinished) onFinished();
+}
+
+void NtpClient::Finish(Exchange& exchange, bool timedOut) {
+    if (timedOut) {
+        platform::Log::info("NTP Timeout.");
+    } else if (!exchange.mailbox->reply) {
+        platform::Log::error("Cannot get time via NTP: " + exchange.mailbox->error);
+    } else {
+        if (OmbUtil::IsEditorOrDevBuild())
+            platform::Log::info(
+                fmt::format("Received network time in {} ms", std::lround((realTime() - exchange.startedAt) * 1000.0)));
+        ProcessTimeData(*exchange.mailbox->reply);
+    }
+    exchange.socket->close();
+    if (_udpClient == exchange.socket) _udpClient.reset();
+    SetThreadRunning(false);
+}
+
+std::optional<std::string> NtpClient::Reject(std::span<const uint8_t> reply) const {
+    if (reply.size() < NtpBufferSize)
+        return fmt::format("the reply has {} bytes, fewer than {}", reply.size(), NtpBufferSize);
+    const uint8_t leap = reply[0] >> 6;
+    const uint8_t mode = reply[0] & 0x07;
+    const uint8_t stratum = reply[StratumOffset];
+    if (mode != ServerMode) return fmt::format("the reply has mode {}, not a server's", mode);
+    if (leap == LeapAlarm) return "the server's clock is not synchronised";
+    if (stratum == 0 || stratum > MaxStratum) return fmt::format("the reply has stratum {}", stratum);
+    if (readBigEndian64(reply, TransmitOffset) == 0) return "the reply has no transmit time";
+    if (!_expectedOriginate || readBigEndian64(reply, OriginateOffset) != *_expectedOriginate)
+        return "the reply does not answer our request";
+    return std::nullopt;
+}
+
+void NtpClient::ProcessTimeData(std::span<const uint8_t> reply) {
+    if (const auto reason = Reject(reply)) {
+        platform::Log::error("Cannot get time via NTP: " + *reason);
+        return;
+    }
+    const auto time = ReadTimestamp(readBigEndian32(reply, TransmitOffset), readBigEndian32(reply, TransmitOffset + 4));
+    platform::Log::info(fmt::format("NTP: Received network time: {}", DateTimeSerializer::DateAndTime::ToString(time)));
+    SetTime(time);
+    SetIsTimeInitialized(true);
+}
+
+}  // namespace ombrix::utilities::common

@@ -1,0 +1,104 @@
+#include "platform/net/HttpClient.h"
+
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
+#include <curl/curl.h>
+
+namespace platform::net {
+
+namespace {
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+}  // namespace
+
+HttpClient::HttpClient(MainThreadQueue& queue) : queue_(queue), alive_(std::make_shared<bool>(true)) {
+    initialiseCurlOnce();
+}
+
+HttpClient::~HttpClient() {
+    std::vector<Worker> workers;
+    {
+        std::lock_guard lock(mutex_);
+        *alive_ = false;
+        workers.swap(workers_);
+    }
+    for (auto& worker : workers) worker.thread.join();
+}
+
+size_t HttpClient::requestCount() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void HttpClient::reapFinished() {
+    std::vector<Worker> ended;
+    {
+        std::lock_guard lock(mutex_);
+        auto running =
+            std::partition(workers_.begin(), workers_.end(), [](const Worker& w) { return !w.finished->load(); });
+        std::move(running, workers_.end(), std::back_inserter(ended));
+        workers_.erase(running, workers_.end());
+    }
+    for (auto& worker : ended) worker.thread.join();
+}
+
+void HttpClient::head(HttpHeadRequest request, std::function<void(const HttpResult&)> done) {
+    reapFinished();
+    std::lock_guard lock(mutex_);
+    ++requests_;
+    auto alive = alive_;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, alive, finished, request = std::move(request), done = std::move(done)] {
+        auto result = std::make_shared<HttpResult>(perform(request));
+        {
+            // The client may be gone by now: the flag, read under the client's lock (which its
+            // destructor takes before joining), says whether the result is still wanted.
+            std::lock_guard guard(mutex_);
+            if (*alive) {
+                queue_.post([alive, result, done] {
+                    if (*alive && done) done(*result);
+                });
+            }
+        }
+        finished->store(true);
+    });
+    workers_.push_back({std::move(thread), std::move(finished)});
+}
+
+HttpResult HttpClient::perform(const HttpHeadRequest& request) {
+    HttpResult result;
+    for (int attempt = 0; attempt <= request.maxRetries; ++attempt) {
+        CURL* curl = curl_easy_init();
+        if (!curl) {
+            result.error = "curl_easy_init failed";
+            return result;
+        }
+        curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.timeoutSeconds));
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
+        const CURLcode code = curl_easy_perform(curl);
+        long status = 0;
+        if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(curl);
+        if (code == CURLE_OK) {
+            result.status = status;
+            result.error.clear();
+            return result;
+        }
+        result.error = curl_easy_strerror(code);
+    }
+    return result;
+}
+
+}  // namespace platform::net

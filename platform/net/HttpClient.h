@@ -1,0 +1,63 @@
+#pragma once
+// HTTP requests for the game's probes, run by libcurl on worker threads. Each request's result
+// is handed back through the main-thread queue, so the caller's callback runs on the main
+// thread when the frame loop drains it. The client joins its workers when it dies; a result
+// that arrives after that is never delivered.
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/MainThreadQueue.h"
+
+namespace platform::net {
+
+struct HttpResult {
+    // The status of the answer; 0 when none came (the error says why).
+    long status = 0;
+    std::string error;
+};
+
+struct HttpHeadRequest {
+    std::string url;
+    // Seconds for the whole request and, separately, for its connection.
+    int timeoutSeconds = 1;
+    // Further attempts after a transport failure (no answer at all); an answer of any status
+    // is not retried.
+    int maxRetries = 0;
+};
+
+class HttpClient {
+public:
+    explicit HttpClient(MainThreadQueue& queue);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // A HEAD request; `done` runs on the main thread with its result.
+    void head(HttpHeadRequest request, std::function<void(const HttpResult&)> done);
+
+    // Requests started so far (tests count what was sent).
+    size_t requestCount() const;
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    static HttpResult perform(const HttpHeadRequest& request);
+    // Joins the workers that have ended, so a client that probes for hours keeps no dead threads.
+    void reapFinished();
+
+    MainThreadQueue& queue_;
+    mutable std::mutex mutex_;
+    std::vector<Worker> workers_;
+    std::shared_ptr<bool> alive_;
+    size_t requests_ = 0;
+};
+
+}  // namespace platform::net

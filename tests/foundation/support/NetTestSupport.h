@@ -1,0 +1,27 @@
+#pragma once
+// Helpers for foundation tests whose work crosses a worker thread (UDP, HTTP): frames of zero
+// length are stepped until the condition holds, so the frame loop's real time, which the code's
+// own time-outs read, does not move while the test waits for the network. The wait is bounded in
+// wall time: a reply that never comes fails the test instead of hanging it.
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/loop/FrameLoop.h"
+
+namespace velmora_test {
+
+// Wall-clock bound of one wait; loopback replies take well under a millisecond.
+constexpr std::chrono::seconds NetworkWaitLimit{10};
+
+inline bool stepUntilNetwork(platform::FrameLoop& loop, const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + NetworkWaitLimit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+        loop.step(0.0f);
+    }
+    return true;
+}
+
+}  // namespace velmora_test

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "foundation/time/NtpClient.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "tests/foundation/support/NetTestSupport.h"
+#include "tests/support/LoopbackUdpServer.h"
+
+using ombrix::utilities::common::NtpClient;
+using platform::DateTime;
+using platform::DateTimeKind;
+using velmora_test::LoopbackUdpServer;
+
+namespace {
+
+constexpr uint64_t Nonce = 0x1122334455667788ull;
+constexpr uint32_t Seconds2024 = 3'913'056'000u;  // 2024-01-01 00:00:00 UTC
+constexpr uint32_t HalfSecond = 0x8000'0000u;
+
+void put32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// A well-formed server reply to `request`: leap 0, version 4, mode 4, stratum 2, the request's
+// transmit timestamp as originate, and the given transmit time.
+std::vector<uint8_t> serverReply(const std::vector<uint8_t>& request, uint32_t seconds, uint32_t fraction) {
+    std::vector<uint8_t> reply(48, 0);
+    reply[0] = 0x24;
+    reply[1] = 2;
+    std::copy(request.begin() + 40, request.begin() + 48, reply.begin() + 24);
+    put32(reply, 40, seconds);
+    put32(reply, 44, fraction);
+    return reply;
+}
+
+struct Rig {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::RoutineScheduler routines{loop};
+    NtpClient client{loop, routines, [] { return Nonce; }};
+    std::optional<LoopbackUdpServer> server;
+    int initialised = 0;
+    platform::Connection counting = client.OnTimeInitialized.connect([this] { ++initialised; });
+
+    void serve(LoopbackUdpServer::Responder responder) {
+        server.emplace(std::move(responder));
+        client.NtpServer = "127.0.0.1";
+        client.ntpServerPort = server->port();
+    }
+    // Starts an exchange and waits until the server has heard it; `finished` is set at its end.
+    void send(double timeoutSeconds, bool& finished) {
+        const size_t before = server->requestCount();
+        client.RequestAsync(timeoutSeconds, [&finished] { finished = true; });
+        ASSERT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return server->requestCount() > before; }));
+    }
+    // Runs one exchange to its end while the server answers.
+    void exchange(double timeoutSeconds = 1.0) {
+        bool finished = false;
+        client.RequestAsync(timeoutSeconds, [&] { finished = true; });
+        ASSERT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return finished; }));
+    }
+};
+
+DateTime at2024(int milliseconds = 0) {
+    return DateTime(2024, 1, 1, DateTimeKind::Utc).AddTicks(milliseconds * platform::TimeSpan::TicksPerMillisecond);
+}
+
+}  // namespace
+
+TEST(NtpClient, RequestIsAClientPacketCarryingItsNonce) {
+    Rig rig;
+    rig.serve([](const std::vector<uint8_t>& request) {
+        return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024, 0)}};
+    });
+    rig.exchange();
+    const auto request = rig.server->lastRequest();
+    ASSERT_EQ(request.size(), 48u);
+    EXPECT_EQ(request[0], 0x23);
+    for (size_t i = 1; i < 40; ++i) EXPECT_EQ(request[i], 0) << "byte " << i;
+    EXPECT_EQ(request[40], 0x11);
+    EXPECT_EQ(request[47], 0x88);
+}
+
+TEST(NtpClient, LoopbackAnswerBecomesTheRunningClock) {
+    platform::LogCapture log;
+    Rig rig;
+    rig.serve([](const std::vector<uint8_t>& request) {
+        return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024, HalfSecond)}};
+    });
+    rig.exchange();
+    EXPECT_TRUE(rig.client.IsTimeInitialized());
+    EXPECT_EQ(rig.initialised, 1);
+    EXPECT_EQ(rig.client.UtcNow(), at2024(500));
+    EXPECT_EQ(rig.client.UtcNow().kind(), DateTimeKind::Utc);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP: Received network time: 01/01/2024 00:00:00"), 1u);
+    EXPECT_FALSE(rig.client.threadRunning());
+
+    rig.loop.step(10.25f);
+    EXPECT_EQ(rig.client.UtcNow(), at2024(500 + 10'250));
+
+    // A second answer after the same reset only moves the clock.
+    rig.exchange();
+    EXPECT_EQ(rig.initialised, 1);
+    rig.client.Reset();
+    rig.exchange();
+    EXPECT_EQ(rig.initialised, 2);
+}
+
+TEST(NtpClient, ShortReplyIsRefusedAndChangesNothing) {
+    platform::LogCapture log;
+    Rig rig;
+    rig.client.SetTime(at2024());
+    rig.serve([](const std::vector<uint8_t>& request) {
+        auto reply = serverReply(request, Seconds2024 + 100, 0);
+        reply.pop_back();
+        return std::vector<LoopbackUdpServer::Answer>{{reply}};
+    });
+    rig.exchange();
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot get time via NTP: "), 1u);
+    EXPECT_FALSE(rig.client.IsTimeInitialized());
+    EXPECT_EQ(rig.client.UtcNow(), at2024());
+}
+
+TEST(NtpClient, SilenceTimesOutAndClosesTheSocket) {
+    platform::LogCapture log;
+    Rig rig;
+    rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
+    bool finished = false;
+    rig.send(1.0, finished);
+    for (int frame = 0; frame < 9 && !finished; ++frame) rig.loop.step(0.1f);
+    EXPECT_FALSE(finished) << "0.9 s is within the time-out";
+    for (int frame = 0; frame < 3 && !finished; ++frame) rig.loop.step(0.1f);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
+    EXPECT_FALSE(rig.client.IsTimeInitialized());
+    EXPECT_FALSE(rig.client.threadRunning());
+}
+
+TEST(NtpClient, DatagramFromAnotherPortIsIgnored) {
+    platform::LogCapture log;
+    Rig rig;
+    rig.serve([](const std::vector<uint8_t>& request) {
+        return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024 + 60, 0), true},
+                                                      {serverReply(request, Seconds2024, 0), false}};
+    });
+    rig.exchange();
+    EXPECT_EQ(rig.client.UtcNow(), at2024()) << "the stranger's time was taken";
+
+    // Only the stranger answers: the exchange ends in a time-out.
+    rig.server.reset();
+    rig.serve([](const std::vector<uint8_t>& request) {
+        return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024 + 60, 0), true}};
+    });
+    bool finished = false;
+    rig.send(1.0, finished);
+    for (int frame = 0; frame < 12 && !finished; ++frame) rig.loop.step(0.1f);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
+    EXPECT_LT(rig.client.UtcNow(), at2024().AddSeconds(30)) << "the stranger's time was taken";
+}
+
+// Replies that are no server's answer to this request are rejected whole.
+TEST(NtpClient, RepliesFailingTheServerChecksAreRejected) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"client mode", [](auto& r) { r[0] = 0x23; }},
+        {"broadcast mode", [](auto& r) { r[0] = 0x25; }},
+        {"stratum 0 (kiss of death)", [](auto& r) { r[1] = 0; }},
+        {"stratum 16", [](auto& r) { r[1] = 16; }},
+        {"leap indicator 3", [](auto& r) { r[0] = 0xE4; }},
+        {"zero transmit time", [](auto& r) { std::fill(r.begin() + 40, r.end(), 0); }},
+        {"foreign originate", [](auto& r) { r[31] ^= 0xFF; }},
+    };
+    for (const auto& c : cases) {
+        platform::LogCapture log;
+        Rig rig;
+        rig.client.SetTime(at2024());
+        rig.serve([&](const std::vector<uint8_t>& request) {
+            auto reply = serverReply(request, Seconds2024 + 100, 0);
+            c.spoil(reply);
+            return std::vector<LoopbackUdpServer::Answer>{{reply}};
+        });
+        rig.exchange();
+        EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot get time via NTP: "), 1u) << c.name;
+        EXPECT_FALSE(rig.client.IsTimeInitialized()) << c.name;
+        EXPECT_EQ(rig.client.UtcNow(), at2024()) << c.name;
+    }
+}
+
+TEST(NtpClient, SecondsWrapIntoTheNextEraIn2036) {
+    EXPECT_EQ(NtpClient::ReadTimestamp(Seconds2024, HalfSecond), at2024(500));
+    EXPECT_EQ(NtpClient::ReadTimestamp(0xFFFF'FFFFu, 0), DateTime(2036, 2, 7, 6, 28, 15, DateTimeKind::Utc));
+    EXPECT_EQ(NtpClient::ReadTimestamp(0u, 0), DateTime(2036, 2, 7, 6, 28, 16, DateTimeKind::Utc));
+    EXPECT_EQ(NtpClient::ReadTimestamp(100u, 0), DateTime(2036, 2, 7, 6, 29, 56, DateTimeKind::Utc));
+    // The fraction is kept to the nearest millisecond.
+    EXPECT_EQ(NtpClient::ReadTimestamp(Seconds2024, 4'294'967u), at2024(1));
+}
+
+TEST(NtpClient, ResetEndsTheRequestInFlightAsFailed) {
+    platform::LogCapture log;
+    Rig rig;
+    rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
+    bool finished = false;
+    rig.send(5.0, finished);
+    rig.client.Reset();
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "DISPOSING UDP CLIENT"), 1u);
+    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return finished; }));
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP request error (SocketClosed)"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot get time via NTP: "), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 0u);
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/Ping.h"
+#include "platform/net/UdpSocket.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/LoopbackUdpServer.h"
+
+using namespace platform::net;
+using velmora_test::LoopbackUdpServer;
+
+namespace {
+
+// Drains the queue until `condition` holds, bounded in wall time.
+bool drainUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+        queue.drain();
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(UdpSocket, ReceivesOnlyFromThePeerAskedFor) {
+    LoopbackUdpServer server([](const std::vector<uint8_t>&) {
+        return std::vector<LoopbackUdpServer::Answer>{{{1}, true}, {{2}, false}};
+    });
+    std::string error;
+    auto socket = UdpSocket::open(&error);
+    ASSERT_TRUE(socket) << error;
+    EXPECT_NE(socket->localPort(), 0);
+    const UdpPeer peer{"127.0.0.1", server.port()};
+    const std::vector<uint8_t> hello = {9};
+    ASSERT_TRUE(socket->sendTo(peer, hello, &error)) << error;
+    const auto reply = socket->receiveFrom(peer, &error);
+    ASSERT_TRUE(reply) << error;
+    EXPECT_EQ(*reply, std::vector<uint8_t>{2});
+}
+
+TEST(UdpSocket, CloseWakesABlockedReceive) {
+    std::string error;
+    auto socket = UdpSocket::open(&error);
+    ASSERT_TRUE(socket);
+    std::optional<std::vector<uint8_t>> reply = std::vector<uint8_t>{};
+    std::string receiveError;
+    std::thread receiver([&] { reply = socket->receiveFrom({"127.0.0.1", 9}, &receiveError); });
+    socket->close();
+    receiver.join();
+    EXPECT_FALSE(reply);
+    EXPECT_EQ(receiveError, "the socket was closed");
+    EXPECT_FALSE(socket->sendTo({"127.0.0.1", 9}, std::vector<uint8_t>{1}, &error));
+}
+
+TEST(UdpSocket, ResolvesNumericAndRefusesNonsense) {
+    std::string error;
+    EXPECT_EQ(resolveIpv4("127.0.0.1", &error), "127.0.0.1");
+    EXPECT_FALSE(resolveIpv4("no such host.invalid", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(HttpClient, HeadAnswersOnTheMainThreadWithTheStatus) {
+    velmora_test::LoopbackHttpServer server({{"/teapot", 418}});
+
+    platform::MainThreadQueue queue;
+    std::optional<HttpResult> result, refused;
+    {
+        HttpClient client(queue);
+        client.head({server.url("/teapot"), 1, 0}, [&](const HttpResult& r) { result = r; });
+        client.head({"http://127.0.0.1:1/", 1, 2}, [&](const HttpResult& r) { refused = r; });
+        EXPECT_EQ(client.requestCount(), 2u);
+        ASSERT_TRUE(drainUntil(queue, [&] { return result && refused; }));
+    }
+    EXPECT_EQ(result->status, 418);
+    EXPECT_EQ(refused->status, 0);
+    EXPECT_FALSE(refused->error.empty());
+}
+
+TEST(HttpClient, ResultOfADeadClientIsNeverDelivered) {
+    platform::MainThreadQueue queue;
+    bool called = false;
+    {
+        HttpClient client(queue);
+        client.head({"http://127.0.0.1:1/", 1, 0}, [&](const HttpResult&) { called = true; });
+    }
+    queue.drain();
+    EXPECT_FALSE(called);
+}
+
+TEST(IcmpPinger, AddressThatIsNoIpv4FailsAtOnce) {
+    IcmpPinger pinger;
+    const auto ping = pinger.StartPing("not an address");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ping->isDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    EXPECT_TRUE(ping->isDone());
+    EXPECT_EQ(ping->time(), -1);
+}
