@@ -47,7 +47,7 @@ std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionar
                                         const IColored& colored) {
     const auto* entry = isReadyDict.tryGet(coordinate);
     if (entry == nullptr || !entry->second || !entry->first) return nullptr;
-    const auto* color = dynamic_cast<const IColored*>(entry->first.get());
+    const auto* color = entry->first->kinds().colored;
     if (color == nullptr || !ItemColorInfoExtensions::IsMatchWith(color->colorInfo(), colored.colorInfo()))
         return nullptr;
     return entry->first;
@@ -88,7 +88,7 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
         analysed = slot->GetCurrentContent();
         ready = analysed && IsReady(*analysed);
     }
-    const auto* colored = dynamic_cast<const IColored*>(analysed.get());
+    const auto* colored = analysed ? analysed->kinds().colored : nullptr;
     if (!analysed || !ready || colored == nullptr) return nullptr;
 
     _sides.clear();

@@ -2,10 +2,10 @@
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/IChipFixTime.h"
 #include "match3/model/ports/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/rules/ChipFixTime.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/loop/FrameLoop.h"
@@ -22,17 +22,18 @@ constexpr float LandingSettleTime = 0.05f;
 ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
     if (!content.IsAlive()) return ReadyState::Break;
     const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
-    if (!motionIgnored && dynamic_cast<const Chip*>(&content) != nullptr) {
-        if (auto* motion = dynamic_cast<IChipMotion*>(&content)) {
+    const auto& kinds = content.kinds();
+    if (!motionIgnored && kinds.chip != nullptr) {
+        if (auto* motion = kinds.motion) {
             if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
-        if (const auto* fixed = dynamic_cast<const IChipFixTime*>(&content)) {
+        if (const auto* fixed = kinds.fixTime) {
             const float now = time() ? time()->AbsoluteTime : 0.0f;
             if (fixed->lastFixTime() > 0.0f && now - fixed->lastFixTime() < LandingSettleTime)
                 return ReadyState::NotReady;
         }
     }
-    if (dynamic_cast<const IDestroyable*>(&content) != nullptr && content.destroying()) return ReadyState::Break;
+    if (kinds.destroyable != nullptr && content.destroying()) return ReadyState::Break;
     return ReadyState::Ready;
 }
 

@@ -11,7 +11,11 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/IChipFixTime.h"
+#include "match3/model/ports/IChipImpulse.h"
+#include "match3/model/ports/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/runtime/anim/Repaint.h"
@@ -30,6 +34,15 @@ void SlotContent::Construct(std::shared_ptr<EffectCreator> creator,
                             std::shared_ptr<GameplayHapticController> hapticController) {
     effectCreator = std::move(creator);
     gameplayHapticController = std::move(hapticController);
+}
+
+void SlotContent::FindKinds() const {
+    auto* self = const_cast<SlotContent*>(this);
+    kinds_ =
+        Kinds{dynamic_cast<match3::Chip*>(self), dynamic_cast<IChipMotion*>(self), dynamic_cast<IChipFixTime*>(self),
+              dynamic_cast<IChipImpulse*>(self), dynamic_cast<IColored*>(self),    dynamic_cast<IDestroyable*>(self),
+              dynamic_cast<ILayered*>(self)};
+    kindsKnown = true;
 }
 
 int32_t SlotContent::GetRating(bool inMission) const {
@@ -107,7 +120,7 @@ void SlotContent::OnNearHit(const std::shared_ptr<HitContext>& hit) {
 }
 
 int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& hit) {
-    auto* destroyable = dynamic_cast<IDestroyable*>(this);
+    auto* destroyable = kinds().destroyable;
     if (!hit || isKilled() || destroyable == nullptr || destroying() || destroyed) return 0;
     if (solutionID != 0 && solutionID == hit->solutionID && hit->reason != HitReason::Matching) return 0;
     if (!CanBeHit(*hit)) return 0;
@@ -115,7 +128,7 @@ int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& hit) {
     hitContext = hit;
     if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
 
-    if (auto* layered = dynamic_cast<ILayered*>(this)) {
+    if (auto* layered = kinds().layered) {
         layered->SetLayer(layered->layer() - 1);
         if (layered->layer() > 0) {
             LayerTriggerFinder::Trigger(layered->LayerTriggers(), body() ? &body()->gameObject() : nullptr,

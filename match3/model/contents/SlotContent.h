@@ -31,8 +31,12 @@ namespace dataholders {
 class SlotContentData;
 }
 
+class Chip;
 class Effect;
 class HitContext;
+class IChipFixTime;
+class IChipImpulse;
+class IChipMotion;
 class ItemColorPalette;
 class Slot;
 class SlotContentSoundContainer;
@@ -83,6 +87,23 @@ public:
     std::string OnClickGameHapticSo;
     std::string BreakGameHapticSo;
     std::string DestroyGameHapticSo;
+
+    // What the content is, for the code that asks every frame in place of a type search: a
+    // content's class never changes once it is made, so the casts run once, on the first ask,
+    // and their answers are kept. Null where the content is not of that kind.
+    struct Kinds {
+        match3::Chip* chip = nullptr;
+        IChipMotion* motion = nullptr;
+        IChipFixTime* fixTime = nullptr;
+        IChipImpulse* impulse = nullptr;
+        IColored* colored = nullptr;
+        IDestroyable* destroyable = nullptr;
+        ILayered* layered = nullptr;
+    };
+    const Kinds& kinds() const {
+        if (!kindsKnown) FindKinds();
+        return kinds_;
+    }
 
     // Capabilities.
     virtual bool CanPlayOnClickSound() const { return true; }
@@ -180,6 +201,10 @@ private:
     static platform::Routine Destruction(std::shared_ptr<SlotContent> self, bool invokeCollectEvent,
                                          bool fromMergeForPowerUp);
 
+    void FindKinds() const;
+
+    mutable Kinds kinds_;
+    mutable bool kindsKnown = false;
     int32_t defaultRating = 0;
     std::string destroyingEffect_;
     SlotModule* _slotModule = nullptr;

@@ -32,7 +32,7 @@ using State = LevelGameplay::State;
 using Chips = std::vector<std::shared_ptr<Chip>>;
 
 // A chip without a fall of its own never moves.
-IChipMotion* Motion(const Chip& chip) { return dynamic_cast<IChipMotion*>(const_cast<Chip*>(&chip)); }
+IChipMotion* Motion(const Chip& chip) { return chip.kinds().motion; }
 bool Stable(const Chip& chip) {
     auto* motion = Motion(chip);
     return !motion || motion->IsStable();

@@ -85,10 +85,7 @@ std::type_index Slot::BaseTypeOf(const std::function<bool(const SlotContent&)>& 
     return typeid(SlotContent);
 }
 
-void Slot::InitializeContentMap() {
-    content.clear();
-    for (const auto& type : baseContentTypeOrder()) content.insert_or_assign(type, {});
-}
+void Slot::InitializeContentMap() { content.Reset(baseContentTypeOrder()); }
 
 Slot::ContentList& Slot::GetContentList(const SlotContent& item) { return content[item.GetContentBaseType()]; }
 
@@ -145,7 +142,7 @@ std::shared_ptr<SlotContent> Slot::GetNextAliveContent() const {
 ItemColorInfo Slot::GetCurrentColor() const {
     for (const auto& [type, list] : content)
         for (const auto& item : list)
-            if (auto* colored = dynamic_cast<const IColored*>(item.get())) return colored->colorInfo();
+            if (const auto* colored = item->kinds().colored) return colored->colorInfo();
     return ItemColorInfo::None();
 }
 
