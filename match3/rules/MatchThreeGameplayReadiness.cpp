@@ -1,4 +1,6 @@
 // The mode's answers to which pieces have come to rest and may match now.
+#include <algorithm>
+
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Chip.h"
@@ -43,11 +45,18 @@ bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
 
 MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
     isReadyDict.clear();
-    if (!slots) return isReadyDict;
+    if (!slots || slots->all.empty()) return isReadyDict;
+    int2 min = slots->all.begin()->first, max = min;
+    for (const auto& [coordinate, slot] : slots->all) {
+        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
+        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
+    }
+    isReadyDict.Reset(min, max);
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !slot->CanThrowable) continue;
         const auto current = slot->GetCurrentContent();
         if (!Alive(current)) continue;
+        // The grid's bounds hold every cell of the board.
         isReadyDict.add(coordinate, {current, GetReadyState(*current) == ReadyState::Ready});
     }
     return isReadyDict;

@@ -74,11 +74,13 @@ void SlotContent::SetLocalPosition(platform::Vector2 value) {
 void SlotContent::TurnOnTempSwap(SlotModule& module) {
     _isTempSwapOn = true;
     _tempModule = &module;
+    BoardChanged();
 }
 
 void SlotContent::TurnOffTempSwap() {
     _isTempSwapOn = false;
     _tempModule = nullptr;
+    BoardChanged();
 }
 
 void SlotContent::BreakParent(bool fromHintCalculation) {
@@ -122,6 +124,8 @@ void SlotContent::OnNearHit(const std::shared_ptr<HitContext>& hit) {
 int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& hit) {
     auto* destroyable = kinds().destroyable;
     if (!hit || isKilled() || destroyable == nullptr || destroying() || destroyed) return 0;
+    // A hit may change what the board's checks see before anything leaves a cell.
+    BoardChanged();
     if (solutionID != 0 && solutionID == hit->solutionID && hit->reason != HitReason::Matching) return 0;
     if (!CanBeHit(*hit)) return 0;
 
@@ -162,6 +166,7 @@ platform::Routine SlotContent::Destruction(std::shared_ptr<SlotContent> self, bo
     if (destroyable == nullptr || self->destroying() || self->destroyed) co_return;
     self->destroying_ = true;
     self->destroyed = true;
+    self->BoardChanged();
     const LevelGameplay::DestroyingHold hold(self->gameplay.lock());
     self->OnStartDestroyingBeforeDelay();
 
@@ -211,6 +216,7 @@ EffectCreator::Callbacks SlotContent::GetDestroyingEffectCallbacks() const {
 
 void SlotContent::HideAndKill() {
     destroyed = true;
+    BoardChanged();
     BreakParent(false);
     LevelContent::HideAndKill();
 }

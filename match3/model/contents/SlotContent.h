@@ -127,7 +127,10 @@ public:
     virtual bool CanBeHit(const HitContext& hit) const;
     virtual void OnNearHit(const std::shared_ptr<HitContext>& hit);
     virtual bool destroying() const { return destroying_; }
-    virtual void MarkAsDestroyed() { destroyed = true; }
+    virtual void MarkAsDestroyed() {
+        destroyed = true;
+        BoardChanged();
+    }
     virtual void TryPlayDestroySound(bool fromPowerUpMerge);
     virtual platform::Routine TryPlayDestroyAnimAndParticle(bool fromMergeForPowerUp, IDestroyable& destroyable);
     virtual void OnStartDestroying() {}
@@ -138,7 +141,10 @@ public:
     virtual void OnRepaint(const ItemColorPalette& palette) {}
     // Read by the cell and the colour code only for a content that is IColored.
     virtual ItemColorInfo colorInfo() const { return colorInfo_; }
-    virtual void SetColorInfo(ItemColorInfo value) { colorInfo_ = value; }
+    virtual void SetColorInfo(ItemColorInfo value) {
+        colorInfo_ = value;
+        BoardChanged();
+    }
     virtual void OnSelect();
     virtual void OnUnselect();
 
@@ -146,7 +152,10 @@ public:
     SlotModule* slotModule() const;
     // The cell the content stands in now: its module's slot, none while it is in no cell.
     std::shared_ptr<Slot> currentSlot() const;
-    void SetSlotModule(SlotModule* module) { _slotModule = module; }
+    void SetSlotModule(SlotModule* module) {
+        _slotModule = module;
+        BoardChanged();
+    }
     platform::Vector2 localPosition() const;
     void SetLocalPosition(platform::Vector2 value);
 

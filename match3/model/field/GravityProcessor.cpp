@@ -207,8 +207,12 @@ bool GravityProcessor::IsStable() {
     if (generator && generator->Generate()) return false;
     const auto owner = context();
     if (!owner) return true;
+    // A board found still stays still until something on it changes.
+    const uint64_t version = owner->version()->value();
+    if (version == stableVersion) return true;
     for (const auto& chip : owner->GetAll<Chip>())
         if (chip->IsAlive() && !Stable(*chip)) return false;
+    stableVersion = version;
     return true;
 }
 

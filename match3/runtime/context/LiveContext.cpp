@@ -50,6 +50,7 @@ bool LiveContext::Add(const Item& item, bool initialize) {
     // Initialize may have added the item itself.
     if (!all.tryAdd(item.get(), item)) return false;
     IndexAdded(item, all.find(item.get()).slot());
+    version_->Bump();
     onAdd.raise(item);
     return true;
 }
@@ -61,6 +62,7 @@ void LiveContext::Remove(const ILiveContexted* item) {
     const Item removed = std::move(*found);
     IndexRemoved(all.find(item).slot());
     all.erase(item);
+    version_->Bump();
     onRemove.raise(removed);
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/ILiveContexted.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
@@ -163,6 +164,10 @@ public:
             .release();
     }
 
+    // Moved by every add and removal, and by the items of the set when they change (see
+    // GameEntity::BoardChanged).
+    const std::shared_ptr<BoardVersion>& version() const { return version_; }
+
     // The items in set order.
     std::vector<Item> Snapshot() const;
     size_t Size() const { return all.size(); }
@@ -260,7 +265,9 @@ private:
     std::string name;
     platform::InsertionMap<const ILiveContexted*, Item> all;
     platform::InsertionMap<std::type_index, ArgumentEntry> arguments;
-    mutable std::vector<TypeIndex> indexes;  // by search type number; an unset cast is unbuilt
+    mutable std::vector<TypeIndex> indexes;
+    std::shared_ptr<BoardVersion> version_ =
+        std::make_shared<BoardVersion>();  // by search type number; an unset cast is unbuilt
 };
 
 }  // namespace ombrix::gameplay::match3
