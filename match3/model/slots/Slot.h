@@ -118,7 +118,8 @@ public:
     // The first content of the list C files under, when it is a C.
     template <class C>
     std::shared_ptr<C> GetContent() const {
-        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>()));
+        static SlotContentTable::Place known;
+        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>(), known));
         if (list == nullptr || list->empty()) return nullptr;
         return ContentAs<C>(list->front());
     }
@@ -129,7 +130,8 @@ public:
     }
     template <class C>
     bool HasContent() const {
-        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>()));
+        static SlotContentTable::Place known;
+        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>(), known));
         if (list == nullptr) return false;
         for (const auto& item : *list)
             if (ContentAs<C>(item)) return true;
@@ -181,10 +183,9 @@ private:
     // The list filed under exactly C, or none.
     template <class C>
     const ContentList* ListOf() const {
-        // The last place C was found at, shared by all cells: they file in the same order.
-        static size_t place = SlotContentTable::npos;
-        place = content.Find(typeid(C), place);
-        return content.TryGet(place);
+        // Shared by all cells: they file in the same order.
+        static SlotContentTable::Place known;
+        return content.TryGet(content.Find(typeid(C), known));
     }
 
     ContentList& GetContentList(const SlotContent& content);

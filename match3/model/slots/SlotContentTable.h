@@ -21,23 +21,34 @@ public:
     };
     static constexpr size_t npos = static_cast<size_t>(-1);
 
-    // Empties the table and gives it one empty list per type, in this order.
+    // Where one type's list sits in tables laid out by one order: found once per order.
+    struct Place {
+        const std::vector<std::type_index>* order = nullptr;
+        size_t place = npos;
+    };
+
+    // Empties the table and gives it one empty list per type, in this order. The order must
+    // outlive the table (it is the cells' filing order, made once).
     void Reset(const std::vector<std::type_index>& order) {
         entries.clear();
         for (const auto& type : order) entries.push_back(Entry{type, {}});
+        layout = &order;
+        extras = false;
     }
-    // The place of the type's list, or npos. Every cell files the same types in the same order,
-    // so a place found once is tried first on the next search.
-    size_t Find(std::type_index type, size_t hint = npos) const {
-        if (hint < entries.size() && entries[hint].type == type) return hint;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].type == type) return i;
-        return npos;
+    // The place of the type's list, or npos.
+    size_t Find(std::type_index type) const { return Search(entries, type); }
+    // The same, remembering the answer in `known` for every table of the same layout: comparing
+    // type identities may compare type names, and a type no cell files would compare them all.
+    size_t Find(std::type_index type, Place& known) const {
+        if (layout == nullptr || extras) return Find(type);
+        if (known.order != layout) known = Place{layout, Search(*layout, type)};
+        return known.place;
     }
     const ContentList* TryGet(size_t place) const { return place < entries.size() ? &entries[place].list : nullptr; }
     ContentList& operator[](std::type_index type) {
         const size_t place = Find(type);
         if (place != npos) return entries[place].list;
+        extras = true;
         return entries.emplace_back(Entry{type, {}}).list;
     }
 
@@ -46,7 +57,18 @@ public:
     auto end() const { return entries.end(); }
 
 private:
+    template <class List>
+    static size_t Search(const List& list, std::type_index type) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (TypeOf(list[i]) == type) return i;
+        return npos;
+    }
+    static std::type_index TypeOf(const Entry& entry) { return entry.type; }
+    static std::type_index TypeOf(std::type_index type) { return type; }
+
     std::vector<Entry> entries;
+    const std::vector<std::type_index>* layout = nullptr;  // the order of the last Reset
+    bool extras = false;                                   // a type outside that order joined since
 };
 
 }  // namespace ombrix::gameplay::match3
