@@ -78,6 +78,7 @@ void CollectionGoal::SetupVariable(const std::shared_ptr<ContentInfoVariable>& v
     if (const auto size = std::dynamic_pointer_cast<CollectionSizeVariable>(variable)) {
         count = size->count;
         all = size->all;
+        BoardChanged();
     }
 }
 
@@ -149,11 +150,13 @@ void CollectionGoal::OnStartCollecting(SlotContent& content, HitContext* hit, st
 
 void CollectionGoal::IncreaseCount() {
     ++count;
+    BoardChanged();
     InvokeCollectCountChanged(MissionTypeCache(), count - collected);
 }
 
 void CollectionGoal::Collect() {
     if (collected < count) ++collected;
+    BoardChanged();
 }
 
 int32_t CollectionGoal::MatchingOnBoard() const {
@@ -163,7 +166,7 @@ int32_t CollectionGoal::MatchingOnBoard() const {
     for (const auto& content : owner->GetAll<SlotContent>()) {
         if (!content->IsAlive()) continue;
         if (!content->currentSlot()) continue;
-        if (dynamic_cast<const IDestroyable*>(content.get()) && content->destroying()) continue;
+        if (content->kinds().destroyable && content->destroying()) continue;
         if (ContentFilter(*content)) ++found;
     }
     return found;
@@ -180,6 +183,7 @@ void CollectionGoal::OnStartDestroying(SlotContent& content, HitContext*) {
         InvokeRemainingCountChanged(key, GetCounterValue());
     } else if (collected < count) {
         ++collected;
+        BoardChanged();
     }
     if (collectingEffect.empty()) {
         InvokeRemainingCountChanged(key, count - collected);
@@ -274,18 +278,21 @@ bool CollectionGoal::Fly(SlotContent& content, platform::Vector2 destination, Sp
 void CollectionGoal::IncreaseDynamicObjectCount(const std::string& contentId) {
     if (!ContentFilter(contentId)) return;
     ++hasDynamicObject;
+    BoardChanged();
     InvokeDynamicObjectCountChanged(MissionTypeCache(), hasDynamicObject);
 }
 
 void CollectionGoal::DecreaseDynamicObjectCount(const std::string& contentId) {
     if (!ContentFilter(contentId)) return;
     --hasDynamicObject;
+    BoardChanged();
     InvokeDynamicObjectCountChanged(MissionTypeCache(), hasDynamicObject);
 }
 
 void CollectionGoal::OnDynamicObjectAdded(SlotContent& content) {
     if (!ContentFilter(content)) return;
     ++count;
+    BoardChanged();
     InvokeCollectCountChanged(MissionTypeCache(), count - collected);
 }
 

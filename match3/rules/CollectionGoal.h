@@ -81,7 +81,10 @@ public:
     std::string GetMainType() override;
     std::optional<platform::Sprite> GetSprite() override { return GetIcon(); }
     // The developer panel's forced win: reached without sound or rating update.
-    void SetMissionForceComplete() override { isComplete = true; }
+    void SetMissionForceComplete() override {
+        isComplete = true;
+        BoardChanged();
+    }
     int32_t RateContent(SlotContent& content) override;
 
     // For obstacles that collect themselves: the callback runs when their items land.

@@ -34,6 +34,7 @@ void CollectionGoal::Register(platform::Instantiator& instantiator) {
 
 void CollectorItemGoal::Deliver(CollectionGoal& goal, SlotContent& content) {
     if (goal.collected < goal.count) ++goal.collected;
+    goal.BoardChanged();
     if (goal.collectingEffect.empty()) {
         if (const auto collector = collectorItem.lock()) collector->OnCollect(goal.count - goal.collected);
         return;

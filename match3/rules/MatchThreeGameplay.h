@@ -12,6 +12,7 @@
 //
 // Move finding and hints join later. Until then the mode never runs out of moves and shows no
 // hint.
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/Combination.h"
+#include "match3/rules/ReadyGrid.h"
 #include "match3/rules/ReadyState.h"
 #include "match3/rules/Solution.h"
 #include "platform/base/Event.h"
@@ -71,7 +73,7 @@ class TouchToSwap;
 class MatchThreeGameplay : public LevelGameplay {
 public:
     // Slot coordinate to (its current content, whether that content is ready).
-    using ReadyDictionary = platform::InsertionMap<int2, std::pair<std::shared_ptr<SlotContent>, bool>>;
+    using ReadyDictionary = ReadyGrid;
 
     MatchThreeGameplay();
     ~MatchThreeGameplay() override;
@@ -170,6 +172,8 @@ public:
                      const ReadyDictionary& isReadyDict, const IColored& colored);
     // The analysis of every slot, in the board's slot order, through one readiness map.
     std::vector<std::shared_ptr<Solution>> FindSolutions();
+    // Whether every live current content of the board is in the dictionary and ready.
+    bool AllPiecesReady(const ReadyDictionary& map) const;
     // The first row of the combination table the solution satisfies.
     std::optional<Combination> GetCombo(const Solution& solution) const;
     bool CheckCombo(const Combination& combination, const Solution& solution) const;
@@ -179,7 +183,9 @@ public:
 
     // Scratch of the analysis, cleared by each one: the matching pieces of each straight side,
     // nearest first, and the pieces of completed squares in the order they were found.
-    std::map<Side, std::vector<std::shared_ptr<SlotContent>>> _sides;
+    // The matching pieces in a row from the analysed one, per straight side in Sides::straight
+    // order.
+    std::array<std::vector<std::shared_ptr<SlotContent>>, Sides::straight.size()> _sides;
     std::vector<std::shared_ptr<SlotContent>> _square;
 
     // Matching
@@ -288,6 +294,9 @@ private:
     bool _canAcceptInput = false;
     ReadyDictionary _isReadyDict;
     int64_t _frameNumberForIsReadyDict = INT32_MIN;
+    // The board version of the last search that found no match on a board whose every piece
+    // was ready; 0 for none. Until the board changes, the search would find none again.
+    uint64_t _noMatchVersion = 0;
     platform::Connection touchBegan, touchMoved, touchEnded;
     platform::Connection nearHits;
 };

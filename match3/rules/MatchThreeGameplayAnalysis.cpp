@@ -33,6 +33,15 @@ Side NextAnticlockwise(Side side) {
         default: return Side::Right;
     }
 }
+// The place of a straight side's arm in the analysis' arms, in Sides::straight order.
+size_t ArmOf(Side side) {
+    switch (side) {
+        case Side::Right: return 0;
+        case Side::Top: return 1;
+        case Side::Left: return 2;
+        default: return 3;
+    }
+}
 int2 DiagonalStep(Side side) {
     switch (side) {
         case Side::Right: return int2(1, 1);
@@ -47,7 +56,7 @@ std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionar
                                         const IColored& colored) {
     const auto* entry = isReadyDict.tryGet(coordinate);
     if (entry == nullptr || !entry->second || !entry->first) return nullptr;
-    const auto* color = dynamic_cast<const IColored*>(entry->first.get());
+    const auto* color = entry->first->kinds().colored;
     if (color == nullptr || !ItemColorInfoExtensions::IsMatchWith(color->colorInfo(), colored.colorInfo()))
         return nullptr;
     return entry->first;
@@ -88,15 +97,14 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
         analysed = slot->GetCurrentContent();
         ready = analysed && IsReady(*analysed);
     }
-    const auto* colored = dynamic_cast<const IColored*>(analysed.get());
+    const auto* colored = analysed ? analysed->kinds().colored : nullptr;
     if (!analysed || !ready || colored == nullptr) return nullptr;
 
-    _sides.clear();
+    for (auto& arm : _sides) arm.clear();
     _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
 
     for (const Side side : Sides::straight) {
-        _sides[side];
         for (int32_t distance = 1; CheckSide(at, side, distance, map, *colored); ++distance) {
         }
     }
@@ -106,10 +114,10 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
         _square.clear();
     }
 
-    const auto& right = _sides[Side::Right];
-    const auto& left = _sides[Side::Left];
-    const auto& top = _sides[Side::Top];
-    const auto& bottom = _sides[Side::Bottom];
+    const auto& right = _sides[ArmOf(Side::Right)];
+    const auto& left = _sides[ArmOf(Side::Left)];
+    const auto& top = _sides[ArmOf(Side::Top)];
+    const auto& bottom = _sides[ArmOf(Side::Bottom)];
     const bool horizontal = right.size() + left.size() >= 2;
     const bool vertical = top.size() + bottom.size() >= 2;
     auto type = static_cast<SolutionType>(0);
@@ -158,14 +166,14 @@ bool MatchThreeGameplay::CheckSide(int2 coordinate, Side side, int32_t distance,
                                    const IColored& colored) {
     const auto found = MatchingAt(isReadyDict, coordinate + Sides::ToInt2(side) * distance, colored);
     if (!found) return false;
-    _sides[side].push_back(found);
+    _sides[ArmOf(side)].push_back(found);
     return true;
 }
 
 void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
                                      const ReadyDictionary& isReadyDict, const IColored& colored) {
-    const auto& first = _sides[side];
-    const auto& second = _sides[NextAnticlockwise(side)];
+    const auto& first = _sides[ArmOf(side)];
+    const auto& second = _sides[ArmOf(NextAnticlockwise(side))];
     if (first.empty() || second.empty()) return;
     const auto diagonal = MatchingAt(isReadyDict, coordinate + DiagonalStep(side), colored);
     if (!diagonal) return;
@@ -178,10 +186,28 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
 std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     std::vector<std::shared_ptr<Solution>> found;
     if (!slots) return found;
+    const auto owner = context();
+    const uint64_t version = owner ? owner->version()->value() : 0;
+    if (version != 0 && version == _noMatchVersion) return found;
     const ReadyDictionary& map = GetIsReadyDictionaryFast();
     for (const auto& [coordinate, slot] : slots->all)
         if (auto solution = MatchAnalysis(slot, &map)) found.push_back(std::move(solution));
+    // Only a board of ready pieces is remembered: a piece that is not ready yet (still moving,
+    // just landed) may become ready with no change to the board.
+    if (found.empty() && AllPiecesReady(map)) _noMatchVersion = version;
     return found;
+}
+
+bool MatchThreeGameplay::AllPiecesReady(const ReadyDictionary& map) const {
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot) continue;
+        const auto current = slot->GetCurrentContent();
+        if (!Alive(current)) continue;
+        // A cell left out of the dictionary is read on its own, with its readiness of the moment.
+        const auto* entry = map.tryGet(coordinate);
+        if (entry == nullptr || !entry->second) return false;
+    }
+    return true;
 }
 
 bool MatchThreeGameplay::IsThereAnySolutions() {

@@ -87,10 +87,10 @@ void GatherTowards(const Solution& match, platform::Vector2 target, float t) {
 
 // A chip being swapped, or falling on its own, holds the match back.
 bool IsMoving(const SlotContent& content) {
-    const auto* chip = dynamic_cast<const Chip*>(&content);
+    const auto* chip = content.kinds().chip;
     if (!chip) return false;
     if (chip->isSwapping) return true;
-    auto* motion = dynamic_cast<IChipMotion*>(const_cast<Chip*>(chip));
+    auto* motion = content.kinds().motion;
     return motion && !motion->IsStable() && !chip->isMovementSuspended;
 }
 
@@ -154,7 +154,8 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
         std::set<int2> free;
         if (self->slots)
             for (const auto& [coordinate, slot] : self->slots->all)
-                if (slot && dynamic_cast<const IColored*>(slot->GetCurrentContent().get()) != nullptr)
+                if (const auto current = slot ? slot->GetCurrentContent() : nullptr;
+                    current && current->kinds().colored)
                     free.insert(coordinate);
 
         std::vector<std::shared_ptr<Solution>> kept;
@@ -173,7 +174,7 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
                     for (const Side side : Sides::all) {
                         const auto near = (*cell)[side];
                         const auto other = near ? near->GetCurrentContent() : nullptr;
-                        const auto* colored = dynamic_cast<const IColored*>(other.get());
+                        const auto* colored = other ? other->kinds().colored : nullptr;
                         if (!colored || solution->Contains(other.get()) ||
                             !ItemColorInfoExtensions::IsMatchWith(colored->colorInfo(), solution->colorInfo))
                             continue;

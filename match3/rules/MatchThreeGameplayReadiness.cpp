@@ -1,11 +1,13 @@
 // The mode's answers to which pieces have come to rest and may match now.
+#include <algorithm>
+
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/IChipFixTime.h"
 #include "match3/model/ports/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/rules/ChipFixTime.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/loop/FrameLoop.h"
@@ -22,17 +24,18 @@ constexpr float LandingSettleTime = 0.05f;
 ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
     if (!content.IsAlive()) return ReadyState::Break;
     const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
-    if (!motionIgnored && dynamic_cast<const Chip*>(&content) != nullptr) {
-        if (auto* motion = dynamic_cast<IChipMotion*>(&content)) {
+    const auto& kinds = content.kinds();
+    if (!motionIgnored && kinds.chip != nullptr) {
+        if (auto* motion = kinds.motion) {
             if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
-        if (const auto* fixed = dynamic_cast<const IChipFixTime*>(&content)) {
+        if (const auto* fixed = kinds.fixTime) {
             const float now = time() ? time()->AbsoluteTime : 0.0f;
             if (fixed->lastFixTime() > 0.0f && now - fixed->lastFixTime() < LandingSettleTime)
                 return ReadyState::NotReady;
         }
     }
-    if (dynamic_cast<const IDestroyable*>(&content) != nullptr && content.destroying()) return ReadyState::Break;
+    if (kinds.destroyable != nullptr && content.destroying()) return ReadyState::Break;
     return ReadyState::Ready;
 }
 
@@ -42,11 +45,18 @@ bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
 
 MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
     isReadyDict.clear();
-    if (!slots) return isReadyDict;
+    if (!slots || slots->all.empty()) return isReadyDict;
+    int2 min = slots->all.begin()->first, max = min;
+    for (const auto& [coordinate, slot] : slots->all) {
+        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
+        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
+    }
+    isReadyDict.Reset(min, max);
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !slot->CanThrowable) continue;
         const auto current = slot->GetCurrentContent();
         if (!Alive(current)) continue;
+        // The grid's bounds hold every cell of the board.
         isReadyDict.add(coordinate, {current, GetReadyState(*current) == ReadyState::Ready});
     }
     return isReadyDict;

@@ -50,6 +50,7 @@ void RealisticChipPhysic::OnAddToSpace(Space& space) {
 void RealisticChipPhysic::SetIncomingSlotForAllSlots() {
     const auto owner = context();
     gravitation = owner ? owner->GetArgument<Gravitation>() : nullptr;
+    BoardChanged();
     if (!slots) return;
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
@@ -74,6 +75,7 @@ void RealisticChipPhysic::SetIncomingSlotForAllSlots() {
 
 void RealisticChipPhysic::UpdateFlows() {
     slotFlows.clear();
+    BoardChanged();
     if (!slots) return;
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;

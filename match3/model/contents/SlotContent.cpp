@@ -11,7 +11,11 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ColorSettings.h"
+#include "match3/model/ports/IChipFixTime.h"
+#include "match3/model/ports/IChipImpulse.h"
+#include "match3/model/ports/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/runtime/anim/Repaint.h"
@@ -30,6 +34,15 @@ void SlotContent::Construct(std::shared_ptr<EffectCreator> creator,
                             std::shared_ptr<GameplayHapticController> hapticController) {
     effectCreator = std::move(creator);
     gameplayHapticController = std::move(hapticController);
+}
+
+void SlotContent::FindKinds() const {
+    auto* self = const_cast<SlotContent*>(this);
+    kinds_ =
+        Kinds{dynamic_cast<match3::Chip*>(self), dynamic_cast<IChipMotion*>(self), dynamic_cast<IChipFixTime*>(self),
+              dynamic_cast<IChipImpulse*>(self), dynamic_cast<IColored*>(self),    dynamic_cast<IDestroyable*>(self),
+              dynamic_cast<ILayered*>(self)};
+    kindsKnown = true;
 }
 
 int32_t SlotContent::GetRating(bool inMission) const {
@@ -61,11 +74,13 @@ void SlotContent::SetLocalPosition(platform::Vector2 value) {
 void SlotContent::TurnOnTempSwap(SlotModule& module) {
     _isTempSwapOn = true;
     _tempModule = &module;
+    BoardChanged();
 }
 
 void SlotContent::TurnOffTempSwap() {
     _isTempSwapOn = false;
     _tempModule = nullptr;
+    BoardChanged();
 }
 
 void SlotContent::BreakParent(bool fromHintCalculation) {
@@ -107,15 +122,17 @@ void SlotContent::OnNearHit(const std::shared_ptr<HitContext>& hit) {
 }
 
 int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& hit) {
-    auto* destroyable = dynamic_cast<IDestroyable*>(this);
+    auto* destroyable = kinds().destroyable;
     if (!hit || isKilled() || destroyable == nullptr || destroying() || destroyed) return 0;
+    // A hit may change what the board's checks see before anything leaves a cell.
+    BoardChanged();
     if (solutionID != 0 && solutionID == hit->solutionID && hit->reason != HitReason::Matching) return 0;
     if (!CanBeHit(*hit)) return 0;
 
     hitContext = hit;
     if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
 
-    if (auto* layered = dynamic_cast<ILayered*>(this)) {
+    if (auto* layered = kinds().layered) {
         layered->SetLayer(layered->layer() - 1);
         if (layered->layer() > 0) {
             LayerTriggerFinder::Trigger(layered->LayerTriggers(), body() ? &body()->gameObject() : nullptr,
@@ -149,6 +166,7 @@ platform::Routine SlotContent::Destruction(std::shared_ptr<SlotContent> self, bo
     if (destroyable == nullptr || self->destroying() || self->destroyed) co_return;
     self->destroying_ = true;
     self->destroyed = true;
+    self->BoardChanged();
     const LevelGameplay::DestroyingHold hold(self->gameplay.lock());
     self->OnStartDestroyingBeforeDelay();
 
@@ -198,6 +216,7 @@ EffectCreator::Callbacks SlotContent::GetDestroyingEffectCallbacks() const {
 
 void SlotContent::HideAndKill() {
     destroyed = true;
+    BoardChanged();
     BreakParent(false);
     LevelContent::HideAndKill();
 }

@@ -31,8 +31,12 @@ namespace dataholders {
 class SlotContentData;
 }
 
+class Chip;
 class Effect;
 class HitContext;
+class IChipFixTime;
+class IChipImpulse;
+class IChipMotion;
 class ItemColorPalette;
 class Slot;
 class SlotContentSoundContainer;
@@ -84,6 +88,23 @@ public:
     std::string BreakGameHapticSo;
     std::string DestroyGameHapticSo;
 
+    // What the content is, for the code that asks every frame in place of a type search: a
+    // content's class never changes once it is made, so the casts run once, on the first ask,
+    // and their answers are kept. Null where the content is not of that kind.
+    struct Kinds {
+        match3::Chip* chip = nullptr;
+        IChipMotion* motion = nullptr;
+        IChipFixTime* fixTime = nullptr;
+        IChipImpulse* impulse = nullptr;
+        IColored* colored = nullptr;
+        IDestroyable* destroyable = nullptr;
+        ILayered* layered = nullptr;
+    };
+    const Kinds& kinds() const {
+        if (!kindsKnown) FindKinds();
+        return kinds_;
+    }
+
     // Capabilities.
     virtual bool CanPlayOnClickSound() const { return true; }
     virtual Side gravityFlags() const { return _gravityFlags; }
@@ -106,7 +127,10 @@ public:
     virtual bool CanBeHit(const HitContext& hit) const;
     virtual void OnNearHit(const std::shared_ptr<HitContext>& hit);
     virtual bool destroying() const { return destroying_; }
-    virtual void MarkAsDestroyed() { destroyed = true; }
+    virtual void MarkAsDestroyed() {
+        destroyed = true;
+        BoardChanged();
+    }
     virtual void TryPlayDestroySound(bool fromPowerUpMerge);
     virtual platform::Routine TryPlayDestroyAnimAndParticle(bool fromMergeForPowerUp, IDestroyable& destroyable);
     virtual void OnStartDestroying() {}
@@ -117,7 +141,10 @@ public:
     virtual void OnRepaint(const ItemColorPalette& palette) {}
     // Read by the cell and the colour code only for a content that is IColored.
     virtual ItemColorInfo colorInfo() const { return colorInfo_; }
-    virtual void SetColorInfo(ItemColorInfo value) { colorInfo_ = value; }
+    virtual void SetColorInfo(ItemColorInfo value) {
+        colorInfo_ = value;
+        BoardChanged();
+    }
     virtual void OnSelect();
     virtual void OnUnselect();
 
@@ -125,7 +152,10 @@ public:
     SlotModule* slotModule() const;
     // The cell the content stands in now: its module's slot, none while it is in no cell.
     std::shared_ptr<Slot> currentSlot() const;
-    void SetSlotModule(SlotModule* module) { _slotModule = module; }
+    void SetSlotModule(SlotModule* module) {
+        _slotModule = module;
+        BoardChanged();
+    }
     platform::Vector2 localPosition() const;
     void SetLocalPosition(platform::Vector2 value);
 
@@ -180,6 +210,10 @@ private:
     static platform::Routine Destruction(std::shared_ptr<SlotContent> self, bool invokeCollectEvent,
                                          bool fromMergeForPowerUp);
 
+    void FindKinds() const;
+
+    mutable Kinds kinds_;
+    mutable bool kindsKnown = false;
     int32_t defaultRating = 0;
     std::string destroyingEffect_;
     SlotModule* _slotModule = nullptr;

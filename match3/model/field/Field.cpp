@@ -551,8 +551,9 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
         const auto current = slot->GetCurrentContent();
-        auto* chip = dynamic_cast<Chip*>(current.get());
-        auto* pushed = dynamic_cast<IChipImpulse*>(current.get());
+        if (!current) continue;
+        auto* chip = current->kinds().chip;
+        auto* pushed = current->kinds().impulse;
         if (!chip || !pushed) continue;
         const platform::Vector2 offset = chip->position() - center;
         const float distance = offset.magnitude();

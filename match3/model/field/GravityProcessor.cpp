@@ -32,7 +32,7 @@ using State = LevelGameplay::State;
 using Chips = std::vector<std::shared_ptr<Chip>>;
 
 // A chip without a fall of its own never moves.
-IChipMotion* Motion(const Chip& chip) { return dynamic_cast<IChipMotion*>(const_cast<Chip*>(&chip)); }
+IChipMotion* Motion(const Chip& chip) { return chip.kinds().motion; }
 bool Stable(const Chip& chip) {
     auto* motion = Motion(chip);
     return !motion || motion->IsStable();
@@ -207,8 +207,12 @@ bool GravityProcessor::IsStable() {
     if (generator && generator->Generate()) return false;
     const auto owner = context();
     if (!owner) return true;
+    // A board found still stays still until something on it changes.
+    const uint64_t version = owner->version()->value();
+    if (version == stableVersion) return true;
     for (const auto& chip : owner->GetAll<Chip>())
         if (chip->IsAlive() && !Stable(*chip)) return false;
+    stableVersion = version;
     return true;
 }
 

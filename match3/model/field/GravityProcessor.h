@@ -51,6 +51,8 @@ private:
     static platform::Routine SlotBakeLogic(std::shared_ptr<GravityProcessor> self);
 
     platform::Connection onSlotContentDestroyed;
+    // The board version of the last scan that found every chip still; 0 for none.
+    uint64_t stableVersion = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

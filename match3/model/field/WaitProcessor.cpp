@@ -162,7 +162,7 @@ bool WaitProcessor::ShouldShuffle() const {
         if (!dynamic_cast<const IShuffled*>(chip.get())) continue;
         found = true;
         if (chip->destroying()) return false;
-        if (auto* motion = dynamic_cast<IChipMotion*>(chip.get()))
+        if (auto* motion = chip->kinds().motion)
             if (!motion->IsStable() || !motion->IsStableByVelocity()) return false;
     }
     return found && !HasAnyFlag(gameplay->state(), State::ChipMixFlying | State::DynamiteBoxExplosion);

@@ -274,9 +274,16 @@ bool LevelGameplay::AllowToMoveByLimiter() const {
 bool LevelGameplay::AreGoalsComplete() {
     if (HasFlag(state_, State::GoalsComplete)) return true;
     const auto owner = context();
+    // Goals found unmet stay unmet until the board, a goal's counters or the state change.
+    const uint64_t version = owner ? owner->version()->value() : 0;
+    if (version != 0 && version == goalsUnmetVersion && state_ == goalsUnmetState) return false;
     const auto goals = owner ? owner->GetAll<ILevelGoal>() : std::vector<std::shared_ptr<ILevelGoal>>{};
-    for (const auto& goal : goals)
-        if (!goal->IsComplete()) return false;
+    for (const auto& goal : goals) {
+        if (goal->IsComplete()) continue;
+        goalsUnmetVersion = version;
+        goalsUnmetState = state_;
+        return false;
+    }
     // A board without goals is over once the player may not move any more.
     if (goals.empty() && AllowToMoveByLimiter()) return false;
     SetState(State::GoalsComplete, true);

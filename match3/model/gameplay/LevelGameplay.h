@@ -223,6 +223,9 @@ private:
     void PrepareTask(Task& task);
 
     State state_ = State::Default;
+    // The board version and state of the last answer that a goal was unmet; 0 for none.
+    uint64_t goalsUnmetVersion = 0;
+    State goalsUnmetState = State::Default;
     int32_t destroyingContents_ = 0;
 };
 

@@ -14,6 +14,8 @@ public:
 
 class ILevelGoal : public virtual IFailReason {
 public:
+    // An unmet answer is asked again only once the board version or the gameplay's state has
+    // moved: a goal whose answer changes otherwise (its own counters) calls BoardChanged().
     virtual bool IsComplete() = 0;
     virtual bool IsFailed() = 0;
 };

@@ -48,7 +48,10 @@ std::shared_ptr<Slot> Slot::operator[](Side side) const {
     return near ? near->lock() : nullptr;
 }
 
-void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) { nearSlot.insert_or_assign(side, slot); }
+void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
+    nearSlot.insert_or_assign(side, slot);
+    BoardChanged();
+}
 
 const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
     static const std::vector<std::type_index> order = [] {
@@ -86,8 +89,8 @@ std::type_index Slot::BaseTypeOf(const std::function<bool(const SlotContent&)>& 
 }
 
 void Slot::InitializeContentMap() {
-    content.clear();
-    for (const auto& type : baseContentTypeOrder()) content.insert_or_assign(type, {});
+    content.Reset(baseContentTypeOrder());
+    BoardChanged();
 }
 
 Slot::ContentList& Slot::GetContentList(const SlotContent& item) { return content[item.GetContentBaseType()]; }
@@ -113,11 +116,13 @@ std::vector<std::shared_ptr<Slot>> Slot::GetNearStraightSlots() const {
 void Slot::TurnOnTempSwap(const std::shared_ptr<SlotContent>& swapped) {
     _isTempSwapOn = true;
     _tempContent = swapped;
+    BoardChanged();
 }
 
 void Slot::TurnOffTempSwap() {
     _isTempSwapOn = false;
     _tempContent.reset();
+    BoardChanged();
 }
 
 std::shared_ptr<SlotContent> Slot::GetCurrentContent() const {
@@ -145,7 +150,7 @@ std::shared_ptr<SlotContent> Slot::GetNextAliveContent() const {
 ItemColorInfo Slot::GetCurrentColor() const {
     for (const auto& [type, list] : content)
         for (const auto& item : list)
-            if (auto* colored = dynamic_cast<const IColored*>(item.get())) return colored->colorInfo();
+            if (const auto* colored = item->kinds().colored) return colored->colorInfo();
     return ItemColorInfo::None();
 }
 
@@ -178,13 +183,16 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
         for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
     }
     GetContentList(*added).push_back(added);
+    BoardChanged();
     if (SlotModule* module = added->slotModule()) module->SetCenterSlot(self());
     added->OnChangeSlot();
     onAddContent.raise(added, fromHintCalculation);
 }
 
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& linked) {
-    if (linked) GetContentList(*linked).push_back(linked);
+    if (!linked) return;
+    GetContentList(*linked).push_back(linked);
+    BoardChanged();
 }
 
 void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromHintCalculation) {
@@ -197,6 +205,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromH
     if (SlotModule* module = removed->slotModule()) module->Remove(this);
     auto found = std::find(list.begin(), list.end(), removed);
     if (found != list.end()) list.erase(found);
+    BoardChanged();
     onRemoveContent.raise(removed, fromHintCalculation);
 }
 
@@ -222,6 +231,7 @@ std::vector<std::shared_ptr<Slot>> Slot::GetFallingSlots() const {
 }
 
 void Slot::CalculateFallingSlot() {
+    BoardChanged();
     auto grid = slots.lock();
     auto live = context();
     auto level = live ? live->GetArgument<Level>() : nullptr;

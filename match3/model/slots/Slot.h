@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/slots/BlockingType.h"
+#include "match3/model/slots/SlotContentTable.h"
 #include "match3/runtime/touch/ICastable.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
@@ -38,10 +40,23 @@ class SlotModule;
 class Slots;
 class TempSlotModule;
 
+class Chip;
+
+// The content as a C: a chip is read from the kinds the content keeps, other types are searched.
+template <class C, class Content>
+std::shared_ptr<C> ContentAs(const std::shared_ptr<Content>& item) {
+    if constexpr (std::is_same_v<C, Chip>) {
+        C* chip = item ? item->kinds().chip : nullptr;
+        return chip ? std::shared_ptr<C>(item, chip) : nullptr;
+    } else {
+        return std::dynamic_pointer_cast<C>(item);
+    }
+}
+
 class Slot : public LevelContent, public ICastable {
 public:
-    using ContentList = std::vector<std::shared_ptr<SlotContent>>;
-    using ContentMap = platform::InsertionMap<std::type_index, ContentList>;
+    using ContentList = SlotContentTable::ContentList;
+    using ContentMap = SlotContentTable;
     using SlotMap = platform::InsertionMap<Side, std::weak_ptr<Slot>>;
 
     static constexpr float Offset = 0.7f;
@@ -93,31 +108,33 @@ public:
     // The contents filed under C itself that are a C; none without a list for C.
     template <class C>
     std::optional<std::vector<std::shared_ptr<C>>> GetAllContent() const {
-        const ContentList* list = content.tryGet(typeid(C));
+        const ContentList* list = ListOf<C>();
         if (list == nullptr) return std::nullopt;
         std::vector<std::shared_ptr<C>> found;
         for (const auto& item : *list)
-            if (auto typed = std::dynamic_pointer_cast<C>(item)) found.push_back(std::move(typed));
+            if (auto typed = ContentAs<C>(item)) found.push_back(std::move(typed));
         return found;
     }
     // The first content of the list C files under, when it is a C.
     template <class C>
     std::shared_ptr<C> GetContent() const {
-        const ContentList* list = content.tryGet(GetBaseType<C>());
+        static SlotContentTable::Place known;
+        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>(), known));
         if (list == nullptr || list->empty()) return nullptr;
-        return std::dynamic_pointer_cast<C>(list->front());
+        return ContentAs<C>(list->front());
     }
     template <class C>
     bool HasBaseContent() const {
-        const ContentList* list = content.tryGet(typeid(C));
+        const ContentList* list = ListOf<C>();
         return list != nullptr && !list->empty();
     }
     template <class C>
     bool HasContent() const {
-        const ContentList* list = content.tryGet(GetBaseType<C>());
+        static SlotContentTable::Place known;
+        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>(), known));
         if (list == nullptr) return false;
         for (const auto& item : *list)
-            if (std::dynamic_pointer_cast<C>(item)) return true;
+            if (ContentAs<C>(item)) return true;
         return false;
     }
 
@@ -163,6 +180,13 @@ private:
         return cached;
     }
     static std::type_index BaseTypeOf(const std::function<bool(const SlotContent&)>& isC);
+    // The list filed under exactly C, or none.
+    template <class C>
+    const ContentList* ListOf() const {
+        // Shared by all cells: they file in the same order.
+        static SlotContentTable::Place known;
+        return content.TryGet(content.Find(typeid(C), known));
+    }
 
     ContentList& GetContentList(const SlotContent& content);
     void InitializeContentMap();

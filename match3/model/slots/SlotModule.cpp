@@ -44,11 +44,19 @@ bool SingleSlotModule::Has(const match3::Slot* other) const {
     return held && held.get() == other;
 }
 
-void SingleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& centre) { slot = centre; }
+void SlotModule::OwnerMoved() const {
+    if (auto* owner = gameEntity()) owner->BoardChanged();
+}
+
+void SingleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& centre) {
+    slot = centre;
+    OwnerMoved();
+}
 
 void SingleSlotModule::Remove(const match3::Slot* removed) {
     auto held = slot.lock();
     if (held && held.get() == removed) slot.reset();
+    OwnerMoved();
 }
 
 int2 MultipleSlotModule::Center() const {
@@ -77,6 +85,7 @@ std::shared_ptr<Slot> MultipleSlotModule::Slot() const {
 void MultipleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& centre) {
     slots.clear();
     slots.push_back(centre);
+    OwnerMoved();
     auto* owner = dynamic_cast<SlotContent*>(gameEntity());
     auto* big = dynamic_cast<IBigSlotContent*>(gameEntity());
     if (owner == nullptr || big == nullptr || !centre) return;
@@ -101,6 +110,7 @@ void MultipleSlotModule::Remove(const match3::Slot* removed) {
         auto slot = weak.lock();
         return !slot || slot.get() == removed;
     });
+    OwnerMoved();
 }
 
 int2 TempSlotModule::Center() const {

@@ -66,6 +66,8 @@ public:
 protected:
     // A single module answers the first content of its one cell only, and only a live one.
     virtual bool FirstContentOnly() const { return false; }
+    // The owner stands in other cells now: the board's checks must look again.
+    void OwnerMoved() const;
 
 private:
     template <class C>

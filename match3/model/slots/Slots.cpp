@@ -105,6 +105,7 @@ void Slots::RefreshLock() {
         }
     }
     currentLockCount = count;
+    for (auto& [coordinate, slot] : all) slot->BoardChanged();
 }
 
 void Slots::Select(const std::shared_ptr<Slot>& slot) {

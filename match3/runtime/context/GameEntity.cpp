@@ -24,6 +24,11 @@ void GameEntity::SetEnabled(bool value) {
         OnDisable();
 }
 
+void GameEntity::SetContext(const std::shared_ptr<LiveContext>& value) {
+    context_ = value;
+    boardVersion_ = value ? value->version() : nullptr;
+}
+
 void GameEntity::Kill() {
     if (isKilled_) return;
     // The context may hold the last reference: removing the entity from it would free the
@@ -37,6 +42,7 @@ void GameEntity::Kill() {
     onKill.raise();
     OnKill();
     isKilled_ = true;
+    BoardChanged();
 }
 
 bool GameEntity::EqualContent(const ILiveContexted* other) const { return other == this && IsAlive(); }

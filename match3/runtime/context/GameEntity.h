@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random/QRandom.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/ILiveContexted.h"
 #include "match3/runtime/context/Module.h"
 #include "platform/base/Event.h"
@@ -50,7 +51,12 @@ public:
     bool isKilled() const { return isKilled_; }
 
     std::shared_ptr<LiveContext> context() const override { return context_.lock(); }
-    void SetContext(const std::shared_ptr<LiveContext>& value) override { context_ = value; }
+    void SetContext(const std::shared_ptr<LiveContext>& value) override;
+    // Moves the version of the context the entity lives in: every change that a whole-board
+    // check reads calls it (see BoardVersion).
+    void BoardChanged() const {
+        if (boardVersion_) boardVersion_->Bump();
+    }
     void Kill() override;
     bool EqualContent(const ILiveContexted* other) const override;
     StorageElementFlags storageElementFlags() const override { return storageElementFlags_; }
@@ -96,6 +102,7 @@ private:
     std::vector<std::unique_ptr<Module>> modules;
     bool enabled_ = false;
     std::weak_ptr<LiveContext> context_;
+    std::shared_ptr<BoardVersion> boardVersion_;
     bool isKilled_ = false;
 };
 

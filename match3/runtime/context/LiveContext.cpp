@@ -49,6 +49,8 @@ bool LiveContext::Add(const Item& item, bool initialize) {
     if (initialize) item->Initialize();
     // Initialize may have added the item itself.
     if (!all.tryAdd(item.get(), item)) return false;
+    IndexAdded(item, all.find(item.get()).slot());
+    version_->Bump();
     onAdd.raise(item);
     return true;
 }
@@ -58,7 +60,9 @@ void LiveContext::Remove(const ILiveContexted* item) {
     if (!found) return;
     // Kept alive until the listeners have seen it.
     const Item removed = std::move(*found);
+    IndexRemoved(all.find(item).slot());
     all.erase(item);
+    version_->Bump();
     onRemove.raise(removed);
 }
 
@@ -83,6 +87,38 @@ void LiveContext::removeArgument(const void* identity) {
     for (const auto& [type, entry] : arguments)
         if (entry.identity != identity) kept.add(type, entry);
     arguments = std::move(kept);
+}
+
+size_t LiveContext::NextSearchType() {
+    static size_t count = 0;
+    return count++;
+}
+
+void LiveContext::BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(const Item&)) const {
+    index.cast = cast;
+    index.entries.clear();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), std::move(typed)});
+}
+
+void LiveContext::IndexAdded(const Item& item, size_t place) {
+    for (auto& index : indexes) {
+        if (!index.cast) continue;
+        auto typed = index.cast(item);
+        if (!typed) continue;
+        // A place freed by a removal sits among the older items.
+        const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
+                                         [](const TypedEntry& entry, size_t value) { return entry.place < value; });
+        index.entries.insert(at, TypedEntry{place, item.get(), std::move(typed)});
+    }
+}
+
+void LiveContext::IndexRemoved(size_t place) {
+    for (auto& index : indexes) {
+        const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
+                                         [](const TypedEntry& entry, size_t value) { return entry.place < value; });
+        if (at != index.entries.end() && at->place == place) index.entries.erase(at);
+    }
 }
 
 std::vector<std::shared_ptr<void>> LiveContext::GetAllArguments() const {

@@ -11,8 +11,10 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/ILiveContexted.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
@@ -90,16 +92,27 @@ public:
     template <class T>
     std::vector<std::shared_ptr<T>> GetAll(const std::function<bool(const T&)>& condition = nullptr,
                                            const ILiveContexted* original = nullptr) const {
+        const auto& entries = IndexOf<T>().entries;
         std::vector<std::shared_ptr<T>> found;
-        for (const auto& item : Snapshot())
-            if (auto typed = Match<T>(item, condition, original)) found.push_back(std::move(typed));
+        found.reserve(entries.size());
+        if (!original) {
+            for (const auto& entry : entries) found.push_back(std::static_pointer_cast<T>(entry.typed));
+        } else {
+            for (const auto& entry : entries)
+                if (original->EqualContent(entry.item)) found.push_back(std::static_pointer_cast<T>(entry.typed));
+        }
+        // The condition may change the set: it sees the list as it stood.
+        if (condition) std::erase_if(found, [&condition](const std::shared_ptr<T>& item) { return !condition(*item); });
         return found;
     }
     template <class T>
     std::shared_ptr<T> Get(const std::function<bool(const T&)>& condition = nullptr,
                            const ILiveContexted* original = nullptr) const {
-        for (const auto& item : Snapshot())
-            if (auto typed = Match<T>(item, condition, original)) return typed;
+        const auto& entries = IndexOf<T>().entries;
+        if (entries.empty()) return nullptr;
+        if (!condition && !original) return std::static_pointer_cast<T>(entries.front().typed);
+        for (const auto& item : GetAll<T>(nullptr, original))
+            if (!condition || condition(*item)) return item;
         return nullptr;
     }
     template <class T>
@@ -151,6 +164,10 @@ public:
             .release();
     }
 
+    // Moved by every add and removal, and by the items of the set when they change (see
+    // GameEntity::BoardChanged).
+    const std::shared_ptr<BoardVersion>& version() const { return version_; }
+
     // The items in set order.
     std::vector<Item> Snapshot() const;
     size_t Size() const { return all.size(); }
@@ -185,15 +202,41 @@ private:
         else
             return value;
     }
+    // The items of one searched type, in set order. Each search type gets its index on its
+    // first search; from then on Add and Remove keep it, so a search casts nothing.
+    struct TypedEntry {
+        size_t place;                 // the item's place in the set, which orders the index
+        const ILiveContexted* item;   // the item as the set holds it
+        std::shared_ptr<void> typed;  // the item as the searched type
+    };
+    struct TypeIndex {
+        std::shared_ptr<void> (*cast)(const Item&) = nullptr;  // null for an item of another type
+        std::vector<TypedEntry> entries;
+    };
+    // A small number per searched type, so the indexes sit in a vector and not behind a hash of
+    // type names.
+    static size_t NextSearchType();
     template <class T>
-    static std::shared_ptr<T> Match(const Item& item, const std::function<bool(const T&)>& condition,
-                                    const ILiveContexted* original) {
-        if (original && !original->EqualContent(item.get())) return nullptr;
-        auto typed = std::dynamic_pointer_cast<T>(item);
-        if (!typed) return nullptr;
-        if (condition && !condition(*typed)) return nullptr;
-        return typed;
+    static size_t SearchType() {
+        static const size_t number = NextSearchType();
+        return number;
     }
+    template <class T>
+    static std::shared_ptr<void> CastTo(const Item& item) {
+        return std::dynamic_pointer_cast<T>(item);
+    }
+    template <class T>
+    const TypeIndex& IndexOf() const {
+        const size_t number = SearchType<T>();
+        if (number >= indexes.size()) indexes.resize(number + 1);
+        TypeIndex& index = indexes[number];
+        if (!index.cast) BuildIndex(index, &CastTo<T>);
+        return index;
+    }
+    void BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(const Item&)) const;
+    void IndexAdded(const Item& item, size_t place);
+    void IndexRemoved(size_t place);
+
     template <class I>
     platform::Enumerator Wait(std::function<bool(const std::shared_ptr<I>&)> accept) {
         auto wait = std::make_shared<CatchWait>();
@@ -222,6 +265,9 @@ private:
     std::string name;
     platform::InsertionMap<const ILiveContexted*, Item> all;
     platform::InsertionMap<std::type_index, ArgumentEntry> arguments;
+    mutable std::vector<TypeIndex> indexes;
+    std::shared_ptr<BoardVersion> version_ =
+        std::make_shared<BoardVersion>();  // by search type number; an unset cast is unbuilt
 };
 
 }  // namespace ombrix::gameplay::match3

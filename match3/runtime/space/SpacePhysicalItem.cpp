@@ -82,6 +82,7 @@ void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
     std::lock_guard lock(locker);
     if ((value - position_).sqrMagnitude() < 1e-10f) return;
     position_ = value;
+    BoardChanged();
     if (onChangePosition) onChangePosition(*this);
 }
 

@@ -50,6 +50,12 @@ protected:
 class FakeGoal : public m3::LevelContent, public m3::ILevelGoal {
 public:
     bool IsComplete() override { return complete; }
+    // A real goal's answer changes with its counters or the board, which move the board's
+    // version; the test's word moves it here.
+    void SetComplete(bool value) {
+        complete = value;
+        BoardChanged();
+    }
     bool IsFailed() override { return failed; }
     std::string GetFailReason() override { return reason; }
     std::type_index GetContentBaseType() const override { return typeid(FakeGoal); }

@@ -24,7 +24,8 @@ namespace {
 using State = LevelGameplay::State;
 
 // A chip whose fall the test drives: it falls while `falling`, and its simulation runs from a
-// start until the test lands it.
+// start until the test lands it. A real chip's stability changes only with the board, which
+// moves the board's version; the test's word moves it here.
 class FallingChip : public FakeChip, public IChipMotion {
 public:
     void StartSimulation(float) override {
@@ -37,8 +38,12 @@ public:
     bool IsCentered() override { return centered; }
     bool IsSimulating() override { return simulating; }
     void FixTime(bool ready) override { fixedReady = ready; }
+    void SetFalling(bool value) {
+        falling = value;
+        BoardChanged();
+    }
     void Land() {
-        falling = false;
+        SetFalling(false);
         simulating = false;
     }
 
@@ -147,7 +152,7 @@ TEST_F(Gravity, AFallClearsTheFlagAndASettledCycleIsAnnouncedOnce) {
     AddPhysicsAndGenerators();
     Frame();
     ASSERT_TRUE(Has(State::GravityStable));
-    chip->falling = true;
+    chip->SetFalling(true);
     EXPECT_GT(FramesUntil(State::GravityStable, false), 0);
     EXPECT_GE(chip->starts, 1);
     EXPECT_TRUE(chip->simulating);
@@ -162,7 +167,7 @@ TEST_F(Gravity, AFallClearsTheFlagAndASettledCycleIsAnnouncedOnce) {
     Frames(20);
     EXPECT_EQ(stableCycles, 1);
 
-    chip->falling = true;
+    chip->SetFalling(true);
     EXPECT_GT(FramesUntil(State::GravityStable, false), 0);
     chip->Land();
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
@@ -172,9 +177,9 @@ TEST_F(Gravity, AFallClearsTheFlagAndASettledCycleIsAnnouncedOnce) {
 TEST_F(Gravity, AChipOffCentreKeepsTheFallGoing) {
     AddPhysicsAndGenerators();
     Frame();
-    chip->falling = true;
+    chip->SetFalling(true);
     FramesUntil(State::GravityStable, false);
-    chip->falling = false;
+    chip->SetFalling(false);
     chip->centered = false;
     Frames(20);
     EXPECT_FALSE(Has(State::GravityStable));
@@ -206,10 +211,10 @@ TEST_F(Gravity, AGeneratedChipIsFollowedAndACycleWithoutAFallFillsNoReactions) {
     EXPECT_TRUE(Reactions::Get(field)->reactors.empty());
 
     // A chip made while the fall runs makes it a fall, and it is followed too.
-    chip->falling = true;
+    chip->SetFalling(true);
     FramesUntil(State::GravityStable, false);
     const auto refill = std::make_shared<FallingChip>();
-    refill->falling = true;
+    refill->SetFalling(true);
     chip->Land();
     high->RemoveContent(made, false);
     generators->queue.push_back({refill, high});
@@ -225,9 +230,9 @@ TEST_F(Gravity, AGeneratedChipIsFollowedAndACycleWithoutAFallFillsNoReactions) {
 TEST_F(Gravity, AReadyGeneratorEndsTheCycleWithoutAnnouncingIt) {
     AddPhysicsAndGenerators();
     Frame();
-    chip->falling = true;
+    chip->SetFalling(true);
     FramesUntil(State::GravityStable, false);
-    chip->falling = false;  // in place, but its simulation still runs
+    chip->SetFalling(false);  // in place, but its simulation still runs
     generators->ready = true;
     // The cycle ends for the refill; the next one polls a board where nothing falls.
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
@@ -235,7 +240,7 @@ TEST_F(Gravity, AReadyGeneratorEndsTheCycleWithoutAnnouncingIt) {
     EXPECT_TRUE(Has(State::GravityStable));
     EXPECT_EQ(stableCycles, 0);
     generators->ready = false;
-    chip->falling = true;
+    chip->SetFalling(true);
     FramesUntil(State::GravityStable, false);
     chip->Land();
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
@@ -245,7 +250,7 @@ TEST_F(Gravity, AReadyGeneratorEndsTheCycleWithoutAnnouncingIt) {
 TEST_F(Gravity, DeadContentsLeaveTheirSlotsAfterACycle) {
     AddPhysicsAndGenerators();
     Frame();
-    chip->falling = true;
+    chip->SetFalling(true);
     FramesUntil(State::GravityStable, false);
     chip->Land();
     chip->Kill();

@@ -180,14 +180,14 @@ TEST_F(Rules, ABoardWithoutGoalsCompletesOnlyWhenNoMoveIsLeft) {
 TEST_F(Rules, GoalsCompleteOnceAllAreAndThenNeverFail) {
     const auto a = AddGoal();
     const auto b = AddGoal();
-    a->complete = true;
+    a->SetComplete(true);
     b->failed = true;
     EXPECT_FALSE(gameplay->AreGoalsComplete());
     EXPECT_TRUE(gameplay->IsGoalFailed());
-    b->complete = true;
+    b->SetComplete(true);
     EXPECT_TRUE(gameplay->AreGoalsComplete());
     EXPECT_FALSE(gameplay->IsGoalFailed());
-    a->complete = false;
+    a->SetComplete(false);
     EXPECT_TRUE(gameplay->AreGoalsComplete());
 }
 

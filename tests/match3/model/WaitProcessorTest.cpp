@@ -166,7 +166,7 @@ TEST_F(TurnLoop, ALastMoveThatReachesTheGoalsIsWon) {
     AddMoveLimit(1);
     const auto goal = AddGoal();
     Frames(10);
-    Move(10, [&] { goal->complete = true; });
+    Move(10, [&] { goal->SetComplete(true); });
     Frames(10);
     EXPECT_TRUE(log.empty());
     gameplay->NextTask<LevelCompleteTask>();  // the level flow's goal step

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -408,5 +409,43 @@ TEST_F(GoalBoard, TheMoveCounterStopsAtZeroButMayBeSetToAnything) {
     limit->SetMovesLeft(3);
     EXPECT_EQ(limit->GetUnits(5), 3);
 }
+
+// An unmet answer is kept until the board, a goal's counters or the state change: each change
+// that can meet the goal is asked about again.
+struct GoalChange {
+    const char* what;
+    std::function<void(GoalBoard&, CollectionGoal&)> before;
+    std::function<void(GoalBoard&, CollectionGoal&)> make;
+};
+void PrintTo(const GoalChange& change, std::ostream* out) { *out << change.what; }
+
+struct GoalMet : GoalBoard, ::testing::WithParamInterface<GoalChange> {};
+
+const GoalChange meeting[] = {
+    {"a red starts its destruction", nullptr,
+     [](GoalBoard& board, CollectionGoal&) { board.StartDestroying(*board.WithBody(0, 2)); }},
+    {"the goal counts a collected item", nullptr, [](GoalBoard&, CollectionGoal& goal) { goal.Collect(); }},
+    {"the goal is forced complete", nullptr, [](GoalBoard&, CollectionGoal& goal) { goal.SetMissionForceComplete(); }},
+    {"the board stops adding goal items",
+     [](GoalBoard& board, CollectionGoal& goal) {
+         board.gameplay->SetState(State::DynamicObjectAdding, true);
+         goal.Collect();
+     },
+     [](GoalBoard& board, CollectionGoal&) { board.gameplay->SetState(State::DynamicObjectAdding, false); }},
+};
+
+TEST_P(GoalMet, AnUnmetGoalIsAskedAgainAfterTheChange) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ColourGoal(0, 1)}));
+    const auto goals = Goals();
+    ASSERT_EQ(goals.size(), 1u);
+    goals[0]->collectingEffect.clear();
+    if (GetParam().before) GetParam().before(*this, *goals[0]);
+    ASSERT_FALSE(gameplay->AreGoalsComplete());
+    ASSERT_FALSE(gameplay->AreGoalsComplete()) << "asked again with no change";
+    GetParam().make(*this, *goals[0]);
+    EXPECT_TRUE(gameplay->AreGoalsComplete());
+    EXPECT_TRUE(HasFlag(gameplay->state(), State::GoalsComplete));
+}
+INSTANTIATE_TEST_SUITE_P(Changes, GoalMet, ::testing::ValuesIn(meeting));
 
 }  // namespace

@@ -53,6 +53,42 @@ TEST(LiveContext, ItemAfterARemovalTakesTheFreedPlace) {
     EXPECT_EQ(b->context(), context);  // removal leaves the item's context as it was
 }
 
+// A type searched before the changes keeps its answer in set order through adds into freed
+// places and removals, the same as a type first searched after them.
+TEST(LiveContext, SearchesFollowAddsAndRemovalsInSetOrder) {
+    auto context = LiveContext::Create("board");
+    std::vector<std::shared_ptr<Named>> items;
+    for (const char* name : {"a", "b", "c", "d", "e"}) items.push_back(std::make_shared<Named>(name));
+    const auto special = [](const char* name) { return std::make_shared<Special>(name); };
+    const auto specials = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : context->GetAll<Special>()) out.push_back(e->name);
+        return out;
+    };
+    for (const auto& item : items) context->Add(item);
+    EXPECT_TRUE(specials().empty());
+    EXPECT_EQ(names(*context).size(), 5u);
+
+    context->Remove(items[1].get());
+    context->Remove(items[3].get());
+    const auto x = special("x"), y = special("y"), z = special("z");
+    context->Add(x);  // takes d's place, the most recently freed
+    context->Add(y);  // takes b's place
+    context->Add(z);  // a new place at the end
+    EXPECT_EQ(specials(), (std::vector<std::string>{"y", "x", "z"}));
+    EXPECT_EQ(names(*context), (std::vector<std::string>{"a", "y", "c", "x", "e", "z"}));
+    EXPECT_EQ(context->Get<Special>(), y);
+
+    context->Remove(y.get());
+    context->Remove(items[0].get());
+    EXPECT_EQ(specials(), (std::vector<std::string>{"x", "z"}));
+    EXPECT_EQ(names(*context), (std::vector<std::string>{"c", "x", "e", "z"}));
+    EXPECT_EQ(context->Get<Special>(), x);
+    std::vector<std::string> snapshot;
+    for (const auto& item : context->Snapshot()) snapshot.push_back(std::static_pointer_cast<Named>(item)->name);
+    EXPECT_EQ(snapshot, names(*context));
+}
+
 TEST(LiveContext, AddingTwiceInitializesAndAnnouncesOnce) {
     auto context = LiveContext::Create("board");
     auto a = std::make_shared<Named>("a");

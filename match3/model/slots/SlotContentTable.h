@@ -1,0 +1,74 @@
+#pragma once
+// A cell's contents by base type, in filing order. A cell files only a handful of base types and
+// the chip's fall asks its neighbours for them many times a frame, so they sit in a short row
+// searched by type identity rather than behind a hash of type names. A type the filing order does
+// not list joins at the end the first time something is filed under it.
+#include <cstddef>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace ombrix::gameplay::match3 {
+
+class SlotContent;
+
+class SlotContentTable {
+public:
+    using ContentList = std::vector<std::shared_ptr<SlotContent>>;
+    struct Entry {
+        std::type_index type;
+        ContentList list;
+    };
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    // Where one type's list sits in tables laid out by one order: found once per order.
+    struct Place {
+        const std::vector<std::type_index>* order = nullptr;
+        size_t place = npos;
+    };
+
+    // Empties the table and gives it one empty list per type, in this order. The order must
+    // outlive the table (it is the cells' filing order, made once).
+    void Reset(const std::vector<std::type_index>& order) {
+        entries.clear();
+        for (const auto& type : order) entries.push_back(Entry{type, {}});
+        layout = &order;
+        extras = false;
+    }
+    // The place of the type's list, or npos.
+    size_t Find(std::type_index type) const { return Search(entries, type); }
+    // The same, remembering the answer in `known` for every table of the same layout: comparing
+    // type identities may compare type names, and a type no cell files would compare them all.
+    size_t Find(std::type_index type, Place& known) const {
+        if (layout == nullptr || extras) return Find(type);
+        if (known.order != layout) known = Place{layout, Search(*layout, type)};
+        return known.place;
+    }
+    const ContentList* TryGet(size_t place) const { return place < entries.size() ? &entries[place].list : nullptr; }
+    ContentList& operator[](std::type_index type) {
+        const size_t place = Find(type);
+        if (place != npos) return entries[place].list;
+        extras = true;
+        return entries.emplace_back(Entry{type, {}}).list;
+    }
+
+    size_t size() const { return entries.size(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+
+private:
+    template <class List>
+    static size_t Search(const List& list, std::type_index type) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (TypeOf(list[i]) == type) return i;
+        return npos;
+    }
+    static std::type_index TypeOf(const Entry& entry) { return entry.type; }
+    static std::type_index TypeOf(std::type_index type) { return type; }
+
+    std::vector<Entry> entries;
+    const std::vector<std::type_index>* layout = nullptr;  // the order of the last Reset
+    bool extras = false;                                   // a type outside that order joined since
+};
+
+}  // namespace ombrix::gameplay::match3

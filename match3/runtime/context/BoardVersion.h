@@ -1,0 +1,22 @@
+#pragma once
+// A count of the changes a board's whole-board checks read: contents joining or leaving the
+// board or a cell, positions, kills, colours, hits, locks and goal counters. A check that scans
+// the whole board every frame (is everything still, is there a match, are the goals met) keeps
+// the count of its last answer and answers again without the scan while the count has not moved.
+//
+// A missed bump is a stale answer and a wrong game, so the count is moved by the objects that
+// change, not by the checks that read them; moving it too often only costs a scan.
+#include <cstdint>
+
+namespace ombrix::gameplay::match3 {
+
+class BoardVersion {
+public:
+    uint64_t value() const { return value_; }
+    void Bump() { ++value_; }
+
+private:
+    uint64_t value_ = 1;  // 0 is never a version, so a check can start with it as "no answer"
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,115 @@
+// The whole-board checks that answer again without a scan while the board has not changed: the
+// gravity's "is everything still" and the matching's search. Every change that can turn an
+// answer makes the next ask scan again.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PiecesBoard.h"
+#include "match3/model/field/GravityProcessor.h"
+#include "match3/model/gameplay/LevelGameplayState.h"
+
+namespace velmora_test {
+
+using namespace ombrix::gameplay::match3;
+
+namespace {
+
+using State = LevelGameplay::State;
+
+// Built, made active and given its falling rules, but no frame runs: only the test changes the
+// board.
+struct StillBoard : PiecesBoard {
+    void BuildStill(const char* drawing) {
+        Build(drawing);
+        field->gameplay->InitializeAsActive();
+        PrepareFalling();
+        gravity = field->fieldContext->Get<GravityProcessor>();
+        ASSERT_TRUE(gravity);
+    }
+    std::shared_ptr<GravityProcessor> gravity;
+};
+
+struct Change {
+    const char* what;
+    std::function<void(StillBoard&)> make;
+};
+void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
+
+struct Unsettled : StillBoard, ::testing::WithParamInterface<Change> {};
+
+const Change unsettling[] = {
+    {"a chip leaves the cell under another",
+     [](StillBoard& board) { board.SlotAt(0, 0)->RemoveContent(board.ChipAt(0, 0), false); }},
+    {"a chip under another is taken off the board", [](StillBoard& board) { board.ChipAt(1, 0)->HideAndKill(); }},
+    {"a chip is lifted off its cell's centre",
+     [](StillBoard& board) {
+         const auto chip = board.ChipAt(2, 1);
+         chip->SetPosition(chip->position() + platform::Vector2(0.0f, 0.5f));
+     }},
+    {"a chip stands by another cell for a trial swap",
+     [](StillBoard& board) { board.ChipAt(2, 1)->TurnOnTempSwap(board.SlotAt(0, 0)->GetTempModule()); }},
+};
+
+TEST_P(Unsettled, TheStillBoardIsScannedAgainAfterTheChange) {
+    ASSERT_NO_FATAL_FAILURE(BuildStill(R"(
+        r g b
+        y o p
+    )"));
+    ASSERT_TRUE(gravity->IsStable());
+    ASSERT_TRUE(gravity->IsStable()) << "asked again with no change";
+    GetParam().make(*this);
+    EXPECT_FALSE(gravity->IsStable());
+}
+INSTANTIATE_TEST_SUITE_P(Changes, Unsettled, ::testing::ValuesIn(unsettling));
+
+struct Matched : StillBoard, ::testing::WithParamInterface<Change> {};
+
+// A still board without a match (the gravity says it is still, so a piece's motion does not hold
+// it back), then one change that makes the bottom row green: each of its three cells finds the
+// match. The board is not active, so a frame moves nothing; it only makes the readiness be read
+// again, as the search reads it once a frame.
+const Change matching[] = {
+    {"a chip takes another colour",
+     [](StillBoard& board) { board.ChipAt(1, 0)->SetColorInfo(board.ChipAt(0, 0)->colorInfo()); }},
+    {"a chip moves into another cell",
+     [](StillBoard& board) {
+         const auto green = board.ChipAt(1, 1);
+         board.SlotAt(1, 0)->RemoveContent(board.ChipAt(1, 0), false);
+         board.SlotAt(1, 0)->AddContent(green, false);
+     }},
+};
+
+TEST_P(Matched, TheBoardWithoutAMatchIsSearchedAgainAfterTheChange) {
+    ASSERT_NO_FATAL_FAILURE(Build(R"(
+        r g r
+        g r g
+    )"));
+    gameplay->SetState(State::GravityStable, true);
+    ASSERT_TRUE(gameplay->FindSolutions().empty());
+    ASSERT_TRUE(gameplay->FindSolutions().empty()) << "searched again with no change";
+    GetParam().make(*this);
+    Frame();
+    EXPECT_EQ(gameplay->FindSolutions().size(), 3u);
+}
+INSTANTIATE_TEST_SUITE_P(Changes, Matched, ::testing::ValuesIn(matching));
+
+// A piece that is not ready may become ready with no change to the board (here the gravity's
+// word that the board is still lets an off-centre chip match): a search that saw it is not kept.
+TEST_F(StillBoard, ASearchThatMetAPieceNotReadyIsNotKept) {
+    ASSERT_NO_FATAL_FAILURE(Build(R"(
+        r r r
+        g b g
+    )"));
+    gameplay->SetState(State::GravityStable, false);
+    const auto chip = ChipAt(0, 1);
+    chip->SetPosition(chip->position() + platform::Vector2(0.3f, 0.0f));
+    ASSERT_TRUE(gameplay->FindSolutions().empty());
+    gameplay->SetState(State::GravityStable, true);
+    Frame();
+    EXPECT_EQ(gameplay->FindSolutions().size(), 3u);
+}
+
+}  // namespace
+
+}  // namespace velmora_test
