@@ -49,6 +49,8 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<IBoardColorsMaker>(services.colors);
     instantiator.bindInstance<GameplayHapticController>(services.haptics);
     instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
+    instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
+    instantiator.bindInstance<GameStateManager>(services.gameState);
 }
 
 }  // namespace
