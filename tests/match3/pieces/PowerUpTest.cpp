@@ -171,6 +171,24 @@ TEST_F(PowerUps, TheBombHitsOnlyTheSlotsThatExistAroundIt) {
     }
 }
 
+TEST_F(PowerUps, AMatchOfFourLeavesARealRocketThatGoesOffWhenHit) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("g b y g\nb y g b\nr r r r"));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    std::shared_ptr<m3::Rocket> made;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& rocket : Contents<m3::Rocket>()) made = rocket;
+        return made != nullptr;
+    }));
+    ASSERT_TRUE(made->hit);
+    EXPECT_EQ(made->activationType, m3::BombActivationType::Everything);
+    ASSERT_TRUE(FallAndSettle());
+    const auto cell = made->currentSlot();
+    ASSERT_TRUE(cell);
+    SetOff(cell->coordinate.X(), cell->coordinate.Y());
+    EXPECT_TRUE(RunUntil([&] { return made->isKilled(); }));
+    EXPECT_TRUE(RunUntil([&] { return !tracker->IsAnyBombReacting() && m3::MatchingPool::Get(field->fieldContext)->IsEmpty(); }));
+}
+
 TEST_F(PowerUps, ABombReachedByAnotherGoesOffTwoTenthsOfASecondAndOneFrameLater) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b y p\nB B g y p\nr g b y p"));
     const auto first = ContentAt<m3::Bomb>(0, 1);
