@@ -93,7 +93,8 @@ bool Place(Field& board, int2 at, const char* className, const char* contentId) 
 bool AtRest(const Field& board) {
     const State state = board.gameplay->state();
     return HasFlag(state, State::WaitTurn | State::GravityStable) &&
-           !HasAnyFlag(state, State::ChipMixFlying | State::Swapping) && MatchingPool::Get(board.fieldContext)->IsEmpty();
+           !HasAnyFlag(state, State::ChipMixFlying | State::Swapping) &&
+           MatchingPool::Get(board.fieldContext)->IsEmpty();
 }
 
 // Level 5 is a 9 x 9 board. The row rocket is dragged onto the column rocket; the cross from
@@ -117,7 +118,8 @@ void ChainOfTwoSwappedRocketsAndABomb(benchmark::State& state) {
             break;
         }
         state.ResumeTiming();
-        board.core().Run(mode->SwapByPlayerRoutine(*board.slots->all.tryGet(int2(4, 4)), *board.slots->all.tryGet(int2(4, 5))));
+        board.core().Run(
+            mode->SwapByPlayerRoutine(*board.slots->all.tryGet(int2(4, 4)), *board.slots->all.tryGet(int2(4, 5))));
         int64_t frame = 0;
         // The swap takes the board out of rest in its first frames; the chain runs until it is back.
         for (; frame < frameBound && AtRest(board); ++frame) game.composition().Frame();

@@ -58,9 +58,9 @@ void BombHit::Prepare() {
     const auto slots = owner ? owner->GetArgument<match3::Slots>() : nullptr;
     if (!slots) return;
     hitGroup = GetHitGroup(*slots, epicenter(), owner);
-    HitContext = std::make_shared<match3::HitContext>(owner, EachOnce(hitGroup), HitReason::BombExplosion,
-                                                      ItemColorInfo{}, nullptr, ownerBomb(), true, false, false,
-                                                      MixHitType::Null);
+    HitContext =
+        std::make_shared<match3::HitContext>(owner, EachOnce(hitGroup), HitReason::BombExplosion, ItemColorInfo{},
+                                             nullptr, ownerBomb(), true, false, false, MixHitType::Null);
     if (_isFromNodeBombAndBombMerge) {
         HitContext->IsNodeBombAndBombMix = true;
         HitContext->nodeBombAndBombMixId = _nodeBombAndBombMixId;

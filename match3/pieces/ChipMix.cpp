@@ -91,7 +91,8 @@ platform::Routine ChipMix::BaseRoutine(std::shared_ptr<ChipMix> self) {
     };
     self->Prepare(chipA, chipB);
     if (!self->effectName.empty() && self->EffectCreator && board)
-        if (auto effect = self->EffectCreator->Emit(*board, self->effectName, self->position(), self->GetEffectCallbacks()))
+        if (auto effect =
+                self->EffectCreator->Emit(*board, self->effectName, self->position(), self->GetEffectCallbacks()))
             self->OnCreateEffect(effect);
     auto logic = self->Logic();
     co_yield logic;

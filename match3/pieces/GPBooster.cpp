@@ -80,8 +80,8 @@ bool GPBooster::Select() {
     if (_isActive) return false;
     const auto board = GPBoosterField::CurrentField.lock();
     if (!Alive(board)) {
-        platform::Log::warning(fmt::format("Booster '{0}' selected while no board is shown; refused.",
-                                           match3::ToString(BoosterType())));
+        platform::Log::warning(
+            fmt::format("Booster '{0}' selected while no board is shown; refused.", match3::ToString(BoosterType())));
         return false;
     }
     currentField = board;
@@ -109,9 +109,9 @@ platform::Routine GPBooster::Logic() {
     if (SignalBus) SignalBus->Fire(OmbSignalBoosterSelected{static_cast<int32_t>(BoosterType())});
     Subscribe();
     if (const auto mode = Mode()) mode->ClearControl();
-    if (currentField && currentField->owner)
-        control = currentField->owner->context()->GetArgument<TouchControl>();
-    if (control) onTap = control->onTouchClick.connect([this](const std::shared_ptr<TouchStory>& touch) { OnClick(touch); });
+    if (currentField && currentField->owner) control = currentField->owner->context()->GetArgument<TouchControl>();
+    if (control)
+        onTap = control->onTouchClick.connect([this](const std::shared_ptr<TouchStory>& touch) { OnClick(touch); });
     platform::Log::info(fmt::format("Booster '{0}' usage started, waiting for a target slot to be chosen...", name));
     while (_isActive && !TargetSlot) co_yield nullptr;
     if (!_isActive) {
@@ -153,9 +153,10 @@ void GPBooster::OnClick(const std::shared_ptr<TouchStory>& touch) {
     if (!currentField->IsInteractable(*slot)) {
         if (BoosterType() != GPBoosterType::GPBooster4) {
             const auto content = slot->GetCurrentContent();
-            platform::Log::warning(fmt::format("Tried using booster '{0}' on a non-interactable slot! ({1}), content:{2}",
-                                               match3::ToString(BoosterType()), slot->coordinate.ToString(),
-                                               content ? content->ToString() : std::string("null")));
+            platform::Log::warning(
+                fmt::format("Tried using booster '{0}' on a non-interactable slot! ({1}), content:{2}",
+                            match3::ToString(BoosterType()), slot->coordinate.ToString(),
+                            content ? content->ToString() : std::string("null")));
         }
         if (ShouldAbortOnNullSlotPicked()) AbortUse();
         return;

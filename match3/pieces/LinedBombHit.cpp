@@ -58,13 +58,15 @@ std::vector<std::shared_ptr<Slot>> LinedBombHit::GetHitGroup(const match3::Slots
     for (int32_t k = 0; !lines.empty(); ++k) {
         for (size_t i = 0; i < lines.size();) {
             const Line& line = lines[i];
-            const int2 point = epicenter.center + Sides::ToInt2(line.direction) * k + Sideways(line.direction) * line.offset;
+            const int2 point =
+                epicenter.center + Sides::ToInt2(line.direction) * k + Sideways(line.direction) * line.offset;
             if (std::find(reached.begin(), reached.end(), point) == reached.end()) {
                 if (const auto* found = allSlots.all.tryGet(point); found && *found) {
                     if (!isOwnCell(*found)) group.push_back(*found);
                     reached.push_back(point);
-                    auto info = std::find_if(lineInfos->begin(), lineInfos->end(),
-                                             [&](const LineInfo& known) { return known.Equal(line.direction, line.offset); });
+                    auto info = std::find_if(lineInfos->begin(), lineInfos->end(), [&](const LineInfo& known) {
+                        return known.Equal(line.direction, line.offset);
+                    });
                     if (info == lineInfos->end())
                         info = lineInfos->insert(lineInfos->end(),
                                                  LineInfo{Sideways(line.direction) * line.offset, 0, line.direction});
@@ -182,8 +184,7 @@ void LinedBombHit::ReportJelly() const {
                 report(InfectionType::LinedBombVertical, inColumn(c.X() + i), c + int2(i, 0));
             }
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -46,9 +46,7 @@ EffectCreator::Callbacks Rocket::GetDestroyingEffectCallbacks() const {
     return callbacks;
 }
 
-platform::Routine Rocket::Exploding() {
-    return ExplodingRoutine(std::static_pointer_cast<Rocket>(shared_from_this()));
-}
+platform::Routine Rocket::Exploding() { return ExplodingRoutine(std::static_pointer_cast<Rocket>(shared_from_this())); }
 
 platform::Routine Rocket::ExplodingRoutine(std::shared_ptr<Rocket> self) {
     self->SetEnabled(false);
@@ -101,7 +99,8 @@ platform::Routine LineExplosionMix::Logic() {
     PlayDestroySoundOf(*this, centerChip);
     PlayDestroySoundOf(*this, secondChip);
     const auto target = slot.lock();
-    const bool bothRockets = dynamic_cast<const Rocket*>(centerChip.get()) && dynamic_cast<const Rocket*>(secondChip.get());
+    const bool bothRockets =
+        dynamic_cast<const Rocket*>(centerChip.get()) && dynamic_cast<const Rocket*>(secondChip.get());
     if (target && !bothRockets) {
         const auto square = MakeHit<BombHit>(Instantiator);
         square->distance = 1;

@@ -32,6 +32,8 @@ public:
     bool FilterSlot(const m3::Slot& slot) const override { return slot.coordinate != refused; }
     platform::Routine HitLogic(std::shared_ptr<m3::Slot> target) override {
         if (signals) signals->fired.emplace_back("hit");
+        auto clip = PlayUsageAnimation([this](const std::string& event) { clipEvents.push_back(event); });
+        co_yield clip;
         for (int i = 0; i < hitFrames; ++i) co_yield nullptr;
         if (!lands) co_return;
         target->Hit(std::make_shared<m3::HitContext>(context(), target, m3::HitReason::Player));
@@ -42,6 +44,7 @@ public:
     m3::int2 refused{0, 0};
     int hitFrames = 3;
     bool lands = true;
+    std::vector<std::string> clipEvents;
 };
 
 struct Booster : PlayBoard {
@@ -71,9 +74,12 @@ struct Booster : PlayBoard {
     }
     void Tap(int x, int y, bool overUI = false) { TapAt(SlotAt(x, y)->position(), overUI); }
     bool UseEnds() {
-        return RunUntil([&] { return !booster->IsActive() && !signals->fired.empty() &&
-                                     signals->fired.back() == "OmbSignalBoosterUsageCompleted"; },
-                        100);
+        return RunUntil(
+            [&] {
+                return !booster->IsActive() && !signals->fired.empty() &&
+                       signals->fired.back() == "OmbSignalBoosterUsageCompleted";
+            },
+            100);
     }
 
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
@@ -82,7 +88,7 @@ struct Booster : PlayBoard {
     std::shared_ptr<m3::TouchControl> control;
 };
 
-const Signals completedUse{"OmbSignalBoosterSelected",     "OmbSignalGPBoosterTryDecrement",
+const Signals completedUse{"OmbSignalBoosterSelected",       "OmbSignalGPBoosterTryDecrement",
                            "OmbSignalBoosterTargetSelected", "hit",
                            "OmbSignalBoosterUsageAborted",   "OmbSignalBoosterUsageCompleted"};
 const Signals abortedUse{"OmbSignalBoosterSelected", "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageAborted",
@@ -106,6 +112,8 @@ TEST_F(Booster, ACompletedUseSignalsInTheWrittenOrderAndLeavesTheBoardAsItWas) {
     EXPECT_FALSE(booster->TargetSlot);
     EXPECT_FALSE(booster->IsRunning());
     EXPECT_FALSE(booster->field.lock()) << "no longer a content of the board";
+    // Without a body to play its clip on, the clip's end still counts as its one event.
+    EXPECT_EQ(booster->clipEvents, std::vector<std::string>{""});
 }
 
 TEST_F(Booster, EveryWayOfAbortingASelectionConsumesNothingAndEndsWithAbortedThenCompleted) {
@@ -154,9 +162,9 @@ TEST_F(Booster, AUseWithoutAUnitInStockIsAbortedBeforeItsHit) {
     Frames(2);
     Tap(1, 1);
     ASSERT_TRUE(UseEnds());
-    EXPECT_EQ(signals->fired, (Signals{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement",
-                                       "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageAborted",
-                                       "OmbSignalBoosterUsageCompleted"}));
+    EXPECT_EQ(signals->fired,
+              (Signals{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement", "OmbSignalBoosterUsageAborted",
+                       "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"}));
 }
 
 TEST_F(Booster, AHitThatDoesNotLandGivesItsUnitBack) {

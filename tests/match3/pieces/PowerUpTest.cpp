@@ -186,7 +186,8 @@ TEST_F(PowerUps, AMatchOfFourLeavesARealRocketThatGoesOffWhenHit) {
     ASSERT_TRUE(cell);
     SetOff(cell->coordinate.X(), cell->coordinate.Y());
     EXPECT_TRUE(RunUntil([&] { return made->isKilled(); }));
-    EXPECT_TRUE(RunUntil([&] { return !tracker->IsAnyBombReacting() && m3::MatchingPool::Get(field->fieldContext)->IsEmpty(); }));
+    EXPECT_TRUE(RunUntil(
+        [&] { return !tracker->IsAnyBombReacting() && m3::MatchingPool::Get(field->fieldContext)->IsEmpty(); }));
 }
 
 TEST_F(PowerUps, ABombReachedByAnotherGoesOffTwoTenthsOfASecondAndOneFrameLater) {
@@ -268,8 +269,8 @@ TEST_F(PowerUps, TwoSwappedRocketsMakeOneCrossWhicheverWayTheyAreDragged) {
         ASSERT_TRUE(FallAndSettle());
         const auto row = SlotAt(2, 1);
         const auto column = SlotAt(2, 2);
-        const auto swap = dragTheRow ? gameplay->SwapByPlayerRoutine(row, column)
-                                     : gameplay->SwapByPlayerRoutine(column, row);
+        const auto swap =
+            dragTheRow ? gameplay->SwapByPlayerRoutine(row, column) : gameplay->SwapByPlayerRoutine(column, row);
         field->core().Run(swap);
         WatchFrames(60);
         // The cross stands on the swap's target; the two pieces' own cells are empty by then.
@@ -395,7 +396,13 @@ TEST_F(PowerUps, ASwappedPowerUpsBlastSparesThePieceItsOwnMatchCreated) {
 
 // However a blast ends, its matching ticket and its entry in the register are given back.
 TEST_F(PowerUps, EveryBlastGivesItsTicketAndItsEntryBackHoweverItEnds) {
-    enum class Ending { Normally, PieceKilledMidBlast, PieceKilledInItsDelay, BoardKilledMidBlast, BoardKilledInItsDelay };
+    enum class Ending {
+        Normally,
+        PieceKilledMidBlast,
+        PieceKilledInItsDelay,
+        BoardKilledMidBlast,
+        BoardKilledInItsDelay
+    };
     for (const auto ending : {Ending::Normally, Ending::PieceKilledMidBlast, Ending::PieceKilledInItsDelay,
                               Ending::BoardKilledMidBlast, Ending::BoardKilledInItsDelay}) {
         SCOPED_TRACE(static_cast<int>(ending));
