@@ -414,7 +414,9 @@ TEST_F(PowerUps, EveryBlastGivesItsTicketAndItsEntryBackHoweverItEnds) {
         SetOff(4, 1);
         Frames(inDelay ? 2 : 4);
         EXPECT_TRUE(tracker->IsAnyBombReacting());
-        if (!inDelay) EXPECT_FALSE(pool->IsEmpty()) << "the blast holds a ticket";
+        if (!inDelay) {
+            EXPECT_FALSE(pool->IsEmpty()) << "the blast holds a ticket";
+        }
         if (ending == Ending::PieceKilledMidBlast || ending == Ending::PieceKilledInItsDelay) rocket->Kill();
         if (ending == Ending::BoardKilledMidBlast || ending == Ending::BoardKilledInItsDelay) field->Kill();
         Frames(30);
