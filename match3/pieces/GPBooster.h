@@ -17,6 +17,7 @@
 
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/dataholders/GPBoosterData.h"
+#include "match3/model/gameplay/LevelExtension.h"
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/pieces/BoosterSignals.h"
@@ -156,6 +157,19 @@ private:
     platform::Connection onForceAbort;
     platform::Connection onForceTarget;
     platform::Connection onTap;
+};
+
+// Which boosters a level admits. A level record may place the set, but no step asks it yet.
+class GPBoosterSetBase : public LevelExtension {
+public:
+    virtual bool Filter(const GPBooster& booster) const = 0;
+    std::string ClassName() const override { return "GPBoosterSetBase"; }
+};
+
+class GPBoosterSetAll : public GPBoosterSetBase {
+public:
+    bool Filter(const GPBooster&) const override { return true; }
+    std::string ClassName() const override { return "GPBoosterSetAll"; }
 };
 
 }  // namespace ombrix::gameplay::match3

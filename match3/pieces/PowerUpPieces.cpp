@@ -5,6 +5,7 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/pieces/Bomb.h"
+#include "match3/pieces/GPBooster.h"
 #include "match3/pieces/Rocket.h"
 #include "platform/di/Instantiator.h"
 
@@ -31,6 +32,7 @@ void PowerUpPieces::Install() {
     LevelContentTypes::Register<pieces::ChipMix>("ChipMix");
     LevelContentTypes::Register<BombBombMix>("BombBombMix");
     LevelContentTypes::Register<LineExplosionMix>("LineExplosionMix");
+    LevelContentTypes::Register<GPBoosterSetAll>("GPBoosterSetAll");
 }
 
 void PowerUpPieces::Register(platform::Instantiator& instantiator) {
