@@ -71,6 +71,7 @@ bool BombChipBase::BlastCut() const {
 
 void BombChipBase::OnKill() {
     LeaveTracker();
+    if (auto* hit = GetBombHitBase()) hit->Clear();
     Chip::OnKill();
 }
 

@@ -80,7 +80,7 @@ platform::Routine BombHit::Logic(bool isLockSlots) {
             if (const auto board = centre->field.lock()) board->Explode(epicenter().position, &explosion);
     HitGroup();
     ReportJelly();
-    co_return;
+    Clear();
 }
 
 void BombHit::HitGroup() {

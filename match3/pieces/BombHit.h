@@ -28,6 +28,10 @@ public:
     void Prepare();
     platform::Routine Logic(bool isLockSlots) override;
     void SetDiscoBombMixData(bool isFromNodeBombAndBombMerge, int32_t nodeBombAndBombMixId);
+    void Clear() override {
+        hitGroup.clear();
+        HitContext.reset();
+    }
 
     int32_t distance = 1;
     int2::DistanceType distanceType = int2::DistanceType::Eight;

@@ -53,6 +53,9 @@ public:
                                                            const std::shared_ptr<LiveContext>& context) = 0;
     virtual EffectCreator::Callbacks GetDestroyingEffectCallbacks() const { return {}; }
     virtual void LoadData(const std::shared_ptr<const dataholders::BombHitBaseData>& data) {}
+    // Lets go of the group and the hit context once the blast is over: the context names the
+    // piece that owns this hit, and the two would otherwise keep each other alive.
+    virtual void Clear() {}
 
     const HitEpicenter& epicenter() const { return epicenter_; }
     std::shared_ptr<LiveContext> context() const { return context_.lock(); }

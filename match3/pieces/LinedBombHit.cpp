@@ -132,6 +132,11 @@ platform::Routine LinedBombHit::Logic(bool isLockSlots) {
     const float start = clock ? clock->AbsoluteTime : 0.0f;
     const int2 centre = epicenter().center;
     ReportJelly();
+    // However the blast ends, it lets go of its context.
+    struct Clearing {
+        LinedBombHit& hit;
+        ~Clearing() { hit.Clear(); }
+    } const clearing{*this};
     // Each step keeps to the blast's own schedule from its first step, so a slot k steps out is
     // hit k x hitSpeed after the epicentre however the frames fall.
     for (int32_t step = 0; !hitGroup.empty(); ++step) {

@@ -49,6 +49,10 @@ public:
     platform::Routine Logic(bool isLockSlots) override;
     // The lines the wave effect draws.
     EffectCreator::Callbacks GetDestroyingEffectCallbacks() const override;
+    void Clear() override {
+        hitGroup.clear();
+        hitContext.reset();
+    }
 
     float extraWait = 0.2f;
     ExplosionParameters explosion;

@@ -52,7 +52,8 @@ const AsciiTable powerUps{{'B', {Id("Bomb")}}, {'H', {Id("RocketH")}}, {'V', {Id
 struct Reached {
     float time;
     m3::MixHitType kind;
-    const m3::HitContext* hit;
+    // The piece that drove it, as an identity only: it may be gone by the time it is compared.
+    const void* driver;
 };
 
 struct PowerUps : PlayBoard {
@@ -72,7 +73,7 @@ struct PowerUps : PlayBoard {
             const auto content = slot->GetCurrentContent();
             if (!content || !content->hitContext || reached.count({coordinate.X(), coordinate.Y()})) continue;
             reached[{coordinate.X(), coordinate.Y()}] = {Now(), content->hitContext->mixHitType,
-                                                         content->hitContext.get()};
+                                                         content->hitContext->driverBomb.get()};
         }
     }
     void WatchFrames(int count) {
@@ -198,8 +199,8 @@ TEST_F(PowerUps, ABombReachedByAnotherGoesOffTwoTenthsOfASecondAndOneFrameLater)
     std::map<const void*, float> blasts;
     const auto note = [&] {
         for (const auto& [cell, hit] : reached)
-            if (hit.kind == m3::MixHitType::BombHit && hit.hit->driverBomb && !blasts.count(hit.hit->driverBomb.get()))
-                blasts[hit.hit->driverBomb.get()] = hit.time;
+            if (hit.kind == m3::MixHitType::BombHit && hit.driver && !blasts.count(hit.driver))
+                blasts[hit.driver] = hit.time;
     };
     SetOff(0, 1);
     for (int i = 0; i < 40; ++i) {
@@ -216,7 +217,7 @@ TEST_F(PowerUps, ABombReachedByAnotherGoesOffTwoTenthsOfASecondAndOneFrameLater)
     EXPECT_LE(blasts[b] - blasts[a], m3::ChainedBombDelay + 2 * dt + 1e-4f);
     // The second took its group from the board when it went off: the cells beyond the first's
     // square are its own.
-    for (const int y : {0, 1, 2}) EXPECT_EQ((reached[{2, y}].hit->driverBomb.get()), b);
+    for (const int y : {0, 1, 2}) EXPECT_EQ((reached[{2, y}].driver), b);
 }
 
 TEST_F(PowerUps, ARowRocketReachesBothEndsOfItsRowAfterFourStepsOfAFiftiethOfASecond) {
