@@ -15,6 +15,8 @@
 #include "app/CommandLine.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace velmora::app;
@@ -250,3 +252,5 @@ TEST_F(OwnAssets, AssetsWithoutTemplatesCannotBePlayed) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

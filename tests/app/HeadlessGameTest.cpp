@@ -15,6 +15,8 @@
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace velmora::app;
@@ -202,3 +204,5 @@ INSTANTIATE_TEST_SUITE_P(HeadlessGame, ShippedLevels,
                          });
 
 }  // namespace
+
+}  // namespace velmora_test

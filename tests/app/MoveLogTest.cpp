@@ -17,6 +17,8 @@
 #include "app/CommandLine.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace velmora::app;
@@ -95,3 +97,5 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, MoveLogs, ::testing::Range(1, 11),
                          [](const auto& run) { return "Level" + std::to_string(run.param); });
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -15,6 +15,8 @@
 #include "platform/base/InsertionMap.h"
 #include "platform/routine/Routine.h"
 
+namespace velmora_test {
+
 using namespace brintel::extensions;
 using brintel::ISequence;
 using brintel::Sequence;
@@ -419,3 +421,5 @@ TEST(Dictionaries, GetKeySkipsUnsetValues) {
     EXPECT_EQ(X::GetKey(d, chip), "chip");
     EXPECT_EQ(X::GetKey(d, std::shared_ptr<int>{}), "");
 }
+
+}  // namespace velmora_test

@@ -12,6 +12,8 @@
 #include "core/utilities/DelayedAccess.h"
 #include "platform/base/Clock.h"
 
+namespace velmora_test {
+
 using namespace brintel::extensions;
 using brintel::utilities::QRandom;
 using platform::IEnumerator;
@@ -244,3 +246,5 @@ TEST(Complete, GatePausesTheWork) {
     EXPECT_EQ(total, 10);
     EXPECT_EQ(pauses, 10);
 }
+
+}  // namespace velmora_test

@@ -5,6 +5,8 @@
 #include "core/geometry/EasingFunctions.h"
 #include "core/ranges/ColorRange.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using platform::Color;
 using platform::Color32;
@@ -121,3 +123,5 @@ TEST(ColorRange, GradientHasBothEnds) {
     EXPECT_EQ(g.alphaKeys()[0].alpha, 0.5f);
     EXPECT_EQ(g.alphaKeys()[1].time, 1.0f);
 }
+
+}  // namespace velmora_test

@@ -11,6 +11,8 @@
 #include "core/log/Log.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 using namespace brintel::extensions;
 
 TEST(CheckSum, KnownValues) {
@@ -119,3 +121,5 @@ TEST(ExtensionsOther, InvokeSafeLogsInsteadOfRaising) {
     ExtensionsOther::InvokeSafe([&] { ++ran; });
     EXPECT_EQ(ran, 1);
 }
+
+}  // namespace velmora_test

@@ -14,6 +14,8 @@
 #include "core/ranges/FloatRange.h"
 #include "core/ranges/IntRange.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using brintel::NullReferenceError;
 using brintel::utilities::QRandom;
@@ -214,3 +216,5 @@ TEST(int2, ToVector3LaysTheCellIntoAPlane) {
     }
     EXPECT_THROW(int2::Null.ToVector3(Asix3D::XY, false), brintel::NullReferenceError);
 }
+
+}  // namespace velmora_test

@@ -13,6 +13,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 using namespace brintel::qdebug;
 using brintel::core::ConsoleLog;
 using brintel::core::FileLog;
@@ -266,3 +268,5 @@ TEST_F(FileLogTest, MissingFolderFailsTheAppend) {
     FileLog log((dir / "absent").string(), clock);
     EXPECT_THROW(log.OnLogMessage(PlainMessage("x")), std::runtime_error);
 }
+
+}  // namespace velmora_test

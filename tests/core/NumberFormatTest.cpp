@@ -7,6 +7,8 @@
 #include "core/extensions/ExtensionString.h"
 #include "core/extensions/NumberFormat.h"
 
+namespace velmora_test {
+
 using brintel::extensions::ExtensionString;
 using brintel::extensions::FormatArgument;
 using brintel::extensions::NumberFormat;
@@ -176,3 +178,5 @@ TEST(NumberFormat, MalformedTextsAreRefused) {
     EXPECT_THROW(ExtensionString::FormatText("{0:R}", 1), std::invalid_argument);
     EXPECT_EQ(ExtensionString::FormatText("{0:F999}", 1).size(), 1000u + 1u);
 }
+
+}  // namespace velmora_test

@@ -6,6 +6,8 @@
 
 #include "core/geometry/QMath.h"
 
+namespace velmora_test {
+
 using brintel::QMath;
 
 TEST(QMath, ClampSwapsBounds) {
@@ -69,3 +71,5 @@ TEST(QMath, Trigonometry) {
     EXPECT_NEAR(QMath::CosDeg(180), -1.0f, 1e-6f);
     EXPECT_FLOAT_EQ(QMath::RadToDeg(QMath::PI), 180.0f);
 }
+
+}  // namespace velmora_test

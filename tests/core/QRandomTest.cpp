@@ -14,6 +14,8 @@
 #include "core/random/QRandomExtensions.h"
 #include "platform/base/Clock.h"
 
+namespace velmora_test {
+
 using brintel::utilities::CharSet;
 using brintel::utilities::QRandom;
 using brintel::utilities::QRandomExtensions;
@@ -237,3 +239,5 @@ TEST(QRandomExtensions, PicksAndKeys) {
     EXPECT_EQ(QRandomExtensions::GenerateKey(k1, 0, CharSet::All), "");
     EXPECT_EQ(QRandomExtensions::GenerateKey(k1, 4, static_cast<CharSet>(8)), "");
 }
+
+}  // namespace velmora_test

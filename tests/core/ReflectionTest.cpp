@@ -5,6 +5,8 @@
 
 #include "core/utilities/Utils.h"
 
+namespace velmora_test {
+
 namespace {
 
 using brintel::utilities::Assembly;
@@ -155,3 +157,5 @@ TEST(Utils, MainThreadMark) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -9,6 +9,8 @@
 #include "core/serialization/TypeNamePacker.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace brintel::serialization;
@@ -271,3 +273,5 @@ TEST_F(TextFormat, DictionariesAndPairs) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

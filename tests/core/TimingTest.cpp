@@ -11,6 +11,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 using namespace brintel::utilities;
 using platform::FakeClock;
 
@@ -138,3 +140,5 @@ TEST(ExecutionTimer, WithoutReceiverLogsPlain) {
     timer.Dispose();
     EXPECT_EQ(capture.count(platform::LogLevel::Info, "Execution: 2.00s."), 1u);
 }
+
+}  // namespace velmora_test

@@ -10,6 +10,8 @@
 #include "core/serialization/ValuePackers.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace brintel::serialization;
@@ -225,3 +227,5 @@ TEST(Pair, IsUnordered) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

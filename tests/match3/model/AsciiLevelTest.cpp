@@ -12,6 +12,8 @@
 #include "platform/content/ContentStore.h"
 #include "tests/support/AsciiLevel.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using velmora_test::AsciiField;
 using velmora_test::AsciiLevel;
@@ -96,3 +98,5 @@ TEST(AsciiLevel, SeveralBoardsMakeAPlayableLevel) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -34,6 +34,8 @@
 #include "platform/scene/GameObject.h"
 #include "tests/support/AsciiLevel.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -572,3 +574,5 @@ TEST_F(LevelBoards, LeavingWithoutASceneNameGoesToTheMap) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -7,6 +7,8 @@
 
 #include "match3/model/level/LevelEvents.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 
 TEST(LevelEvents, RaisingEveryEventOfANewHubDoesNothing) {
@@ -96,3 +98,5 @@ TEST(LevelEvents, ARaiseLetsGoOfWhatADisconnectedHandlerCaptured) {
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(events.onMatch.size(), 1u);
 }
+
+}  // namespace velmora_test

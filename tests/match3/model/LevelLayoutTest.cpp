@@ -9,6 +9,8 @@
 #include "match3/model/slots/SlotLayerBase.h"
 #include "tests/support/AsciiLevel.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -63,3 +65,5 @@ TEST(Level, LoadingReplacesTheLayoutAndSavingDropsOutsideAndRepeatedCells) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -6,6 +6,8 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 
+namespace velmora_test {
+
 using ombrix::gameplay::match3::CoroutineCore;
 using ombrix::gameplay::match3::ProcessLocker;
 
@@ -76,3 +78,5 @@ TEST_F(LockerTest, AnUnsharedLockerRefusesToLock) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -2,6 +2,8 @@
 
 #include "match3/model/level/Score.h"
 
+namespace velmora_test {
+
 using ombrix::gameplay::match3::LevelStars;
 using ombrix::gameplay::match3::Score;
 
@@ -37,3 +39,5 @@ TEST(Score, StarsFollowTheThresholds) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

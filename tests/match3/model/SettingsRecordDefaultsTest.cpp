@@ -9,8 +9,11 @@
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 
-namespace ombrix::gameplay::match3::dataholders {
+namespace velmora_test {
 namespace {
+
+using namespace ombrix::gameplay::match3;
+using namespace ombrix::gameplay::match3::dataholders;
 
 // Every member named in `expected` must hold exactly that stored value on a new record.
 void ExpectSubset(const platform::Json& actual, const platform::Json& expected, const std::string& path) {
@@ -199,4 +202,4 @@ TEST(SettingsRecordDefaults, SwapCurvesAndSmallRecords) {
 }
 
 }  // namespace
-}  // namespace ombrix::gameplay::match3::dataholders
+}  // namespace velmora_test

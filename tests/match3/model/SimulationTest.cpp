@@ -8,6 +8,8 @@
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/routine/Routine.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using platform::Routine;
 
@@ -113,3 +115,5 @@ TEST(Reactor, ARepeatingReactorRunsAgainFromTheStartAfterReset) {
     stepToEnd(core, core.Run(reactor.Run()));
     EXPECT_EQ(runs, 2);
 }
+
+}  // namespace velmora_test

@@ -17,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -97,3 +99,5 @@ TEST(RecordingAudio, CountsASoundByItsWholeNameInAnyCategory) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -33,6 +33,8 @@
 #include "platform/scene/GameObject.h"
 #include "tests/support/PlayBoard.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -449,3 +451,5 @@ TEST_P(GoalMet, AnUnmetGoalIsAskedAgainAfterTheChange) {
 INSTANTIATE_TEST_SUITE_P(Changes, GoalMet, ::testing::ValuesIn(meeting));
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -16,6 +16,8 @@
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -100,3 +102,5 @@ TEST_F(LastMove, ALastMoveThatLeavesAGoalOpenIsLostOnlyOnceItsCascadeIsOver) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -2,6 +2,8 @@
 
 #include "match3/rules/LevelScriptBase.h"
 
+namespace velmora_test {
+
 namespace {
 
 using ombrix::gameplay::match3::LevelScriptBase;
@@ -15,3 +17,5 @@ TEST(LevelAssetKeys, ALevelIsStoredUnderItsPrefixAndNumber) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

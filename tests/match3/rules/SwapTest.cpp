@@ -24,6 +24,8 @@
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -507,3 +509,5 @@ TEST_F(Swap, AChipKilledWhileItIsSwappedIsNotFiledAgain) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

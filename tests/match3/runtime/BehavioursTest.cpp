@@ -27,6 +27,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using namespace platform;
 
@@ -378,3 +380,5 @@ TEST(TypeSelector, ResolvesThroughTheRegistryAndForgetsAnUnknownName) {
     EXPECT_EQ(wrongModule.ToString(), "<null>");
     EXPECT_EQ(wrongModule.Emit<AudioConfig>(), nullptr);
 }
+
+}  // namespace velmora_test

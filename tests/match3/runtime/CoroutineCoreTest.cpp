@@ -14,6 +14,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/Routine.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using platform::Routine;
 using Loop = CoroutineCore::Loop;
@@ -409,3 +411,5 @@ TEST(CoroutineThread, RunsQueuedRoutinesOneAfterAnother) {
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(thread.MoveNext());
     EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b0"}));
 }
+
+}  // namespace velmora_test

@@ -5,6 +5,8 @@
 #include "match3/runtime/util/CryptUtils.h"
 #include "platform/base/Log.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(CryptUtils, RawCipherBytesNeverFail) {
     EXPECT_FALSE(CryptUtils::DecryptStringFromBytesAes(cut, key->Key, key->IV).has_value());
     EXPECT_FALSE(CryptUtils::DecryptStringFromBytesAes(none, key->Key, key->IV).has_value());
 }
+
+}  // namespace velmora_test

@@ -21,6 +21,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using platform::Vector2;
 using platform::Vector3;
@@ -447,3 +449,5 @@ TEST(UIBehaviour, FindsItsLayoutRectangleOnceItIsThere) {
     EXPECT_EQ(area.rectTransform(), &rect);
     EXPECT_EQ(area.rectTransform(), &rect);
 }
+
+}  // namespace velmora_test

@@ -8,6 +8,8 @@
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/routine/Routine.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 
 namespace {
@@ -298,3 +300,5 @@ TEST(GameEntity, EnabledModulesAndText) {
     EXPECT_TRUE(entity.IsDefault());
     brintel::utilities::QRandom::ResetMain();
 }
+
+}  // namespace velmora_test

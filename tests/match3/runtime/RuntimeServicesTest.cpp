@@ -7,6 +7,8 @@
 #include "match3/runtime/util/History.h"
 #include "match3/runtime/util/SingleCallEvent.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 
 TEST(History, KeepsTheNewestAndDropsTheForwardPart) {
@@ -52,3 +54,5 @@ TEST(CheckSum, FoldsHashCodesAndSkipsNulls) {
     EXPECT_EQ(CheckSum::Calc({7, std::nullopt, 0, -3}), 15245);
     EXPECT_EQ(CheckSum::Calc({7, 0}), -495);
 }
+
+}  // namespace velmora_test

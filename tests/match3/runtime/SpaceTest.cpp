@@ -11,6 +11,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using namespace platform;
 
@@ -314,3 +316,5 @@ TEST(JobUtility, SpacesTakeOneOfEveryRegisteredSpaceJobHighestPriorityFirst) {
     EXPECT_EQ(counting->context(), space->GetContext());
     EXPECT_NE(std::dynamic_pointer_cast<SpaceLinkerJob>(space->jobs[1]), nullptr);
 }
+
+}  // namespace velmora_test

@@ -9,6 +9,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace ombrix::gameplay::match3;
@@ -52,3 +54,5 @@ TEST_F(SpriteRepaint, ACloneOfABodyHoldsItsOwnAnimator) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -13,6 +13,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 using namespace platform;
 
@@ -300,3 +302,5 @@ TEST(TouchControl, FedDesktopReaderPlaysTheFeedInPlaceOfTheMouse) {
     EXPECT_TRUE(story->IsCanceled);
     EXPECT_EQ(std::get<2>(monkey->Consume()), Vector3(-5.0f, 100.0f, 0.0f));
 }
+
+}  // namespace velmora_test

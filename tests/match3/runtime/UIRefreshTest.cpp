@@ -10,6 +10,8 @@
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 
+namespace velmora_test {
+
 using namespace ombrix::gameplay::match3;
 
 namespace {
@@ -109,3 +111,5 @@ TEST_F(RefreshFixture, DelayedRepaintDueWhileMutedIsUsedUp) {
     frame(0.2);
     EXPECT_TRUE(painted.empty());
 }
+
+}  // namespace velmora_test

@@ -5,6 +5,8 @@
 
 #include "platform/audio/MixerAudioEngine.h"
 
+namespace velmora_test {
+
 using platform::audio::EventReference;
 using platform::audio::MixerAudioEngine;
 
@@ -92,3 +94,5 @@ TEST_F(MixerAudioEngineTest, NotASoundFileIsRefused) {
     EXPECT_FALSE(engine->RegisterSound(EventReference::FromNumber(3), junk, &error));
     EXPECT_FALSE(error.empty());
 }
+
+}  // namespace velmora_test

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/MainThreadQueue.h"
 
+namespace velmora_test {
+
 using namespace platform;
 
 TEST(Log, CaptureSeesEveryLevelAndRestoresThreshold) {
@@ -76,3 +78,5 @@ TEST(MainThreadQueue, ThrowingWorkIsLoggedAndOthersRun) {
     EXPECT_EQ(queue.drain(), 1u);
     EXPECT_EQ(ran, 2);
 }
+
+}  // namespace velmora_test

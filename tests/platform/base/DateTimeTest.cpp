@@ -13,6 +13,8 @@
 #include "platform/base/Random.h"
 #include "tests/support/TimeZoneScope.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::DateTime;
@@ -112,3 +114,5 @@ TEST(RandomTest, SeededDrawsRepeatAndLeaveOutTheUpperBound) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -8,6 +8,8 @@
 #include "platform/base/Settings.h"
 #include "platform/base/Vector.h"
 
+namespace velmora_test {
+
 using namespace platform;
 
 TEST(Mathf, EngineEdgeBehaviour) {
@@ -77,3 +79,5 @@ TEST(Settings, FileValuesAndEnvironmentOverride) {
     unsetenv("VELMORA_ASSETS");
     Settings::reload();
 }
+
+}  // namespace velmora_test

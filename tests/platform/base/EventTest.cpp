@@ -6,6 +6,8 @@
 
 #include "platform/base/Event.h"
 
+namespace velmora_test {
+
 using platform::Connection;
 using platform::Event;
 
@@ -92,3 +94,5 @@ TEST(Event, ConnectionOutlivingItsEventIsHarmless) {
     connection.disconnect();
     EXPECT_FALSE(connection.connected());
 }
+
+}  // namespace velmora_test

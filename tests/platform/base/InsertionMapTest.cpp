@@ -4,6 +4,8 @@
 
 #include "platform/base/InsertionMap.h"
 
+namespace velmora_test {
+
 using platform::InsertionMap;
 
 namespace {
@@ -47,3 +49,5 @@ TEST(InsertionMap, AssignKeepsTheSlotAndDuplicatesAreRefused) {
     map.add("q", 1);
     EXPECT_EQ(walk(map), "q");
 }
+
+}  // namespace velmora_test

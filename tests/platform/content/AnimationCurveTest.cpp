@@ -4,6 +4,8 @@
 
 #include "platform/content/AnimationCurve.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::AnimationCurve;
@@ -37,3 +39,5 @@ TEST(AnimationCurve, OutsideItsKeysACurveHoldsTheEndValues) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

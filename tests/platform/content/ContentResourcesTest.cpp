@@ -8,6 +8,8 @@
 #include "platform/content/TextAsset.h"
 #include "platform/json/JsonFields.h"
 
+namespace velmora_test {
+
 namespace {
 
 using namespace platform;
@@ -76,3 +78,5 @@ TEST_F(ContentResourcesTest, InstalledWithoutAStoreItServesTheShippedAssets) {
     EXPECT_EQ(container->text, ContentStore::shipped()->loadText("GameplayPrefabsContainer").text);
     EXPECT_FALSE(container->text.empty());
 }
+
+}  // namespace velmora_test

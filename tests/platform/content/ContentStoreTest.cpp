@@ -2,6 +2,8 @@
 
 #include "platform/content/ContentStore.h"
 
+namespace velmora_test {
+
 namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/content/fixtures";
@@ -43,3 +45,5 @@ TEST(AssetHandle, ReleaseDropsTheReference) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -5,6 +5,8 @@
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Base64.h"
 
+namespace velmora_test {
+
 using namespace platform::crypto;
 
 namespace {
@@ -58,3 +60,5 @@ TEST(Base64, DecodesLikeDotNet) {
     }
     EXPECT_EQ(base64Encode(bytesOf("hell")), "aGVsbA==");
 }
+
+}  // namespace velmora_test

@@ -12,6 +12,8 @@
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::BindLifetime;
@@ -242,3 +244,5 @@ TEST(SignalBus, ASceneBusSubscriptionIsDeadAfterItsSceneUnloads) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

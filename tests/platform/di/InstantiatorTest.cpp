@@ -5,6 +5,8 @@
 
 #include "platform/di/Instantiator.h"
 
+namespace velmora_test {
+
 using namespace platform;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(Instantiator, RefusesWhatIsNotRegistered) {
     instantiator.constructor<OnlyLabelled, std::string>();
     EXPECT_EQ(instantiator.instantiate<OnlyLabelled>(std::string("x"))->label, "x");
 }
+
+}  // namespace velmora_test

@@ -9,6 +9,8 @@
 #include "tests/support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
+namespace velmora_test {
+
 using namespace platform::files;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(TextFile, SetAsideKeepsEveryDamagedCopyUnderItsOwnName) {
     EXPECT_EQ(contentOf(file.string() + ".damaged"), "first damage");
     EXPECT_EQ(contentOf(file.string() + ".damaged-2"), "second damage");
 }
+
+}  // namespace velmora_test

@@ -3,6 +3,8 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
 
+namespace velmora_test {
+
 using namespace platform;
 
 TEST(ScriptedInput, TouchPhasesFollowTheScriptFrameByFrame) {
@@ -72,3 +74,5 @@ TEST(ScriptedInput, NoSourceMeansNoInputAndNoUI) {
     EXPECT_FALSE(Input::hasUIEventSystem());
     EXPECT_FALSE(Input::isPointerOverUI(0));
 }
+
+}  // namespace velmora_test

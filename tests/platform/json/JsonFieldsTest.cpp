@@ -5,6 +5,8 @@
 #include "platform/json/JsonEngineTypes.h"
 #include "platform/json/JsonFields.h"
 
+namespace velmora_test {
+
 namespace {
 
 enum class Facing { Left = 0, Right = 1, Up = 7 };
@@ -208,3 +210,5 @@ TEST(JsonFields, FloatsPrintAsTheirShortestRoundTripText) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

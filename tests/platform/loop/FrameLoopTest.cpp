@@ -7,6 +7,8 @@
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 
+namespace velmora_test {
+
 using platform::FrameLoop;
 using platform::LoopPhase;
 
@@ -112,3 +114,5 @@ TEST(FrameLoop, MainLoopIsScopedAndClearedWhenItDies) {
     }
     EXPECT_EQ(FrameLoop::main(), nullptr);
 }
+
+}  // namespace velmora_test

@@ -15,6 +15,8 @@
 #include "platform/net/HttpDownloader.h"
 #include "tests/support/LoopbackServer.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::DownloadStatus;
@@ -114,3 +116,5 @@ TEST_F(Downloads, ADownloadHeldPartWayShowsItsFractionAndStopsWithItsDownloader)
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -9,6 +9,8 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackUdpServer.h"
 
+namespace velmora_test {
+
 using namespace platform::net;
 using velmora_test::LoopbackUdpServer;
 
@@ -100,3 +102,5 @@ TEST(IcmpPinger, AddressThatIsNoIpv4FailsAtOnce) {
     EXPECT_TRUE(ping->isDone());
     EXPECT_EQ(ping->time(), -1);
 }
+
+}  // namespace velmora_test

@@ -3,6 +3,8 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::PlayerPrefs;
@@ -26,3 +28,5 @@ TEST(PlayerPrefsTest, KeysHoldOneKindAndDefaultOtherwise) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

@@ -13,6 +13,8 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/YieldInstructions.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::FrameLoop;
@@ -175,3 +177,5 @@ TEST_F(RoutineSchedulerTest, StopAllOfAnOwner) {
 }
 
 }  // namespace
+
+}  // namespace velmora_test

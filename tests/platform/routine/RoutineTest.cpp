@@ -9,6 +9,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/routine/Waits.h"
 
+namespace velmora_test {
+
 using platform::Routine;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(Routine, DroppingAStoppedRoutineReleasesItsLocals) {
     }
     EXPECT_EQ(held, 0);
 }
+
+}  // namespace velmora_test

@@ -11,6 +11,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 
+namespace velmora_test {
+
 using namespace platform;
 
 namespace {
@@ -279,3 +281,5 @@ TEST(Scene, FrameLoopDrivesItAndEndsFramesAfterLateSteps) {
     EXPECT_TRUE(aliveInLateStep);
     EXPECT_FALSE(handle);
 }
+
+}  // namespace velmora_test

@@ -11,6 +11,8 @@
 #include "platform/task/FrameTasks.h"
 #include "platform/task/Task.h"
 
+namespace velmora_test {
+
 namespace {
 
 using platform::CancellationTokenSource;
@@ -168,3 +170,5 @@ TEST(FrameTasks, WaitsStillPendingWhenTheTimersGoAreAbandonedWithWhatWaitsOnThem
 }
 
 }  // namespace
+
+}  // namespace velmora_test
