@@ -42,6 +42,8 @@ protected:
         fetchCompleted_ = _remoteConfig->OnFetchCompleted([this](bool successful) { OnFetchCompleted(successful); });
     }
 
+    void Settled() override { OnInitialized.raise(); }
+
     // Adopts the remote record and caches its text.
     virtual void ProcessNewRemoteData(std::shared_ptr<T> remoteData, const std::string& json) {
         this->SetCurrentData(std::move(remoteData));
@@ -70,7 +72,7 @@ private:
             platform::Log::exception(RecordFullName<T>() + " | Remote record not applied: " +
                                      platform::describeError(std::current_exception()));
         }
-        if (this->Settle()) OnInitialized.raise();
+        this->Settle();
     }
 
     void HandleFetchResult(bool isFetchSuccessful) {

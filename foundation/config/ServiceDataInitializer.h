@@ -65,8 +65,8 @@ protected:
     platform::Task<> InitializeInternalAsync() override {
         _taskCompletionSource = platform::TaskCompletionSource<>();
         _settled = false;
-        _currentData = LoadFromLocal();
         try {
+            _currentData = LoadFromLocal();
             InitializeCurrentData();
         } catch (...) {
             platform::Log::exception(RecordFullName<T>() +
@@ -79,15 +79,16 @@ protected:
     // Settles the record and ends with Settle.
     virtual void InitializeCurrentData() = 0;
 
-    // Marks the record ready and completes the initialisation task; answers false when it had
-    // been settled already.
-    bool Settle() {
-        if (_settled) return false;
+    // Marks the record ready, completes the initialisation task and runs Settled; once per start.
+    void Settle() {
+        if (_settled) return;
         _settled = true;
         SetIsInitialized(true);
         _taskCompletionSource.trySetResult();
-        return true;
+        Settled();
     }
+    // Runs once the record is settled, after the task has completed.
+    virtual void Settled() {}
 
     // The cached record, else the shipped one; null when neither gives a record.
     std::shared_ptr<T> LoadFromLocal() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,13 @@ public:
     PacingInitializer(platform::FrameTasks& timers, PathData path, std::shared_ptr<IRemoteConfig> remote)
         : RemoteServiceDataInitializer(timers, std::move(path), std::move(remote)) {}
     bool refuseRemote = false;
+    bool failInValidation = false;
 
 protected:
-    bool ValidateRemoteData(const PacingRecord&) override { return !refuseRemote; }
+    bool ValidateRemoteData(const PacingRecord&) override {
+        if (failInValidation) throw std::runtime_error("schedule out of range");
+        return !refuseRemote;
+    }
 };
 
 struct ConfigRecords : ::testing::Test {
@@ -258,6 +263,22 @@ TEST_F(ConfigRecords, RemoteFailuresKeepTheLocalRecordWithTheirLines) {
         }
         EXPECT_EQ(log.entries().size(), expectedLines);
     }
+}
+
+TEST_F(ConfigRecords, AFeatureThatFailsOnTheRemoteRecordStillSettlesOnTheLocalOne) {
+    int raised = 0;
+    remote->strings["AdsPerTimeData"] = recordJson(8, 80);
+    PacingInitializer record(timers, path, remote);
+    record.failInValidation = true;
+    platform::Connection counted = record.OnInitialized.connect([&] { ++raised; });
+    platform::Task<> wait = record.InitializeAsync();
+    remote->finish(true);
+    ASSERT_TRUE(wait.isCompletedSuccessfully());
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(record.CurrentData()->Version, 3);
+    EXPECT_EQ(
+        log.count(LogLevel::Exception, std::string(RecordName) + " | Remote record not applied: schedule out of range"),
+        1u);
 }
 
 TEST_F(ConfigRecords, TheStartWaitsForTheFetchAndSettlesOnce) {
