@@ -42,7 +42,7 @@ std::shared_ptr<void> Instantiator::build(const Entry& entry, const std::vector<
     for (const Constructor& constructor : entry.constructors) {
         if (constructor.params != params) continue;
         std::shared_ptr<void> object = constructor.make(args);
-        for (const ConstructStep& step : entry.constructs) step.inject(*this, object);
+        for (const ConstructStep& step : entry.constructs) step.inject(*this, object.get());
         return object;
     }
     throw std::invalid_argument("no constructor of " + entry.name + " takes these arguments");

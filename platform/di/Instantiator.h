@@ -110,6 +110,13 @@ public:
         return instantiate<T>(std::type_index(typeid(T)), {std::any(std::forward<Args>(args))...});
     }
 
+    // Injects `Construct` into an object it did not build (a component of a scene object cloned
+    // from a template). `object` is the address of the whole object of the registered class
+    // `type`; an unknown class throws std::invalid_argument, like instantiate.
+    void inject(std::type_index type, void* object) {
+        for (const ConstructStep& step : find(type).constructs) step.inject(*this, object);
+    }
+
     // Services that `Construct` receives, bound by their type.
     template <class T>
     void bindInstance(std::shared_ptr<T> instance) {
@@ -144,7 +151,7 @@ private:
     struct ConstructStep {
         std::type_index owner;
         std::vector<std::type_index> after;
-        std::function<void(Instantiator&, const std::shared_ptr<void>&)> inject;
+        std::function<void(Instantiator&, void*)> inject;
     };
     struct Entry {
         std::string name;
@@ -165,10 +172,10 @@ private:
             for (ConstructStep& existing : entry.constructs)
                 if (existing.owner == owner) step = &existing;
             if (!step) {
-                entry.constructs.push_back(
-                    ConstructStep{owner, {}, [](Instantiator& self, const std::shared_ptr<void>& object) {
-                                      self.callConstruct(*std::static_pointer_cast<T>(object), &Owner::Construct);
-                                  }});
+                entry.constructs.push_back(ConstructStep{owner, {}, [](Instantiator& self, void* object) {
+                                                             self.callConstruct(*static_cast<T*>(object),
+                                                                                &Owner::Construct);
+                                                         }});
                 step = &entry.constructs.back();
             }
             (addBaseOwner<Owner, Candidates>(*step), ...);
