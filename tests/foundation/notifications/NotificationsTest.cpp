@@ -367,9 +367,9 @@ TEST(NotificationInstallers, FeatureNoticesHearThePauseUntilTheirContainerEnds) 
     EXPECT_EQ(rig.device.scheduled.size(), 3u);
     rig.comeBack();
     EXPECT_TRUE(rig.device.scheduled.empty());
-    EXPECT_EQ(container->resolve<LocalNotificationFullLife>().get(),
-              container->resolve<LocalNotificationFullLife>().get());
-
+    // Kept past its container: the container still disposes it when it ends.
+    const auto kept = container->resolve<LocalNotificationFullLife>();
+    EXPECT_EQ(kept.get(), container->resolve<LocalNotificationFullLife>().get()) << "one notice";
     container.reset();
     EXPECT_EQ(rig.bus.subscriptionCount(), 0u) << "disposed with their container";
     rig.leave();
