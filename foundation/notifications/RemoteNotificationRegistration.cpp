@@ -37,7 +37,7 @@ void RemoteNotificationRegistration::Register() {
     received_ = push_.NotificationReceived().connect(
         [this](const platform::services::PushData& data) { PushNotificationReceived(data); });
     push_.RegisterForPush(
-        [this, alive = std::weak_ptr<bool>(alive_)](const platform::services::PushRegistration& registration) {
+        [alive = std::weak_ptr<bool>(alive_)](const platform::services::PushRegistration& registration) {
             if (alive.expired()) return;
             if (!registration.token) {
                 Fail();
