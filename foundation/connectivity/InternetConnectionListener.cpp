@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/async/TaskExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +12,7 @@ namespace ombrix::utilities::connectivity {
 
 namespace {
 
+using common::extensions::async::TaskExtensions;
 using platform::net::NetworkReachability;
 
 constexpr long NotModified = 304;
@@ -22,11 +24,6 @@ bool isSuccess(const platform::net::HttpResult& result) {
 }
 
 }  // namespace
-
-struct InternetConnectionListener::Batch {
-    size_t pending = 0;
-    bool decided = false;
-};
 
 InternetConnectionListener::InternetConnectionListener(std::shared_ptr<const platform::net::IReachability> reachability,
                                                        std::shared_ptr<platform::net::HttpClient> http)
@@ -74,36 +71,34 @@ void InternetConnectionListener::onDestroy() {
 }
 
 void InternetConnectionListener::Check() {
-    if (ReadReachability() && !_isCheckingConnection) StartBatch();
+    if (ReadReachability() && !_isCheckingConnection) TaskExtensions::FireAndForget(CheckConnectionAsync());
 }
 
-void InternetConnectionListener::StartBatch() {
+platform::Task<> InternetConnectionListener::CheckConnectionAsync() {
     _isCheckingConnection = true;
-    auto batch = std::make_shared<Batch>();
-    batch->pending = urls.size();
-    if (urls.empty()) {
-        platform::Log::error("Check connection failed.");
-        SetCanConnect(false);
-        _isCheckingConnection = false;
-        return;
-    }
+    const std::shared_ptr<bool> alive = alive_;
+    const bool reached = co_await AnyProbeSucceedsAsync();
+    if (!*alive) co_return;
+    if (!reached) platform::Log::error("Check connection failed.");
+    SetCanConnect(reached);
+    _isCheckingConnection = false;
+}
+
+platform::Task<bool> InternetConnectionListener::AnyProbeSucceedsAsync() const {
+    if (urls.empty()) return platform::fromResult(false);
+    platform::TaskCompletionSource<bool> decided;
+    auto pending = std::make_shared<size_t>(urls.size());
     for (const auto& url : urls) {
         platform::net::HttpHeadRequest request{url, timeout, maxRetryAttempts};
-        http_->head(std::move(request), [this, alive = alive_, batch](const platform::net::HttpResult& result) {
-            if (!*alive || batch->decided) return;
-            if (isSuccess(result)) {
-                batch->decided = true;
-                SetCanConnect(true);
-                _isCheckingConnection = false;
-                return;
-            }
-            if (--batch->pending > 0) return;
-            batch->decided = true;
-            platform::Log::error("Check connection failed.");
-            SetCanConnect(false);
-            _isCheckingConnection = false;
+        // The first success decides; later answers find the task ended and change nothing.
+        http_->head(std::move(request), [decided, pending](const platform::net::HttpResult& result) mutable {
+            if (isSuccess(result))
+                decided.trySetResult(true);
+            else if (--*pending == 0)
+                decided.trySetResult(false);
         });
     }
+    return decided.task();
 }
 
 }  // namespace ombrix::utilities::connectivity

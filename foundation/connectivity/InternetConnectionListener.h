@@ -14,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/Component.h"
+#include "platform/task/Task.h"
 
 namespace ombrix::utilities::connectivity {
 
@@ -40,14 +41,15 @@ protected:
     void SlowUpdate() override { Check(); }
 
 private:
-    struct Batch;
-
     void Check();
-    void StartBatch();
+    // One probe batch: sets CanConnect from whether any endpoint answered.
+    platform::Task<> CheckConnectionAsync();
+    // One probe per endpoint, all at once; true as soon as one succeeds, false when all failed.
+    platform::Task<bool> AnyProbeSucceedsAsync() const;
 
     std::shared_ptr<platform::net::HttpClient> http_;
     bool _isCheckingConnection = false;
-    // Outlives the listener in the probes' callbacks, which check it before touching it.
+    // Outlives the listener in a batch still waiting, which checks it before touching it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

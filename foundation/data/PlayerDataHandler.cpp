@@ -62,12 +62,14 @@ void PlayerDataSynchronizer::Synchronize(PlayerData& target, const PlayerData& s
     source.CopyInto(target);
 }
 
-void PlayerDataSynchronizer::SynchronizeLifeAsTask(PlayerData& target, const PlayerData& source) const {
+platform::Task<> PlayerDataSynchronizer::SynchronizeLifeAsTask(PlayerData& target, const PlayerData& source) const {
     const auto from = (*source.consumableData())[ConsumableItemNames::Energy];
     const auto to = (*target.consumableData())[ConsumableItemNames::Energy];
-    if (!from || !to) return;
-    to->SetAmount(from->amount());
-    to->SetLastConsumeTime(from->lastConsumeTime());
+    if (from && to) {
+        to->SetAmount(from->amount());
+        to->SetLastConsumeTime(from->lastConsumeTime());
+    }
+    return platform::completedTask();
 }
 
 }  // namespace ombrix::data

@@ -13,6 +13,7 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/PlayerData.h"
+#include "platform/task/Task.h"
 
 namespace ombrix::data {
 
@@ -50,9 +51,9 @@ public:
     // source.CopyInto(target).
     void Synchronize(PlayerData& target, const PlayerData& source) const;
     // The target's lives take the source's amount (silently) and refill clock (raising that
-    // item's OnChanged). Done when it returns: the scene-change step that awaits it needs no
-    // waiting.
-    void SynchronizeLifeAsTask(PlayerData& target, const PlayerData& source) const;
+    // item's OnChanged). The copy is done when it returns, so the task is already completed:
+    // the scene-change step that awaits it goes on at once.
+    platform::Task<> SynchronizeLifeAsTask(PlayerData& target, const PlayerData& source) const;
 };
 
 }  // namespace ombrix::data

@@ -28,13 +28,13 @@ const NotificationContentBase& drawFrom(const LocalNotificationContentBaseSo& as
 }  // namespace
 
 void LocalNotificationAbstractBase::Construct(INotificationCenter& notificationController,
-                                              utility::ApplicationPauseSignal& signalBus) {
+                                              platform::SignalBus& signalBus) {
     _notificationController = &notificationController;
-    pauseConnection_ =
-        signalBus.connect([this](const utility::SignalApplicationPause& signal) { OnApplicationPause(signal); });
+    pauseSubscription_ = signalBus.Subscribe<utility::SignalApplicationPause>(
+        [this](const utility::SignalApplicationPause& signal) { OnApplicationPause(signal); });
 }
 
-void LocalNotificationAbstractBase::Dispose() { pauseConnection_.disconnect(); }
+void LocalNotificationAbstractBase::Dispose() { pauseSubscription_.unsubscribe(); }
 
 void LocalNotificationAbstractBase::SendNotification() {
     if (IsSystemAvailable()) AddNewNotification();

@@ -14,6 +14,8 @@
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "foundation/utility/SignalApplicationPause.h"
 #include "platform/base/TimeSpan.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/di/SignalBus.h"
 
 namespace ombrix::notifications {
 
@@ -37,7 +39,7 @@ struct NotificationTexts {
     std::string message;
 };
 
-class LocalNotificationAbstractBase {
+class LocalNotificationAbstractBase : public platform::IDisposable {
 public:
     static constexpr int64_t One_Week_Seconds = 604800;
     static constexpr int64_t One_Day_Seconds = 86400;
@@ -45,12 +47,14 @@ public:
 
     virtual ~LocalNotificationAbstractBase() = default;
 
-    // Stores the centre and hears the pause signal from now on.
-    void Construct(INotificationCenter& notificationController, utility::ApplicationPauseSignal& signalBus);
+    // Stores the centre and hears the pause signal from now on, until Dispose; the bus must have
+    // SignalApplicationPause declared.
+    void Construct(INotificationCenter& notificationController, platform::SignalBus& signalBus);
     // The clock of the fire times; the game clock's single instance when none is set.
     void SetClock(const utilities::common::IDateTimeNowProvider* clock) { clock_ = clock; }
 
-    virtual void Dispose();
+    // Stops hearing the pause signal (the container calls it when it ends).
+    void Dispose() override;
     virtual bool IsSystemAvailable() = 0;
     virtual void CancelNotification() = 0;
     virtual void AddNewNotification() = 0;
@@ -67,7 +71,7 @@ protected:
 
 private:
     const utilities::common::IDateTimeNowProvider* clock_ = nullptr;
-    platform::Connection pauseConnection_;
+    platform::SignalSubscription pauseSubscription_;
 };
 
 class SingleLocalNotificationAbstractBase : public LocalNotificationAbstractBase {

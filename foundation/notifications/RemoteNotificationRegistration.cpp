@@ -6,27 +6,38 @@
 
 namespace ombrix::notifications {
 
-RemoteNotificationRegistration::RemoteNotificationRegistration(CloudServicesStart cloudServicesInitializer,
-                                                               platform::services::PushNotifications& push)
+RemoteNotificationRegistration::RemoteNotificationRegistration(
+    std::shared_ptr<utilities::common::IInitializeAsync> cloudServicesInitializer,
+    platform::services::PushNotifications& push)
     : _cloudServicesInitializer(std::move(cloudServicesInitializer)), push_(push) {}
 
 void RemoteNotificationRegistration::Fail() { platform::Log::error("Failed to retrieve a push notification token."); }
 
-void RemoteNotificationRegistration::Start() {
+platform::Task<> RemoteNotificationRegistration::Start() {
     if (!_cloudServicesInitializer) {
         Fail();
-        return;
+        co_return;
     }
-    std::weak_ptr<bool> alive = alive_;
-    _cloudServicesInitializer([this, alive](bool started) {
-        if (alive.expired()) return;
-        if (!started) {
-            Fail();
-            return;
-        }
-        received_ = push_.NotificationReceived().connect(
-            [this](const platform::services::PushData& data) { PushNotificationReceived(data); });
-        push_.RegisterForPush([this, alive](const platform::services::PushRegistration& registration) {
+    const std::weak_ptr<bool> alive = alive_;
+    bool started = true;
+    try {
+        co_await _cloudServicesInitializer->InitializeAsync();
+    } catch (...) {
+        started = false;
+    }
+    if (alive.expired()) co_return;
+    if (!started) {
+        Fail();
+        co_return;
+    }
+    Register();
+}
+
+void RemoteNotificationRegistration::Register() {
+    received_ = push_.NotificationReceived().connect(
+        [this](const platform::services::PushData& data) { PushNotificationReceived(data); });
+    push_.RegisterForPush(
+        [alive = std::weak_ptr<bool>(alive_)](const platform::services::PushRegistration& registration) {
             if (alive.expired()) return;
             if (!registration.token) {
                 Fail();
@@ -34,7 +45,6 @@ void RemoteNotificationRegistration::Start() {
             }
             platform::Log::info("Push notification device token obtained.");
         });
-    });
 }
 
 void RemoteNotificationRegistration::PushNotificationReceived(const platform::services::PushData& data) {

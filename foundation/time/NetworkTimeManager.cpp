@@ -97,9 +97,9 @@ void NetworkTimeManager::OnTimeInitialized() {
     _receivedNtpTimeOnce = true;
 }
 
-std::shared_ptr<platform::Coroutine> NetworkTimeManager::RefreshNetworkTimeAsync() {
-    if (IsDeviceTimeCorrect()) return nullptr;
-    if (!_connectionChecker || !_connectionChecker->CanConnect()) return nullptr;
+platform::Task<> NetworkTimeManager::RefreshNetworkTimeAsync() {
+    if (IsDeviceTimeCorrect()) return platform::completedTask();
+    if (!_connectionChecker || !_connectionChecker->CanConnect()) return platform::completedTask();
     _ntpClient.Reset();
     _ntpClient.SetThreadRunning(true);
     return _ntpClient.RequestAsync(timeout_);

@@ -18,6 +18,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Event.h"
 #include "platform/base/TimeSpan.h"
+#include "platform/task/Task.h"
 
 namespace ombrix::utilities::common {
 
@@ -56,8 +57,8 @@ public:
     void SetTimeout(double seconds) { timeout_ = seconds; }
 
     // Starts a request unless the device clock is already believed; nobody awaits it and it
-    // never fails. The handle is the request's, none when nothing was sent.
-    std::shared_ptr<platform::Coroutine> RefreshNetworkTimeAsync();
+    // never fails. The task is the request's, a completed one when nothing was sent.
+    platform::Task<> RefreshNetworkTimeAsync();
     bool IsDeviceTimeCorrect();
     void AddConnectionListener(connectivity::INetworkConnectionChecker* checker);
     void RemoveConnectionListener();

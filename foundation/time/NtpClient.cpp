@@ -127,12 +127,12 @@ platform::DateTime NtpClient::ReadTimestamp(uint32_t seconds, uint32_t fraction)
         .AddTicks(static_cast<int64_t>(milliseconds) * platform::TimeSpan::TicksPerMillisecond);
 }
 
-std::shared_ptr<platform::Coroutine> NtpClient::RefreshNetworkTimeAsync(double timeoutSeconds) {
+platform::Task<> NtpClient::RefreshNetworkTimeAsync(double timeoutSeconds) {
     SetThreadRunning(true);
     return RequestAsync(timeoutSeconds);
 }
 
-std::shared_ptr<platform::Coroutine> NtpClient::RequestAsync(double timeoutSeconds, std::function<void()> onFinished) {
+platform::Task<> NtpClient::RequestAsync(double timeoutSeconds) {
     auto exchange = std::make_shared<Exchange>();
     exchange->startedAt = realTime();
     std::string error;
@@ -140,8 +140,7 @@ std::shared_ptr<platform::Coroutine> NtpClient::RequestAsync(double timeoutSecon
     if (!exchange->socket) {
         platform::Log::error("NTP: Cannot open UDP port: " + error);
         SetThreadRunning(false);
-        if (onFinished) onFinished();
-        return nullptr;
+        return platform::completedTask();
     }
     _udpClient = exchange->socket;
     const uint64_t transmit = nonce_();
@@ -165,16 +164,18 @@ std::shared_ptr<platform::Coroutine> NtpClient::RequestAsync(double timeoutSecon
             mailbox->error = failure;
         });
     });
-    auto routine = Wait(exchange, timeoutSeconds, std::move(onFinished));
-    return routines_.Start(
-        routine, [alive = std::weak_ptr<bool>(alive_)] { return !alive.expired(); }, this);
+    platform::TaskCompletionSource<> finished;
+    routines_.Start(
+        Wait(exchange, timeoutSeconds, finished), [alive = std::weak_ptr<bool>(alive_)] { return !alive.expired(); },
+        this);
+    return finished.task();
 }
 
 platform::Routine NtpClient::Wait(std::shared_ptr<Exchange> exchange, double timeoutSeconds,
-                                  std::function<void()> onFinished) {
+                                  platform::TaskCompletionSource<> finished) {
     while (!exchange->mailbox->done && realTime() - exchange->startedAt < timeoutSeconds) co_yield nullptr;
     Finish(*exchange, !exchange->mailbox->done);
-    if (onFinished) onFinished();
+    finished.trySetResult();
 }
 
 void NtpClient::Finish(Exchange& exchange, bool timedOut) {

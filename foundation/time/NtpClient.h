@@ -24,6 +24,7 @@
 #include "platform/base/Event.h"
 #include "platform/net/UdpSocket.h"
 #include "platform/routine/Routine.h"
+#include "platform/task/Task.h"
 
 namespace platform {
 class FrameLoop;
@@ -65,13 +66,12 @@ public:
     bool threadRunning() const { return _threadRunning.load(); }
     void SetThreadRunning(bool value) { _threadRunning.store(value); }
 
-    // One exchange bounded by `timeoutSeconds` of real time; never fails. The handle ends when
-    // the exchange has (a routine may wait on it); `onFinished` runs then.
-    std::shared_ptr<platform::Coroutine> RequestAsync(double timeoutSeconds, std::function<void()> onFinished = {});
-    std::shared_ptr<platform::Coroutine> RefreshNetworkTimeAsync(double timeoutSeconds);
-    std::shared_ptr<platform::Coroutine> RefreshNetworkTimeAsync() {
-        return RefreshNetworkTimeAsync(DefaultNtpTimeout);
-    }
+    // One exchange bounded by `timeoutSeconds` of real time. The task completes when the
+    // exchange has ended, whatever its outcome (it never fails); it is abandoned when the
+    // client goes first.
+    platform::Task<> RequestAsync(double timeoutSeconds);
+    platform::Task<> RefreshNetworkTimeAsync(double timeoutSeconds);
+    platform::Task<> RefreshNetworkTimeAsync() { return RefreshNetworkTimeAsync(DefaultNtpTimeout); }
 
     // Forgets that an answer came (raising nothing) and closes the socket in flight.
     void Reset();
@@ -90,7 +90,8 @@ private:
     struct Exchange;
 
     double realTime() const;
-    platform::Routine Wait(std::shared_ptr<Exchange> exchange, double timeoutSeconds, std::function<void()> onFinished);
+    platform::Routine Wait(std::shared_ptr<Exchange> exchange, double timeoutSeconds,
+                           platform::TaskCompletionSource<> finished);
     void Finish(Exchange& exchange, bool timedOut);
     // Why the reply is no answer to our request, or none when it is.
     std::optional<std::string> Reject(std::span<const uint8_t> reply) const;

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/base/SystemInfo.h"
+#include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
@@ -85,7 +86,7 @@ void LowMemoryHandler::OnLowMemory() {
 }
 
 void OnApplicationPauseListener::onApplicationPause(bool paused) {
-    if (_signalBus) _signalBus->raise(SignalApplicationPause{paused});
+    if (_signalBus) _signalBus->Fire(SignalApplicationPause{paused});
 }
 
 void SceneListener::SubscribeToSceneManager() {

@@ -13,6 +13,10 @@
 #include "platform/base/Event.h"
 #include "platform/scene/Component.h"
 
+namespace platform {
+class SignalBus;
+}  // namespace platform
+
 namespace ombrix::utility {
 
 class TargetFramerateSetter final : public platform::Cloneable<TargetFramerateSetter> {
@@ -54,13 +58,14 @@ private:
 
 class OnApplicationPauseListener final : public platform::Cloneable<OnApplicationPauseListener> {
 public:
-    void Construct(ApplicationPauseSignal& signalBus) { _signalBus = &signalBus; }
+    // The bus must have SignalApplicationPause declared.
+    void Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 protected:
     void onApplicationPause(bool paused) override;
 
 private:
-    ApplicationPauseSignal* _signalBus = nullptr;
+    platform::SignalBus* _signalBus = nullptr;
 };
 
 class SceneListener {

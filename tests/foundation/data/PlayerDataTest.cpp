@@ -125,7 +125,7 @@ TEST_F(PlayerFiles, TheInterfaceCopyHasNoFileAndFollowsTheSynchronizer) {
     int lifeEvents = 0;
     auto lives = (*ui.Model->consumableData())["Energy"]->OnChanged().connect(
         [&](ConsumableItem&, const ConsumableItem&) { ++lifeEvents; });
-    synchronizer.SynchronizeLifeAsTask(*ui.Model, *persistent.Model);
+    EXPECT_TRUE(synchronizer.SynchronizeLifeAsTask(*ui.Model, *persistent.Model).isCompletedSuccessfully());
     EXPECT_EQ((*ui.Model->consumableData())["Energy"]->amount(), 4);
     EXPECT_EQ((*ui.Model->consumableData())["Energy"]->lastConsumeTime(),
               (*persistent.Model->consumableData())["Energy"]->lastConsumeTime());

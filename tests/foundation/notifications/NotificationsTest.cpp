@@ -3,17 +3,20 @@
 #include <map>
 #include <optional>
 
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/notifications/FeatureNotifications.h"
 #include "foundation/notifications/NotificationCenterLocal.h"
+#include "foundation/notifications/NotificationInstallers.h"
+#include "foundation/notifications/RemoteNotificationRegistration.h"
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/DiContainer.h"
 #include "platform/scene/Resources.h"
 
 using namespace ombrix::notifications;
-using ombrix::utility::ApplicationPauseSignal;
 using ombrix::utility::SignalApplicationPause;
 using platform::DateTime;
 using platform::DateTimeKind;
@@ -61,17 +64,18 @@ struct Rig {
     Rig() {
         ombrix::localization::LocalizationEditorClasses::Unload();
         clock.SetMockUtcNow(Now);
+        bus.DeclareSignal<SignalApplicationPause>();
     }
     ~Rig() { ombrix::localization::LocalizationEditorClasses::Unload(); }
 
     template <class Feature>
     Feature& wire(Feature& feature) {
-        feature.Construct(centre, pause);
+        feature.Construct(centre, bus);
         feature.SetClock(&clock);
         return feature;
     }
-    void leave() { pause.raise(SignalApplicationPause{true}); }
-    void comeBack() { pause.raise(SignalApplicationPause{false}); }
+    void leave() { bus.Fire(SignalApplicationPause{true}); }
+    void comeBack() { bus.Fire(SignalApplicationPause{false}); }
     DateTime fireTime(int32_t id) const { return device.scheduled.at(id).fireTime; }
 
     platform::ScopedSystemLanguage english{platform::SystemLanguage::English};
@@ -85,7 +89,7 @@ struct Rig {
     ombrix::utilities::common::DefaultDateTimeNowProvider clock;
     platform::services::RecordingLocalNotifications device;
     NotificationCenterLocal centre{"Velmora", device};
-    ApplicationPauseSignal pause;
+    platform::SignalBus bus;
     Switch settings;
 };
 
@@ -101,6 +105,22 @@ struct LifeRig : Rig {
     LocalNotificationFullLife full{asset(100, {{"lifeT", "lifeM"}}), lives, settings};
     LocalNotificationNewLife first{asset(200, {{"lifeT", "lifeM"}}), lives, settings};
 };
+
+// Something of the test's bound into a container that does not own it.
+template <class T, class U>
+std::shared_ptr<T> borrowed(U& object) {
+    return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+// A container bound as the scenes bind theirs: the rig's device, bus, clock and switch.
+std::unique_ptr<platform::DiContainer> containerOf(Rig& rig) {
+    auto container = std::make_unique<platform::DiContainer>();
+    container->bindInstance(borrowed<platform::services::LocalNotifications>(rig.device));
+    container->bindInstance(borrowed<platform::SignalBus>(rig.bus));
+    container->bindInstance(borrowed<ombrix::utilities::common::IDateTimeNowProvider>(rig.clock));
+    container->bindInstance(borrowed<INotificationSwitch>(rig.settings));
+    return container;
+}
 
 }  // namespace
 
@@ -298,4 +318,86 @@ TEST(LocalNotificationBase, DisposedNotificationNoLongerHearsThePause) {
     full.Dispose();
     rig.leave();
     EXPECT_TRUE(rig.device.scheduled.empty());
+}
+
+TEST(NotificationInstallers, TheCentreIsMadeAtStartAndIsTheDebugOneForTestUsers) {
+    for (const bool testUser : {false, true}) {
+        Rig rig;
+        rig.device.channels.clear();  // the rig's own centre
+        ombrix::data::CoreDataModel progress;
+        progress.SetIsTestUser(testUser);
+        auto container = containerOf(rig);
+        NotificationCenterLocalInstaller installer("Velmora", progress);
+        container->install(installer);
+        EXPECT_TRUE(rig.device.channels.empty());
+        container->start();
+        ASSERT_EQ(rig.device.channels.size(), 1u) << "made when the container starts";
+        EXPECT_EQ(rig.device.channels[0].name, "Velmora");
+
+        const auto centre = container->resolve<INotificationCenter>();
+        EXPECT_EQ(centre.get(), container->resolve<NotificationCenterLocal>().get()) << "one centre";
+        EXPECT_EQ(container->tryResolve<NotificationCenterLocalDebug>() != nullptr, testUser);
+        platform::LogCapture log;
+        centre->CancelNotification(9);
+        EXPECT_EQ(log.countAny("Cancelled notification #9."), testUser ? 1u : 0u) << "only the debug centre logs";
+        EXPECT_EQ(rig.device.channels.size(), 1u);
+    }
+}
+
+TEST(NotificationInstallers, FeatureNoticesHearThePauseUntilTheirContainerEnds) {
+    Rig rig;
+    ombrix::data::CoreDataModel progress;
+    Lives lives;
+    lives.amount = 2;
+    auto container = containerOf(rig);
+    container->bindInstance(borrowed<ILifeNotificationSource>(lives));
+    NotificationCenterLocalInstaller centre("Velmora", progress);
+    SingleLocalNotificationInstaller<LocalNotificationFullLife, ILifeNotificationSource, INotificationSwitch> fullLife(
+        asset(100, {{"lifeT", "lifeM"}}));
+    LocalNotificationWelcomeBackInstaller welcome({{1, asset(401, {{"aT", "aM"}})}, {3, asset(403, {{"bT", "bM"}})}});
+    container->install(centre);
+    container->install(fullLife);
+    container->install(welcome);
+    container->start();
+
+    rig.leave();
+    EXPECT_EQ(rig.fireTime(100), Now.AddSeconds(2100)) << "on the bound clock";
+    EXPECT_EQ(rig.fireTime(401), Now.AddSeconds(86'400));
+    EXPECT_EQ(rig.fireTime(403), Now.AddSeconds(259'200));
+    EXPECT_EQ(rig.device.scheduled.size(), 3u);
+    rig.comeBack();
+    EXPECT_TRUE(rig.device.scheduled.empty());
+    // Kept past its container: the container still disposes it when it ends.
+    const auto kept = container->resolve<LocalNotificationFullLife>();
+    EXPECT_EQ(kept.get(), container->resolve<LocalNotificationFullLife>().get()) << "one notice";
+    container.reset();
+    EXPECT_EQ(rig.bus.subscriptionCount(), 0u) << "disposed with their container";
+    rig.leave();
+    EXPECT_TRUE(rig.device.scheduled.empty());
+}
+
+TEST(NotificationInstallers, PushRegistrationStartsWithItsContainerAndWaitsForTheCloudServices) {
+    struct CloudServices final : ombrix::utilities::common::IInitializeAsync {
+        bool IsInitialized() const override { return false; }
+        platform::Task<> InitializeAsync() override {
+            ++calls;
+            return start.task();
+        }
+        platform::TaskCompletionSource<> start;
+        int calls = 0;
+    };
+    auto cloud = std::make_shared<CloudServices>();
+    auto push = std::make_shared<platform::services::ScriptedPushNotifications>();
+    platform::DiContainer container;
+    container.bindInstance<ombrix::utilities::common::IInitializeAsync>(
+        cloud, RemoteNotificationRegistration::CloudServicesInitializerId);
+    container.bindInstance<platform::services::PushNotifications>(push);
+    RemoteNotificationRegistrationInstaller installer;
+    container.install(installer);
+    EXPECT_EQ(cloud->calls, 0);
+    container.start();
+    EXPECT_EQ(cloud->calls, 1) << "the one injected under the service's class name";
+    EXPECT_TRUE(push->pending.empty());
+    cloud->start.setResult();
+    EXPECT_EQ(push->pending.size(), 1u);
 }

@@ -132,6 +132,7 @@ TEST(NetworkTimeManager, FocusTwiceWithACorrectClockSendsNoSecondRequest) {
     rig.manager.OnApplicationFocus(true);
     rig.manager.OnApplicationFocus(false);
     rig.manager.OnApplicationFocus(true);
+    EXPECT_TRUE(rig.manager.RefreshNetworkTimeAsync().isCompletedSuccessfully()) << "nothing to wait for";
     rig.loop.step(0.0f);
     EXPECT_EQ(rig.server->requestCount(), 1u);
     EXPECT_TRUE(rig.manager.isUsingNetworkTime());
@@ -155,6 +156,7 @@ TEST(NetworkTimeManager, NoRequestWithoutAConnection) {
     rig.manager.OnApplicationFocus(true);
     rig.manager.RemoveConnectionListener();
     rig.manager.OnApplicationFocus(false);
+    EXPECT_TRUE(rig.manager.RefreshNetworkTimeAsync().isCompletedSuccessfully());
     rig.loop.step(0.0f);
     EXPECT_EQ(rig.server->requestCount(), 0u);
 }

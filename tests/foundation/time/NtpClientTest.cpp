@@ -50,17 +50,18 @@ struct Rig {
         client.NtpServer = "127.0.0.1";
         client.ntpServerPort = server->port();
     }
-    // Starts an exchange and waits until the server has heard it; `finished` is set at its end.
-    void send(double timeoutSeconds, bool& finished) {
+    // Starts an exchange and waits until the server has heard it; the task ends with the exchange.
+    platform::Task<> send(double timeoutSeconds) {
         const size_t before = server->requestCount();
-        client.RequestAsync(timeoutSeconds, [&finished] { finished = true; });
-        ASSERT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return server->requestCount() > before; }));
+        platform::Task<> request = client.RequestAsync(timeoutSeconds);
+        EXPECT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return server->requestCount() > before; }));
+        return request;
     }
     // Runs one exchange to its end while the server answers.
     void exchange(double timeoutSeconds = 1.0) {
-        bool finished = false;
-        client.RequestAsync(timeoutSeconds, [&] { finished = true; });
-        ASSERT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return finished; }));
+        const platform::Task<> request = client.RequestAsync(timeoutSeconds);
+        ASSERT_TRUE(velmora_test::stepUntilNetwork(loop, [&] { return request.isCompleted(); }));
+        EXPECT_TRUE(request.isCompletedSuccessfully()) << "an exchange never fails";
     }
 };
 
@@ -128,12 +129,11 @@ TEST(NtpClient, SilenceTimesOutAndClosesTheSocket) {
     platform::LogCapture log;
     Rig rig;
     rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
-    bool finished = false;
-    rig.send(1.0, finished);
-    for (int frame = 0; frame < 9 && !finished; ++frame) rig.loop.step(0.1f);
-    EXPECT_FALSE(finished) << "0.9 s is within the time-out";
-    for (int frame = 0; frame < 3 && !finished; ++frame) rig.loop.step(0.1f);
-    EXPECT_TRUE(finished);
+    const platform::Task<> request = rig.send(1.0);
+    for (int frame = 0; frame < 9 && !request.isCompleted(); ++frame) rig.loop.step(0.1f);
+    EXPECT_FALSE(request.isCompleted()) << "0.9 s is within the time-out";
+    for (int frame = 0; frame < 3 && !request.isCompleted(); ++frame) rig.loop.step(0.1f);
+    EXPECT_TRUE(request.isCompletedSuccessfully());
     EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
     EXPECT_FALSE(rig.client.IsTimeInitialized());
     EXPECT_FALSE(rig.client.threadRunning());
@@ -154,9 +154,8 @@ TEST(NtpClient, DatagramFromAnotherPortIsIgnored) {
     rig.serve([](const std::vector<uint8_t>& request) {
         return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024 + 60, 0), true}};
     });
-    bool finished = false;
-    rig.send(1.0, finished);
-    for (int frame = 0; frame < 12 && !finished; ++frame) rig.loop.step(0.1f);
+    const platform::Task<> request = rig.send(1.0);
+    for (int frame = 0; frame < 12 && !request.isCompleted(); ++frame) rig.loop.step(0.1f);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
     EXPECT_LT(rig.client.UtcNow(), at2024().AddSeconds(30)) << "the stranger's time was taken";
 }
@@ -205,11 +204,11 @@ TEST(NtpClient, ResetEndsTheRequestInFlightAsFailed) {
     platform::LogCapture log;
     Rig rig;
     rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
-    bool finished = false;
-    rig.send(5.0, finished);
+    const platform::Task<> request = rig.send(5.0);
     rig.client.Reset();
     EXPECT_EQ(log.count(platform::LogLevel::Info, "DISPOSING UDP CLIENT"), 1u);
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return finished; }));
+    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return request.isCompleted(); }));
+    EXPECT_TRUE(request.isCompletedSuccessfully()) << "a failed exchange is logged, not raised";
     EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP request error (SocketClosed)"), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot get time via NTP: "), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 0u);

@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/base/SystemInfo.h"
+#include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
@@ -100,11 +101,13 @@ TEST(LowMemoryHandler, WarningLowersTheRateByPlatform) {
 }
 
 TEST(OnApplicationPauseListener, PauseAndResumeFireTwoSignals) {
-    ApplicationPauseSignal signal;
+    platform::SignalBus bus;
+    bus.DeclareSignal<SignalApplicationPause>();
     std::vector<bool> seen;
-    auto connection = signal.connect([&](const SignalApplicationPause& s) { seen.push_back(s.PauseStatus); });
+    auto subscription =
+        bus.Subscribe<SignalApplicationPause>([&](const SignalApplicationPause& s) { seen.push_back(s.PauseStatus); });
     platform::Scene scene;
-    scene.createGameObject("Pause").addComponent<OnApplicationPauseListener>().Construct(signal);
+    scene.createGameObject("Pause").addComponent<OnApplicationPauseListener>().Construct(bus);
     scene.update();
     scene.applicationPause(true);
     scene.applicationPause(false);
