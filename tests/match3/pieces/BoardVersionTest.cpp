@@ -33,6 +33,9 @@ struct StillBoard : PiecesBoard {
 struct Change {
     const char* what;
     std::function<void(StillBoard&)> make;
+    // Puts back what the game always puts back before a board ends (a trial swap is always turned
+    // off again); left on, the chip and the cell's module would keep each other and the board alive.
+    std::function<void(StillBoard&)> undo = {};
 };
 void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
 
@@ -48,7 +51,8 @@ const Change unsettling[] = {
          chip->SetPosition(chip->position() + platform::Vector2(0.0f, 0.5f));
      }},
     {"a chip stands by another cell for a trial swap",
-     [](StillBoard& board) { board.ChipAt(2, 1)->TurnOnTempSwap(board.SlotAt(0, 0)->GetTempModule()); }},
+     [](StillBoard& board) { board.ChipAt(2, 1)->TurnOnTempSwap(board.SlotAt(0, 0)->GetTempModule()); },
+     [](StillBoard& board) { board.ChipAt(2, 1)->TurnOffTempSwap(); }},
 };
 
 TEST_P(Unsettled, TheStillBoardIsScannedAgainAfterTheChange) {
@@ -60,6 +64,7 @@ TEST_P(Unsettled, TheStillBoardIsScannedAgainAfterTheChange) {
     ASSERT_TRUE(gravity->IsStable()) << "asked again with no change";
     GetParam().make(*this);
     EXPECT_FALSE(gravity->IsStable());
+    if (GetParam().undo) GetParam().undo(*this);
 }
 INSTANTIATE_TEST_SUITE_P(Changes, Unsettled, ::testing::ValuesIn(unsettling));
 
