@@ -26,7 +26,7 @@ const char* CommandLine::Usage() {
            "  --level N       the level to play, from 1\n"
            "  --seed S        the seed of the board and the player: a whole number from\n"
            "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
-           "  --moves-log     print each drag as it begins\n"
+           "  --moves-log     print each drag as it begins and each power-up made, set off or mixed\n"
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
            "  --assets DIR    the assets folder to play from\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
@@ -105,9 +105,13 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return CannotPlay;
     }
     out << "level " << line.options.level << ", seed " << line.options.seed << '\n';
-    const auto result = game.Play([&](const PlayerMove& move) {
-        if (line.movesLog) out << move.ToString() << '\n';
-    });
+    const auto result = game.Play(
+        [&](const PlayerMove& move) {
+            if (line.movesLog) out << move.ToString() << '\n';
+        },
+        [&](const PowerUpEvent& event) {
+            if (line.movesLog) out << event.ToString() << '\n';
+        });
 
     out << "result: " << ToString(result.outcome);
     if (result.outcome == GameOutcome::Unfinished)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/MonkeyTouchReader.h"
+#include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -10,6 +11,9 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Level.h"
 #include "match3/model/level/LevelValidation.h"
+#include "match3/model/ports/BombChipBase.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/slots/Slot.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
@@ -37,9 +41,15 @@ const char* ToString(GameOutcome outcome) {
     return "unfinished";
 }
 
+std::string PowerUpEvent::ToString() const {
+    const char* what = kind == Kind::Made ? "made" : kind == Kind::SetOff ? "set off" : "mixed";
+    return "power-up " + id + " " + what + " at (" + std::to_string(cell.X()) + ", " + std::to_string(cell.Y()) + ")";
+}
+
 HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {}
 
 HeadlessGame::~HeadlessGame() {
+    powerUpWatch_.clear();
     player_.reset();
     for (const auto& field : fields_) {
         field->Kill();
@@ -109,6 +119,7 @@ bool HeadlessGame::BuildBoards() {
                                    &game_->controller, index);
         if (!field) return Fail("board " + std::to_string(index) + " could not be made");
         fields_.push_back(field);
+        WatchPowerUps(*field);
         const auto build = space_->core->Run(field->BuildStage());
         if (!RunUntil([&] { return build->IsComplete(); }, buildFrames))
             return Fail("board " + std::to_string(index) + " did not finish building");
@@ -120,6 +131,32 @@ bool HeadlessGame::BuildBoards() {
     first->Start();
     if (!first->gameplay->IsPlaying()) return Fail("the board did not start");
     return true;
+}
+
+// A power-up is named when a match makes it, when it goes off, and when it dies without going
+// off: then a combination of two swapped pieces took it.
+void HeadlessGame::WatchPowerUps(Field& field) {
+    if (!field.events) return;
+    powerUpWatch_.push_back(field.events->onEmitBomb.Add([this](Chip& chip, Slot& cell) {
+        Note(PowerUpEvent::Kind::Made, chip, cell.coordinate);
+        const std::weak_ptr<SlotContent> piece = std::static_pointer_cast<SlotContent>(chip.shared_from_this());
+        const int2 at = cell.coordinate;
+        powerUpWatch_.push_back(chip.onKill.connect([this, piece, at] {
+            const auto held = piece.lock();
+            if (held && !held->destroying()) Note(PowerUpEvent::Kind::Mixed, *held, at);
+        }));
+    }));
+    powerUpWatch_.push_back(field.events->onStartDestroying.Add([this](SlotContent& content, HitContext*) {
+        if (dynamic_cast<const BombChipBase*>(&content) == nullptr) return;
+        const auto cell = content.currentSlot();
+        Note(PowerUpEvent::Kind::SetOff, content, cell ? cell->coordinate : int2::zero);
+    }));
+}
+
+void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 cell) {
+    const PowerUpEvent event{game_->frames(), kind, piece.ID(), cell};
+    powerUps_.push_back(event);
+    if (onPowerUp_) onPowerUp_(event);
 }
 
 // The game has no level flow yet to announce a win: the turn loop, having found the goals
@@ -147,9 +184,11 @@ std::optional<PlayerMove> HeadlessGame::Step() {
     return move;
 }
 
-GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMove) {
+GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMove,
+                              const std::function<void(const PowerUpEvent&)>& onPowerUp) {
     GameResult result;
     if (!board()) return result;
+    onPowerUp_ = onPowerUp;
     const int64_t start = game_->frames();
     while (!Ended() && game_->frames() - start < options_.maxFrames) {
         if (auto move = Step()) {
@@ -162,6 +201,8 @@ GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMo
     result.frames = game_->frames() - start;
     result.movesUsed = gameplay->Turns();
     result.goals = Goals();
+    result.powerUps = powerUps_;
+    onPowerUp_ = nullptr;
     return result;
 }
 

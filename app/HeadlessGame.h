@@ -13,10 +13,13 @@
 
 #include "app/GameComposition.h"
 #include "app/RandomPlayer.h"
+#include "core/geometry/int2.h"
 #include "match3/model/level/ScriptableLevel.h"
+#include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {
 class Field;
+class SlotContent;
 class MonkeyControlProvider;
 class PuzzleSpace;
 }  // namespace ombrix::gameplay::match3
@@ -41,12 +44,25 @@ struct GoalStatus {
     int32_t remaining = 0;
 };
 
+// A power-up's moment in a run: made by a match, set off, or taken into a combination of two.
+struct PowerUpEvent {
+    enum class Kind { Made, SetOff, Mixed };
+    int64_t frame = 0;
+    Kind kind = Kind::Made;
+    std::string id;
+    m3::int2 cell;
+
+    // "power-up RocketH made at (2, 4)"
+    std::string ToString() const;
+};
+
 struct GameResult {
     GameOutcome outcome = GameOutcome::Unfinished;
     int64_t frames = 0;
     int32_t movesUsed = 0;          // turns the board counted
     std::vector<PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
+    std::vector<PowerUpEvent> powerUps;
 };
 
 class HeadlessGame {
@@ -61,8 +77,10 @@ public:
     bool Load();
     const std::string& error() const { return error_; }
 
-    // Plays the loaded level; onMove hears each drag as it begins.
-    GameResult Play(const std::function<void(const PlayerMove&)>& onMove = {});
+    // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
+    // set off or mixed, as it happens.
+    GameResult Play(const std::function<void(const PlayerMove&)>& onMove = {},
+                    const std::function<void(const PowerUpEvent&)>& onPowerUp = {});
 
     // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
     std::optional<PlayerMove> Step();
@@ -80,6 +98,8 @@ private:
     bool Fail(std::string reason);
     bool Launch();
     bool BuildBoards();
+    void WatchPowerUps(m3::Field& field);
+    void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
     std::vector<GoalStatus> Goals() const;
     template <class Pred>
     bool RunUntil(Pred done, int64_t maxFrames);
@@ -92,6 +112,9 @@ private:
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::vector<std::shared_ptr<m3::Field>> fields_;
     std::string error_;
+    std::vector<platform::Connection> powerUpWatch_;
+    std::vector<PowerUpEvent> powerUps_;
+    std::function<void(const PowerUpEvent&)> onPowerUp_;
 };
 
 }  // namespace velmora::app

@@ -9,6 +9,7 @@
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Level.h"
+#include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
@@ -154,9 +155,11 @@ ColourGrid BenchBoard::Colours() const {
         for (int x = 0; x < size_; ++x) {
             const auto* slot = field_->slots->all.tryGet(m3::int2(x, y));
             const auto content = slot ? (*slot)->GetCurrentContent() : nullptr;
-            // The board counts its rows from the bottom, the grid from the top.
-            if (content && dynamic_cast<m3::Chip*>(content.get()))
-                grid.set(x, size_ - 1 - y, static_cast<uint8_t>(content->colorInfo().ID));
+            // The board counts its rows from the bottom, the grid from the top. Power-ups are chips
+            // too, but they match no colour: the kernel sees only the plain coloured chips.
+            const bool plainChip = content && dynamic_cast<m3::Chip*>(content.get()) &&
+                                   !dynamic_cast<m3::BombChipBase*>(content.get()) && content->colorInfo().IsKnown();
+            if (plainChip) grid.set(x, size_ - 1 - y, static_cast<uint8_t>(content->colorInfo().ID));
         }
     return grid;
 }

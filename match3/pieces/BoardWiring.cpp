@@ -2,6 +2,7 @@
 
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/ChipPieces.h"
+#include "match3/pieces/PowerUpPieces.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/rules/FallingRules.h"
 #include "match3/rules/LevelMovements.h"
@@ -21,6 +22,7 @@ std::shared_ptr<T> View(T* object) {
 void RegisterClasses(platform::Instantiator& instantiator, const BoardServices& services) {
     if (services.contentClasses) services.contentClasses();
     MatchThreeRules::Install();
+    PowerUpPieces::Register(instantiator);
     PuzzleSpace::Register(instantiator);
     MatchThreeGameplay::Register(instantiator);
     CollectionGoal::Register(instantiator);
@@ -45,12 +47,17 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<GameTopBarMissionController>(services.topBar);
     instantiator.bindInstance<GameInputManager>(services.input);
     instantiator.bindInstance<IBoardColorsMaker>(services.colors);
+    instantiator.bindInstance<GameplayHapticController>(services.haptics);
+    instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
+    instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
+    instantiator.bindInstance<GameStateManager>(services.gameState);
 }
 
 }  // namespace
 
 void InstallBoardPieces() {
     ChipPieces::Install();
+    PowerUpPieces::Install();
     FallingRules::Install();
 }
 

@@ -13,8 +13,11 @@
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/ports/LevelContentPools.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/pieces/BombReactionTracker.h"
+#include "match3/pieces/BoosterSignals.h"
 #include "match3/rules/MatchThreeRules.h"
 #include "match3/rules/ports/GameInputManager.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
@@ -50,6 +53,12 @@ struct BoardServices {
     std::shared_ptr<GameTopBarMissionController> topBar = std::make_shared<NoTopBar>();
     std::shared_ptr<GameInputManager> input = std::make_shared<RecordingInput>();
     std::shared_ptr<IBoardColorsMaker> colors = std::make_shared<MatchThreeBoardColors>();
+    std::shared_ptr<GameplayHapticController> haptics = std::make_shared<NoHaptics>();
+    // One register of reacting power-ups for the scene's boards.
+    std::shared_ptr<BombReactionTracker> bombReactionTracker = std::make_shared<BombReactionTracker>();
+    // What the in-level boosters announce and the game state they step back to play.
+    std::shared_ptr<BoosterSignalBus> boosterSignals = std::make_shared<RecordingBoosterSignals>();
+    std::shared_ptr<GameStateManager> gameState = std::make_shared<PlainGameState>();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands

@@ -155,6 +155,22 @@ struct SwapHold {
     bool success = false;
 };
 
+// A chip moved into an empty place stays put until the matching that its swap forced has run; one
+// that no match took then falls like any other chip, instead of hanging over the hole for good.
+platform::Routine ReleaseAfterMatching(std::weak_ptr<Chip> moved, std::weak_ptr<LevelGameplay> mode) {
+    // The forced pass starts in the frames after the swap.
+    constexpr int ForcedPassFrames = 2;
+    for (int frame = 0; frame < ForcedPassFrames; ++frame) co_yield nullptr;
+    for (;;) {
+        const auto chip = moved.lock();
+        const auto held = mode.lock();
+        if (!Alive(chip) || !held || chip->destroying()) co_return;
+        if (HasFlag(held->state(), State::MatchingStable)) break;
+        co_yield nullptr;
+    }
+    if (const auto chip = moved.lock()) chip->isMovementSuspended = false;
+}
+
 // The refused swap's hold on the mode's flags and on the dragged chip.
 struct RefusedSwapHold {
     RefusedSwapHold(const std::shared_ptr<MatchThreeGameplay>& mode, std::shared_ptr<Chip> chip)
@@ -383,6 +399,8 @@ platform::Routine MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot> 
 
     if (success) FinishSwap(chipA, chipB, *slotA);
     hold.success = success;
+    if (const auto alone = LoneChip(chipA, chipB); success && alone && alone->isMovementSuspended)
+        RunRoutine(ReleaseAfterMatching(alone, std::static_pointer_cast<LevelGameplay>(Self())));
 }
 
 bool MatchThreeGameplay::CanSwapBetween(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB) const {

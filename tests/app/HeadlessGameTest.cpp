@@ -125,6 +125,25 @@ GameResult PlayToTheEnd(int32_t level, int64_t seed) { return PlayOut(level, see
 
 // The first level's one goal can be reached by chance within its moves; the level with boxes
 // cannot while boxes do not break, so it is lost when its moves run out.
+// On this run a chip the player moved into an empty place was kept out of every match (a power-up's
+// blast took its partners): it must fall again once the matching is over, or the board never
+// comes to rest and the run never ends.
+TEST(HeadlessGame, AChipMovedIntoAnEmptyPlaceThatNoMatchTookFallsAgain) {
+    const auto run = PlayToTheEnd(7, 38);
+    EXPECT_NE(run.outcome, GameOutcome::Unfinished) << run.frames << " frames";
+}
+
+// Power-ups made by matches are named in the run as they are made and set off.
+TEST(HeadlessGame, TheRunNamesEachPowerUpMadeAndSetOff) {
+    const auto run = PlayToTheEnd(3, 2);
+    ASSERT_FALSE(run.powerUps.empty());
+    const auto& first = run.powerUps.front();
+    EXPECT_EQ(first.kind, PowerUpEvent::Kind::Made);
+    EXPECT_EQ(first.ToString().rfind("power-up Rocket", 0), 0u) << first.ToString();
+    EXPECT_TRUE(std::any_of(run.powerUps.begin(), run.powerUps.end(),
+                            [](const PowerUpEvent& event) { return event.kind == PowerUpEvent::Kind::SetOff; }));
+}
+
 TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) {
     const auto first = PlayToTheEnd(1, 1);
     ASSERT_NE(first.outcome, GameOutcome::Unfinished);

@@ -18,6 +18,8 @@ constexpr bool HasAll(BombActivationType value, BombActivationType bits) {
 
 class BombChipBase : public IShuffled {
 public:
+    ~BombChipBase() override = default;
+
     // Which player actions may set the piece off; every action until a record says otherwise.
     BombActivationType activationType = BombActivationType::Everything;
 
@@ -25,6 +27,10 @@ public:
     // keeps another alive.
     std::shared_ptr<BombChipBase> LastInteractedBombChip() const { return lastInteractedBombChip.lock(); }
     void SetLastInteractedBombChip(const std::shared_ptr<BombChipBase>& bomb) { lastInteractedBombChip = bomb; }
+
+    // A blast that reaches a power-up shortens its destroying delay to the chain's, unless the
+    // piece keeps its own (the jumping bomb does).
+    virtual bool KeepsOwnDestroyingDelay() const { return false; }
 
 private:
     std::weak_ptr<BombChipBase> lastInteractedBombChip;

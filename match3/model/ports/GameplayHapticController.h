@@ -12,6 +12,8 @@ enum class GameplayHapticSource : int32_t {
     ItemBreakHapticData = 1,
     ItemDestroyHapticData = 2,
     SpecialHapticData = 3,
+    ChipMix = 4,
+    GPBooster = 5,
 };
 
 class GameplayHapticController {
@@ -19,6 +21,12 @@ public:
     virtual ~GameplayHapticController() = default;
     // A preset is named by its asset key; an empty key plays nothing.
     virtual void StartConstant(const std::string& preset, GameplayHapticSource source) = 0;
+};
+
+// A game without a device to shake plays no haptics.
+class NoHaptics final : public GameplayHapticController {
+public:
+    void StartConstant(const std::string&, GameplayHapticSource) override {}
 };
 
 }  // namespace ombrix::gameplay::match3

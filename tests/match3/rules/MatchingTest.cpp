@@ -221,14 +221,15 @@ TEST_F(RealBoard, ALineOfFourMakesItsPowerUpOnThePieceTouchedLastInTheMatchsColo
 
 TEST_F(RealBoard, APowerUpWhoseClassIsUnknownIsReportedAndTheMatchGoesOn) {
     platform::LogCapture log;
-    ASSERT_NO_FATAL_FAILURE(Start("g b y g\nb y g b\nr r r r", {{"RocketH", CombinationType::Lined, 4, 0}}));
+    // The propeller's class comes with the seeking pieces, after this board's.
+    ASSERT_NO_FATAL_FAILURE(Start("g b y g\nb y g b\nr r r r", {{"Propeller", CombinationType::Lined, 4, 0}}));
     const std::weak_ptr<SlotContent> matchedChip = ContentAt(0, 0);
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(RunUntil([&] { return !watch.matched.empty(); }, 100));
     ASSERT_TRUE(RunUntil([&] { return matchedChip.expired() || !matchedChip.lock()->IsAlive(); }, 100));
     EXPECT_TRUE(bombs.empty());
     EXPECT_EQ(log.count(platform::LogLevel::Exception,
-                        "EXCEPTION! MatchThreeGameplay_MatchSolution: no power-up class 'Rocket'"),
+                        "EXCEPTION! MatchThreeGameplay_MatchSolution: no power-up class 'Propeller'"),
               1u);
     EXPECT_TRUE(RunUntil([&] { return MatchingPool::Get(field->fieldContext)->IsEmpty(); }, 100));
 }

@@ -1,0 +1,48 @@
+#include "match3/pieces/PowerUpPieces.h"
+
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/pieces/Bomb.h"
+#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/Rocket.h"
+#include "platform/di/Instantiator.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// Every Construct on the way down is listed, so that each is injected once.
+template <class Piece>
+void RegisterPiece(platform::Instantiator& instantiator) {
+    instantiator.registerClass<Piece, pieces::BombChipBase, SlotContent, LevelContent>();
+}
+
+template <class Mix>
+void RegisterMix(platform::Instantiator& instantiator) {
+    instantiator.registerClass<Mix, pieces::ChipMix, match3::ChipMix, LevelContent>();
+}
+
+}  // namespace
+
+void PowerUpPieces::Install() {
+    LevelContentTypes::Register<Bomb>("Bomb");
+    LevelContentTypes::Register<Rocket>("Rocket");
+    LevelContentTypes::Register<pieces::ChipMix>("ChipMix");
+    LevelContentTypes::Register<BombBombMix>("BombBombMix");
+    LevelContentTypes::Register<LineExplosionMix>("LineExplosionMix");
+    LevelContentTypes::Register<GPBoosterSetAll>("GPBoosterSetAll");
+}
+
+void PowerUpPieces::Register(platform::Instantiator& instantiator) {
+    RegisterPiece<Bomb>(instantiator);
+    RegisterPiece<Rocket>(instantiator);
+    instantiator.registerClass<pieces::ChipMix, match3::ChipMix, LevelContent>();
+    RegisterMix<BombBombMix>(instantiator);
+    RegisterMix<LineExplosionMix>(instantiator);
+    instantiator.registerClass<BombHit>();
+    instantiator.registerClass<LinedBombHit>();
+}
+
+}  // namespace ombrix::gameplay::match3
