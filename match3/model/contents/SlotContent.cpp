@@ -214,6 +214,11 @@ EffectCreator::Callbacks SlotContent::GetDestroyingEffectCallbacks() const {
     return {std::make_shared<RepaintEffectLogicProvider::Callback>(colorInfo())};
 }
 
+void SlotContent::OnKill() {
+    hitContext.reset();
+    LevelContent::OnKill();
+}
+
 void SlotContent::HideAndKill() {
     destroyed = true;
     BoardChanged();

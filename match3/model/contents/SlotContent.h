@@ -197,6 +197,10 @@ public:
 
 protected:
     void OnSetBody() override;
+    // A killed content lets go of the hit that last reached it: a power-up set off by the player
+    // is the driver of that very hit, and the pair would keep each other, and through the hit's
+    // slots the whole board, alive.
+    void OnKill() override;
 
     Side _gravityFlags = Side::Bottom;
 

@@ -166,12 +166,13 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
     if (added->IsUniqueContent()) {
         // The replaced contents stay alive and are told nothing; they merely leave this cell. That
         // leaves a live content in no cell, which should not happen in play: it is logged so the
-        // callers that rely on it show up.
+        // callers that rely on it show up. A content already being destroyed is on its way out (a
+        // match puts its power-up where a matched chip is still dying) and is not worth a line.
         for (const auto& old : ContentList(list)) {
             if (old->isKilled()) {
                 platform::Log::exception("DAS DAS USTUNE EXCEPTION!!! " + added->ToString() + ", " +
                                          ColorText(added->colorInfo()) + " " + ModuleCoordinate(*old).ToString());
-            } else if (old != added) {
+            } else if (old != added && !old->destroying()) {
                 platform::Log::warning("Slot.AddContent: " + added->ToString() + " replaces " + old->ToString() +
                                        " in " + coordinate.ToString() + ", which is left alive in no slot");
             }

@@ -429,5 +429,19 @@ TEST_F(PowerUps, EveryBlastGivesItsTicketAndItsEntryBackHoweverItEnds) {
     }
 }
 
+// The player's tap makes a hit that the power-up itself drives; the piece keeps that hit until it
+// dies, so it must let go of it then or the two keep each other alive with the board behind them.
+TEST_F(PowerUps, APowerUpSetOffByThePlayerIsFreedOnceItsBlastEnds) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b y p o r g b\ng b y p H r g b y\nb y p o r g b y p"));
+    auto rocket = ContentAt<m3::Rocket>(4, 1);
+    const std::weak_ptr<m3::Rocket> watched = rocket;
+    SlotAt(4, 1)->Hit(std::make_shared<m3::HitContext>(field->fieldContext, std::vector{SlotAt(4, 1)},
+                                                       m3::HitReason::Player, m3::ItemColorInfo{}, rocket, nullptr,
+                                                       true, false, false, m3::MixHitType::Null));
+    rocket.reset();
+    // Its blast and the routines that end it take a few dozen frames; a held piece never goes.
+    EXPECT_TRUE(RunUntil([&] { return watched.expired(); }, 120)) << "the dead rocket is still held";
+}
+
 }  // namespace
 }  // namespace velmora_test
