@@ -1,6 +1,7 @@
 #include "app/GameComposition.h"
 
 #include "core/random/QRandom.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
@@ -60,6 +61,11 @@ void GameComposition::Frame() {
     clock.advanceMicros(frameMicros);
     loop.step(frameSeconds);
     ++frames_;
+}
+
+void ReleaseBoard(m3::Field& field) {
+    field.Kill();
+    if (field.fieldContext) field.fieldContext->Destroy();
 }
 
 }  // namespace velmora::app

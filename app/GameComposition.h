@@ -26,6 +26,10 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 
+namespace ombrix::gameplay::match3 {
+class Field;
+}  // namespace ombrix::gameplay::match3
+
 namespace velmora::app {
 
 namespace m3 = ombrix::gameplay::match3;
@@ -71,5 +75,9 @@ private:
     std::shared_ptr<m3::GameplayItemCreator> creator_;
     int64_t frames_ = 0;
 };
+
+// Kills a board and destroys its context, so nothing the board made outlives the game that built
+// it (the context holds the board among its arguments).
+void ReleaseBoard(m3::Field& field);
 
 }  // namespace velmora::app

@@ -51,10 +51,7 @@ HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {
 HeadlessGame::~HeadlessGame() {
     powerUpWatch_.clear();
     player_.reset();
-    for (const auto& field : fields_) {
-        field->Kill();
-        if (field->fieldContext) field->fieldContext->Destroy();
-    }
+    for (const auto& field : fields_) ReleaseBoard(*field);
     fields_.clear();
     space_.reset();
     monkey_.reset();

@@ -58,10 +58,7 @@ BenchBoard::BenchBoard(int size, int64_t seed) : size_(size), seed_(seed) {}
 
 BenchBoard::~BenchBoard() {
     feeds_.clear();
-    if (field_) {
-        field_->Kill();
-        if (field_->fieldContext) field_->fieldContext->Destroy();
-    }
+    if (field_) velmora::app::ReleaseBoard(*field_);
     field_.reset();
     space_.reset();
     monkey_.reset();
