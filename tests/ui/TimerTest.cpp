@@ -57,7 +57,7 @@ TEST(TimerFormatterTest, WritesDurationsInTheGamesForms) {
 }
 
 TEST(TimerFormatterTest, UnitWordsComeFromTheLocalizedTexts) {
-    EnglishTexts texts({{"d", "g"}, {"h", "sa"}});
+    EnglishTexts texts({{std::string("d"), std::string("g")}, {std::string("h"), std::string("sa")}});
     EXPECT_EQ(TimerFormatter::GetFormattedTimerString(90000), "1g 1sa");
 }
 
