@@ -71,9 +71,10 @@ public:
     CanvasDrawList Build(const Scene& scene) {
         for (size_t i = 0; i < scene.rootCount(); ++i) Walk(scene.root(i), nullptr, {});
         // Equal orders keep the order their layers began in.
-        std::stable_sort(layers_.begin(), layers_.end(), [](const std::unique_ptr<Layer>& a, const std::unique_ptr<Layer>& b) {
-            return a->sortingOrder < b->sortingOrder;
-        });
+        std::stable_sort(layers_.begin(), layers_.end(),
+                         [](const std::unique_ptr<Layer>& a, const std::unique_ptr<Layer>& b) {
+                             return a->sortingOrder < b->sortingOrder;
+                         });
         CanvasDrawList all;
         for (auto& layer : layers_)
             for (auto& item : layer->items) all.push_back(std::move(item));

@@ -134,9 +134,7 @@ protected:
         settings->text = label;
         provider = std::make_unique<texts::FloatingTextProvider>(settings, parent.transform(), container);
     }
-    std::vector<platform::UIText*> Messages() const {
-        return parent.getComponentsInChildren<platform::UIText>(true);
-    }
+    std::vector<platform::UIText*> Messages() const { return parent.getComponentsInChildren<platform::UIText>(true); }
 
     Log sounds;
     UiScene ui;

@@ -59,11 +59,13 @@ protected:
     PopupStackTest() {
         runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
         background.addComponent<platform::Image>();
-        manager = std::make_unique<PopupManager>(layer.transform(), &background.transform(),
-                                                 *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(),
-                                                 container, catalog);
-        opened = manager->PopupOpened.connect([this](PopupManager::PopupPtr p) { log.push_back("PopupOpened(" + Name(p) + ")"); });
-        closed = manager->PopupClosed.connect([this](PopupManager::PopupPtr p) { log.push_back("PopupClosed(" + Name(p) + ")"); });
+        manager = std::make_unique<PopupManager>(
+            layer.transform(), &background.transform(),
+            *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), container, catalog);
+        opened = manager->PopupOpened.connect(
+            [this](PopupManager::PopupPtr p) { log.push_back("PopupOpened(" + Name(p) + ")"); });
+        closed = manager->PopupClosed.connect(
+            [this](PopupManager::PopupPtr p) { log.push_back("PopupClosed(" + Name(p) + ")"); });
         allClosed = manager->AllPopupClosed.connect([this] { log.push_back("AllPopupClosed"); });
     }
 
@@ -171,8 +173,9 @@ TEST_F(PopupStackTest, ALoadThatFailsIsLoggedWithoutThePrefix) {
     public:
         std::shared_ptr<Popup> LoadPopup(const std::string&) override { throw std::runtime_error("no such key"); }
     };
-    PopupManager failing(layer.transform(), nullptr, *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(),
-                         container, std::make_shared<Failing>());
+    PopupManager failing(layer.transform(), nullptr,
+                         *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), container,
+                         std::make_shared<Failing>());
     LogCapture captured;
     EXPECT_EQ(failing.GetPopupWithGiveName("Popup_A"), nullptr);
     EXPECT_EQ(captured.count(LogLevel::Info, "Popup cant found. no such key"), 1u);
@@ -201,7 +204,8 @@ TEST_F(PopupStackTest, CloseThenOpenFromALonePopupPassesThroughAnEmptyStack) {
     Settle(manager->OpenPopup("Popup_A"));
     Take();
     Settle(manager->CloseThenOpenPopup("Popup_A", "Popup_B"));
-    EXPECT_EQ(Take(), (Log{"Popup_A out", "PopupClosed(Popup_A)", "AllPopupClosed", "Popup_B in", "PopupOpened(Popup_B)"}));
+    EXPECT_EQ(Take(),
+              (Log{"Popup_A out", "PopupClosed(Popup_A)", "AllPopupClosed", "Popup_B in", "PopupOpened(Popup_B)"}));
 }
 
 TEST_F(PopupStackTest, BackgroundFollowsTheOpenFlagOfTheNewestOpen) {
@@ -237,8 +241,8 @@ TEST_F(PopupStackTest, WithoutAnimationsTheCloseStillWaitsForTheEndOfTheFrame) {
     auto open = manager->OpenPopup(a);
     ui.Step();
     EXPECT_EQ(Take(), Log{"PopupOpened(Popup_A)"});  // one frame, no visible delay
-    auto lateInUpdate =
-        ui.loop.insertStep(platform::LoopPhase::Update, [this] { log.push_back("frame updates done"); }, 5000);
+    auto lateInUpdate = ui.loop.insertStep(
+        platform::LoopPhase::Update, [this] { log.push_back("frame updates done"); }, 5000);
     manager->ClosePopup(a);
     EXPECT_EQ(Take(), Log{});
     // The zero pop-out lasts until the next frame; the window goes in its update, and the close

@@ -145,7 +145,8 @@ public:
 
 TEST_F(StateModifierTest, TheDecorationElementReturnsOnlyOnceItsTutorialWasShown) {
     auto tutorials = std::make_shared<ShownTutorials>();
-    auto& element = Place<DecorationChangeLocalPosition>("Quest", {0, 0, 0}, std::static_pointer_cast<ITutorialShownCheck>(tutorials));
+    auto& element = Place<DecorationChangeLocalPosition>("Quest", {0, 0, 0},
+                                                         std::static_pointer_cast<ITutorialShownCheck>(tutorials));
     element.offset = {200, 0, 0};
     ui.Step();
     const float home = At(element).x;

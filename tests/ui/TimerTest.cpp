@@ -95,7 +95,9 @@ protected:
         });
     }
     static const std::string& Shown(const ConsumableTimerBase& timer) { return timer._timerText->text; }
-    std::shared_ptr<ConsumableItem> UiItem(const std::string& name) { return (*shown->playerData->consumableData())[name]; }
+    std::shared_ptr<ConsumableItem> UiItem(const std::string& name) {
+        return (*shown->playerData->consumableData())[name];
+    }
 
     EnglishTexts texts;
     platform::FakeClock clock;

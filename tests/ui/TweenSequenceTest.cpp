@@ -139,7 +139,8 @@ protected:
         auto& sequences = holder.addComponent<TweenSequence>();
         sequences.sequenceOnEnable = onEnable;
         TweenDataList twoSeconds;
-        twoSeconds.TweenDatas = {ScaleEntry(target.transform(), 1.0f, 1.0f), ScaleEntry(target.transform(), 2.0f, 1.0f)};
+        twoSeconds.TweenDatas = {ScaleEntry(target.transform(), 1.0f, 1.0f),
+                                 ScaleEntry(target.transform(), 2.0f, 1.0f)};
         sequences.sequences = {twoSeconds};
         holder.setActive(true);
         return sequences;

@@ -42,15 +42,12 @@ void ValueNavigatorUi::Refresh() {
     bool prev = false;
     bool next = false;
     switch (mode) {
-    case NavigationMode::Loop:
-        prev = next = true;
-        break;
-    case NavigationMode::Clamp:
-        prev = Index != 0;
-        next = Index != Last();
-        break;
-    default:
-        UnknownMode();
+        case NavigationMode::Loop: prev = next = true; break;
+        case NavigationMode::Clamp:
+            prev = Index != 0;
+            next = Index != Last();
+            break;
+        default: UnknownMode();
     }
     if (auto* button = prevBtn.get()) button->interactable = prev;
     if (auto* button = nextBtn.get()) button->interactable = next;
@@ -59,14 +56,9 @@ void ValueNavigatorUi::Refresh() {
 void ValueNavigatorUi::SelectPrev() {
     if (values.empty()) return;
     switch (mode) {
-    case NavigationMode::Loop:
-        Index = Index == 0 ? Last() : Index - 1;
-        break;
-    case NavigationMode::Clamp:
-        Index = std::max(Index - 1, 0);
-        break;
-    default:
-        UnknownMode();
+        case NavigationMode::Loop: Index = Index == 0 ? Last() : Index - 1; break;
+        case NavigationMode::Clamp: Index = std::max(Index - 1, 0); break;
+        default: UnknownMode();
     }
     Refresh();
 }
@@ -74,14 +66,9 @@ void ValueNavigatorUi::SelectPrev() {
 void ValueNavigatorUi::SelectNext() {
     if (values.empty()) return;
     switch (mode) {
-    case NavigationMode::Loop:
-        Index = (Index + 1) % static_cast<int>(values.size());
-        break;
-    case NavigationMode::Clamp:
-        Index = std::min(Index + 1, Last());
-        break;
-    default:
-        UnknownMode();
+        case NavigationMode::Loop: Index = (Index + 1) % static_cast<int>(values.size()); break;
+        case NavigationMode::Clamp: Index = std::min(Index + 1, Last()); break;
+        default: UnknownMode();
     }
     Refresh();
 }

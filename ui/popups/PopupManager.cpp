@@ -150,7 +150,7 @@ void PopupManager::GenerateWindow(const PopupPtr& popup) {
         for (const auto& additional : popup->Additionals) {
             if (!additional) continue;
             extentionsassembly::ContainerExtensions::InstantiatePrefab(*_container, additional->transform(), scene,
-                                                                      &window);
+                                                                       &window);
         }
         platform::Transform& instance = extentionsassembly::ContainerExtensions::InstantiatePrefab(
             *_container, content->transform(), scene, &window);
@@ -300,8 +300,8 @@ platform::Routine PopupManager::CloseRoutine(bool ignoreTick) {
     if (popupStack.empty()) co_return;
     const PopupPtr top = ActivePopup();
     if (top != closing)
-        Log("The active popup was '" + closing->name() + "' but the topmost popup is now '" + NameOf(top) +
-            "'; '" + closing->name() + "' is the one closed. This is possibly a race condition.");
+        Log("The active popup was '" + closing->name() + "' but the topmost popup is now '" + NameOf(top) + "'; '" +
+            closing->name() + "' is the one closed. This is possibly a race condition.");
     // Another close may have removed it during the wait.
     if (!IsPopupInStack(closing)) co_return;
     RemoveFromStack(closing);

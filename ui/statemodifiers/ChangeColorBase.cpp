@@ -14,25 +14,12 @@ void ChangeColorBase::awake() {
     SubscribeToEvents();
 }
 
-void ChangeImageColorBase::FetchGraphic() { _image = gameObject().getComponent<platform::Image>(); }
-platform::Color ChangeImageColorBase::GraphicColor() const { return _image ? _image->color() : normalColor; }
-void ChangeImageColorBase::ChangeToColor(platform::Color color) {
-    if (_image) _image->setColor(color);
-}
-
-void ChangeSpriteColorBase::FetchGraphic() { _spriteRenderer = gameObject().getComponent<platform::SpriteRenderer>(); }
-platform::Color ChangeSpriteColorBase::GraphicColor() const {
-    return _spriteRenderer ? _spriteRenderer->color : normalColor;
-}
-void ChangeSpriteColorBase::ChangeToColor(platform::Color color) {
-    if (_spriteRenderer) _spriteRenderer->color = color;
-}
-
-void ChangeTextColorBase::FetchGraphic() { _text = gameObject().getComponent<platform::UIText>(); }
-platform::Color ChangeTextColorBase::GraphicColor() const { return _text ? _text->color() : normalColor; }
-void ChangeTextColorBase::ChangeToColor(platform::Color color) {
-    if (_text) _text->setColor(color);
-}
+platform::Color ColourOf(const platform::Image& image) { return image.color(); }
+platform::Color ColourOf(const platform::SpriteRenderer& sprite) { return sprite.color; }
+platform::Color ColourOf(const platform::UIText& text) { return text.color(); }
+void Paint(platform::Image& image, platform::Color color) { image.setColor(color); }
+void Paint(platform::SpriteRenderer& sprite, platform::Color color) { sprite.color = color; }
+void Paint(platform::UIText& text, platform::Color color) { text.setColor(color); }
 
 void ChangeButtonInteractableBase::awake() {
     button = gameObject().getComponent<platform::Button>();

@@ -3,15 +3,13 @@
 // and a disabled colour. The normal colour is the colour the graphic had when the modifier was
 // created (its scene data), not the designer's field.
 #include "platform/base/Color.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/render/Renderers.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-
-namespace platform {
-class Button;
-class Image;
-class SpriteRenderer;
-class UIText;
-}  // namespace platform
 
 namespace ombrix::utilities::common::ui::statemodifiers {
 
@@ -38,32 +36,32 @@ protected:
     virtual void UnsubscribeFromEvents() = 0;
 };
 
-class ChangeImageColorBase : public ChangeColorBase {
-protected:
-    void FetchGraphic() override;
-    platform::Color GraphicColor() const override;
-    void ChangeToColor(platform::Color color) override;
+// How the colour bases read and paint each kind of graphic.
+platform::Color ColourOf(const platform::Image& image);
+platform::Color ColourOf(const platform::SpriteRenderer& sprite);
+platform::Color ColourOf(const platform::UIText& text);
+void Paint(platform::Image& image, platform::Color color);
+void Paint(platform::SpriteRenderer& sprite, platform::Color color);
+void Paint(platform::UIText& text, platform::Color color);
 
-    platform::Ref<platform::Image> _image;
+// The colour base over one kind of graphic on the same object, read and painted through the
+// graphic's own colour.
+template <class G>
+class ChangeGraphicColorBase : public ChangeColorBase {
+protected:
+    void FetchGraphic() override { graphic_ = gameObject().template getComponent<G>(); }
+    platform::Color GraphicColor() const override { return graphic_ ? ColourOf(*graphic_) : normalColor; }
+    void ChangeToColor(platform::Color color) override {
+        if (G* graphic = graphic_.get()) Paint(*graphic, color);
+    }
+
+    // The graphic it drives: the engine UI image, the world sprite or the UI text.
+    platform::Ref<G> graphic_;
 };
 
-class ChangeSpriteColorBase : public ChangeColorBase {
-protected:
-    void FetchGraphic() override;
-    platform::Color GraphicColor() const override;
-    void ChangeToColor(platform::Color color) override;
-
-    platform::Ref<platform::SpriteRenderer> _spriteRenderer;
-};
-
-class ChangeTextColorBase : public ChangeColorBase {
-protected:
-    void FetchGraphic() override;
-    platform::Color GraphicColor() const override;
-    void ChangeToColor(platform::Color color) override;
-
-    platform::Ref<platform::UIText> _text;
-};
+using ChangeImageColorBase = ChangeGraphicColorBase<platform::Image>;
+using ChangeSpriteColorBase = ChangeGraphicColorBase<platform::SpriteRenderer>;
+using ChangeTextColorBase = ChangeGraphicColorBase<platform::UIText>;
 
 // The button-state family: a button's interactable flag is switched.
 class ChangeButtonInteractableBase : public platform::Component {

@@ -16,6 +16,13 @@ using BoosterTargetSelected = ombrix::gameplay::match3::OmbSignalBoosterTargetSe
 using BoosterUsageAborted = ombrix::gameplay::match3::OmbSignalBoosterUsageAborted;
 using DarkenSettingsButton = ombrix::signals::IEnableButtonsEvent::DarkenSettingsButton;
 
+// A booster's use: its start, and its two ends (a target chosen, or the use aborted).
+void OnBoosterUse(ModifierSignals& signals, const std::function<void()>& started, const std::function<void()>& ended) {
+    signals.On<BoosterSelected>(started);
+    signals.On<BoosterTargetSelected>(ended);
+    signals.On<BoosterUsageAborted>(ended);
+}
+
 // The colour modifiers that dim during a tutorial focus.
 template <class Modifier>
 void DimOnFocus(Modifier& modifier, ModifierSignals& signals) {
@@ -61,14 +68,13 @@ void OnGameWinChangeLocalPosition::SubscribeToEvents() {
 }
 
 void OnBoosterSelectedChangeLocalPosition::SubscribeToEvents() {
-    _signalBus.On<BoosterSelected>(std::function<void()>([this] { MoveToNewPosition(); }));
-    _signalBus.On<BoosterTargetSelected>(std::function<void()>([this] { MoveToDefaultPosition(); }));
-    _signalBus.On<BoosterUsageAborted>(std::function<void()>([this] { MoveToDefaultPosition(); }));
+    OnBoosterUse(
+        _signalBus, [this] { MoveToNewPosition(); }, [this] { MoveToDefaultPosition(); });
 }
 
 void OnBoosterSelectedChangeImageColor::SubscribeToEvents() {
-    _signalBus.On<BoosterSelected>(
-        std::function<void(const BoosterSelected&)>([this](const BoosterSelected& signal) { OnBoosterSelected(signal.boosterType); }));
+    _signalBus.On<BoosterSelected>(std::function<void(const BoosterSelected&)>(
+        [this](const BoosterSelected& signal) { OnBoosterSelected(signal.boosterType); }));
     _signalBus.On<BoosterTargetSelected>(std::function<void()>([this] { OnChangeToNormalColor(); }));
     _signalBus.On<BoosterUsageAborted>(std::function<void()>([this] { OnChangeToNormalColor(); }));
 }
@@ -78,15 +84,13 @@ void OnBoosterSelectedChangeImageColor::OnBoosterSelected(int selectedBoosterTyp
 }
 
 void OnBoosterSelectedChangeSpriteColor::SubscribeToEvents() {
-    _signalBus.On<BoosterSelected>(std::function<void()>([this] { OnChangeToDisabledColor(); }));
-    _signalBus.On<BoosterTargetSelected>(std::function<void()>([this] { OnChangeToNormalColor(); }));
-    _signalBus.On<BoosterUsageAborted>(std::function<void()>([this] { OnChangeToNormalColor(); }));
+    OnBoosterUse(
+        _signalBus, [this] { OnChangeToDisabledColor(); }, [this] { OnChangeToNormalColor(); });
 }
 
 void OnBoosterSelectedChangeButtonState::SubscribeToEvents() {
-    _signalBus.On<BoosterSelected>(std::function<void()>([this] { OnChangeToInteractableFalse(); }));
-    _signalBus.On<BoosterTargetSelected>(std::function<void()>([this] { OnChangeToInteractableTrue(); }));
-    _signalBus.On<BoosterUsageAborted>(std::function<void()>([this] { OnChangeToInteractableTrue(); }));
+    OnBoosterUse(
+        _signalBus, [this] { OnChangeToInteractableFalse(); }, [this] { OnChangeToInteractableTrue(); });
 }
 
 void OnSettingsButtonDarkenChangeImageColor::SubscribeToEvents() {

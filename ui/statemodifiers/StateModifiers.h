@@ -80,8 +80,7 @@ protected:
 };
 
 class DecorationQuestInspectChangeLocalPosition final
-    : public platform::Cloneable<DecorationQuestInspectChangeLocalPosition,
-                                 SignalModifier<ChangeLocalPositionBase>> {
+    : public platform::Cloneable<DecorationQuestInspectChangeLocalPosition, SignalModifier<ChangeLocalPositionBase>> {
 protected:
     void SubscribeToEvents() override;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "foundation/extensions/ContainerExtensions.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/texts/TextInstances.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::ui::texts {
@@ -25,16 +25,11 @@ constexpr const char* kSoundBank = "UISounds";
 
 Vector3 MoveTarget(Vector3 from, Direction direction, float distance) {
     switch (direction) {
-    case Direction::Static:
-        return from;
-    case Direction::Up:
-        return {from.x, from.y + distance, from.z};
-    case Direction::Down:
-        return {from.x, from.y - distance, from.z};
-    case Direction::Left:
-        return {from.x - distance, from.y, from.z};
-    case Direction::Right:
-        return {from.x + distance, from.y, from.z};
+        case Direction::Static: return from;
+        case Direction::Up: return {from.x, from.y + distance, from.z};
+        case Direction::Down: return {from.x, from.y - distance, from.z};
+        case Direction::Left: return {from.x - distance, from.y, from.z};
+        case Direction::Right: return {from.x + distance, from.y, from.z};
     }
     throw std::out_of_range("moveDirection: not a direction");
 }
@@ -105,7 +100,8 @@ void FloatingTextUI::StartTextAnimation(std::shared_ptr<const FloatingTextSettin
 }
 
 void FloatingTextUI::ClampToViewport() {
-    const platform::Camera* camera = _uiAndWorldCameraPosExchanger ? _uiAndWorldCameraPosExchanger->GetUICamera() : nullptr;
+    const platform::Camera* camera =
+        _uiAndWorldCameraPosExchanger ? _uiAndWorldCameraPosExchanger->GetUICamera() : nullptr;
     auto* rect = gameObject().getComponent<platform::RectTransform>();
     if (!camera || !rect) return;
     platform::CanvasSystem::RefreshPlacement(gameObject());
@@ -131,9 +127,10 @@ void FloatingTextUI::ClampToViewport() {
 }
 
 FloatingTextProvider::FloatingTextProvider(std::shared_ptr<const FloatingTextSettings> defaultSettings,
-                                           platform::Transform& generalTextParent,
-                                           platform::DiContainer& instantiator)
-    : _instantiator(&instantiator), _defaultSettings(std::move(defaultSettings)), _generalTextParent(generalTextParent) {}
+                                           platform::Transform& generalTextParent, platform::DiContainer& instantiator)
+    : _instantiator(&instantiator),
+      _defaultSettings(std::move(defaultSettings)),
+      _generalTextParent(generalTextParent) {}
 
 void FloatingTextProvider::GenerateText(const std::string& message,
                                         std::shared_ptr<const FloatingTextSettings> floatingTextSettings,
@@ -141,18 +138,10 @@ void FloatingTextProvider::GenerateText(const std::string& message,
     if (_text) return;
     auto settings = floatingTextSettings ? std::move(floatingTextSettings) : _defaultSettings;
     platform::Transform* under = parent ? parent : _generalTextParent.get();
-    if (!settings || !settings->text || !under || !under->gameObject().scene()) {
-        platform::Log::error("FloatingTextProvider | no message template or parent to show \"" + message + "\" under.");
-        return;
-    }
-    platform::Transform& made = extentionsassembly::ContainerExtensions::InstantiatePrefab(
-        *_instantiator, settings->text->transform(), *under->gameObject().scene(), &under->gameObject());
-    FloatingTextUI* shown = made.gameObject().getComponent<FloatingTextUI>();
-    if (!shown) {
-        platform::Log::error("FloatingTextProvider | the message template carries no FloatingTextUI.");
-        made.gameObject().destroy();
-        return;
-    }
+    if (!settings) return;
+    FloatingTextUI* shown =
+        InstantiateText<FloatingTextUI>(*_instantiator, settings->text.get(), under, "FloatingTextProvider");
+    if (!shown) return;
     _text = shown;
     started_ = shown->OnAnimationStart.connect([this] { FloatingTextAnimationStart.raise(); });
     completed_ = shown->OnAnimationComplete.connect([this] {

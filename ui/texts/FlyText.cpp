@@ -1,9 +1,7 @@
 #include "ui/texts/FlyText.h"
 
-#include "foundation/extensions/ContainerExtensions.h"
-#include "platform/base/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "ui/texts/TextInstances.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::ui::texts {
@@ -27,18 +25,8 @@ void FlyText::ScaleAnimation(float scaleUpDuration, float scaleDownDuration, flo
 
 void FlyTextProvider::InstantiateAnimationText(platform::Transform& position, const std::string& localization,
                                                float scaleUpDuration, float scaleDownDuration, float scaleSize) {
-    if (!_animationText || !position.gameObject().scene()) {
-        platform::Log::error("FlyTextProvider | no template or scene for \"" + localization + "\".");
-        return;
-    }
-    platform::Transform& made = extentionsassembly::ContainerExtensions::InstantiatePrefab(
-        *_instantiator, _animationText->transform(), *position.gameObject().scene(), &position.gameObject());
-    auto* fly = made.gameObject().getComponent<FlyText>();
-    if (!fly) {
-        platform::Log::error("FlyTextProvider | the template carries no FlyText.");
-        made.gameObject().destroy();
-        return;
-    }
+    FlyText* fly = InstantiateText<FlyText>(*_instantiator, _animationText.get(), &position, "FlyTextProvider");
+    if (!fly) return;
     if (auto* label = fly->Localization()) {
         label->SetLocalizedTextKey(localization);
         label->UpdateText();

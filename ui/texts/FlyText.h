@@ -35,8 +35,7 @@ public:
         : _animationText(std::move(animationText)), _instantiator(&instantiator) {}
 
     void InstantiateAnimationText(platform::Transform& position, const std::string& localization,
-                                  float scaleUpDuration = 0.8f, float scaleDownDuration = 0.5f,
-                                  float scaleSize = 1.5f);
+                                  float scaleUpDuration = 0.8f, float scaleDownDuration = 0.5f, float scaleSize = 1.5f);
 
 private:
     std::shared_ptr<const platform::GameObject> _animationText;

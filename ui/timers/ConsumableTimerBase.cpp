@@ -16,7 +16,9 @@ void ConsumableTimerBase::UpdateText(const std::string& text) {
     if (platform::UIText* label = _timerText.get()) label->text = text;
 }
 
-void ConsumableTimerBase::UpdateText(int64_t seconds) { UpdateText(TimerFormatter::GetFormatTimeToHourMinute(seconds)); }
+void ConsumableTimerBase::UpdateText(int64_t seconds) {
+    UpdateText(TimerFormatter::GetFormatTimeToHourMinute(seconds));
+}
 
 void ConsumableTimerBase::start() {
     GetValues();

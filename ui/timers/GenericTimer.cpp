@@ -14,7 +14,8 @@ platform::TimeSpan GenericTimer::RemainingTime() const {
 }
 
 void GenericTimer::UpdateText() {
-    if (platform::UIText* label = textTimer.get()) label->text = TimerFormatter::GetFormattedTimerString(RemainingTime());
+    if (platform::UIText* label = textTimer.get())
+        label->text = TimerFormatter::GetFormattedTimerString(RemainingTime());
 }
 
 }  // namespace ombrix::ui::timers

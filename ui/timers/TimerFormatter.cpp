@@ -21,7 +21,9 @@ std::string D2(int64_t value) {
     return value < 0 ? "-" + digits : digits;
 }
 
-std::string Clock(int64_t first, int64_t second, int64_t third) { return D2(first) + ":" + D2(second) + ":" + D2(third); }
+std::string Clock(int64_t first, int64_t second, int64_t third) {
+    return D2(first) + ":" + D2(second) + ":" + D2(third);
+}
 
 }  // namespace
 

@@ -30,7 +30,7 @@ platform::RectTransform* RectOf(platform::Transform& transform) {
 }
 
 std::shared_ptr<CurvedTween> ColorTween(platform::Transform& target, VisualType visual, bool fade,
-                                            platform::Color color, float alpha, float duration) {
+                                        platform::Color color, float alpha, float duration) {
     platform::GameObject& object = target.gameObject();
     platform::Graphic* graphic = nullptr;
     if (visual == VisualType::Image) graphic = object.getComponent<platform::Image>();
@@ -59,37 +59,33 @@ std::shared_ptr<platform::Tween> TweenData::GetTween(platform::Transform* transf
 
     std::shared_ptr<CurvedTween> tween;
     switch (tweenType) {
-    case TweenType::Move: {
-        if (moveType == MoveType::Target) {
-            platform::RectTransform* goal = targetTransform.get();
-            if (!goal) return Refused("no target rectangle to move to.");
-            platform::CanvasSystem::RefreshPlacement(goal->gameObject());
-            tween = WorldMove(*target, goal->transform().position(), duration);
+        case TweenType::Move: {
+            if (moveType == MoveType::Target) {
+                platform::RectTransform* goal = targetTransform.get();
+                if (!goal) return Refused("no target rectangle to move to.");
+                platform::CanvasSystem::RefreshPlacement(goal->gameObject());
+                tween = WorldMove(*target, goal->transform().position(), duration);
+                break;
+            }
+            platform::RectTransform* rect = RectOf(*target);
+            if (!rect) return Refused("a move needs a UI rectangle.");
+            Vector2 to{targetVector.x, targetVector.y};
+            if (moveType == MoveType::Offset) to = rect->anchoredPosition + to;
+            tween = AnchorMove(*rect, to, duration);
             break;
         }
-        platform::RectTransform* rect = RectOf(*target);
-        if (!rect) return Refused("a move needs a UI rectangle.");
-        Vector2 to{targetVector.x, targetVector.y};
-        if (moveType == MoveType::Offset) to = rect->anchoredPosition + to;
-        tween = AnchorMove(*rect, to, duration);
-        break;
-    }
-    case TweenType::Rotate:
-        tween = Rotate(*target, targetVector, duration);
-        break;
-    case TweenType::Scale:
-        tween = Scale(*target, targetVector, duration);
-        break;
-    case TweenType::Color:
-    case TweenType::Fade:
-        tween = ColorTween(*target, targetVisual, tweenType == TweenType::Fade, targetColor, alpha, duration);
-        break;
-    case TweenType::Jump: {
-        platform::RectTransform* rect = RectOf(*target);
-        if (!rect) return Refused("a jump needs a UI rectangle.");
-        tween = AnchorJump(*rect, {targetVector.x, targetVector.y}, DrawJumpPower(jumpPowerRange), duration);
-        break;
-    }
+        case TweenType::Rotate: tween = Rotate(*target, targetVector, duration); break;
+        case TweenType::Scale: tween = Scale(*target, targetVector, duration); break;
+        case TweenType::Color:
+        case TweenType::Fade:
+            tween = ColorTween(*target, targetVisual, tweenType == TweenType::Fade, targetColor, alpha, duration);
+            break;
+        case TweenType::Jump: {
+            platform::RectTransform* rect = RectOf(*target);
+            if (!rect) return Refused("a jump needs a UI rectangle.");
+            tween = AnchorJump(*rect, {targetVector.x, targetVector.y}, DrawJumpPower(jumpPowerRange), duration);
+            break;
+        }
     }
     if (!tween) return nullptr;
 

@@ -85,22 +85,21 @@ std::shared_ptr<T> Play(std::shared_ptr<T> tween) {
 }
 
 std::shared_ptr<UiTween<platform::Vector3>> LocalMove(platform::Transform& target, platform::Vector3 to,
-                                                       float duration);
+                                                      float duration);
 std::shared_ptr<UiTween<platform::Vector3>> WorldMove(platform::Transform& target, platform::Vector3 to,
-                                                       float duration);
+                                                      float duration);
 std::shared_ptr<UiTween<platform::Vector2>> AnchorMove(platform::RectTransform& target, platform::Vector2 to,
-                                                        float duration);
+                                                       float duration);
 // One arc of `power` units above the straight path from the start to `to`.
 std::shared_ptr<UiTween<platform::Vector2>> AnchorJump(platform::RectTransform& target, platform::Vector2 to,
-                                                        float power, float duration);
+                                                       float power, float duration);
 // Euler angles in degrees, taken literally: a target of 720 about z turns twice.
 std::shared_ptr<UiTween<platform::Vector3>> Rotate(platform::Transform& target, platform::Vector3 degrees,
-                                                    float duration);
+                                                   float duration);
 std::shared_ptr<UiTween<platform::Vector3>> Scale(platform::Transform& target, platform::Vector3 to, float duration);
 std::shared_ptr<UiTween<platform::Color>> ColorTo(platform::Graphic& target, platform::Color to, float duration);
 std::shared_ptr<UiTween<float>> FadeTo(platform::Graphic& target, float alpha, float duration);
-std::shared_ptr<UiTween<platform::Color>> ColorTo(platform::SpriteRenderer& target, platform::Color to,
-                                                  float duration);
+std::shared_ptr<UiTween<platform::Color>> ColorTo(platform::SpriteRenderer& target, platform::Color to, float duration);
 std::shared_ptr<UiTween<float>> FadeTo(platform::SpriteRenderer& target, float alpha, float duration);
 
 // The Euler angles of a rotation in degrees, each in 0..360, in the engine's z-x-y order.

@@ -31,8 +31,8 @@ protected:
     }
 
     // A child rectangle with the given anchors, pivot, size and anchored position.
-    GameObject& AddRect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                        Vector2 size, Vector2 at = {}, Vector2 pivot = {0.5f, 0.5f}) {
+    GameObject& AddRect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                        Vector2 at = {}, Vector2 pivot = {0.5f, 0.5f}) {
         GameObject& object = scene.createGameObject(name, &parent);
         auto& rect = object.addComponent<RectTransform>();
         rect.anchorMin = anchorMin;
