@@ -31,7 +31,8 @@ struct CanvasDrawItem {
     Color color = Color::white();
     // Image: the sprite's name is empty for a plain coloured quad.
     Sprite sprite;
-    // Text.
+    // Text: the string, its size in screen pixels, and its place across the rectangle
+    // (vertically centred).
     std::string text;
     float fontSize = 0.0f;
     TextAlignment alignment = TextAlignment::Center;

@@ -119,7 +119,8 @@ private:
         if (const auto* text = dynamic_cast<const UIText*>(&graphic)) {
             item.kind = CanvasDrawKind::Text;
             item.text = text->text;
-            item.fontSize = text->fontSize;
+            // In screen pixels, like the corners: the canvas's scale factor and any scaling above.
+            item.fontSize = text->fontSize * object.transform().lossyScale().y;
             item.alignment = text->alignment;
         } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             item.kind = CanvasDrawKind::Image;

@@ -12,6 +12,9 @@
 
 #include "foundation/common/CoroutineRunner.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/ui/UiScene.h"
@@ -303,6 +306,56 @@ TEST_F(PopupStackTest, AnOpenWhoseWindowCannotBeBuiltLeavesTheStackAsItWas) {
     Settle(manager->OpenPopup(broken));
     EXPECT_EQ(manager->ActivePopup(), broken);
     EXPECT_EQ(captured.count(LogLevel::Info, "already!"), 0u);
+}
+
+// What the window draws of an open popup, read headless: the title and the button above the
+// board and the dimming background, and a click on the button that closes the popup.
+TEST_F(PopupStackTest, APopupIsDrawnOverTheBoardWithItsTextsAndClosesOnAClickOfItsButton) {
+    platform::GameObject& board = ui.Rect("Board");
+    board.addComponent<platform::Image>().sprite.name = "board";
+    board.setSiblingIndex(0);  // beneath the popup layer
+    background.getComponent<platform::Image>()->setColor({0.0f, 0.0f, 0.0f, 0.6f});
+
+    std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_Quit");
+    auto& frame = content->addComponent<platform::RectTransform>();
+    frame.sizeDelta = {400, 300};
+    content->addComponent<platform::Image>();
+    platform::GameObject& title = content->createChild("Title");
+    auto& titleRect = title.addComponent<platform::RectTransform>();
+    titleRect.anchoredPosition = {0, 100};
+    titleRect.sizeDelta = {300, 60};
+    title.addComponent<platform::UIText>().text = "Quit level?";
+    platform::GameObject& ok = content->createChild("Ok");
+    auto& okRect = ok.addComponent<platform::RectTransform>();
+    okRect.anchoredPosition = {0, -80};
+    okRect.sizeDelta = {160, 60};
+    ok.addComponent<platform::Image>();
+    ok.addComponent<platform::Button>();
+    auto quit = std::make_shared<Popup>("Popup_Quit");
+    quit->SetContentTemplate(content);
+    catalog->Add(quit);
+
+    Settle(manager->OpenPopup("Popup_Quit"));
+    std::vector<std::string> drawn;
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(ui.scene))
+        drawn.push_back(item.object->name() + (item.text.empty() ? "" : ": " + item.text));
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{"Board", "Background", "Content_Quit(Clone)", "Title: Quit level?", "Ok"}));
+
+    platform::GameObject* window = quit->ObjectInScene.get();
+    ASSERT_NE(window, nullptr);
+    auto* button = window->getComponentInChildren<platform::Button>();
+    button->onClick.AddListener([this] { manager->ClosePopup("Popup_Quit"); });
+    platform::EventSystem pointer(ui.scene);
+    pointer.Tap({400.0f, 300.0f + 100.0f});  // on the title: no button there
+    ui.Step(3);
+    EXPECT_TRUE(manager->IsPopupInStack(quit));
+    pointer.Tap({400.0f, 300.0f - 80.0f});
+    ui.Step(3);
+    EXPECT_FALSE(manager->IsPopupInStack(quit));
+    drawn.clear();
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(ui.scene)) drawn.push_back(item.object->name());
+    EXPECT_EQ(drawn, std::vector<std::string>{"Board"});
 }
 
 }  // namespace

@@ -235,10 +235,13 @@ void PopupManager::ArrangeBackground(bool openBackground) {
 // --- opening ---
 
 PopupManager::Handle PopupManager::OpenPopup(const PopupPtr& popupName, bool openBackground) {
+    // An open started by a listener inside this first step keeps its own answer.
+    const bool outer = openFailed_;
     openFailed_ = false;
     Handle handle = Start(OpenRoutine(popupName, openBackground));
-    if (openFailed_) return nullptr;
-    return handle;
+    const bool failed = openFailed_;
+    openFailed_ = outer;
+    return failed ? nullptr : handle;
 }
 
 PopupManager::Handle PopupManager::OpenPopup(const std::string& popupName, bool openBackground) {

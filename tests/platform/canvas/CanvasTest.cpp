@@ -88,6 +88,11 @@ TEST_F(CanvasLayoutTest, AScaleFactorShrinksTheCanvasInUnitsButStillCoversTheScr
     const auto corners = stretched.getComponent<RectTransform>()->GetWorldCorners();
     EXPECT_FLOAT_EQ(corners[2].x, static_cast<float>(kScreenWidth));
     EXPECT_FLOAT_EQ(corners[2].y, static_cast<float>(kScreenHeight));
+    // A renderer gets text sizes in pixels, as it gets the corners.
+    stretched.addComponent<UIText>().fontSize = 20.0f;
+    const CanvasDrawList items = CanvasSystem::BuildDrawList(scene);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].fontSize, 40.0f);
 }
 
 TEST_F(CanvasLayoutTest, AnchoredAndLocalPositionsFollowEachOther) {
