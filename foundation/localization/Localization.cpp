@@ -2,6 +2,7 @@
 
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::localization {
@@ -30,6 +31,11 @@ std::string Localization::LocalizedText() const {
 LocalizedTextElement* Localization::TmpText() {
     if (!_tmpText) _tmpText = gameObject().getComponent<LocalizedTextElement>();
     return _tmpText.get();
+}
+
+platform::UIText* Localization::CanvasText() {
+    if (!_canvasText) _canvasText = gameObject().getComponent<platform::UIText>();
+    return _canvasText.get();
 }
 
 void Localization::onEnable() {
@@ -61,9 +67,11 @@ void Localization::UpdateText(const std::vector<std::string>& arguments) {
 
 void Localization::Write(std::string text) {
     LocalizedTextElement* element = TmpText();
-    if (!element) return;
+    platform::UIText* label = CanvasText();
+    if (!element && !label) return;
     if (formatKey) text = StringExtensions::Format(text, format);
-    element->text = std::move(text);
+    if (label) label->text = text;
+    if (element) element->text = std::move(text);
     _updatedOnce = true;
 }
 

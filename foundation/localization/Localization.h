@@ -4,14 +4,18 @@
 // it picks the singular or plural form of the text ("1 move/{0} moves") and fills {0} with the
 // count; with format arguments it fills {0}, {1} ... of the whole text.
 //
-// LocalizedTextElement stands for the engine's text-mesh element until the UI canvas has one:
-// it holds the text that would be drawn.
+// The text goes to the canvas label on the object (platform::UIText) and to a
+// LocalizedTextElement, a bare holder of the text for objects that are not drawn.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/localization/SingularOrPlural.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+class UIText;
+}
 
 namespace ombrix::localization {
 
@@ -53,6 +57,7 @@ public:
 
     std::string LocalizedText() const;
     LocalizedTextElement* TmpText();
+    platform::UIText* CanvasText();
     bool updatedOnce() const { return _updatedOnce; }
 
     std::string localizedTextKey;
@@ -73,6 +78,7 @@ private:
 
     bool _updatedOnce = false;
     platform::Ref<LocalizedTextElement> _tmpText;
+    platform::Ref<platform::UIText> _canvasText;
     SingularOrPlural _grammaticalCount;
     std::optional<int> _param;
 };

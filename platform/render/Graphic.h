@@ -7,6 +7,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/VertexHelper.h"
 #include "platform/scene/Component.h"
 
@@ -22,9 +23,12 @@ public:
 class Graphic : public Component {
 public:
     Graphic() = default;
-    Graphic(const Graphic& other) : Component(other), material(other.material), color_(other.color_) {}
+    Graphic(const Graphic& other)
+        : Component(other), material(other.material), raycastTarget(other.raycastTarget), color_(other.color_) {}
 
     std::shared_ptr<Material> material;
+    // Whether pointer events that land on the element stop at it (the canvas's hit test).
+    bool raycastTarget = true;
 
     Color color() const { return color_; }
     // A new colour marks the vertices dirty.
@@ -53,8 +57,11 @@ private:
     VertexHelper mesh_;
 };
 
-// A plain coloured UI element.
-class Image final : public Cloneable<Image, Graphic> {};
+// A UI image: a sprite of the atlas tinted by its colour, or a plain coloured quad without one.
+class Image final : public Cloneable<Image, Graphic> {
+public:
+    Sprite sprite;
+};
 
 // The UI library's shadow effect: a copy of the mesh under it, displaced and in one colour.
 class Shadow : public Component, public IMeshModifier {

@@ -85,6 +85,25 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     refreshTree();
 }
 
+size_t GameObject::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::setSiblingIndex(size_t index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const size_t from = siblingIndex();
+    const size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) return;
+    std::unique_ptr<GameObject> moved = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
 void GameObject::destroy() {
     if (scene_) {
         scene_->destroy(*this);

@@ -84,6 +84,12 @@ public:
     size_t componentCount() const { return components_.size(); }
     Component& component(size_t index) const { return *components_.at(index); }
 
+    // Its place among its parent's children, which is the drawing order of UI siblings. A root
+    // object answers 0, and setting its index does nothing.
+    size_t siblingIndex() const;
+    // Moves the object to that place among its siblings (past the end: the last place).
+    void setSiblingIndex(size_t index);
+
     // Destroys the object at the end of the frame (at once outside a scene).
     void destroy();
 

@@ -39,6 +39,30 @@ Rect RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::anchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return {};
+    const Rect outer = parent->rect();
+    const Vector2 weight = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+    return {outer.xMin() + outer.width * weight.x, outer.yMin() + outer.height * weight.y};
+}
+
+void RectTransform::syncPlacement() {
+    Transform& placed = transform();
+    const Vector3 local = placed.localPosition();
+    const Vector2 reference = anchorReference();
+    const bool movedDirectly = placed_ && (local.x != placedAt_.x || local.y != placedAt_.y);
+    if (movedDirectly) {
+        anchoredPosition = Vector2(local.x, local.y) - reference;
+    } else {
+        const Vector2 at = reference + anchoredPosition;
+        placed.setLocalPosition({at.x, at.y, local.z});
+    }
+    const Vector3 now = placed.localPosition();
+    placedAt_ = {now.x, now.y};
+    placed_ = true;
+}
+
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect local = rect();
     const Transform& placed = transform();

@@ -1,0 +1,37 @@
+#pragma once
+// Turns screen pointer input into UI events for one scene: a press goes to the topmost hit
+// element and up its ancestors to the first down handler; the release goes to the up handler
+// the press found, wherever the pointer is then; a click is sent when the release reaches the
+// same click handler as the press did.
+// The window feeds it from the mouse or touches, tests from scripted points.
+#include "platform/base/Vector.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Scene;
+
+class EventSystem {
+public:
+    explicit EventSystem(const Scene& scene) : scene_(&scene) {}
+
+    void PointerDown(Vector2 screenPoint);
+    void PointerUp(Vector2 screenPoint);
+    // A press and a release at the same point.
+    void Tap(Vector2 screenPoint);
+
+    // The element under the point that a press would hit, or null.
+    GameObject* Hit(Vector2 screenPoint) const;
+    bool IsPressing() const { return pressing_; }
+
+private:
+    const Scene* scene_;
+    bool pressing_ = false;
+    Ref<Component> pressDownHandler_;
+    Ref<Component> pressUpHandler_;
+    Ref<Component> pressClickHandler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Where the popup stack finds popup assets by name. The asset system hands out one asset object
+// per key, so the window an asset holds is shared by every caller that names it.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/popups/Popup.h"
+
+namespace ombrix::ui::popups {
+
+class IPopupAssets {
+public:
+    virtual ~IPopupAssets() = default;
+    // The asset of that key, or none when nothing has the key; a failing load throws.
+    virtual std::shared_ptr<Popup> LoadPopup(const std::string& key) = 0;
+};
+
+// The game's popup assets, registered by name.
+class PopupCatalog final : public IPopupAssets {
+public:
+    void Add(std::shared_ptr<Popup> popup);
+    std::shared_ptr<Popup> LoadPopup(const std::string& key) override;
+    // Every asset forgets the window of the run that ends.
+    void OnApplicationQuit();
+
+private:
+    std::map<std::string, std::shared_ptr<Popup>> popups_;
+};
+
+}  // namespace ombrix::ui::popups
