@@ -69,8 +69,11 @@ public:
     void operator()(const std::shared_ptr<Slot>& target) {
         const auto piece = disco.lock();
         const auto board = piece ? piece->field.lock() : nullptr;
+        if (!target) return;
+        // A cell nothing is made for is not kept from the matching and the placements for good.
+        target->RemoveMarkForPowerUpOrItemSpawn();
         const auto prototype = brintel::utilities::QRandomExtensions::GetRandom(prototypes);
-        if (!target || !board || !prototype || !piece->GameplayItemCreator) return;
+        if (!board || !prototype || !piece->GameplayItemCreator) return;
         const auto item = std::dynamic_pointer_cast<pieces::BombChipBase>(
             piece->GameplayItemCreator->CreateItem(std::type_index(typeid(*prototype)), prototype->ID()));
         if (!item) return;
@@ -94,7 +97,6 @@ public:
         }
         board->AddContent(item);
         target->AddContent(item, false);
-        target->RemoveMarkForPowerUpOrItemSpawn();
         item->SetLocalPosition(platform::Vector2::zero());
         created.push_back(item);
         if (piece->events) piece->events->onCreateBombWithDiscoMerge(*item, *target);

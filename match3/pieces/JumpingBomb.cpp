@@ -215,7 +215,9 @@ platform::Routine JumpingBomb::MixRoutine(std::shared_ptr<JumpingBomb> self, std
         carried->emitType = SlotContent::EmitType::Matching;
         carried->SetPosition(self->position());
         board->AddContent(carried);
-        landing->AddContent(carried, false);
+        // The carried piece is centred on the landing cell without taking the place of what
+        // stands there: its blast reaches that too.
+        if (SlotModule* module = carried->slotModule()) module->SetCenterSlot(landing);
         carried->SetLocalPosition(platform::Vector2::zero());
         carried->destroyingDelay = 0.0f;
         carried->SetIsInfected(flight->infected);
@@ -267,10 +269,13 @@ void JumpingMix::Prepare(const std::shared_ptr<match3::Chip>& chipA, const std::
     chipB->HideAndKill();
     jumpingBomb = std::dynamic_pointer_cast<JumpingBomb>(chipA);
     const auto centre = centerSlot.lock();
-    if (jumpingBomb && jumpingBomb->hit && centre) {
-        jumpingBomb->hit->SetIsInfected(IsInfected());
-        jumpingBomb->hit->Initialize(centre->GetTempModule(), context(), nullptr);
-        jumpingBomb->hit->Prepare();
+    // The centre piece is gone before its blast runs, so the blast is a copy of its own.
+    if (jumpingBomb && jumpingBomb->_jumpingBombData && centre) {
+        centreHit = MakeHit<BombHit>(Instantiator);
+        centreHit->LoadData(jumpingBomb->_jumpingBombData->HitData);
+        centreHit->SetIsInfected(IsInfected());
+        centreHit->Initialize(centre->GetTempModule(), context(), nullptr);
+        centreHit->Prepare();
     }
     if (const auto rating = ContentRating::CreateOrFind(context(), Instantiator)) rating->Refresh();
 }
@@ -316,7 +321,7 @@ std::shared_ptr<SeekingFlight> JumpingMix::MakeFlight() {
 }
 
 platform::Routine JumpingMix::LogicRoutine(std::shared_ptr<JumpingMix> self) {
-    if (self->jumpingBomb && self->jumpingBomb->hit) self->RunRoutine(self->jumpingBomb->hit->Logic(true));
+    if (self->centreHit) self->RunRoutine(self->centreHit->Logic(true));
     auto active = std::make_shared<int32_t>(0);
     for (int32_t launched = 0; launched < self->count; ++launched) {
         auto flight = self->MakeFlight();

@@ -94,7 +94,7 @@ public:
     ExplosionParameters endExplosion;
     std::weak_ptr<Slot> centerSlot;
     std::shared_ptr<JumpingBomb> jumpingBomb;
-    int32_t activeFlights = 0;
+    std::shared_ptr<BombHit> centreHit;
 
     BombHitBase* GetHitBase(const pieces::GetMixBombHitParams& params) override;
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;

@@ -86,6 +86,14 @@ private:
     std::vector<platform::Ref<m3::LayerTrigger>> triggers;
 };
 
+// A coloured blocker as the obstacles make one: a one-hit piece with a colour of its own.
+class StandInBlocker : public m3::B_Match1, public m3::IColored {
+public:
+    m3::ItemColorInfo colorInfo() const override { return m3::B_Match1::colorInfo(); }
+    void SetColorInfo(m3::ItemColorInfo value) override { m3::B_Match1::SetColorInfo(value); }
+    std::string ClassName() const override { return "B_Blocker"; }
+};
+
 struct PowerUps2 : PlayBoard {
     void BuildBoard(const std::string& drawing) {
         ASSERT_NO_FATAL_FAILURE(Build(drawing, powerUps));
@@ -325,6 +333,26 @@ TEST_F(PowerUps2, ADiscoWithARocketSetsOffItsMadeRocketsATwentiethOfASecondApart
     })) << "the swapped rocket fires its row";
 }
 
+TEST_F(PowerUps2, APowerUpIdOfTheCombinationWithoutAStoredPowerUpIsSkippedWithOneLogLine) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+        r . . . .
+        . . . . r
+        . r . . .
+        g b D H y)"));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(FallAndSettle());
+    platform::LogCapture log;
+    int made = 0;
+    auto creating = field->events->onCreateBombWithDiscoMerge.Add([&](m3::Chip&, m3::Slot&) { ++made; });
+    ASSERT_NO_FATAL_FAILURE(StartMix("DiscoBoosterMix", {"Nothing", "Chip"}, 2, 0, 3, 0));
+    PlayOut();
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Nothing'"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Chip'"), 1u);
+    EXPECT_EQ(made, 0) << "nothing to make the power-ups from";
+    for (const auto& [coordinate, slot] : field->slots->all)
+        EXPECT_FALSE(slot->IsMarkedForPowerUpOrItemSpawn()) << "no cell stays kept for a placement";
+}
+
 TEST_F(PowerUps2, TwoSwappedDiscosHitEveryCellThatIsNotHiddenOnce) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
         r g b y p
@@ -342,6 +370,23 @@ TEST_F(PowerUps2, TwoSwappedDiscosHitEveryCellThatIsNotHiddenOnce) {
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->cells.size(), AsSet(whole->cells).size()) << "each cell once";
     EXPECT_EQ(whole->cells.size(), field->slots->GetAllVisible().size());
+}
+
+TEST_F(PowerUps2, AColouredBlockerIsATargetOfTheDiscoAloneNotOfItsCombinations) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g r\ng D b\n_ y r"));
+    m3::SlotContent::Register<StandInBlocker>(*instantiator);
+    const auto blocker = creator->CreateItem<StandInBlocker>("Chip");
+    ASSERT_TRUE(blocker);
+    field->AddContent(blocker);
+    SlotAt(0, 0)->AddContent(blocker, false);
+    blocker->SetColorInfo(m3::ItemColorInfo::ByID(0));
+    const auto disco = ContentAt<m3::Disco>(1, 1);
+    const auto holds = [&](const std::vector<std::shared_ptr<m3::SlotContent>>& targets) {
+        return std::find(targets.begin(), targets.end(), blocker) != targets.end();
+    };
+    EXPECT_TRUE(holds(disco->GetNodeTargets()));
+    EXPECT_FALSE(holds(disco->GetNodeTargetsForBombMix()));
+    EXPECT_EQ(disco->GetNodeTargetsForBombMix().size(), 3u) << "the red chips";
 }
 
 TEST_F(PowerUps2, TheDiscoWithAPowerUpLeavesCellsMarkedForAComingPlacementAlone) {
@@ -394,6 +439,17 @@ TEST_F(PowerUps2, TheRatingShutsOutRefusedCellsAndReservesACellOfCapacityOneUnti
     rating->Refresh();
     EXPECT_EQ(rating->RatingOf(*SlotAt(2, 2))->totalRating, 500 * 1);
     rating->Kill();
+}
+
+TEST_F(PowerUps2, TheFirstRefreshRatesTheBoardEvenAtBoardTimeNaught) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng b r\nb r g"));
+    // The board's clock as it stands when its space starts or is broken back to naught.
+    field->slots->time()->SetTime(0.0f);
+    const auto rating = m3::ContentRating::CreateOrFind(field->fieldContext, instantiator);
+    rating->Refresh();
+    ASSERT_TRUE(rating->RatingOf(*SlotAt(0, 0)));
+    EXPECT_EQ(rating->RatingOf(*SlotAt(0, 0))->totalRating, 10) << "the chip's own rating";
+    EXPECT_EQ(rating->GetTopRated(nullptr, false).size(), 9u) << "nine equal cells";
 }
 
 // ---- The propeller ----
@@ -487,6 +543,27 @@ TEST_F(PowerUps2, AFlightGivesBackItsTicketItsReservationAndItsEntryHoweverItEnd
         if (ending != Ending::BoardKilled) EXPECT_TRUE(target->GetCurrentContent() == nullptr || target->GetCurrentContent()->hitContext);
         TearDownBoard();
     }
+}
+
+TEST_F(PowerUps2, APropellerAtTheCentreOfACombinationCarriesAFreshBombToItsTargetAndSetsItOffThere) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+        r g b y p o
+        g b y p o r
+        b y P B r g
+        y p o r g b
+        p o r g b y)"));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(FallAndSettle());
+    const auto bomb = ContentAt<m3::Bomb>(3, 2);
+    auto mix = std::make_shared<m3::pieces::ChipMix>();
+    mix->slot = SlotAt(3, 2);
+    mix->SetChips(std::dynamic_pointer_cast<m3::Chip>(ContentAt(2, 2)), bomb);
+    field->AddContent(mix);
+    PlayOut();
+    const bool square = std::any_of(seen.begin(), seen.end(), [](const Seen& hit) { return hit.cells.size() == 9; });
+    EXPECT_TRUE(square) << "the carried bomb's blast";
+    EXPECT_FALSE(bomb->hit->HitContext) << "the swapped bomb itself does not go off";
+    EXPECT_TRUE(mix->isKilled());
 }
 
 TEST_F(PowerUps2, TwoSwappedPropellersSendThreeFlightsAndEndWhenAllHaveLanded) {
