@@ -77,13 +77,14 @@ void ContentRating::HitOrder::Dispose() {
     if (const auto handler = std::move(onDispose)) handler();
 }
 
-std::shared_ptr<ContentRating> ContentRating::CreateOrFind(const std::shared_ptr<LiveContext>& context,
-                                                           const std::shared_ptr<platform::Instantiator>& instantiator) {
+std::shared_ptr<ContentRating> ContentRating::CreateOrFind(
+    const std::shared_ptr<LiveContext>& context, const std::shared_ptr<platform::Instantiator>& instantiator) {
     if (!context) return nullptr;
     if (auto found = context->Get<ContentRating>([](const ContentRating& rating) { return rating.IsAlive(); }))
         return found;
     std::shared_ptr<ContentRating> made;
-    if (instantiator && instantiator->isRegistered(typeid(ContentRating))) made = instantiator->instantiate<ContentRating>();
+    if (instantiator && instantiator->isRegistered(typeid(ContentRating)))
+        made = instantiator->instantiate<ContentRating>();
     if (!made) made = std::make_shared<ContentRating>();
     context->Add(made);
     return made;
@@ -93,7 +94,8 @@ void ContentRating::Initialize() {
     const auto owner = context();
     events = owner ? owner->GetArgument<LevelEvents>() : nullptr;
     if (!events) return;
-    listening.push_back(events->onStartDestroying.Add([this](SlotContent& content, HitContext*) { OnStartDestroying(content); }));
+    listening.push_back(
+        events->onStartDestroying.Add([this](SlotContent& content, HitContext*) { OnStartDestroying(content); }));
     listening.push_back(events->onMatch.Add([this] { Refresh(); }));
     listening.push_back(events->onContentRatingProviderUpdate.Add([this](IContentRatingProvider&) { Refresh(); }));
 }
@@ -172,26 +174,30 @@ bool ContentRating::AllowedByHitOrder(const Slot& slot) const {
         return incoming->second < rating->maxIncomingJumpingBombCount;
     int32_t shared = 0;
     for (const auto& cell : module->Slots())
-        if (const auto count = incomingJumpingBombCounts.find(cell.get()); cell && count != incomingJumpingBombCounts.end())
+        if (const auto count = incomingJumpingBombCounts.find(cell.get());
+            cell && count != incomingJumpingBombCounts.end())
             shared += count->second;
     return shared < rating->maxIncomingJumpingBombCount;
 }
 
 void ContentRating::IncrementIncomingJumpingBombCount(const Slot* slot) {
     if (!slot) return;
-    if (const auto found = incomingJumpingBombCounts.find(slot); found != incomingJumpingBombCounts.end()) ++found->second;
+    if (const auto found = incomingJumpingBombCounts.find(slot); found != incomingJumpingBombCounts.end())
+        ++found->second;
 }
 
 void ContentRating::DecrementIncomingJumpingBombCount(const Slot* slot) {
     if (!slot) return;
-    if (const auto found = incomingJumpingBombCounts.find(slot); found != incomingJumpingBombCounts.end()) --found->second;
+    if (const auto found = incomingJumpingBombCounts.find(slot); found != incomingJumpingBombCounts.end())
+        --found->second;
 }
 
 int32_t ContentRating::JellyBonus() const {
     for (const auto& item : LevelContent::storage().ItemsAsList()) {
         const auto* jelly = dynamic_cast<const SlotContent*>(item.get());
         if (!jelly || jelly->ClassName() != JellyClass) continue;
-        return static_cast<int32_t>(std::nearbyint(jelly->MissionMultiplier * static_cast<float>(jelly->DefaultRating())));
+        return static_cast<int32_t>(
+            std::nearbyint(jelly->MissionMultiplier * static_cast<float>(jelly->DefaultRating())));
     }
     return 0;
 }
@@ -253,7 +259,8 @@ std::vector<std::shared_ptr<Slot>> ContentRating::TopShaped(const IRatingShapePr
         }
         const auto key = shape.center ? shape.center : bestSlot;
         if (!key) continue;
-        const auto earlier = std::find_if(keyed.begin(), keyed.end(), [&](const auto& entry) { return entry.first == key; });
+        const auto earlier =
+            std::find_if(keyed.begin(), keyed.end(), [&](const auto& entry) { return entry.first == key; });
         if (earlier == keyed.end())
             keyed.emplace_back(key, sum);
         else

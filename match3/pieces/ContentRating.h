@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/geometry/int2.h"
-#include "match3/runtime/context/GameEntity.h"
 #include "match3/pieces/SeekingTargets.h"
+#include "match3/runtime/context/GameEntity.h"
 #include "platform/base/Event.h"
 
 namespace platform {

@@ -28,9 +28,8 @@ constexpr int32_t HitTrigger = platform::Animator::StringToHash("_Hit");
 constexpr const char* ColouredBlockers[] = {"B_Blocker", "Chip_Blocker"};
 
 bool IsColouredBlocker(const SlotContent& content) {
-    return content.kinds().colored &&
-           std::any_of(std::begin(ColouredBlockers), std::end(ColouredBlockers),
-                       [&](const char* name) { return content.ClassName() == name; });
+    return content.kinds().colored && std::any_of(std::begin(ColouredBlockers), std::end(ColouredBlockers),
+                                                  [&](const char* name) { return content.ClassName() == name; });
 }
 
 const SimpleChip* PlainChip(const SlotContent& content) { return dynamic_cast<const SimpleChip*>(&content); }
@@ -95,7 +94,8 @@ void Disco::ChooseColor() {
         const auto* chip = current ? PlainChip(*current) : nullptr;
         if (!chip || !ItemColorInfoExtensions::IsMatchableColor(chip->colorInfo())) continue;
         const ItemColorInfo colour = chip->colorInfo();
-        const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == colour; });
+        const auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == colour; });
         if (group == groups.end())
             groups.emplace_back(colour, 1);
         else

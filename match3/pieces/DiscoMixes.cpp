@@ -83,7 +83,8 @@ public:
             if (seeking->hit) seeking->hit->distance = 0;
             seeking->jumpingExplosionEffectName.clear();
         }
-        if (const ItemColorInfo colour = target->GetCurrentColor(); colour.type == ItemColor::Known) item->SetColorInfo(colour);
+        if (const ItemColorInfo colour = target->GetCurrentColor(); colour.type == ItemColor::Known)
+            item->SetColorInfo(colour);
         if (const auto current = target->GetCurrentContent(); current && current->kinds().chip) {
             current->HitAndScore(std::make_shared<HitContext>(
                 piece->context(), std::vector<std::shared_ptr<Slot>>{target}, HitReason::Unknown, ItemColorInfo{},
@@ -160,8 +161,8 @@ platform::Routine Disco::MixWithPowerUp(const std::shared_ptr<pieces::ChipMix>& 
     const auto self = std::static_pointer_cast<Disco>(shared_from_this());
     const auto owner = context();
     const auto* booster = dynamic_cast<const DiscoBoosterMix*>(mix.get());
-    auto maker = std::make_shared<PowerUpMaker>(booster ? booster->_contentInfos : std::vector<std::shared_ptr<LevelContent>>{},
-                                                std::weak_ptr<Disco>(self));
+    auto maker = std::make_shared<PowerUpMaker>(
+        booster ? booster->_contentInfos : std::vector<std::shared_ptr<LevelContent>>{}, std::weak_ptr<Disco>(self));
     std::vector<std::shared_ptr<SlotContent>> targets;
     for (const auto& content : GetNodeTargetsForBombMix()) {
         if (content == second) continue;
@@ -172,9 +173,8 @@ platform::Routine Disco::MixWithPowerUp(const std::shared_ptr<pieces::ChipMix>& 
     if (hit)
         hit->Prepare(
             targets,
-            [maker](const std::shared_ptr<Effect>&, const std::shared_ptr<Slot>& target, const std::shared_ptr<HitContext>&) {
-                (*maker)(target);
-            },
+            [maker](const std::shared_ptr<Effect>&, const std::shared_ptr<Slot>& target,
+                    const std::shared_ptr<HitContext>&) { (*maker)(target); },
             &random(), trailEffectPosition, false, HitReason::Unknown, nullptr);
     VisualIssuesForDestroy();
     auto lock = LockTargets(targets);

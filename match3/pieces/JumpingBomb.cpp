@@ -44,11 +44,19 @@ void ReportLandingJelly(const std::shared_ptr<InfectionController>& jelly, const
 }
 
 // The live cell the flight landed on, else the cell now standing at its last target's place.
-std::shared_ptr<Slot> LandingCell(const std::shared_ptr<Field>& board, const std::shared_ptr<Slot>& slot, int2 coordinate) {
+std::shared_ptr<Slot> LandingCell(const std::shared_ptr<Field>& board, const std::shared_ptr<Slot>& slot,
+                                  int2 coordinate) {
     if (Alive(slot)) return slot;
     if (coordinate == SeekingFlight::NoCoordinate || !board || !board->slots) return nullptr;
     const auto* found = board->slots->all.tryGet(coordinate);
     return found ? *found : nullptr;
+}
+
+// A colour of the level's palette for a flight of pieces that have none; 0 without a palette.
+ItemColorInfo RandomLevelColor(const std::shared_ptr<LiveContext>& context) {
+    const auto palette = context ? context->GetArgument<PresetColorSettings>() : nullptr;
+    const auto* level = dynamic_cast<const LevelColorSettings*>(palette.get());
+    return ItemColorInfo{ItemColor::Known, level ? level->GetRandomColorID() : 0};
 }
 
 // The board counts a seeking piece as flying from its take-off until its landing.
@@ -77,7 +85,8 @@ platform::Routine JumpingBomb::Exploding() {
     return ExplodingRoutine(std::static_pointer_cast<JumpingBomb>(shared_from_this()));
 }
 
-std::shared_ptr<SeekingFlight> JumpingBomb::MakeFlight(std::string ticketSource, SeekingFlight::Landing completion) const {
+std::shared_ptr<SeekingFlight> JumpingBomb::MakeFlight(std::string ticketSource,
+                                                       SeekingFlight::Landing completion) const {
     auto flight = std::make_shared<SeekingFlight>();
     flight->context = context();
     flight->instantiator = Instantiator;
@@ -89,8 +98,8 @@ std::shared_ptr<SeekingFlight> JumpingBomb::MakeFlight(std::string ticketSource,
     flight->from = position();
     flight->color = colorInfo();
     const auto cell = currentSlot();
-    flight->infected = IsInfected() || (_infectionController && cell &&
-                                        _infectionController->SlotHasInfection(cell->coordinate));
+    flight->infected =
+        IsInfected() || (_infectionController && cell && _infectionController->SlotHasInfection(cell->coordinate));
     flight->completion = std::move(completion);
     return flight;
 }
@@ -166,10 +175,7 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<match3::Chip>& other, pie
     if (colored && ItemColorInfoExtensions::IsMatchableColor(other->colorInfo())) {
         SetColorInfo(other->colorInfo());
     } else {
-        const auto owner = context();
-        const auto palette = owner ? owner->GetArgument<PresetColorSettings>() : nullptr;
-        const auto* level = dynamic_cast<const LevelColorSettings*>(palette.get());
-        SetColorInfo(ItemColorInfo{ItemColor::Known, level ? level->GetRandomColorID() : 0});
+        SetColorInfo(RandomLevelColor(context()));
     }
     if (GameplayItemCreator)
         mixedChip = std::dynamic_pointer_cast<pieces::BombChipBase>(
@@ -204,7 +210,8 @@ platform::Routine JumpingBomb::MixRoutine(std::shared_ptr<JumpingBomb> self, std
     if (owner) ticket = MatchingPool::Get(owner)->Use("JumpingBomb_MixLogic");
     if (unlock) unlock();
     std::shared_ptr<Slot> landing;
-    auto flight = self->MakeFlight("JumpingBomb_Jump", [&landing](const std::shared_ptr<Slot>& slot, int2) { landing = slot; });
+    auto flight =
+        self->MakeFlight("JumpingBomb_Jump", [&landing](const std::shared_ptr<Slot>& slot, int2) { landing = slot; });
     if (centre) flight->from = centre->position();
     flight->shape = std::dynamic_pointer_cast<const IRatingShapeProvider>(self->mixedChip);
     const auto board = self->field.lock();
@@ -225,7 +232,8 @@ platform::Routine JumpingBomb::MixRoutine(std::shared_ptr<JumpingBomb> self, std
         carried->Hit(std::make_shared<HitContext>(owner, landing, HitReason::BombExplosion));
         if (self->AudioController) {
             self->AudioController->PlayOneShot(SoundBank, LandSound);
-            if (!self->mixedChipSoundString.empty()) self->AudioController->PlayOneShot(SoundBank, self->mixedChipSoundString);
+            if (!self->mixedChipSoundString.empty())
+                self->AudioController->PlayOneShot(SoundBank, self->mixedChipSoundString);
         }
         reacting.reset();
         if (!self->isKilled()) self->HideAndKill();
@@ -258,12 +266,8 @@ void JumpingMix::Prepare(const std::shared_ptr<match3::Chip>& chipA, const std::
         flightColor = chipB->colorInfo();
     else if (chipA->colorInfo().IsKnown() && chipA->kinds().colored)
         flightColor = chipA->colorInfo();
-    else {
-        const auto owner = context();
-        const auto palette = owner ? owner->GetArgument<PresetColorSettings>() : nullptr;
-        const auto* level = dynamic_cast<const LevelColorSettings*>(palette.get());
-        flightColor = ItemColorInfo{ItemColor::Known, level ? level->GetRandomColorID() : 0};
-    }
+    else
+        flightColor = RandomLevelColor(context());
     centerSlot = chipA->currentSlot();
     chipA->HideAndKill();
     chipB->HideAndKill();

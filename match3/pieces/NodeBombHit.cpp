@@ -115,7 +115,8 @@ void NodeBombHit::EmitTrail(Field& board, size_t index) {
             const auto held = field.lock();
             if (!cell || !held) return;
             effects->Emit(*held, flash, cell->position(), {});
-            if (const auto bomb = std::dynamic_pointer_cast<pieces::BombChipBase>(driver.lock())) bomb->OnNodeBombHit.raise();
+            if (const auto bomb = std::dynamic_pointer_cast<pieces::BombChipBase>(driver.lock()))
+                bomb->OnNodeBombHit.raise();
         };
     }
     _effectCreator->Emit(board, discoTrailEffect, trailEffectPosition, {trail});

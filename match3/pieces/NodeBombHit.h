@@ -33,7 +33,8 @@ public:
     // Trails leave this long apart.
     static constexpr float TrailInterval = 0.05f;
 
-    void Construct(std::shared_ptr<EffectCreator> effectCreator, std::shared_ptr<InfectionController> infectionController,
+    void Construct(std::shared_ptr<EffectCreator> effectCreator,
+                   std::shared_ptr<InfectionController> infectionController,
                    std::shared_ptr<AudioController> audioController) {
         _effectCreator = std::move(effectCreator);
         _infectionController = std::move(infectionController);

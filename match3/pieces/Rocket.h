@@ -10,8 +10,8 @@
 #include "match3/model/dataholders/ChipMixData.h"
 #include "match3/pieces/BombChipBase.h"
 #include "match3/pieces/ChipMix.h"
-#include "match3/pieces/TargetablePowerUp.h"
 #include "match3/pieces/LinedBombHit.h"
+#include "match3/pieces/TargetablePowerUp.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -43,7 +43,8 @@ void SeekingFlight::Arrive(const std::shared_ptr<Effect>& effect) {
     arrived = true;
     const auto board = field.lock();
     if (effect && effects && board && !hitEffectName.empty())
-        effects->Emit(*board, hitEffectName, effect->position(), {std::make_shared<RepaintEffectLogicProvider::Callback>(color)});
+        effects->Emit(*board, hitEffectName, effect->position(),
+                      {std::make_shared<RepaintEffectLogicProvider::Callback>(color)});
     if (!onArrive) return;
     const auto target = order ? order->targetSlot() : nullptr;
     onArrive(target, target ? target->coordinate : NoCoordinate);

@@ -34,18 +34,23 @@ namespace {
 using m3::int2;
 using Cell = std::pair<int, int>;
 
-const AsciiTable powerUps{{'B', {Id("Bomb")}},   {'H', {Id("RocketH")}}, {'V', {Id("RocketV")}},
-                          {'D', {Id("Disco")}},  {'P', {Id("Propeller")}}};
+const AsciiTable powerUps{{'B', {Id("Bomb")}},
+                          {'H', {Id("RocketH")}},
+                          {'V', {Id("RocketV")}},
+                          {'D', {Id("Disco")}},
+                          {'P', {Id("Propeller")}}};
 
 // Effects that exist as long as the test lets them, keeping what they were told.
 class HeldEffects final : public m3::EffectCreator {
 public:
-    std::shared_ptr<m3::Effect> Emit(m3::Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
+    std::shared_ptr<m3::Effect> Emit(m3::Field&, const std::string& name, platform::Vector2,
+                                     Callbacks callbacks) override {
         names.push_back(name);
         auto effect = std::make_shared<m3::Effect>();
         effect->callbacks = callbacks;
         for (const auto& callback : callbacks)
-            if (auto fly = std::dynamic_pointer_cast<m3::FlyEffectLogicProvider::Callback>(callback)) flights.push_back({effect, fly});
+            if (auto fly = std::dynamic_pointer_cast<m3::FlyEffectLogicProvider::Callback>(callback))
+                flights.push_back({effect, fly});
         return effect;
     }
     int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
@@ -134,9 +139,7 @@ struct PowerUps2 : PlayBoard {
                 cells.push_back({coordinate.X(), coordinate.Y()});
         return cells;
     }
-    bool Quiet() const {
-        return tracker->bombBases.empty() && m3::MatchingPool::Get(field->fieldContext)->IsEmpty();
-    }
+    bool Quiet() const { return tracker->bombBases.empty() && m3::MatchingPool::Get(field->fieldContext)->IsEmpty(); }
     void Swap(int ax, int ay, int bx, int by) {
         field->core().Run(gameplay->SwapByPlayerRoutine(SlotAt(ax, ay), SlotAt(bx, by)));
     }
@@ -199,7 +202,8 @@ TEST_F(PowerUps2, TheDiscoClearsTheMostFrequentColourTheFirstInCellOrderOnATieOr
             break;
         }
     std::vector<Cell> targets;
-    for (const auto& content : disco->GetNodeTargets()) targets.push_back({content->currentSlot()->coordinate.X(), content->currentSlot()->coordinate.Y()});
+    for (const auto& content : disco->GetNodeTargets())
+        targets.push_back({content->currentSlot()->coordinate.X(), content->currentSlot()->coordinate.Y()});
     EXPECT_EQ(disco->targetColor, m3::ItemColorInfo::ByID(first));
     EXPECT_EQ(AsSet(targets), AsSet(CellsOfColour(first)));
     TearDownBoard();
@@ -346,7 +350,8 @@ TEST_F(PowerUps2, APowerUpIdOfTheCombinationWithoutAStoredPowerUpIsSkippedWithOn
     auto creating = field->events->onCreateBombWithDiscoMerge.Add([&](m3::Chip&, m3::Slot&) { ++made; });
     ASSERT_NO_FATAL_FAILURE(StartMix("DiscoBoosterMix", {"Nothing", "Chip"}, 2, 0, 3, 0));
     PlayOut();
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Nothing'"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Nothing'"),
+              1u);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Chip'"), 1u);
     EXPECT_EQ(made, 0) << "nothing to make the power-ups from";
     for (const auto& [coordinate, slot] : field->slots->all)
@@ -526,21 +531,17 @@ TEST_F(PowerUps2, AFlightGivesBackItsTicketItsReservationAndItsEntryHoweverItEnd
                 flight.fly->onComplete();
                 flight.effect->Kill();
                 break;
-            case Ending::EffectKilledEarly:
-                flight.effect->Kill();
-                break;
-            case Ending::NeverLands:
-                break;
-            case Ending::BoardKilled:
-                field->Kill();
-                break;
+            case Ending::EffectKilledEarly: flight.effect->Kill(); break;
+            case Ending::NeverLands: break;
+            case Ending::BoardKilled: field->Kill(); break;
         }
         const int frames = ending == Ending::NeverLands ? static_cast<int>(13.0f / dt) : 5;
         Frames(frames);
         EXPECT_EQ(rating->HitOrderCount(), 0u);
         EXPECT_TRUE(tracker->bombBases.empty());
         EXPECT_TRUE(pool->IsEmpty()) << pool->GetDebugLog();
-        if (ending != Ending::BoardKilled) EXPECT_TRUE(target->GetCurrentContent() == nullptr || target->GetCurrentContent()->hitContext);
+        if (ending != Ending::BoardKilled)
+            EXPECT_TRUE(target->GetCurrentContent() == nullptr || target->GetCurrentContent()->hitContext);
         TearDownBoard();
     }
 }
