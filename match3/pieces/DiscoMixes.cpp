@@ -19,6 +19,7 @@
 #include "match3/pieces/Rocket.h"
 #include "match3/pieces/SimpleChip.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/MatchingPool.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Log.h"
@@ -41,10 +42,13 @@ platform::Routine BoardWait(SpaceTime* clock, float seconds) {
     co_yield wait;
 }
 
-// Keeps the line blast alive while it runs on its own, apart from the piece it was made for.
-platform::Routine RunLine(std::shared_ptr<LinedBombHit> line) {
+// The swapped rocket's line, run apart from the rocket, which the combination kills meanwhile.
+// The routine steps the blast itself, so the blast never outlives the hit it belongs to, and
+// holds a ticket and a register entry: the board is not stable while the line still sweeps.
+platform::Routine RunLine(std::shared_ptr<LinedBombHit> line, std::shared_ptr<void> ticket,
+                          std::unique_ptr<BombReactionTracker::Hold> reacting) {
     auto blast = line->Logic(true);
-    co_yield blast;
+    while (blast.MoveNext()) co_yield nullptr;
 }
 
 // No match is taken while the whole board is hit; the mark goes with the routine.
@@ -197,7 +201,11 @@ platform::Routine Disco::MixWithPowerUp(const std::shared_ptr<pieces::ChipMix>& 
         line->LoadData(rocket->rocketData->Hit);
         line->Initialize(secondCell->GetTempModule(), rocket->context(), nullptr);
         line->Prepare(false);
-        RunRoutine(RunLine(line));
+        std::shared_ptr<void> ticket;
+        if (owner) ticket = MatchingPool::Get(owner)->Use("Disco_SwappedRocketLine");
+        std::unique_ptr<BombReactionTracker::Hold> reacting;
+        if (_bombReactionTracker) reacting = _bombReactionTracker->Enter(*this);
+        RunRoutine(RunLine(line, std::move(ticket), std::move(reacting)));
     } else if (auto* bomb = dynamic_cast<Bomb*>(second.get()); bomb && bomb->hit && secondCell) {
         combined->IsNodeBombAndBombMix = true;
         combined->nodeBombAndBombMixId = static_cast<int32_t>(std::hash<const void*>{}(bomb));
