@@ -4,6 +4,7 @@
 // landing animations on the animator of its body.
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/pieces/Chip.h"
+#include "match3/pieces/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "platform/anim/Animator.h"
@@ -14,7 +15,8 @@ namespace ombrix::gameplay::match3 {
 class B_Match1 : public pieces::Chip,
                  public virtual IDestroyable,
                  public IOnClickAnimation,
-                 public ISwipeableWithDisco {
+                 public ISwipeableWithDisco,
+                 public IJumpingBombTarget {
 public:
     std::shared_ptr<const dataholders::B_Match1Data> bMatch1Data;
 
@@ -29,8 +31,8 @@ public:
     virtual platform::Animator* GetAnimator();
     // The touch on the chip's cell: the trigger "_OnClick" on its animator, when it has one.
     void DoOnClickAnimation() override;
-    virtual bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
-    virtual bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const {
+    bool CanBeTargeted() const override { return !destroying() && !GetIsDestroyed(); }
+    bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const override {
         maxHitCount = 1;
         return true;
     }

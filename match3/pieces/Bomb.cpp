@@ -1,11 +1,14 @@
 #include "match3/pieces/Bomb.h"
 
+#include <algorithm>
+
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/Score.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/SpaceTime.h"
@@ -47,6 +50,20 @@ void Bomb::OnStartDestroying() {
     if (!hit || !module) return;
     hit->Initialize(*module, context(), std::static_pointer_cast<Bomb>(shared_from_this()));
     hit->Prepare();
+}
+
+std::vector<RatingShape> Bomb::GetSlotShapes(const Slots& slots) const {
+    std::vector<RatingShape> shapes;
+    if (!hit) return shapes;
+    for (const auto& [coordinate, slot] : slots.all) {
+        if (!slot) continue;
+        RatingShape shape{slot, {}};
+        for (auto& reached : hit->GetHitGroup(slots, HitEpicenter::Of(slot->GetTempModule()), context()))
+            if (std::find(shape.slots.begin(), shape.slots.end(), reached) == shape.slots.end())
+                shape.slots.push_back(std::move(reached));
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
 }
 
 platform::Routine Bomb::Exploding() { return ExplodingRoutine(std::static_pointer_cast<Bomb>(shared_from_this())); }

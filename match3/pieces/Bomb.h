@@ -10,6 +10,7 @@
 #include "match3/pieces/BombChipBase.h"
 #include "match3/pieces/BombHit.h"
 #include "match3/pieces/ChipMix.h"
+#include "match3/pieces/TargetablePowerUp.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -22,7 +23,7 @@ std::shared_ptr<H> MakeHit(const std::shared_ptr<platform::Instantiator>& instan
     return std::make_shared<H>();
 }
 
-class Bomb : public pieces::BombChipBase {
+class Bomb : public pieces::TargetablePowerUp<pieces::BombChipBase>, public IRatingShapeProvider {
 public:
     std::shared_ptr<const dataholders::BombData> _bombData;
     int32_t scorePoints = 0;
@@ -30,11 +31,8 @@ public:
 
     BombHitBase* GetBombHitBase() override { return hit.get(); }
     platform::Routine Exploding() override;
-    bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
-    bool CanSlotBeTargeted(const Slot&, int32_t& maxHitCount) const {
-        maxHitCount = 1;
-        return true;
-    }
+    // Where the piece would hit when a seeking piece carries it to each cell of the board.
+    std::vector<RatingShape> GetSlotShapes(const Slots& slots) const override;
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     void OnAddToSpace(Space& space) override;

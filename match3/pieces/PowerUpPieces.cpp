@@ -5,7 +5,10 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/pieces/Bomb.h"
+#include "match3/pieces/ContentRating.h"
+#include "match3/pieces/Disco.h"
 #include "match3/pieces/GPBooster.h"
+#include "match3/pieces/JumpingBomb.h"
 #include "match3/pieces/Rocket.h"
 #include "platform/di/Instantiator.h"
 
@@ -29,20 +32,34 @@ void RegisterMix(platform::Instantiator& instantiator) {
 void PowerUpPieces::Install() {
     LevelContentTypes::Register<Bomb>("Bomb");
     LevelContentTypes::Register<Rocket>("Rocket");
+    LevelContentTypes::Register<JumpingBomb>("JumpingBomb");
+    LevelContentTypes::Register<Propeller>("Propeller");
+    LevelContentTypes::Register<Disco>("Disco");
     LevelContentTypes::Register<pieces::ChipMix>("ChipMix");
     LevelContentTypes::Register<BombBombMix>("BombBombMix");
     LevelContentTypes::Register<LineExplosionMix>("LineExplosionMix");
+    LevelContentTypes::Register<JumpingMix>("JumpingMix");
+    LevelContentTypes::Register<DiscoBoosterMix>("DiscoBoosterMix");
+    LevelContentTypes::Register<DiscoDiscoMix>("DiscoDiscoMix");
     LevelContentTypes::Register<GPBoosterSetAll>("GPBoosterSetAll");
 }
 
 void PowerUpPieces::Register(platform::Instantiator& instantiator) {
     RegisterPiece<Bomb>(instantiator);
     RegisterPiece<Rocket>(instantiator);
+    RegisterPiece<JumpingBomb>(instantiator);
+    RegisterPiece<Propeller>(instantiator);
+    RegisterPiece<Disco>(instantiator);
     instantiator.registerClass<pieces::ChipMix, match3::ChipMix, LevelContent>();
     RegisterMix<BombBombMix>(instantiator);
     RegisterMix<LineExplosionMix>(instantiator);
+    RegisterMix<JumpingMix>(instantiator);
+    RegisterMix<DiscoBoosterMix>(instantiator);
+    RegisterMix<DiscoDiscoMix>(instantiator);
     instantiator.registerClass<BombHit>();
     instantiator.registerClass<LinedBombHit>();
+    instantiator.registerClass<NodeBombHit>();
+    instantiator.registerClass<ContentRating>();
 }
 
 }  // namespace ombrix::gameplay::match3

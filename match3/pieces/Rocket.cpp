@@ -1,8 +1,11 @@
 #include "match3/pieces/Rocket.h"
 
+#include <algorithm>
+
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
+#include "match3/model/slots/Slots.h"
 #include "match3/pieces/Bomb.h"
 #include "match3/pieces/BombHit.h"
 #include "match3/runtime/routines/Wait.h"
@@ -44,6 +47,27 @@ EffectCreator::Callbacks Rocket::GetDestroyingEffectCallbacks() const {
     if (hit)
         for (auto& callback : hit->GetDestroyingEffectCallbacks()) callbacks.push_back(std::move(callback));
     return callbacks;
+}
+
+std::vector<RatingShape> Rocket::GetSlotShapes(const Slots& slots) const {
+    std::vector<RatingShape> shapes;
+    if (!hit) return shapes;
+    const auto holds = [&](Side sides) { return (hit->side & sides) == sides; };
+    const bool column = holds(Side::Top | Side::Bottom);
+    const bool row = holds(Side::Left | Side::Right);
+    if (!column && !row) return shapes;
+    // The lines of the board in order of first appearance, each a shape for every cell in it.
+    std::vector<std::pair<int32_t, std::vector<std::shared_ptr<Slot>>>> lines;
+    for (const auto& [coordinate, slot] : slots.all) {
+        if (!slot) continue;
+        const int32_t key = column ? coordinate.X() : coordinate.Y();
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == key; });
+        if (line == lines.end()) line = lines.insert(lines.end(), {key, {}});
+        line->second.push_back(slot);
+    }
+    for (const auto& [key, line] : lines)
+        for (const auto& slot : line) shapes.push_back({slot, line});
+    return shapes;
 }
 
 platform::Routine Rocket::Exploding() { return ExplodingRoutine(std::static_pointer_cast<Rocket>(shared_from_this())); }

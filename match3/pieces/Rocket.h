@@ -11,10 +11,11 @@
 #include "match3/pieces/BombChipBase.h"
 #include "match3/pieces/ChipMix.h"
 #include "match3/pieces/LinedBombHit.h"
+#include "match3/pieces/TargetablePowerUp.h"
 
 namespace ombrix::gameplay::match3 {
 
-class Rocket : public pieces::BombChipBase {
+class Rocket : public pieces::TargetablePowerUp<pieces::BombChipBase>, public IRatingShapeProvider {
 public:
     std::shared_ptr<const dataholders::RocketData> rocketData;
     std::shared_ptr<LinedBombHit> hit;
@@ -22,11 +23,8 @@ public:
     BombHitBase* GetBombHitBase() override { return hit.get(); }
     platform::Routine Exploding() override;
     EffectCreator::Callbacks GetDestroyingEffectCallbacks() const override;
-    bool CanBeTargeted() const { return !destroying() && !GetIsDestroyed(); }
-    bool CanSlotBeTargeted(const Slot&, int32_t& maxHitCount) const {
-        maxHitCount = 1;
-        return true;
-    }
+    // Where the piece would hit when a seeking piece carries it to each cell of the board.
+    std::vector<RatingShape> GetSlotShapes(const Slots& slots) const override;
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     void OnStartDestroyingBeforeDelay() override { EnterTracker(); }

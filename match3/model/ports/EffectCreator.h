@@ -2,6 +2,7 @@
 // Visual effects of the board. The board presentation implements the creator: it makes the
 // effect through the instantiator, names its body after the template, places it, hands it the
 // callbacks and adds it to the field.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,20 @@ struct RepaintEffectLogicProvider {
     struct Callback final : IEffectCallback {
         explicit Callback(ItemColorInfo info) : info(info) {}
         ItemColorInfo info;
+    };
+};
+
+class Slot;
+
+struct FlyEffectLogicProvider {
+    // Flies the effect to the cell that pullTarget names, turning whenever it names another,
+    // and calls onComplete once when it arrives (or has no target, or has flown for too long);
+    // the presentation kills the effect then. The piece that launched the flight holds its
+    // reservations until onComplete runs or the effect dies, whichever comes first.
+    struct Callback final : IEffectCallback {
+        std::function<void()> onComplete;
+        std::function<std::shared_ptr<Slot>()> pullTarget;
+        platform::Vector2 offset;
     };
 };
 

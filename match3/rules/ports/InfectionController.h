@@ -48,6 +48,12 @@ public:
     virtual bool HasAnyInfectionInBoard() const = 0;
     // Jelly lies at the coordinate, whatever the cell holds.
     virtual bool SlotHasInfectionNoContentCheck(int2 coordinate) const = 0;
+    // Jelly lies at the coordinate and shows over what the cell holds; rules without a look of
+    // their own take the jelly as shown.
+    virtual bool SlotHasInfection(int2 coordinate) const { return SlotHasInfectionNoContentCheck(coordinate); }
+    // No jelly yet, and the cell holds something jelly may spread under: where a seeking piece
+    // that carries jelly does the most good.
+    virtual bool CanSlotGetInfected(int2) const { return false; }
     // Spreads jelly for a hit: a hit carrying jelly covers its whole group, others follow the
     // rule of their kind. The same hit told twice counts once.
     virtual void CheckInfect(const InfectionHitContext& hit) = 0;

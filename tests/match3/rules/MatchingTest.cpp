@@ -221,7 +221,11 @@ TEST_F(RealBoard, ALineOfFourMakesItsPowerUpOnThePieceTouchedLastInTheMatchsColo
 
 TEST_F(RealBoard, APowerUpWhoseClassIsUnknownIsReportedAndTheMatchGoesOn) {
     platform::LogCapture log;
-    // The propeller's class comes with the seeking pieces, after this board's.
+    // The propeller's record stays; its class is taken away for this board (the fixture puts
+    // the classes back).
+    auto kinds = LevelContentTypes::Snapshot();
+    std::erase_if(kinds, [](const LevelContentTypes::Entry& entry) { return entry.name == "Propeller"; });
+    LevelContentTypes::Restore(std::move(kinds));
     ASSERT_NO_FATAL_FAILURE(Start("g b y g\nb y g b\nr r r r", {{"Propeller", CombinationType::Lined, 4, 0}}));
     const std::weak_ptr<SlotContent> matchedChip = ContentAt(0, 0);
     ASSERT_NO_FATAL_FAILURE(Play());

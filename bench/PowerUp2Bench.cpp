@@ -1,0 +1,65 @@
+// The seeking pieces' choice of a target on a 9 x 9 board (level 5 with seed 2, at rest): a
+// fresh rating of every cell, then the best cells for a plain flight and for a flight that
+// carries an area bomb, whose every cell is weighed by the bomb's square around it. A propeller
+// does this at take-off and again whenever its reservation is dropped in the air.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/HeadlessGame.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/pieces/Bomb.h"
+#include "match3/pieces/ContentRating.h"
+#include "match3/rules/MatchingPool.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+using namespace velmora::app;
+using namespace ombrix::gameplay::match3;
+using State = LevelGameplay::State;
+
+constexpr int64_t frameBound = 30000;
+
+void TargetChoiceOnANineByNineBoard(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    const bool carriesBomb = state.range(0) != 0;
+    GameOptions options;
+    options.level = 5;
+    options.seed = 2;
+    options.maxFrames = frameBound;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    HeadlessGame game(options);
+    if (!game.Load()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    Field& board = *game.board();
+    const auto atRest = [&] {
+        return HasFlag(board.gameplay->state(), State::WaitTurn | State::GravityStable) &&
+               MatchingPool::Get(board.fieldContext)->IsEmpty();
+    };
+    for (int64_t frame = 0; frame < frameBound && !atRest(); ++frame) game.composition().Frame();
+    const auto bomb = board.InstantiateAndCopyData<Bomb>("Bomb", "Bomb");
+    const auto rating = bomb ? ContentRating::CreateOrFind(board.fieldContext, bomb->Instantiator) : nullptr;
+    if (!rating || !bomb) {
+        state.SkipWithError("the rating or the carried bomb could not be made");
+        return;
+    }
+    const IRatingShapeProvider* shape = carriesBomb ? bomb.get() : nullptr;
+    size_t best = 0;
+    for (auto _ : state) {
+        // A refresh runs once per board time: each round is one frame later.
+        state.PauseTiming();
+        game.composition().Frame();
+        state.ResumeTiming();
+        rating->Refresh();
+        best += rating->GetTopRated(shape, false).size();
+    }
+    benchmark::DoNotOptimize(best);
+}
+BENCHMARK(TargetChoiceOnANineByNineBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
