@@ -9,6 +9,7 @@
 #include "core/geometry/int2.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/InsertionMap.h"
+#include "platform/render/Renderers.h"
 #include "platform/routine/IEnumerator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -32,6 +33,11 @@ public:
     std::unique_ptr<platform::Component> clone() const override { return std::make_unique<SlotBody>(*this); }
 
     platform::Ref<GravityHintUI> GravityHint;
+    // The cell's background sprite and its arrow's sprite.
+    platform::Ref<platform::SpriteRenderer> SlotSpriteRenderer;
+    platform::Ref<platform::SpriteRenderer> GravityHintSpriteRenderer;
+    // The cell this body was bound to.
+    int2 Coordinates;
 };
 
 class SlotsBody : public SpaceObject {
