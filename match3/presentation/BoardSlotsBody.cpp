@@ -5,6 +5,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -141,6 +142,15 @@ void BoardSlotsBody::OnReleaseToPool() {
         if (auto* player = sprite->gameObject().getComponent<ContentAnimator>()) player->Stop();
     }
     PooledBody::OnReleaseToPool();
+}
+
+void BoardSlotsBody::onCloned(const platform::CloneMap& map) {
+    SlotsBody::onCloned(map);
+    slotRenderer = map.map(slotRenderer);
+    borderRenderer = map.map(borderRenderer);
+    slotBackground = map.map(slotBackground);
+    animator = map.map(animator);
+    for (auto& sprite : slots) sprite = map.map(sprite);
 }
 
 void BoardSlotsBody::OnKill() {

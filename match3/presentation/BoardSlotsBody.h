@@ -52,6 +52,8 @@ public:
 
 protected:
     void OnKill() override;
+    // A body cloned from its template draws with its own parts.
+    void onCloned(const platform::CloneMap& map) override;
 
 private:
     platform::Routine Hiding();
