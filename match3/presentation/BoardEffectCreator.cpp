@@ -20,25 +20,26 @@ std::shared_ptr<Effect> BoardEffectCreator::Emit(const std::string& templateName
 
 std::shared_ptr<Effect> BoardEffectCreator::Emit(Field& field, const std::string& templateName,
                                                  platform::Vector2 position, Callbacks callbacks) {
-    auto effect = Emit(templateName, position, std::move(callbacks));
-    if (!effect) return nullptr;
-    if (!HasBody(templateName)) {
-        effect->Kill();
-        return effect;
-    }
-    field.AddContent(effect);
-    return effect;
+    return EmitInto(templateName, position, std::move(callbacks),
+                    [&field](const std::shared_ptr<Effect>& effect) { field.AddContent(effect); });
 }
 
 std::shared_ptr<Effect> BoardEffectCreator::Emit(Space& space, const std::string& templateName,
                                                  platform::Vector2 position, Callbacks callbacks) {
+    return EmitInto(templateName, position, std::move(callbacks),
+                    [&space](const std::shared_ptr<Effect>& effect) { space.AddItem(effect); });
+}
+
+std::shared_ptr<Effect> BoardEffectCreator::EmitInto(const std::string& templateName, platform::Vector2 position,
+                                                     Callbacks callbacks,
+                                                     const std::function<void(const std::shared_ptr<Effect>&)>& add) {
     auto effect = Emit(templateName, position, std::move(callbacks));
     if (!effect) return nullptr;
     if (!HasBody(templateName)) {
         effect->Kill();
         return effect;
     }
-    space.AddItem(effect);
+    add(effect);
     return effect;
 }
 

@@ -4,6 +4,7 @@
 // board or space. An effect whose template has no pool never joins anything: it is handed back
 // killed, so it takes nothing from the board (its random generator included) and callers see at
 // once that nothing plays.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
                                  Callbacks callbacks);
 
 private:
+    // Made, then added by `add` when its template has bodies, else killed.
+    std::shared_ptr<Effect> EmitInto(const std::string& templateName, platform::Vector2 position, Callbacks callbacks,
+                                     const std::function<void(const std::shared_ptr<Effect>&)>& add);
     // Whether a body of that template can be had; an unknown template is reported by the pools.
     bool HasBody(const std::string& templateName) const;
 

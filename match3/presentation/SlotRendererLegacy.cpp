@@ -67,6 +67,15 @@ struct Border {
 
 bool Has(Side flags, Side side) { return (flags & side) == side; }
 
+// Moves a point on a straight side by that side's amount: in from the right and the top, out
+// to the right and up from the left and the bottom.
+void MoveOnSide(Vector3& position, Side side, float right, float left, float top, float bottom) {
+    if (side == Side::Right) position.x -= Cell * right;
+    if (side == Side::Left) position.x += Cell * left;
+    if (side == Side::Top) position.y -= Cell * top;
+    if (side == Side::Bottom) position.y += Cell * bottom;
+}
+
 }  // namespace
 
 void SlotRendererLegacy::AddSlot(int2 c) {
@@ -260,13 +269,8 @@ void SlotRendererLegacy::RebuildImmediate() {
             for (const int32_t p : {ends->first, ends->second})
                 if (std::find(moving.begin(), moving.end(), p) == moving.end()) moving.push_back(p);
         }
-        for (const int32_t p : moving) {
-            auto& position = points[static_cast<size_t>(p)].position;
-            if (s == Side::Right) position.x -= Cell * offsetRight;
-            if (s == Side::Left) position.x += Cell * offsetLeft;
-            if (s == Side::Top) position.y -= Cell * offsetTop;
-            if (s == Side::Bottom) position.y += Cell * offsetBottom;
-        }
+        for (const int32_t p : moving)
+            MoveOnSide(points[static_cast<size_t>(p)].position, s, offsetRight, offsetLeft, offsetTop, offsetBottom);
     }
 
     std::vector<Face> pieces;
@@ -315,13 +319,10 @@ void SlotRendererLegacy::RebuildImmediate() {
                 if (!Has(cell.near, Sides::Rotate(s, k))) continue;
                 const Side end = Sides::Rotate(s, 2 * k);
                 const auto endPoints = pieces[made].Border(end);
-                for (const int32_t p : {endPoints->first, endPoints->second}) {
-                    auto& position = piecePoints[static_cast<size_t>(p)].position;
-                    if (end == Side::Right) position.x -= Cell * sizeLeft;
-                    if (end == Side::Left) position.x += Cell * sizeRight;
-                    if (end == Side::Top) position.y -= Cell * sizeBottom;
-                    if (end == Side::Bottom) position.y += Cell * sizeTop;
-                }
+                // An end gives way by the width of the strip that meets it across the corner.
+                for (const int32_t p : {endPoints->first, endPoints->second})
+                    MoveOnSide(piecePoints[static_cast<size_t>(p)].position, end, sizeLeft, sizeRight, sizeBottom,
+                               sizeTop);
             }
         }
     }
