@@ -7,6 +7,7 @@
 #include "match3/presentation/FlyEffect.h"
 #include "match3/presentation/HelperHand.h"
 #include "match3/presentation/NodeEffect.h"
+#include "match3/runtime/mesh/QLine2D.h"
 #include "platform/base/Random.h"
 
 namespace velmora_test {
@@ -123,6 +124,31 @@ TEST_F(Flights, ANodeWithoutInterpolatorMovesFiveUnitsASecond) {
     // Both steps inside the emit already move by a frame's time.
     EXPECT_EQ(frames + 2, 100);
     EXPECT_EQ(calls, (std::vector<std::string>{"reach", "complete"}));
+}
+
+TEST_F(Flights, AHeldFeedLineStaysAtFullLengthUntilLetGo) {
+    auto& feed = pools->Template("Feed");
+    auto& tag = feed.addComponent<FeedLineEffectTag>();
+    auto& line = feed.createChild("Line").addComponent<QLine2D>();
+    (void)line;
+    pools->AddUtil<FeedLineEffectBodyUtil>(feed).suitables.emplace_back(&tag);
+    auto target = std::make_shared<EffectVectorProvider>(Vector2(1.0f, 0.0f));
+    auto hold = std::make_shared<FeedLineEffect::Callback>();
+    hold->hold = true;
+    bool complete = false;
+    auto done = std::make_shared<CompleteCallback>();
+    done->onComplete = [&] { complete = true; };
+    const auto effect = effects.Emit(*field, "Feed", {}, {target, hold, done});
+    FramesUntil([&] { return complete; }, 100);
+    ASSERT_TRUE(complete);
+    auto* drawn = effect->body()->gameObject().getComponentInChildren<QLine2D>(true);
+    Frames(20);
+    EXPECT_TRUE(Alive(effect)) << "held";
+    EXPECT_EQ(effect->position(), Vector2()) << "the effect itself stays put";
+    EXPECT_FLOAT_EQ(drawn->tileY, 1.0f);
+    hold->hold = false;
+    Frames(3);
+    EXPECT_FALSE(Alive(effect));
 }
 
 TEST_F(Flights, TheHandSlidesBetweenTheMovesSlotsUntilTheNextTurn) {
