@@ -19,6 +19,7 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/IFieldArea.h"
+#include "match3/presentation/BoardEffectCreator.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/Instantiator.h"
@@ -64,7 +65,8 @@ public:
     std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
         std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<m3::RecordingAudio> audio = std::make_shared<m3::RecordingAudio>();
-    std::shared_ptr<m3::EffectCreator> effects = std::make_shared<m3::NoEffects>();
+    // Effects play only where their templates have body pools; without them none plays.
+    std::shared_ptr<m3::EffectCreator> effects = std::make_shared<m3::BoardEffectCreator>(instantiator);
     platform::Camera* camera = nullptr;
     m3::Controller controller;
 

@@ -262,7 +262,11 @@ bool CollectionGoal::Fly(SlotContent& content, platform::Vector2 destination, Sp
     };
 
     const auto effect = EffectCreator->Emit(*board, collectingEffect, content.position(), {callback});
-    if (!effect) return false;
+    // An effect that died at once (no body for its template) never lands: the item is delivered now.
+    if (!Alive(effect)) {
+        flight->Release();
+        return false;
+    }
     flight->effectKilled = effect->onKill.connect([weakFlight] {
         if (const auto held = weakFlight.lock()) held->Release();
     });

@@ -9,7 +9,9 @@
 #include "core/geometry/int2.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/InsertionMap.h"
+#include "platform/render/Renderers.h"
 #include "platform/routine/IEnumerator.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -30,8 +32,19 @@ public:
 class SlotBody : public SpaceObject {
 public:
     std::unique_ptr<platform::Component> clone() const override { return std::make_unique<SlotBody>(*this); }
+    // A cell cloned from the template shows its own arrow and sprite, not the template's.
+    void onCloned(const platform::CloneMap& map) override {
+        GravityHint = map.map(GravityHint);
+        SlotSpriteRenderer = map.map(SlotSpriteRenderer);
+        GravityHintSpriteRenderer = map.map(GravityHintSpriteRenderer);
+    }
 
     platform::Ref<GravityHintUI> GravityHint;
+    // The cell's background sprite and its arrow's sprite.
+    platform::Ref<platform::SpriteRenderer> SlotSpriteRenderer;
+    platform::Ref<platform::SpriteRenderer> GravityHintSpriteRenderer;
+    // The cell this body was bound to.
+    int2 Coordinates;
 };
 
 class SlotsBody : public SpaceObject {

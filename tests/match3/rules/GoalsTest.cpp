@@ -56,6 +56,7 @@ public:
         if (refuse) return nullptr;
         auto effect = std::make_shared<Effect>();
         effect->callbacks = callbacks;
+        if (dead) effect->Kill();
         names.push_back(name);
         flights.push_back(
             {effect, std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.at(0))});
@@ -64,6 +65,8 @@ public:
     std::vector<Flight> flights;
     std::vector<std::string> names;
     bool refuse = false;
+    // Effects that die as they are made, as those of a template without bodies do.
+    bool dead = false;
 };
 
 // One pool of flying icons, made of scene objects of the test's scene.
@@ -262,6 +265,15 @@ TEST_F(GoalBoard, AFlightThatNeverLandsOrNeverStartsHoldsNothing) {
     EXPECT_EQ(pools->pool->taken, 3);
     EXPECT_EQ(pools->pool->released, 1) << "the refused flight's icon went back";
     EXPECT_EQ(goal->collected, 3);
+
+    // The effect died as it was made: delivered at once as well.
+    effects->refuse = false;
+    effects->dead = true;
+    StartDestroying(*red);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(pools->pool->released, 2);
+    EXPECT_EQ(locker->Count(), 0u);
+    EXPECT_EQ(tickets->Open(), 0);
 }
 
 TEST_F(GoalBoard, WithoutAnEffectNameTheItemArrivesAtOnceAndACountOfZeroNeverCompletes) {
