@@ -224,9 +224,11 @@ void WriteBack(const DateTime& value) {
 // Never made: resolving a path is lexical and touches no file.
 constexpr const char* DownloadFolder = "/velmora-fuzz/downloads";
 
-// A resolved path lies strictly inside the folder: below it, never the folder itself, never
-// through a "..".
-bool StaysInside(const fs::path& resolved, const fs::path& folder) {
+// A resolved path names one file strictly inside the folder: below it, never the folder
+// itself, never through a "..", and the very file the system will open (which stops reading a
+// name at its first NUL byte).
+bool NamesAFileInside(const fs::path& resolved, const fs::path& folder) {
+    if (resolved.native().find('\0') != std::string::npos) return false;
     const fs::path inside = resolved.lexically_relative(folder);
     if (inside.empty() || inside == "." || inside.is_absolute()) return false;
     return std::none_of(inside.begin(), inside.end(), [](const fs::path& part) { return part == ".."; });
@@ -330,9 +332,9 @@ int DownloadPathInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;
     const std::string relative(TextOf(data, size));
     const fs::path resolved = downloader.resolve(relative);
-    if (resolved.empty() || StaysInside(resolved, downloader.folder())) return 0;
-    std::fprintf(stderr, "download path \"%s\" resolved to %s, outside %s\n", relative.c_str(),
-                 resolved.string().c_str(), DownloadFolder);
+    if (resolved.empty() || NamesAFileInside(resolved, downloader.folder())) return 0;
+    std::fprintf(stderr, "download path \"%s\" (%zu bytes) resolved to %s, not a file inside %s\n", relative.c_str(),
+                 relative.size(), resolved.string().c_str(), DownloadFolder);
     std::abort();
 }
 
