@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "core/serialization/Reader.h"
 #include "core/serialization/Serializator.h"
+#include "fuzz/FuzzInput.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/level/LevelValidation.h"
 #include "match3/runtime/util/CryptUtils.h"
@@ -19,17 +20,6 @@ namespace velmora::fuzz {
 namespace {
 
 using ombrix::gameplay::match3::GameplayPrefabsContainer;
-
-std::string_view TextOf(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
-
-// The fuzzers run millions of inputs; what the game logs about each would drown the report.
-void Quiet() {
-    static const bool quiet = [] {
-        platform::Log::setConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
-}
 
 const GameplayPrefabsContainer& ShippedTemplates() {
     static const std::shared_ptr<GameplayPrefabsContainer> container = [] {
@@ -111,6 +101,12 @@ Entry EntryNamed(std::string_view name) {
     if (name == "level_json") return LevelJsonInput;
     if (name == "command_line") return CommandLineInput;
     if (name == "decrypt") return DecryptInput;
+    if (name == "model_file") return ModelFileInput;
+    if (name == "config_record") return ConfigRecordInput;
+    if (name == "sntp_reply") return SntpReplyInput;
+    if (name == "localization") return LocalizationTableInput;
+    if (name == "date_text") return DateTextInput;
+    if (name == "download_path") return DownloadPathInput;
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The entry functions of the fuzz targets: each takes one input of arbitrary bytes and runs it
 // through one road by which outside or untrusted text enters the game. A fault is a crash, a
-// hang or a sanitizer report; the functions themselves assert nothing and always return 0.
+// hang or a sanitizer report; the functions assert nothing beyond the one promise a sanitizer
+// cannot see (a download path stays inside its folder) and always return 0.
 // The libFuzzer drivers (fuzz preset, clang) and the replay of kept inputs (every build) both
 // call these.
 #include <cstddef>
@@ -21,8 +22,26 @@ int CommandLineInput(const uint8_t* data, size_t size);
 // The string cipher's decryption of Base64 text under a text key and under raw key bytes.
 int DecryptInput(const uint8_t* data, size_t size);
 
-// The entry of a target by its name ("reader", "level_json", "command_line", "decrypt"); none
-// for another name.
+// A data model's file (progress, settings, inventory) read back by its handler. An odd first
+// byte makes the rest the file's text as it lies on the disk; an even one makes it the JSON
+// document, which is enciphered with the build key first so the reading gets past the cipher.
+int ModelFileInput(const uint8_t* data, size_t size);
+// A configuration record settled from its cache and the remote record. The first byte picks
+// the roads: bit 0 writes the rest as the cache (bit 1 enciphered, else plain), bit 2 serves it
+// as the remote record.
+int ConfigRecordInput(const uint8_t* data, size_t size);
+// A datagram from the time server, checked and read as the answer to the request in flight.
+int SntpReplyInput(const uint8_t* data, size_t size);
+// A language's table of texts, loaded as the shipped table and shown by labels with a count
+// and with format arguments.
+int LocalizationTableInput(const uint8_t* data, size_t size);
+// A date text from a configuration record or save, read by every road the game reads dates by.
+int DateTextInput(const uint8_t* data, size_t size);
+// A download's target path, resolved under the download folder; a path it accepts must name
+// a file inside the folder, else the target aborts.
+int DownloadPathInput(const uint8_t* data, size_t size);
+
+// The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 
 }  // namespace velmora::fuzz

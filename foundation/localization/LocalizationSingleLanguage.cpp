@@ -24,7 +24,11 @@ LocalizationSingleLanguage::LocalizationSingleLanguage(platform::SystemLanguage 
 }
 
 std::optional<LocalizationSingleLanguage> LocalizationSingleLanguage::FromJson(std::string_view text) {
-    const auto json = platform::Json::parse(text, nullptr, false);
+    // Through the bounded parse of all outside text: an object of many members costs the square
+    // of its size to build, and a table file may be megabytes.
+    const auto parsed = platform::parseJson(text);
+    if (!parsed) return std::nullopt;
+    const platform::Json& json = *parsed;
     if (!json.is_object() || !json.contains("language") || !isLanguageNumber(json["language"]) ||
         !json.contains("data"))
         return std::nullopt;

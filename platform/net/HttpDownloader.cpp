@@ -53,6 +53,9 @@ HttpDownloader::~HttpDownloader() {
 }
 
 std::filesystem::path HttpDownloader::resolve(const std::string& relativePath) const {
+    // The system reads a file name only up to its first NUL byte, so a path holding one would
+    // name another file than the one checked here (at its start, the folder itself).
+    if (relativePath.find('\0') != std::string::npos) return {};
     const std::filesystem::path relative(relativePath);
     if (relativePath.empty() || relative.is_absolute() || relative.has_root_name()) return {};
     const std::filesystem::path normal = relative.lexically_normal();

@@ -67,7 +67,8 @@ public:
     void setMaxBytes(int64_t maxBytes) { maxBytes_ = maxBytes; }
 
     // Starts downloading `url` into `relativePath` under the folder. A path that is absolute,
-    // empty or climbs out of the folder gives a failed operation at once, with the reason.
+    // empty, holds a NUL byte or climbs out of the folder gives a failed operation at once, with
+    // the reason.
     std::shared_ptr<DownloadOperation> download(const std::string& url, const std::string& relativePath);
 
     // The path under the folder, or empty when the relative path may not be used.

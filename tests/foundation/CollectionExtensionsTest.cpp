@@ -111,6 +111,21 @@ TEST(StringExtensionsTest, CountAndFormat) {
     EXPECT_THROW(StringExtensions::Format("{2}", 1), platform::FormatException);
 }
 
+// A field's width or precision is bounded, so a damaged text (a translation reading
+// "{0:>2000000000}") is refused instead of building a string of gigabytes; widths a label uses
+// are untouched.
+TEST(StringExtensionsTest, FormatRefusesFieldsWiderThanTheBound) {
+    EXPECT_EQ(StringExtensions::Format("{0:>5}|{0:<3}", 7), "    7|7  ");
+    EXPECT_EQ(StringExtensions::Format("{0:>999999}", 1).size(), 999999u);
+    EXPECT_EQ(StringExtensions::Format("{{0:>1000000}}", 1), "{0:>1000000}") << "an escaped brace is text";
+    for (const char* format :
+         {"{0:>1000000}", "{0:.1000000}", "{0:*^00002000000000}", "a {1} b {0:9>99999999999999}"}) {
+        SCOPED_TRACE(format);
+        EXPECT_THROW(StringExtensions::Format(format, 1.5, 2), platform::FormatException);
+        EXPECT_THROW(StringExtensions::Format(format, std::vector<std::string>{"a", "b"}), platform::FormatException);
+    }
+}
+
 TEST(StringExtensionsTest, EqualityForms) {
     using Text = StringExtensions::Text;
     EXPECT_TRUE(StringExtensions::EqualsOrdinal(Text(), Text()));

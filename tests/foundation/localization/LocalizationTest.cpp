@@ -7,6 +7,7 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
+#include "platform/json/Json.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -146,6 +147,17 @@ TEST(Localization, WithoutAnyTableKeysAreShownAndLoadingIsNotRetried) {
     EXPECT_EQ(GetTranslationFromLocalizedTexts::GetLocalizedText("hello"), "hello");
     EXPECT_EQ(log.count(platform::LogLevel::Error, "file not found; loading English"), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Localization file Editor/Localization.English cannot be read"), 1u);
+}
+
+// A table is outside text like any other: past the JSON bounds (here an object of more members
+// than any document may hold, which costs the square of its size to build) it is refused.
+TEST(Localization, TableBeyondTheJsonBoundsIsRefused) {
+    std::string wide = table(10, {{"hello", "Hello"}});
+    wide.pop_back();
+    for (size_t i = 0; i <= platform::MaxJsonObjectMembers; ++i) wide += ",\"m" + std::to_string(i) + "\":0";
+    wide += "}";
+    EXPECT_FALSE(LocalizationSingleLanguage::FromJson(wide));
+    EXPECT_TRUE(LocalizationSingleLanguage::FromJson(table(10, {{"hello", "Hello"}})));
 }
 
 TEST(Localization, LabelWithoutTextElementWritesNothing) {

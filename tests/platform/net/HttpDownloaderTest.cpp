@@ -102,6 +102,18 @@ TEST_F(Downloads, APathThatLeavesTheFolderIsRefusedAtOnce) {
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "outside.bundle"));
 }
 
+// The system reads a file name up to its first NUL byte, so such a path would name another file
+// than the one checked (at its start, the folder itself): it is refused like one that leaves.
+TEST_F(Downloads, APathWithANulByteIsRefusedAtOnce) {
+    platform::HttpDownloader downloader(folder, queue);
+    for (const std::string path : {std::string("\0\0pack", 6), std::string("packs/a\0.bundle", 15)}) {
+        EXPECT_TRUE(downloader.resolve(path).empty()) << path.size();
+        auto operation = downloader.download(server.url("/file"), path);
+        EXPECT_TRUE(operation->isDone());
+        EXPECT_EQ(operation->status(), DownloadStatus::Failed);
+    }
+}
+
 TEST_F(Downloads, ADownloadHeldPartWayShowsItsFractionAndStopsWithItsDownloader) {
     auto downloader = std::make_unique<platform::HttpDownloader>(folder, queue);
     auto operation = downloader->download(server.url("/frozen"), "packs/frozen.bundle");
