@@ -217,7 +217,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         const auto self = weak.lock();
         if (!self) co_return;
         self->simulationAllowed = true;
-        destroyable = dynamic_cast<IDestroyable*>(self.get()) != nullptr;
+        destroyable = self->kinds().destroyable != nullptr;
         self->velocity = 0.0f;
     }
     // The chip is locked afresh after every frame and never held across one: a routine that

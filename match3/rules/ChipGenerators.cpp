@@ -372,7 +372,7 @@ std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
 
 bool ChipGeneratorController::IsReadyToGenerate() {
     for (const auto& weak : generators)
-        if (const auto generator = weak.lock(); generator && generator->IsActual() && generator->IsReadyToGenerate())
+        if (const auto generator = weak.lock(); generator && generator->IsReadyToGenerate() && generator->IsActual())
             return true;
     return false;
 }
@@ -382,7 +382,7 @@ bool ChipGeneratorController::Generate() {
     const auto list = generators;
     for (const auto& weak : list) {
         const auto generator = weak.lock();
-        if (!generator || !generator->IsActual() || !generator->IsReadyToGenerate()) continue;
+        if (!generator || !generator->IsReadyToGenerate() || !generator->IsActual()) continue;
         const auto chip = generator->Generate(generator->GetNext());
         if (!chip || !chip->IsAlive()) continue;
         made = true;

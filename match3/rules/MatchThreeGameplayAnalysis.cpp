@@ -1,8 +1,10 @@
 // The mode's match analysis: which match a slot's piece belongs to, the pattern it makes, the row
 // of the combination table it satisfies and the power-up that row creates.
 #include <algorithm>
+#include <array>
 
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/dataholders/ChipData.h"
@@ -42,6 +44,15 @@ size_t ArmOf(Side side) {
         default: return 3;
     }
 }
+// One cell towards a straight side.
+int2 StraightStep(Side side) {
+    switch (side) {
+        case Side::Right: return int2(1, 0);
+        case Side::Top: return int2(0, 1);
+        case Side::Left: return int2(-1, 0);
+        default: return int2(0, -1);
+    }
+}
 int2 DiagonalStep(Side side) {
     switch (side) {
         case Side::Right: return int2(1, 1);
@@ -52,14 +63,48 @@ int2 DiagonalStep(Side side) {
 }
 
 // The ready, coloured content at the coordinate whose colour matches, or none.
-std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 coordinate,
-                                        const IColored& colored) {
+const std::shared_ptr<SlotContent>* MatchingEntry(const MatchThreeGameplay::ReadyDictionary& isReadyDict,
+                                                  int2 coordinate, ItemColorInfo colour) {
     const auto* entry = isReadyDict.tryGet(coordinate);
     if (entry == nullptr || !entry->second || !entry->first) return nullptr;
     const auto* color = entry->first->kinds().colored;
-    if (color == nullptr || !ItemColorInfoExtensions::IsMatchWith(color->colorInfo(), colored.colorInfo()))
-        return nullptr;
-    return entry->first;
+    if (color == nullptr || !ItemColorInfoExtensions::IsMatchWith(color->colorInfo(), colour)) return nullptr;
+    return &entry->first;
+}
+
+std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 coordinate,
+                                        const IColored& colored) {
+    const auto* found = MatchingEntry(isReadyDict, coordinate, colored.colorInfo());
+    return found ? *found : nullptr;
+}
+
+// How many pieces in a row past the coordinate, towards the side, match the colour.
+int32_t RunLength(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 from, Side side, ItemColorInfo colour) {
+    const int2 step = StraightStep(side);
+    int32_t length = 0;
+    for (int2 at(from._x + step._x, from._y + step._y); MatchingEntry(isReadyDict, at, colour);
+         at = int2(at._x + step._x, at._y + step._y))
+        ++length;
+    return length;
+}
+
+// Whether the piece at the coordinate makes a line of three or, where squares count, a square:
+// answered by counting alone, so that the pieces in no match (most of a board) are turned away
+// before the arms and the solution are built.
+bool MakesAnyMatch(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 at, ItemColorInfo colour,
+                   bool squares) {
+    std::array<int32_t, Sides::straight.size()> runs{};
+    for (const Side side : Sides::straight) runs[ArmOf(side)] = RunLength(isReadyDict, at, side, colour);
+    if (runs[ArmOf(Side::Right)] + runs[ArmOf(Side::Left)] >= 2) return true;
+    if (runs[ArmOf(Side::Top)] + runs[ArmOf(Side::Bottom)] >= 2) return true;
+    if (!squares) return false;
+    for (const Side side : Sides::straight) {
+        const int2 diagonal = DiagonalStep(side);
+        if (runs[ArmOf(side)] > 0 && runs[ArmOf(NextAnticlockwise(side))] > 0 &&
+            MatchingEntry(isReadyDict, int2(at._x + diagonal._x, at._y + diagonal._y), colour))
+            return true;
+    }
+    return false;
 }
 
 void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
@@ -103,6 +148,7 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     for (auto& arm : _sides) arm.clear();
     _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
+    if (!MakesAnyMatch(map, at, colored->colorInfo(), squaresMatch)) return nullptr;
 
     for (const Side side : Sides::straight) {
         for (int32_t distance = 1; CheckSide(at, side, distance, map, *colored); ++distance) {
@@ -164,7 +210,7 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
 
 bool MatchThreeGameplay::CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
                                    const IColored& colored) {
-    const auto found = MatchingAt(isReadyDict, coordinate + Sides::ToInt2(side) * distance, colored);
+    const auto found = MatchingAt(isReadyDict, coordinate + StraightStep(side) * distance, colored);
     if (!found) return false;
     _sides[ArmOf(side)].push_back(found);
     return true;

@@ -1,7 +1,8 @@
 #include "match3/rules/RealisticChipPhysic.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <stdexcept>
 
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/field/Gravitation.h"
@@ -73,26 +74,45 @@ void RealisticChipPhysic::SetIncomingSlotForAllSlots() {
     }
 }
 
+std::vector<RealisticChipPhysic::Flow>& RealisticChipPhysic::FlowTable::Add(int2 coordinate, const Slot& slot) {
+    Entry* at = cells.At(coordinate);
+    if (at == nullptr) throw std::out_of_range("a cell outside the bounds its flow table was made for");
+    at->slot = &slot;
+    at->flows.clear();
+    return at->flows;
+}
+
+const std::vector<RealisticChipPhysic::Flow>* RealisticChipPhysic::FlowTable::Find(const Slot& slot) const {
+    if (const Entry* at = cells.At(slot.coordinate); at != nullptr && at->slot == &slot) return &at->flows;
+    // A cell given another coordinate since the flows were made is still found, by its identity.
+    for (const auto& entry : cells)
+        if (entry.slot == &slot) return &entry.flows;
+    return nullptr;
+}
+
 void RealisticChipPhysic::UpdateFlows() {
     slotFlows.clear();
     BoardChanged();
-    if (!slots) return;
+    if (!slots || slots->all.empty()) return;
+    int2 min = slots->all.begin()->first, max = min;
+    for (const auto& [coordinate, slot] : slots->all) {
+        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
+        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
+    }
+    slotFlows.Reset(min, max);
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
-        auto& flows = slotFlows[slot.get()];
+        auto& flows = slotFlows.Add(coordinate, *slot);
+        const auto add = [&flows](const std::shared_ptr<Slot>& target, Side tag, Condition condition) {
+            flows.push_back({target, tag, condition, target.get()});
+        };
         for (const auto& [side, target] : slot->falling) {
-            const std::weak_ptr<Slot> straight = target;
-            flows.push_back({straight, Side::Bottom, [straight] { return CanFallTo(straight.lock().get()); }});
+            add(target.lock(), Side::Bottom, Condition::CanFallTo);
             const auto* sides = GravityDirectionToOppositeDirections(side);
             if (!sides) continue;
-            if (const auto first = (*slot)[(*sides)[3]]) {
-                const std::weak_ptr<Slot> into = first;
-                flows.push_back({into, Side::BottomLeft, [this, into] { return CanFallDiagonallyInto(into.lock()); }});
-            }
-            if (const auto second = (*slot)[(*sides)[4]]) {
-                const std::weak_ptr<Slot> into = second;
-                flows.push_back({into, Side::BottomRight, [this, into] { return CanFallDiagonallyInto(into.lock()); }});
-            }
+            if (const auto first = (*slot)[(*sides)[3]]) add(first, Side::BottomLeft, Condition::CanFallDiagonallyInto);
+            if (const auto second = (*slot)[(*sides)[4]])
+                add(second, Side::BottomRight, Condition::CanFallDiagonallyInto);
         }
     }
 }
@@ -102,25 +122,28 @@ bool RealisticChipPhysic::CanFallTo(const Slot* slot) {
            !slot->HasBaseContent<Cover>() && !slot->HasBaseContent<ChipGenerator>();
 }
 
-bool RealisticChipPhysic::CanFallDiagonallyInto(const std::shared_ptr<Slot>& slot) {
+bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot) {
     if (!slot || slot->HasBaseContent<match3::Chip>() || slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>())
         return false;
     if (slot->HasBaseContent<ChipGenerator>() && !slot->HasBaseContent<Portal>()) return false;
     return !IsSuppliedFromAbove(slot);
 }
 
-bool RealisticChipPhysic::IsSuppliedFromAbove(const std::shared_ptr<Slot>& start) {
+bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start) {
     // Links and portals may run in a circle (a level file can make one); a cell seen twice means
     // the circle holds nothing that could come down.
-    std::unordered_set<const Slot*> visited;
-    std::shared_ptr<Slot> s = start;
-    while (s && visited.insert(s.get()).second) {
+    traced.clear();
+    std::shared_ptr<Slot> held;
+    const Slot* s = start;
+    while (s && std::find(traced.begin(), traced.end(), s) == traced.end()) {
+        traced.push_back(s);
         if (auto portal = FirstBaseContent<Portal>(*s)) {
             portalCache = portal;
-            s = portal->sourceSlot.lock();
+            held = portal->sourceSlot.lock();
         } else {
-            s = s->incoming.empty() ? nullptr : s->incoming.begin()->second.lock();
+            held = s->incoming.empty() ? nullptr : s->incoming.begin()->second.lock();
         }
+        s = held.get();
         if (!s) return false;
         if (s->HasBaseContent<Block>()) {
             const auto groupblock = std::dynamic_pointer_cast<Groupblock>(FirstBaseContent<Block>(*s));
@@ -134,16 +157,26 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const std::shared_ptr<Slot>& start
     return false;
 }
 
+bool RealisticChipPhysic::Passes(const Flow& flow) {
+    // A target gone since the flows were made takes no chip.
+    const Slot* into = flow.target.expired() ? nullptr : flow.into;
+    switch (flow.condition) {
+        case Condition::CanFallTo: return CanFallTo(into);
+        case Condition::CanFallDiagonallyInto: return CanFallDiagonallyInto(into);
+    }
+    return false;
+}
+
 std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) {
     const platform::Vector2 offset = chip.localPosition();
     if (offset.sqrMagnitude() > farFromCentre * farFromCentre) return slot;
     if (!slot) return nullptr;
-    const auto found = slotFlows.find(slot.get());
-    if (found == slotFlows.end()) return nullptr;
+    const auto* flows = slotFlows.Find(*slot);
+    if (flows == nullptr) return nullptr;
     const Side accepted = chip.gravityFlags();
-    for (const auto& flow : found->second) {
+    for (const auto& flow : *flows) {
         if ((accepted & flow.side) == Side::Null) continue;
-        if (flow.condition && flow.condition()) return flow.target.lock();
+        if (Passes(flow)) return flow.target.lock();
     }
     return nullptr;
 }

@@ -3,12 +3,13 @@
 // that feeds it; a chip falls straight whenever it can, and slides diagonally (the first
 // diagonal before the second, never at random) only into a gap whose own column will not be
 // filled from above: no chip, generator or portal upstream of it.
-#include <functional>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/geometry/Side.h"
+#include "core/geometry/int2.h"
+#include "match3/rules/CellGrid.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipPhysic.h"
 
@@ -21,12 +22,38 @@ class Slots;
 
 class RealisticChipPhysic : public rules::ChipPhysic, public IChipGenerationPhysic {
 public:
+    // What a flow asks of its target when a chip asks, not when the flows are made: the board
+    // changes under them.
+    enum class Condition : uint8_t { CanFallTo, CanFallDiagonallyInto };
+
     // One way out of a cell. The side is a tag: Bottom for the straight fall, BottomLeft and
-    // BottomRight for the first and second diagonal, whatever the real direction.
+    // BottomRight for the first and second diagonal, whatever the real direction. `into` is the
+    // target while `target` has not expired: a falling chip asks every frame, and the question
+    // needs the cell, not a share of it.
     struct Flow {
         std::weak_ptr<Slot> target;
         Side side = Side::Null;
-        std::function<bool()> condition;
+        Condition condition = Condition::CanFallTo;
+        const Slot* into = nullptr;
+    };
+
+    // The flows of every cell of the board, found by the cell's coordinate.
+    class FlowTable {
+    public:
+        // Room for the cells from `min` to `max`, both included, none with flows yet.
+        void Reset(int2 min, int2 max) { cells.Reset(min, max); }
+        void clear() { cells.clear(); }
+        // The cell's list, new and empty, filed at `coordinate`.
+        std::vector<Flow>& Add(int2 coordinate, const Slot& slot);
+        // The cell's list; none for a cell that was not on the board when the flows were made.
+        const std::vector<Flow>* Find(const Slot& slot) const;
+
+    private:
+        struct Entry {
+            const Slot* slot = nullptr;
+            std::vector<Flow> flows;
+        };
+        CellGrid<Entry> cells;
     };
 
     // For a falling side: the opposite side, the two sides across, then the first and second
@@ -37,7 +64,7 @@ public:
     std::shared_ptr<Portal> portalCache;
     std::shared_ptr<match3::Slots> slots;
     std::shared_ptr<GroupblockController> groupblockController;
-    std::unordered_map<const Slot*, std::vector<Flow>> slotFlows;
+    FlowTable slotFlows;
     std::shared_ptr<Gravitation> gravitation;
 
     void SetIncomingSlotForAllSlots() override;
@@ -47,7 +74,7 @@ public:
     // Nothing blocks the cell for a chip falling straight in.
     static bool CanFallTo(const Slot* slot);
     // The cell is free and its own column will not fill it.
-    bool CanFallDiagonallyInto(const std::shared_ptr<Slot>& slot);
+    bool CanFallDiagonallyInto(const Slot* slot);
 
     // The loaded start speed of generated chips, offered to the generators.
     float speedInitialGen() const override { return rules::ChipPhysic::speedInitialGen; }
@@ -58,7 +85,11 @@ public:
 
 private:
     // Whether a slide into the gap `start` must wait for a supply from upstream.
-    bool IsSuppliedFromAbove(const std::shared_ptr<Slot>& start);
+    bool IsSuppliedFromAbove(const Slot* start);
+    bool Passes(const Flow& flow);
+
+    // The cells one supply trace has passed, kept between traces so that a trace allocates nothing.
+    std::vector<const Slot*> traced;
 };
 
 }  // namespace ombrix::gameplay::match3

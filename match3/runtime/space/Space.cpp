@@ -102,6 +102,15 @@ std::vector<std::shared_ptr<IJob>> Space::RegisterJobs() {
     return made;
 }
 
+const std::vector<std::pair<std::shared_ptr<IJob>, IUpdateJob*>>& Space::UpdateJobs() {
+    if (updateJobsOf == jobs) return updateJobs;
+    updateJobsOf = jobs;
+    updateJobs.clear();
+    for (const auto& job : jobs)
+        if (auto* update = dynamic_cast<IUpdateJob*>(job.get())) updateJobs.emplace_back(job, update);
+    return updateJobs;
+}
+
 platform::Routine Space::SpaceUpdate(std::weak_ptr<Space> weak, CoroutineCore::Loop loop) {
     for (;;) {
         {
@@ -109,8 +118,7 @@ platform::Routine Space::SpaceUpdate(std::weak_ptr<Space> weak, CoroutineCore::L
             if (!space || space->destroyed) co_return;
             if (space->enabled_) {
                 space->core->Update(loop);
-                for (const auto& job : std::vector<std::shared_ptr<IJob>>(space->jobs))
-                    if (auto* update = dynamic_cast<IUpdateJob*>(job.get())) update->Do();
+                for (const auto& [job, update] : space->UpdateJobs()) update->Do();
                 space->OnUpdate();
             }
         }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/random/QRandom.h"
@@ -134,6 +135,9 @@ protected:
 private:
     static std::vector<std::shared_ptr<Space>> Snapshot() { return all_; }
     static platform::Routine SpaceUpdate(std::weak_ptr<Space> space, CoroutineCore::Loop loop);
+    // The jobs that run every update, found again only when the job list has changed: the frame
+    // asks for them every frame. The list keeps its jobs while an update runs them.
+    const std::vector<std::pair<std::shared_ptr<IJob>, IUpdateJob*>>& UpdateJobs();
     platform::Routine TimeScaleChangingRoutine(std::weak_ptr<Space> self);
     void SetBusy(bool value);
 
@@ -144,6 +148,8 @@ private:
     bool busy = false;
     CoroutineCore::RoutinePtr timeScaleChangingLogic;
     std::vector<std::weak_ptr<GameEntity>> enabledCache;
+    std::vector<std::shared_ptr<IJob>> updateJobsOf;  // the job list UpdateJobs was found from
+    std::vector<std::pair<std::shared_ptr<IJob>, IUpdateJob*>> updateJobs;
 
     static inline std::vector<std::shared_ptr<Space>> all_;
     static inline int indexer = 0;

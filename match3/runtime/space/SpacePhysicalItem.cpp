@@ -8,13 +8,9 @@
 
 namespace ombrix::gameplay::match3 {
 
-float SpacePhysicalItemBase::size() const {
-    std::lock_guard lock(locker);
-    return size_;
-}
+float SpacePhysicalItemBase::size() const { return size_; }
 
 void SpacePhysicalItemBase::SetSize(float value) {
-    std::lock_guard lock(locker);
     size_ = value;
     if (SpaceObject* current = body()) current->transform().setLocalScale({value, value, value});
 }
@@ -73,38 +69,22 @@ void SpacePhysicalItemBase::OnKill() {
     GameEntity::OnKill();
 }
 
-platform::Vector2 SpacePhysicalItem::position() const {
-    std::lock_guard lock(locker);
-    return position_;
-}
+platform::Vector2 SpacePhysicalItem::position() const { return position_; }
 
 void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
-    std::lock_guard lock(locker);
     if ((value - position_).sqrMagnitude() < 1e-10f) return;
     position_ = value;
     BoardChanged();
     if (onChangePosition) onChangePosition(*this);
 }
 
-platform::Vector2 SpacePhysicalItem::velocity() const {
-    std::lock_guard lock(locker);
-    return velocity_;
-}
+platform::Vector2 SpacePhysicalItem::velocity() const { return velocity_; }
 
-void SpacePhysicalItem::SetVelocity(platform::Vector2 value) {
-    std::lock_guard lock(locker);
-    velocity_ = value;
-}
+void SpacePhysicalItem::SetVelocity(platform::Vector2 value) { velocity_ = value; }
 
-float SpacePhysicalItem::direction() const {
-    std::lock_guard lock(locker);
-    return direction_;
-}
+float SpacePhysicalItem::direction() const { return direction_; }
 
-void SpacePhysicalItem::SetDirection(float value) {
-    std::lock_guard lock(locker);
-    direction_ = value;
-}
+void SpacePhysicalItem::SetDirection(float value) { direction_ = value; }
 
 void SpacePhysicalItem::ApplyTransform(platform::Transform& transform) {
     SpacePhysicalItemBase::ApplyTransform(transform);

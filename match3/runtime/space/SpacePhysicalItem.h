@@ -1,9 +1,9 @@
 #pragma once
 // Entities of a space that have a scene body: the base keeps a size and the body; the item adds
 // a position, a velocity and a direction, which the space's linker job moves and copies to the
-// body every update.
+// body every update. Items live on the main thread with the rest of the board, so their fields
+// are read and written without a lock: the board's chips read their positions many times a frame.
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "match3/runtime/context/GameEntity.h"
@@ -49,8 +49,6 @@ protected:
     void OnKill() override;
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
-
-    mutable std::recursive_mutex locker;
 
 private:
     float size_ = 1.0f;

@@ -166,6 +166,18 @@ TEST_F(Falling, AChipFallsStraightWhenItCanAndOtherwiseDownLeftBeforeDownRight) 
     EXPECT_EQ(Next(chip), nullptr) << "a cover seals its cell";
 }
 
+TEST_F(Falling, TheFlowsBelongToTheCellNotToItsCoordinate) {
+    const auto chip = Place<FallChip>(1, 2);
+    Prepare();
+    // A cell given another coordinate after the flows were made keeps its own flows, and one
+    // that was not on the board then has none.
+    At(1, 2)->coordinate = int2(3, 4);
+    EXPECT_EQ(Next(chip), At(1, 1));
+    const auto stranger = std::make_shared<Slot>();
+    stranger->coordinate = int2(1, 2);
+    EXPECT_EQ(physic->GetFallingSlot(stranger, *chip), nullptr);
+}
+
 TEST_F(Falling, NoSlideIntoAGapWhoseColumnStillSuppliesIt) {
     const auto chip = Place<FallChip>(1, 2);
     Place<FallChip>(1, 1);
