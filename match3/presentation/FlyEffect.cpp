@@ -62,8 +62,8 @@ struct Curve {
 
 }  // namespace
 
-void FlyEffectLogicProvider::Flight::LandOrTakeOffTransition(const FlyEffectInfo& info, float endValue, float duration,
-                                                             std::function<void()> onComplete) {
+void FlyEffectLogic::Flight::LandOrTakeOffTransition(const FlyEffectInfo& info, float endValue, float duration,
+                                                     std::function<void()> onComplete) {
     if (_takeOffOrLandTween) _takeOffOrLandTween->kill(false);
     const platform::Ref<platform::Animator> animator = info.Animator;
     auto tween = platform::TweenManager::main().to<float>(
@@ -76,14 +76,14 @@ void FlyEffectLogicProvider::Flight::LandOrTakeOffTransition(const FlyEffectInfo
     _takeOffOrLandTween = tween;
 }
 
-void FlyEffectLogicProvider::Flight::TakeOff(const FlyEffectInfo& info) {
+void FlyEffectLogic::Flight::TakeOff(const FlyEffectInfo& info) {
     _shouldTakeOff = false;
     _isLanding = false;
     _isLanded = false;
     LandOrTakeOffTransition(info, TakeOffPose, info.takeOffDuration, nullptr);
 }
 
-void FlyEffectLogicProvider::Flight::Land(const FlyEffectInfo& info) {
+void FlyEffectLogic::Flight::Land(const FlyEffectInfo& info) {
     _isLanding = true;
     // The tween may outlast the flight: it holds the flight's state weakly.
     LandOrTakeOffTransition(info, LandingPose, info.landDuration, [self = weak_from_this()] {
@@ -94,7 +94,7 @@ void FlyEffectLogicProvider::Flight::Land(const FlyEffectInfo& info) {
     });
 }
 
-platform::Routine FlyEffectLogicProvider::DestroyWatchDog(std::shared_ptr<Flight> flight) {
+platform::Routine FlyEffectLogic::DestroyWatchDog(std::shared_ptr<Flight> flight) {
     float elapsed = 0.0f;
     while (true) {
         co_yield nullptr;
@@ -107,7 +107,7 @@ platform::Routine FlyEffectLogicProvider::DestroyWatchDog(std::shared_ptr<Flight
     }
 }
 
-platform::Vector2 FlyEffectLogicProvider::FirstControlPoint(Vector2 start, Vector2 target) {
+platform::Vector2 FlyEffectLogic::FirstControlPoint(Vector2 start, Vector2 target) {
     const Vector2 moveVector = target - start;
     const float sign = moveVector.y >= 0.0f ? 1.0f : -1.0f;
     Vector2 perpendicular = UnitOr0(Vector2(-moveVector.y * sign, moveVector.x * sign));
@@ -117,13 +117,13 @@ platform::Vector2 FlyEffectLogicProvider::FirstControlPoint(Vector2 start, Vecto
     return start + moveVector * k + perpendicular;
 }
 
-platform::Vector3 FlyEffectLogicProvider::Clamp(platform::Vector3 v, platform::Vector3 min, platform::Vector3 max) {
+platform::Vector3 FlyEffectLogic::Clamp(platform::Vector3 v, platform::Vector3 min, platform::Vector3 max) {
     auto one = [](float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : x); };
     return {one(v.x, min.x, max.x), one(v.y, min.y, max.y), one(v.z, min.z, max.z)};
 }
 
-platform::Routine FlyEffectLogicProvider::Logic(std::shared_ptr<LiveContext>, EffectCreator::Callbacks callbacks,
-                                                std::weak_ptr<BoardEffect> effect) {
+platform::Routine FlyEffectLogic::Logic(std::shared_ptr<LiveContext>, EffectCreator::Callbacks callbacks,
+                                        std::weak_ptr<BoardEffect> effect) {
     auto held = effect.lock();
     auto* body = held ? held->effectBody() : nullptr;
     const platform::Ref<FlyEffectInfo> infoRef = body ? body->gameObject().getComponent<FlyEffectInfo>() : nullptr;
@@ -200,7 +200,7 @@ platform::Routine FlyEffectLogicProvider::Logic(std::shared_ptr<LiveContext>, Ef
 }
 
 IEffectLogicProvider* FlyEffectBodyUtil::GetLogicProvider() const {
-    static FlyEffectLogicProvider provider;
+    static FlyEffectLogic provider;
     return &provider;
 }
 

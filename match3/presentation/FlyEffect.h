@@ -36,16 +36,10 @@ public:
     void onCloned(const platform::CloneMap& map) override { Animator = map.map(Animator); }
 };
 
-class FlyEffectLogicProvider final : public IEffectLogicProvider {
+// Flies an effect as its FlyEffectLogicProvider::Callback asks (the board's port holds that record).
+class FlyEffectLogic final : public IEffectLogicProvider {
 public:
-    struct Callback final : IEffectCallback {
-        std::function<void(SpaceObject&)> setupBody;
-        platform::Vector2 offset;
-        std::function<void()> onComplete;
-        // The current target; asked at the start and every frame.
-        std::function<std::shared_ptr<Slot>()> pullTarget;
-        std::shared_ptr<void> RatingShapeProvider;
-    };
+    using Callback = FlyEffectLogicProvider::Callback;
 
     // The blend and watchdog of one flight.
     struct Flight : std::enable_shared_from_this<Flight> {

@@ -30,6 +30,7 @@ struct RepaintEffectLogicProvider {
 };
 
 class Slot;
+class SpaceObject;
 
 struct FlyEffectLogicProvider {
     // Flies the effect to the cell that pullTarget names, turning whenever it names another,
@@ -37,9 +38,12 @@ struct FlyEffectLogicProvider {
     // the presentation kills the effect then. The piece that launched the flight holds its
     // reservations until onComplete runs or the effect dies, whichever comes first.
     struct Callback final : IEffectCallback {
-        std::function<void()> onComplete;
-        std::function<std::shared_ptr<Slot>()> pullTarget;
+        std::function<void(SpaceObject&)> setupBody;
         platform::Vector2 offset;
+        std::function<void()> onComplete;
+        // The current target; asked at the start and every frame.
+        std::function<std::shared_ptr<Slot>()> pullTarget;
+        std::shared_ptr<void> RatingShapeProvider;
     };
 };
 

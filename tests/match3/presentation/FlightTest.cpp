@@ -22,7 +22,7 @@ struct Flights : EffectBoard {
         auto& propeller = pools->Template("Propeller");
         auto& info = propeller.addComponent<FlyEffectInfo>();
         auto& animator = propeller.addComponent<platform::Animator>();
-        animator.addParameter(FlyEffectLogicProvider::TakeOffLandingTransitionFloat,
+        animator.addParameter(FlyEffectLogic::TakeOffLandingTransitionFloat,
                               platform::AnimatorControllerParameterType::Float);
         info.Animator = &animator;
         pools->AddUtil<FlyEffectBodyUtil>(propeller).suitables.emplace_back(&info);
@@ -45,7 +45,7 @@ struct Flights : EffectBoard {
     }
     float Transition(const Flown& flown) const {
         return flown.effect->body()->gameObject().getComponent<platform::Animator>()->GetFloat(
-            FlyEffectLogicProvider::TakeOffLandingTransitionFloat);
+            FlyEffectLogic::TakeOffLandingTransitionFloat);
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(Flights, TheFirstCurveBendsWithinItsBoundsToEitherSide) {
     int left = 0, right = 0;
     for (uint32_t seed = 1; seed <= 1000; ++seed) {
         platform::Random::InitState(seed);
-        const Vector2 control = FlyEffectLogicProvider::FirstControlPoint({0, 0}, {0, 5});
+        const Vector2 control = FlyEffectLogic::FirstControlPoint({0, 0}, {0, 5});
         ASSERT_GE(control.y, 0.3f * 5 - 1e-4f);
         ASSERT_LE(control.y, 0.7f * 5 + 1e-4f);
         ASSERT_GE(std::fabs(control.x), 1.0f - 1e-4f);
@@ -90,7 +90,7 @@ TEST_F(Flights, AWatchdogEndsOnlyItsOwnFlightAfterTenSeconds) {
     for (int frame = 0; frame < 250; ++frame) Frame();
     const auto second = Fly({2, 0}, {0, 2}, 0.01f);
     const int frames = FramesUntil([&] { return *first.done; }, 600);
-    EXPECT_NEAR((frames + 250) * dt, FlyEffectLogicProvider::WatchDogSeconds, 2 * dt);
+    EXPECT_NEAR((frames + 250) * dt, FlyEffectLogic::WatchDogSeconds, 2 * dt);
     EXPECT_EQ(log.count(platform::LogLevel::Error,
                         "Exception in FlyEffectLogicProvider! Elapsed time of propeller "
                         "exceeded 10 seconds. Destroying it now..."),
