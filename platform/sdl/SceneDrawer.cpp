@@ -30,6 +30,14 @@ Rgba Times(Rgba a, Rgba b) {
 // The placeholder tile: a mid grey that no chip colour uses, so a missing image stands out.
 constexpr Rgba placeholderGrey{128, 128, 128, 255};
 
+// Corners clockwise from the top left that span an unturned rectangle, not mirrored.
+bool Upright(const std::vector<Vector2>& corners) {
+    constexpr float slack = 0.01f;
+    return std::abs(corners[0].y - corners[1].y) < slack && std::abs(corners[2].y - corners[3].y) < slack &&
+           std::abs(corners[0].x - corners[3].x) < slack && std::abs(corners[1].x - corners[2].x) < slack &&
+           corners[2].x > corners[0].x && corners[2].y > corners[0].y;
+}
+
 // Two triangles over four corners given clockwise.
 constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
@@ -102,6 +110,21 @@ void SceneDrawer::DrawQuad(const std::string& name, const std::vector<Vector2>& 
         DrawPlaceholder(name, corners, tint);
         return;
     }
+    // An upright quad is a plain scaled copy, which every renderer does far faster than geometry
+    // (the software renderer most of all); only a turned or sheared one needs triangles.
+    if (Upright(corners)) {
+        const int left = static_cast<int>(std::lround(corners[0].x));
+        const int top = static_cast<int>(std::lround(corners[0].y));
+        const SDL_Rect where{left, top, static_cast<int>(std::lround(corners[2].x)) - left,
+                             static_cast<int>(std::lround(corners[2].y)) - top};
+        SDL_Texture* sized = atlas_.Find(name, where.w, where.h);
+        SDL_SetTextureColorMod(sized, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sized, tint.a);
+        SDL_RenderCopy(renderer_, sized, nullptr, &where);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Color colour = ToSdl(tint);
     const SDL_Vertex vertices[4] = {{{corners[0].x, corners[0].y}, colour, {0.0f, 0.0f}},
                                     {{corners[1].x, corners[1].y}, colour, {1.0f, 0.0f}},

@@ -17,7 +17,7 @@ float View::pixelsPerUnit() const {
 // window), so the point is taken as a fraction of the view and scaled to the renderer.
 Vector2 View::ToPixel(Vector3 world) const {
     const Vector3 viewport = camera->WorldToViewportPoint(world);
-    return {viewport.x * static_cast<float>(width), (1.0f - viewport.y) * static_cast<float>(height)};
+    return Vector2(viewport.x * static_cast<float>(width), (1.0f - viewport.y) * static_cast<float>(height)) - origin;
 }
 
 void CameraFit::Apply(Camera& camera, Rect world) const {

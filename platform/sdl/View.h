@@ -25,6 +25,8 @@ struct View {
     const Camera* camera = nullptr;
     int width = 0;
     int height = 0;
+    // The pixel that becomes (0, 0): a part of the view drawn into a texture of its own.
+    Vector2 origin;
 
     // Renderer pixels per world unit.
     float pixelsPerUnit() const;

@@ -49,7 +49,7 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 bool WindowGame::Load() {
     if (!game_.Load()) return false;
-    sketch_ = std::make_unique<BoardSketch>(game_.composition().container().get());
+    sketch_ = std::make_unique<BoardSketch>(display_->renderer(), game_.composition().container().get(), backdrop);
     camera_ = game_.composition().camera;
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
@@ -107,7 +107,7 @@ void WindowGame::Step() {
     game_.composition().Frame();
 }
 
-View WindowGame::view() const { return {camera_, display_->width(), display_->height()}; }
+View WindowGame::view() const { return {camera_, display_->width(), display_->height(), Vector2::zero()}; }
 
 void WindowGame::FitCamera() {
     if (camera_ == nullptr || !game_.board()) return;
@@ -144,6 +144,7 @@ void WindowGame::Render() {
     statusArea_ = {static_cast<int>(topLeft.x), centreY - line, static_cast<int>(topRight.x - topLeft.x), 2 * line};
     status_->EndFrame();
     labels_->EndFrame();
+    atlas_->EndFrame();
 }
 
 void WindowGame::RunInRealTime() {

@@ -224,7 +224,8 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         const float slot = SlotPixels();
         ASSERT_GT(slot, 10.0f) << "the board is fitted far too small";
 
-        const platform::sdl::BoardSketch sketch(game_->game().composition().container().get());
+        const platform::sdl::BoardSketch sketch(game_->display().renderer(),
+                                                game_->game().composition().container().get(), backdrop);
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
