@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
@@ -31,7 +32,7 @@ Rgba Times(Rgba a, Rgba b) {
 constexpr Rgba placeholderGrey{128, 128, 128, 255};
 
 // Corners clockwise from the top left that span an unturned rectangle, not mirrored.
-bool Upright(const std::vector<Vector2>& corners) {
+bool Upright(const SceneDrawer::Quad& corners) {
     constexpr float slack = 0.01f;
     return std::abs(corners[0].y - corners[1].y) < slack && std::abs(corners[2].y - corners[3].y) < slack &&
            std::abs(corners[0].x - corners[3].x) < slack && std::abs(corners[1].x - corners[2].x) < slack &&
@@ -43,13 +44,32 @@ constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter& labels)
+    : renderer_(renderer), atlas_(atlas), labels_(labels) {}
+
+SceneDrawer::~SceneDrawer() = default;
+
 void SceneDrawer::Collect(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (const SpriteRenderer* sprite : object.getComponents<SpriteRenderer>())
-        if (sprite->enabled())
-            items_.push_back({sprite->sortingLayerID, sprite->sortingOrder, items_.size(), sprite, nullptr});
-    for (const MeshRenderer* mesh : object.getComponents<MeshRenderer>())
-        if (mesh->enabled()) items_.push_back({mesh->sortingLayerID, mesh->sortingOrder, items_.size(), nullptr, mesh});
+    // The renderer and filter classes are final: the exact type tells them, with no cast search
+    // over every component each frame.
+    const MeshFilter* filter = nullptr;
+    for (size_t i = 0; i < object.componentCount() && filter == nullptr; ++i)
+        if (const Component& component = object.component(i);
+            typeid(component) == typeid(MeshFilter) && !component.isDestroying())
+            filter = &static_cast<const MeshFilter&>(component);
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        const Component& component = object.component(i);
+        if (!component.enabled() || component.isDestroying()) continue;
+        const std::type_info& type = typeid(component);
+        if (type == typeid(SpriteRenderer)) {
+            const auto& sprite = static_cast<const SpriteRenderer&>(component);
+            items_.push_back({sprite.sortingLayerID, sprite.sortingOrder, items_.size(), &sprite, nullptr, nullptr});
+        } else if (type == typeid(MeshRenderer) && filter != nullptr) {
+            const auto& mesh = static_cast<const MeshRenderer&>(component);
+            items_.push_back({mesh.sortingLayerID, mesh.sortingOrder, items_.size(), nullptr, &mesh, filter});
+        }
+    }
     for (size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i));
 }
 
@@ -65,7 +85,7 @@ void SceneDrawer::Draw(const Scene& scene, const View& view) {
     });
     for (const Item& item : items_) {
         if (item.sprite != nullptr) DrawSpriteRenderer(*item.sprite, view);
-        if (item.mesh != nullptr) DrawMeshRenderer(*item.mesh, view);
+        if (item.mesh != nullptr) DrawMeshRenderer(*item.mesh, *item.filter, view);
     }
     drawn_ = items_.size();
 }
@@ -82,10 +102,9 @@ void SceneDrawer::DrawSpriteRenderer(const SpriteRenderer& renderer, const View&
                               {shift.x + half.x, shift.y + half.y},
                               {shift.x + half.x, shift.y - half.y},
                               {shift.x - half.x, shift.y - half.y}};
-    std::vector<Vector2> corners;
-    corners.reserve(4);
-    for (const Vector2& corner : local)
-        corners.push_back(view.ToPixel(at.TransformPoint(Vector3(corner.x, corner.y, 0.0f))));
+    Quad corners;
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = view.ToPixel(at.TransformPoint(Vector3(local[i].x, local[i].y, 0.0f)));
     DrawQuad(renderer.sprite.name, corners, FromColor(renderer.color));
 }
 
@@ -96,15 +115,15 @@ void SceneDrawer::DrawSprite(const std::string& name, Vector3 centre, Vector2 si
     const float s = std::sin(radians);
     const Vector2 half = size * 0.5f;
     const Vector2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
-    std::vector<Vector2> corners;
-    corners.reserve(4);
-    for (const Vector2& p : local)
-        corners.push_back(view.ToPixel(Vector3(centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c, centre.z)));
+    Quad corners;
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = view.ToPixel(
+            Vector3(centre.x + local[i].x * c - local[i].y * s, centre.y + local[i].x * s + local[i].y * c, centre.z));
     DrawQuad(name, corners, tint);
 }
 
 // The corners run clockwise from the top left, in renderer pixels.
-void SceneDrawer::DrawQuad(const std::string& name, const std::vector<Vector2>& corners, Rgba tint) {
+void SceneDrawer::DrawQuad(const std::string& name, const Quad& corners, Rgba tint) {
     SDL_Texture* texture = atlas_.Find(name);
     if (texture == nullptr) {
         DrawPlaceholder(name, corners, tint);
@@ -133,7 +152,7 @@ void SceneDrawer::DrawQuad(const std::string& name, const std::vector<Vector2>& 
     SDL_RenderGeometry(renderer_, texture, vertices, 4, quadIndices, 6);
 }
 
-void SceneDrawer::DrawPlaceholder(const std::string& name, const std::vector<Vector2>& corners, Rgba tint) {
+void SceneDrawer::DrawPlaceholder(const std::string& name, const Quad& corners, Rgba tint) {
     const SDL_Color colour = ToSdl(Times(placeholderGrey, {255, 255, 255, tint.a}));
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
@@ -144,10 +163,9 @@ void SceneDrawer::DrawPlaceholder(const std::string& name, const std::vector<Vec
     labels_.DrawCentred(name, x, y, {255, 255, 255, tint.a});
 }
 
-void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const View& view) {
-    const MeshFilter* filter = renderer.gameObject().getComponent<MeshFilter>();
-    if (filter == nullptr || !filter->mesh) return;
-    const Mesh& mesh = *filter->mesh;
+void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilter& filter, const View& view) {
+    if (!filter.mesh) return;
+    const Mesh& mesh = *filter.mesh;
     const auto& positions = mesh.vertices();
     const auto& triangles = mesh.triangles();
     if (positions.empty() || triangles.size() < 3) return;
@@ -159,8 +177,8 @@ void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const View& vie
     const auto& uvs = mesh.uv(0);
     const Transform& at = renderer.gameObject().transform();
 
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(positions.size());
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    vertices.clear();
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector2 p = view.ToPixel(at.TransformPoint(positions[i]));
         const Rgba own = i < colours.size() ? Rgba{colours[i].r, colours[i].g, colours[i].b, colours[i].a}

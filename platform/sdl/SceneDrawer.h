@@ -3,6 +3,7 @@
 // quads and mesh renderers (with the mesh of their filter) through SDL_RenderGeometry, in the
 // order of their sorting layer and sorting order, objects earlier in the tree first within one
 // order. Only active objects and enabled renderers are drawn.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "platform/sdl/View.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace platform {
 class GameObject;
+class MeshFilter;
 class MeshRenderer;
 class Renderer;
 class Scene;
@@ -26,8 +29,13 @@ class TextPainter;
 
 class SceneDrawer {
 public:
-    SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter& labels)
-        : renderer_(renderer), atlas_(atlas), labels_(labels) {}
+    // Renderer pixels, clockwise from the top left.
+    using Quad = std::array<Vector2, 4>;
+
+    SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter& labels);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     void Draw(const Scene& scene, const View& view);
     // One sprite by name, centred on a world point, `size` world units wide and high; a name
@@ -44,12 +52,13 @@ private:
         size_t sequence;
         const SpriteRenderer* sprite;
         const MeshRenderer* mesh;
+        const MeshFilter* filter;
     };
     void Collect(const GameObject& object);
     void DrawSpriteRenderer(const SpriteRenderer& renderer, const View& view);
-    void DrawMeshRenderer(const MeshRenderer& renderer, const View& view);
-    void DrawQuad(const std::string& name, const std::vector<Vector2>& corners, Rgba tint);
-    void DrawPlaceholder(const std::string& name, const std::vector<Vector2>& corners, Rgba tint);
+    void DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilter& filter, const View& view);
+    void DrawQuad(const std::string& name, const Quad& corners, Rgba tint);
+    void DrawPlaceholder(const std::string& name, const Quad& corners, Rgba tint);
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
@@ -57,6 +66,7 @@ private:
     // Kept between frames so that a frame allocates nothing once the board has settled.
     std::vector<Item> items_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> vertices_;
     size_t drawn_ = 0;
 };
 
