@@ -163,10 +163,14 @@ void WindowGame::RunInRealTime() {
             owed -= frame;
             stepped = true;
         }
+        // Nothing changes between two game steps: without one the frame shown stands, and a
+        // millisecond's rest keeps the loop from spinning where the display has no vsync.
+        if (!stepped) {
+            SDL_Delay(1);
+            continue;
+        }
         Render();
         display_->Present();
-        // Without vsync the loop would spin; a millisecond's rest is far below one game step.
-        if (!stepped) SDL_Delay(1);
     }
 }
 
