@@ -34,6 +34,9 @@ Vector3 World(const Field& board, Vector2 local) {
     return board.root ? board.root->TransformPoint(Vector3(local.x, local.y, 0.0f)) : Vector3(local.x, local.y, 0.0f);
 }
 
+// The tiles' key keeps positions to a sixteenth of a pixel: finer moves redraw nothing visible.
+constexpr float keySteps = 16.0f;
+
 // A content the records give no body (a chip generator) is never seen; one that has its body
 // already is drawn by the scene.
 bool Shown(const SlotContent& content) {
@@ -97,9 +100,9 @@ void BoardSketch::DrawTiles(const std::vector<Tile>& tiles, SceneDrawer& drawer,
     for (const Tile& tile : tiles) {
         const Vector2 centre = view.ToPixel(tile.centre);
         const int half = static_cast<int>(std::ceil(tile.size * view.pixelsPerUnit() * 0.5f));
-        key.insert(key.end(),
-                   {static_cast<int>(std::lround(centre.x * 16.0f)), static_cast<int>(std::lround(centre.y * 16.0f)),
-                    static_cast<int>(std::lround(tile.size * view.pixelsPerUnit() * 16.0f))});
+        key.insert(key.end(), {static_cast<int>(std::lround(centre.x * keySteps)),
+                               static_cast<int>(std::lround(centre.y * keySteps)),
+                               static_cast<int>(std::lround(tile.size * view.pixelsPerUnit() * keySteps))});
         left = std::min(left, static_cast<int>(centre.x) - half - 1);
         top = std::min(top, static_cast<int>(centre.y) - half - 1);
         right = std::max(right, static_cast<int>(centre.x) + half + 1);

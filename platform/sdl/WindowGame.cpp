@@ -25,6 +25,8 @@ constexpr int smallestText = 14;
 // Piece labels (placeholders only) are smaller than the status line.
 constexpr int labelDivisor = 60;
 constexpr int smallestLabel = 9;
+// The band above the board holds the status line and half a line of air.
+constexpr float statusBandLines = 1.5f;
 // Room around the board, in pixels, so that it never touches the window's edges.
 constexpr float boardMargin = 8.0f;
 // A display frame that took longer than this (the window was dragged, the machine stalled)
@@ -109,11 +111,11 @@ void WindowGame::Step() {
 
 View WindowGame::view() const { return {camera_, display_->width(), display_->height(), Vector2::zero()}; }
 
-void WindowGame::FitCamera() {
-    if (camera_ == nullptr || !game_.board()) return;
-    const float band = static_cast<float>(status_->lineHeight()) * 1.5f;
+void WindowGame::FitCamera(Rect board) {
+    if (camera_ == nullptr) return;
+    const float band = static_cast<float>(status_->lineHeight()) * statusBandLines;
     const CameraFit fit{Screen::safeArea(), band, boardMargin};
-    fit.Apply(*camera_, BoardSketch::Bounds(*game_.board()));
+    fit.Apply(*camera_, board);
 }
 
 std::string WindowGame::Status() const {
@@ -127,13 +129,13 @@ void WindowGame::Render() {
     SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderClear(renderer);
     if (!game_.board()) return;
-    FitCamera();
+    const Rect board = BoardSketch::Bounds(*game_.board());
+    FitCamera(board);
     const View seen = view();
     drawer_->Draw(*game_.composition().scene, seen);
     sketch_->Draw(*game_.board(), *drawer_, seen);
 
     // The status line sits just above the board's top edge, centred over it.
-    const Rect board = BoardSketch::Bounds(*game_.board());
     const Vector2 topLeft = seen.ToPixel(Vector3(board.x, board.y + board.height, 0.0f));
     const Vector2 topRight = seen.ToPixel(Vector3(board.x + board.width, board.y + board.height, 0.0f));
     const int line = status_->lineHeight();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "platform/base/Rect.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/Display.h"
@@ -60,7 +61,7 @@ public:
 
 private:
     void Resize();
-    void FitCamera();
+    void FitCamera(Rect board);
     std::string Status() const;
 
     velmora::app::GameOptions options_;
