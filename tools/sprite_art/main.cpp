@@ -1,5 +1,5 @@
 // Draws the sprites the shipped records name (the six chip colours, the power-ups, the obstacles
-// the shipped levels use, the slot tile and its border) as small PNG files. The game has no art
+// the shipped levels use, their mini icons, the slot tile and its border) as small PNG files. The game has no art
 // of its own: each sprite is a plain shape in its colour, and every chip colour has a shape of
 // its own so that the board reads without telling colours apart.
 //
@@ -244,7 +244,13 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     int failed = 0;
-    for (const Sprite& sprite : Sprites()) {
+    std::vector<Sprite> sprites = Sprites();
+    // The records' mini icons (goal and counter icons) are the pieces' own pictures.
+    for (const char* piece : {"Bomb", "Box", "Box2", "Cover", "Disco", "Grass", "Propeller", "RocketH", "RocketV"})
+        for (const Sprite& sprite : Sprites())
+            if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
+    sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {
             std::fprintf(stderr, "sprite_art: %s could not be written: %s\n", file.c_str(), IMG_GetError());
