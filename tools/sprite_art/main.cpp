@@ -1,7 +1,7 @@
 // Draws the sprites the shipped records name (the six chip colours, the power-ups, the obstacles
-// the shipped levels use, their mini icons, the slot tile and its border) as small PNG files. The game has no art
-// of its own: each sprite is a plain shape in its colour, and every chip colour has a shape of
-// its own so that the board reads without telling colours apart.
+// the shipped levels use, their mini icons, the slot tile and its border) as small PNG files.
+// The game has no art of its own: each sprite is a plain shape in its colour, and every chip
+// colour has a shape of its own so that the board reads without telling colours apart.
 //
 // usage: sprite_art <folder>
 #include <SDL.h>
