@@ -21,8 +21,13 @@ bool ParseNumber(std::string_view text, Number& value) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: velmora --headless --level N [--seed S] [--moves-log] [--max-frames F] [--assets DIR]\n"
-           "  --headless      play without a window (the only way so far)\n"
+    return "usage: velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
+           "               [--moves-log] [--max-frames F] [--assets DIR]\n"
+           "  --window        play in a window with the mouse (the default when a display is there)\n"
+           "  --headless      the seeded player plays without a window (the default without a display)\n"
+           "  --screenshot FILE  the seeded player plays --frames frames drawn off-screen, and the\n"
+           "                  last one is written to FILE as a PNG (no display needed)\n"
+           "  --frames F      the frames a screenshot draws, from 1\n"
            "  --level N       the level to play, from 1\n"
            "  --seed S        the seed of the board and the player: a whole number from\n"
            "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
@@ -65,6 +70,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         };
         if (argument == "--headless") {
             line.headless = true;
+        } else if (argument == "--window") {
+            line.window = true;
+        } else if (argument == "--screenshot") {
+            line.screenshot = value();
+            if (line.error.empty() && line.screenshot.empty()) line.error = "--screenshot needs a file name";
+        } else if (argument == "--frames") {
+            number(line.frames, int64_t{1});
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {
@@ -81,8 +93,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
         if (!line.error.empty()) return line;
     }
-    if (!levelGiven) line.error = "--level is required";
+    if (!levelGiven)
+        line.error = "--level is required";
+    else if (line.window && line.headless)
+        line.error = "--window and --headless exclude each other";
+    else if (!line.screenshot.empty() && line.frames == 0)
+        line.error = "--screenshot needs --frames";
+    else if (line.screenshot.empty() && line.frames != 0)
+        line.error = "--frames goes with --screenshot";
     return line;
+}
+
+bool WantsWindow(const CommandLine& line, bool hasDisplay) {
+    if (line.help || !line.error.empty() || !line.screenshot.empty()) return false;
+    return line.window || (!line.headless && hasDisplay);
 }
 
 int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -94,8 +118,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: " << line.error << '\n' << CommandLine::Usage() << '\n';
         return BadCommandLine;
     }
-    if (!line.headless) {
-        err << "velmora: there is no window yet; run with --headless\n" << CommandLine::Usage() << '\n';
+    if (line.window || !line.screenshot.empty()) {
+        err << "velmora: this build has no window; run with --headless\n" << CommandLine::Usage() << '\n';
         return BadCommandLine;
     }
 

@@ -64,6 +64,11 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
         {{"--headless", "--level", "1", "--seed", ""}, "--seed takes a whole number"},
         {{"--headless", "--level", "1", "--max-frames", "0"}, "--max-frames takes a whole number of at least 1"},
         {{"--headless", "--level", "1", "--fast"}, "unknown argument \"--fast\""},
+        {{"--window", "--headless", "--level", "1"}, "--window and --headless exclude each other"},
+        {{"--level", "1", "--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--level", "1", "--screenshot", "", "--frames", "2"}, "--screenshot needs a file name"},
+        {{"--level", "1", "--frames", "2"}, "--frames goes with --screenshot"},
+        {{"--level", "1", "--screenshot", "a.png", "--frames", "0"}, "--frames takes a whole number of at least 1"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -128,10 +133,40 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST(CommandLine, WithoutHeadlessItSaysThereIsNoWindow) {
-    const auto outcome = RunLine({"--level", "1"});
-    EXPECT_EQ(outcome.status, BadCommandLine);
-    EXPECT_NE(outcome.err.find("there is no window yet"), std::string::npos) << outcome.err;
+TEST(CommandLine, TheWindowIsTheDefaultOnlyWhenADisplayIsThere) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool hasDisplay;
+        bool window;
+    } cases[] = {
+        {{"--level", "1"}, true, true},
+        {{"--level", "1"}, false, false},
+        {{"--level", "1", "--headless"}, true, false},
+        {{"--level", "1", "--window"}, false, true},
+        // A screenshot is drawn off-screen whatever else the line says.
+        {{"--level", "1", "--window", "--screenshot", "a.png", "--frames", "3"}, true, false},
+        {{"--level", "1", "--help"}, true, false},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& a : c.arguments) joined += a + " ";
+        SCOPED_TRACE(joined + (c.hasDisplay ? "(display)" : "(no display)"));
+        EXPECT_EQ(WantsWindow(CommandLine::Parse(c.arguments), c.hasDisplay), c.window);
+    }
+    const auto shot = CommandLine::Parse({"--level", "2", "--screenshot", "out.png", "--frames", "40"});
+    EXPECT_EQ(shot.error, "");
+    EXPECT_EQ(shot.screenshot, fs::path("out.png"));
+    EXPECT_EQ(shot.frames, 40);
+}
+
+TEST(CommandLine, TheHeadlessRunRefusesAWindowOrAScreenshot) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--level", "1", "--window"},
+          std::vector<std::string>{"--level", "1", "--screenshot", "a.png", "--frames", "1"}}) {
+        const auto outcome = RunLine(arguments);
+        EXPECT_EQ(outcome.status, BadCommandLine);
+        EXPECT_NE(outcome.err.find("this build has no window"), std::string::npos) << outcome.err;
+    }
 }
 
 TEST(CommandLine, ALevelTheAssetsDoNotHoldCannotBePlayed) {

@@ -1,0 +1,94 @@
+#include "platform/sdl/GameRunner.h"
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/WindowGame.h"
+
+namespace platform::sdl {
+
+using velmora::app::CommandLine;
+
+namespace {
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+int Screenshot(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const SdlSession session(false);
+    if (!session.ok()) {
+        err << "velmora: " << session.error() << '\n';
+        return velmora::app::CannotPlay;
+    }
+    std::string reason;
+    auto display = Display::OffScreen(windowWidth, windowHeight, reason);
+    if (!display) {
+        err << "velmora: " << reason << '\n';
+        return velmora::app::CannotPlay;
+    }
+    WindowGame game(line.options, std::move(display), WindowGame::Player::Seeded);
+    if (!game.Load()) {
+        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        return velmora::app::CannotPlay;
+    }
+    for (int64_t i = 0; i < line.frames; ++i) {
+        game.Step();
+        game.Render();
+    }
+    if (!game.display().ReadBack().SavePng(line.screenshot)) {
+        err << "velmora: the screenshot could not be written to " << line.screenshot.string() << '\n';
+        return velmora::app::CannotPlay;
+    }
+    out << "screenshot of level " << line.options.level << " after " << line.frames
+        << " frames: " << line.screenshot.string() << '\n';
+    return velmora::app::PlayedToEnd;
+}
+
+// Opened tells whether there was a window at all; without one nothing was played.
+int Window(const CommandLine& line, std::ostream& out, std::ostream& err, bool& opened) {
+    opened = false;
+    const SdlSession session(true);
+    std::string reason = session.error();
+    std::unique_ptr<Display> display;
+    if (session.ok())
+        display = Display::OpenWindow("Velmora - level " + std::to_string(line.options.level), windowWidth,
+                                      windowHeight, reason);
+    if (!display) {
+        err << "velmora: " << reason << '\n';
+        return velmora::app::CannotPlay;
+    }
+    opened = true;
+    WindowGame game(line.options, std::move(display), WindowGame::Player::Person);
+    if (!game.Load()) {
+        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        return velmora::app::CannotPlay;
+    }
+    out << "level " << line.options.level << ", seed " << line.options.seed << " in the window\n";
+    game.RunInRealTime();
+    out << "window closed\n";
+    return velmora::app::PlayedToEnd;
+}
+
+}  // namespace
+
+bool HasDisplay() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
+
+int RunGame(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.help || !line.error.empty()) return velmora::app::Run(line, out, err);
+    if (!line.screenshot.empty()) return Screenshot(line, out, err);
+    if (!velmora::app::WantsWindow(line, HasDisplay())) return velmora::app::Run(line, out, err);
+    bool opened = false;
+    const int status = Window(line, out, err, opened);
+    if (opened || line.window) return status;
+    // The window was only the default: without one the game plays headless, as it always could.
+    err << "velmora: playing headless instead\n";
+    CommandLine headless = line;
+    headless.headless = true;
+    return velmora::app::Run(headless, out, err);
+}
+
+}  // namespace platform::sdl

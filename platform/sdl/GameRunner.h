@@ -1,0 +1,21 @@
+#pragma once
+// The game as the command line asks for it, with the SDL backend at hand: the window when it is
+// asked for or a display is there, a screenshot drawn off-screen, else the headless run.
+// Exit status as the headless run's; closing the window ends with 0, and a screenshot that
+// cannot be drawn or written ends with 1 and the reason.
+#include <iosfwd>
+
+#include "app/CommandLine.h"
+
+namespace platform::sdl {
+
+// Whether the environment names a display to open a window on (X11 or Wayland).
+bool HasDisplay();
+
+int RunGame(const velmora::app::CommandLine& line, std::ostream& out, std::ostream& err);
+
+// The window's first size, in screen units; the player may resize it.
+inline constexpr int windowWidth = 640;
+inline constexpr int windowHeight = 800;
+
+}  // namespace platform::sdl

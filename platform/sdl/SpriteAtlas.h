@@ -1,0 +1,61 @@
+#pragma once
+// Sprite names to textures: each name is one PNG in the sprites folder (assets/sprites/, made by
+// tools/sprite_art), loaded on first use. A name with no image is drawn as a labelled grey tile
+// so that the board stays readable, and is logged once per run.
+//
+// Besides the image at its own size, the atlas keeps copies scaled to the pixel sizes the board
+// draws them at: a copy without scaling is many times faster than a scaled one on the software
+// renderer, and a board shows each sprite at one or two sizes. Copies not drawn for a while are
+// let go, so that a board growing into place or a window being resized does not pile them up.
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+class SpriteAtlas {
+public:
+    SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path folder);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // The texture of the name at its own size, or null when it has no image (then draw a
+    // placeholder).
+    SDL_Texture* Find(const std::string& name);
+    // The texture of the name scaled to exactly width x height pixels; null as Find.
+    SDL_Texture* Find(const std::string& name, int width, int height);
+    const std::set<std::string>& missing() const { return missing_; }
+    // Ends a frame: scaled copies not drawn in the last frames are let go.
+    void EndFrame();
+
+private:
+    struct Image {
+        SDL_Surface* surface = nullptr;
+        SDL_Texture* texture = nullptr;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int unusedFrames = 0;
+    };
+    const Image* Load(const std::string& name);
+
+    // Frames a scaled copy may go undrawn before it is freed.
+    static constexpr int keepFrames = 120;
+    // Copies are made only up to this side; larger draws scale the image (rare, and slow anyway).
+    static constexpr int largestCopy = 1024;
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    std::map<std::string, Image> images_;
+    std::map<std::tuple<std::string, int, int>, Scaled> scaled_;
+    std::set<std::string> missing_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,179 @@
+#include "platform/sdl/WindowGame.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <utility>
+
+#include "match3/model/field/Field.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "match3/runtime/touch/TouchControlProvider.h"
+#include "platform/scene/Screen.h"
+#include "platform/sdl/StatusLine.h"
+
+namespace platform::sdl {
+
+using namespace ombrix::gameplay::match3;
+
+namespace {
+
+// The status text is a fortieth of the screen's height, never smaller than can be read.
+constexpr int statusDivisor = 40;
+constexpr int smallestText = 14;
+// Piece labels (placeholders only) are smaller than the status line.
+constexpr int labelDivisor = 60;
+constexpr int smallestLabel = 9;
+// The band above the board holds the status line and half a line of air.
+constexpr float statusBandLines = 1.5f;
+// Room around the board, in pixels, so that it never touches the window's edges.
+constexpr float boardMargin = 8.0f;
+// A display frame that took longer than this (the window was dragged, the machine stalled)
+// counts as this long: the game catches up a little, never by a burst of steps.
+constexpr double longestFrame = 0.1;
+// The backdrop: a dark blue-grey no piece uses.
+constexpr Rgba backdrop{24, 28, 40, 255};
+constexpr Rgba statusColour{240, 240, 240, 255};
+
+}  // namespace
+
+WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
+    : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
+    scopedInput_ = std::make_unique<ScopedInput>(input_);
+    atlas_ = std::make_unique<SpriteAtlas>(display_->renderer(), options_.assets / "sprites");
+    Resize();
+}
+
+WindowGame::~WindowGame() = default;
+
+const std::string& WindowGame::error() const { return game_.error(); }
+
+bool WindowGame::Load() {
+    if (!game_.Load()) return false;
+    sketch_ = std::make_unique<BoardSketch>(display_->renderer(), game_.composition().container().get(), backdrop);
+    camera_ = game_.composition().camera;
+    if (player_ == Player::Person) {
+        // The seeded player's provider stands down and the space's own pointer reader, which the
+        // seeded player's reader switched off, takes the board back. Done once, at the start.
+        for (const auto& provider : game_.space()->context()->GetAll<TouchControlProvider>())
+            provider->SetEnabled(dynamic_cast<MonkeyControlProvider*>(provider.get()) == nullptr);
+    }
+    return true;
+}
+
+void WindowGame::Resize() {
+    const int pixelWidth = display_->width();
+    const int pixelHeight = display_->height();
+    int windowWidth = pixelWidth;
+    int windowHeight = pixelHeight;
+    if (display_->window() != nullptr) SDL_GetWindowSize(display_->window(), &windowWidth, &windowHeight);
+    input_.SetSizes(pixelWidth, pixelHeight, windowWidth, windowHeight);
+    ScreenInfo screen = Screen::current();
+    screen.width = pixelWidth;
+    screen.height = pixelHeight;
+    screen.orientation = pixelHeight >= pixelWidth ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    Screen::set(screen);
+    status_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestText, pixelHeight / statusDivisor));
+    labels_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
+    drawer_ = std::make_unique<SceneDrawer>(display_->renderer(), *atlas_, *labels_);
+}
+
+void WindowGame::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+            return;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
+            break;
+        default: break;
+    }
+    input_.Push(event);
+}
+
+void WindowGame::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+}
+
+void WindowGame::Step() {
+    if (!game_.board()) return;
+    if (player_ == Player::Seeded) {
+        game_.Step();
+        return;
+    }
+    input_.BeginFrame();
+    game_.composition().Frame();
+}
+
+View WindowGame::view() const { return {camera_, display_->width(), display_->height(), Vector2::zero()}; }
+
+void WindowGame::FitCamera(Rect board) {
+    if (camera_ == nullptr) return;
+    const float band = static_cast<float>(status_->lineHeight()) * statusBandLines;
+    const CameraFit fit{Screen::safeArea(), band, boardMargin};
+    fit.Apply(*camera_, board);
+}
+
+std::string WindowGame::Status() const {
+    std::string text = StatusLine::Text(options_.level, *game_.board(), game_.space());
+    if (game_.Ended()) text += game_.Won() ? "   won" : "   lost";
+    return text;
+}
+
+void WindowGame::Render() {
+    SDL_Renderer* renderer = display_->renderer();
+    SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    SDL_RenderClear(renderer);
+    if (!game_.board()) return;
+    const Rect board = BoardSketch::Bounds(*game_.board());
+    FitCamera(board);
+    const View seen = view();
+    drawer_->Draw(*game_.composition().scene, seen);
+    sketch_->Draw(*game_.board(), *drawer_, seen);
+
+    // The status line sits just above the board's top edge, centred over it.
+    const Vector2 topLeft = seen.ToPixel(Vector3(board.x, board.y + board.height, 0.0f));
+    const Vector2 topRight = seen.ToPixel(Vector3(board.x + board.width, board.y + board.height, 0.0f));
+    const int line = status_->lineHeight();
+    const int centreX = static_cast<int>((topLeft.x + topRight.x) * 0.5f);
+    const int centreY = static_cast<int>(topLeft.y) - line;
+    const std::string text = Status();
+    status_->DrawCentred(text, centreX, centreY, statusColour);
+    statusArea_ = {static_cast<int>(topLeft.x), centreY - line, static_cast<int>(topRight.x - topLeft.x), 2 * line};
+    status_->EndFrame();
+    labels_->EndFrame();
+    atlas_->EndFrame();
+}
+
+void WindowGame::RunInRealTime() {
+    const double frame = static_cast<double>(velmora::app::GameComposition::frameMicros) / 1e6;
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0.0;
+    while (!closed_) {
+        PollEvents();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        owed += std::min(static_cast<double>(now - last) / ticks, longestFrame);
+        last = now;
+        bool stepped = false;
+        while (owed >= frame && !closed_) {
+            Step();
+            owed -= frame;
+            stepped = true;
+        }
+        // Nothing changes between two game steps: without one the frame shown stands, and a
+        // millisecond's rest keeps the loop from spinning where the display has no vsync.
+        if (!stepped) {
+            SDL_Delay(1);
+            continue;
+        }
+        Render();
+        display_->Present();
+    }
+}
+
+}  // namespace platform::sdl

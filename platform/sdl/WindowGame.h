@@ -1,0 +1,84 @@
+#pragma once
+// The game drawn: the headless game's composition stepped at its fixed 20 ms game step and drawn
+// through SDL after every display frame. A person plays with the pointer (the space's own pointer
+// reader takes the board back from the seeded player), or the seeded player plays on while the
+// frames are drawn off-screen for a screenshot. The camera is fitted to the board inside the
+// screen's safe area below the status line, every frame, so a resized window keeps the board
+// whole. Closing the window or pressing Escape ends the game.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "platform/base/Rect.h"
+#include "platform/input/Input.h"
+#include "platform/sdl/BoardSketch.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/sdl/View.h"
+
+union SDL_Event;
+
+namespace platform::sdl {
+
+class WindowGame {
+public:
+    enum class Player { Person, Seeded };
+
+    WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player);
+    ~WindowGame();
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    // Loads the level; false with the reason in error().
+    bool Load();
+    const std::string& error() const;
+
+    // Takes one event: a close or Escape ends the game, a resize refits, pointer events go to
+    // the game's input.
+    void Handle(const SDL_Event& event);
+    // Takes every event SDL has waiting.
+    void PollEvents();
+    // One game step of 20 ms.
+    void Step();
+    // Draws the current state (without presenting it).
+    void Render();
+    bool closed() const { return closed_; }
+
+    // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
+    // one drawing per display frame.
+    void RunInRealTime();
+
+    velmora::app::HeadlessGame& game() { return game_; }
+    Display& display() { return *display_; }
+    View view() const;
+    // Where the status line's text was last drawn, in renderer pixels (top-left origin).
+    const PixelRect& statusArea() const { return statusArea_; }
+
+private:
+    void Resize();
+    void FitCamera(Rect board);
+    std::string Status() const;
+
+    velmora::app::GameOptions options_;
+    std::unique_ptr<Display> display_;
+    Player player_;
+    velmora::app::HeadlessGame game_;
+    SdlInput input_;
+    std::unique_ptr<ScopedInput> scopedInput_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<TextPainter> status_;
+    std::unique_ptr<TextPainter> labels_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<BoardSketch> sketch_;
+    // The game's camera, once the level is loaded.
+    Camera* camera_ = nullptr;
+    PixelRect statusArea_;
+    bool closed_ = false;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,333 @@
+// The game in a window, under a real (or virtual) display: level 1 drawn and read back from the
+// renderer, pixel regions checked where the camera puts the slots, the chips and the status line;
+// mouse drags pushed as SDL events swap chips (or, short of a third of a slot, do not); and a
+// window closed in the middle of a cascade ends the game cleanly.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/rules/LevelMovements.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/BoardSketch.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/WindowGame.h"
+
+namespace velmora_test {
+
+namespace {
+
+namespace m3 = ombrix::gameplay::match3;
+namespace fs = std::filesystem;
+using platform::Rect;
+using platform::Vector2;
+using platform::Vector3;
+using platform::sdl::Rgba;
+using platform::sdl::WindowGame;
+using State = m3::LevelGameplay::State;
+
+const fs::path shippedAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+
+// The colours the shipped art gives the slot tile and the six chips' centres.
+constexpr Rgba slotColour{58, 66, 96, 255};
+constexpr Rgba backdrop{24, 28, 40, 255};
+const std::map<std::string, Rgba> chipCentres = {
+    {"ChipRed", {232, 56, 64, 255}},     {"ChipBlue", {51, 120, 237, 255}},   {"ChipGreen", {69, 199, 84, 255}},
+    {"ChipYellow", {250, 204, 41, 255}}, {"ChipPurple", {153, 84, 217, 255}}, {"ChipOrange", {247, 140, 38, 255}},
+};
+// Scaling the tiles to the slots blends neighbouring texels a little.
+constexpr int tolerance = 12;
+
+bool Near(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Frames enough for the board to fall into place and settle; the bound only stops a hang.
+constexpr int settleFrames = 1500;
+constexpr int readerWakeFrames = 11;
+
+class WindowGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_ = std::make_unique<platform::sdl::SdlSession>(true);
+        std::string reason = session_->error();
+        SDL_Window* probe = session_->ok() ? SDL_CreateWindow("probe", 0, 0, 8, 8, SDL_WINDOW_HIDDEN) : nullptr;
+        if (probe == nullptr) {
+            if (reason.empty()) reason = SDL_GetError();
+            GTEST_SKIP() << "no display and no xvfb-run to make one (" << reason
+                         << "); install xvfb, or run under a display";
+        }
+        SDL_DestroyWindow(probe);
+        Start(1);
+    }
+
+    // Plays the level, seed 1, in a fresh window, up to the first turn.
+    void Start(int level) {
+        game_.reset();
+        std::string reason;
+        auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+        ASSERT_TRUE(display) << reason;
+        velmora::app::GameOptions options;
+        options.level = level;
+        options.seed = 1;
+        options.assets = shippedAssets;
+        game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+        ASSERT_TRUE(game_->Load()) << game_->error();
+        ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+        // The space's pointer reader, stood down while the seeded player held the board, looks
+        // again every 0.2 s: a press before it does would go unread.
+        for (int i = 0; i < readerWakeFrames; ++i) Frame();
+    }
+
+    void TearDown() override {
+        game_.reset();
+        session_.reset();
+    }
+
+    m3::Field& board() { return *game_->game().board(); }
+
+    bool WaitsForTurn() {
+        const State state = board().gameplay->state();
+        return HasFlag(state, State::Playing | State::WaitTurn) &&
+               !HasAnyFlag(state, State::Swapping | State::LevelComplete | State::LevelFailed) &&
+               board().gameplay->IsSettled();
+    }
+
+    template <class Pred>
+    bool RunUntil(Pred done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+        return done();
+    }
+
+    // One display frame: the events waiting, one game step, a drawing.
+    void Frame() {
+        game_->PollEvents();
+        game_->Step();
+        game_->Render();
+    }
+
+    int MovesLeft() { return game_->game().space()->context()->Get<m3::LevelMovements>()->movesLeft; }
+
+    Vector2 PixelOf(Vector2 boardPoint) {
+        return game_->view().ToPixel(board().root->TransformPoint(Vector3(boardPoint.x, boardPoint.y, 0.0f)));
+    }
+
+    // The slot's side in renderer pixels.
+    float SlotPixels() {
+        const Vector2 a = PixelOf({0.0f, 0.0f});
+        const Vector2 b = PixelOf({m3::Slot::Offset, 0.0f});
+        return b.x - a.x;
+    }
+
+    static std::optional<int> ColourOf(const m3::Slot& slot) {
+        const auto content = slot.GetCurrentContent();
+        if (!content || content->ID() != "Chip" || !content->colorInfo().IsKnown()) return std::nullopt;
+        return content->colorInfo().ID;
+    }
+
+    // A swap of two neighbouring chips that lines up three of a colour.
+    std::optional<std::pair<std::shared_ptr<m3::Slot>, std::shared_ptr<m3::Slot>>> MatchingSwap() {
+        std::map<std::pair<int, int>, int> colours;
+        for (const auto& slot : board().slots->GetAllVisible())
+            if (const auto colour = ColourOf(*slot)) colours[{slot->coordinate.X(), slot->coordinate.Y()}] = *colour;
+        const auto at = [&](const std::map<std::pair<int, int>, int>& grid, int x, int y) {
+            const auto found = grid.find({x, y});
+            return found == grid.end() ? -1 : found->second;
+        };
+        const auto lines = [&](const std::map<std::pair<int, int>, int>& grid, int x, int y) {
+            const int c = at(grid, x, y);
+            if (c < 0) return false;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                int run = 1;
+                for (int k = 1; at(grid, x + dx * k, y + dy * k) == c; ++k) ++run;
+                for (int k = 1; at(grid, x - dx * k, y - dy * k) == c; ++k) ++run;
+                if (run >= 3) return true;
+            }
+            return false;
+        };
+        for (const auto& slot : board().slots->GetAllVisible()) {
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                const int x = slot->coordinate.X();
+                const int y = slot->coordinate.Y();
+                if (at(colours, x, y) < 0 || at(colours, x + dx, y + dy) < 0) continue;
+                auto swapped = colours;
+                std::swap(swapped[{x, y}], swapped[{x + dx, y + dy}]);
+                if (!lines(swapped, x, y) && !lines(swapped, x + dx, y + dy)) continue;
+                for (const auto& other : board().slots->GetAllVisible())
+                    if (other->coordinate.X() == x + dx && other->coordinate.Y() == y + dy)
+                        return std::pair{slot, other};
+            }
+        }
+        return std::nullopt;
+    }
+
+    static void PushMouse(Uint32 type, Vector2 pixel) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = static_cast<Sint32>(std::lround(pixel.x));
+            event.motion.y = static_cast<Sint32>(std::lround(pixel.y));
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+            event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+        }
+        SDL_PushEvent(&event);
+    }
+
+    // A drag from the centre of `from` towards the centre of `to`, `share` of the way, as a
+    // person makes it: a press, a few moves a frame apart, a release.
+    void Drag(const m3::Slot& from, const m3::Slot& to, float share) {
+        const Vector2 start = PixelOf(from.position());
+        const Vector2 end = start + (PixelOf(to.position()) - start) * share;
+        PushMouse(SDL_MOUSEBUTTONDOWN, start);
+        Frame();
+        constexpr int moves = 4;
+        for (int i = 1; i <= moves; ++i) {
+            PushMouse(SDL_MOUSEMOTION, start + (end - start) * (static_cast<float>(i) / moves));
+            Frame();
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, end);
+        Frame();
+    }
+
+    platform::LogCapture log_;
+    std::unique_ptr<platform::sdl::SdlSession> session_;
+    std::unique_ptr<WindowGame> game_;
+};
+
+// Level 1 plays with four colours of chips, level 10 with all six.
+TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhereTheCameraPutsThem) {
+    for (const auto& [level, colours] : {std::pair{1, 4u}, std::pair{10, 6u}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Start(level);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto frame = game_->display().ReadBack();
+        ASSERT_FALSE(frame.empty());
+        const float slot = SlotPixels();
+        ASSERT_GT(slot, 10.0f) << "the board is fitted far too small";
+
+        const platform::sdl::BoardSketch sketch(game_->display().renderer(),
+                                                game_->game().composition().container().get(), backdrop);
+        std::set<std::string> coloursSeen;
+        int chipsChecked = 0;
+        for (const auto& cell : board().slots->GetAllVisible()) {
+            if (!ColourOf(*cell)) continue;
+            const Vector2 centre = PixelOf(cell->position());
+            ASSERT_TRUE(centre.x >= 0.0f && centre.x < static_cast<float>(frame.width) && centre.y >= 0.0f &&
+                        centre.y < static_cast<float>(frame.height));
+            const std::string where =
+                " at (" + std::to_string(cell->coordinate.X()) + ", " + std::to_string(cell->coordinate.Y()) + ")";
+            // The slot tile shows between the piece and the slot's edge; the piece's colour at its middle.
+            const Rgba rim = frame.at(static_cast<int>(centre.x + slot * 0.46f), static_cast<int>(centre.y));
+            EXPECT_TRUE(Near(rim, slotColour)) << "slot" << where;
+            const std::string sprite = sketch.SpriteOf(*cell->GetCurrentContent());
+            ASSERT_TRUE(chipCentres.count(sprite) != 0) << sprite;
+            const Rgba middle = frame.at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+            EXPECT_TRUE(Near(middle, chipCentres.at(sprite))) << sprite << where;
+            coloursSeen.insert(sprite);
+            ++chipsChecked;
+        }
+        EXPECT_GT(chipsChecked, 30);
+        EXPECT_EQ(coloursSeen.size(), colours);
+
+        // The status line's text lies above the board's top edge; outside both is the backdrop.
+        const platform::sdl::PixelRect status = game_->statusArea();
+        const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+        const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
+        EXPECT_LE(status.y + status.height, static_cast<int>(boardTop) + 1);
+        EXPECT_GE(status.y, 0);
+        int textPixels = 0;
+        for (int y = std::max(status.y, 0); y < std::min(status.y + status.height, frame.height); ++y)
+            for (int x = std::max(status.x, 0); x < std::min(status.x + status.width, frame.width); ++x)
+                if (frame.at(x, y).r > 200 && frame.at(x, y).g > 200 && frame.at(x, y).b > 200) ++textPixels;
+        EXPECT_GT(textPixels, 100) << "no status text above the board";
+        EXPECT_EQ(frame.at(1, 1), backdrop);
+    }
+}
+
+TEST_F(WindowGameTest, AMouseDragSwapsTwoChipsAndUsesAMoveButOneShortOfAThirdOfASlotDoesNot) {
+    const auto swap = MatchingSwap();
+    ASSERT_TRUE(swap) << "level 1 with seed 1 offers no swap that matches";
+    const auto& [from, to] = *swap;
+    const int before = MovesLeft();
+
+    const auto coloursBefore = std::pair{ColourOf(*from), ColourOf(*to)};
+
+    // A quarter of a slot stays below the third a swap needs: nothing moves.
+    Drag(*from, *to, 0.25f);
+    ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+    EXPECT_EQ(MovesLeft(), before);
+    EXPECT_EQ(std::pair(ColourOf(*from), ColourOf(*to)), coloursBefore);
+
+    Drag(*from, *to, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
+    EXPECT_EQ(MovesLeft(), before - 1);
+}
+
+TEST_F(WindowGameTest, ClosingTheWindowDuringACascadeEndsTheGameCleanly) {
+    const auto swap = MatchingSwap();
+    ASSERT_TRUE(swap);
+    const int before = MovesLeft();
+    Drag(*swap->first, *swap->second, 1.0f);
+    // The move counts once the swap has made its match: the chips are clearing and falling then.
+    ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
+    ASSERT_FALSE(WaitsForTurn());
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(game_->display().window());
+    SDL_PushEvent(&close);
+    game_->PollEvents();
+    EXPECT_TRUE(game_->closed());
+    EXPECT_FALSE(WaitsForTurn()) << "the cascade was over before the window closed";
+    // Tearing the game down mid-cascade must free the board (the sanitizer build checks).
+    game_.reset();
+}
+
+TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow) {
+    SDL_SetWindowSize(game_->display().window(), 900, 400);
+    game_->PollEvents();
+    for (int i = 0; i < 3; ++i) Frame();
+    const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+    const Vector2 low = game_->view().ToPixel(Vector3(bounds.x, bounds.y, 0.0f));
+    const Vector2 high = game_->view().ToPixel(Vector3(bounds.x + bounds.width, bounds.y + bounds.height, 0.0f));
+    const int width = game_->display().width();
+    const int height = game_->display().height();
+    EXPECT_EQ(width, 900);
+    EXPECT_GE(low.x, 0.0f);
+    EXPECT_LE(high.x, static_cast<float>(width));
+    EXPECT_GE(high.y, 0.0f);
+    EXPECT_LE(low.y, static_cast<float>(height));
+    // The board is as tall as the window lets it be, not left at its old size.
+    EXPECT_GT(low.y - high.y, static_cast<float>(height) * 0.7f);
+
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    game_->PollEvents();
+    EXPECT_TRUE(game_->closed());
+}
+
+}  // namespace
+
+}  // namespace velmora_test

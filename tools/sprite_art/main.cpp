@@ -1,0 +1,261 @@
+// Draws the sprites the shipped records name (the six chip colours, the power-ups, the obstacles
+// the shipped levels use, their mini icons, the slot tile and its border) as small PNG files.
+// The game has no art of its own: each sprite is a plain shape in its colour, and every chip
+// colour has a shape of its own so that the board reads without telling colours apart.
+//
+// usage: sprite_art <folder>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every sprite is one square tile; the renderer scales it to the slot.
+constexpr int tileSize = 64;
+constexpr float pi = 3.14159265f;
+
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+
+// A shape answers, for a point of the tile in -1..1 (y up), how far inside it lies: above 0 is
+// inside, and the value near the edge gives the edge its smoothing.
+using Shape = std::function<float(float x, float y)>;
+
+class Tile {
+public:
+    Tile() : pixels_(static_cast<size_t>(tileSize * tileSize), Rgba{0, 0, 0, 0}) {}
+
+    // Paints the shape over what is there, edges smoothed over about one pixel.
+    void Paint(const Shape& inside, Rgba colour) {
+        const float pixel = 2.0f / tileSize;
+        for (int py = 0; py < tileSize; ++py) {
+            for (int px = 0; px < tileSize; ++px) {
+                const float x = (static_cast<float>(px) + 0.5f) * pixel - 1.0f;
+                const float y = 1.0f - (static_cast<float>(py) + 0.5f) * pixel;
+                const float cover = std::clamp(inside(x, y) / pixel + 0.5f, 0.0f, 1.0f);
+                if (cover > 0.0f) Blend(pixels_[static_cast<size_t>(py * tileSize + px)], colour, cover);
+            }
+        }
+    }
+
+    bool Save(const std::string& file) const {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), tileSize, tileSize,
+                                                                  32, tileSize * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) return false;
+        const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        return saved;
+    }
+
+private:
+    static void Blend(Rgba& under, Rgba over, float cover) {
+        const float a = over.a / 255.0f * cover;
+        const float keep = under.a / 255.0f * (1.0f - a);
+        const float out = a + keep;
+        if (out <= 0.0f) return;
+        const auto mix = [&](uint8_t top, uint8_t bottom) {
+            return static_cast<uint8_t>(std::lround((top * a + bottom * keep) / out));
+        };
+        under = {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b),
+                 static_cast<uint8_t>(std::lround(out * 255.0f))};
+    }
+
+    std::vector<Rgba> pixels_;
+};
+
+Shape Circle(float cx, float cy, float radius) {
+    return [=](float x, float y) { return radius - std::hypot(x - cx, y - cy); };
+}
+
+Shape Box(float cx, float cy, float halfWidth, float halfHeight, float rounding) {
+    return [=](float x, float y) {
+        const float dx = std::abs(x - cx) - (halfWidth - rounding);
+        const float dy = std::abs(y - cy) - (halfHeight - rounding);
+        const float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+        return rounding - outside - std::min(std::max(dx, dy), 0.0f);
+    };
+}
+
+// A regular polygon with `sides` corners, the first straight up.
+Shape Polygon(int sides, float radius, float turn) {
+    return [=](float x, float y) {
+        const float apothem = radius * std::cos(pi / static_cast<float>(sides));
+        float least = 1e9f;
+        for (int i = 0; i < sides; ++i) {
+            const float angle =
+                turn + pi / 2.0f + (2.0f * static_cast<float>(i) + 1.0f) * pi / static_cast<float>(sides);
+            least = std::min(least, apothem - (x * std::cos(angle) + y * std::sin(angle)));
+        }
+        return least;
+    };
+}
+
+Shape Ring(float radius, float width) {
+    return [=](float x, float y) { return width * 0.5f - std::abs(std::hypot(x, y) - radius); };
+}
+
+Rgba Shade(Rgba c, float f) {
+    const auto s = [&](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
+    return {s(c.r), s(c.g), s(c.b), c.a};
+}
+
+// A chip: its shape, a darker rim and a highlight, so it reads as a piece.
+Tile Chip(const Shape& shape, Rgba colour) {
+    Tile tile;
+    tile.Paint(shape, Shade(colour, 0.62f));
+    tile.Paint([&](float x, float y) { return shape(x / 0.86f, y / 0.86f) * 0.86f; }, colour);
+    tile.Paint(Circle(-0.28f, 0.32f, 0.16f), Rgba{255, 255, 255, 140});
+    return tile;
+}
+
+struct Sprite {
+    std::string name;
+    std::function<Tile()> draw;
+};
+
+// The chip colours are the shipped palette's, in the records' icon order.
+const std::array<Rgba, 6> palette = {{{232, 56, 64, 255},
+                                      {51, 120, 237, 255},
+                                      {69, 199, 84, 255},
+                                      {250, 204, 41, 255},
+                                      {153, 84, 217, 255},
+                                      {247, 140, 38, 255}}};
+
+std::vector<Sprite> Sprites() {
+    const Rgba white{255, 255, 255, 255};
+    const Rgba ink{34, 34, 46, 255};
+    return {
+        {"ChipRed", [=] { return Chip(Circle(0, 0, 0.8f), palette[0]); }},
+        {"ChipBlue", [=] { return Chip(Box(0, 0, 0.74f, 0.74f, 0.2f), palette[1]); }},
+        {"ChipGreen", [=] { return Chip(Polygon(4, 0.9f, 0.0f), palette[2]); }},
+        {"ChipYellow", [=] { return Chip(Polygon(5, 0.86f, 0.0f), palette[3]); }},
+        {"ChipPurple", [=] { return Chip(Polygon(6, 0.84f, pi / 6.0f), palette[4]); }},
+        {"ChipOrange", [=] { return Chip(Polygon(3, 0.92f, pi / 3.0f), palette[5]); }},
+        {"Bomb",
+         [=] {
+             Tile t;
+             t.Paint(Box(0.3f, 0.62f, 0.1f, 0.2f, 0.04f), Rgba{150, 110, 60, 255});
+             t.Paint(Circle(0.38f, 0.84f, 0.1f), Rgba{255, 196, 40, 255});
+             t.Paint(Circle(0, -0.1f, 0.72f), ink);
+             t.Paint(Circle(-0.26f, 0.16f, 0.16f), Rgba{255, 255, 255, 110});
+             return t;
+         }},
+        {"RocketH",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.86f, 0.36f, 0.3f), Rgba{220, 50, 60, 255});
+             t.Paint(Box(0, 0, 0.24f, 0.36f, 0.02f), white);
+             return t;
+         }},
+        {"RocketV",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.36f, 0.86f, 0.3f), Rgba{50, 110, 230, 255});
+             t.Paint(Box(0, 0, 0.36f, 0.24f, 0.02f), white);
+             return t;
+         }},
+        {"Propeller",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.86f, 0.2f, 0.18f), Rgba{90, 200, 220, 255});
+             t.Paint(Box(0, 0, 0.2f, 0.86f, 0.18f), Rgba{90, 200, 220, 255});
+             t.Paint(Circle(0, 0, 0.26f), ink);
+             return t;
+         }},
+        {"Disco",
+         [=] {
+             Tile t;
+             t.Paint(Circle(0, 0, 0.84f), Rgba{60, 60, 80, 255});
+             for (int i = 0; i < 6; ++i) {
+                 const float a = static_cast<float>(i) * pi / 3.0f;
+                 t.Paint(Circle(0.5f * std::cos(a), 0.5f * std::sin(a), 0.2f), palette[static_cast<size_t>(i)]);
+             }
+             t.Paint(Circle(0, 0, 0.22f), white);
+             return t;
+         }},
+        {"PowerUpOverlay",
+         [=] {
+             Tile t;
+             t.Paint(Ring(0.9f, 0.08f), Rgba{255, 255, 255, 180});
+             return t;
+         }},
+        {"Box",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.92f, 0.92f, 0.1f), Rgba{150, 100, 55, 255});
+             t.Paint(Box(0, 0, 0.72f, 0.72f, 0.04f), Rgba{190, 135, 80, 255});
+             t.Paint(Box(0, 0, 0.72f, 0.08f, 0.02f), Rgba{150, 100, 55, 255});
+             return t;
+         }},
+        {"Box2",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.92f, 0.92f, 0.1f), Rgba{110, 70, 40, 255});
+             t.Paint(Box(0, 0, 0.72f, 0.72f, 0.04f), Rgba{160, 110, 65, 255});
+             t.Paint(Box(0, 0, 0.72f, 0.08f, 0.02f), Rgba{110, 70, 40, 255});
+             t.Paint(Box(0, 0, 0.08f, 0.72f, 0.02f), Rgba{110, 70, 40, 255});
+             return t;
+         }},
+        {"Cover",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.96f, 0.96f, 0.14f), Rgba{200, 225, 245, 150});
+             t.Paint(Ring(0.7f, 0.06f), Rgba{255, 255, 255, 200});
+             return t;
+         }},
+        {"Grass",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.98f, 0.98f, 0.12f), Rgba{70, 150, 60, 255});
+             // Tufts in a lighter green, so grass reads apart from a plain green chip.
+             for (int i = 0; i < 4; ++i)
+                 t.Paint(Circle(i % 2 == 0 ? -0.45f : 0.45f, i < 2 ? -0.45f : 0.45f, 0.22f), Rgba{110, 195, 90, 255});
+             return t;
+         }},
+        {"Slot",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.97f, 0.97f, 0.12f), Rgba{58, 66, 96, 255});
+             return t;
+         }},
+        {"SlotBorder",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 1.0f, 1.0f, 0.2f), Rgba{200, 206, 226, 255});
+             return t;
+         }},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sprite_art <folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    int failed = 0;
+    std::vector<Sprite> sprites = Sprites();
+    // The records' mini icons (goal and counter icons) are the pieces' own pictures.
+    for (const char* piece : {"Bomb", "Box", "Box2", "Cover", "Disco", "Grass", "Propeller", "RocketH", "RocketV"})
+        for (const Sprite& sprite : Sprites())
+            if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
+    sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    for (const Sprite& sprite : sprites) {
+        const std::string file = folder + "/" + sprite.name + ".png";
+        if (!sprite.draw().Save(file)) {
+            std::fprintf(stderr, "sprite_art: %s could not be written: %s\n", file.c_str(), IMG_GetError());
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
