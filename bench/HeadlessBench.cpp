@@ -10,6 +10,7 @@
 
 #include "app/HeadlessGame.h"
 #include "bench/Reference.h"
+#include "bench/ShippedLevel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "platform/base/Log.h"
@@ -18,18 +19,7 @@ namespace {
 
 using namespace velmora::app;
 using namespace ombrix::gameplay::match3;
-
-GameOptions Options(int32_t level) {
-    GameOptions options;
-    options.level = level;
-    // Seed 1 leaves level 10's board without a move, and a board cannot reshuffle yet; seed 2
-    // ends every shipped level.
-    options.seed = 2;
-    // A level ends won or lost well before this bound; reaching it is an error of the run.
-    options.maxFrames = 30000;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    return options;
-}
+using namespace velmora_bench;
 
 void PlayShippedLevel(benchmark::State& state) {
     platform::Log::setConsoleEnabled(false);
@@ -39,11 +29,8 @@ void PlayShippedLevel(benchmark::State& state) {
     int64_t turns = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<HeadlessGame>(Options(level));
-        if (!game->Load()) {
-            state.SkipWithError(game->error().c_str());
-            break;
-        }
+        auto game = LoadShippedLevel(state, level);
+        if (!game) break;
         state.ResumeTiming();
         const auto result = game->Play();
         if (result.outcome == GameOutcome::Unfinished) {
@@ -70,11 +57,8 @@ BENCHMARK(PlayShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 // Loaded, and played until it has filled and waits for the player; null (the benchmark skipped
 // with the reason) when the level cannot be played.
 std::unique_ptr<HeadlessGame> WaitingGame(benchmark::State& state, int32_t level) {
-    auto game = std::make_unique<HeadlessGame>(Options(level));
-    if (!game->Load()) {
-        state.SkipWithError(game->error().c_str());
-        return nullptr;
-    }
+    auto game = LoadShippedLevel(state, level);
+    if (!game) return nullptr;
     using State = LevelGameplay::State;
     for (int frame = 0; frame < 1000 && !HasFlag(game->board()->gameplay->state(), State::WaitTurn); ++frame)
         game->Step();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/HeadlessGame.h"
+#include "bench/ShippedLevel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/pieces/Bomb.h"
@@ -19,29 +20,16 @@ namespace {
 
 using namespace velmora::app;
 using namespace ombrix::gameplay::match3;
+using namespace velmora_bench;
 using State = LevelGameplay::State;
-
-constexpr int64_t frameBound = 30000;
 
 void TargetChoiceOnANineByNineBoard(benchmark::State& state) {
     platform::Log::setConsoleEnabled(false);
     const bool carriesBomb = state.range(0) != 0;
-    GameOptions options;
-    options.level = 5;
-    options.seed = 2;
-    options.maxFrames = frameBound;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    HeadlessGame game(options);
-    if (!game.Load()) {
-        state.SkipWithError(game.error().c_str());
-        return;
-    }
-    Field& board = *game.board();
-    const auto atRest = [&] {
-        return HasFlag(board.gameplay->state(), State::WaitTurn | State::GravityStable) &&
-               MatchingPool::Get(board.fieldContext)->IsEmpty();
-    };
-    for (int64_t frame = 0; frame < frameBound && !atRest(); ++frame) game.composition().Frame();
+    const auto game = LoadShippedLevel(state, 5);
+    if (!game) return;
+    Field& board = *game->board();
+    for (int64_t frame = 0; frame < shippedLevelFrameBound && !BoardAtRest(board); ++frame) game->composition().Frame();
     const auto bomb = board.InstantiateAndCopyData<Bomb>("Bomb", "Bomb");
     const auto rating = bomb ? ContentRating::CreateOrFind(board.fieldContext, bomb->Instantiator) : nullptr;
     if (!rating || !bomb) {
@@ -53,7 +41,7 @@ void TargetChoiceOnANineByNineBoard(benchmark::State& state) {
     for (auto _ : state) {
         // A refresh runs once per board time: each round is one frame later.
         state.PauseTiming();
-        game.composition().Frame();
+        game->composition().Frame();
         state.ResumeTiming();
         rating->Refresh();
         best += rating->GetTopRated(shape, false).size();

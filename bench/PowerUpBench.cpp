@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/HeadlessGame.h"
+#include "bench/ShippedLevel.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -21,21 +22,8 @@ namespace {
 
 using namespace velmora::app;
 using namespace ombrix::gameplay::match3;
+using namespace velmora_bench;
 using State = LevelGameplay::State;
-
-// Ample for a level or a chain to end; reaching it is an error of the run.
-constexpr int64_t frameBound = 30000;
-
-GameOptions Options(int32_t level) {
-    GameOptions options;
-    options.level = level;
-    // Seed 1 leaves level 10's board without a move, and a board cannot reshuffle yet; seed 2
-    // ends every shipped level.
-    options.seed = 2;
-    options.maxFrames = frameBound;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    return options;
-}
 
 void PowerUpsOfAShippedLevel(benchmark::State& state) {
     platform::Log::setConsoleEnabled(false);
@@ -43,11 +31,8 @@ void PowerUpsOfAShippedLevel(benchmark::State& state) {
     int64_t frames = 0, made = 0, setOff = 0, mixed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<HeadlessGame>(Options(level));
-        if (!game->Load()) {
-            state.SkipWithError(game->error().c_str());
-            break;
-        }
+        auto game = LoadShippedLevel(state, level);
+        if (!game) break;
         state.ResumeTiming();
         const auto result = game->Play();
         state.PauseTiming();
@@ -92,13 +77,6 @@ bool Place(Field& board, int2 at, const char* className, const char* contentId) 
 }
 
 // The turn loop waits for the player again: nothing moves, mixes, matches or swaps.
-bool AtRest(const Field& board) {
-    const State state = board.gameplay->state();
-    return HasFlag(state, State::WaitTurn | State::GravityStable) &&
-           !HasAnyFlag(state, State::ChipMixFlying | State::Swapping) &&
-           MatchingPool::Get(board.fieldContext)->IsEmpty();
-}
-
 // Level 5 is a 9 x 9 board. The row rocket is dragged onto the column rocket; the cross from
 // the middle reaches the bomb two cells along its row.
 void ChainOfTwoSwappedRocketsAndABomb(benchmark::State& state) {
@@ -106,13 +84,11 @@ void ChainOfTwoSwappedRocketsAndABomb(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        HeadlessGame game(Options(5));
-        if (!game.Load()) {
-            state.SkipWithError(game.error().c_str());
-            break;
-        }
-        Field& board = *game.board();
-        for (int64_t frame = 0; frame < frameBound && !AtRest(board); ++frame) game.composition().Frame();
+        const auto game = LoadShippedLevel(state, 5);
+        if (!game) break;
+        Field& board = *game->board();
+        for (int64_t frame = 0; frame < shippedLevelFrameBound && !BoardAtRest(board); ++frame)
+            game->composition().Frame();
         const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(board.gameplay);
         if (!mode || !Place(board, int2(4, 4), "Rocket", "RocketH") || !Place(board, int2(4, 5), "Rocket", "RocketV") ||
             !Place(board, int2(6, 5), "Bomb", "Bomb")) {
@@ -124,10 +100,10 @@ void ChainOfTwoSwappedRocketsAndABomb(benchmark::State& state) {
             mode->SwapByPlayerRoutine(*board.slots->all.tryGet(int2(4, 4)), *board.slots->all.tryGet(int2(4, 5))));
         int64_t frame = 0;
         // The swap takes the board out of rest in its first frames; the chain runs until it is back.
-        for (; frame < frameBound && AtRest(board); ++frame) game.composition().Frame();
-        for (; frame < frameBound && !AtRest(board); ++frame) game.composition().Frame();
+        for (; frame < shippedLevelFrameBound && BoardAtRest(board); ++frame) game->composition().Frame();
+        for (; frame < shippedLevelFrameBound && !BoardAtRest(board); ++frame) game->composition().Frame();
         state.PauseTiming();
-        if (frame >= frameBound) {
+        if (frame >= shippedLevelFrameBound) {
             state.SkipWithError("the chain did not come to rest within the frame bound");
             break;
         }
