@@ -1,5 +1,7 @@
 #include "match3/presentation/UIAreaRect.h"
 
+#include <algorithm>
+
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -32,6 +34,24 @@ void UIAreaRect::onEnable() {
     UpdateParameters();
     // Changes while the area was off are not news: it starts watching from what it has now.
     if (const platform::RectTransform* own = rectTransform()) watched_ = Dimensions(*own);
+}
+
+std::array<platform::Vector3, 4> UIAreaRect::WorldCorners() const {
+    const auto* own = gameObject().getComponent<platform::RectTransform>();
+    if (!own) return {};
+    return own->GetWorldCorners();
+}
+
+platform::Rect UIAreaRect::WorldRect() const {
+    const std::array<platform::Vector3, 4> corners = WorldCorners();
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const platform::Vector3& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 void UIAreaRect::UpdateParameters() {

@@ -170,6 +170,14 @@ TEST_F(BoardArea, OnEnableItMeasuresItselfInTheCanvasAndHidesItsPlaceholderWhenA
         EXPECT_EQ(area.position(), Vector2(100.0f, -50.0f));
         EXPECT_EQ(area.screenSize(), Vector2(1000.0f, 2000.0f));
         EXPECT_EQ(area.size(), Vector2(600.0f, 800.0f));
+        // What the board fits itself into: the world box around its centre at (600, 950).
+        const IFieldArea& given = area;
+        const platform::Rect box = given.WorldRect();
+        EXPECT_FLOAT_EQ(box.x, 300.0f);
+        EXPECT_FLOAT_EQ(box.y, 550.0f);
+        EXPECT_FLOAT_EQ(box.width, 600.0f);
+        EXPECT_FLOAT_EQ(box.height, 800.0f);
+        EXPECT_TRUE(given.IsActiveAndEnabled());
     }
 }
 
@@ -198,6 +206,7 @@ TEST_F(BoardArea, ItTellsOfEachChangeOfItsDimensionsAndOfEachAnimatedFrameWhileI
     EXPECT_EQ(told, 2);
     // Switched off, it says nothing; switched on again, changes made meanwhile are not news.
     area.setEnabled(false);
+    EXPECT_FALSE(area.IsActiveAndEnabled()) << "the board does not fit into an area that is off";
     area.OnAnimate();
     area.rectTransform()->sizeDelta = {500.0f, 800.0f};
     loop.step(dt);
