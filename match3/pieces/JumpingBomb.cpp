@@ -342,4 +342,23 @@ platform::Routine JumpingMix::LogicRoutine(std::shared_ptr<JumpingMix> self) {
     while (*active > 0) co_yield nullptr;
 }
 
+void PaperPlaneBoosterMix::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    pieces::ChipMix::LoadData(data);
+    std::shared_ptr<const dataholders::PaperPlaneBoosterMixData> record;
+    if (!ValidateData(data, record)) return;
+    _paperPlaneBoosterMixData = record;
+    effectName = record->PaperPlaneBoosterMixEffectPrefabName;
+}
+
+void PaperPlaneBoosterMix::Prepare(const std::shared_ptr<match3::Chip>& chipA,
+                                   const std::shared_ptr<match3::Chip>& chipB) {
+    pieces::ChipMix::Prepare(chipA, chipB);
+    CloseCenterAndSecond();
+}
+
+void PaperPlaneBoosterMix::CloseCenterAndSecond() {
+    for (const auto& chip : {center, second})
+        if (chip && chip->body()) chip->body()->gameObject().setActive(false);
+}
+
 }  // namespace ombrix::gameplay::match3

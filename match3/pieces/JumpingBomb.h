@@ -4,7 +4,8 @@
 // with an ordinary area blast, then takes off as a flying effect, homes in on the best-rated
 // target of the board and hits the one cell where it lands. At the centre of a combination it
 // carries a fresh copy of the other power-up to its target and sets it off there; the
-// combination of two sends several flights at once, three frames apart.
+// combination of two sends several flights at once, three frames apart. The paper-plane
+// combination is that carrying flight dressed in a look of its own.
 //
 // The flight outlives the piece (the piece is gone the frame after take-off), so the landing
 // takes its values with it, and the register of reacting pieces keeps the flight listed until
@@ -110,6 +111,23 @@ private:
 
     std::shared_ptr<InfectionController> _infectionController;
     std::shared_ptr<BombReactionTracker> _bombReactionTracker;
+};
+
+// The propeller's combination as a paper plane: the base combination lets the propeller carry
+// the other power-up, and the plane's look replaces both pieces, so their own bodies go dark the
+// moment it starts.
+class PaperPlaneBoosterMix : public pieces::ChipMix {
+public:
+    std::shared_ptr<const dataholders::PaperPlaneBoosterMixData> _paperPlaneBoosterMixData;
+
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    std::string ClassName() const override { return "PaperPlaneBoosterMix"; }
+
+protected:
+    void Prepare(const std::shared_ptr<match3::Chip>& chipA, const std::shared_ptr<match3::Chip>& chipB) override;
+
+private:
+    void CloseCenterAndSecond();
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -39,6 +39,7 @@ void PowerUpPieces::Install() {
     LevelContentTypes::Register<BombBombMix>("BombBombMix");
     LevelContentTypes::Register<LineExplosionMix>("LineExplosionMix");
     LevelContentTypes::Register<JumpingMix>("JumpingMix");
+    LevelContentTypes::Register<PaperPlaneBoosterMix>("PaperPlaneBoosterMix");
     LevelContentTypes::Register<DiscoBoosterMix>("DiscoBoosterMix");
     LevelContentTypes::Register<DiscoDiscoMix>("DiscoDiscoMix");
     LevelContentTypes::Register<GPBoosterSetAll>("GPBoosterSetAll");
@@ -54,6 +55,7 @@ void PowerUpPieces::Register(platform::Instantiator& instantiator) {
     RegisterMix<BombBombMix>(instantiator);
     RegisterMix<LineExplosionMix>(instantiator);
     RegisterMix<JumpingMix>(instantiator);
+    RegisterMix<PaperPlaneBoosterMix>(instantiator);
     RegisterMix<DiscoBoosterMix>(instantiator);
     RegisterMix<DiscoDiscoMix>(instantiator);
     instantiator.registerClass<BombHit>();

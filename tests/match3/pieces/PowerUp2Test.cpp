@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match3/model/contents/Effect.h"
+#include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/slots/Slot.h"
@@ -586,6 +587,54 @@ TEST_F(PowerUps2, TwoSwappedPropellersSendThreeFlightsAndEndWhenAllHaveLanded) {
     Swap(2, 2, 3, 2);
     PlayOut();
     EXPECT_EQ(landings, 3);
+}
+
+// The paper plane is the propeller's carrying flight under a look of its own: the pieces' own
+// bodies go dark as it starts, and a board that shows no bodies plays it just the same.
+TEST_F(PowerUps2, ThePaperPlaneSwitchesBothPiecesBodiesOffAndLendsItsLookToTheFlight) {
+    for (const bool bodies : {true, false}) {
+        SCOPED_TRACE(bodies ? "with bodies" : "without bodies");
+        ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+            r g b y p o
+            g b y p o r
+            b y P B r g
+            y p o r g b
+            p o r g b y)"));
+        ASSERT_NO_FATAL_FAILURE(Play());
+        ASSERT_TRUE(FallAndSettle());
+        const auto propeller = ContentAt<m3::Propeller>(2, 2);
+        const auto bomb = ContentAt<m3::Bomb>(3, 2);
+        ASSERT_TRUE(propeller && bomb);
+        std::vector<platform::Ref<platform::GameObject>> shown;
+        if (bodies)
+            for (const auto& piece :
+                 {std::shared_ptr<m3::SlotContent>(propeller), std::shared_ptr<m3::SlotContent>(bomb)}) {
+                auto& body = scene->createGameObject("Body").addComponent<m3::SlotContentBody>();
+                piece->OnEmitBody(body);
+                ASSERT_EQ(piece->body(), &body);
+                shown.emplace_back(&body.gameObject());
+            }
+        auto record = std::make_shared<m3::dataholders::PaperPlaneBoosterMixData>();
+        record->EffectPrefabName = "MixFlash";
+        record->PaperPlaneBoosterMixEffectPrefabName = "PaperPlane";
+        auto mix = std::make_shared<m3::PaperPlaneBoosterMix>();
+        mix->LoadData(record);
+        EXPECT_EQ(mix->effectName, "PaperPlane") << "the plane's look replaces the combination's own";
+        mix->slot = SlotAt(3, 2);
+        mix->SetChips(propeller, bomb);
+        field->AddContent(mix);
+        for (const auto& object : shown) {
+            ASSERT_TRUE(object);
+            EXPECT_FALSE(object->activeSelf());
+        }
+        EXPECT_EQ(propeller->jumpingEffectName, "PaperPlane") << "the flight wears the plane";
+        PlayOut();
+        const bool square =
+            std::any_of(seen.begin(), seen.end(), [](const Seen& hit) { return hit.cells.size() == 9; });
+        EXPECT_TRUE(square) << "the carried bomb's blast";
+        EXPECT_TRUE(mix->isKilled());
+        TearDownBoard();
+    }
 }
 
 }  // namespace
