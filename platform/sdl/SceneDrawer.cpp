@@ -21,8 +21,6 @@ SDL_Color ToSdl(Rgba c) { return {c.r, c.g, c.b, c.a}; }
 
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-Rgba FromColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
 Rgba Times(Rgba a, Rgba b) {
     const auto mul = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
     return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(a.a, b.a)};
@@ -39,10 +37,9 @@ bool Upright(const SceneDrawer::Quad& corners) {
            corners[2].x > corners[0].x && corners[2].y > corners[0].y;
 }
 
-// Two triangles over four corners given clockwise.
-constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
-
 }  // namespace
+
+Rgba SceneDrawer::Tint(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter& labels)
     : renderer_(renderer), atlas_(atlas), labels_(labels) {}
@@ -105,7 +102,7 @@ void SceneDrawer::DrawSpriteRenderer(const SpriteRenderer& renderer, const View&
     Quad corners;
     for (size_t i = 0; i < corners.size(); ++i)
         corners[i] = view.ToPixel(at.TransformPoint(Vector3(local[i].x, local[i].y, 0.0f)));
-    DrawQuad(renderer.sprite.name, corners, FromColor(renderer.color));
+    DrawQuad(renderer.sprite.name, corners, SceneDrawer::Tint(renderer.color));
 }
 
 void SceneDrawer::DrawSprite(const std::string& name, Vector3 centre, Vector2 size, float degrees, Rgba tint,
@@ -170,7 +167,7 @@ void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilte
     const auto& triangles = mesh.triangles();
     if (positions.empty() || triangles.size() < 3) return;
     const Material* material = renderer.sharedMaterial.get();
-    const Rgba tint = material != nullptr ? FromColor(material->color) : Rgba{255, 255, 255, 255};
+    const Rgba tint = material != nullptr ? SceneDrawer::Tint(material->color) : Rgba{255, 255, 255, 255};
     SDL_Texture* texture =
         material != nullptr && !material->mainTexture.empty() ? atlas_.Find(material->mainTexture) : nullptr;
     const auto& colours = mesh.colors();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Color.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/View.h"
 
@@ -42,8 +43,17 @@ public:
     // without an image becomes a labelled tile.
     void DrawSprite(const std::string& name, Vector3 centre, Vector2 size, float degrees, Rgba tint, const View& view);
 
+    // A sprite by name over four corners in renderer pixels, clockwise from the top left; a
+    // name without an image becomes a labelled tile.
+    void DrawQuad(const std::string& name, const Quad& corners, Rgba tint);
+
     // Renderers drawn by the last Draw.
     size_t drawn() const { return drawn_; }
+
+    // An engine colour as renderer bytes.
+    static Rgba Tint(Color color);
+    // Two triangles over four corners given clockwise.
+    static constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 private:
     struct Item {
@@ -57,7 +67,6 @@ private:
     void Collect(const GameObject& object);
     void DrawSpriteRenderer(const SpriteRenderer& renderer, const View& view);
     void DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilter& filter, const View& view);
-    void DrawQuad(const std::string& name, const Quad& corners, Rgba tint);
     void DrawPlaceholder(const std::string& name, const Quad& corners, Rgba tint);
 
     SDL_Renderer* renderer_;

@@ -36,6 +36,11 @@ public:
     Vector2 mouseScrollDelta() const override { return state_.mouseScrollDelta(); }
     bool getKey(KeyCode key) const override { return state_.getKey(key); }
 
+    // A mouse position in window units and a finger's in fractions of the window, as screen
+    // pixels with the origin at the lower left.
+    Vector2 FromWindow(float x, float y) const;
+    Vector2 FromFinger(float x, float y) const;
+
 private:
     enum class Kind { Press, Move, Release, Scroll, KeyDown, KeyUp };
     struct Queued {
@@ -47,8 +52,6 @@ private:
         // False for the mouse SDL makes of a finger: the finger is a touch of its own already.
         bool asTouch = true;
     };
-    Vector2 FromWindow(float x, float y) const;
-    Vector2 FromFinger(float x, float y) const;
     int FingerOf(int64_t sdlFinger, bool make);
     void Apply(const Queued& event);
 

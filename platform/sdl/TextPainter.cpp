@@ -39,6 +39,12 @@ TextPainter::Cached* TextPainter::Find(const std::string& text, Rgba color) {
     return &cache_.emplace(key, made).first->second;
 }
 
+TextPainter::Size TextPainter::Measure(const std::string& text, Rgba color) {
+    const Cached* cached = Find(text, color);
+    if (cached == nullptr) return {};
+    return {cached->width, cached->height};
+}
+
 int TextPainter::Draw(const std::string& text, int x, int y, Rgba color) {
     const Cached* cached = Find(text, color);
     if (cached == nullptr) return 0;

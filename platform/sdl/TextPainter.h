@@ -23,7 +23,14 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     bool ok() const { return font_ != nullptr; }
+    // The size the text is drawn at, in renderer pixels (none without a font).
+    Size Measure(const std::string& text, Rgba color);
     // Draws the text with its top left at (x, y) in renderer pixels; gives its width.
     int Draw(const std::string& text, int x, int y, Rgba color);
     // Draws the text centred on (x, y).

@@ -10,6 +10,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControlProvider.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/scene/Screen.h"
 #include "platform/sdl/StatusLine.h"
 
@@ -53,6 +54,7 @@ bool WindowGame::Load() {
     if (!game_.Load()) return false;
     sketch_ = std::make_unique<BoardSketch>(display_->renderer(), game_.composition().container().get(), backdrop);
     camera_ = game_.composition().camera;
+    pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.
@@ -77,6 +79,47 @@ void WindowGame::Resize() {
     status_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestText, pixelHeight / statusDivisor));
     labels_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
     drawer_ = std::make_unique<SceneDrawer>(display_->renderer(), *atlas_, *labels_);
+    canvas_ = std::make_unique<CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
+}
+
+bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
+    // The canvas follows one press at a time; a second pointer meanwhile plays on the board.
+    if (!pointer_ || canvasPress_ || pointer_->Hit(screenPoint) == nullptr) return false;
+    pointer_->PointerDown(screenPoint);
+    canvasPress_ = pointer;
+    return true;
+}
+
+bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
+    if (canvasPress_ != pointer) return false;
+    canvasPress_.reset();
+    pointer_->PointerUp(screenPoint);
+    return true;
+}
+
+bool WindowGame::ToCanvas(const SDL_Event& event) {
+    // The mouse SDL makes of a finger is that finger: it follows the finger's fate.
+    const bool fingerHeld = canvasPress_ && !canvasPress_->mouse;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) return fingerHeld;
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            const Vector2 at =
+                input_.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            return event.type == SDL_MOUSEBUTTONDOWN ? PressCanvas({}, at) : ReleaseCanvas({}, at);
+        }
+        case SDL_MOUSEMOTION:
+            return event.motion.which == SDL_TOUCH_MOUSEID ? fingerHeld : canvasPress_ == CanvasPress{};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            const CanvasPress finger{false, static_cast<int64_t>(event.tfinger.fingerId)};
+            const Vector2 at = input_.FromFinger(event.tfinger.x, event.tfinger.y);
+            return event.type == SDL_FINGERDOWN ? PressCanvas(finger, at) : ReleaseCanvas(finger, at);
+        }
+        case SDL_FINGERMOTION: return canvasPress_ == CanvasPress{false, static_cast<int64_t>(event.tfinger.fingerId)};
+        default: return false;
+    }
 }
 
 void WindowGame::Handle(const SDL_Event& event) {
@@ -91,6 +134,7 @@ void WindowGame::Handle(const SDL_Event& event) {
             break;
         default: break;
     }
+    if (ToCanvas(event)) return;
     input_.Push(event);
 }
 
@@ -128,7 +172,17 @@ void WindowGame::Render() {
     SDL_Renderer* renderer = display_->renderer();
     SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderClear(renderer);
-    if (!game_.board()) return;
+    if (game_.board()) {
+        DrawBoard();
+        canvas_->Draw(CanvasSystem::BuildDrawList(*game_.composition().scene));
+    }
+    canvas_->EndFrame();
+    status_->EndFrame();
+    labels_->EndFrame();
+    atlas_->EndFrame();
+}
+
+void WindowGame::DrawBoard() {
     const Rect board = BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const View seen = view();
@@ -144,9 +198,6 @@ void WindowGame::Render() {
     const std::string text = Status();
     status_->DrawCentred(text, centreX, centreY, statusColour);
     statusArea_ = {static_cast<int>(topLeft.x), centreY - line, static_cast<int>(topRight.x - topLeft.x), 2 * line};
-    status_->EndFrame();
-    labels_->EndFrame();
-    atlas_->EndFrame();
 }
 
 void WindowGame::RunInRealTime() {

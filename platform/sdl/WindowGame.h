@@ -4,16 +4,21 @@
 // reader takes the board back from the seeded player), or the seeded player plays on while the
 // frames are drawn off-screen for a screenshot. The camera is fitted to the board inside the
 // screen's safe area below the status line, every frame, so a resized window keeps the board
-// whole. Closing the window or pressing Escape ends the game.
+// whole. The UI canvas of the game's scene is drawn over the board, and gets the pointer first:
+// a press on one of its raycast targets belongs to the UI until its release and never reaches
+// the board. Closing the window or pressing Escape ends the game.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/HeadlessGame.h"
 #include "platform/base/Rect.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/BoardSketch.h"
+#include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
@@ -60,7 +65,20 @@ public:
     const PixelRect& statusArea() const { return statusArea_; }
 
 private:
+    // The pointer of a press the UI canvas took: the mouse, or one finger.
+    struct CanvasPress {
+        bool mouse = true;
+        int64_t finger = 0;
+        bool operator==(const CanvasPress&) const = default;
+    };
+    // True when the event is the canvas's: a press on a raycast target, or a move or release
+    // of the pointer the canvas holds.
+    bool ToCanvas(const SDL_Event& event);
+    bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
+    bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
     void Resize();
+    // The board, the pieces and the status line above them.
+    void DrawBoard();
     void FitCamera(Rect board);
     std::string Status() const;
 
@@ -75,6 +93,10 @@ private:
     std::unique_ptr<TextPainter> labels_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<BoardSketch> sketch_;
+    std::unique_ptr<CanvasDrawer> canvas_;
+    // The UI canvas's pointer, once the level is loaded.
+    std::unique_ptr<EventSystem> pointer_;
+    std::optional<CanvasPress> canvasPress_;
     // The game's camera, once the level is loaded.
     Camera* camera_ = nullptr;
     PixelRect statusArea_;

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/common/CoroutineRunner.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -25,9 +26,18 @@
 #include "match3/rules/LevelMovements.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/DiContainer.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/WindowGame.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 
@@ -326,6 +336,216 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     SDL_PushEvent(&escape);
     game_->PollEvents();
     EXPECT_TRUE(game_->closed());
+}
+
+// A UI element of no kind of its own: the canvas hands over its mesh, a quad in its colour.
+class Patch final : public platform::Cloneable<Patch, platform::Graphic> {};
+
+TEST_F(WindowGameTest, AMaskClipsWhatItHoldsAndAMeshIsDrawnWhereItsTrianglesLie) {
+    constexpr Rgba cyan{20, 200, 210, 255};
+    constexpr Rgba magenta{230, 40, 200, 255};
+    const auto colorOf = [](Rgba c) { return platform::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; };
+    platform::Scene& scene = *game_->game().composition().scene;
+    platform::GameObject& canvas = scene.createGameObject("Canvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>();
+    // Offsets from the centre of the 480x640 screen, y upwards: the mask spans x 140..240 and,
+    // from the top, rows 120..220; the image under it is three times as large.
+    const auto place = [&](platform::GameObject& object, Vector2 position, Vector2 size) {
+        auto& rect = object.addComponent<platform::RectTransform>();
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+    };
+    platform::GameObject& mask = scene.createGameObject("Mask", &canvas);
+    place(mask, {-50, 150}, {100, 100});
+    mask.addComponent<platform::RectMask>();
+    platform::GameObject& inside = scene.createGameObject("Inside", &mask);
+    place(inside, {0, 0}, {300, 300});
+    inside.addComponent<platform::Image>().setColor(colorOf(cyan));
+    platform::GameObject& patch = scene.createGameObject("Patch", &canvas);
+    place(patch, {100, -200}, {80, 80});
+    patch.addComponent<Patch>().setColor(colorOf(magenta));
+    Frame();
+
+    const auto frame = game_->display().ReadBack();
+    EXPECT_TRUE(Near(frame.at(190, 170), cyan)) << "nothing drawn inside the mask";
+    for (const auto& [x, y] : {std::pair{190, 300}, std::pair{190, 60}, std::pair{60, 170}, std::pair{320, 170}})
+        EXPECT_FALSE(Near(frame.at(x, y), cyan)) << "drawn outside the mask at " << x << ", " << y;
+    EXPECT_TRUE(Near(frame.at(340, 520), magenta)) << "the mesh is not drawn";
+    EXPECT_FALSE(Near(frame.at(340, 120), magenta)) << "the mesh is drawn upside down";
+}
+
+// A popup on the game's UI canvas: a light panel with a dark title and a green button, over a
+// background that dims the board.
+class WindowPopupTest : public WindowGameTest {
+protected:
+    static constexpr Rgba panelColour{230, 230, 230, 255};
+    static constexpr Rgba buttonColour{40, 170, 90, 255};
+    static constexpr float dimming = 0.6f;
+
+    static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+    platform::RectTransform& AddRect(platform::GameObject& object, Vector2 position, Vector2 size) {
+        auto& rect = object.addComponent<platform::RectTransform>();
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+        return rect;
+    }
+
+    // The canvas, its popup layer with the dimming background, the stack, and "Popup_Pause".
+    void BuildUi() {
+        platform::Scene& scene = *game_->game().composition().scene;
+        platform::GameObject& canvas = scene.createGameObject("Canvas");
+        canvas.addComponent<platform::RectTransform>();
+        canvas.addComponent<platform::UICanvas>();
+        platform::GameObject& layer = scene.createGameObject("Popups", &canvas);
+        auto& layerRect = layer.addComponent<platform::RectTransform>();
+        layerRect.anchorMin = {0, 0};
+        layerRect.anchorMax = {1, 1};
+        platform::GameObject& background = scene.createGameObject("Background", &layer);
+        auto& backgroundRect = background.addComponent<platform::RectTransform>();
+        backgroundRect.anchorMin = {0, 0};
+        backgroundRect.anchorMax = {1, 1};
+        background.addComponent<platform::Image>().setColor({0.0f, 0.0f, 0.0f, dimming});
+        background.setActive(false);
+        platform::GameObject& runner = scene.createGameObject("Runner");
+        auto& routines = runner.addComponent<ombrix::utilities::common::CoroutineRunner>();
+        manager_ = std::make_unique<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(),
+                                                                      routines, container_, catalog_);
+
+        std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_Pause");
+        AddRect(*content, {0, 0}, {360, 260});
+        content->addComponent<platform::Image>().setColor(ColorOf(panelColour));
+        platform::GameObject& title = content->createChild("Title");
+        AddRect(title, {0, 80}, {300, 60});
+        auto& text = title.addComponent<platform::UIText>();
+        text.text = "Paused";
+        text.fontSize = 40;
+        text.setColor({0.0f, 0.0f, 0.0f, 1.0f});
+        text.raycastTarget = false;
+        platform::GameObject& ok = content->createChild("Ok");
+        AddRect(ok, {0, -60}, {160, 70});
+        ok.addComponent<platform::Image>().setColor(ColorOf(buttonColour));
+        ok.addComponent<platform::Button>();
+        pause_ = std::make_shared<ombrix::ui::popups::Popup>("Popup_Pause");
+        pause_->SetContentTemplate(content);
+        catalog_->Add(pause_);
+    }
+
+    // The instantiated content: the window's last child.
+    platform::GameObject& Panel() {
+        platform::GameObject& window = *pause_->ObjectInScene.get();
+        return window.child(window.childCount() - 1);
+    }
+    platform::GameObject& Child(const std::string& name) {
+        platform::GameObject& panel = Panel();
+        for (size_t i = 0; i < panel.childCount(); ++i)
+            if (panel.child(i).name() == name) return panel.child(i);
+        throw std::logic_error("no " + name + " in the popup");
+    }
+
+    // The element's rectangle in renderer pixels (top-left origin).
+    platform::sdl::PixelRect PixelsOf(platform::GameObject& object) {
+        platform::CanvasSystem::RefreshPlacement(object);
+        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+        const int height = game_->display().height();
+        const int left = static_cast<int>(std::lround(corners[0].x));
+        const int top = height - static_cast<int>(std::lround(corners[1].y));
+        return {left, top, static_cast<int>(std::lround(corners[2].x)) - left,
+                height - static_cast<int>(std::lround(corners[0].y)) - top};
+    }
+    static Vector2 CentreOf(const platform::sdl::PixelRect& r) {
+        return {static_cast<float>(r.x) + static_cast<float>(r.width) * 0.5f,
+                static_cast<float>(r.y) + static_cast<float>(r.height) * 0.5f};
+    }
+    // Moves the button so that its centre lies on the pixel, and shrinks it to part of a slot
+    // so that the slot's neighbours lie off it.
+    void PutButtonAt(Vector2 pixel) {
+        auto* rect = Child("Ok").getComponent<platform::RectTransform>();
+        rect->sizeDelta = Vector2(SlotPixels(), SlotPixels()) * 0.6f;
+        const Vector2 centre = CentreOf(PixelsOf(Child("Ok")));
+        rect->anchoredPosition = rect->anchoredPosition + Vector2(pixel.x - centre.x, centre.y - pixel.y);
+    }
+
+    void Click(Vector2 pixel) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        Frame();
+        PushMouse(SDL_MOUSEBUTTONUP, pixel);
+        Frame();
+    }
+
+    platform::DiContainer container_;
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_ = std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    std::unique_ptr<ombrix::ui::popups::PopupManager> manager_;
+    std::shared_ptr<ombrix::ui::popups::Popup> pause_;
+};
+
+TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
+    BuildUi();
+    const auto swap = MatchingSwap();
+    ASSERT_TRUE(swap);
+    const Vector2 chip = PixelOf(swap->first->position());
+    const auto chipSprite =
+        platform::sdl::BoardSketch(game_->display().renderer(), game_->game().composition().container().get(), backdrop)
+            .SpriteOf(*swap->first->GetCurrentContent());
+    manager_->OpenPopup("Popup_Pause");
+    ASSERT_TRUE(RunUntil([&] { return manager_->IsPopupActive(pause_) && pause_->ObjectInScene; }, 50));
+    Frame();
+    bool closedByClick = false;
+    Child("Ok").getComponent<platform::Button>()->onClick.AddListener([&] {
+        closedByClick = true;
+        manager_->ClosePopup("Popup_Pause");
+    });
+    // The button lies over a chip of the board, so that a press on it would swap that chip.
+    PutButtonAt(chip);
+    Frame();
+
+    auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect title = PixelsOf(Child("Title"));
+    const platform::sdl::PixelRect panel = PixelsOf(Panel());
+    const auto darkIn = [&](const platform::sdl::PixelRect& r) {
+        int dark = 0;
+        for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, frame.height); ++y)
+            for (int x = std::max(r.x, 0); x < std::min(r.x + r.width, frame.width); ++x)
+                if (frame.at(x, y).r < 80 && frame.at(x, y).g < 80 && frame.at(x, y).b < 80) ++dark;
+        return dark;
+    };
+    EXPECT_GT(darkIn(title), 150) << "no title text on the panel";
+    // Beside the title, inside the panel, the panel's own colour shows.
+    const Rgba corner = frame.at(panel.x + 4, panel.y + 4);
+    EXPECT_TRUE(Near(corner, panelColour)) << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height
+                                           << ": " << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
+    EXPECT_TRUE(Near(frame.at(static_cast<int>(chip.x), static_cast<int>(chip.y)), buttonColour))
+        << "the button is not drawn over the board";
+    // Outside the panel the board's backdrop shows through the dimming background.
+    const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
+    EXPECT_TRUE(Near(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
+        << int(frame.at(1, 1).r) << " " << int(frame.at(1, 1).g) << " " << int(frame.at(1, 1).b);
+
+    // A press on the button dragged onto the chip's neighbour is the UI's: the board sees no
+    // swap, and the release off the button is no click.
+    const int before = MovesLeft();
+    Drag(*swap->first, *swap->second, 1.0f);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(MovesLeft(), before);
+    EXPECT_FALSE(closedByClick);
+    EXPECT_TRUE(manager_->IsPopupInStack(pause_));
+
+    Click(chip);
+    ASSERT_TRUE(RunUntil([&] { return !manager_->IsPopupInStack(pause_); }, 50));
+    EXPECT_TRUE(closedByClick);
+    Frame();
+    frame = game_->display().ReadBack();
+    EXPECT_TRUE(Near(frame.at(static_cast<int>(chip.x), static_cast<int>(chip.y)), chipCentres.at(chipSprite)))
+        << "the chip does not show again where the button was";
+    EXPECT_EQ(frame.at(1, 1), backdrop);
+
+    // With the popup gone the same drag reaches the board again.
+    ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+    for (int i = 0; i < readerWakeFrames; ++i) Frame();
+    Drag(*swap->first, *swap->second, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
+    EXPECT_EQ(MovesLeft(), before - 1);
 }
 
 }  // namespace
