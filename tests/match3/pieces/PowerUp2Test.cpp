@@ -541,8 +541,9 @@ TEST_F(PowerUps2, AFlightGivesBackItsTicketItsReservationAndItsEntryHoweverItEnd
         EXPECT_EQ(rating->HitOrderCount(), 0u);
         EXPECT_TRUE(tracker->bombBases.empty());
         EXPECT_TRUE(pool->IsEmpty()) << pool->GetDebugLog();
-        if (ending != Ending::BoardKilled)
+        if (ending != Ending::BoardKilled) {
             EXPECT_TRUE(target->GetCurrentContent() == nullptr || target->GetCurrentContent()->hitContext);
+        }
         TearDownBoard();
     }
 }
