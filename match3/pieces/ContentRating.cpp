@@ -10,6 +10,7 @@
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/LevelEvents.h"
+#include "match3/model/ports/IGenerator.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
@@ -55,7 +56,10 @@ void ContentRating::HitOrder::Watch() {
     for (const auto& content : target->GetAllContent()) {
         if (!content) continue;
         watches.push_back(content->OnChangedSlot.connect([this](const std::shared_ptr<Slot>&) { OnTargetMoved(); }));
-        if (auto* divided = dynamic_cast<IGroupblock_Divided*>(content.get()))
+        // A closed generator makes nothing more for the flight to hit.
+        if (auto* generator = dynamic_cast<IGenerator*>(content.get()))
+            watches.push_back(generator->OnStopGenerating().connect([this](IGenerator&) { Dispose(); }));
+        else if (auto* divided = dynamic_cast<IGroupblock_Divided*>(content.get()))
             watches.push_back(divided->OnGetHit().connect([this](IGroupblock_Divided&) { Dispose(); }));
     }
 }

@@ -10,7 +10,8 @@
 // One rating lives in each board's context: the first seeking piece makes it, later ones find
 // it. Ratings are a snapshot of the last refresh (at most one per board time); reservations
 // persist across refreshes. A reservation goes when its target content starts being destroyed,
-// moves away or (a divided group block) is hit, or when its flight lets it go.
+// moves away, (a generator) stops generating or (a divided group block) is hit, or when its flight
+// lets it go.
 #include <cstdint>
 #include <functional>
 #include <limits>

@@ -11,9 +11,15 @@
 #include <vector>
 
 #include "match3/model/contents/Effect.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/hits/HitContext.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/level/LevelEvents.h"
+#include "match3/model/ports/IGenerator.h"
+#include "match3/model/ports/SlotModifier.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/B_Match1.h"
@@ -25,6 +31,7 @@
 #include "match3/pieces/Rocket.h"
 #include "match3/pieces/SimpleChip.h"
 #include "match3/rules/MatchingPool.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
@@ -636,6 +643,186 @@ TEST_F(PowerUps2, ThePaperPlaneSwitchesBothPiecesBodiesOffAndLendsItsLookToTheFl
         EXPECT_TRUE(mix->isKilled());
         TearDownBoard();
     }
+}
+
+// ---- Content rating: jelly and generators ----
+
+// The jelly rules as a test sets them: where jelly lies, and where the rules say it could go.
+// It answers "could go" for a cell that has jelly too, so the rating's own check is what keeps
+// such a cell out.
+class FakeJelly final : public m3::InfectionController {
+public:
+    std::set<Cell> jelly;
+    std::set<Cell> spreadable;
+
+    bool HasAnyInfectionInBoard() const override { return !jelly.empty(); }
+    bool SlotHasInfectionNoContentCheck(int2 at) const override { return jelly.count({at.X(), at.Y()}) > 0; }
+    bool CanSlotGetInfected(int2 at) const override { return spreadable.count({at.X(), at.Y()}) > 0; }
+    void CheckInfect(const m3::InfectionHitContext&) override {}
+};
+
+// The jelly modifier's prototype as the storage holds it: only its class name and record count.
+class StandInJelly : public m3::SlotModifier {
+public:
+    std::string ClassName() const override { return "Spread"; }
+};
+
+// A generator obstacle reduced to its closing.
+class StandInGenerator : public m3::B_Match1, public m3::IGenerator {
+public:
+    platform::Event<m3::IGenerator&>& OnStopGenerating() override { return stopped; }
+    void StopToGenerate() { stopped.raise(*this); }
+
+private:
+    platform::Event<m3::IGenerator&> stopped;
+};
+
+// Each row of the board is one shape, centred on its leftmost cell.
+class RowShapes final : public m3::IRatingShapeProvider {
+public:
+    std::vector<m3::RatingShape> GetSlotShapes(const m3::Slots& slots) const override {
+        std::vector<m3::RatingShape> shapes;
+        for (int y = 0; y < 3; ++y) {
+            m3::RatingShape row;
+            row.center = At(slots, 0, y);
+            for (int x = 0; x < 3; ++x) row.slots.push_back(At(slots, x, y));
+            shapes.push_back(row);
+        }
+        return shapes;
+    }
+
+private:
+    static std::shared_ptr<m3::Slot> At(const m3::Slots& slots, int x, int y) {
+        const auto* slot = slots.all.tryGet(int2(x, y));
+        return slot ? *slot : nullptr;
+    }
+};
+
+struct JellyRating : PowerUps2 {
+    // The jelly prototype's rating and multiplier: a bonus of 1.5 x 5 = 7.5, rounded to even 8.
+    static constexpr int32_t jellyRating = 5;
+    static constexpr float jellyMultiplier = 1.5f;
+    static constexpr int32_t bonus = 8;
+    // Every chip of the board is worth its own rating of 10.
+    static constexpr int32_t chipRating = 10;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng b r\nb r g"));
+        m3::LevelContentTypes::Register<StandInJelly>("Spread");
+        auto record = std::make_shared<m3::dataholders::SpreadData>();
+        record->ID = "Jelly";
+        record->DefaultRating = jellyRating;
+        record->MissionMultiplier = jellyMultiplier;
+        const auto shipped = container;
+        m3::LevelContent::SetStorage(std::make_shared<m3::LevelContentStorage>(instantiator, [shipped, record] {
+            auto held = std::make_shared<m3::GameplayPrefabsContainer>(*shipped);
+            held->scriptables.emplace_back(record->ID, record);
+            return held;
+        }));
+        rating = m3::ContentRating::CreateOrFind(field->fieldContext, instantiator);
+        rating->Construct(jelly);
+    }
+    // A fresh refresh (the board time moves on) and the best targets, as cells.
+    std::set<Cell> Top(const m3::IRatingShapeProvider* shapes, bool carriesJelly) {
+        Frame();
+        rating->Refresh();
+        std::set<Cell> cells;
+        for (const auto& slot : rating->GetTopRated(shapes, carriesJelly))
+            cells.insert({slot->coordinate.X(), slot->coordinate.Y()});
+        return cells;
+    }
+
+    std::shared_ptr<FakeJelly> jelly = std::make_shared<FakeJelly>();
+    std::shared_ptr<m3::ContentRating> rating;
+};
+
+std::set<Cell> AllCells() {
+    std::set<Cell> cells;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) cells.insert({x, y});
+    return cells;
+}
+
+TEST_F(JellyRating, AFlightCarryingJellyFavoursOnlyCellsWithoutJellyThatJellyCouldSpreadTo) {
+    struct Case {
+        const char* what;
+        std::set<Cell> jelly;
+        std::set<Cell> spreadable;
+        bool carriesJelly;
+        std::set<Cell> top;
+    };
+    const std::vector<Case> cases{
+        {"a spreadable cell wins", {}, {{2, 1}}, true, {{2, 1}}},
+        {"a cell with jelly already gets no bonus", {{0, 0}}, {{2, 1}, {0, 0}}, true, {{2, 1}}},
+        {"without jelly aboard the flight no cell is favoured", {{0, 0}}, {{2, 1}}, false, AllCells()},
+        {"nowhere to spread: no bonus", {{0, 0}}, {}, true, AllCells()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        jelly->jelly = c.jelly;
+        jelly->spreadable = c.spreadable;
+        EXPECT_EQ(Top(nullptr, c.carriesJelly), c.top);
+    }
+    jelly->jelly = {};
+    jelly->spreadable = {{2, 1}};
+    Top(nullptr, true);
+    EXPECT_EQ(rating->RatingOf(*SlotAt(2, 1))->totalRating, chipRating + bonus) << "1.5 x 5 rounded to even";
+    EXPECT_EQ(rating->RatingOf(*SlotAt(1, 1))->totalRating, chipRating);
+
+    // A board without jelly rules favours nothing.
+    rating->Construct(nullptr);
+    EXPECT_EQ(Top(nullptr, true), AllCells());
+}
+
+TEST_F(JellyRating, ShapesGetTheJellyBonusOnlyWhileTheBoardHasJellyAndTheFlightOrTheShapesCentreCarriesIt) {
+    const RowShapes rows;
+    const std::set<Cell> everyRow{{0, 0}, {0, 1}, {0, 2}};
+    struct Case {
+        const char* what;
+        std::set<Cell> jelly;
+        std::set<Cell> spreadable;
+        bool carriesJelly;
+        std::set<Cell> top;
+    };
+    const std::vector<Case> cases{
+        {"no jelly on the board: no bonus even for a jelly flight", {}, {{2, 1}}, true, everyRow},
+        {"jelly on the board and aboard: the row with a spreadable cell", {{0, 2}}, {{2, 1}}, true, {{0, 1}}},
+        {"a centre with jelly lends the bonus to its row", {{0, 1}}, {{2, 1}}, false, {{0, 1}}},
+        {"a centre without jelly lends nothing", {{0, 1}}, {{2, 0}}, false, everyRow},
+        {"a spreadable cell that has jelly counts nothing", {{0, 1}, {2, 0}}, {{2, 0}}, true, everyRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        jelly->jelly = c.jelly;
+        jelly->spreadable = c.spreadable;
+        EXPECT_EQ(Top(&rows, c.carriesJelly), c.top);
+    }
+}
+
+TEST_F(PowerUps2, AnOrderOnAGeneratorGoesWhenTheGeneratorStopsGenerating) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng _ r\nb y p"));
+    m3::SlotContent::Register<StandInGenerator>(*instantiator);
+    const auto generator = creator->CreateItem<StandInGenerator>("Chip");
+    ASSERT_TRUE(generator);
+    field->AddContent(generator);
+    SlotAt(1, 1)->AddContent(generator, false);
+    Frame();
+    const auto rating = m3::ContentRating::CreateOrFind(field->fieldContext, instantiator);
+    rating->Refresh();
+    auto order = rating->CreateHitOrder(SlotAt(1, 1));
+    ASSERT_TRUE(order);
+    auto other = rating->CreateHitOrder(SlotAt(0, 0));
+    ASSERT_TRUE(other);
+    int redirected = 0;
+    order->onDispose = [&] { ++redirected; };
+    generator->StopToGenerate();
+    EXPECT_EQ(redirected, 1) << "the flight chooses anew";
+    EXPECT_TRUE(order->disposed());
+    EXPECT_EQ(rating->IncomingCount(*SlotAt(1, 1)), 0);
+    EXPECT_FALSE(other->disposed()) << "an order on a chip does not hear the generator";
+    generator->StopToGenerate();
+    EXPECT_EQ(redirected, 1) << "the order let go of the generator";
+    rating->Kill();
 }
 
 }  // namespace
