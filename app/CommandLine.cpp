@@ -35,6 +35,8 @@ const char* CommandLine::Usage() {
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
            "  --assets DIR    the assets folder to play from\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
+           "in the window: drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
+           "Escape ends the game\n"
            "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
            "3 the frame bound came before the end";
 }

@@ -1,7 +1,6 @@
 #include "platform/canvas/EventSystem.h"
 
 #include "platform/canvas/PointerHandlers.h"
-#include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -23,7 +22,7 @@ Component* FindHandler(GameObject* from) {
 
 }  // namespace
 
-GameObject* EventSystem::Hit(Vector2 screenPoint) const { return CanvasSystem::Raycast(*scene_, screenPoint); }
+GameObject* EventSystem::Hit(Vector2 screenPoint) const { return graphics_.Raycast(screenPoint); }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
     GameObject* hit = Hit(screenPoint);

@@ -5,6 +5,7 @@
 // same click handler as the press did.
 // The window feeds it from the mouse or touches, tests from scripted points.
 #include "platform/base/Vector.h"
+#include "platform/canvas/CanvasRegistry.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ class Scene;
 
 class EventSystem {
 public:
-    explicit EventSystem(const Scene& scene) : scene_(&scene) {}
+    explicit EventSystem(const Scene& scene) : graphics_(scene) {}
 
     void PointerDown(Vector2 screenPoint);
     void PointerUp(Vector2 screenPoint);
@@ -27,7 +28,8 @@ public:
     bool IsPressing() const { return pressing_; }
 
 private:
-    const Scene* scene_;
+    // What a press may hit; a hit test reads the tree again only after it changed.
+    mutable CanvasRegistry graphics_;
     bool pressing_ = false;
     Ref<Component> pressDownHandler_;
     Ref<Component> pressUpHandler_;

@@ -6,7 +6,8 @@
 // layers are drawn in order of their sortingOrder (equal orders in hierarchy order).
 //
 // The whole UI state is data on the scene objects; CanvasSystem reads it for a renderer
-// (BuildDrawList) and for the pointer (Raycast).
+// (BuildDrawList) and for the pointer (Raycast). Those read the tree afresh on each call; code
+// that asks every frame keeps a CanvasRegistry, which reads it again only after a change.
 #include <vector>
 
 #include "platform/canvas/CanvasDrawList.h"

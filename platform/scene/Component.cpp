@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_ && owner_->scene()) owner_->scene()->hierarchyChanged();
     refresh();
 }
 
@@ -35,6 +37,7 @@ void Component::refresh() {
     const bool takePart = live && enabled_;
     if (takePart == inEffect_) return;
     inEffect_ = takePart;
+    if (Scene* scene = owner_->scene()) scene->hierarchyChanged();
     if (takePart)
         guarded("OnEnable", [this] { onEnable(); });
     else

@@ -24,6 +24,7 @@ GameObject& GameObject::createChild(std::string name) {
     child->scene_ = scene_;
     GameObject& added = *child;
     children_.push_back(std::move(child));
+    if (scene_) scene_->hierarchyChanged();
     return added;
 }
 
@@ -32,6 +33,7 @@ bool GameObject::activeInHierarchy() const { return activeSelf_ && (!parent_ || 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (scene_) scene_->hierarchyChanged();
     refreshTree();
 }
 
@@ -39,6 +41,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    if (scene_) scene_->hierarchyChanged();
     added.refresh();
 }
 
@@ -102,6 +105,7 @@ void GameObject::setSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> moved = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+    if (scene_) scene_->hierarchyChanged();
 }
 
 void GameObject::destroy() {

@@ -35,6 +35,7 @@ GameObject& Scene::createGameObject(std::string name, GameObject* parent) {
     object->scene_ = this;
     GameObject& added = *object;
     roots_.push_back(std::move(object));
+    hierarchyChanged();
     return added;
 }
 
@@ -101,6 +102,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
 }
 
 void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    hierarchyChanged();
     object->setSceneTree(this);
     object->parent_ = parent;
     if (parent)
@@ -110,6 +112,7 @@ void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
+    hierarchyChanged();
     if (object.parent_) return object.parent_->release(object);
     const auto found =
         std::find_if(roots_.begin(), roots_.end(), [&](const auto& held) { return held.get() == &object; });
@@ -131,6 +134,7 @@ void Scene::destroy(Component& component) {
         throw std::invalid_argument("component: a transform goes only with its object");
     if (component.destroying_) return;
     component.destroying_ = true;
+    hierarchyChanged();
     pendingComponents_.emplace_back(component);
 }
 
@@ -174,6 +178,7 @@ void Scene::endFrame() {
             const auto found = std::find_if(owner.components_.begin(), owner.components_.end(),
                                             [&](const auto& held) { return held.get() == component.get(); });
             if (found != owner.components_.end()) owner.components_.erase(found);
+            hierarchyChanged();
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(pendingObjects_);

@@ -2,6 +2,7 @@
 // A scene owns its root objects and drives their components through the frame: the frame loop
 // calls fixedUpdate, update, lateUpdate and endFrame in this order, and objects destroyed during
 // a frame are torn down in endFrame, after which their handles read null.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // The first object with the name, searching depth first.
     GameObject* find(const std::string& name) const;
 
+    // Moves on whenever the tree's shape, its sibling orders, an active flag, the components of
+    // an object or whether one is enabled change: code that keeps a view of the tree (the UI
+    // canvas's list of what it draws) reads its view again only when this moved.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     void destroy(GameObject& object);
     void destroy(Component& component);
     // Tears the object down now; only for code that knows no hook of it is running.
@@ -55,6 +61,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+
+    void hierarchyChanged() { ++hierarchyVersion_; }
 
     template <class Call>
     void forEachTakingPart(bool startFirst, Call call);
@@ -70,6 +79,7 @@ private:
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     ConnectionList loopSteps_;
+    uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace platform

@@ -39,6 +39,8 @@ constexpr Rgba statusColour{240, 240, 240, 255};
 
 }  // namespace
 
+const int WindowGame::developerKey = SDLK_F2;
+
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
     scopedInput_ = std::make_unique<ScopedInput>(input_);
@@ -55,6 +57,8 @@ bool WindowGame::Load() {
     sketch_ = std::make_unique<BoardSketch>(display_->renderer(), game_.composition().container().get(), backdrop);
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
+    canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
+    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.
@@ -131,6 +135,7 @@ void WindowGame::Handle(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
+            if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
             break;
         default: break;
     }
@@ -174,7 +179,7 @@ void WindowGame::Render() {
     SDL_RenderClear(renderer);
     if (game_.board()) {
         DrawBoard();
-        canvas_->Draw(CanvasSystem::BuildDrawList(*game_.composition().scene));
+        canvas_->Draw(canvasGraphics_->BuildDrawList());
     }
     canvas_->EndFrame();
     status_->EndFrame();

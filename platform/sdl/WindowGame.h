@@ -6,7 +6,8 @@
 // screen's safe area below the status line, every frame, so a resized window keeps the board
 // whole. The UI canvas of the game's scene is drawn over the board, and gets the pointer first:
 // a press on one of its raycast targets belongs to the UI until its release and never reaches
-// the board. Closing the window or pressing Escape ends the game.
+// the board. Closing the window or pressing Escape ends the game; the developer key (F2) opens the
+// developer popup over the board.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,10 +16,12 @@
 
 #include "app/HeadlessGame.h"
 #include "platform/base/Rect.h"
+#include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/CanvasDrawer.h"
+#include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
@@ -43,8 +46,8 @@ public:
     bool Load();
     const std::string& error() const;
 
-    // Takes one event: a close or Escape ends the game, a resize refits, pointer events go to
-    // the game's input.
+    // Takes one event: a close or Escape ends the game, the developer key opens the developer
+    // popup, a resize refits, pointer events go to the UI canvas or the game's input.
     void Handle(const SDL_Event& event);
     // Takes every event SDL has waiting.
     void PollEvents();
@@ -53,6 +56,10 @@ public:
     // Draws the current state (without presenting it).
     void Render();
     bool closed() const { return closed_; }
+    // The key that opens the developer popup (an SDL key code: F2).
+    static const int developerKey;
+    // Null before the level is loaded.
+    DeveloperPopup* developerPopup() { return developer_.get(); }
 
     // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
     // one drawing per display frame.
@@ -94,8 +101,11 @@ private:
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<BoardSketch> sketch_;
     std::unique_ptr<CanvasDrawer> canvas_;
+    // What the UI canvas draws, kept between frames, once the level is loaded.
+    std::unique_ptr<CanvasRegistry> canvasGraphics_;
     // The UI canvas's pointer, once the level is loaded.
     std::unique_ptr<EventSystem> pointer_;
+    std::unique_ptr<DeveloperPopup> developer_;
     std::optional<CanvasPress> canvasPress_;
     // The game's camera, once the level is loaded.
     Camera* camera_ = nullptr;

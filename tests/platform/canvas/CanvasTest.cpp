@@ -2,10 +2,12 @@
 // drawing order with its layers and masks, and pointer events that reach the topmost target.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UICanvas.h"
@@ -227,6 +229,75 @@ TEST_F(CanvasPointerTest, AClickReachesTheButtonAboveTheHitElementOnlyWhenPressA
     AddImage(canvasObject, "cover", {0, 0}, {1, 1}, {0, 0});
     events.Tap({400, 300});
     EXPECT_EQ(clicks, 1);
+}
+
+using CanvasRegistryTest = CanvasFixture;
+
+// The kept list must follow every change of what is drawn or in which order, and read the tree
+// again for nothing else.
+TEST_F(CanvasRegistryTest, TheKeptDrawListFollowsEveryChangeOfTheTreeAndReadsTheTreeOnlyThen) {
+    GameObject& back = AddImage(canvasObject, "back", {0, 0}, {1, 1}, {0, 0});
+    GameObject& label = AddRect(canvasObject, "label", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40});
+    auto& text = label.addComponent<UIText>();
+    GameObject& front = AddImage(canvasObject, "front", {0, 0}, {0, 0}, {10, 10});
+    CanvasRegistry registry(scene);
+    using Names_ = std::vector<std::string>;
+    EXPECT_EQ(Names(registry.BuildDrawList()), (Names_{"back", "label", "front"}));
+    const uint64_t collected = registry.collections();
+
+    // Values change every frame without a new collection.
+    text.text = "Score 10";
+    front.getComponent<RectTransform>()->anchoredPosition = {40, 30};
+    back.getComponent<Image>()->setColor(Color{1, 0, 0, 1});
+    const CanvasDrawList& moved = registry.BuildDrawList();
+    EXPECT_EQ(registry.collections(), collected);
+    EXPECT_EQ(moved[1].text, "Score 10");
+    EXPECT_FLOAT_EQ(moved[2].corners[0].x, 35.0f);
+    EXPECT_EQ(moved[0].color, (Color{1, 0, 0, 1}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Names_ drawn;
+    };
+    GameObject* late = nullptr;
+    const std::vector<Change> changes{
+        {"a sibling moved to the front", [&] { back.setSiblingIndex(2); }, {"label", "front", "back"}},
+        {"an object switched off", [&] { label.setActive(false); }, {"front", "back"}},
+        {"a graphic disabled", [&] { front.getComponent<Image>()->setEnabled(false); }, {"back"}},
+        {"an object switched on again", [&] { label.setActive(true); }, {"label", "back"}},
+        {"a new element",
+         [&] { late = &AddImage(canvasObject, "late", {0, 0}, {0, 0}, {5, 5}); },
+         {"label", "back", "late"}},
+        {"a graphic re-parented", [&] { late->setParent(&label); }, {"label", "late", "back"}},
+        {"a nested canvas overriding the sorting",
+         [&] {
+             auto& own = label.addComponent<UICanvas>();
+             own.sortingOrder = 3;
+             own.overrideSorting = true;
+         },
+         {"back", "label", "late"}},
+        {"the nested canvas's order dropped below the root's",
+         [&] { label.getComponent<UICanvas>()->sortingOrder = -1; },
+         {"label", "late", "back"}},
+        {"the override switched off", [&] { label.getComponent<UICanvas>()->overrideSorting = false; },
+         {"label", "late", "back"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        EXPECT_EQ(Names(registry.BuildDrawList()), change.drawn);
+        EXPECT_EQ(Names(registry.BuildDrawList()), Names(CanvasSystem::BuildDrawList(scene)))
+            << "the same as a fresh reading";
+    }
+
+    // A destroyed element goes at the end of the frame.
+    late->destroy();
+    scene.endFrame();
+    EXPECT_EQ(Names(registry.BuildDrawList()), (Names_{"label", "back"}));
+    const uint64_t settled = registry.collections();
+    registry.BuildDrawList();
+    EXPECT_EQ(registry.collections(), settled);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/BoardSketch.h"
+#include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/WindowGame.h"
 #include "ui/popups/PopupAssets.h"
@@ -546,6 +547,61 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     Drag(*swap->first, *swap->second, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
     EXPECT_EQ(MovesLeft(), before - 1);
+}
+
+// The developer key opens the window's own popup through its popup stack, drawn with its title
+// and button over the dimmed board; a second press while it shows opens nothing more, and a
+// click on the button closes it.
+TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButtonClosesIt) {
+    platform::sdl::DeveloperPopup* developer = game_->developerPopup();
+    ASSERT_TRUE(developer);
+    const auto pressKey = [] {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = WindowGame::developerKey;
+        SDL_PushEvent(&key);
+    };
+    pressKey();
+    ASSERT_TRUE(RunUntil([&] { return developer->manager() && developer->manager()->IsPopupActive(developer->popup()); },
+                         50));
+    Frame();
+    platform::GameObject& window = *developer->popup()->ObjectInScene.get();
+    platform::GameObject& panel = window.child(window.childCount() - 1);
+    platform::GameObject* title = nullptr;
+    platform::GameObject* close = nullptr;
+    for (size_t i = 0; i < panel.childCount(); ++i) {
+        if (panel.child(i).name() == "Title") title = &panel.child(i);
+        if (panel.child(i).name() == "Close") close = &panel.child(i);
+    }
+    ASSERT_TRUE(title && close);
+    EXPECT_EQ(title->getComponent<platform::UIText>()->text, "Developer");
+
+    auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect titleArea = PixelsOf(*title);
+    const platform::sdl::PixelRect panelArea = PixelsOf(panel);
+    const platform::sdl::PixelRect button = PixelsOf(*close);
+    int dark = 0;
+    for (int y = titleArea.y; y < titleArea.y + titleArea.height; ++y)
+        for (int x = titleArea.x; x < titleArea.x + titleArea.width; ++x)
+            if (frame.at(x, y).r < 80 && frame.at(x, y).g < 80 && frame.at(x, y).b < 80) ++dark;
+    EXPECT_GT(dark, 150) << "no title text on the panel";
+    constexpr Rgba developerPanel{230, 230, 230, 255};
+    constexpr Rgba developerButton{41, 171, 89, 255};
+    EXPECT_TRUE(Near(frame.at(panelArea.x + 4, panelArea.y + 4), developerPanel)) << "no panel";
+    EXPECT_TRUE(Near(frame.at(button.x + 4, button.y + 4), developerButton)) << "no button";
+    EXPECT_FALSE(Near(frame.at(1, 1), backdrop)) << "the board is not dimmed";
+
+    pressKey();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(developer->manager()->PopupStack().size(), 1u);
+    EXPECT_EQ(log_.countAny("PopupManager | Exception"), 0u) << "the key opened it twice";
+
+    Click(CentreOf(button));
+    ASSERT_TRUE(RunUntil([&] { return !developer->IsOpen(); }, 50)) << "the click did not close it";
+    Frame();
+    frame = game_->display().ReadBack();
+    EXPECT_EQ(frame.at(1, 1), backdrop);
+    EXPECT_FALSE(Near(frame.at(button.x + 4, button.y + 4), developerButton)) << "the button is still drawn";
 }
 
 }  // namespace

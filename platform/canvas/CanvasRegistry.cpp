@@ -1,0 +1,199 @@
+#include "platform/canvas/CanvasRegistry.h"
+
+#include <algorithm>
+
+#include "platform/canvas/RectMask.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+
+Rect ScreenBounds(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& corner : corners) {
+        xMin = std::min(xMin, corner.x);
+        xMax = std::max(xMax, corner.x);
+        yMin = std::min(yMin, corner.y);
+        yMax = std::max(yMax, corner.y);
+    }
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float xMin = std::max(a.xMin(), b.xMin());
+    const float yMin = std::max(a.yMin(), b.yMin());
+    const float xMax = std::min(a.xMax(), b.xMax());
+    const float yMax = std::min(a.yMax(), b.yMax());
+    return {xMin, yMin, std::max(0.0f, xMax - xMin), std::max(0.0f, yMax - yMin)};
+}
+
+bool Holds(const CanvasDrawItem& item, const RectTransform& rect, Vector2 point) {
+    if (item.clipped && !item.clip.Contains(point)) return false;
+    const Vector3 local = item.object->transform().InverseTransformPoint({point.x, point.y, 0.0f});
+    return rect.rect().Contains({local.x, local.y});
+}
+
+}  // namespace
+
+bool CanvasRegistry::Stale() const {
+    if (!collected_ || scene_->hierarchyVersion() != version_) return true;
+    return std::any_of(nested_.begin(), nested_.end(), [](const NestedCanvas& nested) {
+        return nested.canvas->overrideSorting != nested.overrideSorting;
+    });
+}
+
+void CanvasRegistry::Collect() {
+    layout_.clear();
+    masks_.clear();
+    layers_.clear();
+    nested_.clear();
+    for (size_t i = 0; i < scene_->rootCount(); ++i) CollectTree(scene_->root(i), false, -1, -1);
+    collected_ = true;
+    version_ = scene_->hierarchyVersion();
+    ++collections_;
+    Order();
+}
+
+// Layout covers the whole tree, inactive parts too; drawing stops at an inactive object.
+void CanvasRegistry::CollectTree(GameObject& object, bool underCanvas, int layer, int mask) {
+    auto* canvas = object.getComponent<UICanvas>();
+    auto* rect = object.getComponent<RectTransform>();
+    if (!underCanvas && canvas) layout_.push_back({canvas, nullptr});
+    if (underCanvas && rect) layout_.push_back({nullptr, rect});
+    const bool reached = layer != unreached && object.activeSelf();
+    if (reached) {
+        if (canvas && canvas->enabled()) {
+            if (layer >= 0) nested_.push_back({canvas, canvas->overrideSorting});
+            if (layer < 0 || canvas->overrideSorting) {
+                layers_.push_back({canvas, canvas->sortingOrder, {}});
+                layer = static_cast<int>(layers_.size()) - 1;
+            }
+        }
+        if (layer >= 0 && rect) {
+            if (auto* graphic = object.getComponent<Graphic>(); graphic && graphic->enabled()) {
+                Entry entry{&object, graphic, rect};
+                entry.mask = mask;
+                // The kind is fixed with the component's type, so it is read once here.
+                if ((entry.text = dynamic_cast<const UIText*>(graphic)))
+                    entry.kind = CanvasDrawKind::Text;
+                else if ((entry.image = dynamic_cast<const Image*>(graphic)))
+                    entry.kind = CanvasDrawKind::Image;
+                layers_[static_cast<size_t>(layer)].entries.push_back(entry);
+            }
+            if (auto* rectMask = object.getComponent<RectMask>(); rectMask && rectMask->enabled()) {
+                masks_.push_back({rect, mask});
+                mask = static_cast<int>(masks_.size()) - 1;
+            }
+        }
+    }
+    const bool below = underCanvas || canvas != nullptr;
+    for (size_t i = 0; i < object.childCount(); ++i)
+        CollectTree(object.child(i), below, reached ? layer : unreached, reached ? mask : -1);
+}
+
+void CanvasRegistry::Order() {
+    order_.resize(layers_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    // Equal orders keep the order their layers began in.
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](size_t a, size_t b) { return layers_[a].sortingOrder < layers_[b].sortingOrder; });
+    size_t total = 0;
+    for (const Layer& layer : layers_) total += layer.entries.size();
+    // Fresh items: a place may now hold an element of another kind.
+    drawList_.assign(total, CanvasDrawItem{});
+    drawnRects_.assign(total, nullptr);
+}
+
+void CanvasRegistry::Layout() {
+    if (Stale()) Collect();
+    for (const LayoutStep& step : layout_) {
+        if (step.fit)
+            step.fit->FitToScreen();
+        else
+            step.rect->syncPlacement();
+    }
+}
+
+void CanvasRegistry::ClipRects() {
+    clips_.resize(masks_.size());
+    for (size_t i = 0; i < masks_.size(); ++i) {
+        const Rect bounds = ScreenBounds(*masks_[i].rect);
+        const int parent = masks_[i].parent;
+        clips_[i] = parent >= 0 ? Overlap(clips_[static_cast<size_t>(parent)], bounds) : bounds;
+    }
+}
+
+const CanvasDrawList& CanvasRegistry::BuildDrawList() {
+    Layout();
+    // Fitting a root canvas may give it its rectangle, which the list must then hold.
+    if (Stale()) Layout();
+    bool reordered = false;
+    for (Layer& layer : layers_) {
+        if (layer.sortingOrder == layer.canvas->sortingOrder) continue;
+        layer.sortingOrder = layer.canvas->sortingOrder;
+        reordered = true;
+    }
+    if (reordered) Order();
+    ClipRects();
+    size_t at = 0;
+    for (const size_t index : order_) {
+        const Layer& layer = layers_[index];
+        for (const Entry& entry : layer.entries) {
+            Describe(entry, layer.sortingOrder, drawList_[at]);
+            drawnRects_[at] = entry.rect;
+            ++at;
+        }
+    }
+    return drawList_;
+}
+
+void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawItem& item) const {
+    Graphic& graphic = *entry.graphic;
+    item.kind = entry.kind;
+    item.object = entry.object;
+    item.graphic = &graphic;
+    const auto corners = entry.rect->GetWorldCorners();
+    for (size_t i = 0; i < corners.size(); ++i) item.corners[i] = {corners[i].x, corners[i].y};
+    item.color = graphic.color();
+    item.clipped = entry.mask >= 0;
+    item.clip = item.clipped ? clips_[static_cast<size_t>(entry.mask)] : Rect{};
+    item.sortingOrder = sortingOrder;
+    item.raycastTarget = graphic.raycastTarget;
+    switch (entry.kind) {
+        case CanvasDrawKind::Text:
+            item.text = entry.text->text;
+            // In screen pixels, like the corners: the canvas's scale factor and any scaling above.
+            item.fontSize = entry.text->fontSize * entry.object->transform().lossyScale().y;
+            item.alignment = entry.text->alignment;
+            break;
+        case CanvasDrawKind::Image:
+            item.sprite = entry.image->sprite;
+            break;
+        case CanvasDrawKind::Mesh: {
+            if (graphic.verticesDirty()) graphic.rebuild();
+            graphic.mesh().getUIVertexStream(item.triangles);
+            const Transform& placed = entry.object->transform();
+            for (UIVertex& vertex : item.triangles) vertex.position = placed.TransformPoint(vertex.position);
+            break;
+        }
+    }
+}
+
+GameObject* CanvasRegistry::Raycast(Vector2 screenPoint) {
+    const CanvasDrawList& items = BuildDrawList();
+    for (size_t i = items.size(); i-- > 0;) {
+        const CanvasDrawItem& item = items[i];
+        if (!item.raycastTarget || !item.graphic->isActiveAndEnabled()) continue;
+        if (Holds(item, *drawnRects_[i], screenPoint)) return const_cast<GameObject*>(item.object);
+    }
+    return nullptr;
+}
+
+}  // namespace platform
