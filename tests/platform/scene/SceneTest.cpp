@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -280,6 +282,40 @@ TEST(Scene, FrameLoopDrivesItAndEndsFramesAfterLateSteps) {
     loop.step(1.0f / 60.0f);
     EXPECT_TRUE(aliveInLateStep);
     EXPECT_FALSE(handle);
+}
+
+// Code that keeps a view of the tree trusts the version to move on every change that view reads,
+// and on nothing else.
+TEST(SceneHierarchyVersion, MovesOnEveryChangeOfShapeOrderActivityOrComponentsAndNotOnAMove) {
+    Scene scene("Ui");
+    GameObject& root = scene.createGameObject("Root");
+    GameObject& a = scene.createGameObject("A", &root);
+    GameObject& b = scene.createGameObject("B", &root);
+    std::vector<std::string> journal;
+    Recorder* recorder = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a new child", [&] { scene.createGameObject("C", &b); }},
+        {"a sibling order", [&] { b.setSiblingIndex(0); }},
+        {"a new parent", [&] { a.setParent(&b); }},
+        {"an active flag", [&] { a.setActive(false); }},
+        {"a new component", [&] { recorder = &root.addComponent<Recorder>(&journal, "r"); }},
+        {"a component disabled", [&] { recorder->setEnabled(false); }},
+        {"a component destroyed", [&] { scene.destroy(*recorder); }},
+        {"the end of its frame", [&] { scene.endFrame(); }},
+        {"an object destroyed at once", [&] { scene.destroyImmediate(b); }},
+        {"a copy", [&] { scene.instantiate(root); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const uint64_t before = scene.hierarchyVersion();
+        change();
+        EXPECT_GT(scene.hierarchyVersion(), before);
+    }
+    const uint64_t settled = scene.hierarchyVersion();
+    root.transform().setLocalPosition({3, 4, 0});
+    root.setSiblingIndex(5);
+    root.setActive(true);
+    EXPECT_EQ(scene.hierarchyVersion(), settled) << "a move, a root's index and an unchanged flag change nothing";
 }
 
 }  // namespace velmora_test
