@@ -178,6 +178,9 @@ public:
     // Completes the 2 x 2 square between that side and the next one anticlockwise, if any.
     void CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
                      const ReadyDictionary& isReadyDict, const IColored& colored);
+    // Whether the ready, coloured piece the dictionary records at the coordinate would match
+    // there, answered by counting alone; the analysis finds a match exactly when this holds.
+    bool MakesAnyMatchAt(const ReadyDictionary& isReadyDict, int2 at) const;
     // The analysis of every slot, in the board's slot order, through one readiness map.
     std::vector<std::shared_ptr<Solution>> FindSolutions();
     // Whether every live current content of the board is in the dictionary and ready.
@@ -372,6 +375,11 @@ private:
     std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
                                       const std::shared_ptr<Slot>& neighbour,
                                       const std::shared_ptr<SlotContent>& nextChip);
+    // Whether the trial swap of the pair may make a match: the count of the analysis on the
+    // dictionary with the two entries exchanged. A pair the dictionary does not record as these
+    // two pieces is left to the trial.
+    bool TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
+                       const std::shared_ptr<SlotContent>& nextChip);
     // The better match the trial swap makes at either cell, with its match potential.
     void RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
                        const std::shared_ptr<SlotContent>& nextChip);
@@ -398,6 +406,8 @@ private:
     // Mix ids already reported as missing from the content store, so a broken table costs one
     // line, not one per search.
     std::vector<std::string> _reportedMissingMixes;
+    // The content ids the mix recipes name, gathered at the start of each search.
+    std::vector<std::string> _mixIds;
 };
 
 }  // namespace ombrix::gameplay::match3

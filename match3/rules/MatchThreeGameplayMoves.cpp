@@ -94,6 +94,13 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
     const auto interactable = [&](const std::shared_ptr<Slot>& slot) {
         return slot && (!board || board->IsInteractable(*slot));
     };
+    // Filled once for the whole search (at most once a frame); the trial swaps work on it.
+    GetIsReadyDictionaryFast();
+    // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
+    _mixIds.clear();
+    for (const auto& row : mixes)
+        for (const std::string* id : {&row.FirstChip, &row.SecondChip})
+            if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) _mixIds.push_back(*id);
     for (const Side side : _rightAndTopSide) {
         const Side other = side == Side::Right ? Side::Top : Side::Right;
         for (const auto& [coordinate, slot] : slots->all) {
@@ -133,16 +140,24 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
                                                       const std::shared_ptr<SlotContent>& chip,
                                                       const std::shared_ptr<Slot>& neighbour,
                                                       const std::shared_ptr<SlotContent>& nextChip) {
-    Move move{slot->coordinate, neighbour->coordinate, slot, neighbour, nullptr, 0};
-    const auto recipe = std::find_if(mixes.begin(), mixes.end(), [&](const dataholders::ChipMixRecipeData& row) {
-        return row.Equals(chip->ID(), nextChip->ID());
-    });
+    // Made only for a pair that turns out a move: most pairs of a board are none.
+    const auto made = [&] { return Move{slot->coordinate, neighbour->coordinate, slot, neighbour, nullptr, 0}; };
+    const auto named = [this](const std::string& id) {
+        return std::find(_mixIds.begin(), _mixIds.end(), id) != _mixIds.end();
+    };
+    auto recipe = mixes.end();
+    if (named(chip->ID()) && named(nextChip->ID()))
+        recipe = std::find_if(mixes.begin(), mixes.end(), [&](const dataholders::ChipMixRecipeData& row) {
+            return row.Equals(chip->ID(), nextChip->ID());
+        });
     if (recipe != mixes.end()) {
+        Move move = made();
         move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
         move.potencial = GetMixPotential(*recipe, chip, nextChip, move);
         return move;
     }
     if (SwapActivated(chip.get()) || SwapActivated(nextChip.get())) {
+        Move move = made();
         move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
         const auto either = [&](PowerUpKind kind) {
             return IsKind(chip.get(), kind) || IsKind(nextChip.get(), kind);
@@ -162,16 +177,29 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
     // Two pieces of one colour trade places and nothing changes.
     if (colorA && colorB && ItemColorInfoExtensions::IsMatchWith(colorA->colorInfo(), colorB->colorInfo()))
         return std::nullopt;
+    if (!TrialMayMatch(slot->coordinate, neighbour->coordinate, chip, nextChip)) return std::nullopt;
+    Move move = made();
     RateTrialSwap(move, chip, nextChip);
     if (move.potencial < 1) return std::nullopt;
     return move;
 }
 
+bool MatchThreeGameplay::TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
+                                       const std::shared_ptr<SlotContent>& nextChip) {
+    const auto* atA = _isReadyDict.tryGet(a);
+    const auto* atB = _isReadyDict.tryGet(b);
+    if (atA == nullptr || atB == nullptr || atA->first != chip || atB->first != nextChip) return true;
+    // Only the dictionary is swapped: the count needs no piece to stand anywhere else.
+    _isReadyDict.Exchange(a, b);
+    const bool may = MakesAnyMatchAt(_isReadyDict, a) || MakesAnyMatchAt(_isReadyDict, b);
+    _isReadyDict.Exchange(a, b);
+    return may;
+}
+
 void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
                                        const std::shared_ptr<SlotContent>& nextChip) {
-    // The frame's dictionary is filled first; the trial swap then moves its two entries, and
-    // every analysis below reads them from there.
-    GetIsReadyDictionaryFast();
+    // The trial swap moves the two entries of the frame's dictionary with its pieces, and every
+    // analysis below reads them from there.
     TemporarySwap(move, chip, nextChip, true);
     SwapIsReadyContent(_isReadyDict, move);
 

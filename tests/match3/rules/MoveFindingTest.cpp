@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/ILevelGoal.h"
 #include "match3/model/slots/Slot.h"
@@ -210,6 +211,25 @@ TEST_P(MoveFindingPowerUpSwaps, SwapsOfTwoPowerUpsAndOfADiscoWithAChipAreMoves) 
     ASSERT_TRUE(swap.solution);
     EXPECT_EQ(swap.solution->contents.size(), 2u);
     EXPECT_TRUE(gameplay->IsThereAnyPotentialTurns());
+}
+
+TEST_F(MoveFinding, ABombMixCountsTheGoalItemsItsCombinedBlastWouldReach) {
+    ASSERT_NO_FATAL_FAILURE(Start("_ _\nB B", {int2(0, 1)}));
+    EXPECT_EQ(SwapOf(int2(0, 0), int2(1, 0)).potencial, scores.BombBomb);
+    WantCrates();
+    EXPECT_EQ(SwapOf(int2(0, 0), int2(1, 0)).potencial, scores.BombBomb + 1);
+}
+
+TEST_F(MoveFinding, AMixTheContentStoreDoesNotHoldIsReportedOnceAndCountsNoGoalItems) {
+    platform::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Start("_ _\nB B", {int2(0, 1)}));
+    WantCrates();
+    gameplay->mixes.insert(gameplay->mixes.begin(), dataholders::ChipMixRecipeData{"Bomb", "Bomb", "NoSuchMix"});
+    for (int search = 0; search < 3; ++search) {
+        EXPECT_EQ(SwapOf(int2(0, 0), int2(1, 0)).potencial, scores.BombBomb);
+        EXPECT_TRUE(gameplay->IsThereAnyPotentialTurns());
+    }
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "NoSuchMix"), 1u);
 }
 
 TEST_F(MoveFinding, APowerUpInACornerYieldsItsTapTwiceWhichTheComparerTakesAsOne) {
