@@ -433,9 +433,10 @@ int32_t MatchThreeGameplay::GetExtraPotentialForMix(const dataholders::ChipMixRe
         report("has no stored content");
         return 0;
     }
+    const LevelContent& stored = *prototype;
     std::shared_ptr<ChipMix> instance;
     if (GameplayItemCreator)
-        instance = std::dynamic_pointer_cast<ChipMix>(GameplayItemCreator->CreateItem(typeid(*prototype), mix.Mix));
+        instance = std::dynamic_pointer_cast<ChipMix>(GameplayItemCreator->CreateItem(typeid(stored), mix.Mix));
     if (!instance) {
         report("could not be made");
         return 0;

@@ -2,7 +2,7 @@
 // The board's and the rules' view of the power-up pieces: chips the shuffle may move, whose
 // presence makes it give up building a ready match, and which the player's tap or swap may set
 // off. The power-up pieces are chips of the pieces library that also take this view, so the view
-// itself is no chip: a content is asked for it through its kinds.
+// itself is no chip: a content is asked for it by a cast, which its kinds keep.
 //
 // The move finding rates a power-up by its family and by the cells its blast would reach from a
 // given cell; both are asked here, since the rules cannot see the pieces.
