@@ -22,7 +22,7 @@ bool ParseNumber(std::string_view text, Number& value) {
 
 const char* CommandLine::Usage() {
     return "usage: velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
-           "               [--moves-log] [--max-frames F] [--assets DIR]\n"
+           "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves]\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
            "  --headless      the seeded player plays without a window (the default without a display)\n"
            "  --screenshot FILE  the seeded player plays --frames frames drawn off-screen, and the\n"
@@ -34,6 +34,8 @@ const char* CommandLine::Usage() {
            "  --moves-log     print each drag as it begins and each power-up made, set off or mixed\n"
            "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
            "  --assets DIR    the assets folder to play from\n"
+           "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
+           "                  moves plays only the swaps and taps the board offers\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
            "Escape ends the game\n"
@@ -90,6 +92,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             number(line.options.maxFrames, int64_t{1});
         } else if (argument == "--assets") {
             line.options.assets = value();
+        } else if (argument == "--player") {
+            const std::string kind = value();
+            if (!line.error.empty()) return line;
+            if (kind == ToString(PlayerKind::Drag))
+                line.options.player = PlayerKind::Drag;
+            else if (kind == ToString(PlayerKind::Moves))
+                line.options.player = PlayerKind::Moves;
+            else
+                line.error = "--player takes drag or moves, not \"" + kind + "\"";
         } else {
             line.error = "unknown argument \"" + argument + "\"";
         }
@@ -130,7 +141,8 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
         return CannotPlay;
     }
-    out << "level " << line.options.level << ", seed " << line.options.seed << '\n';
+    out << "level " << line.options.level << ", seed " << line.options.seed << ", player "
+        << ToString(line.options.player) << '\n';
     const auto result = game.Play(
         [&](const PlayerMove& move) {
             if (line.movesLog) out << move.ToString() << '\n';

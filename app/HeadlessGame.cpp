@@ -104,7 +104,7 @@ bool HeadlessGame::Launch() {
     if (!launched) return Fail("the puzzle space did not launch");
     monkey_ = std::make_shared<MonkeyControlProvider>();
     if (!MonkeyTouchReader::Attach(*space_, monkey_)) return Fail("the puzzle space has no touch control");
-    player_ = std::make_unique<RandomPlayer>(options_.seed, *monkey_);
+    player_ = std::make_unique<RandomPlayer>(options_.seed, *monkey_, options_.player);
     return true;
 }
 

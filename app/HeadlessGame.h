@@ -1,8 +1,8 @@
 #pragma once
 // The game without a window: it loads one level record from the assets, launches the puzzle
 // space, builds the level's boards in record order, makes the first one active and starts it,
-// and steps fixed frames on the fake clock while the seeded player drags, until the board is won
-// or lost or the frame bound is reached.
+// and steps fixed frames on the fake clock while the seeded player (of the kind the options
+// name) plays, until the board is won or lost or the frame bound is reached.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +34,7 @@ struct GameOptions {
     // The frame bound of one play (20 ms frames).
     int64_t maxFrames = 30000;
     std::filesystem::path assets;
+    PlayerKind player = PlayerKind::Drag;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };

@@ -7,6 +7,8 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/MoveComparer.h"
 #include "platform/scene/Camera.h"
 
 namespace velmora::app {
@@ -23,6 +25,7 @@ const char* SideName(Side side) {
         case Side::Top: return "Top";
         case Side::Left: return "Left";
         case Side::Bottom: return "Bottom";
+        case Side::Null: return "Tap";
         default: return "Null";
     }
 }
@@ -43,8 +46,11 @@ platform::Vector3 ScreenPointOf(const Field& field, const Slot& slot, const plat
 
 }  // namespace
 
+const char* ToString(PlayerKind kind) { return kind == PlayerKind::Moves ? "moves" : "drag"; }
+
 std::string PlayerMove::ToString() const {
-    return "move " + std::to_string(number) + " " + CellText(from) + " " + SideName(side) + " -> " + CellText(to);
+    const std::string head = "move " + std::to_string(number) + " " + CellText(from) + " " + SideName(side);
+    return side == Side::Null ? head : head + " -> " + CellText(to);
 }
 
 bool RandomPlayer::WaitsForTurn(const Field& field) {
@@ -87,6 +93,33 @@ std::optional<PlayerMove> RandomPlayer::BeforeFrame(const Field& field, const pl
 }
 
 std::optional<PlayerMove> RandomPlayer::Pick(const Field& field, int64_t frame) {
+    return kind_ == PlayerKind::Moves ? PickOfferedMove(field, frame) : PickAnyDrag(field, frame);
+}
+
+std::optional<PlayerMove> RandomPlayer::PickOfferedMove(const Field& field, int64_t frame) {
+    const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(field.gameplay);
+    if (!mode) return std::nullopt;
+    // The search's order is the board's own, so the same board offers the same list; a move
+    // found twice (a tap from both directions) is one choice.
+    std::vector<Move> offered;
+    const MoveComparer same;
+    mode->FindMoves([&](const Move& move) {
+        const bool known = std::any_of(offered.begin(), offered.end(),
+                                       [&](const Move& kept) { return same.Equals(kept, move); });
+        if (!known) offered.push_back(move);
+        return true;
+    });
+    if (offered.empty()) return std::nullopt;
+    const Move& chosen = offered[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(offered.size()) - 1))];
+    if (chosen.IsTap()) return PlayerMove{++moves_, frame, chosen.A, Side::Null, chosen.A};
+    const int2 step = chosen.B - chosen.A;
+    const auto side = std::find_if(Sides::straight.begin(), Sides::straight.end(),
+                                   [&](Side candidate) { return Sides::ToInt2(candidate) == step; });
+    if (side == Sides::straight.end()) return std::nullopt;
+    return PlayerMove{++moves_, frame, chosen.A, *side, chosen.B};
+}
+
+std::optional<PlayerMove> RandomPlayer::PickAnyDrag(const Field& field, int64_t frame) {
     if (!field.slots) return std::nullopt;
     std::vector<int2> cells;
     for (const auto& [coordinate, slot] : field.slots->all)

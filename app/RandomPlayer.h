@@ -1,9 +1,10 @@
 #pragma once
 // A seeded stand-in for the player. Whenever the board waits for the player's turn it picks a
-// cell and a straight side at random, and drags a finger from the cell's centre to the
-// neighbour's centre through the automated-play provider: a press on the first centre, three
-// moves along the way, a release on the second. The same seed on the same board makes the
-// same drags.
+// move and plays it through the automated-play provider: a drag from a cell's centre to a
+// neighbour's centre (a press on the first centre, three moves along the way, a release on the
+// second), or a tap (press and release on one centre). The drag-anything player picks any cell
+// and straight side; the moves player picks only among the moves the board's move finding
+// offers, so every drag it makes stands. The same seed on the same board makes the same moves.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -27,14 +28,20 @@ namespace velmora::app {
 
 namespace m3 = ombrix::gameplay::match3;
 
+// Which stand-in plays: any drag at all, or only the moves the board offers.
+enum class PlayerKind { Drag, Moves };
+// "drag" or "moves"; the name given on the command line.
+const char* ToString(PlayerKind kind);
+
 struct PlayerMove {
     int32_t number = 0;  // from 1
     int64_t frame = 0;   // the frame of the press
     m3::int2 from;
+    // Null for a tap, which begins and ends on `from`.
     m3::Side side = m3::Side::Null;
     m3::int2 to;
 
-    // "move 3 (2, 4) Right -> (3, 4)"
+    // "move 3 (2, 4) Right -> (3, 4)", or "move 4 (1, 1) Tap" for a tap.
     std::string ToString() const;
     bool operator==(const PlayerMove&) const = default;
 };
@@ -43,14 +50,15 @@ class RandomPlayer {
 public:
     // Every seed plays: one on which the generator would stand still is moved onto one that
     // runs, so the player never repeats one drag for ever.
-    RandomPlayer(int64_t seed, m3::IMonkeyControlProvider& monkey)
-        : random_(brintel::utilities::QRandom::MovingSeed(seed)), monkey_(monkey) {}
+    RandomPlayer(int64_t seed, m3::IMonkeyControlProvider& monkey, PlayerKind kind = PlayerKind::Drag)
+        : random_(brintel::utilities::QRandom::MovingSeed(seed)), monkey_(monkey), kind_(kind) {}
 
     // Called before each frame: feeds the next step of a drag under way, or begins a drag when
     // the board waits for a turn. Gives the move on the frame its drag begins.
     std::optional<PlayerMove> BeforeFrame(const m3::Field& field, const platform::Camera* camera, int64_t frame);
 
     int32_t movesMade() const { return moves_; }
+    PlayerKind kind() const { return kind_; }
 
 private:
     struct Feed {
@@ -61,6 +69,9 @@ private:
 
     static bool WaitsForTurn(const m3::Field& field);
     std::optional<PlayerMove> Pick(const m3::Field& field, int64_t frame);
+    std::optional<PlayerMove> PickAnyDrag(const m3::Field& field, int64_t frame);
+    // None while the board offers no move (it is about to shuffle) or has no move finding.
+    std::optional<PlayerMove> PickOfferedMove(const m3::Field& field, int64_t frame);
 
     // Frames the player leaves the board alone after a release before it looks again, so that
     // the board can take up the swap.
@@ -69,6 +80,7 @@ private:
 
     brintel::utilities::QRandom random_;
     m3::IMonkeyControlProvider& monkey_;
+    PlayerKind kind_;
     std::deque<Feed> pending_;
     int resting_ = 0;
     int32_t moves_ = 0;

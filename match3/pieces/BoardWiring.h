@@ -18,6 +18,7 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "match3/rules/HighlightScores.h"
 #include "match3/rules/MatchThreeRules.h"
 #include "match3/rules/ports/GameInputManager.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
@@ -59,6 +60,8 @@ struct BoardServices {
     // What the in-level boosters announce and the game state they step back to play.
     std::shared_ptr<BoosterSignalBus> boosterSignals = std::make_shared<RecordingBoosterSignals>();
     std::shared_ptr<GameStateManager> gameState = std::make_shared<PlainGameState>();
+    // The scores that rate the moves the boards find; the defaults unless the scene has its own.
+    std::shared_ptr<IHighlightScoresProvider> highlightScores = std::make_shared<DefaultHighlightScoresProvider>();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands

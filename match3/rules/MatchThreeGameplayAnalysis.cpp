@@ -229,6 +229,13 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
     AddDistinct(_square, diagonal);
 }
 
+bool MatchThreeGameplay::MakesAnyMatchAt(const ReadyDictionary& isReadyDict, int2 at) const {
+    const auto* entry = isReadyDict.tryGet(at);
+    if (entry == nullptr || !entry->second || !entry->first) return false;
+    const auto* colored = entry->first->kinds().colored;
+    return colored != nullptr && MakesAnyMatch(isReadyDict, at, colored->colorInfo(), squaresMatch);
+}
+
 std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     std::vector<std::shared_ptr<Solution>> found;
     if (!slots) return found;

@@ -20,6 +20,8 @@ namespace velmora_test {
 namespace {
 
 using namespace velmora::app;
+using ombrix::gameplay::match3::int2;
+using ombrix::gameplay::match3::Side;
 namespace fs = std::filesystem;
 
 const fs::path shippedAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
@@ -38,9 +40,12 @@ Outcome RunLine(std::vector<std::string> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto line = CommandLine::Parse(
-        {"--headless", "--level", "7", "--seed", "-42", "--moves-log", "--max-frames", "900", "--assets", "/tmp/a"});
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--level", "7"}).options.player, PlayerKind::Drag)
+        << "the drag-anything player plays unless told otherwise";
+    const auto line = CommandLine::Parse({"--headless", "--level", "7", "--seed", "-42", "--moves-log", "--max-frames",
+                                          "900", "--assets", "/tmp/a", "--player", "moves"});
     EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.options.player, PlayerKind::Moves);
     EXPECT_TRUE(line.headless);
     EXPECT_TRUE(line.movesLog);
     EXPECT_EQ(line.options.level, 7);
@@ -64,6 +69,8 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
         {{"--headless", "--level", "1", "--seed", ""}, "--seed takes a whole number"},
         {{"--headless", "--level", "1", "--max-frames", "0"}, "--max-frames takes a whole number of at least 1"},
         {{"--headless", "--level", "1", "--fast"}, "unknown argument \"--fast\""},
+        {{"--headless", "--level", "1", "--player"}, "--player needs a value"},
+        {{"--headless", "--level", "1", "--player", "Moves"}, "--player takes drag or moves, not \"Moves\""},
         {{"--window", "--headless", "--level", "1"}, "--window and --headless exclude each other"},
         {{"--level", "1", "--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--level", "1", "--screenshot", "", "--frames", "2"}, "--screenshot needs a file name"},
@@ -121,11 +128,23 @@ std::string ResultLines(const std::string& out) {
     return at == std::string::npos ? std::string() : out.substr(at);
 }
 
+TEST(CommandLine, TheMoveLogNamesThePlayerAndTheMovesPlayersTapsAndSwaps) {
+    const auto outcome = RunLine({"--headless", "--level", "1", "--seed", "3", "--player", "moves", "--moves-log",
+                                  "--assets", shippedAssets.string()});
+    EXPECT_EQ(outcome.status, PlayedToEnd);
+    EXPECT_TRUE(outcome.out.starts_with("level 1, seed 3, player moves\n")) << outcome.out;
+    EXPECT_NE(outcome.out.find("move 1 ("), std::string::npos) << outcome.out;
+    const PlayerMove tap{4, 0, int2(1, 1), Side::Null, int2(1, 1)};
+    EXPECT_EQ(tap.ToString(), "move 4 (1, 1) Tap");
+    const PlayerMove swap{3, 0, int2(2, 4), Side::Right, int2(3, 4)};
+    EXPECT_EQ(swap.ToString(), "move 3 (2, 4) Right -> (3, 4)");
+}
+
 TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     const auto outcome =
         RunLine({"--headless", "--level", "1", "--max-frames", "1", "--assets", shippedAssets.string()});
     EXPECT_EQ(outcome.status, Unfinished);
-    EXPECT_TRUE(outcome.out.starts_with("level 1, seed 1\n")) << outcome.out;
+    EXPECT_TRUE(outcome.out.starts_with("level 1, seed 1, player drag\n")) << outcome.out;
     EXPECT_EQ(ResultLines(outcome.out),
               "result: unfinished (the board had not ended after 1 frames)\n"
               "moves used: 0 of 20 (0 drags)\n"

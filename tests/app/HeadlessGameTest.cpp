@@ -144,6 +144,37 @@ TEST(HeadlessGame, TheRunNamesEachPowerUpMadeAndSetOff) {
                             [](const PowerUpEvent& event) { return event.kind == PowerUpEvent::Kind::SetOff; }));
 }
 
+GameResult PlayWithOfferedMoves(int32_t level, int64_t seed) {
+    platform::LogCapture quiet;
+    auto options = Options(seed);
+    options.level = level;
+    options.maxFrames = 30000;
+    options.player = PlayerKind::Moves;
+    HeadlessGame game(options);
+    EXPECT_TRUE(game.Load()) << game.error();
+    return game.board() ? game.Play({}) : GameResult{};
+}
+
+// The moves player drags only the swaps and taps the board offers, so its drags stand: at most
+// the last, begun as the level ended, is not counted.
+TEST(HeadlessGame, TheMovesPlayerPlaysOnlyOfferedMovesAndEachStands) {
+    for (const auto& [level, seed] : {std::pair{1, int64_t{1}}, std::pair{4, int64_t{2}}, std::pair{10, int64_t{1}}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+        const auto run = PlayWithOfferedMoves(level, seed);
+        ASSERT_NE(run.outcome, GameOutcome::Unfinished) << run.frames << " frames";
+        ASSERT_FALSE(run.moves.empty());
+        EXPECT_LE(run.moves.size(), static_cast<size_t>(run.movesUsed) + 1);
+        for (const auto& move : run.moves) {
+            if (move.side == Side::Null) {
+                EXPECT_EQ(move.to, move.from) << "a tap begins and ends on its cell";
+            } else {
+                EXPECT_EQ(move.from + move.side, move.to) << "a swap goes to a straight neighbour";
+            }
+        }
+        EXPECT_EQ(PlayWithOfferedMoves(level, seed).moves, run.moves) << "a seed plays the same moves";
+    }
+}
+
 TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) {
     const auto first = PlayToTheEnd(1, 1);
     ASSERT_NE(first.outcome, GameOutcome::Unfinished);
