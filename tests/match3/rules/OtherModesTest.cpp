@@ -17,6 +17,7 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/IContentWithOverlay.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/rules/LazyColorBake.h"
 #include "match3/rules/LevelMovements.h"
@@ -48,6 +49,15 @@ public:
     void InitializeColor() override {}
     bool CanHitUnderCollectOnHit() const override { return false; }
     std::string ClassName() const override { return "ColouredBomb"; }
+};
+
+// A chip that notes every overlay it is given.
+class OverlaidChip : public Chip, public IContentWithOverlay {
+public:
+    void SetOverlay(const platform::Sprite& sprite) override { overlays.push_back(sprite.name); }
+    bool CanHitUnderCollectOnHit() const override { return false; }
+    std::string ClassName() const override { return "OverlaidChip"; }
+    std::vector<std::string> overlays;
 };
 
 // A board built as the level flow builds it, but playing `Mode` in place of the match-three mode.
@@ -95,8 +105,9 @@ struct ModeBoard : PlayBoard {
     Vector2 World(Vector2 local) const { return space->clickables.GetWorldPoint(local); }
 
     // The reports of one finger as the touch control makes them.
-    std::shared_ptr<TouchStory> Press(int x, int y) {
+    std::shared_ptr<TouchStory> Press(int x, int y, bool overUI = false) {
         auto story = std::make_shared<TouchStory>();
+        story->IsOverUI = overUI;
         story->beginTime = static_cast<float>(EngineGameTime());
         story->beginWorldPosition = World(Centre(x, y));
         story->currentWorldPosition = World(Centre(x, y));
@@ -170,6 +181,10 @@ TEST_F(TapMode, ASingleChipIsNoMove) {
     )"));
     const auto lonely = ContentAt(2, 2);
     EXPECT_EQ(mode->GetGroup(SlotAt(2, 2)).size(), 1u);
+    // A press over the interface is no tap on the board, not even on a group.
+    Release(Press(1, 1, true));
+    Frames(30);
+    EXPECT_EQ(CountColour(Red), 3);
 
     Release(Press(2, 2));
     Frames(30);
@@ -316,6 +331,50 @@ TEST_F(TapMode, ATappedPowerUpWithARecipePartnerMixesWithIt) {
     EXPECT_EQ(mix->slot.lock(), SlotAt(0, 0));
     EXPECT_EQ(mix->mixedChips[0].lock(), tapped);
     EXPECT_EQ(mix->mixedChips[1].lock(), partner);
+}
+
+TEST_F(TapMode, StartingOrStoppingToWaitForATurnClearsThePiecesOverlays) {
+    ASSERT_NO_FATAL_FAILURE(StartMode(R"(
+        r g _
+    )"));
+    auto chip = std::make_shared<OverlaidChip>();
+    chip->SetPosition(SlotAt(2, 0)->position());
+    field->AddContent(chip);
+    SlotAt(2, 0)->AddContent(chip, false);
+
+    mode->SetState(LevelGameplay::State::Playing, false);
+    mode->SetState(LevelGameplay::State::BoosterActive, true);
+    mode->SetState(LevelGameplay::State::Playing, true);
+    EXPECT_EQ(chip->overlays, (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(ChainMode, TwoChainedPiecesOfARecipeMixOnTheSecond) {
+    ASSERT_NO_FATAL_FAILURE(StartMode(R"(
+        r g b
+        B B g
+    )",
+                                      {{'B', {Id("Bomb")}}}));
+    mode->mixes = {dataholders::ChipMixRecipeData{"Bomb", "Bomb", "BombBombMix"}};
+    const auto first = ContentAt<Chip>(0, 0);
+    const auto second = ContentAt<Chip>(1, 0);
+    const auto story = Press(0, 0);
+    MoveTo(story, 1, 0);
+    ASSERT_EQ(mode->stack.size(), 2u);
+    Release(story);
+    const double released = EngineGameTime();
+    std::shared_ptr<ChipMix> mix;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const auto found = field->fieldContext->Get<ChipMix>()) mix = found;
+            return mix != nullptr;
+        },
+        60));
+    // The first piece travels onto the second for 0.3 s before they mix.
+    EXPECT_GE(EngineGameTime() - released, MatchChainGameplay::MixApproachDuration - 1e-6);
+    EXPECT_EQ(mode->Turns(), 1);
+    EXPECT_EQ(mix->slot.lock(), SlotAt(1, 0));
+    EXPECT_EQ(mix->mixedChips[0].lock(), second);
+    EXPECT_EQ(mix->mixedChips[1].lock(), first);
 }
 
 TEST_F(ChainMode, ADragJoinsNeighboursOfTheChainsColourAndAStepBackTakesTheLastOff) {
