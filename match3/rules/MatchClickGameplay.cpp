@@ -202,12 +202,13 @@ platform::Routine MatchClickGameplay::Matching() {
     matchingSlot.reset();
     if (!tapped || PlayerTurnBlocked(*this, {tapped})) return {};
     const auto content = tapped->GetCurrentContent();
-    if (dynamic_cast<BombChipBase*>(content.get())) {
+    if (const auto* bomb = dynamic_cast<BombChipBase*>(content.get())) {
         if (const auto [partner, recipe] = FindMixPartner(*tapped); partner && !PlayerTurnBlocked(*this, {partner})) {
             OnNextTurn();
             return MixWith(tapped, partner, recipe->Mix);
         }
-        // A power-up without a partner is a move of its own: the tap sets it off.
+        // A power-up without a partner is a move of its own when a tap may set it off.
+        if (!HasAll(bomb->activationType, BombActivationType::Tap)) return {};
         OnNextTurn();
         content->HitAndScore(std::make_shared<HitContext>(context(), tapped, HitReason::Player));
         return {};

@@ -3,7 +3,7 @@
 // joined to it through straight neighbours goes at once, pulled into the tapped slot. A group of
 // two or more is a move; a big enough group leaves a power-up behind in its colour. A tapped
 // power-up that forms a mix recipe with a neighbour is mixed with it; one without a partner goes
-// off on its own.
+// off on its own when a tap may set it off.
 //
 // No board builds this mode: every board plays the match-three mode. It exists beside it and is
 // made through the container by whoever asks for it.
@@ -98,7 +98,8 @@ public:
     // The first row of the table the group fits; none without one.
     const ClickCombination* GetCombo(const std::vector<std::shared_ptr<Slot>>& group) const;
 
-    // Plays the tapped slot, once: a mix, a power-up set off, or a group of two or more matched.
+    // Plays the tapped slot, once, as one turn: a power-up mixed with a neighbour or set off, or
+    // a group of two or more matched. A single chip, or a blocked turn, is no move.
     platform::Routine Matching() override;
     // A coloured piece with a straight neighbour of its colour, or any power-up.
     bool IsThereAnyPotentialTurns() override;

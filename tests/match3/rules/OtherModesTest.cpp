@@ -300,13 +300,19 @@ TEST_F(TapMode, PotentialTurnsAreNeighboursOfAColourOrAnyPowerUp) {
     EXPECT_THROW(mode->GetSlotsForPredeterminedShuffleSolution(SlotAt(0, 0), 3), std::logic_error);
 }
 
-TEST_F(TapMode, APowerUpOnTheBoardIsAPotentialTurn) {
+TEST_F(TapMode, APowerUpOnTheBoardIsAPotentialTurnThatATapSetsOff) {
     ASSERT_NO_FATAL_FAILURE(StartMode(R"(
         r g B
         g r g
     )",
                                       {{'B', {Id("Bomb")}}}));
     EXPECT_TRUE(mode->IsThereAnyPotentialTurns());
+
+    // Without a recipe partner the tapped power-up goes off on its own, and that is the move.
+    const auto bomb = ContentAt<Chip>(2, 1);
+    Release(Press(2, 1));
+    ASSERT_TRUE(RunUntil([&] { return !bomb->IsAlive(); }, 120));
+    EXPECT_EQ(mode->Turns(), 1);
 }
 
 TEST_F(TapMode, ATappedPowerUpWithARecipePartnerMixesWithIt) {
