@@ -428,7 +428,7 @@ TEST_F(ChainMode, AReleasedChainOfOneIsDropped) {
     EXPECT_TRUE(alone->IsAlive());
 }
 
-TEST_F(ChainMode, AChainOfThreeIsHitFromItsLastSlotToItsFirstOneEveryFiftiethOfASecond) {
+TEST_F(ChainMode, AChainOfThreeIsHitFromItsLastSlotToItsFirstATwentiethOfASecondApart) {
     ASSERT_NO_FATAL_FAILURE(StartMode(R"(
         r r g
         b r g
