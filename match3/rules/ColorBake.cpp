@@ -112,18 +112,23 @@ void ColorBake::Bake(LiveContext& context) {
     });
 }
 
+std::vector<int32_t> ColorBake::FreeOfStraightNeighbours(const std::vector<int32_t>& possibleColors,
+                                                         const Nears& nears) {
+    std::vector<int32_t> result;
+    for (const int32_t color : possibleColors) {
+        const bool touches = std::any_of(Sides::straight.begin(), Sides::straight.end(),
+                                         [&](Side side) { return MatchesSide(nears, side, color); });
+        if (!touches) result.push_back(color);
+    }
+    return result;
+}
+
 std::vector<int32_t> MatchThreeColorBake::ColorGeneration(const std::vector<int32_t>& possibleColors,
                                                           const Nears& nears, GenerationType generation) {
     std::vector<int32_t> result;
     switch (generation) {
         case GenerationType::AllUnkonwn:
-        case GenerationType::EvenFinal:
-            for (const int32_t color : possibleColors) {
-                const bool touches = std::any_of(Sides::straight.begin(), Sides::straight.end(),
-                                                 [&](Side side) { return MatchesSide(nears, side, color); });
-                if (!touches) result.push_back(color);
-            }
-            return result;
+        case GenerationType::EvenFinal: return FreeOfStraightNeighbours(possibleColors, nears);
         case GenerationType::EvenSlots:
         case GenerationType::OddSlots: {
             std::vector<int32_t> free;

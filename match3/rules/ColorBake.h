@@ -29,6 +29,11 @@ public:
     // generation the bake does not know.
     virtual std::vector<int32_t> ColorGeneration(const std::vector<int32_t>& possibleColors, const Nears& nears,
                                                  GenerationType generation) = 0;
+
+protected:
+    // The possible colours, in order, that match none of the straight neighbours.
+    static std::vector<int32_t> FreeOfStraightNeighbours(const std::vector<int32_t>& possibleColors,
+                                                         const Nears& nears);
 };
 
 class MatchThreeColorBake final : public ColorBake {

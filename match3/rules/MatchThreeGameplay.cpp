@@ -14,6 +14,7 @@
 #include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/CollectionGoalKinds.h"
 #include "match3/rules/ColorBake.h"
+#include "match3/rules/GameplayModeParts.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/LevelColorSettings.h"
 #include "match3/rules/TouchToSwap.h"
@@ -100,10 +101,7 @@ void MatchThreeGameplay::OnRemoveFromSpace(Space& left) {
 std::shared_ptr<IColorBake> MatchThreeGameplay::GetColorBake() { return std::make_shared<MatchThreeColorBake>(); }
 
 std::shared_ptr<IChipColorStrategy> MatchThreeGameplay::CreateChipColorStrategy() {
-    const auto board = field.lock();
-    const auto colors =
-        board && board->fieldContext ? board->fieldContext->GetArgument<PresetColorSettings>() : nullptr;
-    return std::make_shared<ChipColorStrategyFixed>(slots, std::dynamic_pointer_cast<LevelColorSettings>(colors));
+    return MakeBuildColorStrategy(*this);
 }
 
 void MatchThreeGameplay::InitializeAsActive() {

@@ -22,6 +22,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/rules/GameplayModeParts.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchingPool.h"
@@ -259,10 +260,7 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
                 motion->StartSimulation(-1.0f);
         }
 
-        if (match->bombSlot) {
-            const ExplosionParameters wave{self->matchBouncing.Radius, self->matchBouncing.Force};
-            board->Explode(match->bombSlot->position(), &wave);
-        }
+        if (match->bombSlot) Bounce(*board, match->bombSlot->position(), self->matchBouncing);
         SetThrowable(group, true);
         ticket.reset();
         if (lock) lock->Dispose();
@@ -305,31 +303,8 @@ void MatchThreeGameplay::HitMatched(Solution& match, const std::shared_ptr<HitCo
 
 std::shared_ptr<SlotContent> MatchThreeGameplay::EmitPowerUp(Field& board, const Solution& match) {
     if (!match.bombData || !match.bombSlot) return nullptr;
-    const auto cell = match.bombSlot;
-    // The plain chip the power-up replaces passes on the power-up that led to it.
-    const auto replaced = std::dynamic_pointer_cast<ILastInteractedBombChip>(cell->GetCurrentContent());
-    const std::string className(match.bombData->ReferenceType());
-    const auto made = board.InstantiateAndCopyData<SlotContent>(className, match.bombData->ID);
-    auto* chip = dynamic_cast<Chip*>(made.get());
-    if (!made || !chip) {
-        LogException("MatchThreeGameplay_MatchSolution",
-                     fmt::format("no power-up class '{0}' for '{1}'", className, match.bombData->ID));
-        return nullptr;
-    }
-    made->SetPosition(cell->position());
-    if (dynamic_cast<IColored*>(made.get()) != nullptr) {
-        auto colour = std::make_shared<ColoredVariable>();
-        colour->info = match.colorInfo;
-        made->SetupVariable(colour);
-    }
-    made->emitType = SlotContent::EmitType::Matching;
-    made->solutionID = match.ID;
-    board.AddContent(made);
-    cell->AddContent(made, false);
-    if (events) events->onEmitBomb(*chip, *cell);
-    if (auto* bomb = dynamic_cast<BombChipBase*>(made.get()); bomb && replaced)
-        if (const auto earlier = replaced->LastInteractedBombChip()) bomb->SetLastInteractedBombChip(earlier);
-    return made;
+    return PlacePowerUp(board, *match.bombSlot, *match.bombData, match.colorInfo, match.ID, events.get(),
+                        "MatchThreeGameplay_MatchSolution");
 }
 
 void MatchThreeGameplay::ProcessNearHits(HitContext& hit) {

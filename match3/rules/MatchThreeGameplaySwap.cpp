@@ -18,6 +18,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/rules/GameplayModeParts.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchingProcessor.h"
 #include "match3/rules/Solution.h"
@@ -46,17 +47,11 @@ namespace {
 
 constexpr const char* SoundBank = "GamePlaySounds";
 
-std::shared_ptr<Chip> ChipIn(const Slot& slot) { return std::dynamic_pointer_cast<Chip>(slot.GetCurrentContent()); }
-
 // The straight side that leads from one coordinate to its neighbour, Null for any other pair.
 Side StraightSideBetween(int2 from, int2 to) {
     for (const Side side : Sides::straight)
         if (from + Sides::ToInt2(side) == to) return side;
     return Side::Null;
-}
-
-ExplosionParameters Wave(const dataholders::ExplosionParametersData& data) {
-    return ExplosionParameters{data.Radius, data.Force};
 }
 
 // The share of an animation's way done after `elapsed` seconds; none for a zero duration.
@@ -76,15 +71,6 @@ void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slo
 
 // A missing chip never stops a swap; a chip that may not be swapped does.
 bool Swapable(const std::shared_ptr<Chip>& chip) { return !chip || chip->swapable; }
-
-// The recipe that mixes the two swapped chips, none unless both are there and a row names them.
-const dataholders::ChipMixRecipeData* FindMix(const std::vector<dataholders::ChipMixRecipeData>& mixes,
-                                              const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
-    if (!chipA || !chipB) return nullptr;
-    for (const auto& row : mixes)
-        if (row.Equals(chipA->ID(), chipB->ID())) return &row;
-    return nullptr;
-}
 
 // The one chip of a swap with an empty place, none when both or neither are chips.
 std::shared_ptr<Chip> LoneChip(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
@@ -245,28 +231,7 @@ void MatchThreeGameplay::SwapByPlayer(const std::shared_ptr<Slot>& slotA, const 
 }
 
 bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& slotsToAct) {
-    if (!IsWaitingForPlayerTurn() || AreGoalsComplete() || !AllowToMoveByLimiter() || !turnLockers.empty()) return true;
-    const auto board = field.lock();
-    for (const auto& slot : slotsToAct)
-        if (!slot || !board || !board->IsInteractable(*slot)) return true;
-    // A piece whose destruction has begun stays in its cell until it dies. Swapped or set off
-    // meanwhile, it would die on the way and be filed again as a dead piece.
-    for (const auto& slot : slotsToAct)
-        if (const auto content = slot->GetCurrentContent(); content && content->GetIsDestroyed()) return true;
-    const auto holdsChip = [](const Slot& slot) { return static_cast<bool>(ChipIn(slot)); };
-    if (std::all_of(slotsToAct.begin(), slotsToAct.end(), [&](const auto& slot) { return holdsChip(*slot); }))
-        return false;
-    if (slotsToAct.size() == 2) {
-        // A chip may move into a place that holds neither a chip nor a block.
-        const auto isFree = [&](const Slot& slot) {
-            const auto content = slot.GetCurrentContent();
-            return !holdsChip(slot) && !dynamic_cast<IBlock*>(content.get());
-        };
-        const Slot& a = *slotsToAct[0];
-        const Slot& b = *slotsToAct[1];
-        if ((holdsChip(a) && isFree(b)) || (holdsChip(b) && isFree(a))) return false;
-    }
-    return true;
+    return PlayerTurnBlocked(*this, slotsToAct);
 }
 
 bool MatchThreeGameplay::IsChipBombOfGivenActivationType(const std::shared_ptr<SlotContent>& content,
@@ -412,10 +377,7 @@ bool MatchThreeGameplay::CanSwapBetween(const std::shared_ptr<Slot>& slotA, cons
 }
 
 void MatchThreeGameplay::SwapBounce(Vector2 at) {
-    const auto board = field.lock();
-    if (!board) return;
-    const ExplosionParameters wave = Wave(swapBouncing);
-    board->Explode(at, &wave);
+    if (const auto board = field.lock()) Bounce(*board, at, swapBouncing);
 }
 
 void MatchThreeGameplay::StartMixSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
@@ -573,29 +535,16 @@ void MatchThreeGameplay::CheckInfectable(const std::shared_ptr<Chip>& chipA, con
 
 void MatchThreeGameplay::InstantiateMix(const std::string& mixId, const std::shared_ptr<Chip>& chipA,
                                         const std::shared_ptr<Chip>& chipB) {
-    std::shared_ptr<dataholders::ChipMixData> record;
-    if (!_prefabsContainer || !_prefabsContainer->TryGetData(mixId, record)) {
-        // This one diagnostic goes to the log as an error, not as an exception.
-        platform::Log::error(
-            ExceptionText("MatchThreeGameplay.InstantiateMix",
-                          "Could not instantiate mix '" + mixId + "' because could not get data of it!"));
-        return;
-    }
     const auto board = field.lock();
     if (!board) return;
-    const auto mix = board->InstantiateAndCopyData<ChipMix>(record->ReferenceType(), mixId);
+    const auto mix = MakeChipMix(*board, _prefabsContainer.get(), mixId, chipB, chipA, random(),
+                                 "MatchThreeGameplay.InstantiateMix");
     if (!mix) return;
     const auto carries = [](const std::weak_ptr<IInfectable>& chip) {
         const auto held = chip.lock();
         return held && held->IsInfected();
     };
     mix->SetIsInfected(carries(lastChipA) || carries(lastChipB));
-    mix->SetRandom(random().NewRandom());
-    if (chipB) {
-        mix->SetPosition(chipB->position());
-        mix->slot = chipB->currentSlot();
-    }
-    mix->SetChips(chipB, chipA);
     HideHintAndStopCoroutine();
     board->AddContent(mix);
 }
