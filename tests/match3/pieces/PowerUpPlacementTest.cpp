@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/Bomb.h"
@@ -96,6 +99,26 @@ public:
         refunded.insert(refunded.end(), consumables.begin(), consumables.end());
     }
     m3::ChargedConsumables refunded;
+};
+
+// Bodies for the area bomb only, each with its sound container and the pop sound under it.
+class PopBodies final : public m3::LevelContentObjectPoolContainers, public m3::GenericObjectPool {
+public:
+    explicit PopBodies(platform::Scene& scene) : scene(scene) {}
+    std::shared_ptr<m3::GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string&) override {
+        return poolId == "Bomb" ? std::shared_ptr<m3::GenericObjectPool>(this, [](m3::GenericObjectPool*) {})
+                                : nullptr;
+    }
+    platform::Ref<m3::SpaceObject> Get() override {
+        auto& body = scene.createGameObject("BombBody");
+        body.addComponent<m3::SlotContentSoundContainer>();
+        pop = &body.createChild("PowerUpCreate").createChild("Pop");
+        return &body.addComponent<m3::SpaceObject>();
+    }
+    void Release(m3::SpaceObject&) override {}
+
+    platform::Scene& scene;
+    platform::Ref<platform::GameObject> pop;
 };
 
 struct Placement : PiecesBoard {
@@ -261,6 +284,19 @@ TEST_F(Placement, APlacedPieceReplacesTheChipClearsTheMarkAndCountsAsMadeByScrip
     EXPECT_EQ(spawner->SpawnPowerUp("Lollipop", other, false), nullptr);
     EXPECT_TRUE(std::dynamic_pointer_cast<m3::SimpleChip>(ContentAt(0, 0)));
     EXPECT_TRUE(other->IsMarkedForPowerUpOrItemSpawn());
+}
+
+TEST_F(Placement, ThePopSoundOfAPlacedPieceSoundsAtItsCell) {
+    const auto bodies = std::make_shared<PopBodies>(*scene);
+    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(bodies);
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng b r"));
+    const auto target = SlotAt(2, 1);
+    ASSERT_TRUE(spawner->SpawnPowerUp("Bomb", target, false));
+    ASSERT_TRUE(bodies->pop);
+    const platform::Vector3 sound = bodies->pop->transform().position();
+    EXPECT_NEAR(sound.x, target->position().x, 1e-5f);
+    EXPECT_NEAR(sound.y, target->position().y, 1e-5f);
+    EXPECT_EQ(sound.z, 0.0f);
 }
 
 TEST_F(Placement, APieceWithoutATargetGoesToTheOneFreeCellOrNowhere) {
