@@ -53,6 +53,7 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
     instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
     instantiator.bindInstance<GameStateManager>(services.gameState);
+    instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
 }
 
 void BindPowerUpPlacement(platform::Instantiator& instantiator, const BoardServices& services) {

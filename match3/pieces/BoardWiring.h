@@ -20,6 +20,7 @@
 #include "match3/pieces/BoosterSignals.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/ports/TutorialControllerAbstract.h"
+#include "match3/rules/HighlightScores.h"
 #include "match3/rules/MatchThreeRules.h"
 #include "match3/rules/ports/GameInputManager.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
@@ -64,6 +65,8 @@ struct BoardServices {
     // What the power-up placement asks before the level-start steps place their pieces.
     std::shared_ptr<TutorialControllerAbstract> tutorials = std::make_shared<NoTutorials>();
     std::shared_ptr<CrownDataModel> crownData = std::make_shared<NoCrownProgress>();
+    // The scores that rate the moves the boards find; the defaults unless the scene has its own.
+    std::shared_ptr<IHighlightScoresProvider> highlightScores = std::make_shared<DefaultHighlightScoresProvider>();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands
