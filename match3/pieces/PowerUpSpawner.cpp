@@ -20,6 +20,7 @@
 #include "match3/pieces/JumpingBomb.h"
 #include "match3/pieces/Rocket.h"
 #include "match3/pieces/SimpleChip.h"
+#include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/behaviours/ExtensionsUnityEngine.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Transform.h"
@@ -49,7 +50,10 @@ std::shared_ptr<Slot> DrawFrom(PowerUpSpawner::SlotList& rank) {
 }
 
 // The contents of the board's best moves, best first; empty without the match-three mode.
-std::vector<std::shared_ptr<SlotContent>> TopMatchContents(const Field&) { return {}; }
+std::vector<std::shared_ptr<SlotContent>> TopMatchContents(const Field& board) {
+    auto* mode = dynamic_cast<MatchThreeGameplay*>(board.gameplay.get());
+    return mode ? mode->GetTopMatchContents() : std::vector<std::shared_ptr<SlotContent>>{};
+}
 
 }  // namespace
 

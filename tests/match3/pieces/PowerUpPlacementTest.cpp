@@ -135,8 +135,9 @@ struct Placement : PiecesBoard {
     void ForgetBoard() {
         if (space && space->context() && field) space->context()->RemoveArgument(field);
     }
-    Cells Targets(int32_t count, bool checkIfMarked, bool checkIfLocked) {
-        const auto slots = spawner->GetTargetSlotsForPowerUpSpawns(count, checkIfMarked, false, checkIfLocked);
+    Cells Targets(int32_t count, bool checkIfMarked, bool checkIfLocked, bool considerPossibleMoves = false) {
+        const auto slots =
+            spawner->GetTargetSlotsForPowerUpSpawns(count, checkIfMarked, considerPossibleMoves, checkIfLocked);
         Cells cells;
         if (slots)
             for (const auto& slot : *slots) cells.insert({slot->coordinate.X(), slot->coordinate.Y()});
@@ -197,6 +198,44 @@ TEST_F(Placement, TargetsAreDrawnByTheEnginesGeneratorAtMostCountAndEachCellOnce
         drawnFirst.insert(*one.begin());
     }
     EXPECT_EQ(drawnFirst.size(), 9u);
+}
+
+TEST_F(Placement, ChipsOfPossibleMovesAreTakenOnlyWhenTheOthersAreTooFewTheWeakestMovesFirst) {
+    // The striped board, with a swap of the third and fourth chips of the bottom row to make.
+    std::string drawing = Striped(5, 5);
+    drawing.replace(drawing.size() - 6, 5, "rrgrp");
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(drawing));
+    const auto top = gameplay->GetTopMatchContents();
+    ASSERT_FALSE(top.empty()) << "the board has a move";
+    std::vector<Cell> topCells;
+    for (const auto& content : top)
+        for (const auto& [coordinate, slot] : field->slots->all)
+            if (slot->GetCurrentContent() == content) topCells.push_back({coordinate.X(), coordinate.Y()});
+    ASSERT_EQ(topCells.size(), top.size());
+    Cells others = Targets(25, true, true);
+    for (const auto& cell : topCells) others.erase(cell);
+    ASSERT_GE(others.size(), 20u);
+
+    const auto count = static_cast<int32_t>(others.size());
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        platform::Random::InitState(seed);
+        EXPECT_EQ(Targets(count, true, true, true), others) << "enough cells off the moves, seed " << seed;
+        Cells weakestOne = others;
+        weakestOne.insert(topCells.back());
+        EXPECT_EQ(Targets(count + 1, true, true, true), weakestOne) << "seed " << seed;
+    }
+    if (topCells.size() >= 2) {
+        Cells weakestTwo = others;
+        weakestTwo.insert(topCells.end() - 2, topCells.end());
+        EXPECT_EQ(Targets(count + 2, true, true, true), weakestTwo);
+    }
+    // Without the moves in mind, their chips are drawn like any other.
+    bool tookAMovesChip = false;
+    for (uint32_t seed = 1; seed <= 20 && !tookAMovesChip; ++seed) {
+        platform::Random::InitState(seed);
+        tookAMovesChip = Targets(count, true, true) != others;
+    }
+    EXPECT_TRUE(tookAMovesChip);
 }
 
 TEST_F(Placement, NoBoardGivesNoTargetListAndPlacesNothing) {
