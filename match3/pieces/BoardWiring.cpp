@@ -2,7 +2,9 @@
 
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/ChipPieces.h"
+#include "match3/pieces/Match3CanSpawnPowerUps.h"
 #include "match3/pieces/PowerUpPieces.h"
+#include "match3/pieces/PowerUpSpawner.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/rules/FallingRules.h"
 #include "match3/rules/LevelMovements.h"
@@ -54,6 +56,17 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
 }
 
+void BindPowerUpPlacement(platform::Instantiator& instantiator, const BoardServices& services) {
+    instantiator.bindInstance<TutorialControllerAbstract>(services.tutorials);
+    instantiator.bindInstance<CrownDataModel>(services.crownData);
+    if (!services.creator) return;
+    const auto spawner = std::make_shared<PowerUpSpawner>(services.creator);
+    instantiator.bindInstance(spawner);
+    const auto checks = std::make_shared<Match3CanSpawnPowerUps>(services.tutorials, spawner, services.crownData);
+    instantiator.bindInstance(checks);
+    instantiator.bindInstance<ICanSpawnPowerUps>(checks);
+}
+
 }  // namespace
 
 void InstallBoardPieces() {
@@ -66,6 +79,7 @@ void Bind(platform::Instantiator& instantiator, const BoardServices& services) {
     RegisterClasses(instantiator, services);
     BindParts(instantiator, services);
     BindServices(instantiator, services);
+    BindPowerUpPlacement(instantiator, services);
     GlobalCoroutine::Instance();
     if (services.scene && services.loop) services.scene->attach(*services.loop);
 }

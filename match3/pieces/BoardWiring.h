@@ -18,6 +18,8 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/ports/Crown.h"
+#include "match3/pieces/ports/TutorialControllerAbstract.h"
 #include "match3/rules/HighlightScores.h"
 #include "match3/rules/MatchThreeRules.h"
 #include "match3/rules/ports/GameInputManager.h"
@@ -60,12 +62,16 @@ struct BoardServices {
     // What the in-level boosters announce and the game state they step back to play.
     std::shared_ptr<BoosterSignalBus> boosterSignals = std::make_shared<RecordingBoosterSignals>();
     std::shared_ptr<GameStateManager> gameState = std::make_shared<PlainGameState>();
+    // What the power-up placement asks before the level-start steps place their pieces.
+    std::shared_ptr<TutorialControllerAbstract> tutorials = std::make_shared<NoTutorials>();
+    std::shared_ptr<CrownDataModel> crownData = std::make_shared<NoCrownProgress>();
     // The scores that rate the moves the boards find; the defaults unless the scene has its own.
     std::shared_ptr<IHighlightScoresProvider> highlightScores = std::make_shared<DefaultHighlightScoresProvider>();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands
-// itself to what it builds; it gets a view of itself, since it does not own itself.
+// itself to what it builds; it gets a view of itself, since it does not own itself. With an
+// item creator it also binds the power-up placement: the spawner and its level-start checks.
 void Bind(platform::Instantiator& instantiator, const BoardServices& services);
 
 }  // namespace ombrix::gameplay::match3

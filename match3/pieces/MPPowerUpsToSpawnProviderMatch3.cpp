@@ -1,0 +1,37 @@
+#include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
+
+#include <array>
+#include <utility>
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PreLevelKeys{{
+    {"MPPowerUp1", "LinedBomb"},
+    {"MPPowerUp2", "Bomb"},
+    {"MPPowerUp3", "NodeBomb"},
+}};
+
+}  // namespace
+
+std::string_view PreLevelPowerUpKey(std::string_view item) {
+    for (const auto& [name, key] : PreLevelKeys)
+        if (name == item) return key;
+    return {};
+}
+
+MPPowerUpsToSpawnProviderMatch3::MPPowerUpsToSpawnProviderMatch3(
+    std::shared_ptr<NoPossibleMovesController> noPossibleMovesController)
+    : _noPossibleMovesController(std::move(noPossibleMovesController)) {
+    _refund = OnRemovePowerUpFromPlayerData.connect([this](const ChargedConsumables& removed) {
+        if (_noPossibleMovesController) _noPossibleMovesController->AddToRefundData(removed);
+    });
+}
+
+void MPPowerUpsToSpawnProviderMatch3::Dispose() {
+    MPPowerUpsToSpawnProviderBase::Dispose();
+    _refund.disconnect();
+}
+
+}  // namespace ombrix::gameplay::match3
