@@ -43,7 +43,7 @@ void GameEntity::Kill() {
     onKill.raise();
     OnKill();
     isKilled_ = true;
-    BoardChanged();
+    ContentsChanged();
 }
 
 bool GameEntity::EqualContent(const ILiveContexted* other) const { return other == this && IsAlive(); }
