@@ -51,7 +51,7 @@ void RealisticChipPhysic::OnAddToSpace(Space& space) {
 void RealisticChipPhysic::SetIncomingSlotForAllSlots() {
     const auto owner = context();
     gravitation = owner ? owner->GetArgument<Gravitation>() : nullptr;
-    BoardChanged();
+    ContentsChanged();
     if (!slots) return;
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
@@ -82,17 +82,17 @@ std::vector<RealisticChipPhysic::Flow>& RealisticChipPhysic::FlowTable::Add(int2
     return at->flows;
 }
 
-const std::vector<RealisticChipPhysic::Flow>* RealisticChipPhysic::FlowTable::Find(const Slot& slot) const {
-    if (const Entry* at = cells.At(slot.coordinate); at != nullptr && at->slot == &slot) return &at->flows;
+std::vector<RealisticChipPhysic::Flow>* RealisticChipPhysic::FlowTable::Find(const Slot& slot) {
+    if (Entry* at = cells.At(slot.coordinate); at != nullptr && at->slot == &slot) return &at->flows;
     // A cell given another coordinate since the flows were made is still found, by its identity.
-    for (const auto& entry : cells)
+    for (auto& entry : cells)
         if (entry.slot == &slot) return &entry.flows;
     return nullptr;
 }
 
 void RealisticChipPhysic::UpdateFlows() {
     slotFlows.clear();
-    BoardChanged();
+    ContentsChanged();
     if (!slots || slots->all.empty()) return;
     int2 min = slots->all.begin()->first, max = min;
     for (const auto& [coordinate, slot] : slots->all) {
@@ -123,13 +123,18 @@ bool RealisticChipPhysic::CanFallTo(const Slot* slot) {
 }
 
 bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot) {
+    bool keepable = true;
+    return CanFallDiagonallyInto(slot, keepable);
+}
+
+bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot, bool& keepable) {
     if (!slot || slot->HasBaseContent<match3::Chip>() || slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>())
         return false;
     if (slot->HasBaseContent<ChipGenerator>() && !slot->HasBaseContent<Portal>()) return false;
-    return !IsSuppliedFromAbove(slot);
+    return !IsSuppliedFromAbove(slot, keepable);
 }
 
-bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start) {
+bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable) {
     // Links and portals may run in a circle (a level file can make one); a cell seen twice means
     // the circle holds nothing that could come down.
     traced.clear();
@@ -138,6 +143,7 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start) {
     while (s && std::find(traced.begin(), traced.end(), s) == traced.end()) {
         traced.push_back(s);
         if (auto portal = FirstBaseContent<Portal>(*s)) {
+            keepable = false;
             portalCache = portal;
             held = portal->sourceSlot.lock();
         } else {
@@ -146,6 +152,7 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start) {
         s = held.get();
         if (!s) return false;
         if (s->HasBaseContent<Block>()) {
+            keepable = false;
             const auto groupblock = std::dynamic_pointer_cast<Groupblock>(FirstBaseContent<Block>(*s));
             return groupblock && groupblockController &&
                    groupblockController->IsSoilGroupDestroyed(groupblock->GroupID);
@@ -157,24 +164,34 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start) {
     return false;
 }
 
-bool RealisticChipPhysic::Passes(const Flow& flow) {
+bool RealisticChipPhysic::Passes(Flow& flow) {
     // A target gone since the flows were made takes no chip.
-    const Slot* into = flow.target.expired() ? nullptr : flow.into;
+    if (flow.target.expired()) return false;
+    // The cells' own context holds the count their changes move.
+    const BoardVersion* version = flow.into->boardVersion();
+    const uint64_t contents = version ? version->contents() : 0;
+    if (contents != 0 && flow.answeredAt == contents) return flow.answer;
+    bool keepable = contents != 0;
+    bool answer = false;
     switch (flow.condition) {
-        case Condition::CanFallTo: return CanFallTo(into);
-        case Condition::CanFallDiagonallyInto: return CanFallDiagonallyInto(into);
+        case Condition::CanFallTo: answer = CanFallTo(flow.into); break;
+        case Condition::CanFallDiagonallyInto: answer = CanFallDiagonallyInto(flow.into, keepable); break;
     }
-    return false;
+    if (keepable) {
+        flow.answeredAt = contents;
+        flow.answer = answer;
+    }
+    return answer;
 }
 
 std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) {
     const platform::Vector2 offset = chip.localPosition();
     if (offset.sqrMagnitude() > farFromCentre * farFromCentre) return slot;
     if (!slot) return nullptr;
-    const auto* flows = slotFlows.Find(*slot);
+    auto* flows = slotFlows.Find(*slot);
     if (flows == nullptr) return nullptr;
     const Side accepted = chip.gravityFlags();
-    for (const auto& flow : *flows) {
+    for (auto& flow : *flows) {
         if ((accepted & flow.side) == Side::Null) continue;
         if (Passes(flow)) return flow.target.lock();
     }

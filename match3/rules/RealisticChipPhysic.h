@@ -29,12 +29,16 @@ public:
     // One way out of a cell. The side is a tag: Bottom for the straight fall, BottomLeft and
     // BottomRight for the first and second diagonal, whatever the real direction. `into` is the
     // target while `target` has not expired: a falling chip asks every frame, and the question
-    // needs the cell, not a share of it.
+    // needs the cell, not a share of it. The condition's last answer is kept with the board's
+    // contents version it was given at (0 for none): it reads only what the cells hold and how
+    // they are linked, so it stands while that version does.
     struct Flow {
         std::weak_ptr<Slot> target;
         Side side = Side::Null;
         Condition condition = Condition::CanFallTo;
         const Slot* into = nullptr;
+        uint64_t answeredAt = 0;
+        bool answer = false;
     };
 
     // The flows of every cell of the board, found by the cell's coordinate.
@@ -46,7 +50,7 @@ public:
         // The cell's list, new and empty, filed at `coordinate`.
         std::vector<Flow>& Add(int2 coordinate, const Slot& slot);
         // The cell's list; none for a cell that was not on the board when the flows were made.
-        const std::vector<Flow>* Find(const Slot& slot) const;
+        std::vector<Flow>* Find(const Slot& slot);
 
     private:
         struct Entry {
@@ -84,9 +88,12 @@ public:
     void OnAddToSpace(Space& space) override;
 
 private:
-    // Whether a slide into the gap `start` must wait for a supply from upstream.
-    bool IsSuppliedFromAbove(const Slot* start);
-    bool Passes(const Flow& flow);
+    // Whether a slide into the gap `start` must wait for a supply from upstream. A trace that
+    // reads more than what the cells hold (a portal's source, a block group's state) clears
+    // `keepable`: its answer may change while the contents stay.
+    bool IsSuppliedFromAbove(const Slot* start, bool& keepable);
+    bool CanFallDiagonallyInto(const Slot* slot, bool& keepable);
+    bool Passes(Flow& flow);
 
     // The cells one supply trace has passed, kept between traces so that a trace allocates nothing.
     std::vector<const Slot*> traced;

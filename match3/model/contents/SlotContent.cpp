@@ -21,6 +21,7 @@
 #include "match3/model/slots/SlotModule.h"
 #include "match3/runtime/anim/Repaint.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Clock.h"
@@ -39,11 +40,11 @@ void SlotContent::Construct(std::shared_ptr<EffectCreator> creator,
 
 void SlotContent::FindKinds() const {
     auto* self = const_cast<SlotContent*>(this);
-    kinds_ =
-        Kinds{dynamic_cast<match3::Chip*>(self), dynamic_cast<IChipMotion*>(self), dynamic_cast<IChipFixTime*>(self),
-              dynamic_cast<IChipImpulse*>(self), dynamic_cast<IColored*>(self),    dynamic_cast<IDestroyable*>(self),
-              dynamic_cast<ILayered*>(self),       dynamic_cast<match3::BombChipBase*>(self),
-              dynamic_cast<INearHitDestroyable*>(self)};
+    kinds_ = Kinds{CachedCast<match3::Chip>(self),         CachedCast<IChipMotion>(self),
+                   CachedCast<IChipFixTime>(self),         CachedCast<IChipImpulse>(self),
+                   CachedCast<IColored>(self),             CachedCast<IDestroyable>(self),
+                   CachedCast<ILayered>(self),             CachedCast<match3::BombChipBase>(self),
+                   CachedCast<INearHitDestroyable>(self)};
     kindsKnown = true;
 }
 

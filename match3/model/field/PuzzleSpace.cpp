@@ -9,6 +9,7 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/gameplay/Controller.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
 #include "match3/runtime/touch/TouchControlProvider.h"
@@ -97,7 +98,7 @@ void PuzzleSpace::OnLaunch(const ScriptableLevel& level) {
 }
 
 void PuzzleSpace::OnAddItemToSpace(GameEntity& entity) {
-    auto* item = dynamic_cast<SpacePhysicalItemBase*>(&entity);
+    auto* item = CachedCast<SpacePhysicalItemBase>(&entity);
     if (!item || item->bodyName.empty() || item->bodyName == "NULL") return;
     if (!_levelContentObjectPoolContainers) return;
     const auto pool = _levelContentObjectPoolContainers->GetOrCreatePool(item->bodyName, item->bodyName);

@@ -50,7 +50,7 @@ std::shared_ptr<Slot> Slot::operator[](Side side) const {
 
 void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
     nearSlot.insert_or_assign(side, slot);
-    BoardChanged();
+    ContentsChanged();
 }
 
 const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
@@ -90,7 +90,7 @@ std::type_index Slot::BaseTypeOf(const std::function<bool(const SlotContent&)>& 
 
 void Slot::InitializeContentMap() {
     content.Reset(baseContentTypeOrder());
-    BoardChanged();
+    ContentsChanged();
 }
 
 Slot::ContentList& Slot::GetContentList(const SlotContent& item) { return content[item.GetContentBaseType()]; }
@@ -184,7 +184,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
         for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
     }
     GetContentList(*added).push_back(added);
-    BoardChanged();
+    ContentsChanged();
     if (SlotModule* module = added->slotModule()) module->SetCenterSlot(self());
     added->OnChangeSlot();
     onAddContent.raise(added, fromHintCalculation);
@@ -193,7 +193,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& linked) {
     if (!linked) return;
     GetContentList(*linked).push_back(linked);
-    BoardChanged();
+    ContentsChanged();
 }
 
 void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromHintCalculation) {
@@ -206,7 +206,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromH
     if (SlotModule* module = removed->slotModule()) module->Remove(this);
     auto found = std::find(list.begin(), list.end(), removed);
     if (found != list.end()) list.erase(found);
-    BoardChanged();
+    ContentsChanged();
     onRemoveContent.raise(removed, fromHintCalculation);
 }
 
@@ -232,7 +232,7 @@ std::vector<std::shared_ptr<Slot>> Slot::GetFallingSlots() const {
 }
 
 void Slot::CalculateFallingSlot() {
-    BoardChanged();
+    ContentsChanged();
     auto grid = slots.lock();
     auto live = context();
     auto level = live ? live->GetArgument<Level>() : nullptr;

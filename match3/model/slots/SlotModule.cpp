@@ -24,12 +24,12 @@ void SlotModule::AddContent(const std::shared_ptr<SlotContent>& content) const {
 }
 
 int2 SingleSlotModule::Center() const {
-    auto held = slot.lock();
+    const match3::Slot* held = Held();
     return held ? held->coordinate : int2::zero;
 }
 
 platform::Vector2 SingleSlotModule::Position() const {
-    auto held = slot.lock();
+    const match3::Slot* held = Held();
     return held ? held->position() : platform::Vector2();
 }
 
@@ -40,8 +40,8 @@ std::vector<std::shared_ptr<Slot>> SingleSlotModule::Slots() const {
 }
 
 bool SingleSlotModule::Has(const match3::Slot* other) const {
-    auto held = slot.lock();
-    return held && held.get() == other;
+    const match3::Slot* held = Held();
+    return held && held == other;
 }
 
 void SlotModule::OwnerMoved() const {
@@ -50,12 +50,16 @@ void SlotModule::OwnerMoved() const {
 
 void SingleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& centre) {
     slot = centre;
+    cell = centre.get();
     OwnerMoved();
 }
 
 void SingleSlotModule::Remove(const match3::Slot* removed) {
-    auto held = slot.lock();
-    if (held && held.get() == removed) slot.reset();
+    const match3::Slot* held = Held();
+    if (held && held == removed) {
+        slot.reset();
+        cell = nullptr;
+    }
     OwnerMoved();
 }
 

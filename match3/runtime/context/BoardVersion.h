@@ -6,6 +6,11 @@
 //
 // A missed bump is a stale answer and a wrong game, so the count is moved by the objects that
 // change, not by the checks that read them; moving it too often only costs a scan.
+//
+// A second count moves only when what the cells hold or how they are linked changes: contents
+// filed into or out of a cell, kills, neighbours and fall links. Chips move on every frame of a
+// fall, so the first count moves on every frame then; the falling rules ask only what the cells
+// hold, and answer again without a search while this count stays.
 #include <cstdint>
 
 namespace ombrix::gameplay::match3 {
@@ -15,8 +20,16 @@ public:
     uint64_t value() const { return value_; }
     void Bump() { ++value_; }
 
+    uint64_t contents() const { return contents_; }
+    // A change of what the cells hold is a change of the board too.
+    void BumpContents() {
+        ++contents_;
+        Bump();
+    }
+
 private:
     uint64_t value_ = 1;  // 0 is never a version, so a check can start with it as "no answer"
+    uint64_t contents_ = 1;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -1,5 +1,6 @@
 #include "match3/runtime/context/GameEntity.h"
 
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/ICastable.h"
@@ -42,17 +43,17 @@ void GameEntity::Kill() {
     onKill.raise();
     OnKill();
     isKilled_ = true;
-    BoardChanged();
+    ContentsChanged();
 }
 
 bool GameEntity::EqualContent(const ILiveContexted* other) const { return other == this && IsAlive(); }
 
 void GameEntity::OnAddToSpace(Space& target) {
     // A clickable entity joins the space's clickables.
-    auto* castable = dynamic_cast<ICastable*>(this);
+    auto* castable = CachedCast<ICastable>(this);
     const auto self = weak_from_this().lock();
     if (castable && self) target.clickables.Set(std::shared_ptr<ICastable>(self, castable));
-    if (auto* refresh = dynamic_cast<IUIRefresh*>(this)) UIRefresh::Add(refresh);
+    if (auto* refresh = CachedCast<IUIRefresh>(this)) UIRefresh::Add(refresh);
 }
 
 void GameEntity::OnRemoveFromSpace(Space& target) {
@@ -60,10 +61,10 @@ void GameEntity::OnRemoveFromSpace(Space& target) {
     // It drops its job subscriptions and leaves the clickables.
     if (const auto self = weak_from_this().lock()) {
         target.Unsubscribe(self);
-        if (auto* castable = dynamic_cast<ICastable*>(this))
+        if (auto* castable = CachedCast<ICastable>(this))
             target.clickables.Remove(std::shared_ptr<ICastable>(self, castable));
     }
-    if (auto* refresh = dynamic_cast<IUIRefresh*>(this)) UIRefresh::Remove(refresh);
+    if (auto* refresh = CachedCast<IUIRefresh>(this)) UIRefresh::Remove(refresh);
 }
 
 std::string GameEntity::ToString() {

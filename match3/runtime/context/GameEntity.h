@@ -57,6 +57,12 @@ public:
     void BoardChanged() const {
         if (boardVersion_) boardVersion_->Bump();
     }
+    // The same for a change of what the cells hold or of their links (see BoardVersion).
+    void ContentsChanged() const {
+        if (boardVersion_) boardVersion_->BumpContents();
+    }
+    // The version of the context the entity lives in; none outside a context.
+    const BoardVersion* boardVersion() const { return boardVersion_.get(); }
     void Kill() override;
     bool EqualContent(const ILiveContexted* other) const override;
     StorageElementFlags storageElementFlags() const override { return storageElementFlags_; }

@@ -12,6 +12,7 @@
 
 #include "core/utilities/CodeLocker.h"
 #include "core/utilities/TypeRegistry.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/GameEntity.h"
 #include "platform/base/Log.h"
 
@@ -92,7 +93,7 @@ public:
         if constexpr (std::is_base_of_v<S, GameEntity>)
             return true;
         else
-            return dynamic_cast<const S*>(&object) != nullptr;
+            return CachedCast<const S>(&object) != nullptr;
     }
 
     const std::vector<std::shared_ptr<S>>& Subscribers() const { return subscribers; }
@@ -117,16 +118,16 @@ private:
         subscribersQueue.emplace_back(subscribe, object);
     }
     void SubscribeNow(const std::shared_ptr<GameEntity>& object) {
-        if (const auto* filtered = dynamic_cast<const IJobFiltered*>(object.get());
+        if (const auto* filtered = CachedCast<const IJobFiltered>(object.get());
             filtered && !filtered->IsSuitableForJob(*this))
             return;
-        if (auto typed = std::dynamic_pointer_cast<S>(object)) {
+        if (auto typed = CachedPointerCast<S>(object)) {
             subscribers.push_back(typed);
             OnSubscribe(*typed);
         }
     }
     void UnsubscribeNow(const std::shared_ptr<GameEntity>& object) {
-        auto typed = std::dynamic_pointer_cast<S>(object);
+        auto typed = CachedPointerCast<S>(object);
         if (!typed) return;
         const auto found = std::find(subscribers.begin(), subscribers.end(), typed);
         if (found == subscribers.end()) return;

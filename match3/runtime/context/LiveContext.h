@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/ILiveContexted.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
@@ -159,7 +160,7 @@ public:
         for (const auto& found : GetAll<I>()) handler(found);
         onAdd
             .connect([handler](const Item& item) {
-                if (auto typed = std::dynamic_pointer_cast<I>(item)) handler(typed);
+                if (auto typed = CachedPointerCast<I>(item)) handler(typed);
             })
             .release();
     }
@@ -223,7 +224,7 @@ private:
     }
     template <class T>
     static std::shared_ptr<void> CastTo(const Item& item) {
-        return std::dynamic_pointer_cast<T>(item);
+        return CachedPointerCast<T>(item);
     }
     template <class T>
     const TypeIndex& IndexOf() const {
@@ -243,7 +244,7 @@ private:
         // The listener keeps the catch alive, so a caller that does not wait still gets its
         // handler called.
         wait->connection = onAdd.connect([wait, accept](const Item& item) {
-            auto typed = std::dynamic_pointer_cast<I>(item);
+            auto typed = CachedPointerCast<I>(item);
             if (!typed || !wait->waiting) return;
             if (!accept(typed)) return;
             wait->waiting = false;
