@@ -51,6 +51,7 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
     instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
     instantiator.bindInstance<GameStateManager>(services.gameState);
+    instantiator.bindInstance<BoardCoverMaker>(services.boardCover);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/ports/LevelContentPools.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/pieces/BoardCover.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/BoosterSignals.h"
 #include "match3/rules/MatchThreeRules.h"
@@ -59,6 +60,8 @@ struct BoardServices {
     // What the in-level boosters announce and the game state they step back to play.
     std::shared_ptr<BoosterSignalBus> boosterSignals = std::make_shared<RecordingBoosterSignals>();
     std::shared_ptr<GameStateManager> gameState = std::make_shared<PlainGameState>();
+    // The dark cover of the shuffle booster; a game without bodies shows none.
+    std::shared_ptr<BoardCoverMaker> boardCover = std::make_shared<NoBoardCover>();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands
