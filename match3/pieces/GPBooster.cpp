@@ -243,7 +243,8 @@ platform::Routine GPBooster::PlayUsageAnimation(std::function<void(const std::st
         if (animator && animator->HasClip(UsageClip)) {
             animator->Play(UsageClip);
             float elapsed = 0.0f;
-            while (!*called && animator->IsPlaying() && elapsed < UsageAnimationWatchdog) {
+            // The clip plays to its end: a booster may wait on more than one of its events.
+            while (animator->IsPlaying() && elapsed < UsageAnimationWatchdog) {
                 co_yield nullptr;
                 elapsed += EngineDeltaTime();
             }

@@ -21,6 +21,9 @@
 #include "match3/model/ports/BoosterField.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/pieces/B_Match1.h"
+#include "match3/runtime/anim/ContentAnimator.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/scene/GameObject.h"
 #include "match3/pieces/LinedBooster.h"
 #include "match3/pieces/LollipopBooster.h"
 #include "match3/pieces/ShuffleBooster.h"
@@ -72,6 +75,48 @@ public:
     std::vector<std::string> names;
     std::vector<m3::int2> covered;
     std::shared_ptr<Dark> last;
+};
+
+// The usage clip of a booster body: "Redeem" runs for `length` seconds, and the test sends its
+// events through the body, in the order a scene's clip would. Only the booster's animation has
+// a pool; the board's other bodies are not made.
+class ClipPools final : public m3::LevelContentObjectPoolContainers,
+                        public m3::GenericObjectPool,
+                        public std::enable_shared_from_this<ClipPools> {
+public:
+    ClipPools(platform::Scene& scene, std::string animation, float length)
+        : scene_(scene), animation_(std::move(animation)), length_(length) {}
+
+    std::shared_ptr<m3::GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string&) override {
+        return poolId == animation_ ? shared_from_this() : nullptr;
+    }
+    platform::Ref<m3::SpaceObject> Get() override {
+        auto& object = scene_.createGameObject("BoosterClip");
+        auto& animator = object.addComponent<m3::ContentAnimator>();
+        animator.clips.push_back({"Redeem", false, std::make_shared<platform::AnimationClip>("Redeem", length_)});
+        auto& made = object.addComponent<m3::BoosterAnimationBody>();
+        made.SetParentPool(shared_from_this());
+        made.OnGetFromPool();
+        body = &made;
+        return &made;
+    }
+    void Release(m3::SpaceObject& released) override {
+        if (auto* pooled = dynamic_cast<m3::IPooledObject*>(&released)) pooled->OnReleaseToPool();
+        body = nullptr;
+    }
+    // An event of the clip now playing; false when no clip plays.
+    bool Send(const std::string& event) {
+        if (!body) return false;
+        body->Callback(event);
+        return true;
+    }
+
+    m3::BoosterAnimationBody* body = nullptr;
+
+private:
+    platform::Scene& scene_;
+    std::string animation_;
+    float length_;
 };
 
 struct InLevelBoosters : PlayBoard {
@@ -402,6 +447,58 @@ TEST_F(InLevelBoosters, AShuffleTheBoardRefusesBringsEveryChipBackAndGivesTheUni
     EXPECT_TRUE(HasFlag(gameplay->state(), State::MatchingAllowed));
     EXPECT_FALSE(gameplay->IsAnyBoosterActive());
     EXPECT_EQ(signals->stock, 1) << "a shuffle that did not happen costs nothing";
+}
+
+// The clips' events in the order a scene may send them: the release before the strike.
+TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFirst) {
+    const auto clips = std::make_shared<ClipPools>(*scene, "LollipopAnimation", 5.0f);
+    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
+    const auto booster = StartLollipop();
+    ASSERT_TRUE(booster->Select());
+    Frames(2);
+    const auto target = ContentAt(1, 1);
+    Tap(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return clips->body != nullptr; }, 5));
+    EXPECT_TRUE(clips->Send("ReleaseLock"));
+    Frames(5);
+    EXPECT_TRUE(booster->IsRunning()) << "released, but not struck yet";
+    EXPECT_FALSE(Gone(target));
+    EXPECT_TRUE(clips->Send("Hit"));
+    EXPECT_TRUE(Gone(target));
+    ASSERT_TRUE(RunUntil([&] { return !booster->IsRunning(); }, 20)) << "struck and released: the hit ends long before its clip";
+    EXPECT_TRUE(clips->Send("Hit"));
+    EXPECT_EQ(signals->stock, 0);
+    EXPECT_EQ(jelly->checks.size(), 0u);
+}
+
+TEST_F(InLevelBoosters, TheShuffleBoosterThrowsTheChipsBackOnlyAtItsClipsSecondOpen) {
+    const auto clips = std::make_shared<ClipPools>(*scene, "ShuffleAnimation", 5.0f);
+    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
+    const auto booster = Start<m3::ShuffleBooster>(R"(
+        r g b y r
+        g b y r g
+        b y B g b
+        y r g b y
+    )",
+                                                   {{'B', {Id("Bomb")}}});
+    const auto chips = Contents<m3::Chip>();
+    const auto hidden = [&] {
+        return std::all_of(chips.begin(), chips.end(), [](const auto& chip) { return !chip->enabled(); });
+    };
+    ASSERT_TRUE(booster->Select());
+    Frames(2);
+    signals->OmbSignalForceSetTargetSlotRandomly.raise();
+    ASSERT_TRUE(RunUntil([&] { return clips->body != nullptr; }, 5));
+    Frames(10);
+    EXPECT_FALSE(hidden()) << "the chips wait for the booster to open";
+    EXPECT_TRUE(clips->Send("Open"));
+    ASSERT_TRUE(RunUntil(hidden, 60));
+    Frames(60);
+    EXPECT_TRUE(hidden()) << "the chips stay inside until the booster opens again";
+    EXPECT_TRUE(clips->Send("Open"));
+    ASSERT_TRUE(UseEnds(*booster));
+    EXPECT_EQ(signals->stock, 0);
+    ExpectChipsBackInPlace();
 }
 
 struct TutorialCase {
