@@ -10,7 +10,7 @@
 
 namespace ombrix::gameplay::match3 {
 
-class Field;
+class SlotsBody;
 
 class BoardCover {
 public:
@@ -22,15 +22,15 @@ public:
 class BoardCoverMaker {
 public:
     virtual ~BoardCoverMaker() = default;
-    // A cover from the named body template over the listed cells, none left open; none when the
-    // template or the board's slots body is missing.
-    virtual std::shared_ptr<BoardCover> Cover(const std::string& bodyName, Field& board,
+    // A cover from the named body template under the board's slots body, over the listed cells
+    // with none left open; none when the template or the slots body is missing.
+    virtual std::shared_ptr<BoardCover> Cover(const std::string& bodyName, SlotsBody* slotsBody,
                                               const std::vector<int2>& cells) = 0;
 };
 
 class NoBoardCover final : public BoardCoverMaker {
 public:
-    std::shared_ptr<BoardCover> Cover(const std::string&, Field&, const std::vector<int2>&) override {
+    std::shared_ptr<BoardCover> Cover(const std::string&, SlotsBody*, const std::vector<int2>&) override {
         return nullptr;
     }
 };

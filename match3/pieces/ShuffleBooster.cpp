@@ -29,6 +29,32 @@ constexpr const char* MaskBody = "TutorialBlackMask";
 constexpr const char* OpenEvent = "Open";
 constexpr const char* FailureSource = "Booster";
 
+// The chips keep still in the booster whatever gravity says; each gets its own hold back when
+// the hit ends, however it ends.
+class StillChips {
+public:
+    explicit StillChips(const std::vector<std::shared_ptr<Chip>>& chips) {
+        for (const auto& chip : chips) {
+            held.emplace_back(chip, chip->lockPosition);
+            chip->lockPosition = true;
+        }
+    }
+    StillChips(const StillChips&) = delete;
+    StillChips& operator=(const StillChips&) = delete;
+    ~StillChips() {
+        for (const auto& [weak, lock] : held)
+            if (const auto chip = weak.lock()) chip->lockPosition = lock;
+    }
+    std::vector<std::weak_ptr<Chip>> Chips() const {
+        std::vector<std::weak_ptr<Chip>> chips;
+        for (const auto& entry : held) chips.push_back(entry.first);
+        return chips;
+    }
+
+private:
+    std::vector<std::pair<std::weak_ptr<Chip>, bool>> held;
+};
+
 }  // namespace
 
 void ShuffleBooster::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
@@ -54,7 +80,7 @@ void ShuffleBooster::CoverBoard() {
     std::vector<int2> cells;
     for (const auto& [coordinate, slot] : board->slots->all)
         if (slot) cells.push_back(coordinate);
-    _maskRenderer = _coverMaker->Cover(MaskBody, *board, cells);
+    _maskRenderer = _coverMaker->Cover(MaskBody, board->slots->slotsBody, cells);
 }
 
 void ShuffleBooster::Uncover() {
@@ -102,14 +128,8 @@ platform::Routine ShuffleBooster::HitLogic(std::shared_ptr<Slot>) {
     const auto clip = StartUsageAnimation([opened](const std::string& event) {
         if (event == OpenEvent) *opened = true;
     });
-    std::vector<std::weak_ptr<Chip>> chips;
-    // The chips keep still in the booster whatever gravity says; each gets its own hold back.
-    std::vector<bool> held;
-    for (const auto& chip : LevelGameplayShuffle::GetShuffleData(*mode).ShuffleChips) {
-        chips.push_back(chip);
-        held.push_back(chip->lockPosition);
-        chip->lockPosition = true;
-    }
+    const StillChips still(LevelGameplayShuffle::GetShuffleData(*mode).ShuffleChips);
+    const auto chips = still.Chips();
 
     while (!*opened && !clip->IsComplete()) co_yield nullptr;
     {
@@ -135,8 +155,6 @@ platform::Routine ShuffleBooster::HitLogic(std::shared_ptr<Slot>) {
         auto throwing = FlyAll(chips, true);
         co_yield throwing;
     }
-    for (size_t i = 0; i < chips.size(); ++i)
-        if (const auto chip = chips[i].lock()) chip->lockPosition = held[i];
     mode->SetState(State::MatchingAllowed, true);
     mode->SetState(State::BoosterActive, false);
 }

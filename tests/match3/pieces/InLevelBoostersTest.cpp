@@ -65,7 +65,7 @@ public:
         void Remove() override { on = false; }
         bool on = true;
     };
-    std::shared_ptr<m3::BoardCover> Cover(const std::string& bodyName, m3::Field&,
+    std::shared_ptr<m3::BoardCover> Cover(const std::string& bodyName, m3::SlotsBody*,
                                           const std::vector<m3::int2>& cells) override {
         names.push_back(bodyName);
         covered = cells;
@@ -454,6 +454,7 @@ TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFi
     const auto clips = std::make_shared<ClipPools>(*scene, "LollipopAnimation", 5.0f);
     instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
     const auto booster = StartLollipop();
+    jelly->hasJelly = true;
     ASSERT_TRUE(booster->Select());
     Frames(2);
     const auto target = ContentAt(1, 1);
@@ -467,8 +468,8 @@ TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFi
     EXPECT_TRUE(Gone(target));
     ASSERT_TRUE(RunUntil([&] { return !booster->IsRunning(); }, 20)) << "struck and released: the hit ends long before its clip";
     EXPECT_TRUE(clips->Send("Hit"));
+    EXPECT_EQ(jelly->checks.size(), 1u) << "a clip strikes its slot once, however many events it sends";
     EXPECT_EQ(signals->stock, 0);
-    EXPECT_EQ(jelly->checks.size(), 0u);
 }
 
 TEST_F(InLevelBoosters, TheShuffleBoosterThrowsTheChipsBackOnlyAtItsClipsSecondOpen) {
