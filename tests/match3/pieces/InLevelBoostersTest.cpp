@@ -3,8 +3,8 @@
 // shuffle booster's dark board, its buttons and its shuffle (also one the board refuses), and the
 // tutorial forms that take nothing from the stock and ignore taps beside the board.
 //
-// No usage clip is played here (the boards have no bodies), so every hit also shows the fallback
-// of a clip that sends no event: its end strikes and releases the booster.
+// Most boards here have no bodies, so their hits also show the fallback of a clip that sends no
+// event: its end strikes and releases the booster. Two tests play a clip and send its events.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
