@@ -70,15 +70,22 @@ platform::Routine LinedBoosterBase::HitLogic(std::shared_ptr<Slot> target) {
 }
 
 platform::Routine LinedBoosterBase::Explosion(std::shared_ptr<Slot> end) {
-    if (!hit || !end) co_return;
+    if (!hit || !end) return Blast(nullptr);
     hit->Reason = HitReason::Player;
     hit->SetIsInfected(true);
     hit->Initialize(end->GetTempModule(), context(), nullptr);
     hit->Prepare(true);
     MarkHitLanded();
     if (!Horizontal()) PlayHitSound("AnvilHit");
-    auto blast = hit->Logic(true);
-    co_yield blast;
+    return Blast(hit);
+}
+
+platform::Routine LinedBoosterBase::Blast(std::shared_ptr<LinedBombHit> blastHit) {
+    if (!blastHit) co_return;
+    // Stepped here rather than handed to the scheduler, so the blast ends before its hit does.
+    // The line hit only ever waits a frame at a time.
+    auto blast = blastHit->Logic(true);
+    while (blast.MoveNext()) co_yield nullptr;
 }
 
 }  // namespace ombrix::gameplay::match3

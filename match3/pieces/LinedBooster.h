@@ -31,6 +31,9 @@ public:
 
 protected:
     platform::Routine Explosion(std::shared_ptr<Slot> end);
+    // The line hit's routine. The blast outlives the use and may outlive the booster, so it holds
+    // its hit, and lets go of it only after the blast is gone however the routine is ended.
+    static platform::Routine Blast(std::shared_ptr<LinedBombHit> blastHit);
 
 private:
     bool Horizontal() const { return BoosterType() == GPBoosterType::GPBooster2; }
