@@ -4,6 +4,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/BoardWiring.h"
+#include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/scene/GameObject.h"
 
@@ -38,6 +39,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.store = store_;
     services.audio = audio;
     services.effects = effects;
+    services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     Bind(*instantiator, services);
 
     auto& eye = scene->createGameObject("Main Camera");

@@ -54,6 +54,7 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
     instantiator.bindInstance<GameStateManager>(services.gameState);
     instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
+    instantiator.bindInstance<BoardCoverMaker>(services.boardCover);
 }
 
 void BindPowerUpPlacement(platform::Instantiator& instantiator, const BoardServices& services) {

@@ -16,6 +16,7 @@
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/ports/LevelContentPools.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/pieces/BoardCover.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/BoosterSignals.h"
 #include "match3/pieces/ports/Crown.h"
@@ -67,6 +68,8 @@ struct BoardServices {
     std::shared_ptr<CrownDataModel> crownData = std::make_shared<NoCrownProgress>();
     // The scores that rate the moves the boards find; the defaults unless the scene has its own.
     std::shared_ptr<IHighlightScoresProvider> highlightScores = std::make_shared<DefaultHighlightScoresProvider>();
+    // The dark cover of the shuffle booster; a game without bodies shows none.
+    std::shared_ptr<BoardCoverMaker> boardCover = std::make_shared<NoBoardCover>();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands

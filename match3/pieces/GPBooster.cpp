@@ -6,6 +6,7 @@
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
+#include "match3/model/ports/AudioController.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/ports/BoosterField.h"
 #include "match3/model/slots/Slot.h"
@@ -26,6 +27,8 @@ using State = LevelGameplay::State;
 
 constexpr const char* UsageSource = "GPBooster_Logic";
 constexpr const char* UsageClip = "Redeem";
+constexpr const char* SoundBank = "GamePlaySounds";
+constexpr const char* ReleaseEvent = "ReleaseLock";
 
 }  // namespace
 
@@ -121,6 +124,7 @@ platform::Routine GPBooster::Logic() {
     // From here the hit runs to its end: a pause no longer hands the taps back under it.
     Unsubscribe();
     if (const auto mode = Mode()) mode->HideHintAndStopCoroutine();
+    unitTaken = false;
     if (!DecrementCount()) {
         platform::Log::warning(fmt::format("Booster '{0}' could not take a unit from the stock; usage aborted.", name));
         AbortUse();
@@ -135,7 +139,7 @@ platform::Routine GPBooster::Logic() {
     auto hit = HitLogic(TargetSlot);
     co_yield hit;
     _isRunning = false;
-    if (!hitLanded && SignalBus) {
+    if (!hitLanded && unitTaken && SignalBus) {
         platform::Log::warning(fmt::format("Booster '{0}' hit did not reach the board; its unit is given back.", name));
         SignalBus->Fire(OmbSignalGPBoosterRefund{name});
     }
@@ -212,7 +216,8 @@ void GPBooster::FinishUsage() {
 }
 
 bool GPBooster::DecrementCount() {
-    return SignalBus && SignalBus->Fire(OmbSignalGPBoosterTryDecrement{match3::ToString(BoosterType())});
+    unitTaken = SignalBus && SignalBus->Fire(OmbSignalGPBoosterTryDecrement{match3::ToString(BoosterType())});
+    return unitTaken;
 }
 
 void GPBooster::PlayDestroyHaptic() {
@@ -238,7 +243,8 @@ platform::Routine GPBooster::PlayUsageAnimation(std::function<void(const std::st
         if (animator && animator->HasClip(UsageClip)) {
             animator->Play(UsageClip);
             float elapsed = 0.0f;
-            while (!*called && animator->IsPlaying() && elapsed < UsageAnimationWatchdog) {
+            // The clip plays to its end: a booster may wait on more than one of its events.
+            while (animator->IsPlaying() && elapsed < UsageAnimationWatchdog) {
                 co_yield nullptr;
                 elapsed += EngineDeltaTime();
             }
@@ -252,6 +258,37 @@ platform::Routine GPBooster::PlayUsageAnimation(std::function<void(const std::st
         body->callback = nullptr;
         body->Release();
     }
+}
+
+CoroutineCore::RoutinePtr GPBooster::StartUsageAnimation(std::function<void(const std::string&)> receiver) {
+    auto clip = RunRoutine(PlayUsageAnimation(std::move(receiver)));
+    OnFieldBoosterHit.raise();
+    return clip;
+}
+
+platform::Routine GPBooster::StrikeOnClip(std::function<void()> strike) {
+    struct Progress {
+        bool released = false;
+        bool struck = false;
+    };
+    const auto progress = std::make_shared<Progress>();
+    const auto strikeOnce = [progress, strike] {
+        if (progress->struck) return;
+        progress->struck = true;
+        if (strike) strike();
+    };
+    const auto clip = StartUsageAnimation([progress, strikeOnce](const std::string& event) {
+        if (event == ReleaseEvent)
+            progress->released = true;
+        else
+            strikeOnce();
+    });
+    while (!(progress->released && progress->struck) && !clip->IsComplete()) co_yield nullptr;
+    strikeOnce();
+}
+
+void GPBooster::PlayHitSound(const std::string& sound) const {
+    if (AudioController) AudioController->PlayOneShot(SoundBank, sound);
 }
 
 }  // namespace ombrix::gameplay::match3

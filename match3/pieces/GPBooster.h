@@ -21,6 +21,7 @@
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"
@@ -110,7 +111,8 @@ public:
     virtual void OnClick(const std::shared_ptr<TouchStory>& touch);
     virtual void ForceSetTargetSlot() {}
     virtual bool ShouldAbortOnNullSlotPicked() const { return true; }
-    // Whether a unit of the player's stock was taken.
+    // Whether the use may go on: a unit of the player's stock was taken, or the booster takes
+    // none (its tutorial forms).
     virtual bool DecrementCount();
 
     std::string ClassName() const override { return "GPBooster"; }
@@ -123,10 +125,25 @@ public:
 
 protected:
     void MarkHitLanded() { hitLanded = true; }
+    // The board of the current or last use; it stays known after the booster has left it.
+    const std::shared_ptr<Field>& Board() const { return currentField; }
     // The usage clip "Redeem" on a body from the animation's pool, its events passed to the
     // receiver. The clip's end counts as its event: when no event came (no body, no clip, a clip
     // that ended early or ran past the watchdog) the receiver is called once with no name.
     platform::Routine PlayUsageAnimation(std::function<void(const std::string&)> receiver);
+    // The usage clip started side by side with the hit on the board's scheduler, and the moment
+    // of the hit announced. The hits wait on the clip's events; a clip that has ended sends none
+    // more, so they stop waiting once the returned routine is complete.
+    CoroutineCore::RoutinePtr StartUsageAnimation(std::function<void(const std::string&)> receiver);
+    // The clip of a booster that strikes once and is then released: "ReleaseLock" releases it
+    // and any other event strikes. It ends once both have come or the clip has ended; a clip
+    // that ended without a strike strikes at its end, so no use waits on a clip for ever.
+    platform::Routine StrikeOnClip(std::function<void()> strike);
+    // The hit's sound from the board's sound bank.
+    void PlayHitSound(const std::string& sound) const;
+    // The selection and the hit; a booster that prepares the board before the player aims runs
+    // its preparation first, then this.
+    virtual platform::Routine Logic();
 
     std::shared_ptr<const dataholders::GPBoosterData> _gpBoosterData;
     std::string _animationName;
@@ -137,7 +154,6 @@ protected:
 
 private:
     static platform::Routine InternalLogic(std::shared_ptr<GPBooster> self);
-    platform::Routine Logic();
     void Deactivation();
     void Subscribe();
     void Unsubscribe();
@@ -153,6 +169,8 @@ private:
     bool _isActive = false;
     bool _isRunning = false;
     bool hitLanded = false;
+    // Only a unit that was taken is given back.
+    bool unitTaken = false;
     platform::Connection onPause;
     platform::Connection onForceAbort;
     platform::Connection onForceTarget;

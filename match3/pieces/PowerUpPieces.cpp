@@ -9,7 +9,10 @@
 #include "match3/pieces/Disco.h"
 #include "match3/pieces/GPBooster.h"
 #include "match3/pieces/JumpingBomb.h"
+#include "match3/pieces/LinedBooster.h"
+#include "match3/pieces/LollipopBooster.h"
 #include "match3/pieces/Rocket.h"
+#include "match3/pieces/ShuffleBooster.h"
 #include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {
@@ -25,6 +28,11 @@ void RegisterPiece(platform::Instantiator& instantiator) {
 template <class Mix>
 void RegisterMix(platform::Instantiator& instantiator) {
     instantiator.registerClass<Mix, pieces::ChipMix, match3::ChipMix, LevelContent>();
+}
+
+template <class Booster, class... Bases>
+void RegisterBooster(platform::Instantiator& instantiator) {
+    instantiator.registerClass<Booster, Bases..., GPBooster, LevelContent>();
 }
 
 }  // namespace
@@ -43,6 +51,14 @@ void PowerUpPieces::Install() {
     LevelContentTypes::Register<DiscoBoosterMix>("DiscoBoosterMix");
     LevelContentTypes::Register<DiscoDiscoMix>("DiscoDiscoMix");
     LevelContentTypes::Register<GPBoosterSetAll>("GPBoosterSetAll");
+    LevelContentTypes::Register<LollipopBooster>("LollipopBooster");
+    LevelContentTypes::Register<LollipopBoosterForTutorial>("LollipopBoosterForTutorial");
+    LevelContentTypes::Register<LinedBoosterHorizontal>("LinedBoosterHorizontal");
+    LevelContentTypes::Register<LinedBoosterHorizontalForTutorial>("LinedBoosterHorizontalForTutorial");
+    LevelContentTypes::Register<LinedBoosterVertical>("LinedBoosterVertical");
+    LevelContentTypes::Register<LinedBoosterVerticalForTutorial>("LinedBoosterVerticalForTutorial");
+    LevelContentTypes::Register<ShuffleBooster>("ShuffleBooster");
+    LevelContentTypes::Register<ShuffleBoosterForTutorial>("ShuffleBoosterForTutorial");
 }
 
 void PowerUpPieces::Register(platform::Instantiator& instantiator) {
@@ -62,6 +78,14 @@ void PowerUpPieces::Register(platform::Instantiator& instantiator) {
     instantiator.registerClass<LinedBombHit>();
     instantiator.registerClass<NodeBombHit>();
     instantiator.registerClass<ContentRating>();
+    RegisterBooster<LollipopBooster>(instantiator);
+    RegisterBooster<LollipopBoosterForTutorial, LollipopBooster>(instantiator);
+    RegisterBooster<LinedBoosterHorizontal, LinedBoosterBase>(instantiator);
+    RegisterBooster<LinedBoosterHorizontalForTutorial, LinedBoosterHorizontal, LinedBoosterBase>(instantiator);
+    RegisterBooster<LinedBoosterVertical, LinedBoosterBase>(instantiator);
+    RegisterBooster<LinedBoosterVerticalForTutorial, LinedBoosterVertical, LinedBoosterBase>(instantiator);
+    RegisterBooster<ShuffleBooster>(instantiator);
+    RegisterBooster<ShuffleBoosterForTutorial, ShuffleBooster>(instantiator);
 }
 
 }  // namespace ombrix::gameplay::match3

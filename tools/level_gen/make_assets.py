@@ -106,15 +106,15 @@ def container():
          'EffectPrefabName': 'DiscoBurst', 'DiscoMixContentInfoIDs': ['Bomb', 'RocketH', 'RocketV']},
         {'$type': 'DiscoDiscoMixData', 'ID': 'DiscoDiscoMix', 'BodyPrefabName': 'DiscoDiscoMix',
          'EffectPrefabName': 'DiscoDisco', 'DiscoDiscoAnimationWaitTime': 2.0, 'DiscoDiscoSoundKey': 'DiscoDisco'},
-        {'$type': 'LinedBoosterHorizontalData', 'ID': 'LinedBoosterHorizontal', 'BodyPrefabName': 'LinedBooster',
+        {'$type': 'LinedBoosterHorizontalData', 'ID': 'HorizontalBooster', 'BodyPrefabName': 'LinedBooster',
          'AnimationPrefabName': 'LinedBoosterAnimation', 'Description': 'Clears a whole row.', 'Hit': lined(1 | 2)},
-        {'$type': 'LinedBoosterVerticalData', 'ID': 'LinedBoosterVertical', 'BodyPrefabName': 'LinedBooster',
+        {'$type': 'LinedBoosterVerticalData', 'ID': 'VerticalBooster', 'BodyPrefabName': 'LinedBooster',
          'AnimationPrefabName': 'LinedBoosterAnimation', 'Description': 'Clears a whole column.',
          'Hit': lined(4 | 8)},
-        {'$type': 'LollipopBoosterData', 'ID': 'LollipopBooster', 'BodyPrefabName': 'LollipopBooster',
+        {'$type': 'LollipopBoosterData', 'ID': 'Lollipop', 'BodyPrefabName': 'LollipopBooster',
          'AnimationPrefabName': 'LollipopAnimation', 'Description': 'Smashes one piece.',
          'HitBouncing': explosion(2.0, 1.5)},
-        {'$type': 'ShuffleBoosterData', 'ID': 'ShuffleBooster', 'BodyPrefabName': 'ShuffleBooster',
+        {'$type': 'ShuffleBoosterData', 'ID': 'Shaker', 'BodyPrefabName': 'ShuffleBooster',
          'AnimationPrefabName': 'ShuffleAnimation', 'Description': 'Shuffles the board.',
          'PutChipBouncing': explosion(1.0, 1.0)},
         {'$type': 'GPBoosterSetAllData', 'ID': 'GPBoosterSetAll', 'BodyPrefabName': 'NULL'},
@@ -152,6 +152,14 @@ def container():
          'FailReason': 'Pieces left to clear', 'CollectingEffectName': 'CollectSpark'},
         {'$type': 'GravitationData', 'ID': 'Gravitation', 'BodyPrefabName': 'NULL'},
     ]
+    # The tutorial boosters load records of their own, the same values under their own ids.
+    tutorials = [('HorizontalBooster', 'HorizontalBoosterForTutorial', 'LinedBoosterHorizontalForTutorialData'),
+                 ('VerticalBooster', 'VerticalBoosterForTutorial', 'LinedBoosterVerticalForTutorialData'),
+                 ('Lollipop', 'LollipopForTutorial', 'LollipopBoosterForTutorialData'),
+                 ('Shaker', 'ShakerForTutorial', 'ShuffleBoosterForTutorialData')]
+    after = max(i for i, r in enumerate(records) if r['ID'] in [t[0] for t in tutorials]) + 1
+    by_id = {r['ID']: r for r in records}
+    records[after:after] = [dict(by_id[base], **{'$type': kind, 'ID': tid}) for base, tid, kind in tutorials]
     prefabs = [(r['ID'], r['BodyPrefabName']) for r in records]
     return {'prefabs': {'keyData': [k for k, _ in prefabs], 'valueData': [v for _, v in prefabs]},
             'scriptables': {'keyData': [r['ID'] for r in records], 'valueData': records}}
