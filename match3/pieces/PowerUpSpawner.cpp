@@ -61,14 +61,7 @@ PowerUpSpawner::PowerUpSpawner(const std::shared_ptr<GameplayItemCreator>& gamep
     : _gameplayItemCreator(gameplayItemCreator) {}
 
 std::shared_ptr<Field> PowerUpSpawner::CurrentField() {
-    for (const auto& space : Space::all()) {
-        if (!std::dynamic_pointer_cast<PuzzleSpace>(space)) continue;
-        const auto owner = space->context();
-        if (!owner) return nullptr;
-        auto board = owner->GetArgument<Field>();
-        return board ? board : owner->Get<Field>();
-    }
-    return nullptr;
+    return PuzzleSpace::CurrentField();
 }
 
 const std::map<std::string, std::shared_ptr<LevelContent>>& PowerUpSpawner::Contents() {

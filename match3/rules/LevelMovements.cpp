@@ -20,12 +20,9 @@ void LevelMovements::Construct(std::shared_ptr<GameInputManager> gameInputManage
 }
 
 std::shared_ptr<LevelMovements> LevelMovements::GetInstance() {
-    for (const auto& space : Space::all()) {
-        if (!std::dynamic_pointer_cast<PuzzleSpace>(space)) continue;
-        const auto owner = space->context();
-        return owner ? owner->Get<LevelMovements>() : nullptr;
-    }
-    return nullptr;
+    const auto space = PuzzleSpace::Current();
+    const auto owner = space ? space->context() : nullptr;
+    return owner ? owner->Get<LevelMovements>() : nullptr;
 }
 
 std::vector<VariableType> LevelMovements::GetVariblesTypes() const {

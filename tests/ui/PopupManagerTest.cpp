@@ -231,7 +231,9 @@ TEST_F(PopupStackTest, APopInOfHalfASecondAnnouncesTheOpenAtHalfASecondNotBefore
     auto handle = manager->OpenPopup("Popup_A");
     for (int frame = 0; frame < 120 && openedAt < 0.0; ++frame) {
         ui.Step();
-        if (openedAt < 0.0) EXPECT_LT(ui.Now() - start, 0.5 + 1e-6);
+        if (openedAt < 0.0) {
+            EXPECT_LT(ui.Now() - start, 0.5 + 1e-6);
+        }
     }
     EXPECT_GE(openedAt, 0.5 - 1e-6);
     EXPECT_LT(openedAt, 0.5 + kFrame);

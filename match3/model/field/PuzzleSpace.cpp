@@ -6,8 +6,10 @@
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/gameplay/Controller.h"
+#include "match3/model/ports/BoosterField.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/EngineException.h"
@@ -21,6 +23,22 @@ Controller* PuzzleSpace::_controller = nullptr;
 void PuzzleSpace::Register(platform::Instantiator& instantiator) {
     instantiator.registerClass<PuzzleSpace, Space>();
     instantiator.constructor<PuzzleSpace, std::shared_ptr<LiveContext>>();
+}
+
+std::shared_ptr<PuzzleSpace> PuzzleSpace::Current() {
+    for (const auto& space : Space::all()) {
+        if (auto puzzle = std::dynamic_pointer_cast<PuzzleSpace>(space)) return puzzle;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Field> PuzzleSpace::CurrentField() {
+    const auto space = Current();
+    const auto owner = space ? space->context() : nullptr;
+    if (!owner) return nullptr;
+    if (auto board = owner->GetArgument<Field>()) return board;
+    if (auto board = owner->Get<Field>()) return board;
+    return GPBoosterField::CurrentField.lock();
 }
 
 void PuzzleSpace::Start(platform::Instantiator& instantiator) {

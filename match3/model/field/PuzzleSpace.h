@@ -13,6 +13,7 @@
 namespace ombrix::gameplay::match3 {
 
 class Controller;
+class Field;
 class GameplayItemCreator;
 class GameplayPrefabsContainer;
 class LevelContentObjectPoolContainers;
@@ -28,6 +29,11 @@ public:
     static void Start(platform::Instantiator& instantiator);
     // Makes the class known to the container, with its constructors.
     static void Register(platform::Instantiator& instantiator);
+    // The puzzle space there is, if any.
+    static std::shared_ptr<PuzzleSpace> Current();
+    // The board of the puzzle space: the one registered in its context, else the board shown
+    // last (the game shows its boards without registering them there). None without a space.
+    static std::shared_ptr<Field> CurrentField();
 
     void Construct(std::shared_ptr<platform::Instantiator> instantiator,
                    std::shared_ptr<DataCarrier<ScriptableLevel>> levelDataCarrier,

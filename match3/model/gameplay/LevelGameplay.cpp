@@ -476,16 +476,8 @@ std::vector<std::shared_ptr<Slot>> LevelGameplay::GetAllSimpleChipSlots() const 
 }
 
 std::shared_ptr<LevelGameplay> LevelGameplay::GetInstance() {
-    for (const auto& space : Space::all()) {
-        if (!std::dynamic_pointer_cast<PuzzleSpace>(space)) continue;
-        const auto owner = space->context();
-        if (!owner) return nullptr;
-        auto board = owner->GetArgument<Field>();
-        if (!board) board = owner->Get<Field>();
-        if (!board || !board->fieldContext) return nullptr;
-        return board->fieldContext->Get<LevelGameplay>();
-    }
-    return nullptr;
+    const auto board = PuzzleSpace::CurrentField();
+    return board && board->fieldContext ? board->fieldContext->Get<LevelGameplay>() : nullptr;
 }
 
 void LevelGameplay::ForceWinLevel() {
