@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -250,9 +251,42 @@ public:
                                                 float duration, platform::AnimationCurve curve);
     static platform::Routine MoveChipAnimation(std::shared_ptr<Chip> chip, platform::Vector2 endPosition,
                                                float duration, platform::AnimationCurve curve);
-    // The swirl under a touched chip, until the touch is decided; none yet.
-    virtual CoroutineCore::RoutinePtr StartVortexAnimation(platform::Vector2 point) { return nullptr; }
-    virtual void ResetVortexAnimation() {}
+
+    // Shuffle patterns and vortex
+    // A group of cells for chips of one colour, in the order the shuffle fills them, and the
+    // cell for one chip of another colour (none when no pattern fits).
+    using ShufflePattern = std::pair<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>>;
+    // How far a still chip leans toward the touched point, and in how long.
+    static constexpr float VortexLean = 0.025f;
+    static constexpr float VortexDuration = 0.15f;
+    // Nearer than this the touched point gives no direction to lean in.
+    static constexpr float VortexDirectionThreshold = 0.00001f;
+    // World units a second: the glide back is slow, so a quick second touch meets no jump.
+    static constexpr float VortexReturnSpeed = 0.05f;
+
+    // Around the start cell: an L, a straight line of five or a 2 x 2 square that one swap
+    // completes, tried in that order; the start cell always ends the list. The count is not used:
+    // the shuffle keeps as many cells from the front as it has chips.
+    ShufflePattern GetSlotsForPredeterminedShuffleSolution(const std::shared_ptr<Slot>& slot,
+                                                           int32_t maxSameColorCount) override;
+    // The cell exists and its piece takes part in shuffles.
+    bool IsSlotValidForShuffle(const std::shared_ptr<Slot>& slot) const;
+    // The neighbour on that side, handed out through `nearSlot` when it is usable.
+    bool IsNearSlotValidForShuffle(const std::shared_ptr<Slot>& slot, Side side, std::shared_ptr<Slot>& nearSlot) const;
+    // The square of the cell, its two neighbours and their diagonal, with the cell beyond the
+    // diagonal on the first usable far side: (the four cells, the diagonal, the extra cell), or
+    // nothing at all when the diagonal or both far cells are unusable.
+    std::tuple<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>, std::shared_ptr<Slot>> GetSquareShuffleSlots(
+        const std::shared_ptr<Slot>& slot, const std::shared_ptr<Slot>& sideSlot1, const std::shared_ptr<Slot>& sideSlot2,
+        Side diagonalSide, Side additionalSide1, Side additionalSide2) const;
+    static std::string GetDebugStringForShufflePattern(const ShufflePattern& pattern);
+    // Every still, swapable chip leans toward the touched board point, stepped on the frame delta.
+    platform::Routine PlayVortexAnimation(platform::Vector2 clickedPos);
+    // Every swapable chip glides back onto its cell until the first one is there.
+    platform::Routine ResetVortexAnimation();
+    // The lean under a touched chip on the board's scheduler, until the touch is decided.
+    virtual CoroutineCore::RoutinePtr StartVortexAnimation(platform::Vector2 point);
+    virtual CoroutineCore::RoutinePtr StartVortexReset();
 
     std::string ClassName() const override { return "MatchThreeGameplay"; }
 
