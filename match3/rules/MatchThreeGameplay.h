@@ -35,15 +35,19 @@
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/Combination.h"
+#include "match3/rules/Move.h"
 #include "match3/rules/ReadyGrid.h"
 #include "match3/rules/ReadyState.h"
 #include "match3/rules/Solution.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/content/AnimationCurve.h"
+#include "match3/runtime/space/SpaceObject.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Instantiator;
+class Tween;
 }
 
 namespace ombrix::gameplay::match3 {
@@ -57,6 +61,7 @@ class AudioController;
 class BombChipBase;
 class Chip;
 class EffectCreator;
+class GenericObjectPool;
 class GameInputManager;
 class IInfectable;
 class InfectionController;
@@ -287,6 +292,45 @@ public:
     // The lean under a touched chip on the board's scheduler, until the touch is decided.
     virtual CoroutineCore::RoutinePtr StartVortexAnimation(platform::Vector2 point);
     virtual CoroutineCore::RoutinePtr StartVortexReset();
+
+    // Hints
+    // The edges of a hinted piece, as a marker's index and turn.
+    enum class Direction : int32_t { Top = 0, Left = 1, Right = 2, Bottom = 3 };
+    // The routine that cycles the hints, until stopped; none while no hint is due.
+    CoroutineCore::RoutinePtr _showHintsCor;
+    // The move shown last; kept once hidden, so that a later stop closes its highlights again.
+    std::optional<Move> currentMove;
+    // The edge markers on screen, in the order they were placed.
+    std::vector<platform::Ref<SpaceObject>> _hintBorders;
+    std::shared_ptr<GenericObjectPool> _moveHintPool;
+    std::shared_ptr<platform::Tween> swipeAnimationForHintTween;
+
+    // The best moves that share no piece, at most MaxConsecutiveHints of them, shown in turn
+    // after the delay; nothing when the board has no move (a running cycle goes on).
+    void ShowHints() override;
+    // Keeps the first MaxConsecutiveHints of the ranked moves and restarts the cycle with them.
+    void StartHints(const std::vector<Move>& ranked);
+    // Each move in turn: shown, slid and brightened, hidden, a pause; then again from the first.
+    // An empty list ends at once: there is nothing to wait for.
+    platform::Routine ShowHintsRoutine(std::vector<Move> moves);
+    void ShowHint(const Move& move);
+    // Markers along the outline of the move's pieces and its swap partner.
+    void AddHintBorders(const Move& move);
+    // std::out_of_range naming "direction" for an edge outside the four.
+    void AddHintBorder(const std::shared_ptr<SlotContent>& content, Direction direction);
+    void RemoveBorders();
+    void MoveSwipedChip(const Move& move);
+    // A short way toward the destination and back; nothing without a destination (a tap move).
+    void PlaySlideAnimation(const std::shared_ptr<Slot>& slideChipSlot, const std::shared_ptr<Slot>& destinationSlot,
+                            const std::shared_ptr<Chip>& slideChip);
+    void SetBrightnessForChip(const Move& move);
+    void RemoveBrightnessForChip(const Move& move);
+    void HideHint();
+    void HideHintAndStopCoroutine() override;
+    // The marker pool, once the board is made active, and the timing of the current level, when
+    // it starts; both come from the space's context, where the game scene puts them.
+    void TakeHintPool();
+    void LoadHintTimings();
 
     std::string ClassName() const override { return "MatchThreeGameplay"; }
 
