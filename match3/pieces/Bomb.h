@@ -38,6 +38,7 @@ public:
     void OnAddToSpace(Space& space) override;
     void OnStartDestroyingBeforeDelay() override { EnterTracker(); }
     void OnStartDestroying() override;
+    PowerUpKind powerUpKind() const override { return PowerUpKind::Bomb; }
     std::string ClassName() const override { return "Bomb"; }
 
 private:

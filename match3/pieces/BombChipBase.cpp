@@ -15,6 +15,12 @@ constexpr const char* DestroyingSource = "BombChipBase_Destroying";
 
 BombChipBase::BombChipBase() { _gravityFlags = PowerUpGravityFlags; }
 
+std::vector<std::shared_ptr<Slot>> BombChipBase::HitGroupCentredOn(const match3::Slots& allSlots,
+                                                                   const SlotContent& centre) {
+    auto* hit = GetBombHitBase();
+    return hit ? HitGroupAround(*hit, allSlots, centre) : std::vector<std::shared_ptr<Slot>>{};
+}
+
 void BombChipBase::SetIsInfected(bool value) {
     Chip::SetIsInfected(value);
     if (auto* hit = GetBombHitBase()) hit->SetIsInfected(value);

@@ -41,6 +41,9 @@ public:
     // Runs the explosion under the ticket "BombChipBase_Destroying".
     platform::Enumerator Destroying() override;
     virtual BombHitBase* GetBombHitBase() = 0;
+    // The piece's own hit, asked for the cells around the centre's cell.
+    std::vector<std::shared_ptr<Slot>> HitGroupCentredOn(const match3::Slots& allSlots,
+                                                         const SlotContent& centre) override;
     virtual platform::Routine Exploding() = 0;
 
     bool CanHitUnderCollectOnHit() const override { return true; }

@@ -1,5 +1,6 @@
 #include "match3/pieces/BombHitBase.h"
 
+#include "match3/model/contents/SlotContent.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
@@ -7,6 +8,12 @@
 #include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
+
+std::vector<std::shared_ptr<Slot>> HitGroupAround(BombHitBase& hit, const Slots& allSlots, const SlotContent& centre) {
+    const SlotModule* module = centre.slotModule();
+    if (module == nullptr) return {};
+    return hit.GetHitGroup(allSlots, HitEpicenter::Of(*module), centre.context());
+}
 
 HitEpicenter HitEpicenter::Of(const SlotModule& module) {
     HitEpicenter made{module.Center(), module.Position(), {}};

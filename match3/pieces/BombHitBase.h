@@ -21,6 +21,7 @@ namespace ombrix::gameplay::match3 {
 class BombChipBase;
 class GameEntity;
 class LiveContext;
+class SlotContent;
 class Slot;
 class SlotModule;
 class Slots;
@@ -79,5 +80,9 @@ private:
 // off this long after it (the jumping bomb keeps its own delay).
 inline constexpr float ChainedBombDelay = 0.2f;
 void ChainBombIn(const Slot& slot);
+
+// The cells the hit would cover centred on the cell the content stands in now (its trial cell
+// during a trial swap); none for a content in no cell.
+std::vector<std::shared_ptr<Slot>> HitGroupAround(BombHitBase& hit, const Slots& allSlots, const SlotContent& centre);
 
 }  // namespace ombrix::gameplay::match3

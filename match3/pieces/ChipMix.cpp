@@ -8,6 +8,7 @@
 #include "match3/model/level/Score.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/pieces/BombHitBase.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 
@@ -62,6 +63,12 @@ void ChipMix::OnRemoveFromSpace(Space& space) {
 void ChipMix::PlayBoosterMixHaptic() {
     if (!BoosterMixGameHapticSo.empty() && _gameplayHapticController)
         _gameplayHapticController->StartConstant(BoosterMixGameHapticSo, GameplayHapticSource::ChipMix);
+}
+
+std::vector<std::shared_ptr<Slot>> ChipMix::HitGroupCentredOn(const match3::Slots& allSlots,
+                                                              const SlotContent& centre) {
+    auto* hit = GetHitBase(GetMixBombHitParams{centre.currentSlot()});
+    return hit ? HitGroupAround(*hit, allSlots, centre) : std::vector<std::shared_ptr<Slot>>{};
 }
 
 void ChipMix::UnlockSlots() {

@@ -64,6 +64,9 @@ public:
     void UnlockSlots();
     // The blast the move finder weighs; none for the base combination.
     virtual BombHitBase* GetHitBase(const GetMixBombHitParams&) { return nullptr; }
+    // The blast GetHitBase gives for the centre's cell, asked for its cells around it.
+    std::vector<std::shared_ptr<Slot>> HitGroupCentredOn(const match3::Slots& allSlots,
+                                                         const SlotContent& centre) override;
     virtual void OnCreateEffect(const std::shared_ptr<Effect>&) {}
     virtual match3::EffectCreator::Callbacks GetEffectCallbacks() const;
     virtual platform::Routine Logic();

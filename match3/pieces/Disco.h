@@ -66,6 +66,7 @@ public:
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
+    PowerUpKind powerUpKind() const override { return PowerUpKind::Disco; }
     std::string ClassName() const override { return "Disco"; }
 
 protected:

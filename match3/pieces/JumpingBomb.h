@@ -53,6 +53,7 @@ public:
     // A chain reaching the piece leaves its own delay alone.
     bool KeepsOwnDestroyingDelay() const override { return true; }
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    PowerUpKind powerUpKind() const override { return PowerUpKind::JumpingBomb; }
     std::string ClassName() const override { return "JumpingBomb"; }
 
     // The flight of the piece alone, from its cell; `completion` runs where it landed.

@@ -29,6 +29,7 @@ public:
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     void OnStartDestroyingBeforeDelay() override { EnterTracker(); }
     void OnStartDestroying() override;
+    PowerUpKind powerUpKind() const override { return PowerUpKind::Rocket; }
     std::string ClassName() const override { return "Rocket"; }
 
 private:

@@ -51,7 +51,8 @@ void MatchThreeGameplay::Construct(std::shared_ptr<platform::Instantiator> insta
                                    std::shared_ptr<DataCarrier<ScriptableLevel>> scriptableLevelCarrier,
                                    std::shared_ptr<GameInputManager> gameInputManager,
                                    std::shared_ptr<match3::AudioController> audioController,
-                                   std::shared_ptr<match3::GameplayItemCreator> itemCreator) {
+                                   std::shared_ptr<match3::GameplayItemCreator> itemCreator,
+                                   std::shared_ptr<IHighlightScoresProvider> highlightScoresProvider) {
     _instantiator = std::move(instantiator);
     _effectCreator = std::move(effectCreator);
     _prefabsContainer = std::move(prefabsContainer);
@@ -59,6 +60,7 @@ void MatchThreeGameplay::Construct(std::shared_ptr<platform::Instantiator> insta
     _scriptableLevelCarrier = std::move(scriptableLevelCarrier);
     _gameInputManager = std::move(gameInputManager);
     _audioController = std::move(audioController);
+    _highlightScoresProvider = std::move(highlightScoresProvider);
     // The board makes its slot grid through the content's instantiator when it has one, and the
     // grid is no class the container builds; the mode keeps its instantiator to itself.
     LevelContent::Construct(nullptr, _prefabsContainer, std::move(itemCreator), _audioController);

@@ -10,8 +10,15 @@
 // neighbours, which stands only when it makes a match, sets off a power-up or mixes two of them,
 // and a tap into setting off a tap-activated power-up.
 //
-// Move finding and hints join later. Until then the mode never runs out of moves and shows no
-// hint.
+// It finds every move the player could make (a swap of two neighbours or a tap of a power-up),
+// rates each by the board's highlight scores and the goal items it would reach, and ranks them
+// for the hints and the placing of new power-ups; a board where it finds none has run out of
+// moves.
+//
+// When the player waits, the best of those moves are hinted one after another: the pieces flash
+// inside a border of pooled edge markers and the swiped chip slides a little toward its partner.
+// A shuffle asks the mode for a pattern of cells that one swap completes, and a touched board's
+// still chips lean toward the finger until the touch is decided.
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -35,7 +42,9 @@
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/Combination.h"
+#include "match3/rules/HighlightScores.h"
 #include "match3/rules/Move.h"
+#include "match3/rules/MoveComparer.h"
 #include "match3/rules/ReadyGrid.h"
 #include "match3/rules/ReadyState.h"
 #include "match3/rules/Solution.h"
@@ -60,6 +69,7 @@ class MatchThreeGameplayData;
 class AudioController;
 class BombChipBase;
 class Chip;
+class ChipMix;
 class EffectCreator;
 class GenericObjectPool;
 class GameInputManager;
@@ -70,6 +80,7 @@ class GameplayPrefabsContainer;
 class HitContext;
 class IColored;
 class ICollectionGoal;
+class IContentRatingProvider;
 class ScriptableLevel;
 class Slot;
 class SlotContent;
@@ -93,7 +104,8 @@ public:
                    std::shared_ptr<DataCarrier<ScriptableLevel>> scriptableLevelCarrier,
                    std::shared_ptr<GameInputManager> gameInputManager,
                    std::shared_ptr<match3::AudioController> audioController,
-                   std::shared_ptr<match3::GameplayItemCreator> itemCreator);
+                   std::shared_ptr<match3::GameplayItemCreator> itemCreator,
+                   std::shared_ptr<IHighlightScoresProvider> highlightScoresProvider);
     std::shared_ptr<GameInputManager> _gameInputManager;
 
     std::shared_ptr<const dataholders::MatchThreeGameplayData> _matchThreeGameplayData;
@@ -285,6 +297,9 @@ public:
         const std::shared_ptr<Slot>& slot, const std::shared_ptr<Slot>& sideSlot1, const std::shared_ptr<Slot>& sideSlot2,
         Side diagonalSide, Side additionalSide1, Side additionalSide2) const;
     static std::string GetDebugStringForShufflePattern(const ShufflePattern& pattern);
+    // Asked while the placed chips still glide toward their cells: answered for the board they
+    // will come to rest on.
+    bool IsThereAnyPotentialTurnsAfterShuffle() override;
     // Every still, swapable chip leans toward the touched board point, stepped on the frame delta.
     platform::Routine PlayVortexAnimation(platform::Vector2 clickedPos);
     // Every swapable chip glides back onto its cell until the first one is there.
@@ -332,6 +347,73 @@ public:
     void TakeHintPool();
     void LoadHintTimings();
 
+    // Move finding
+    // Told each move as it is found, once its trial swap is undone; false stops the search.
+    using MoveVisitor = std::function<bool(const Move&)>;
+    // The directions the search walks, in this order: each pair of neighbours is met once.
+    static constexpr std::array<Side, 2> _rightAndTopSide{Side::Right, Side::Top};
+    // The sentinel weight of a swap-activated power-up swap that none of the rated families
+    // leads; it only has to pass the yield test.
+    static constexpr int32_t PlainPowerUpSwapPotential = 100;
+    // The weight of a mix of two pieces the mix table has no family rule for.
+    static constexpr int32_t UnratedMixPotential = 1000;
+
+    // The scores of the scene, read anew at each use.
+    const HighlightScores& highlightScores() const;
+    // The board's moves one at a time: each is found only once the visitor has taken the one
+    // before, so a visitor that stops early spares the rest of the search. The same pair or tap
+    // may come twice (a power-up in a corner is met by both directions). False when the visitor
+    // stopped the search.
+    bool FindMoves(const MoveVisitor& visit);
+    bool IsThereAnyPotentialTurns() override;
+    // The moves kept by the ranking: best first, repeats dropped, and no move sharing a piece
+    // with a better one. The hints show them in this order.
+    std::vector<Move> RankMoves();
+    // The pieces of the ranked moves, in ranking order.
+    std::vector<std::shared_ptr<SlotContent>> GetTopMatchContents();
+    // Moves the two dictionary entries with their pieces after a trial swap, and back after it
+    // is undone; nothing unless both cells hold each other's recorded piece.
+    static void SwapIsReadyContent(ReadyDictionary& isReadyDict, const Move& move);
+    // Shows each piece in the other's cell while `turnOn`; nothing without both slots and both
+    // pieces.
+    static void TemporarySwap(const Move& move, const std::shared_ptr<SlotContent>& chipA,
+                              const std::shared_ptr<SlotContent>& chipB, bool turnOn);
+    static bool IsPowerUp(const SlotContent* content);
+    // The tap of a rocket, bomb, jumping bomb or disco in the slot; none for anything else.
+    std::optional<Move> GetMoveFromAllPowerUps(const std::shared_ptr<SlotContent>& currentContent,
+                                               const std::shared_ptr<Slot>& slot);
+    Move GetMoveFromPowerUp(const std::shared_ptr<SlotContent>& chip, const std::shared_ptr<Slot>& slot);
+    // The tap scores of each family; 0 for a piece of another kind.
+    int32_t GetRocketPotential(const SlotContent& chip);
+    int32_t GetBombPotential(const SlotContent& chip);
+    int32_t GetMissilePotential(const SlotContent& chip);
+    int32_t GetDiscoPotential(const SlotContent& chip);
+    // A swap of a swap-activated power-up of the family with another piece; the move turns into a
+    // tap of the power-up where it stands when it reaches more goal items there.
+    int32_t GetPotentialForRocketAndNormalChip(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                               const std::shared_ptr<SlotContent>& nextChip);
+    int32_t GetPotentialForBombAndNormalChip(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                             const std::shared_ptr<SlotContent>& nextChip);
+    int32_t GetPotentialForMissileAndNormalChip(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                                const std::shared_ptr<SlotContent>& nextChip);
+    int32_t GetMixPotential(const dataholders::ChipMixRecipeData& mixRecipe, const std::shared_ptr<SlotContent>& chip,
+                            const std::shared_ptr<SlotContent>& nextChip, Move& move);
+    int32_t GetComboOrTripleMatchPotential(const Solution& solution);
+    // The goal count of the blast of the power-up or combination centred on the centre's cell.
+    int32_t GetExtraPotential(match3::BombChipBase& hitBase, const SlotContent& centerChip);
+    int32_t GetExtraPotential(ChipMix& hitBase, const SlotContent& centerChip);
+    // The number of the two pieces that are goal items.
+    int32_t GetExtraPotentialForDiscoSwipe(const SlotContent& chip, const SlotContent& nextChip);
+    // The larger goal count of the recipe's combination standing at either piece; 0, reported
+    // once per id, for a mix the content store does not hold.
+    int32_t GetExtraPotentialForMix(const dataholders::ChipMixRecipeData& mix, const SlotContent& chip,
+                                    const SlotContent& nextChip);
+    // A content that some collection goal of the board rates above 0.
+    bool IsGoalItem(SlotContent& content);
+
+    MoveComparer _moveComparer;
+    std::shared_ptr<IHighlightScoresProvider> _highlightScoresProvider;
+
     std::string ClassName() const override { return "MatchThreeGameplay"; }
 
 protected:
@@ -368,6 +450,24 @@ private:
     bool SwapMakesMatch(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB);
     void ForceMatching();
     void LogCollectionGoals() const;
+    // Move finding
+    // The move of a slot and its neighbour in the search's direction, if the pair makes one.
+    std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
+                                    const std::shared_ptr<Slot>& neighbour);
+    std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
+                                      const std::shared_ptr<Slot>& neighbour,
+                                      const std::shared_ptr<SlotContent>& nextChip);
+    // The better match the trial swap makes at either cell, with its match potential.
+    void RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
+                       const std::shared_ptr<SlotContent>& nextChip);
+    int32_t GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group);
+    // The rating providers among the collection goals, remade when the goal list changes.
+    const std::vector<IContentRatingProvider*>& GoalRaters();
+    struct Ranking {
+        std::vector<Move> kept;
+        std::vector<std::shared_ptr<SlotContent>> taken;
+    };
+    Ranking RankAll();
 
     bool _canAcceptInput = false;
     ReadyDictionary _isReadyDict;
@@ -377,6 +477,12 @@ private:
     uint64_t _noMatchVersion = 0;
     platform::Connection touchBegan, touchMoved, touchEnded;
     platform::Connection nearHits;
+    // Move finding
+    std::vector<const ICollectionGoal*> _ratersFor;
+    std::vector<IContentRatingProvider*> _goalRaters;
+    // Mix ids already reported as missing from the content store, so a broken table costs one
+    // line, not one per search.
+    std::vector<std::string> _reportedMissingMixes;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -81,6 +81,8 @@ void MatchThreeGameplay::LoadHintTimings() {
     highlightDurationBetweenHighlights = borders->ChangeHighlightDurationBetweenHighlights(number);
 }
 
+void MatchThreeGameplay::ShowHints() { StartHints(RankMoves()); }
+
 void MatchThreeGameplay::StartHints(const std::vector<Move>& ranked) {
     if (ranked.empty()) return;
     const auto count = static_cast<size_t>(std::max(MaxConsecutiveHints, 0));

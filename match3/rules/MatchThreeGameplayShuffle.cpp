@@ -197,6 +197,26 @@ platform::Routine MatchThreeGameplay::ResetVortexAnimation() {
     }
 }
 
+bool MatchThreeGameplay::IsThereAnyPotentialTurnsAfterShuffle() {
+    // The placed chips have only begun to glide into their cells, and a chip on its way is not
+    // ready to match. The question is about the board once they rest, so for this one answer
+    // each stands on its cell's centre, and the frame's readiness is read anew before and after.
+    std::vector<std::pair<std::shared_ptr<Chip>, Vector2>> gliding;
+    if (slots) {
+        for (const auto& [coordinate, slot] : slots->all) {
+            const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent());
+            if (!chip || !LevelGameplayShuffle::ShouldShuffleContent(chip)) continue;
+            gliding.emplace_back(chip, chip->position());
+            chip->SetPosition(slot->position());
+        }
+    }
+    _frameNumberForIsReadyDict = INT32_MIN;
+    const bool any = IsThereAnyPotentialTurns();
+    for (const auto& [chip, position] : gliding) chip->SetPosition(position);
+    _frameNumberForIsReadyDict = INT32_MIN;
+    return any;
+}
+
 CoroutineCore::RoutinePtr MatchThreeGameplay::StartVortexAnimation(Vector2 point) {
     return RunRoutine(PlayVortexAnimation(point));
 }

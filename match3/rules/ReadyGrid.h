@@ -39,6 +39,15 @@ public:
         const auto* cell = cells.At(coordinate);
         return cell != nullptr && cell->has_value() ? &**cell : nullptr;
     }
+    // Exchanges the entries of two coordinates that both have one; false, and nothing changed,
+    // otherwise. A trial swap moves the entries with its pieces this way.
+    bool Exchange(int2 a, int2 b) {
+        auto* first = cells.At(a);
+        auto* second = cells.At(b);
+        if (first == nullptr || second == nullptr || !first->has_value() || !second->has_value()) return false;
+        std::swap(**first, **second);
+        return true;
+    }
     bool contains(int2 coordinate) const { return tryGet(coordinate) != nullptr; }
     size_t size() const { return count; }
     bool empty() const { return count == 0; }

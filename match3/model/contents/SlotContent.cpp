@@ -11,6 +11,7 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/IChipFixTime.h"
@@ -41,7 +42,8 @@ void SlotContent::FindKinds() const {
     kinds_ =
         Kinds{dynamic_cast<match3::Chip*>(self), dynamic_cast<IChipMotion*>(self), dynamic_cast<IChipFixTime*>(self),
               dynamic_cast<IChipImpulse*>(self), dynamic_cast<IColored*>(self),    dynamic_cast<IDestroyable*>(self),
-              dynamic_cast<ILayered*>(self)};
+              dynamic_cast<ILayered*>(self),       dynamic_cast<match3::BombChipBase*>(self),
+              dynamic_cast<INearHitDestroyable*>(self)};
     kindsKnown = true;
 }
 

@@ -31,6 +31,7 @@ namespace dataholders {
 class SlotContentData;
 }
 
+class BombChipBase;
 class Chip;
 class Effect;
 class HitContext;
@@ -99,6 +100,9 @@ public:
         IColored* colored = nullptr;
         IDestroyable* destroyable = nullptr;
         ILayered* layered = nullptr;
+        // A power-up piece, with its family.
+        match3::BombChipBase* powerUp = nullptr;
+        INearHitDestroyable* nearHitDestroyable = nullptr;
     };
     const Kinds& kinds() const {
         if (!kindsKnown) FindKinds();

@@ -8,6 +8,7 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/gameplay/Controller.h"
+#include "match3/model/ports/ISpaceArguments.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
@@ -42,6 +43,7 @@ void PuzzleSpace::Construct(std::shared_ptr<platform::Instantiator> instantiator
     // A scene without body pools (a headless board) still launches; its items get no bodies.
     _levelContentObjectPoolContainers =
         _instantiator ? _instantiator->tryResolve<LevelContentObjectPoolContainers>() : nullptr;
+    _spaceArguments = _instantiator ? _instantiator->tryResolve<ISpaceArguments>() : nullptr;
     nextScript = levelDataCarrier ? levelDataCarrier->Data : nullptr;
     _controller = Controller::Current();
 }
@@ -72,6 +74,7 @@ platform::Routine PuzzleSpace::Launch(std::weak_ptr<PuzzleSpace> weak) {
 
     if (!level) co_return;
     context->SetArgument<ScriptableLevel>(level);
+    if (self->_spaceArguments) self->_spaceArguments->AddTo(*context, *level);
 
     // One ordinary chip is made and dropped: it warms what every chip of the level shares.
     std::shared_ptr<dataholders::LevelContentData> chip;

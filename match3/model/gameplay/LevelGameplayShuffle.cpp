@@ -167,7 +167,7 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
         pattern.first.push_back(pattern.second);
         for (size_t i = 0; i < patternChips.size(); ++i) pattern.first[i]->AddContent(patternChips[i], false);
         PlaceAtRandom(gameplay, restSlots, restChips);
-        if (gameplay.IsThereAnyPotentialTurns()) {
+        if (gameplay.IsThereAnyPotentialTurnsAfterShuffle()) {
             failReason.clear();
             for (const auto& chip : patternChips) gameplay.RunRoutine(ShuffleTween(chip));
             StartGlides(gameplay, restChips, "Shuffle (No powerup, normal shuffle.)", std::move(onComplete));

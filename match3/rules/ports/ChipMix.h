@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/ports/Chip.h"
@@ -15,6 +16,8 @@
 namespace ombrix::gameplay::match3 {
 
 class Slot;
+class SlotContent;
+class Slots;
 
 class ChipMix : public LevelContent, public IInfectable {
 public:
@@ -25,6 +28,12 @@ public:
 
     virtual void SetChips(std::shared_ptr<Chip> centerChip, std::shared_ptr<Chip> secondChip) {
         mixedChips = {std::move(centerChip), std::move(secondChip)};
+    }
+
+    // The cells the combination's blast would cover if it stood in the cell of `centre`, for the
+    // move finding to weigh; empty for a combination without a blast of its own.
+    virtual std::vector<std::shared_ptr<Slot>> HitGroupCentredOn(const Slots& allSlots, const SlotContent& centre) {
+        return {};
     }
 
     std::string ClassName() const override { return "ChipMix"; }

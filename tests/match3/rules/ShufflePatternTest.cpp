@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/random/QRandom.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/Chip.h"
@@ -190,14 +191,48 @@ TEST_F(ShufflePattern, TheSquareNeedsItsDiagonalAndOneFarCell) {
     EXPECT_FALSE(gameplay->IsSlotValidForShuffle(nullptr));
 }
 
-// The vortex on a played board: every chip here is still and swapable.
+// A dead board shuffled with 200 seeds: every laying keeps the move its pattern promises, so the
+// shuffle never falls back to placing the chips at random, and the move finding agrees.
+TEST_F(ShufflePattern, AfterEveryShuffleOfTwoHundredSeedsTheBoardHasAMove) {
+    ASSERT_NO_FATAL_FAILURE(Build(R"(
+        r g b y p o r g b
+        g b y p o r g b y
+        b y p o r g b . p
+        y p o r g b y p o
+        p o r . b y p o r
+        o r g b y p o r g
+        r g b y p o r g b
+        g b . p o r g b y
+        b y p o r g b y p
+    )"));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(FallAndSettle());
+    ASSERT_FALSE(gameplay->IsThereAnyPotentialTurns()) << "the drawn board is dead";
+    for (int64_t seed = 0; seed < 200; ++seed) {
+        brintel::utilities::QRandom::SeedMain(seed);
+        gameplay->SetRandom(brintel::utilities::QRandom(seed));
+        platform::LogCapture log;
+        bool complete = false;
+        std::string reason;
+        ASSERT_TRUE(gameplay->TryShuffle([&] { complete = true; }, reason, false)) << seed << ": " << reason;
+        EXPECT_TRUE(gameplay->IsThereAnyPotentialTurnsAfterShuffle()) << seed;
+        EXPECT_EQ(log.countAny("Shuffle succeeded! Tag: Shuffle (No powerup, normal shuffle.)"), 1u) << seed;
+        ASSERT_TRUE(RunUntil([&] { return complete; }, 60)) << seed;
+        EXPECT_TRUE(gameplay->IsThereAnyPotentialTurns()) << seed;
+    }
+    brintel::utilities::QRandom::ResetMain();
+}
+
+// The vortex on a played board: every chip here is still and swapable, and the board keeps a
+// move, so no shuffle and no hint moves a chip meanwhile.
 struct Vortex : PlayBoard {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Build(R"(
             r g b
             g b r
-            b r g
+            r r g
         )"));
+        field->gameplay->hintDelay = 0.0f;
         ASSERT_NO_FATAL_FAILURE(Play());
         ASSERT_TRUE(FallAndSettle());
     }

@@ -1,0 +1,474 @@
+// The mode's move finding: every swap of two neighbours that would make a match, mix two pieces
+// or set off a power-up, and every tap of a power-up, each rated by the highlight scores and the
+// goal items it would reach; and the ranking of those moves that the hints and the placing of
+// new power-ups share.
+#include <algorithm>
+#include <unordered_set>
+
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/ports/BombChipBase.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ILevelGoal.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/rules/IContentRatingProvider.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/ports/ChipMix.h"
+#include "match3/rules/ports/ISwipeableWithDisco.h"
+#include "match3/runtime/context/EngineException.h"
+#include "platform/base/Log.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using dataholders::CombinationType;
+using Contents = std::vector<std::shared_ptr<SlotContent>>;
+
+// A match that creates a line, square or cross power-up needs this many pieces; a disco five.
+constexpr int32_t PowerUpMatchSize = 4;
+constexpr int32_t DiscoMatchSize = 5;
+// What a match whose near hits reach goal items gains over the same match that reaches none.
+constexpr int32_t GoalReachingMatchBonus = 2;
+
+match3::BombChipBase* PowerUpOf(const SlotContent* content) { return content ? content->kinds().powerUp : nullptr; }
+
+bool IsKind(const SlotContent* content, PowerUpKind kind) {
+    const auto* powerUp = PowerUpOf(content);
+    return powerUp != nullptr && powerUp->powerUpKind() == kind;
+}
+
+bool SwapActivated(const SlotContent* content) {
+    const auto* powerUp = PowerUpOf(content);
+    return powerUp != nullptr && HasAll(powerUp->activationType, BombActivationType::Swap);
+}
+
+bool ColoredOrPowerUp(const SlotContent* content) {
+    return content != nullptr && (content->kinds().colored != nullptr || content->kinds().powerUp != nullptr);
+}
+
+// A disco may be swapped only with a piece that agrees to it; only the ordinary chip does.
+// Asked only beside a disco, so the cast runs for a handful of pairs per search.
+bool SwipeableWithDisco(const SlotContent& content) {
+    const auto* swipeable = dynamic_cast<const ISwipeableWithDisco*>(&content);
+    return swipeable != nullptr && swipeable->CanSwipeableWithDisco();
+}
+
+void Remove(Contents& contents, const std::shared_ptr<SlotContent>& content) {
+    contents.erase(std::remove(contents.begin(), contents.end(), content), contents.end());
+}
+
+// The move becomes a tap of the piece in its A cell.
+void KeepOnlyA(Move& move, const std::shared_ptr<SlotContent>& leaving) {
+    if (move.solution) Remove(move.solution->contents, leaving);
+    move.B = Move::TapB;
+    move.BSlot.reset();
+}
+
+// The move becomes a tap of the piece in its B cell, which becomes its A.
+void KeepOnlyB(Move& move, const std::shared_ptr<SlotContent>& leaving) {
+    if (move.solution) Remove(move.solution->contents, leaving);
+    move.A = move.B;
+    move.ASlot = move.BSlot;
+    move.B = Move::TapB;
+    move.BSlot.reset();
+}
+
+}  // namespace
+
+const HighlightScores& MatchThreeGameplay::highlightScores() const {
+    static const HighlightScores defaults;
+    return _highlightScoresProvider ? _highlightScoresProvider->GetHighlightScores() : defaults;
+}
+
+bool MatchThreeGameplay::IsPowerUp(const SlotContent* content) { return PowerUpOf(content) != nullptr; }
+
+bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
+    if (!slots) return true;
+    const auto board = field.lock();
+    const auto interactable = [&](const std::shared_ptr<Slot>& slot) {
+        return slot && (!board || board->IsInteractable(*slot));
+    };
+    for (const Side side : _rightAndTopSide) {
+        const Side other = side == Side::Right ? Side::Top : Side::Right;
+        for (const auto& [coordinate, slot] : slots->all) {
+            if (!interactable(slot)) continue;
+            const auto chip = slot->GetCurrentContent();
+            const auto neighbour = (*slot)[side];
+            std::optional<Move> found;
+            if (interactable(neighbour)) {
+                found = MoveBetween(slot, chip, neighbour);
+            } else if (!interactable((*slot)[other])) {
+                // A cell at the end of both directions is met by no pair: its tap is offered
+                // here, in each direction's pass.
+                found = GetMoveFromAllPowerUps(chip, slot);
+            }
+            if (found && !visit(*found)) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot,
+                                                    const std::shared_ptr<SlotContent>& chip,
+                                                    const std::shared_ptr<Slot>& neighbour) {
+    const auto nextChip = neighbour->GetCurrentContent();
+    if (!ColoredOrPowerUp(chip.get()) && !ColoredOrPowerUp(nextChip.get())) return std::nullopt;
+    if (!chip || !nextChip || !chip->kinds().chip || !nextChip->kinds().chip) return GetMoveFromAllPowerUps(chip, slot);
+    if (IsPowerUp(chip.get()) && IsPowerUp(nextChip.get())) return BuildSwapMove(slot, chip, neighbour, nextChip);
+    if (!chip->kinds().chip->swapable || !nextChip->kinds().chip->swapable) return GetMoveFromAllPowerUps(chip, slot);
+    if (IsKind(chip.get(), PowerUpKind::Disco) && !SwipeableWithDisco(*nextChip))
+        return GetMoveFromAllPowerUps(chip, slot);
+    if (IsKind(nextChip.get(), PowerUpKind::Disco) && !SwipeableWithDisco(*chip))
+        return GetMoveFromAllPowerUps(chip, slot);
+    return BuildSwapMove(slot, chip, neighbour, nextChip);
+}
+
+std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot>& slot,
+                                                      const std::shared_ptr<SlotContent>& chip,
+                                                      const std::shared_ptr<Slot>& neighbour,
+                                                      const std::shared_ptr<SlotContent>& nextChip) {
+    Move move{slot->coordinate, neighbour->coordinate, slot, neighbour, nullptr, 0};
+    const auto recipe = std::find_if(mixes.begin(), mixes.end(), [&](const dataholders::ChipMixRecipeData& row) {
+        return row.Equals(chip->ID(), nextChip->ID());
+    });
+    if (recipe != mixes.end()) {
+        move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
+        move.potencial = GetMixPotential(*recipe, chip, nextChip, move);
+        return move;
+    }
+    if (SwapActivated(chip.get()) || SwapActivated(nextChip.get())) {
+        move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
+        const auto either = [&](PowerUpKind kind) {
+            return IsKind(chip.get(), kind) || IsKind(nextChip.get(), kind);
+        };
+        if (either(PowerUpKind::Rocket))
+            move.potencial = GetPotentialForRocketAndNormalChip(move, chip, nextChip);
+        else if (either(PowerUpKind::Bomb))
+            move.potencial = GetPotentialForBombAndNormalChip(move, chip, nextChip);
+        else if (either(PowerUpKind::JumpingBomb))
+            move.potencial = GetPotentialForMissileAndNormalChip(move, chip, nextChip);
+        else
+            move.potencial = PlainPowerUpSwapPotential;
+        return move;
+    }
+    const auto* colorA = chip->kinds().colored;
+    const auto* colorB = nextChip->kinds().colored;
+    // Two pieces of one colour trade places and nothing changes.
+    if (colorA && colorB && ItemColorInfoExtensions::IsMatchWith(colorA->colorInfo(), colorB->colorInfo()))
+        return std::nullopt;
+    RateTrialSwap(move, chip, nextChip);
+    if (move.potencial < 1) return std::nullopt;
+    return move;
+}
+
+void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                       const std::shared_ptr<SlotContent>& nextChip) {
+    // The frame's dictionary is filled first; the trial swap then moves its two entries, and
+    // every analysis below reads them from there.
+    GetIsReadyDictionaryFast();
+    TemporarySwap(move, chip, nextChip, true);
+    SwapIsReadyContent(_isReadyDict, move);
+
+    const auto atSlot = MatchAnalysis(move.ASlot, &_isReadyDict);
+    const int32_t slotPotential = atSlot ? GetComboOrTripleMatchPotential(*atSlot) : 0;
+    const auto atNeighbour = MatchAnalysis(move.BSlot, &_isReadyDict);
+    const int32_t neighbourPotential = atNeighbour ? GetComboOrTripleMatchPotential(*atNeighbour) : 0;
+    if (atNeighbour && (!atSlot || atNeighbour->potential >= atSlot->potential)) {
+        move.solution = atNeighbour;
+        move.potencial = neighbourPotential;
+    } else if (atSlot) {
+        move.solution = atSlot;
+        move.potencial = slotPotential;
+    }
+
+    TemporarySwap(move, chip, nextChip, false);
+    SwapIsReadyContent(_isReadyDict, move);
+}
+
+bool MatchThreeGameplay::IsThereAnyPotentialTurns() {
+    bool any = false;
+    FindMoves([&any](const Move&) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+void MatchThreeGameplay::SwapIsReadyContent(ReadyDictionary& isReadyDict, const Move& move) {
+    if (!move.ASlot || !move.BSlot) return;
+    const auto* atA = isReadyDict.tryGet(move.A);
+    const auto* atB = isReadyDict.tryGet(move.B);
+    if (atA == nullptr || atB == nullptr) return;
+    if (move.BSlot->GetCurrentContent() != atA->first || move.ASlot->GetCurrentContent() != atB->first) return;
+    isReadyDict.Exchange(move.A, move.B);
+}
+
+void MatchThreeGameplay::TemporarySwap(const Move& move, const std::shared_ptr<SlotContent>& chipA,
+                                       const std::shared_ptr<SlotContent>& chipB, bool turnOn) {
+    if (!move.ASlot || !chipA || !move.BSlot || !chipB) return;
+    if (!turnOn) {
+        move.ASlot->TurnOffTempSwap();
+        move.BSlot->TurnOffTempSwap();
+        chipA->TurnOffTempSwap();
+        chipB->TurnOffTempSwap();
+        return;
+    }
+    SlotModule* moduleA = chipA->slotModule();
+    SlotModule* moduleB = chipB->slotModule();
+    move.ASlot->TurnOnTempSwap(chipB);
+    move.BSlot->TurnOnTempSwap(chipA);
+    if (moduleB) chipA->TurnOnTempSwap(*moduleB);
+    if (moduleA) chipB->TurnOnTempSwap(*moduleA);
+}
+
+std::optional<Move> MatchThreeGameplay::GetMoveFromAllPowerUps(const std::shared_ptr<SlotContent>& currentContent,
+                                                               const std::shared_ptr<Slot>& slot) {
+    const auto* powerUp = PowerUpOf(currentContent.get());
+    if (powerUp == nullptr || !slot || powerUp->powerUpKind() == PowerUpKind::Other) return std::nullopt;
+    return GetMoveFromPowerUp(currentContent, slot);
+}
+
+Move MatchThreeGameplay::GetMoveFromPowerUp(const std::shared_ptr<SlotContent>& chip,
+                                            const std::shared_ptr<Slot>& slot) {
+    Move move{slot->coordinate, Move::TapB, slot, nullptr, std::make_shared<Solution>(Contents{chip}, context()), 0};
+    move.potencial =
+        GetRocketPotential(*chip) + GetBombPotential(*chip) + GetMissilePotential(*chip) + GetDiscoPotential(*chip);
+    return move;
+}
+
+int32_t MatchThreeGameplay::GetRocketPotential(const SlotContent& chip) {
+    if (!IsKind(&chip, PowerUpKind::Rocket)) return 0;
+    return highlightScores().RocketTap + GetExtraPotential(*PowerUpOf(&chip), chip);
+}
+
+int32_t MatchThreeGameplay::GetBombPotential(const SlotContent& chip) {
+    if (!IsKind(&chip, PowerUpKind::Bomb)) return 0;
+    return highlightScores().BombTap + GetExtraPotential(*PowerUpOf(&chip), chip);
+}
+
+int32_t MatchThreeGameplay::GetMissilePotential(const SlotContent& chip) {
+    if (!IsKind(&chip, PowerUpKind::JumpingBomb)) return 0;
+    return highlightScores().MissileTapOrSwipe + GetExtraPotential(*PowerUpOf(&chip), chip);
+}
+
+int32_t MatchThreeGameplay::GetDiscoPotential(const SlotContent& chip) {
+    if (!IsKind(&chip, PowerUpKind::Disco)) return 0;
+    return highlightScores().DiscoTap + GetExtraPotential(*PowerUpOf(&chip), chip);
+}
+
+namespace {
+
+// The goal counts of the family's power-up of a swap, where it stands and where the swap would
+// take it; the move turns into a tap when the power-up reaches more where it stands.
+int32_t WeighPowerUpSwap(MatchThreeGameplay& mode, Move& move, const std::shared_ptr<SlotContent>& chip,
+                         const std::shared_ptr<SlotContent>& nextChip, PowerUpKind kind) {
+    const bool atA = IsKind(chip.get(), kind);
+    auto* powerUp = PowerUpOf(atA ? chip.get() : nextChip.get());
+    const int32_t countA = mode.GetExtraPotential(*powerUp, *chip);
+    const int32_t countB = mode.GetExtraPotential(*powerUp, *nextChip);
+    if (atA && countA > countB) KeepOnlyA(move, nextChip);
+    if (!atA && countB > countA) KeepOnlyB(move, chip);
+    return std::max(countA, countB);
+}
+
+}  // namespace
+
+int32_t MatchThreeGameplay::GetPotentialForRocketAndNormalChip(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                                               const std::shared_ptr<SlotContent>& nextChip) {
+    const int32_t reached = WeighPowerUpSwap(*this, move, chip, nextChip, PowerUpKind::Rocket);
+    const auto& scores = highlightScores();
+    return reached + (reached >= 1 ? scores.RocketTapOrSwipe : scores.RocketTap);
+}
+
+int32_t MatchThreeGameplay::GetPotentialForBombAndNormalChip(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                                             const std::shared_ptr<SlotContent>& nextChip) {
+    const int32_t reached = WeighPowerUpSwap(*this, move, chip, nextChip, PowerUpKind::Bomb);
+    const auto& scores = highlightScores();
+    return reached + (reached >= 1 ? scores.BombTapOrSwipe : scores.BombTap);
+}
+
+int32_t MatchThreeGameplay::GetPotentialForMissileAndNormalChip(Move& move, const std::shared_ptr<SlotContent>& chip,
+                                                                const std::shared_ptr<SlotContent>& nextChip) {
+    return WeighPowerUpSwap(*this, move, chip, nextChip, PowerUpKind::JumpingBomb) +
+           highlightScores().MissileTapOrSwipe;
+}
+
+int32_t MatchThreeGameplay::GetMixPotential(const dataholders::ChipMixRecipeData& mixRecipe,
+                                            const std::shared_ptr<SlotContent>& chip,
+                                            const std::shared_ptr<SlotContent>& nextChip, Move& move) {
+    const auto& scores = highlightScores();
+    const auto pair = [&](PowerUpKind first, PowerUpKind second) {
+        return (IsKind(chip.get(), first) && IsKind(nextChip.get(), second)) ||
+               (IsKind(chip.get(), second) && IsKind(nextChip.get(), first));
+    };
+    using K = PowerUpKind;
+    if (pair(K::Disco, K::Disco)) return scores.DiscoDisco;
+    if (pair(K::Disco, K::JumpingBomb)) return scores.DiscoMissile;
+    if (pair(K::Disco, K::Rocket)) return scores.DiscoRocket;
+    if (pair(K::Disco, K::Bomb)) return scores.DiscoBomb;
+    if (pair(K::JumpingBomb, K::Rocket)) return scores.MissileRocket;
+    if (pair(K::JumpingBomb, K::JumpingBomb)) return scores.MissileMissile;
+    if (pair(K::JumpingBomb, K::Bomb)) return scores.MissileBomb;
+    if (pair(K::Bomb, K::Rocket)) return scores.BombRocket + GetExtraPotentialForMix(mixRecipe, *chip, *nextChip);
+    if (pair(K::Bomb, K::Bomb)) return scores.BombBomb + GetExtraPotentialForMix(mixRecipe, *chip, *nextChip);
+    if (pair(K::Rocket, K::Rocket)) return scores.RocketRocket + GetExtraPotentialForMix(mixRecipe, *chip, *nextChip);
+
+    const bool discoAtA = IsKind(chip.get(), K::Disco);
+    if (!discoAtA && !IsKind(nextChip.get(), K::Disco)) return UnratedMixPotential;
+    const int32_t goalPieces = GetExtraPotentialForDiscoSwipe(*chip, *nextChip);
+    if (goalPieces > 0) return scores.DiscoSwipe + goalPieces;
+    // Reaching no goal item, the swap is as good as tapping the disco: the other piece is not
+    // one the move uses.
+    if (move.solution) Remove(move.solution->contents, discoAtA ? nextChip : chip);
+    return scores.DiscoTap;
+}
+
+int32_t MatchThreeGameplay::GetComboOrTripleMatchPotential(const Solution& solution) {
+    int32_t goals = 0;
+    if (!GoalRaters().empty()) {
+        std::vector<std::shared_ptr<Slot>> group;
+        group.reserve(solution.contents.size());
+        for (const auto& content : solution.contents)
+            if (auto slot = content ? content->currentSlot() : nullptr) group.push_back(std::move(slot));
+        for (const auto& reached : GetNearHits(group))
+            if (reached && reached->kinds().nearHitDestroyable && IsGoalItem(*reached)) ++goals;
+        goals *= highlightScores().MissionHit;
+    }
+    const auto& scores = highlightScores();
+    if (!solution.combo) return goals + (goals > 0 ? scores.MostTargetHittingTripleMatch : scores.TripleMatch);
+    const int32_t bonus = goals > 0 ? GoalReachingMatchBonus : 0;
+    const CombinationType type = solution.combo->type;
+    const int32_t count = solution.combo->count;
+    switch (type) {
+        case CombinationType::Horizontal:
+        case CombinationType::Vertical:
+            if (count >= PowerUpMatchSize) return scores.MakeRocket + goals + bonus;
+            break;
+        case CombinationType::Cross:
+            if (count >= PowerUpMatchSize) return scores.MakeBomb + goals + bonus;
+            break;
+        case CombinationType::Square:
+            if (count >= PowerUpMatchSize) return scores.MakeMissile + goals + bonus;
+            break;
+        case CombinationType::SingleLine:
+            if (count >= DiscoMatchSize) return scores.MakeDisco + goals;
+            break;
+        default: break;
+    }
+    platform::Log::error("Solution combo type not handled for potential calculation!");
+    return 0;
+}
+
+int32_t MatchThreeGameplay::GetExtraPotential(match3::BombChipBase& hitBase, const SlotContent& centerChip) {
+    if (!slots || GoalRaters().empty()) return 0;
+    return GoalCountOf(hitBase.HitGroupCentredOn(*slots, centerChip));
+}
+
+int32_t MatchThreeGameplay::GetExtraPotential(ChipMix& hitBase, const SlotContent& centerChip) {
+    if (!slots || GoalRaters().empty()) return 0;
+    return GoalCountOf(hitBase.HitGroupCentredOn(*slots, centerChip));
+}
+
+int32_t MatchThreeGameplay::GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group) {
+    int32_t goals = 0;
+    for (const auto& slot : group)
+        if (const auto current = slot ? slot->GetCurrentContent() : nullptr; current && IsGoalItem(*current)) ++goals;
+    return goals * highlightScores().MissionHit;
+}
+
+int32_t MatchThreeGameplay::GetExtraPotentialForDiscoSwipe(const SlotContent& chip, const SlotContent& nextChip) {
+    if (GoalRaters().empty()) return 0;
+    auto& first = const_cast<SlotContent&>(chip);
+    auto& second = const_cast<SlotContent&>(nextChip);
+    return (IsGoalItem(first) ? 1 : 0) + (IsGoalItem(second) ? 1 : 0);
+}
+
+int32_t MatchThreeGameplay::GetExtraPotentialForMix(const dataholders::ChipMixRecipeData& mix, const SlotContent& chip,
+                                                    const SlotContent& nextChip) {
+    if (GoalRaters().empty()) return 0;
+    const auto report = [&](const std::string& why) {
+        if (std::find(_reportedMissingMixes.begin(), _reportedMissingMixes.end(), mix.Mix) !=
+            _reportedMissingMixes.end())
+            return;
+        _reportedMissingMixes.push_back(mix.Mix);
+        platform::Log::error(ExceptionText("MatchThreeGameplay.GetExtraPotentialForMix",
+                                           "Mix '" + mix.Mix + "' " + why + "; its goal items are not counted."));
+    };
+    const auto prototype = LevelContent::storage().GetItemByID(mix.Mix);
+    if (!prototype) {
+        report("has no stored content");
+        return 0;
+    }
+    std::shared_ptr<ChipMix> instance;
+    if (GameplayItemCreator)
+        instance = std::dynamic_pointer_cast<ChipMix>(GameplayItemCreator->CreateItem(typeid(*prototype), mix.Mix));
+    if (!instance) {
+        report("could not be made");
+        return 0;
+    }
+    return std::max(GetExtraPotential(*instance, chip), GetExtraPotential(*instance, nextChip));
+}
+
+const std::vector<IContentRatingProvider*>& MatchThreeGameplay::GoalRaters() {
+    const bool same = _ratersFor.size() == CollectionGoals.size() &&
+                      std::equal(_ratersFor.begin(), _ratersFor.end(), CollectionGoals.begin(),
+                                 [](const ICollectionGoal* known, const std::shared_ptr<ICollectionGoal>& goal) {
+                                     return known == goal.get();
+                                 });
+    if (same) return _goalRaters;
+    _ratersFor.clear();
+    _goalRaters.clear();
+    for (const auto& goal : CollectionGoals) {
+        _ratersFor.push_back(goal.get());
+        if (auto* rater = dynamic_cast<IContentRatingProvider*>(goal.get())) _goalRaters.push_back(rater);
+    }
+    return _goalRaters;
+}
+
+bool MatchThreeGameplay::IsGoalItem(SlotContent& content) {
+    const auto& raters = GoalRaters();
+    return std::any_of(raters.begin(), raters.end(),
+                       [&content](IContentRatingProvider* rater) { return rater->RateContent(content) > 0; });
+}
+
+MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
+    std::vector<Move> found;
+    FindMoves([&found](const Move& move) {
+        found.push_back(move);
+        return true;
+    });
+    // Equal potentials are in no promised order; a stable sort keeps the search's, so that a
+    // seeded game plays the same on every build.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Move& a, const Move& b) { return a.potencial > b.potencial; });
+
+    const auto hash = [this](const Move* move) { return _moveComparer.GetHashCode(*move); };
+    const auto equal = [this](const Move* x, const Move* y) { return _moveComparer.Equals(x, y); };
+    std::unordered_set<const Move*, decltype(hash), decltype(equal)> seen(found.size(), hash, equal);
+
+    Ranking ranking;
+    for (const Move& move : found) {
+        if (!seen.insert(&move).second) continue;
+        const Contents none;
+        const Contents& uses = move.solution ? move.solution->contents : none;
+        const bool shares = std::any_of(uses.begin(), uses.end(), [&](const std::shared_ptr<SlotContent>& piece) {
+            return std::find(ranking.taken.begin(), ranking.taken.end(), piece) != ranking.taken.end();
+        });
+        if (shares) continue;
+        ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
+        ranking.kept.push_back(move);
+    }
+    return ranking;
+}
+
+std::vector<Move> MatchThreeGameplay::RankMoves() { return RankAll().kept; }
+
+std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetTopMatchContents() { return RankAll().taken; }
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,289 @@
+// The moves a real board offers: which swaps and taps count, what each is worth, how repeated
+// moves are told apart, the ranking that keeps moves apart by their pieces, and the board that
+// has run out of moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/ports/Block.h"
+#include "match3/model/ports/ILevelGoal.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/rules/IContentRatingProvider.h"
+#include "match3/rules/MoveComparer.h"
+#include "platform/base/Log.h"
+#include "tests/support/PlayBoard.h"
+
+namespace velmora_test {
+
+namespace {
+
+using namespace ombrix::gameplay::match3;
+
+// A block that near hits reach: the goal items of these tests.
+class Crate : public Block, public INearHitDestroyable {
+public:
+    platform::Enumerator Destroying() override { return nullptr; }
+    int32_t scoreReward() const override { return 0; }
+    void SetScoreReward(int32_t) override {}
+    void OnNearHit(const std::shared_ptr<HitContext>&) override {}
+    std::string ClassName() const override { return "Crate"; }
+};
+
+// A goal that wants every crate.
+class CrateGoal : public ICollectionGoal, public IContentRatingProvider {
+public:
+    bool IsComplete() override { return false; }
+    bool IsFailed() override { return false; }
+    std::string GetFailReason() override { return {}; }
+    void SetMissionForceComplete() override {}
+    int32_t RateContent(SlotContent& content) override { return dynamic_cast<Crate*>(&content) ? 1 : 0; }
+};
+
+const AsciiTable powerUps{{'B', {Id("Bomb")}},
+                          {'H', {Id("RocketH")}},
+                          {'V', {Id("RocketV")}},
+                          {'D', {Id("Disco")}},
+                          {'P', {Id("Propeller")}}};
+
+using Pair = std::pair<int2, int2>;
+
+struct MoveFinding : PlayBoard {
+    void Start(const std::string& drawing, const std::vector<int2>& crates = {}) {
+        ASSERT_NO_FATAL_FAILURE(Build(drawing, powerUps));
+        for (const int2 at : crates) {
+            auto crate = std::make_shared<Crate>();
+            const auto slot = SlotAt(at.X(), at.Y());
+            crate->SetPosition(slot->position());
+            field->AddContent(crate);
+            slot->AddContent(crate, false);
+        }
+        ASSERT_NO_FATAL_FAILURE(Play());
+        ASSERT_TRUE(FallAndSettle());
+    }
+    void WantCrates() { gameplay->CollectionGoals.push_back(std::make_shared<CrateGoal>()); }
+
+    std::vector<Move> All() {
+        std::vector<Move> found;
+        gameplay->FindMoves([&found](const Move& move) {
+            found.push_back(move);
+            return true;
+        });
+        return found;
+    }
+    // The swap between the two cells, in either order; fails the test when there is none.
+    Move SwapOf(int2 a, int2 b) {
+        for (const auto& move : All())
+            if (!move.IsTap() && ((move.A == a && move.B == b) || (move.A == b && move.B == a))) return move;
+        ADD_FAILURE() << "no swap " << a.ToString() << " - " << b.ToString();
+        return {};
+    }
+    Move OnlyMoveAt(int2 a) {
+        for (const auto& move : All())
+            if (move.A == a) return move;
+        ADD_FAILURE() << "no move at " << a.ToString();
+        return {};
+    }
+    static std::set<Pair> Swaps(const std::vector<Move>& moves) {
+        std::set<Pair> pairs;
+        for (const auto& move : moves)
+            if (!move.IsTap()) pairs.insert(move.A < move.B ? Pair{move.A, move.B} : Pair{move.B, move.A});
+        return pairs;
+    }
+    std::vector<std::shared_ptr<SlotContent>> At(const std::vector<int2>& cells) const {
+        std::vector<std::shared_ptr<SlotContent>> contents;
+        for (const int2 at : cells) contents.push_back(ContentAt(at.X(), at.Y()));
+        return contents;
+    }
+
+    HighlightScores scores;
+};
+
+struct SwapsCase {
+    const char* board;
+    std::set<Pair> swaps;
+};
+struct MoveFindingSwaps : MoveFinding, ::testing::WithParamInterface<SwapsCase> {};
+
+// The swaps each board allows, worked out by hand; every board holds neighbours of one colour,
+// which must never show up.
+INSTANTIATE_TEST_SUITE_P(Boards, MoveFindingSwaps,
+                         ::testing::Values(SwapsCase{"r r g r\ng b r b",
+                                                     {{int2(2, 0), int2(2, 1)}, {int2(2, 1), int2(3, 1)}}},
+                                           SwapsCase{"r g b\ng b r\nb r g", {}}, SwapsCase{"r r g g", {}}));
+
+TEST_P(MoveFindingSwaps, OnlySwapsThatMakeAMatchAreMovesAndNeighboursOfOneColourNeverAre) {
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().board));
+    const auto moves = All();
+    EXPECT_EQ(Swaps(moves), GetParam().swaps);
+    EXPECT_EQ(moves.size(), GetParam().swaps.size()) << "no taps on a board without power-ups";
+    for (const auto& move : moves) EXPECT_GE(move.potencial, 1);
+    EXPECT_EQ(gameplay->IsThereAnyPotentialTurns(), !GetParam().swaps.empty());
+}
+
+TEST_F(MoveFinding, TheSearchStopsAtTheFirstMoveTheVisitorRefuses) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
+    int told = 0;
+    const bool finished = gameplay->FindMoves([&told](const Move&) {
+        ++told;
+        return false;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(told, 1);
+    // The trial swap of the move is undone before it is told.
+    EXPECT_EQ(Colours(), (std::vector<std::vector<int>>{{0, 0, 1, 0}, {1, 2, 0, 2}}));
+    EXPECT_EQ(ContentAt(2, 1)->currentSlot(), SlotAt(2, 1));
+}
+
+TEST_F(MoveFinding, TheComparerTakesASwapEitherWayRoundAsOneMoveWithOneHash) {
+    const MoveComparer comparer;
+    const auto between = [](int2 a, int2 b) {
+        Move move;
+        move.A = a;
+        move.B = b;
+        return move;
+    };
+    const Move ab = between(int2(2, 3), int2(3, 3));
+    const Move ba = between(int2(3, 3), int2(2, 3));
+    const Move vertical = between(int2(2, 3), int2(2, 4));
+    const Move tap = between(int2(2, 3), Move::TapB);
+    const Move sameTap = between(int2(2, 3), Move::TapB);
+    const Move nulls = between(int2::Null, int2::Null);
+    EXPECT_TRUE(comparer.Equals(ab, ba));
+    EXPECT_EQ(comparer.GetHashCode(ab), comparer.GetHashCode(ba));
+    EXPECT_FALSE(comparer.Equals(ab, vertical));
+    EXPECT_NE(comparer.GetHashCode(ab), comparer.GetHashCode(vertical));
+    EXPECT_TRUE(comparer.Equals(tap, sameTap));
+    EXPECT_EQ(comparer.GetHashCode(tap), comparer.GetHashCode(sameTap));
+    EXPECT_FALSE(comparer.Equals(tap, ab));
+    EXPECT_TRUE(comparer.Equals(nulls, between(int2::Null, int2::Null)));
+    EXPECT_FALSE(comparer.Equals(&ab, nullptr));
+    EXPECT_TRUE(comparer.Equals(nullptr, nullptr));
+}
+
+TEST_F(MoveFinding, AHorizontalFourScoresMakeRocketAndTwoMoreWhenItsNearHitsReachGoalItems) {
+    // Swapping (2,1) down makes the middle row red; the crates above its ends take its near hits.
+    const char* board = "_ _ _ _\nr r g r\ng b r b";
+    ASSERT_NO_FATAL_FAILURE(Start(board, {int2(0, 2), int2(3, 2)}));
+    const int2 a(2, 0);
+    const int2 b(2, 1);
+    EXPECT_EQ(SwapOf(a, b).potencial, scores.MakeRocket) << "without goals no crate counts";
+    EXPECT_EQ(SwapOf(int2(2, 1), int2(3, 1)).potencial, scores.TripleMatch);
+
+    WantCrates();
+    const Move four = SwapOf(a, b);
+    ASSERT_TRUE(four.solution);
+    EXPECT_EQ(four.solution->contents.size(), 4u);
+    EXPECT_EQ(four.potencial, scores.MakeRocket + 2 + 2);
+    // The three-in-a-row the other swap makes reaches only the left crate.
+    EXPECT_EQ(SwapOf(int2(2, 1), int2(3, 1)).potencial, scores.MostTargetHittingTripleMatch + 1);
+}
+
+struct PowerUpSwapCase {
+    const char* board;
+    int32_t potential;
+};
+struct MoveFindingPowerUpSwaps : MoveFinding, ::testing::WithParamInterface<PowerUpSwapCase> {};
+
+const HighlightScores defaults;
+INSTANTIATE_TEST_SUITE_P(Pairs, MoveFindingPowerUpSwaps,
+                         ::testing::Values(PowerUpSwapCase{"H V", defaults.RocketRocket},
+                                           PowerUpSwapCase{"B B", defaults.BombBomb},
+                                           PowerUpSwapCase{"D D", defaults.DiscoDisco},
+                                           PowerUpSwapCase{"D H", defaults.DiscoRocket},
+                                           PowerUpSwapCase{"P P", defaults.MissileMissile},
+                                           // No recipe mixes these two: the rocket rule rates it.
+                                           PowerUpSwapCase{"B H", defaults.RocketTap},
+                                           PowerUpSwapCase{"D r", MatchThreeGameplay::PlainPowerUpSwapPotential}));
+
+TEST_P(MoveFindingPowerUpSwaps, SwapsOfTwoPowerUpsAndOfADiscoWithAChipAreMoves) {
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().board));
+    const Move swap = SwapOf(int2(0, 0), int2(1, 0));
+    EXPECT_EQ(swap.potencial, GetParam().potential);
+    ASSERT_TRUE(swap.solution);
+    EXPECT_EQ(swap.solution->contents.size(), 2u);
+    EXPECT_TRUE(gameplay->IsThereAnyPotentialTurns());
+}
+
+TEST_F(MoveFinding, APowerUpInACornerYieldsItsTapTwiceWhichTheComparerTakesAsOne) {
+    ASSERT_NO_FATAL_FAILURE(Start("r H\ng b"));
+    const auto moves = All();
+    const int2 corner(1, 1);
+    const auto taps = std::count_if(moves.begin(), moves.end(),
+                                    [&](const Move& move) { return move.IsTap() && move.A == corner; });
+    EXPECT_EQ(taps, 2);
+    const auto hash = [](const Move& move) { return MoveComparer{}.GetHashCode(move); };
+    const auto equal = [](const Move& x, const Move& y) { return MoveComparer{}.Equals(x, y); };
+    std::unordered_set<Move, decltype(hash), decltype(equal)> distinct(moves.begin(), moves.end(), 8, hash, equal);
+    EXPECT_EQ(distinct.size(), moves.size() - 1);
+    for (const auto& move : moves) {
+        if (move.IsTap()) {
+            EXPECT_EQ(move.potencial, scores.RocketTap);
+        }
+    }
+    // Its swaps with both neighbours are moves too.
+    EXPECT_EQ(Swaps(moves), (std::set<Pair>{{int2(0, 1), int2(1, 1)}, {int2(1, 0), int2(1, 1)}}));
+}
+
+TEST_F(MoveFinding, ARocketThatReachesMoreGoalItemsWhereItStandsIsOfferedAsATap) {
+    // The row rocket at (0,0) reaches the crates of its own row; swapped up it would reach none.
+    ASSERT_NO_FATAL_FAILURE(Start("r g b\nH _ _", {int2(1, 0), int2(2, 0)}));
+    WantCrates();
+    const auto rocket = ContentAt(0, 0);
+    for (const auto& move : All()) {
+        EXPECT_EQ(move.A, int2(0, 0)) << "the rocket is the only piece that can move";
+        EXPECT_TRUE(move.IsTap());
+        EXPECT_EQ(move.B, Move::TapB);
+        ASSERT_TRUE(move.solution);
+        EXPECT_EQ(move.solution->contents, std::vector<std::shared_ptr<SlotContent>>{rocket});
+    }
+    // The swap that turned into a tap is rated as a swap that reaches goal items.
+    std::set<int32_t> potentials;
+    for (const auto& move : All()) potentials.insert(move.potencial);
+    EXPECT_EQ(potentials, (std::set<int32_t>{scores.RocketTap + 2, scores.RocketTapOrSwipe + 2}));
+}
+
+TEST_F(MoveFinding, ARocketSwapThatReachesNoGoalItemStaysASwapAtRocketTap) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b\nH y p"));
+    WantCrates();
+    const Move up = SwapOf(int2(0, 0), int2(0, 1));
+    EXPECT_EQ(up.potencial, scores.RocketTap);
+    ASSERT_TRUE(up.solution);
+    EXPECT_EQ(up.solution->contents.size(), 2u);
+}
+
+TEST_F(MoveFinding, ADeadBoardHasNoMoveAndTheTurnLoopGoesOnToShuffleIt) {
+    platform::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Start("r g b\ng b r\nb r g"));
+    EXPECT_FALSE(gameplay->IsThereAnyPotentialTurns());
+    EXPECT_TRUE(gameplay->GetTopMatchContents().empty());
+    EXPECT_TRUE(gameplay->RankMoves().empty());
+    ASSERT_TRUE(RunUntil([&] { return log.countAny("Shuffle participants count") > 0; }, 600))
+        << "the wait processor never tried to shuffle";
+    EXPECT_EQ(log.countAny("We can't make a move."), 1u);
+}
+
+TEST_F(MoveFinding, OfTwoMovesSharingAChipOnlyTheBetterAddsItsPieces) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
+    // The four made by swapping (2,1) down beats the three made by swapping it right: both use
+    // the reds at (0,1) and (1,1).
+    const auto ranked = gameplay->RankMoves();
+    ASSERT_EQ(ranked.size(), 1u);
+    EXPECT_EQ(Swaps(ranked), (std::set<Pair>{{int2(2, 0), int2(2, 1)}}));
+    auto top = gameplay->GetTopMatchContents();
+    auto expected = At({int2(0, 1), int2(1, 1), int2(2, 0), int2(3, 1)});
+    std::sort(top.begin(), top.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(top, expected);
+}
+
+}  // namespace
+
+}  // namespace velmora_test
