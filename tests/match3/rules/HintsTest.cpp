@@ -278,17 +278,44 @@ TEST_F(Hints, TheSwipedChipSlidesAnEighthTowardItsPartnerAndBack) {
     EXPECT_NEAR(ContentAt(1, 1)->position().x, from.x, 1e-3f) << "and back within the showing";
 }
 
+// A piece that counts its highlights.
+class HighlightedPiece : public Chip {
+public:
+    void PlaySwipeHighlight() override { ++brightened; }
+    void CloseHighlight() override { ++closed; }
+    bool CanHitUnderCollectOnHit() const override { return false; }
+    std::string ClassName() const override { return "HighlightedPiece"; }
+    int brightened = 0;
+    int closed = 0;
+};
+
 TEST_F(Hints, ATapMoveShowsBorderAndBrightnessButNoSlide) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    const Move tap = MoveOf(int2(1, 1), Move::TapB, {int2(1, 1)});
+    ASSERT_NO_FATAL_FAILURE(Start(R"(
+        g b y _
+        b r g y
+        r r g r
+    )"));
+    auto piece = std::make_shared<HighlightedPiece>();
+    piece->SetPosition(SlotAt(3, 2)->position());
+    field->AddContent(piece);
+    SlotAt(3, 2)->AddContent(piece, false);
+    GiveBody(piece);
+    const Move tap = MoveOf(int2(3, 2), Move::TapB, {int2(3, 2)});
     ASSERT_TRUE(tap.IsTap());
-    const Vector2 before = ContentAt(1, 1)->position();
+    const Vector2 before = piece->position();
     gameplay->StartHints({tap});
     Seconds(3.1f);
     EXPECT_EQ(gameplay->_hintBorders.size(), 4u) << "one piece alone: all four edges";
+    EXPECT_EQ(piece->brightened, 1);
     EXPECT_FALSE(gameplay->swipeAnimationForHintTween);
-    Seconds(0.9f);
-    EXPECT_EQ(ContentAt(1, 1)->position(), before);
+    Seconds(1.0f);
+    EXPECT_EQ(piece->position(), before);
+    Seconds(1.0f);
+    EXPECT_TRUE(gameplay->_hintBorders.empty());
+    EXPECT_EQ(piece->closed, 1);
+    // A later stop closes the last shown move's highlight once more.
+    gameplay->HideHintAndStopCoroutine();
+    EXPECT_EQ(piece->closed, 2);
 }
 
 TEST_F(Hints, TheNextSwapHidesTheHintAndStopsTheCycle) {
