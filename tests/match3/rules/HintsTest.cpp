@@ -11,8 +11,6 @@
 
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/pieces/BoardWiring.h"
-#include "match3/pieces/Chip.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MoveHintUI.h"
 #include "match3/rules/SlotHintBorderData.h"
@@ -86,16 +84,6 @@ public:
     int released = 0;
 };
 
-class MarkerPools : public LevelContentObjectPoolContainers {
-public:
-    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string& bodyName) override {
-        asked.push_back(poolId + ":" + bodyName);
-        return pool;
-    }
-    std::shared_ptr<GenericObjectPool> pool;
-    std::vector<std::string> asked;
-};
-
 struct Hints : PlayBoard {
     // Swapping (1, 1) with (2, 1) makes the bottom row red; the rest stays apart.
     static constexpr const char* board = R"(
@@ -106,17 +94,19 @@ struct Hints : PlayBoard {
 
     void Start(const char* drawing = board) {
         ASSERT_NO_FATAL_FAILURE(Build(drawing));
-        // The game scene's arguments, as its wiring adds them when the space launches.
         auto borders = std::make_shared<SlotHintBorderDataSO>();
         borders->highLightObjectDatas = {{0, 3.0f, 3.0f, "HintBorder"}};
-        auto pools = std::make_shared<MarkerPools>();
-        pools->pool = markers;
-        HintSpaceArguments(borders, pools).AddTo(*space->context(), *carrier->Data);
+        AddSpaceArguments(borders);
         // The turn loop's own hints stay off: each test starts the hints it looks at.
         field->gameplay->hintDelay = 0.0f;
         ASSERT_NO_FATAL_FAILURE(Play());
         ASSERT_TRUE(FallAndSettle());
         for (const auto& [coordinate, slot] : field->slots->all) GiveBody(slot->GetCurrentContent());
+    }
+    // The game scene's arguments, as its wiring adds them when the space launches.
+    void AddSpaceArguments(const std::shared_ptr<SlotHintBorderDataSO>& borders) {
+        space->context()->SetArgument<SlotHintBorderDataSO>(borders);
+        space->context()->SetArgument<MoveHintUIPool>(std::make_shared<MoveHintUIPool>(MoveHintUIPool{markers}));
     }
     // A scene body under the board's root at the piece's place, as a window would draw it.
     void GiveBody(const std::shared_ptr<SlotContent>& content) {
@@ -152,27 +142,15 @@ struct Hints : PlayBoard {
     std::shared_ptr<MarkerPool> markers = std::make_shared<MarkerPool>(*scene);
 };
 
-TEST_F(Hints, TheSpaceArgumentsGiveTheLevelsTimingAndAPoolOfItsTemplate) {
+TEST_F(Hints, TheBoardTakesTheMarkerPoolAndTheTimingOfItsLevelFromTheSpace) {
     ASSERT_NO_FATAL_FAILURE(Build(board));
     auto borders = std::make_shared<SlotHintBorderDataSO>();
     borders->highLightObjectDatas = {{0, 1.0f, 2.0f, "Early"}, {2, 4.0f, 5.0f, ""}};
-    auto pools = std::make_shared<MarkerPools>();
-    pools->pool = markers;
-    HintSpaceArguments(borders, pools).AddTo(*space->context(), *carrier->Data);
-    EXPECT_EQ(pools->asked, (std::vector<std::string>{"MoveHintUI:Early"}));
+    AddSpaceArguments(borders);
     ASSERT_NO_FATAL_FAILURE(Play());
     EXPECT_EQ(gameplay->_moveHintPool, markers);
     EXPECT_EQ(gameplay->DelayBeforeHighlight, 1.0f);
     EXPECT_EQ(gameplay->highlightDurationBetweenHighlights, 2.0f);
-
-    // A level whose entry names no template gets no pool.
-    ScriptableLevel second = *carrier->Data;
-    second.LevelNumber = 2;
-    auto context = LiveContext::Create("Hints");
-    HintSpaceArguments(borders, pools).AddTo(*context, second);
-    EXPECT_FALSE(context->GetArgument<MoveHintUIPool>());
-    EXPECT_EQ(context->GetArgument<SlotHintBorderDataSO>(), borders);
-    EXPECT_EQ(pools->asked.size(), 1u);
 }
 
 // Ten moves that share no piece, ranked best first: one cycle shows the best six, each for 2 s

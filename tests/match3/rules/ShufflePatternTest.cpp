@@ -9,7 +9,7 @@
 #include "core/random/QRandom.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/pieces/Chip.h"
+#include "match3/rules/ChipGenerators.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
@@ -223,20 +223,32 @@ TEST_F(ShufflePattern, AfterEveryShuffleOfTwoHundredSeedsTheBoardHasAMove) {
     brintel::utilities::QRandom::ResetMain();
 }
 
-// The vortex on a played board: every chip here is still and swapable, and the board keeps a
-// move, so no shuffle and no hint moves a chip meanwhile.
+// A swapable piece caught in a fall that never ends.
+class FallingPiece : public Chip, public IChipVelocity {
+public:
+    float Velocity() const override { return 0.5f; }
+    bool CanHitUnderCollectOnHit() const override { return false; }
+    std::string ClassName() const override { return "FallingPiece"; }
+};
+
+// The vortex on a played board: every chip here is still and swapable but the falling piece in
+// the top right corner, and the board keeps a move, so no shuffle and no hint moves a chip.
 struct Vortex : PlayBoard {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Build(R"(
-            r g b
+            r g _
             g b r
             r r g
         )"));
         field->gameplay->hintDelay = 0.0f;
         ASSERT_NO_FATAL_FAILURE(Play());
         ASSERT_TRUE(FallAndSettle());
+        falling->SetPosition(SlotAt(2, 2)->position());
+        field->AddContent(falling);
+        SlotAt(2, 2)->AddContent(falling, false);
     }
-    std::shared_ptr<pieces::Chip> ChipAt(int x, int y) const { return ContentAt<pieces::Chip>(x, y); }
+    std::shared_ptr<Chip> ChipAt(int x, int y) const { return ContentAt<Chip>(x, y); }
+    std::shared_ptr<FallingPiece> falling = std::make_shared<FallingPiece>();
     Vector2 Offset(int x, int y) const { return ChipAt(x, y)->localPosition(); }
     void Step(float delta) {
         clock.advanceSeconds(delta);
@@ -245,7 +257,6 @@ struct Vortex : PlayBoard {
 };
 
 TEST_F(Vortex, StillChipsLeanTowardTheTouchByTheCurveOfTheElapsedFrameTime) {
-    ChipAt(0, 0)->velocity = 0.5f;  // still falling: it keeps out of the lean
     const Vector2 point = SlotAt(1, 1)->position();
     const auto lean = gameplay->StartVortexAnimation(point);
     ASSERT_TRUE(lean);
@@ -253,23 +264,23 @@ TEST_F(Vortex, StillChipsLeanTowardTheTouchByTheCurveOfTheElapsedFrameTime) {
     // A frame without time moves nothing: the lean follows the delta, not the frame count.
     Step(0.0f);
     Step(0.0f);
-    EXPECT_EQ(Offset(2, 2), Vector2(0.0f, 0.0f));
+    EXPECT_EQ(Offset(2, 1), Vector2(0.0f, 0.0f));
     Step(0.03f);
     Step(0.03f);
     const float expected = gameplay->vortexCurve.Evaluate(0.06f / MatchThreeGameplay::VortexDuration) *
                            MatchThreeGameplay::VortexLean;
     ASSERT_GT(expected, 0.0f);
-    const Vector2 towardCentre = (point - SlotAt(2, 2)->position()).normalized();
-    EXPECT_NEAR(Offset(2, 2).x, towardCentre.x * expected, 1e-6f);
-    EXPECT_NEAR(Offset(2, 2).y, towardCentre.y * expected, 1e-6f);
+    const Vector2 towardCentre = (point - SlotAt(0, 0)->position()).normalized();
+    EXPECT_NEAR(Offset(0, 0).x, towardCentre.x * expected, 1e-6f);
+    EXPECT_NEAR(Offset(0, 0).y, towardCentre.y * expected, 1e-6f);
     EXPECT_NEAR(Offset(1, 2).magnitude(), expected, 1e-6f);
     EXPECT_EQ(Offset(1, 1), Vector2(0.0f, 0.0f)) << "the touched chip has no direction to lean in";
-    EXPECT_EQ(Offset(0, 0), Vector2(0.0f, 0.0f)) << "a falling chip does not lean";
+    EXPECT_EQ(Offset(2, 2), Vector2(0.0f, 0.0f)) << "a falling chip does not lean";
 
     // Long after the curve's end the chips stand the full lean away and stay there.
     for (int i = 0; i < 20; ++i) Step(0.05f);
-    EXPECT_NEAR(Offset(2, 2).magnitude(), MatchThreeGameplay::VortexLean, 1e-6f);
-    EXPECT_LE(Offset(2, 2).magnitude(), MatchThreeGameplay::VortexLean * 1.0001f);
+    EXPECT_NEAR(Offset(0, 0).magnitude(), MatchThreeGameplay::VortexLean, 1e-6f);
+    EXPECT_LE(Offset(0, 0).magnitude(), MatchThreeGameplay::VortexLean * 1.0001f);
     lean->Destroy();
 }
 
@@ -279,8 +290,7 @@ TEST_F(Vortex, TheReturnMovesEverySwapableChipBackAtItsSpeedUntilTheFirstIsHome)
     for (int i = 0; i < 10; ++i) Step(0.05f);
     lean->Destroy();
     // A chip that was falling during the lean is brought back too.
-    ChipAt(2, 1)->velocity = 0.5f;
-    ChipAt(2, 1)->SetPosition(SlotAt(2, 1)->position() + Vector2(0.01f, 0.0f));
+    falling->SetPosition(SlotAt(2, 2)->position() + Vector2(0.01f, 0.0f));
     const float before = Offset(0, 0).magnitude();
     ASSERT_GT(before, 0.02f);
 
@@ -289,7 +299,7 @@ TEST_F(Vortex, TheReturnMovesEverySwapableChipBackAtItsSpeedUntilTheFirstIsHome)
     const float first = Offset(0, 0).magnitude();
     Step(0.1f);
     EXPECT_NEAR(Offset(0, 0).magnitude(), first - 0.1f * MatchThreeGameplay::VortexReturnSpeed, 1e-6f);
-    EXPECT_LT(Offset(2, 1).magnitude(), 0.01f);
+    EXPECT_LT(Offset(2, 2).magnitude(), 0.01f);
     // The first chip in cell order is home after at most lean / (speed x delta) steps.
     for (int i = 0; i < 8 && !back->IsComplete(); ++i) Step(0.1f);
     EXPECT_TRUE(back->IsComplete());
@@ -298,12 +308,12 @@ TEST_F(Vortex, TheReturnMovesEverySwapableChipBackAtItsSpeedUntilTheFirstIsHome)
 }
 
 TEST_F(Vortex, AReturnWhoseFirstChipIsHomeEndsAtOnceAndMovesNothing) {
-    ChipAt(2, 2)->SetPosition(SlotAt(2, 2)->position() + Vector2(0.02f, 0.0f));
+    ChipAt(2, 1)->SetPosition(SlotAt(2, 1)->position() + Vector2(0.02f, 0.0f));
     const auto back = gameplay->StartVortexReset();
     Step(0.1f);
     Step(0.1f);
     EXPECT_TRUE(back->IsComplete());
-    EXPECT_EQ(Offset(2, 2), Vector2(0.02f, 0.0f));
+    EXPECT_EQ(Offset(2, 1), Vector2(0.02f, 0.0f));
 }
 
 TEST_F(Vortex, APressLeansTheChipsAndItsReleaseBringsThemBack) {
