@@ -9,6 +9,8 @@
 #include "match3/rules/FallingRules.h"
 #include "match3/rules/LevelMovements.h"
 #include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/MoveHintUI.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 
 namespace ombrix::gameplay::match3 {
@@ -53,6 +55,8 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
     instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
     instantiator.bindInstance<GameStateManager>(services.gameState);
+    instantiator.bindInstance<ISpaceArguments>(
+        std::make_shared<HintSpaceArguments>(services.hintBorders, services.objectPools));
     instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
     instantiator.bindInstance<BoardCoverMaker>(services.boardCover);
 }
@@ -69,6 +73,21 @@ void BindPowerUpPlacement(platform::Instantiator& instantiator, const BoardServi
 }
 
 }  // namespace
+
+void HintSpaceArguments::AddTo(LiveContext& context, const ScriptableLevel& level) {
+    if (!borders_) return;
+    context.SetArgument<SlotHintBorderDataSO>(borders_);
+    const std::string marker = borders_->GetPrefabWithGivenLevel(level.LevelNumber);
+    if (marker.empty() || !pools_) return;
+    if (auto pool = pools_->GetOrCreatePool(PoolId, marker))
+        context.SetArgument<MoveHintUIPool>(std::make_shared<MoveHintUIPool>(MoveHintUIPool{std::move(pool)}));
+}
+
+std::shared_ptr<SlotHintBorderDataSO> DefaultHintBorders() {
+    auto borders = std::make_shared<SlotHintBorderDataSO>();
+    borders->highLightObjectDatas.push_back(HighLightObjectData{});
+    return borders;
+}
 
 void InstallBoardPieces() {
     ChipPieces::Install();

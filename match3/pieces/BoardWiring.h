@@ -5,6 +5,7 @@
 // caller's own parts (the scene, the level carrier, the templates, the item creator and the
 // content store) are bound as given, and the caller keeps owning them.
 #include <memory>
+#include <utility>
 
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -13,6 +14,7 @@
 #include "match3/model/ports/ColorSettings.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/ISpaceArguments.h"
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/ports/LevelContentPools.h"
 #include "match3/model/ports/ObjectPools.h"
@@ -23,6 +25,7 @@
 #include "match3/pieces/ports/TutorialControllerAbstract.h"
 #include "match3/rules/HighlightScores.h"
 #include "match3/rules/MatchThreeRules.h"
+#include "match3/rules/SlotHintBorderData.h"
 #include "match3/rules/ports/GameInputManager.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
 #include "match3/rules/ports/InfectionController.h"
@@ -35,6 +38,27 @@ namespace ombrix::gameplay::match3 {
 
 // The real chips and falling rules behind the records' names.
 void InstallBoardPieces();
+
+// The hint settings and the pool of edge markers a board's space holds: the pool is made from
+// the border template of the level the space plays, under the pool id "MoveHintUI".
+class HintSpaceArguments final : public ISpaceArguments {
+public:
+    static constexpr const char* PoolId = "MoveHintUI";
+
+    HintSpaceArguments(std::shared_ptr<SlotHintBorderDataSO> borders,
+                       std::shared_ptr<LevelContentObjectPoolContainers> pools)
+        : borders_(std::move(borders)), pools_(std::move(pools)) {}
+    // A level without a border template gets no pool: its hints draw no border.
+    void AddTo(LiveContext& context, const ScriptableLevel& level) override;
+
+private:
+    std::shared_ptr<SlotHintBorderDataSO> borders_;
+    std::shared_ptr<LevelContentObjectPoolContainers> pools_;
+};
+
+// The timing of every level until the designers' asset is read: the delays of a default entry
+// and no border template.
+std::shared_ptr<SlotHintBorderDataSO> DefaultHintBorders();
 
 struct BoardServices {
     // Registers the classes behind the records' names; a test may stand its own in their place.
@@ -70,6 +94,8 @@ struct BoardServices {
     std::shared_ptr<IHighlightScoresProvider> highlightScores = std::make_shared<DefaultHighlightScoresProvider>();
     // The dark cover of the shuffle booster; a game without bodies shows none.
     std::shared_ptr<BoardCoverMaker> boardCover = std::make_shared<NoBoardCover>();
+    // The hint settings a board's space hands its gameplay.
+    std::shared_ptr<SlotHintBorderDataSO> hintBorders = DefaultHintBorders();
 };
 
 // Registers the board's classes and binds its services in the container. The container hands

@@ -116,6 +116,7 @@ void MatchThreeGameplay::InitializeAsActive() {
         });
     }
     SetState(State::MatchingAllowed, true);
+    TakeHintPool();
 }
 
 void MatchThreeGameplay::Start() {
@@ -125,6 +126,7 @@ void MatchThreeGameplay::Start() {
     for (const auto& goal : owner->GetAll<ILevelGoal>())
         if (auto collection = std::dynamic_pointer_cast<ICollectionGoal>(goal)) CollectionGoals.push_back(collection);
     LogCollectionGoals();
+    LoadHintTimings();
     _canAcceptInput = true;
     LevelGameplay::Start();
 }

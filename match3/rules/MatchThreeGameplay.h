@@ -13,7 +13,12 @@
 // It finds every move the player could make (a swap of two neighbours or a tap of a power-up),
 // rates each by the board's highlight scores and the goal items it would reach, and ranks them
 // for the hints and the placing of new power-ups; a board where it finds none has run out of
-// moves. Hints join later.
+// moves.
+//
+// When the player waits, the best of those moves are hinted one after another: the pieces flash
+// inside a border of pooled edge markers and the swiped chip slides a little toward its partner.
+// A shuffle asks the mode for a pattern of cells that one swap completes, and a touched board's
+// still chips lean toward the finger until the touch is decided.
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -23,6 +28,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,9 +51,12 @@
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/content/AnimationCurve.h"
+#include "match3/runtime/space/SpaceObject.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Instantiator;
+class Tween;
 }
 
 namespace ombrix::gameplay::match3 {
@@ -62,6 +71,7 @@ class BombChipBase;
 class Chip;
 class ChipMix;
 class EffectCreator;
+class GenericObjectPool;
 class GameInputManager;
 class IInfectable;
 class InfectionController;
@@ -261,9 +271,84 @@ public:
                                                 float duration, platform::AnimationCurve curve);
     static platform::Routine MoveChipAnimation(std::shared_ptr<Chip> chip, platform::Vector2 endPosition,
                                                float duration, platform::AnimationCurve curve);
-    // The swirl under a touched chip, until the touch is decided; none yet.
-    virtual CoroutineCore::RoutinePtr StartVortexAnimation(platform::Vector2 point) { return nullptr; }
-    virtual void ResetVortexAnimation() {}
+
+    // Shuffle patterns and vortex
+    // A group of cells for chips of one colour, in the order the shuffle fills them, and the
+    // cell for one chip of another colour (none when no pattern fits).
+    using ShufflePattern = std::pair<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>>;
+    // How far a still chip leans toward the touched point, and in how long.
+    static constexpr float VortexLean = 0.025f;
+    static constexpr float VortexDuration = 0.15f;
+    // Nearer than this the touched point gives no direction to lean in.
+    static constexpr float VortexDirectionThreshold = 0.00001f;
+    // World units a second: the glide back is slow, so a quick second touch meets no jump.
+    static constexpr float VortexReturnSpeed = 0.05f;
+
+    // Around the start cell: an L, a straight line of five or a 2 x 2 square that one swap
+    // completes, tried in that order; the start cell always ends the list. The count is not used:
+    // the shuffle keeps as many cells from the front as it has chips.
+    ShufflePattern GetSlotsForPredeterminedShuffleSolution(const std::shared_ptr<Slot>& slot,
+                                                           int32_t maxSameColorCount) override;
+    // The cell exists and its piece takes part in shuffles.
+    bool IsSlotValidForShuffle(const std::shared_ptr<Slot>& slot) const;
+    // The neighbour on that side, handed out through `nearSlot` when it is usable.
+    bool IsNearSlotValidForShuffle(const std::shared_ptr<Slot>& slot, Side side, std::shared_ptr<Slot>& nearSlot) const;
+    // The square of the cell, its two neighbours and their diagonal, with the cell beyond the
+    // diagonal on the first usable far side: (the four cells, the diagonal, the extra cell), or
+    // nothing at all when the diagonal or both far cells are unusable.
+    std::tuple<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>, std::shared_ptr<Slot>> GetSquareShuffleSlots(
+        const std::shared_ptr<Slot>& slot, const std::shared_ptr<Slot>& sideSlot1, const std::shared_ptr<Slot>& sideSlot2,
+        Side diagonalSide, Side additionalSide1, Side additionalSide2) const;
+    static std::string GetDebugStringForShufflePattern(const ShufflePattern& pattern);
+    // Asked while the placed chips still glide toward their cells: answered for the board they
+    // will come to rest on.
+    bool IsThereAnyPotentialTurnsAfterShuffle() override;
+    // Every still, swapable chip leans toward the touched board point, stepped on the frame delta.
+    platform::Routine PlayVortexAnimation(platform::Vector2 clickedPos);
+    // Every swapable chip glides back onto its cell until the first one is there.
+    platform::Routine ResetVortexAnimation();
+    // The lean under a touched chip on the board's scheduler, until the touch is decided.
+    virtual CoroutineCore::RoutinePtr StartVortexAnimation(platform::Vector2 point);
+    virtual CoroutineCore::RoutinePtr StartVortexReset();
+
+    // Hints
+    // The edges of a hinted piece, as a marker's index and turn.
+    enum class Direction : int32_t { Top = 0, Left = 1, Right = 2, Bottom = 3 };
+    // The routine that cycles the hints, until stopped; none while no hint is due.
+    CoroutineCore::RoutinePtr _showHintsCor;
+    // The move shown last; kept once hidden, so that a later stop closes its highlights again.
+    std::optional<Move> currentMove;
+    // The edge markers on screen, in the order they were placed.
+    std::vector<platform::Ref<SpaceObject>> _hintBorders;
+    std::shared_ptr<GenericObjectPool> _moveHintPool;
+    std::shared_ptr<platform::Tween> swipeAnimationForHintTween;
+
+    // The best moves that share no piece, at most MaxConsecutiveHints of them, shown in turn
+    // after the delay; nothing when the board has no move (a running cycle goes on).
+    void ShowHints() override;
+    // Keeps the first MaxConsecutiveHints of the ranked moves and restarts the cycle with them.
+    void StartHints(const std::vector<Move>& ranked);
+    // Each move in turn: shown, slid and brightened, hidden, a pause; then again from the first.
+    // An empty list ends at once: there is nothing to wait for.
+    platform::Routine ShowHintsRoutine(std::vector<Move> moves);
+    void ShowHint(const Move& move);
+    // Markers along the outline of the move's pieces and its swap partner.
+    void AddHintBorders(const Move& move);
+    // std::out_of_range naming "direction" for an edge outside the four.
+    void AddHintBorder(const std::shared_ptr<SlotContent>& content, Direction direction);
+    void RemoveBorders();
+    void MoveSwipedChip(const Move& move);
+    // A short way toward the destination and back; nothing without a destination (a tap move).
+    void PlaySlideAnimation(const std::shared_ptr<Slot>& slideChipSlot, const std::shared_ptr<Slot>& destinationSlot,
+                            const std::shared_ptr<Chip>& slideChip);
+    void SetBrightnessForChip(const Move& move);
+    void RemoveBrightnessForChip(const Move& move);
+    void HideHint();
+    void HideHintAndStopCoroutine() override;
+    // The marker pool, once the board is made active, and the timing of the current level, when
+    // it starts; both come from the space's context, where the game scene puts them.
+    void TakeHintPool();
+    void LoadHintTimings();
 
     // Move finding
     // Told each move as it is found, once its trial swap is undone; false stops the search.

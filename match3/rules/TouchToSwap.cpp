@@ -53,7 +53,7 @@ void TouchToSwap::StopVortex() {
         vortexAnimCor->Destroy();
         vortexAnimCor.reset();
     }
-    if (const auto mode = gameplay.lock()) mode->ResetVortexAnimation();
+    if (const auto mode = gameplay.lock()) mode->StartVortexReset();
 }
 
 // The reader belongs to the mode and owns this routine, so the routine never outlives it.

@@ -10,6 +10,7 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/gameplay/Controller.h"
 #include "match3/model/ports/BoosterField.h"
+#include "match3/model/ports/ISpaceArguments.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/EngineException.h"
@@ -61,6 +62,7 @@ void PuzzleSpace::Construct(std::shared_ptr<platform::Instantiator> instantiator
     // A scene without body pools (a headless board) still launches; its items get no bodies.
     _levelContentObjectPoolContainers =
         _instantiator ? _instantiator->tryResolve<LevelContentObjectPoolContainers>() : nullptr;
+    _spaceArguments = _instantiator ? _instantiator->tryResolve<ISpaceArguments>() : nullptr;
     nextScript = levelDataCarrier ? levelDataCarrier->Data : nullptr;
     _controller = Controller::Current();
 }
@@ -91,6 +93,7 @@ platform::Routine PuzzleSpace::Launch(std::weak_ptr<PuzzleSpace> weak) {
 
     if (!level) co_return;
     context->SetArgument<ScriptableLevel>(level);
+    if (self->_spaceArguments) self->_spaceArguments->AddTo(*context, *level);
 
     // One ordinary chip is made and dropped: it warms what every chip of the level shares.
     std::shared_ptr<dataholders::LevelContentData> chip;

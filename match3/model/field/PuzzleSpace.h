@@ -16,6 +16,7 @@ class Controller;
 class Field;
 class GameplayItemCreator;
 class GameplayPrefabsContainer;
+class ISpaceArguments;
 class LevelContentObjectPoolContainers;
 
 class PuzzleSpace : public SpaceOf<PuzzleSpace> {
@@ -58,6 +59,8 @@ private:
     std::shared_ptr<match3::GameplayPrefabsContainer> _gameplayPrefabsContainer;
     std::shared_ptr<match3::GameplayItemCreator> _gameplayItemCreator;
     std::shared_ptr<LevelContentObjectPoolContainers> _levelContentObjectPoolContainers;
+    // None in a scene that adds nothing of its own.
+    std::shared_ptr<ISpaceArguments> _spaceArguments;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -121,6 +121,9 @@ public:
     virtual void ShowHints() {}
     virtual void HideHintAndStopCoroutine() {}
     virtual bool IsThereAnyPotentialTurns() { return true; }
+    // The same question on a board whose chips a shuffle has just placed anew, in the frame in
+    // which the board was last asked.
+    virtual bool IsThereAnyPotentialTurnsAfterShuffle() { return IsThereAnyPotentialTurns(); }
     virtual bool IsThereAnySolutions() { return false; }
     // The shuffle pattern around a start slot: the targets of `maxSameColorCount` chips of one
     // colour and one target for a chip of another colour; fewer than 3 slots or no single slot

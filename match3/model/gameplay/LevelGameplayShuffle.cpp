@@ -131,53 +131,68 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
     const auto other =
         std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return !(group.first == chosen.first); });
     const std::shared_ptr<Chip> otherColorChip = other->second.front();
-    std::vector<std::shared_ptr<Chip>> sameColorChips(
+    const std::vector<std::shared_ptr<Chip>> sameColorChips(
         chosen.second.begin(),
         chosen.second.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(chosen.second.size(), 4)));
 
-    std::vector<std::shared_ptr<Slot>> sameColorSlots;
-    std::shared_ptr<Slot> otherColorSlot;
-    std::vector<std::shared_ptr<Slot>> candidates = slots;
+    for (int32_t attempt = 0; attempt < MaxPatternAttempts; ++attempt) {
+        // From the second laying on the chips have moved already: a rules answer that no longer
+        // fits ends in the random shuffle rather than in a refusal that leaves them moved.
+        const bool boardUntouched = attempt == 0;
+        Pattern pattern = FindPattern(gameplay, slots, sameColorChips.size());
+        if (pattern.first.empty() || !pattern.second) {
+            if (!boardUntouched) break;
+            return Fail(failReason, "'sameColorSlots' is null or empty or 'otherColorSlot' is null or empty.");
+        }
+        std::vector<std::shared_ptr<Chip>> patternChips = sameColorChips;
+        const size_t patternSize = std::min(patternChips.size(), pattern.first.size());
+        patternChips.resize(patternSize);
+        pattern.first.resize(patternSize);
+        std::vector<std::shared_ptr<Chip>> restChips = chips;
+        std::vector<std::shared_ptr<Slot>> restSlots = slots;
+        for (const auto& chip : patternChips) RemoveFirst(restChips, chip);
+        RemoveFirst(restChips, otherColorChip);
+        for (const auto& slot : pattern.first) RemoveFirst(restSlots, slot);
+        RemoveFirst(restSlots, pattern.second);
+        // Pattern cells the rules chose outside the shuffled ones (or twice) leave cells and chips
+        // unequal; that must refuse before the pattern moves, not after.
+        if (CountsDiffer(restSlots.size(), restChips.size(), failReason)) {
+            if (!boardUntouched) break;
+            return false;
+        }
+
+        // Every chip leaves its cell before any arrives, so no cell ever holds two chips.
+        for (const auto& chip : chips) Detach(*chip);
+        patternChips.push_back(otherColorChip);
+        pattern.first.push_back(pattern.second);
+        for (size_t i = 0; i < patternChips.size(); ++i) pattern.first[i]->AddContent(patternChips[i], false);
+        PlaceAtRandom(gameplay, restSlots, restChips);
+        if (gameplay.IsThereAnyPotentialTurnsAfterShuffle()) {
+            failReason.clear();
+            for (const auto& chip : patternChips) gameplay.RunRoutine(ShuffleTween(chip));
+            StartGlides(gameplay, restChips, "Shuffle (No powerup, normal shuffle.)", std::move(onComplete));
+            return true;
+        }
+        platform::Log::warning("Shuffle : the laid pattern leaves no move (attempt " + std::to_string(attempt + 1) +
+                               " of " + std::to_string(MaxPatternAttempts) + ")");
+    }
+    return ShuffleInner(gameplay, slots, chips, "Shuffle (Pattern left no move, random shuffle.)", std::move(onComplete),
+                        failReason);
+}
+
+LevelGameplayShuffle::Pattern LevelGameplayShuffle::FindPattern(LevelGameplay& gameplay,
+                                                                std::vector<std::shared_ptr<Slot>> candidates,
+                                                                size_t sameColorCount) {
     while (!candidates.empty()) {
         // The engine's shared generator, not the board's: the pattern's place need not repeat.
         const int32_t index = brintel::utilities::QRandom::main().Range(0, static_cast<int32_t>(candidates.size()) - 1);
-        auto [targets, single] = gameplay.GetSlotsForPredeterminedShuffleSolution(
-            candidates[static_cast<size_t>(index)], static_cast<int32_t>(sameColorChips.size()));
-        if (targets.size() >= 3 && single) {
-            sameColorSlots = std::move(targets);
-            otherColorSlot = std::move(single);
-            break;
-        }
+        auto pattern = gameplay.GetSlotsForPredeterminedShuffleSolution(candidates[static_cast<size_t>(index)],
+                                                                        static_cast<int32_t>(sameColorCount));
+        if (pattern.first.size() >= 3 && pattern.second) return pattern;
         std::swap(candidates[static_cast<size_t>(index)], candidates.back());
         candidates.pop_back();
     }
-    if (sameColorSlots.empty() || !otherColorSlot) {
-        return Fail(failReason, "'sameColorSlots' is null or empty or 'otherColorSlot' is null or empty.");
-    }
-
-    const size_t patternSize = std::min(sameColorChips.size(), sameColorSlots.size());
-    sameColorChips.resize(patternSize);
-    sameColorSlots.resize(patternSize);
-    for (const auto& chip : sameColorChips) RemoveFirst(chips, chip);
-    RemoveFirst(chips, otherColorChip);
-    for (const auto& slot : sameColorSlots) RemoveFirst(slots, slot);
-    RemoveFirst(slots, otherColorSlot);
-    // Pattern cells the rules chose outside the shuffled ones (or twice) leave cells and chips
-    // unequal; that must refuse before the pattern moves, not after.
-    if (CountsDiffer(slots.size(), chips.size(), failReason)) return false;
-
-    // Every chip leaves its cell before any arrives, so no cell ever holds two chips.
-    for (const auto& chip : sameColorChips) Detach(*chip);
-    Detach(*otherColorChip);
-    for (const auto& chip : chips) Detach(*chip);
-    sameColorChips.push_back(otherColorChip);
-    sameColorSlots.push_back(otherColorSlot);
-    for (size_t i = 0; i < sameColorChips.size(); ++i) {
-        sameColorSlots[i]->AddContent(sameColorChips[i], false);
-        gameplay.RunRoutine(ShuffleTween(sameColorChips[i]));
-    }
-    return ShuffleInner(gameplay, slots, chips, "Shuffle (No powerup, normal shuffle.)", std::move(onComplete),
-                        failReason);
+    return {};
 }
 
 bool LevelGameplayShuffle::ShuffleInner(LevelGameplay& gameplay,
@@ -187,13 +202,23 @@ bool LevelGameplayShuffle::ShuffleInner(LevelGameplay& gameplay,
     failReason.clear();
     if (CountsDiffer(slotsToShuffle.size(), chips.size(), failReason)) return false;
     for (const auto& chip : chips) Detach(*chip);
+    PlaceAtRandom(gameplay, slotsToShuffle, chips);
+    StartGlides(gameplay, chips, tag, std::move(onComplete));
+    return true;
+}
+
+void LevelGameplayShuffle::PlaceAtRandom(LevelGameplay& gameplay, const std::vector<std::shared_ptr<Slot>>& slots,
+                                         const std::vector<std::shared_ptr<Chip>>& chips) {
     const auto order = brintel::extensions::ExtensionsIEnumerator::ShuffleOrder(chips.size(), &gameplay.random());
+    for (size_t i = 0; i < slots.size(); ++i) slots[i]->AddContent(chips[order[i]], false);
+}
+
+void LevelGameplayShuffle::StartGlides(LevelGameplay& gameplay, const std::vector<std::shared_ptr<Chip>>& chips,
+                                       const std::string& tag, std::function<void()> onComplete) {
     gameplay.shuffleAnimationPlayedCount = 0;
     const auto self = std::static_pointer_cast<LevelGameplay>(gameplay.shared_from_this());
     const std::weak_ptr<LevelGameplay> weak = self;
-    for (size_t i = 0; i < slotsToShuffle.size(); ++i) {
-        const auto& chip = chips[order[i]];
-        slotsToShuffle[i]->AddContent(chip, false);
+    for (const auto& chip : chips) {
         gameplay.RunRoutine(CoroutineExtensions::ContinueWith(ShuffleTween(chip), [weak] {
             if (const auto owner = weak.lock()) ++owner->shuffleAnimationPlayedCount;
         }));
@@ -203,7 +228,6 @@ bool LevelGameplayShuffle::ShuffleInner(LevelGameplay& gameplay,
                                                              if (onComplete) onComplete();
                                                          }));
     platform::Log::info("Shuffle succeeded! Tag: " + tag);
-    return true;
 }
 
 platform::Routine LevelGameplayShuffle::ShuffleTween(std::weak_ptr<Chip> chip) {

@@ -5,6 +5,10 @@
 // frequent colour and one of another colour go to the cells the match rules choose, and only
 // the rest are placed at random.
 //
+// The laid match promises a move, but a pattern with fewer chips than cells leaves one of its
+// cells to chance. So the board is asked for a move after each laying; a board without one is
+// laid again, and after a few tries the chips are placed at random instead.
+//
 // Every refusal leaves the board as it was: all checks come before the first chip moves. The
 // chips belong to their new cells as soon as the shuffle answers; only the glide and the
 // completion follow, over half a second of the space's time.
@@ -38,6 +42,13 @@ public:
         platform::InsertionMap<int2, std::shared_ptr<Slot>> ShuffleSlots;
     };
 
+    // A ready match laid around a random start cell: the same-colour cells and the other one.
+    using Pattern = std::pair<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>>;
+    // Layings of the pattern, each with a fresh start cell and order of the rest, before the
+    // random shuffle takes over. A laying that leaves no move is rare, so a few draws suffice,
+    // and every one costs a move search of the whole board.
+    static constexpr int32_t MaxPatternAttempts = 8;
+
     static ShuffleData GetShuffleData(const LevelGameplay& gameplay);
     static bool ShouldShuffleContent(const std::shared_ptr<Chip>& chip);
     static bool ShouldShuffleContent(const std::shared_ptr<SlotContent>& content);
@@ -62,6 +73,17 @@ public:
                                                               std::function<void()> action);
 
 private:
+    // The rules' pattern around a random candidate cell, each tried at most once; none fits:
+    // an empty pattern.
+    static Pattern FindPattern(LevelGameplay& gameplay, std::vector<std::shared_ptr<Slot>> candidates,
+                               size_t sameColorCount);
+    // Each chip goes to the cell of its place in the board's random order; the chips have left
+    // their cells already.
+    static void PlaceAtRandom(LevelGameplay& gameplay, const std::vector<std::shared_ptr<Slot>>& slots,
+                              const std::vector<std::shared_ptr<Chip>>& chips);
+    // The glides of the placed chips, counted for the completion.
+    static void StartGlides(LevelGameplay& gameplay, const std::vector<std::shared_ptr<Chip>>& chips,
+                            const std::string& tag, std::function<void()> onComplete);
     static bool Fail(std::string& failReason, std::string reason);
     static bool CountsDiffer(size_t slots, size_t chips, std::string& failReason);
     static void Detach(Chip& chip);

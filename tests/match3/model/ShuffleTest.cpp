@@ -46,12 +46,19 @@ public:
         lockedAsked.push_back(slot->Locked);
         return pattern ? pattern(slot, count) : Pattern{};
     }
+    // The board's answer after each laying; without a script every laying leaves a move.
+    bool IsThereAnyPotentialTurns() override {
+        ++moveSearches;
+        return moves ? moves() : true;
+    }
 
     std::function<Pattern(const std::shared_ptr<Slot>&, int32_t)> pattern;
     std::vector<int2> starts;
     std::vector<int32_t> counts;
     std::vector<State> statesAsked;
     std::vector<bool> lockedAsked;
+    std::function<bool()> moves;
+    int moveSearches = 0;
 };
 
 // A board drawn with the shared ASCII helper: colour letters are shufflable chips, 'B' a power-up
@@ -371,6 +378,53 @@ TEST(Shuffle, TheCallHoldsTheBoosterFlagAndTheCellLocksAndTheCompletionWaitsForT
     EXPECT_EQ(board.gameplay->shuffleAnimationPlayedCount, 4);
     board.Frames(5);
     EXPECT_EQ(completed, 1);
+}
+
+// A laid pattern may still leave the board without a move; the board is asked after each laying
+// and the pattern laid anew around another start, until the board has one.
+TEST(Shuffle, ALayingThatLeavesNoMoveIsLaidAgainUntilTheBoardHasOne) {
+    ShuffleBoard board(R"(
+        r r r g
+        b y p o
+    )");
+    board.gameplay->pattern = [&](const auto&, int32_t count) { return BottomRow(board, count); };
+    // The third laying is the first with a move.
+    board.gameplay->moves = [&] { return board.gameplay->moveSearches >= 3; };
+    int completed = 0;
+    platform::LogCapture log;
+    std::string reason = "before";
+    ASSERT_TRUE(board.Shuffle(reason, [&] { ++completed; })) << reason;
+    EXPECT_EQ(reason, "");
+    EXPECT_EQ(board.gameplay->moveSearches, 3);
+    EXPECT_EQ(board.gameplay->starts.size(), 3u) << "each laying draws a start cell";
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "Shuffle : the laid pattern leaves no move"), 2u);
+    EXPECT_EQ(log.countAny("Shuffle succeeded! Tag: Shuffle (No powerup, normal shuffle.)"), 1u);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(board.ColorAt(x, 0), 0) << x;
+    EXPECT_TRUE(board.EveryChipKnowsItsCell());
+    board.Frames(40);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(board.grid->currentLockCount, 0);
+}
+
+TEST(Shuffle, WhenNoLayingLeavesAMoveTheChipsArePlacedAtRandom) {
+    ShuffleBoard board(R"(
+        r r r g
+        b y p o
+    )");
+    board.gameplay->pattern = [&](const auto&, int32_t count) { return BottomRow(board, count); };
+    board.gameplay->moves = [] { return false; };
+    int completed = 0;
+    platform::LogCapture log;
+    std::string reason;
+    ASSERT_TRUE(board.Shuffle(reason, [&] { ++completed; })) << reason;
+    EXPECT_EQ(board.gameplay->moveSearches, LevelGameplayShuffle::MaxPatternAttempts);
+    EXPECT_EQ(log.countAny("Shuffle succeeded! Tag: Shuffle (Pattern left no move, random shuffle.)"), 1u);
+    EXPECT_TRUE(board.EveryChipKnowsItsCell());
+    board.Frames(40);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(board.gameplay->shuffleAnimationPlayedCount, 8) << "every chip glides and is counted";
+    for (const auto& [coordinate, slot] : board.grid->all)
+        EXPECT_EQ(slot->GetCurrentContent()->localPosition(), platform::Vector2(0.0f, 0.0f)) << coordinate.ToString();
 }
 
 TEST(Shuffle, OnlyChipsThatAreShuffledTakePart) {

@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <array>
+
+#include "match3/model/gameplay/LevelGameplayShuffle.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/rules/ChipGenerators.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/routines/Wait.h"
+#include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+using platform::Vector2;
+using SlotPtr = std::shared_ptr<Slot>;
+
+// The walk toward each side stops here: at the second cell an L may turn off, at the fourth the
+// straight line of five is complete, so a longer walk could find nothing more.
+constexpr int32_t LCornerStep = 2;
+constexpr int32_t StraightStep = 4;
+
+// The sides that turn off a walk toward the given one.
+std::pair<Side, Side> Perpendicular(Side side) {
+    return Sides::IsHorizontal(side) ? std::pair{Side::Top, Side::Bottom} : std::pair{Side::Left, Side::Right};
+}
+
+// One row of the square cases: the two neighbours (by straight side), the diagonal between them
+// and the diagonal's far sides, in the order they are tried.
+struct SquareCase {
+    Side first;
+    Side second;
+    Side diagonal;
+    Side far1;
+    Side far2;
+};
+constexpr std::array<SquareCase, 4> SquareCases{{
+    {Side::Top, Side::Left, Side::TopLeft, Side::Top, Side::Left},
+    {Side::Top, Side::Right, Side::TopRight, Side::Top, Side::Right},
+    {Side::Bottom, Side::Left, Side::BottomLeft, Side::Bottom, Side::Left},
+    {Side::Bottom, Side::Right, Side::BottomRight, Side::Bottom, Side::Right},
+}};
+
+size_t StraightIndex(Side side) {
+    return static_cast<size_t>(std::find(Sides::straight.begin(), Sides::straight.end(), side) - Sides::straight.begin());
+}
+
+// A chip without a fall of its own never moves, so it counts as still.
+bool IsStill(const Chip& chip) {
+    const auto* moving = dynamic_cast<const IChipVelocity*>(&chip);
+    return moving == nullptr || moving->Velocity() == 0.0f;
+}
+
+}  // namespace
+
+bool MatchThreeGameplay::IsSlotValidForShuffle(const SlotPtr& slot) const {
+    return slot && LevelGameplayShuffle::ShouldShuffleContent(slot->GetCurrentContent());
+}
+
+bool MatchThreeGameplay::IsNearSlotValidForShuffle(const SlotPtr& slot, Side side, SlotPtr& nearSlot) const {
+    nearSlot = slot ? (*slot)[side] : nullptr;
+    return IsSlotValidForShuffle(nearSlot);
+}
+
+std::tuple<std::vector<SlotPtr>, SlotPtr, SlotPtr> MatchThreeGameplay::GetSquareShuffleSlots(
+    const SlotPtr& slot, const SlotPtr& sideSlot1, const SlotPtr& sideSlot2, Side diagonalSide, Side additionalSide1,
+    Side additionalSide2) const {
+    SlotPtr diagonal;
+    if (!IsNearSlotValidForShuffle(slot, diagonalSide, diagonal)) return {};
+    SlotPtr extra;
+    if (!IsNearSlotValidForShuffle(diagonal, additionalSide1, extra) &&
+        !IsNearSlotValidForShuffle(diagonal, additionalSide2, extra))
+        return {};
+    return {{sideSlot1, sideSlot2, diagonal, extra}, diagonal, extra};
+}
+
+MatchThreeGameplay::ShufflePattern MatchThreeGameplay::GetSlotsForPredeterminedShuffleSolution(
+    const SlotPtr& slot, int32_t /*maxSameColorCount*/) {
+    ShufflePattern pattern;
+    auto& [sameColor, otherColor] = pattern;
+    std::array<std::vector<SlotPtr>, Sides::straight.size()> walks;
+    bool found = false;
+    for (size_t d = 0; d < Sides::straight.size() && !found; ++d) {
+        const Side side = Sides::straight[d];
+        auto& walk = walks[d];
+        SlotPtr at = slot;
+        for (int32_t k = 1; !found; ++k) {
+            SlotPtr next;
+            if (!IsNearSlotValidForShuffle(at, side, next)) break;
+            walk.push_back(next);
+            at = next;
+            if (k == LCornerStep) {
+                const auto [turn1, turn2] = Perpendicular(side);
+                SlotPtr corner;
+                const int variant = IsNearSlotValidForShuffle(at, turn1, corner)   ? 1
+                                    : IsNearSlotValidForShuffle(at, turn2, corner) ? 2
+                                                                                   : 0;
+                if (variant != 0) {
+                    sameColor = {walk[0], corner};
+                    otherColor = walk[1];
+                    platform::Log::info("Shuffle : found L Pattern (" + std::to_string(variant) + ")");
+                    found = true;
+                }
+            } else if (k == StraightStep) {
+                sameColor = {walk[0], walk[1], walk[3]};
+                otherColor = walk[2];
+                platform::Log::info("Shuffle : found straight Pattern (1)");
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        // Only the first square whose two neighbours are usable is tried.
+        for (const SquareCase& square : SquareCases) {
+            const auto& walk1 = walks[StraightIndex(square.first)];
+            const auto& walk2 = walks[StraightIndex(square.second)];
+            if (walk1.empty() || walk2.empty()) continue;
+            auto [four, diagonal, extra] =
+                GetSquareShuffleSlots(slot, walk1[0], walk2[0], square.diagonal, square.far1, square.far2);
+            if (four.size() == 4) {
+                sameColor = {walk1[0], walk2[0], extra};
+                otherColor = diagonal;
+                platform::Log::info("Shuffle : found square Pattern");
+            }
+            break;
+        }
+    }
+    sameColor.push_back(slot);
+    platform::Log::info(GetDebugStringForShufflePattern(pattern));
+    return pattern;
+}
+
+std::string MatchThreeGameplay::GetDebugStringForShufflePattern(const ShufflePattern& pattern) {
+    std::string text = "Shuffle Pattern:\n";
+    for (const auto& slot : pattern.first) text += (slot ? slot->coordinate.ToString() : std::string()) + ", ";
+    if (pattern.second) text += pattern.second->coordinate.ToString();
+    return text + "\n";
+}
+
+platform::Routine MatchThreeGameplay::PlayVortexAnimation(Vector2 clickedPos) {
+    std::vector<std::weak_ptr<Chip>> chips;
+    std::vector<Vector2> starts;
+    if (slots) {
+        for (const auto& [coordinate, slot] : slots->all) {
+            const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent());
+            if (!chip || !chip->swapable || !IsStill(*chip)) continue;
+            chips.push_back(chip);
+            starts.push_back(chip->position());
+        }
+    }
+    if (chips.empty()) co_return;
+    float elapsed = 0.0f;
+    float distance = 0.0f;
+    while (distance < VortexLean) {
+        co_yield nullptr;
+        elapsed += EngineDeltaTime();
+        const float t = platform::Mathf::Clamp01(vortexCurve.Evaluate(elapsed / VortexDuration));
+        for (size_t i = 0; i < chips.size(); ++i) {
+            const auto chip = chips[i].lock();
+            if (!Alive(chip)) continue;
+            const Vector2 toPoint = clickedPos - chip->position();
+            const Vector2 direction =
+                toPoint.magnitude() <= VortexDirectionThreshold ? Vector2::zero() : toPoint.normalized();
+            chip->SetPosition(starts[i] + direction * (t * VortexLean));
+            distance = chip->localPosition().magnitude();
+        }
+    }
+}
+
+platform::Routine MatchThreeGameplay::ResetVortexAnimation() {
+    std::vector<std::weak_ptr<Chip>> chips;
+    if (slots) {
+        for (const auto& [coordinate, slot] : slots->all)
+            if (const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent()); chip && chip->swapable)
+                chips.push_back(chip);
+    }
+    const auto first = std::find_if(chips.begin(), chips.end(), [](const auto& chip) { return Alive(chip.lock()); });
+    if (first == chips.end()) co_return;
+    const std::weak_ptr<Chip> reference = *first;
+    for (;;) {
+        const auto watched = reference.lock();
+        // Home within the resolution a position keeps: a board item ignores a move shorter than
+        // that, so a smaller remainder could never be closed and the glide would never end.
+        if (!Alive(watched) || watched->localPosition() == Vector2::zero()) co_return;
+        co_yield nullptr;
+        const float step = EngineDeltaTime() * VortexReturnSpeed;
+        for (const auto& weak : chips) {
+            const auto chip = weak.lock();
+            if (!Alive(chip)) continue;
+            const auto slot = chip->currentSlot();
+            if (!slot) continue;
+            chip->SetPosition(Vector2::MoveTowards(chip->position(), slot->position(), step));
+        }
+    }
+}
+
+bool MatchThreeGameplay::IsThereAnyPotentialTurnsAfterShuffle() {
+    // The placed chips have only begun to glide into their cells, and a chip on its way is not
+    // ready to match. The question is about the board once they rest, so for this one answer
+    // each stands on its cell's centre, and the frame's readiness is read anew before and after.
+    std::vector<std::pair<std::shared_ptr<Chip>, Vector2>> gliding;
+    if (slots) {
+        for (const auto& [coordinate, slot] : slots->all) {
+            const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent());
+            if (!chip || !LevelGameplayShuffle::ShouldShuffleContent(chip)) continue;
+            gliding.emplace_back(chip, chip->position());
+            chip->SetPosition(slot->position());
+        }
+    }
+    _frameNumberForIsReadyDict = INT32_MIN;
+    const bool any = IsThereAnyPotentialTurns();
+    for (const auto& [chip, position] : gliding) chip->SetPosition(position);
+    _frameNumberForIsReadyDict = INT32_MIN;
+    return any;
+}
+
+CoroutineCore::RoutinePtr MatchThreeGameplay::StartVortexAnimation(Vector2 point) {
+    return RunRoutine(PlayVortexAnimation(point));
+}
+
+CoroutineCore::RoutinePtr MatchThreeGameplay::StartVortexReset() { return RunRoutine(ResetVortexAnimation()); }
+
+}  // namespace ombrix::gameplay::match3
