@@ -185,7 +185,9 @@ TEST_F(Hints, TenDisjointMovesCycleTheBestSixInTheirRhythm) {
     EXPECT_NEAR(shownAt[0], 3.0, frame);
     for (size_t i = 0; i < hiddenAt.size(); ++i) {
         EXPECT_NEAR(hiddenAt[i] - shownAt[i], 2.0, frame) << i;
-        if (i + 1 < shownAt.size()) EXPECT_NEAR(shownAt[i + 1] - hiddenAt[i], 3.0, frame) << i;
+        if (i + 1 < shownAt.size()) {
+            EXPECT_NEAR(shownAt[i + 1] - hiddenAt[i], 3.0, frame) << i;
+        }
     }
 }
 

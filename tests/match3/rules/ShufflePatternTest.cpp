@@ -57,7 +57,9 @@ TEST_P(ShufflePatternShapes, AreFoundInTheirOrderAroundTheStartCell) {
     EXPECT_EQ(Coordinates(pattern.first), c.sameColor);
     EXPECT_EQ(pattern.second ? pattern.second->coordinate : int2::Null, c.otherColor);
     EXPECT_EQ(log.countAny("Shuffle : found "), c.found ? 1u : 0u);
-    if (c.found) EXPECT_EQ(log.countAny(c.found), 1u);
+    if (c.found) {
+        EXPECT_EQ(log.countAny(c.found), 1u);
+    }
     EXPECT_EQ(log.countAny(MatchThreeGameplay::GetDebugStringForShufflePattern(pattern)), 1u);
 }
 
@@ -133,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
             r _ r
          )",
          int2(1, 1), {int2(1, 1)}, int2::Null, nullptr}),
-    [](const ::testing::TestParamInfo<PatternCase>& info) {
+    [](const ::testing::TestParamInfo<PatternCase>& param) {
         std::string name;
-        for (const char* at = info.param.name; *at; ++at)
+        for (const char* at = param.param.name; *at; ++at)
             if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
         return name;
     });
