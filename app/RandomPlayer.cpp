@@ -104,8 +104,8 @@ std::optional<PlayerMove> RandomPlayer::PickOfferedMove(const Field& field, int6
     std::vector<Move> offered;
     const MoveComparer same;
     mode->FindMoves([&](const Move& move) {
-        const bool known = std::any_of(offered.begin(), offered.end(),
-                                       [&](const Move& kept) { return same.Equals(kept, move); });
+        const bool known =
+            std::any_of(offered.begin(), offered.end(), [&](const Move& kept) { return same.Equals(kept, move); });
         if (!known) offered.push_back(move);
         return true;
     });

@@ -91,7 +91,8 @@ double FlatWalkNanos() {
         for (int batch = 0; batch < kernelBatches; ++batch) {
             const auto start = std::chrono::steady_clock::now();
             for (int run = 0; run < kernelRunsPerBatch; ++run) FlatWalk(from, to);
-            const double took = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+            const double took =
+                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
             best = std::min(best, took / kernelRunsPerBatch);
         }
         return best;

@@ -71,7 +71,7 @@ class Boards {
 public:
     bool Load(const std::vector<ColourGrid>& grids) {
         game_ = std::make_unique<velmora::app::GameComposition>(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets",
-                                                                 int64_t{1});
+                                                                int64_t{1});
         if (!game_->container()) return Fail("the assets hold no readable gameplay templates");
         std::vector<velmora_test::AsciiField> fields;
         for (const auto& grid : grids) fields.emplace_back(Drawing(grid));

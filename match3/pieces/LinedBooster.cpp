@@ -50,8 +50,8 @@ std::shared_ptr<Slot> LinedBoosterBase::ReFindSlot(const Slot& target) const {
     std::shared_ptr<Slot> end;
     for (const auto& [coordinate, slot] : board->slots->all) {
         if (!slot || !OnLineOf(*slot, target)) continue;
-        const bool further = !end || (Horizontal() ? coordinate.X() < end->coordinate.X()
-                                                   : coordinate.Y() > end->coordinate.Y());
+        const bool further =
+            !end || (Horizontal() ? coordinate.X() < end->coordinate.X() : coordinate.Y() > end->coordinate.Y());
         if (further) end = slot;
     }
     return end;

@@ -68,8 +68,8 @@ void LollipopBooster::Strike(const std::shared_ptr<Slot>& target) {
     if (const auto board = Board()) board->Explode(target->position(), &hitBouncing);
     const auto owner = context();
     target->HitAndScore(std::make_shared<HitContext>(owner, std::vector<std::shared_ptr<Slot>>{target},
-                                                     HitReason::Player, ItemColorInfo{}, nullptr, nullptr, true,
-                                                     false, false, MixHitType::Null));
+                                                     HitReason::Player, ItemColorInfo{}, nullptr, nullptr, true, false,
+                                                     false, MixHitType::Null));
     MarkHitLanded();
     if (!_infectionController || !_infectionController->HasAnyInfectionInBoard()) return;
     InfectionHitContext jelly;

@@ -64,25 +64,22 @@ bool Match3CanSpawnPowerUps::WillEverSpawn(MPPowerUpSource source) {
 }
 
 void Match3CanSpawnPowerUps::SetSpawnTargetsMaxCount() {
-    const auto slots =
-        _powerUpSpawner ? _powerUpSpawner->GetTargetSlotsForPowerUpSpawns(MaxTargetCount, true, true, true)
-                        : std::nullopt;
+    const auto slots = _powerUpSpawner
+                           ? _powerUpSpawner->GetTargetSlotsForPowerUpSpawns(MaxTargetCount, true, true, true)
+                           : std::nullopt;
     SpawnTargetsMaxCount = slots ? static_cast<int32_t>(slots->size()) : 0;
 }
 
 bool Match3CanSpawnPowerUps::CheckForSource(MPPowerUpSource source, const PowerUpSpawner::SlotList& slots) const {
     switch (source) {
-        case MPPowerUpSource::RewardedVideo:
-            return true;
-        case MPPowerUpSource::Crown:
-            return !willSpawnRewarded || slots.size() > 1;
+        case MPPowerUpSource::RewardedVideo: return true;
+        case MPPowerUpSource::Crown: return !willSpawnRewarded || slots.size() > 1;
         case MPPowerUpSource::MenuPlay: {
             int32_t promised = willSpawnRewarded ? 1 : 0;
             if (willSpawnCrown) promised += (_crownDataModel ? _crownDataModel->Stage() : 0) + 1;
             return promised < SpawnTargetsMaxCount;
         }
-        default:
-            throw std::out_of_range("source");
+        default: throw std::out_of_range("source");
     }
 }
 

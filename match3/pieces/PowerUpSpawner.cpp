@@ -60,9 +60,7 @@ std::vector<std::shared_ptr<SlotContent>> TopMatchContents(const Field& board) {
 PowerUpSpawner::PowerUpSpawner(const std::shared_ptr<GameplayItemCreator>& gameplayItemCreator)
     : _gameplayItemCreator(gameplayItemCreator) {}
 
-std::shared_ptr<Field> PowerUpSpawner::CurrentField() {
-    return PuzzleSpace::CurrentField();
-}
+std::shared_ptr<Field> PowerUpSpawner::CurrentField() { return PuzzleSpace::CurrentField(); }
 
 const std::map<std::string, std::shared_ptr<LevelContent>>& PowerUpSpawner::Contents() {
     if (contentsTaken_) return _contents;
@@ -182,8 +180,8 @@ std::shared_ptr<SlotContent> PowerUpSpawner::AddPowerUpToSlot(const std::string&
     }
 
     const LevelContent& kind = *prototype;
-    const auto piece = std::dynamic_pointer_cast<SlotContent>(
-        creator->CreateItem(std::type_index(typeid(kind)), kind.ID()));
+    const auto piece =
+        std::dynamic_pointer_cast<SlotContent>(creator->CreateItem(std::type_index(typeid(kind)), kind.ID()));
     if (!piece) return nullptr;
     piece->emitType = SlotContent::EmitType::Script;
     if (board) board->AddContent(piece);

@@ -109,8 +109,7 @@ void ShuffleBooster::ForceSetTargetSlot() {
 
 bool ShuffleBooster::FilterSlot(const Slot& slot) const {
     if (slot.GetCurrentContent()) return true;
-    platform::Log::warning(
-        fmt::format("Tried using booster '{0}' on an empty slot!", match3::ToString(BoosterType())));
+    platform::Log::warning(fmt::format("Tried using booster '{0}' on an empty slot!", match3::ToString(BoosterType())));
     return false;
 }
 

@@ -48,16 +48,16 @@
 #include "match3/rules/ReadyGrid.h"
 #include "match3/rules/ReadyState.h"
 #include "match3/rules/Solution.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/content/AnimationCurve.h"
-#include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
 class Instantiator;
 class Tween;
-}
+}  // namespace platform
 
 namespace ombrix::gameplay::match3 {
 
@@ -297,8 +297,8 @@ public:
     // diagonal on the first usable far side: (the four cells, the diagonal, the extra cell), or
     // nothing at all when the diagonal or both far cells are unusable.
     std::tuple<std::vector<std::shared_ptr<Slot>>, std::shared_ptr<Slot>, std::shared_ptr<Slot>> GetSquareShuffleSlots(
-        const std::shared_ptr<Slot>& slot, const std::shared_ptr<Slot>& sideSlot1, const std::shared_ptr<Slot>& sideSlot2,
-        Side diagonalSide, Side additionalSide1, Side additionalSide2) const;
+        const std::shared_ptr<Slot>& slot, const std::shared_ptr<Slot>& sideSlot1,
+        const std::shared_ptr<Slot>& sideSlot2, Side diagonalSide, Side additionalSide1, Side additionalSide2) const;
     static std::string GetDebugStringForShufflePattern(const ShufflePattern& pattern);
     // Asked while the placed chips still glide toward their cells: answered for the board they
     // will come to rest on.

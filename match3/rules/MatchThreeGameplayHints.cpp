@@ -86,7 +86,8 @@ void MatchThreeGameplay::ShowHints() { StartHints(RankMoves()); }
 void MatchThreeGameplay::StartHints(const std::vector<Move>& ranked) {
     if (ranked.empty()) return;
     const auto count = static_cast<size_t>(std::max(MaxConsecutiveHints, 0));
-    std::vector<Move> kept(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(std::min(count, ranked.size())));
+    std::vector<Move> kept(ranked.begin(),
+                           ranked.begin() + static_cast<std::ptrdiff_t>(std::min(count, ranked.size())));
     if (_showHintsCor) {
         _showHintsCor->Destroy();
         _showHintsCor.reset();

@@ -159,9 +159,7 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
     if (SwapActivated(chip.get()) || SwapActivated(nextChip.get())) {
         Move move = made();
         move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
-        const auto either = [&](PowerUpKind kind) {
-            return IsKind(chip.get(), kind) || IsKind(nextChip.get(), kind);
-        };
+        const auto either = [&](PowerUpKind kind) { return IsKind(chip.get(), kind) || IsKind(nextChip.get(), kind); };
         if (either(PowerUpKind::Rocket))
             move.potencial = GetPotentialForRocketAndNormalChip(move, chip, nextChip);
         else if (either(PowerUpKind::Bomb))

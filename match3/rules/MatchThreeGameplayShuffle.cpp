@@ -45,7 +45,8 @@ constexpr std::array<SquareCase, 4> SquareCases{{
 }};
 
 size_t StraightIndex(Side side) {
-    return static_cast<size_t>(std::find(Sides::straight.begin(), Sides::straight.end(), side) - Sides::straight.begin());
+    return static_cast<size_t>(std::find(Sides::straight.begin(), Sides::straight.end(), side) -
+                               Sides::straight.begin());
 }
 
 // A chip without a fall of its own never moves, so it counts as still.

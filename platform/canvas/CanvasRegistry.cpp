@@ -173,9 +173,7 @@ void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawIt
             item.fontSize = entry.text->fontSize * entry.object->transform().lossyScale().y;
             item.alignment = entry.text->alignment;
             break;
-        case CanvasDrawKind::Image:
-            item.sprite = entry.image->sprite;
-            break;
+        case CanvasDrawKind::Image: item.sprite = entry.image->sprite; break;
         case CanvasDrawKind::Mesh: {
             if (graphic.verticesDirty()) graphic.rebuild();
             graphic.mesh().getUIVertexStream(item.triangles);

@@ -97,9 +97,8 @@ void DeveloperPopup::Build() {
     catalog_->Add(popup_);
     manager_ = std::make_unique<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
                                                                   container_, catalog_);
-    opened_ = manager_->PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& opened) {
-        WireClose(opened);
-    });
+    opened_ = manager_->PopupOpened.connect(
+        [this](const std::shared_ptr<ombrix::ui::popups::Popup>& opened) { WireClose(opened); });
 }
 
 void DeveloperPopup::Open() {

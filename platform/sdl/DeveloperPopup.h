@@ -16,7 +16,7 @@
 namespace platform {
 class GameObject;
 class Scene;
-}
+}  // namespace platform
 
 namespace platform::sdl {
 

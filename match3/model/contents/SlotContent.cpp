@@ -40,10 +40,10 @@ void SlotContent::Construct(std::shared_ptr<EffectCreator> creator,
 
 void SlotContent::FindKinds() const {
     auto* self = const_cast<SlotContent*>(this);
-    kinds_ = Kinds{CachedCast<match3::Chip>(self),         CachedCast<IChipMotion>(self),
-                   CachedCast<IChipFixTime>(self),         CachedCast<IChipImpulse>(self),
-                   CachedCast<IColored>(self),             CachedCast<IDestroyable>(self),
-                   CachedCast<ILayered>(self),             CachedCast<match3::BombChipBase>(self),
+    kinds_ = Kinds{CachedCast<match3::Chip>(self),       CachedCast<IChipMotion>(self),
+                   CachedCast<IChipFixTime>(self),       CachedCast<IChipImpulse>(self),
+                   CachedCast<IColored>(self),           CachedCast<IDestroyable>(self),
+                   CachedCast<ILayered>(self),           CachedCast<match3::BombChipBase>(self),
                    CachedCast<INearHitDestroyable>(self)};
     kindsKnown = true;
 }

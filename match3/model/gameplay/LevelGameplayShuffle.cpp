@@ -176,8 +176,8 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
         platform::Log::warning("Shuffle : the laid pattern leaves no move (attempt " + std::to_string(attempt + 1) +
                                " of " + std::to_string(MaxPatternAttempts) + ")");
     }
-    return ShuffleInner(gameplay, slots, chips, "Shuffle (Pattern left no move, random shuffle.)", std::move(onComplete),
-                        failReason);
+    return ShuffleInner(gameplay, slots, chips, "Shuffle (Pattern left no move, random shuffle.)",
+                        std::move(onComplete), failReason);
 }
 
 LevelGameplayShuffle::Pattern LevelGameplayShuffle::FindPattern(LevelGameplay& gameplay,

@@ -24,7 +24,8 @@ public:
 
 class AskedPools : public LevelContentObjectPoolContainers {
 public:
-    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string& bodyName) override {
+    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string& poolId,
+                                                       const std::string& bodyName) override {
         asked.push_back(poolId + ":" + bodyName);
         return pool;
     }

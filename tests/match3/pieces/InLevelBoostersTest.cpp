@@ -7,13 +7,13 @@
 // event: its end strikes and releases the booster. Two tests play a clip and send its events.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/dataholders/ObstacleData.h"
@@ -21,17 +21,17 @@
 #include "match3/model/ports/BoosterField.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/pieces/B_Match1.h"
-#include "match3/runtime/anim/ContentAnimator.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/scene/GameObject.h"
 #include "match3/pieces/LinedBooster.h"
 #include "match3/pieces/LollipopBooster.h"
 #include "match3/pieces/ShuffleBooster.h"
 #include "match3/rules/MatchingPool.h"
+#include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
@@ -134,8 +134,8 @@ struct InLevelBoosters : PlayBoard {
         field->root->setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
         field->root->setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
         m3::GPBoosterField::CurrentField = field;
-        signals = std::dynamic_pointer_cast<m3::RecordingBoosterSignals>(
-            instantiator->tryResolve<m3::BoosterSignalBus>());
+        signals =
+            std::dynamic_pointer_cast<m3::RecordingBoosterSignals>(instantiator->tryResolve<m3::BoosterSignalBus>());
         signals->stock = 1;
         control = space->context()->GetArgument<m3::TouchControl>();
         auto booster = instantiator->instantiate<B>();
@@ -270,7 +270,8 @@ struct LollipopBoard : InLevelBoosters {
         Add("Ingredient", std::make_shared<m3::dataholders::LineCollectData>());
         Add("Stone", std::make_shared<m3::dataholders::C_Match3Data>());
         // The board's prototypes come from this container, with the two records in it.
-        m3::LevelContent::SetStorage(std::make_shared<m3::LevelContentStorage>(instantiator, [c = container] { return c; }));
+        m3::LevelContent::SetStorage(
+            std::make_shared<m3::LevelContentStorage>(instantiator, [c = container] { return c; }));
         return Start<m3::LollipopBooster>("r g b\nI y S\nb r g", {{'I', {Id("Ingredient")}}, {'S', {Id("Stone")}}});
     }
     void Add(const std::string& id, std::shared_ptr<m3::dataholders::LevelContentData> record) {
@@ -404,9 +405,7 @@ TEST_F(InLevelBoosters, AShuffleGathersTheChipsAndThrowsThemBackIntoTheirNewSlot
     Frames(2);
     signals->OmbSignalForceSetTargetSlotRandomly.raise();
     ASSERT_TRUE(RunUntil(
-        [&] {
-            return std::all_of(before.begin(), before.end(), [](const auto& chip) { return !chip->enabled(); });
-        },
+        [&] { return std::all_of(before.begin(), before.end(), [](const auto& chip) { return !chip->enabled(); }); },
         60))
         << "every chip is hidden in the booster";
     EXPECT_TRUE(gameplay->IsAnyBoosterActive());
@@ -466,7 +465,8 @@ TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFi
     EXPECT_FALSE(Gone(target));
     EXPECT_TRUE(clips->Send("Hit"));
     EXPECT_TRUE(Gone(target));
-    ASSERT_TRUE(RunUntil([&] { return !booster->IsRunning(); }, 20)) << "struck and released: the hit ends long before its clip";
+    ASSERT_TRUE(RunUntil([&] { return !booster->IsRunning(); }, 20))
+        << "struck and released: the hit ends long before its clip";
     EXPECT_TRUE(clips->Send("Hit"));
     EXPECT_EQ(jelly->checks.size(), 1u) << "a clip strikes its slot once, however many events it sends";
     EXPECT_EQ(signals->stock, 0);
@@ -512,8 +512,8 @@ struct TutorialCase {
 void TapMiddle(InLevelBoosters& board) { board.Tap(1, 1); }
 
 const TutorialCase tutorialCases[] = {
-    {"LollipopForTutorial",
-     [](InLevelBoosters& b) { return b.Start<m3::LollipopBoosterForTutorial>(ShuffleBoard); }, TapMiddle},
+    {"LollipopForTutorial", [](InLevelBoosters& b) { return b.Start<m3::LollipopBoosterForTutorial>(ShuffleBoard); },
+     TapMiddle},
     {"HorizontalBoosterForTutorial",
      [](InLevelBoosters& b) { return b.Start<m3::LinedBoosterHorizontalForTutorial>(ShuffleBoard); }, TapMiddle},
     {"VerticalBoosterForTutorial",

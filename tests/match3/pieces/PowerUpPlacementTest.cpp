@@ -15,10 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
 #include "match3/model/ports/ObjectPools.h"
-#include "match3/runtime/space/SpaceObject.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/Bomb.h"
@@ -33,13 +34,12 @@
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/ports/TutorialControllerAbstract.h"
 #include "match3/pieces/ports/UIAndWorldCameraPosExchanger.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/content/ContentStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
-#include "match3/model/contents/LevelContentStorage.h"
-#include "platform/content/ContentStore.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -106,8 +106,7 @@ class PopBodies final : public m3::LevelContentObjectPoolContainers, public m3::
 public:
     explicit PopBodies(platform::Scene& scene) : scene(scene) {}
     std::shared_ptr<m3::GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string&) override {
-        return poolId == "Bomb" ? std::shared_ptr<m3::GenericObjectPool>(this, [](m3::GenericObjectPool*) {})
-                                : nullptr;
+        return poolId == "Bomb" ? std::shared_ptr<m3::GenericObjectPool>(this, [](m3::GenericObjectPool*) {}) : nullptr;
     }
     platform::Ref<m3::SpaceObject> Get() override {
         auto& body = scene.createGameObject("BombBody");
@@ -249,8 +248,9 @@ TEST_F(Placement, NoBoardGivesNoTargetListAndPlacesNothing) {
 TEST_F(Placement, EachKeyNamesTheFirstStoredPieceOfItsKind) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g"));
     const std::pair<const char*, const char*> keys[] = {
-        {"Bomb", "Bomb"},           {"NodeBomb", "Disco"},          {"Disco", "Disco"},
-        {"LinedBomb", "RocketH"},   {"Rocket", "RocketH"},          {"JumpingBomb", "Propeller"},
+        {"Bomb", "Bomb"},           {"NodeBomb", "Disco"},
+        {"Disco", "Disco"},         {"LinedBomb", "RocketH"},
+        {"Rocket", "RocketH"},      {"JumpingBomb", "Propeller"},
         {"Propeller", "Propeller"}, {"JumpingColoredBomb", "Propeller"},
     };
     for (const auto& [key, id] : keys) {
@@ -288,8 +288,10 @@ TEST_F(Placement, TheDirectionKeysNameTheRocketsOfTheirContentIds) {
         std::make_shared<m3::LevelContentStorage>(instantiator, [templates] { return templates; }));
 
     m3::PowerUpSpawner renamedSpawner(creator);
-    const std::pair<const char*, const char*> keys[] = {{"HorizontalBomb", "Rocket_H"}, {"Rocket_H", "Rocket_H"},
-                                                        {"VerticalBomb", "Rocket_V"},   {"Rocket_V", "Rocket_V"},
+    const std::pair<const char*, const char*> keys[] = {{"HorizontalBomb", "Rocket_H"},
+                                                        {"Rocket_H", "Rocket_H"},
+                                                        {"VerticalBomb", "Rocket_V"},
+                                                        {"Rocket_V", "Rocket_V"},
                                                         {"LinedBomb", "Rocket_H"}};
     for (const auto& [key, id] : keys) {
         const auto prototype = renamedSpawner.PrototypeOf(key);
@@ -382,7 +384,8 @@ TEST_F(SpawnChecks, TheBoardsWiringBindsTheChecks) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g", true));
     const auto bound = instantiator->tryResolve<m3::ICanSpawnPowerUps>();
     ASSERT_TRUE(bound);
-    EXPECT_EQ(bound, std::static_pointer_cast<m3::ICanSpawnPowerUps>(instantiator->tryResolve<m3::Match3CanSpawnPowerUps>()));
+    EXPECT_EQ(bound,
+              std::static_pointer_cast<m3::ICanSpawnPowerUps>(instantiator->tryResolve<m3::Match3CanSpawnPowerUps>()));
 }
 
 TEST_F(SpawnChecks, SpawnTargetsMaxCountCountsTheFreeCellsUpToTwenty) {
@@ -449,9 +452,8 @@ TEST_F(SpawnChecks, TheSourcesShareTheFreeCells) {
         bool willSpawn;
     };
     const Case cases[] = {
-        {false, false, 0, 1, true}, {true, false, 0, 1, false}, {true, false, 0, 2, true},
-        {true, true, 1, 4, true},   {true, true, 2, 4, false},  {false, true, 3, 4, false},
-        {false, true, 3, 5, true},
+        {false, false, 0, 1, true}, {true, false, 0, 1, false}, {true, false, 0, 2, true}, {true, true, 1, 4, true},
+        {true, true, 2, 4, false},  {false, true, 3, 4, false}, {false, true, 3, 5, true},
     };
     for (const auto& c : cases) {
         checks->willSpawnRewarded = c.rewarded;
@@ -459,8 +461,8 @@ TEST_F(SpawnChecks, TheSourcesShareTheFreeCells) {
         crown->stage = c.stage;
         checks->SpawnTargetsMaxCount = c.maxCount;
         EXPECT_EQ(checks->WillEverSpawn(m3::MPPowerUpSource::MenuPlay), c.willSpawn)
-            << "rewarded " << c.rewarded << ", crown " << c.crowned << " of stage " << c.stage << ", "
-            << c.maxCount << " cells";
+            << "rewarded " << c.rewarded << ", crown " << c.crowned << " of stage " << c.stage << ", " << c.maxCount
+            << " cells";
     }
 }
 
@@ -538,8 +540,8 @@ TEST_F(Crown, AStageTwoCrownPlacesThreePiecesAndFinishesOnceAfterTheThirdLands) 
     EXPECT_EQ(placedAtFinish, 3) << "raised after the third gift landed";
     EXPECT_EQ(manager->finished, 1);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Spawned crown powerup on slot: "), 3u);
-    EXPECT_EQ(log.count(platform::LogLevel::Info, "Spawned crown powerup on slot: " + targets[0]->coordinate.ToString()),
-              1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Info, "Spawned crown powerup on slot: " + targets[0]->coordinate.ToString()), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<m3::Bomb>(targets[0]->GetCurrentContent()));
     EXPECT_TRUE(std::dynamic_pointer_cast<m3::Disco>(targets[1]->GetCurrentContent()));
     EXPECT_TRUE(std::dynamic_pointer_cast<m3::Propeller>(targets[2]->GetCurrentContent()));

@@ -236,8 +236,8 @@ TEST_F(MoveFinding, APowerUpInACornerYieldsItsTapTwiceWhichTheComparerTakesAsOne
     ASSERT_NO_FATAL_FAILURE(Start("r H\ng b"));
     const auto moves = All();
     const int2 corner(1, 1);
-    const auto taps = std::count_if(moves.begin(), moves.end(),
-                                    [&](const Move& move) { return move.IsTap() && move.A == corner; });
+    const auto taps =
+        std::count_if(moves.begin(), moves.end(), [&](const Move& move) { return move.IsTap() && move.A == corner; });
     EXPECT_EQ(taps, 2);
     const auto hash = [](const Move& move) { return MoveComparer{}.GetHashCode(move); };
     const auto equal = [](const Move& x, const Move& y) { return MoveComparer{}.Equals(x, y); };

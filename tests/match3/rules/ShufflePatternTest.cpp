@@ -63,84 +63,121 @@ TEST_P(ShufflePatternShapes, AreFoundInTheirOrderAroundTheStartCell) {
     EXPECT_EQ(log.countAny(MatchThreeGameplay::GetDebugStringForShufflePattern(pattern)), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShufflePatternShapes,
-    ::testing::Values(
-        // Right comes first, so the L beats the longer column above the start.
-        PatternCase{"L to the right, turning up", R"(
+INSTANTIATE_TEST_SUITE_P(Cases, ShufflePatternShapes,
+                         ::testing::Values(
+                             // Right comes first, so the L beats the longer column above the start.
+                             PatternCase{"L to the right, turning up",
+                                         R"(
             r _ _ _ _
             r _ _ _ _
             r _ _ _ _
             r _ r _ _
             r r r _ _
          )",
-         int2(0, 0), {int2(1, 0), int2(2, 1), int2(0, 0)}, int2(2, 0), "Shuffle : found L Pattern (1)"},
-        PatternCase{"L to the right, turning down", R"(
+                                         int2(0, 0),
+                                         {int2(1, 0), int2(2, 1), int2(0, 0)},
+                                         int2(2, 0),
+                                         "Shuffle : found L Pattern (1)"},
+                             PatternCase{"L to the right, turning down",
+                                         R"(
             r r r _
             _ _ r _
          )",
-         int2(0, 1), {int2(1, 1), int2(2, 0), int2(0, 1)}, int2(2, 1), "Shuffle : found L Pattern (2)"},
-        PatternCase{"L upwards, turning left", R"(
+                                         int2(0, 1),
+                                         {int2(1, 1), int2(2, 0), int2(0, 1)},
+                                         int2(2, 1),
+                                         "Shuffle : found L Pattern (2)"},
+                             PatternCase{"L upwards, turning left",
+                                         R"(
             r r
             _ r
             _ r
          )",
-         int2(1, 0), {int2(1, 1), int2(0, 2), int2(1, 0)}, int2(1, 2), "Shuffle : found L Pattern (1)"},
-        PatternCase{"straight to the right", R"(
+                                         int2(1, 0),
+                                         {int2(1, 1), int2(0, 2), int2(1, 0)},
+                                         int2(1, 2),
+                                         "Shuffle : found L Pattern (1)"},
+                             PatternCase{"straight to the right",
+                                         R"(
             r r r r r
          )",
-         int2(0, 0), {int2(1, 0), int2(2, 0), int2(4, 0), int2(0, 0)}, int2(3, 0),
-         "Shuffle : found straight Pattern (1)"},
-        PatternCase{"straight to the left", R"(
+                                         int2(0, 0),
+                                         {int2(1, 0), int2(2, 0), int2(4, 0), int2(0, 0)},
+                                         int2(3, 0),
+                                         "Shuffle : found straight Pattern (1)"},
+                             PatternCase{"straight to the left",
+                                         R"(
             r r r r r
          )",
-         int2(4, 0), {int2(3, 0), int2(2, 0), int2(0, 0), int2(4, 0)}, int2(1, 0),
-         "Shuffle : found straight Pattern (1)"},
-        PatternCase{"top-left square, extra above the diagonal", R"(
+                                         int2(4, 0),
+                                         {int2(3, 0), int2(2, 0), int2(0, 0), int2(4, 0)},
+                                         int2(1, 0),
+                                         "Shuffle : found straight Pattern (1)"},
+                             PatternCase{"top-left square, extra above the diagonal",
+                                         R"(
             _ r _ _ _
             _ r r _ _
             _ r r r _
             _ _ r _ _
             _ _ _ _ _
          )",
-         int2(2, 2), {int2(2, 3), int2(1, 2), int2(1, 4), int2(2, 2)}, int2(1, 3), "Shuffle : found square Pattern"},
-        PatternCase{"top-left square, extra left of the diagonal", R"(
+                                         int2(2, 2),
+                                         {int2(2, 3), int2(1, 2), int2(1, 4), int2(2, 2)},
+                                         int2(1, 3),
+                                         "Shuffle : found square Pattern"},
+                             PatternCase{"top-left square, extra left of the diagonal",
+                                         R"(
             _ _ _ _ _
             r r r _ _
             _ r r r _
             _ _ r _ _
             _ _ _ _ _
          )",
-         int2(2, 2), {int2(2, 3), int2(1, 2), int2(0, 3), int2(2, 2)}, int2(1, 3), "Shuffle : found square Pattern"},
-        PatternCase{"bottom-right square when only bottom and right neighbours", R"(
+                                         int2(2, 2),
+                                         {int2(2, 3), int2(1, 2), int2(0, 3), int2(2, 2)},
+                                         int2(1, 3),
+                                         "Shuffle : found square Pattern"},
+                             PatternCase{"bottom-right square when only bottom and right neighbours",
+                                         R"(
             _ _ _ _
             _ r r _
             _ r r _
             _ _ r _
          )",
-         int2(1, 2), {int2(1, 1), int2(2, 2), int2(2, 0), int2(1, 2)}, int2(2, 1), "Shuffle : found square Pattern"},
-        // All four neighbours stand alone; only the top-left square is tried, and its diagonal
-        // is empty, although the top-right square would fit.
-        PatternCase{"only the first square is tried", R"(
+                                         int2(1, 2),
+                                         {int2(1, 1), int2(2, 2), int2(2, 0), int2(1, 2)},
+                                         int2(2, 1),
+                                         "Shuffle : found square Pattern"},
+                             // All four neighbours stand alone; only the top-left square is tried, and its diagonal
+                             // is empty, although the top-right square would fit.
+                             PatternCase{"only the first square is tried",
+                                         R"(
             _ _ _ r _
             _ _ r r _
             _ r r r _
             _ _ r _ _
             _ _ _ _ _
          )",
-         int2(2, 2), {int2(2, 2)}, int2::Null, nullptr},
-        PatternCase{"no usable neighbour", R"(
+                                         int2(2, 2),
+                                         {int2(2, 2)},
+                                         int2::Null,
+                                         nullptr},
+                             PatternCase{"no usable neighbour",
+                                         R"(
             _ . _
             _ r _
             r _ r
          )",
-         int2(1, 1), {int2(1, 1)}, int2::Null, nullptr}),
-    [](const ::testing::TestParamInfo<PatternCase>& param) {
-        std::string name;
-        for (const char* at = param.param.name; *at; ++at)
-            if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
-        return name;
-    });
+                                         int2(1, 1),
+                                         {int2(1, 1)},
+                                         int2::Null,
+                                         nullptr}),
+                         [](const ::testing::TestParamInfo<PatternCase>& param) {
+                             std::string name;
+                             for (const char* at = param.param.name; *at; ++at)
+                                 if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
+                             return name;
+                         });
 
 TEST_F(ShufflePattern, TheStraightPatternRightOfTwoFourLogsItsCellsAndThenTheOtherColoursCell) {
     ASSERT_NO_FATAL_FAILURE(Build(R"(
@@ -170,18 +207,18 @@ TEST_F(ShufflePattern, TheSquareNeedsItsDiagonalAndOneFarCell) {
     )"));
     const auto s = SlotAt(1, 1);
     // Diagonal (0, 2) usable, neither far cell: (0, 3) and (-1, 2) are off the board.
-    auto [four, diagonal, extra] = gameplay->GetSquareShuffleSlots(s, SlotAt(1, 2), SlotAt(0, 1), Side::TopLeft,
-                                                                   Side::Top, Side::Left);
+    auto [four, diagonal, extra] =
+        gameplay->GetSquareShuffleSlots(s, SlotAt(1, 2), SlotAt(0, 1), Side::TopLeft, Side::Top, Side::Left);
     EXPECT_TRUE(four.empty());
     EXPECT_FALSE(diagonal);
     EXPECT_FALSE(extra);
     // The diagonal (0, 0) is an empty cell.
-    std::tie(four, diagonal, extra) = gameplay->GetSquareShuffleSlots(s, SlotAt(1, 0), SlotAt(0, 1),
-                                                                      Side::BottomLeft, Side::Bottom, Side::Left);
+    std::tie(four, diagonal, extra) =
+        gameplay->GetSquareShuffleSlots(s, SlotAt(1, 0), SlotAt(0, 1), Side::BottomLeft, Side::Bottom, Side::Left);
     EXPECT_TRUE(four.empty());
     // With the far cell (0, 2) above the diagonal (0, 1), seen from (1, 0).
-    std::tie(four, diagonal, extra) = gameplay->GetSquareShuffleSlots(SlotAt(1, 0), SlotAt(1, 1), SlotAt(2, 0),
-                                                                      Side::TopLeft, Side::Top, Side::Left);
+    std::tie(four, diagonal, extra) =
+        gameplay->GetSquareShuffleSlots(SlotAt(1, 0), SlotAt(1, 1), SlotAt(2, 0), Side::TopLeft, Side::Top, Side::Left);
     EXPECT_EQ(Coordinates(four), (std::vector<int2>{int2(1, 1), int2(2, 0), int2(0, 1), int2(0, 2)}));
     EXPECT_EQ(diagonal, SlotAt(0, 1));
     EXPECT_EQ(extra, SlotAt(0, 2));
@@ -269,8 +306,8 @@ TEST_F(Vortex, StillChipsLeanTowardTheTouchByTheCurveOfTheElapsedFrameTime) {
     EXPECT_EQ(Offset(2, 1), Vector2(0.0f, 0.0f));
     Step(0.03f);
     Step(0.03f);
-    const float expected = gameplay->vortexCurve.Evaluate(0.06f / MatchThreeGameplay::VortexDuration) *
-                           MatchThreeGameplay::VortexLean;
+    const float expected =
+        gameplay->vortexCurve.Evaluate(0.06f / MatchThreeGameplay::VortexDuration) * MatchThreeGameplay::VortexLean;
     ASSERT_GT(expected, 0.0f);
     const Vector2 towardCentre = (point - SlotAt(0, 0)->position()).normalized();
     EXPECT_NEAR(Offset(0, 0).x, towardCentre.x * expected, 1e-6f);

@@ -267,7 +267,9 @@ TEST_F(CanvasRegistryTest, TheKeptDrawListFollowsEveryChangeOfTheTreeAndReadsThe
         {"a graphic disabled", [&] { front.getComponent<Image>()->setEnabled(false); }, {"back"}},
         {"an object switched on again", [&] { label.setActive(true); }, {"label", "back"}},
         {"a new element",
-         [&] { late = &AddImage(canvasObject, "late", {0, 0}, {0, 0}, {5, 5}); },
+         [&] {
+             late = &AddImage(canvasObject, "late", {0, 0}, {0, 0}, {5, 5});
+         },
          {"label", "back", "late"}},
         {"a graphic re-parented", [&] { late->setParent(&label); }, {"label", "late", "back"}},
         {"a nested canvas overriding the sorting",
@@ -280,7 +282,8 @@ TEST_F(CanvasRegistryTest, TheKeptDrawListFollowsEveryChangeOfTheTreeAndReadsThe
         {"the nested canvas's order dropped below the root's",
          [&] { label.getComponent<UICanvas>()->sortingOrder = -1; },
          {"label", "late", "back"}},
-        {"the override switched off", [&] { label.getComponent<UICanvas>()->overrideSorting = false; },
+        {"the override switched off",
+         [&] { label.getComponent<UICanvas>()->overrideSorting = false; },
          {"label", "late", "back"}},
     };
     for (const Change& change : changes) {

@@ -562,8 +562,8 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
         SDL_PushEvent(&key);
     };
     pressKey();
-    ASSERT_TRUE(RunUntil([&] { return developer->manager() && developer->manager()->IsPopupActive(developer->popup()); },
-                         50));
+    ASSERT_TRUE(
+        RunUntil([&] { return developer->manager() && developer->manager()->IsPopupActive(developer->popup()); }, 50));
     Frame();
     platform::GameObject& window = *developer->popup()->ObjectInScene.get();
     platform::GameObject& panel = window.child(window.childCount() - 1);
