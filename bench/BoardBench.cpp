@@ -64,8 +64,9 @@ std::unique_ptr<BenchBoard> SettledBoard(benchmark::State& state, int64_t boardS
     return board;
 }
 
-// Drags a valid swap. A board can run out of them, and the game has no reshuffle yet: then the
-// next seed's board takes its place, built and settled outside the timed frames.
+// Drags a valid swap. A board can run out of the plain swaps this looks for (its moves may be
+// power-up taps, or it waits on its shuffle): then the next seed's board takes its place, built
+// and settled outside the timed frames.
 bool DragValidSwap(benchmark::State& state, std::unique_ptr<BenchBoard>& board, int64_t& boardSeed) {
     if (board->DragValidSwap()) return true;
     board.reset();

@@ -1,7 +1,7 @@
 #pragma once
-// A shipped level as the level benchmarks play it: seed 2, which ends every shipped level (seed 1
-// leaves level 10's board without a move, and a board cannot reshuffle yet), under a frame bound
-// that only a broken run reaches.
+// A shipped level as the level benchmarks play it: seed 2 (chosen when seed 1 left level 10's
+// board without a move, before boards reshuffled; kept so the figures stay comparable), under a
+// frame bound that only a broken run reaches.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
