@@ -23,6 +23,12 @@ public:
         cells.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     }
     void clear() { Reset(int2(0, 0), int2(-1, -1)); }
+    // The bounds the grid was sized for; `max` is below `min` for an empty grid.
+    int2 min() const { return origin; }
+    int2 max() const {
+        const int32_t height = width > 0 ? static_cast<int32_t>(cells.size()) / width : 0;
+        return int2(origin._x + width - 1, origin._y + height - 1);
+    }
 
     T* At(int2 coordinate) {
         if (coordinate.isNull) return nullptr;

@@ -188,9 +188,6 @@ public:
     // Completes the 2 x 2 square between that side and the next one anticlockwise, if any.
     void CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
                      const ReadyDictionary& isReadyDict, const IColored& colored);
-    // Whether the ready, coloured piece the dictionary records at the coordinate would match
-    // there, answered by counting alone; the analysis finds a match exactly when this holds.
-    bool MakesAnyMatchAt(const ReadyDictionary& isReadyDict, int2 at) const;
     // The analysis of every slot, in the board's slot order, through one readiness map.
     std::vector<std::shared_ptr<Solution>> FindSolutions();
     // Whether every live current content of the board is in the dictionary and ready.
@@ -376,7 +373,8 @@ public:
     std::vector<std::shared_ptr<SlotContent>> GetTopMatchContents();
     // Moves the two dictionary entries with their pieces after a trial swap, and back after it
     // is undone; nothing unless both cells hold each other's recorded piece.
-    static void SwapIsReadyContent(ReadyDictionary& isReadyDict, const Move& move);
+    // True when the two entries were exchanged.
+    static bool SwapIsReadyContent(ReadyDictionary& isReadyDict, const Move& move);
     // Shows each piece in the other's cell while `turnOn`; nothing without both slots and both
     // pieces.
     static void TemporarySwap(const Move& move, const std::shared_ptr<SlotContent>& chipA,
@@ -465,6 +463,19 @@ private:
     // two pieces is left to the trial.
     bool TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
                        const std::shared_ptr<SlotContent>& nextChip);
+    // A cell's piece as the trial swaps' count reads it: whether it is ready and of a colour
+    // that matches, and which colour.
+    struct TrialColour {
+        bool matchable = false;
+        bool universal = false;
+        int32_t id = 0;
+    };
+    // The grid of the dictionary's colours, read once for a search: the count of each trial swap
+    // exchanges two of its cells where it would otherwise follow each piece to its colour.
+    void FillTrialColours();
+    // Whether the piece the grid holds at the coordinate would match there, answered by counting
+    // alone; the analysis finds a match exactly when this holds for the same board.
+    bool MakesAnyMatchAt(const CellGrid<TrialColour>& colours, int2 at) const;
     // The better match the trial swap makes at either cell, with its match potential.
     void RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
                        const std::shared_ptr<SlotContent>& nextChip);
@@ -493,6 +504,11 @@ private:
     std::vector<std::string> _reportedMissingMixes;
     // The content ids the mix recipes name, gathered at the start of each search.
     std::vector<std::string> _mixIds;
+    // The trial swaps' colours and the dictionary version they were read from; not fresh until
+    // read in the current search, as a piece may change colour between two searches of a frame.
+    CellGrid<TrialColour> _trialColours;
+    uint64_t _trialColoursVersion = 0;
+    bool _trialColoursFresh = false;
 };
 
 }  // namespace ombrix::gameplay::match3

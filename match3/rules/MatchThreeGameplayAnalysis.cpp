@@ -27,7 +27,7 @@ constexpr bool HasBits(CombinationType value, CombinationType bits) {
 }
 
 // The side a quarter turn anticlockwise, and the diagonal cell between the two.
-Side NextAnticlockwise(Side side) {
+constexpr Side NextAnticlockwise(Side side) {
     switch (side) {
         case Side::Right: return Side::Top;
         case Side::Top: return Side::Left;
@@ -36,7 +36,7 @@ Side NextAnticlockwise(Side side) {
     }
 }
 // The place of a straight side's arm in the analysis' arms, in Sides::straight order.
-size_t ArmOf(Side side) {
+constexpr size_t ArmOf(Side side) {
     switch (side) {
         case Side::Right: return 0;
         case Side::Top: return 1;
@@ -45,7 +45,7 @@ size_t ArmOf(Side side) {
     }
 }
 // One cell towards a straight side.
-int2 StraightStep(Side side) {
+constexpr int2 StraightStep(Side side) {
     switch (side) {
         case Side::Right: return int2(1, 0);
         case Side::Top: return int2(0, 1);
@@ -53,7 +53,7 @@ int2 StraightStep(Side side) {
         default: return int2(0, -1);
     }
 }
-int2 DiagonalStep(Side side) {
+constexpr int2 DiagonalStep(Side side) {
     switch (side) {
         case Side::Right: return int2(1, 1);
         case Side::Top: return int2(-1, 1);
@@ -78,30 +78,30 @@ std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionar
     return found ? *found : nullptr;
 }
 
-// How many pieces in a row past the coordinate, towards the side, match the colour.
-int32_t RunLength(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 from, Side side, ItemColorInfo colour) {
+// How many cells in a row past the coordinate, towards the side, hold a piece that `matches`.
+template <class Matches>
+int32_t RunLength(int2 from, Side side, const Matches& matches) {
     const int2 step = StraightStep(side);
     int32_t length = 0;
-    for (int2 at(from._x + step._x, from._y + step._y); MatchingEntry(isReadyDict, at, colour);
-         at = int2(at._x + step._x, at._y + step._y))
+    for (int2 at(from._x + step._x, from._y + step._y); matches(at); at = int2(at._x + step._x, at._y + step._y))
         ++length;
     return length;
 }
 
-// Whether the piece at the coordinate makes a line of three or, where squares count, a square:
-// answered by counting alone, so that the pieces in no match (most of a board) are turned away
-// before the arms and the solution are built.
-bool MakesAnyMatch(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 at, ItemColorInfo colour,
-                   bool squares) {
+// Whether the piece at the coordinate makes a line of three or, where squares count, a square
+// with the pieces `matches` accepts: answered by counting alone, so that the pieces in no match
+// (most of a board) are turned away before the arms and the solution are built.
+template <class Matches>
+bool MakesAnyMatch(int2 at, bool squares, const Matches& matches) {
     std::array<int32_t, Sides::straight.size()> runs{};
-    for (const Side side : Sides::straight) runs[ArmOf(side)] = RunLength(isReadyDict, at, side, colour);
+    for (const Side side : Sides::straight) runs[ArmOf(side)] = RunLength(at, side, matches);
     if (runs[ArmOf(Side::Right)] + runs[ArmOf(Side::Left)] >= 2) return true;
     if (runs[ArmOf(Side::Top)] + runs[ArmOf(Side::Bottom)] >= 2) return true;
     if (!squares) return false;
     for (const Side side : Sides::straight) {
         const int2 diagonal = DiagonalStep(side);
         if (runs[ArmOf(side)] > 0 && runs[ArmOf(NextAnticlockwise(side))] > 0 &&
-            MatchingEntry(isReadyDict, int2(at._x + diagonal._x, at._y + diagonal._y), colour))
+            matches(int2(at._x + diagonal._x, at._y + diagonal._y)))
             return true;
     }
     return false;
@@ -148,7 +148,9 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     for (auto& arm : _sides) arm.clear();
     _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
-    if (!MakesAnyMatch(map, at, colored->colorInfo(), squaresMatch)) return nullptr;
+    const ItemColorInfo colour = colored->colorInfo();
+    if (!MakesAnyMatch(at, squaresMatch, [&](int2 cell) { return MatchingEntry(map, cell, colour) != nullptr; }))
+        return nullptr;
 
     for (const Side side : Sides::straight) {
         for (int32_t distance = 1; CheckSide(at, side, distance, map, *colored); ++distance) {
@@ -229,11 +231,28 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
     AddDistinct(_square, diagonal);
 }
 
-bool MatchThreeGameplay::MakesAnyMatchAt(const ReadyDictionary& isReadyDict, int2 at) const {
-    const auto* entry = isReadyDict.tryGet(at);
-    if (entry == nullptr || !entry->second || !entry->first) return false;
-    const auto* colored = entry->first->kinds().colored;
-    return colored != nullptr && MakesAnyMatch(isReadyDict, at, colored->colorInfo(), squaresMatch);
+void MatchThreeGameplay::FillTrialColours() {
+    _isReadyDict.Project(_trialColours, [](const ReadyDictionary::Entry& entry) {
+        const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
+        if (colored == nullptr) return TrialColour{};
+        const ItemColorInfo colour = colored->colorInfo();
+        if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
+        return TrialColour{true, colour.type == ItemColor::Universal, colour.ID};
+    });
+    _trialColoursVersion = _isReadyDict.version();
+    _trialColoursFresh = true;
+}
+
+bool MatchThreeGameplay::MakesAnyMatchAt(const CellGrid<TrialColour>& colours, int2 at) const {
+    const auto* centre = colours.At(at);
+    if (centre == nullptr || !centre->matchable) return false;
+    const TrialColour colour = *centre;
+    // ItemColorInfoExtensions::IsMatchWith on the colours read: a universal piece matches any
+    // matchable one, two others match by id.
+    return MakesAnyMatch(at, squaresMatch, [&](int2 cell) {
+        const auto* other = colours.At(cell);
+        return other != nullptr && other->matchable && (colour.universal || other->universal || colour.id == other->id);
+    });
 }
 
 std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {

@@ -96,6 +96,7 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
     };
     // Filled once for the whole search (at most once a frame); the trial swaps work on it.
     GetIsReadyDictionaryFast();
+    _trialColoursFresh = false;
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
     _mixIds.clear();
     for (const auto& row : mixes)
@@ -187,10 +188,14 @@ bool MatchThreeGameplay::TrialMayMatch(int2 a, int2 b, const std::shared_ptr<Slo
     const auto* atA = _isReadyDict.tryGet(a);
     const auto* atB = _isReadyDict.tryGet(b);
     if (atA == nullptr || atB == nullptr || atA->first != chip || atB->first != nextChip) return true;
-    // Only the dictionary is swapped: the count needs no piece to stand anywhere else.
-    _isReadyDict.Exchange(a, b);
-    const bool may = MakesAnyMatchAt(_isReadyDict, a) || MakesAnyMatchAt(_isReadyDict, b);
-    _isReadyDict.Exchange(a, b);
+    if (!_trialColoursFresh || _trialColoursVersion != _isReadyDict.version()) FillTrialColours();
+    // Only the colours are swapped: the count needs no piece to stand anywhere else. The grid
+    // has the dictionary's bounds, so both cells are there.
+    auto* colourA = _trialColours.At(a);
+    auto* colourB = _trialColours.At(b);
+    std::swap(*colourA, *colourB);
+    const bool may = MakesAnyMatchAt(_trialColours, a) || MakesAnyMatchAt(_trialColours, b);
+    std::swap(*colourA, *colourB);
     return may;
 }
 
@@ -198,8 +203,9 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
                                        const std::shared_ptr<SlotContent>& nextChip) {
     // The trial swap moves the two entries of the frame's dictionary with its pieces, and every
     // analysis below reads them from there.
+    const uint64_t before = _isReadyDict.version();
     TemporarySwap(move, chip, nextChip, true);
-    SwapIsReadyContent(_isReadyDict, move);
+    const bool out = SwapIsReadyContent(_isReadyDict, move);
 
     const auto atSlot = MatchAnalysis(move.ASlot, &_isReadyDict);
     const int32_t slotPotential = atSlot ? GetComboOrTripleMatchPotential(*atSlot) : 0;
@@ -214,7 +220,12 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
     }
 
     TemporarySwap(move, chip, nextChip, false);
-    SwapIsReadyContent(_isReadyDict, move);
+    const bool back = SwapIsReadyContent(_isReadyDict, move);
+    // The same pair exchanged twice, and nothing else, leaves the dictionary as the trial
+    // colours were read from.
+    constexpr uint64_t exchanges = 2;
+    if (out && back && _trialColoursVersion == before && _isReadyDict.version() == before + exchanges)
+        _trialColoursVersion = _isReadyDict.version();
 }
 
 bool MatchThreeGameplay::IsThereAnyPotentialTurns() {
@@ -226,13 +237,13 @@ bool MatchThreeGameplay::IsThereAnyPotentialTurns() {
     return any;
 }
 
-void MatchThreeGameplay::SwapIsReadyContent(ReadyDictionary& isReadyDict, const Move& move) {
-    if (!move.ASlot || !move.BSlot) return;
+bool MatchThreeGameplay::SwapIsReadyContent(ReadyDictionary& isReadyDict, const Move& move) {
+    if (!move.ASlot || !move.BSlot) return false;
     const auto* atA = isReadyDict.tryGet(move.A);
     const auto* atB = isReadyDict.tryGet(move.B);
-    if (atA == nullptr || atB == nullptr) return;
-    if (move.BSlot->GetCurrentContent() != atA->first || move.ASlot->GetCurrentContent() != atB->first) return;
-    isReadyDict.Exchange(move.A, move.B);
+    if (atA == nullptr || atB == nullptr) return false;
+    if (move.BSlot->GetCurrentContent() != atA->first || move.ASlot->GetCurrentContent() != atB->first) return false;
+    return isReadyDict.Exchange(move.A, move.B);
 }
 
 void MatchThreeGameplay::TemporarySwap(const Move& move, const std::shared_ptr<SlotContent>& chipA,

@@ -25,6 +25,7 @@ public:
     void Reset(int2 min, int2 max) {
         cells.Reset(min, max);
         count = 0;
+        ++changes;
     }
     void clear() { Reset(int2(0, 0), int2(-1, -1)); }
     // False, and nothing changed, for a coordinate outside the bounds or already there.
@@ -33,6 +34,7 @@ public:
         if (cell == nullptr || cell->has_value()) return false;
         cell->emplace(std::move(entry));
         ++count;
+        ++changes;
         return true;
     }
     const Entry* tryGet(int2 coordinate) const {
@@ -46,15 +48,29 @@ public:
         auto* second = cells.At(b);
         if (first == nullptr || second == nullptr || !first->has_value() || !second->has_value()) return false;
         std::swap(**first, **second);
+        ++changes;
         return true;
     }
     bool contains(int2 coordinate) const { return tryGet(coordinate) != nullptr; }
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
+    // Counts every change to the grid (a reset, an entry added, an exchange): a value read
+    // from the grid and kept apart stays true while the count is the same.
+    uint64_t version() const { return changes; }
+    // Sizes `into` as this grid and sets each cell with an entry to `of(entry)`; the others
+    // keep a new value.
+    template <class T, class Of>
+    void Project(CellGrid<T>& into, const Of& of) const {
+        into.Reset(cells.min(), cells.max());
+        auto target = into.begin();
+        for (auto cell = cells.begin(); cell != cells.end(); ++cell, ++target)
+            if (cell->has_value()) *target = of(**cell);
+    }
 
 private:
     CellGrid<std::optional<Entry>> cells;
     size_t count = 0;
+    uint64_t changes = 0;
 };
 
 }  // namespace ombrix::gameplay::match3
