@@ -3,6 +3,7 @@
 #include "core/random/QRandom.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
+#include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
@@ -31,6 +32,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
 
     BoardServices services;
+    services.contentClasses = &InstallBoardContents;
     services.scene = scene;
     services.loop = &loop;
     services.carrier = carrier;
