@@ -1,8 +1,8 @@
 #pragma once
 // The ids under which the application container binds its data carriers (one shared carrier
 // per id) and under which steps receive them. Which steps fill and read each one is with the
-// steps. LevelWinRewardCoinInOutPoolId names no carrier; "IsMPPowerUpsSpawned" (a flag: the
-// pre-level power-ups of this level are on the board) is bound without a constant here.
+// steps. LevelWinRewardCoinInOutPoolId names no carrier; "IsMPPowerUpsSpawned" is a flag: the
+// pre-level power-ups of this level are on the board.
 namespace ombrix::signals {
 
 struct DataCarrierIds {
@@ -21,6 +21,7 @@ struct DataCarrierIds {
     static constexpr const char* SlotContentDestroyId = "SlotContentDestroy";
     static constexpr const char* DiscoHitId = "DiscoHit";
     static constexpr const char* GameWinPiggyBankRewardId = "GameWinPiggyBankReward";
+    static constexpr const char* IsMPPowerUpsSpawnedId = "IsMPPowerUpsSpawned";
 };
 
 }  // namespace ombrix::signals

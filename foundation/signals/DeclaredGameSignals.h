@@ -1,12 +1,31 @@
 #pragma once
-// Which game-wide signals the composition root declares on the signal bus: every one except
-// the four that nothing fires (OnPlayOnSuccess, OnPlayOnSuccessWithRewarded, OnPlayOnFail and
-// IQuestRowInteract::Enable). Firing an undeclared signal is an error of the bus, so a sender
-// of a new signal adds it here. AllPopupsClosed is declared with optional listeners.
+// Which game-wide signals the composition root declares on the application's signal bus, in the
+// order it declares them. Firing an undeclared signal is an error of the bus, so a sender of a
+// new signal adds it here. The in-level booster's and the play-on signals are the board's own
+// types; the analytics purchase event, which the store's analytics fire, is declared last.
+//
+// Two signals are declared with an optional subscriber and are fired whether or not anyone
+// listens: the all-popups-closed notice and the board-shown notice.
 #include <string>
 #include <type_traits>
 
 #include "foundation/signals/GameSignals.h"
+#include "foundation/utility/SignalApplicationPause.h"
+#include "match3/model/ports/PlayOnSignals.h"
+#include "match3/pieces/BoosterSignals.h"
+
+namespace ombrix::gameplay::match3 {
+// Booster kinds, named only as the type argument of a button's enabling signal.
+class GPBooster;
+class LollipopBooster;
+class LollipopBoosterForTutorial;
+class LinedBoosterHorizontal;
+class LinedBoosterHorizontalForTutorial;
+class LinedBoosterVertical;
+class LinedBoosterVerticalForTutorial;
+class ShuffleBooster;
+class ShuffleBoosterForTutorial;
+}  // namespace ombrix::gameplay::match3
 
 namespace ombrix::signals {
 
@@ -17,46 +36,69 @@ struct SignalList {
     static constexpr bool contains = (std::is_same_v<S, Signals> || ...);
 };
 
-// Nothing fires or hears it, so its item type is free; objects are named by text elsewhere.
+namespace m3 = gameplay::match3;
+
 using SetIsInteractableForBallsExcludingGivenListSignal =
-    ISetIsInteractableForBallsExcludingGivenListEvent::SetIsInteractableForBallsExcludingGivenList<std::string>;
+    ISetIsInteractableForBallsExcludingGivenListEvent::SetIsInteractableForBallsExcludingGivenList<int>;
 
 using DeclaredGameSignals = SignalList<
-    IAllPopupsClosedEvent::AllPopupsClosed, ICloseAllPopupsRequestedEvent::CloseAllPopupsRequested,
-    IAnalyticPopupEvents::PopupOpen, IAnalyticPopupEvents::PopupClick, IAnalyticPurchaseEvent::Purchase,
-    IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency, IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency,
-    IGameplayEvents::OpenRewardBar, IGameplayEvents::OnGameWin, IGameplayEvents::OnGameLose,
-    IGameWinEvent::GameWinEvent, IGiveCoinsOnGameWinEvent::GiveCoinsOnGameWin, IPlayOnEvents::OnShowPlayOnBar,
-    IPlayOnTapToSee::TapToSee, IPowerUpSpawnerEvents::OnPowerUpSpawn,
-    IPreWinScreenTopBarEvent::TopBarPreWinScreenAnimation, ICloseGameplayObjects::CloseBalls,
-    ICloseGameplayObjects::CloseLevelObjects, ICloseGameplayObjects::CloseTerrain, ICloseGameplayObjects::CloseUI,
-    IBallExplodeEvent::BallExplodeEvent, ILevelLoadedEvents::OnLevelLoaded,
-    ILevelPlayOpenerEvents::OnCloseTutorialArrow, ILoadingEffectEvent::OnRetryGame, ILoadingEffectEvent::OnStartGame,
-    ILoadingEffectEvent::OnReturnMap, ILoadingEffectEvent::OnFadeOut, IPrepareGameSceneEvent::PrepareGameSceneEvent,
-    ISendMenuPlayPowerUpUsageEvent::OnMenuPlayPowerUpUsed, IFocusOnTutorialBalls::Focus,
-    IFocusOnTutorialBalls::ClearFocus, IGameInputBlockedEvent::BlockGameInput,
-    IEnableButtonsEvent::DarkenSettingsButton, SetIsInteractableForBallsExcludingGivenListSignal,
-    IQuestRowInteract::Disable, ISequenceEvents::SequenceFinished, IShopRewardsTutorialEvent::TutorialRewardClaimed,
-    IShopRewardsTutorialEvent::SlideToMainTab, ISocialMediaButtonEvents::SocialMediaButtonsEnd,
-    ITestPopupEvents::OnRightClick, ITestPopupEvents::OnToggleRightClicker, IConceptEvents::ConceptStarted,
-    IConceptEvents::ConceptFinished, IConceptEvents::DecorationInspectStarted,
-    IConceptEvents::DecorationInspectCompleted, IConceptEvents::QuestInspectStarted,
-    IConceptEvents::QuestInspectCompleted, IConceptEvents::CheckForDialogSequence,
-    IConceptEvents::DecorationTutorialFinished, IConceptPreviewEvent::ConceptPreviewStarted,
+    IPlayOnEvents::OnShowPlayOnBar, m3::SignalPlayOnSuccess, m3::SignalPlayOnSuccessWithRewarded, SignalPlayOnFail,
+    ICloseAllPopupsRequestedEvent::CloseAllPopupsRequested, IAllPopupsClosedEvent::AllPopupsClosed,
+    IFocusOnTutorialBalls::Focus, IFocusOnTutorialBalls::ClearFocus, SignalEnableBoosterButton<m3::GPBooster>,
+    SignalEnableBoosterButton<m3::LollipopBooster>, SignalEnableBoosterButton<m3::LollipopBoosterForTutorial>,
+    SignalEnableBoosterButton<m3::LinedBoosterHorizontal>,
+    SignalEnableBoosterButton<m3::LinedBoosterHorizontalForTutorial>,
+    SignalEnableBoosterButton<m3::LinedBoosterVertical>,
+    SignalEnableBoosterButton<m3::LinedBoosterVerticalForTutorial>, SignalEnableBoosterButton<m3::ShuffleBooster>,
+    SignalEnableBoosterButton<m3::ShuffleBoosterForTutorial>, SignalEnableSettingsButton,
+    IEnableButtonsEvent::DarkenSettingsButton, IPreWinScreenTopBarEvent::TopBarPreWinScreenAnimation,
+    IGiveCoinsOnGameWinEvent::GiveCoinsOnGameWin, SetIsInteractableForBallsExcludingGivenListSignal,
+    IGameInputBlockedEvent::BlockGameInput, IQuestRowInteract::Disable, IConceptPreviewEvent::ConceptPreviewStarted,
     IConceptPreviewEvent::ConceptPreviewCloseButtonPressed, IConceptPreviewEvent::ConceptPreviewQuestInspectStarted,
-    IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted, IShareScreenShoot::OnShareButton,
-    IShareScreenShoot::OnShareButtonClick, IShareScreenShoot::OnShareButtonOpen,
+    IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted, m3::OmbSignalBoosterSelected,
+    m3::OmbSignalBoosterUsageAborted, m3::OmbSignalBoosterUsageCompleted, m3::OmbSignalBoosterTargetSelected,
+    OmbSignalBoosterDisabled, OmbSignalForceSetTargetSlotRandomly, OmbSignalForceAbortBoosterUsage,
+    OmbSignalForceCloseBoosterUsageScreen, m3::OmbSignalGPBoosterTryDecrement, ICloseGameplayObjects::CloseBalls,
+    ICloseGameplayObjects::CloseLevelObjects, ICloseGameplayObjects::CloseUI, ICloseGameplayObjects::CloseTerrain,
+    ISendMenuPlayPowerUpUsageEvent::OnMenuPlayPowerUpUsed, IBallExplodeEvent::BallExplodeEvent,
+    IDailyEventOpenChestPopoverEvent::DailyEventOpenChestPopoverEvent,
+    IDailyEventOpenChestPopoverEvent::DailyEventPopupoverClose, IConceptEvents::ConceptStarted,
+    IConceptEvents::ConceptFinished, IConceptEvents::QuestInspectStarted, IConceptEvents::DecorationInspectStarted,
+    IConceptEvents::DecorationInspectCompleted, IConceptEvents::QuestInspectCompleted,
+    IConceptEvents::CheckForDialogSequence, IConceptEvents::DecorationTutorialFinished,
     ICampaignSystem::OnIAPWhileActiveDurationTimerFinished, ICampaignSystem::OnRewardedWhileActiveDurationTimerFinished,
     ICampaignSystem::OnRewardedBannerLifeDurationTimerFinished,
     ICampaignSystem::OnIAPBeforeItBeginsDurationTimerFinished, ICampaignSystem::ControlIAPCampaignState,
     ICampaignSystem::ControlRewardedCampaignState, ICampaignSystem::OnRewardedCampaignWatched,
-    ICampaignSystem::OnRewardedBannerLifeWatched, ICampaignSystem::OnRewardedCampaignInoutAnimationFinish,
-    ICampaignSystem::OnRewardedCampaignWatchedTest, ICampaignSystem::OnIAPCampaignInoutAnimationFinish,
+    ICampaignSystem::OnRewardedCampaignWatchedTest, ICampaignSystem::OnRewardedBannerLifeWatched,
+    ICampaignSystem::OnRewardedCampaignInoutAnimationFinish, ICampaignSystem::OnIAPCampaignInoutAnimationFinish,
     ICampaignSystem::OnIAPCampaignWhileActiveDurationChanged,
-    ICampaignSystem::OnRewardedCampaignWhileActiveDurationChanged,
-    ICampaignSystem::OnBannerIAPCampaignPlayOnDurationTimerFinished, ICampaignSystem::TestUserActions>;
+    ICampaignSystem::OnRewardedCampaignWhileActiveDurationChanged, ICampaignSystem::TestUserActions,
+    ISequenceEvents::SequenceFinished, OmbSignalTapToSkipActivated, IGameplayEvents::OpenRewardBar,
+    OmbSignalOnFieldWin, OmbSignalOnFieldSwipe, OmbSignalOnFieldChanged, OmbSignalOnFieldGameplayStart,
+    OmbSignalOnConvertRemainingMoveToCoin, IGameplayEvents::OnGameWin, IGameplayEvents::OnGameLose,
+    OmbSignalLoadScene, ITestPopupEvents::OnRightClick, ITestPopupEvents::OnToggleRightClicker,
+    IGameWinEvent::GameWinEvent, ISendLevelDesignEvents::SendLevelDesignWinEvents,
+    ISendLevelDesignEvents::SendLevelDesignLoseEvents, IPrepareGameSceneEvent::PrepareGameSceneEvent,
+    ILevelLoadedEvents::OnLevelLoaded, ICampaignSystem::OnBannerIAPCampaignPlayOnDurationTimerFinished,
+    utility::SignalApplicationPause, IUpdateNakamaUserData::UpdataNakamaUserData,
+    ISocialMediaButtonEvents::SocialMediaButtonsEnd, IBattlePassTutorialEvent::BattlePassScreenOpenedForTutorial,
+    IBattlePassTutorialEvent::BattlePassTutorialScrollAnimationStart,
+    IBattlePassTutorialEvent::BattlePassTutorialScrollAnimationFinished,
+    IBattlePassTutorialEvent::BattlePassTutorialOnClaim, IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency,
+    IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency, IAnalyticPopupEvents::PopupOpen,
+    IAnalyticPopupEvents::PopupClick, IPowerUpSpawnerEvents::OnPowerUpSpawn, ILoadingEffectEvent::OnRetryGame,
+    ILoadingEffectEvent::OnStartGame, ILoadingEffectEvent::OnFadeOut, ILoadingEffectEvent::OnReturnMap,
+    SignalLevelQuit, SignalGameQuit, SignalContinueGameplay, SignalPauseGameplay, SignalOnTutorialShow,
+    m3::SignalPlayOnBannerPurchaseSuccess, ILevelPlayOpenerEvents::OnCloseTutorialArrow,
+    ISequenceKillTrigger::OnSequenceKillTriggered, IPlayOnTapToSee::TapToSee, IShareScreenShoot::OnShareButton,
+    IShareScreenShoot::OnShareButtonOpen, IShareScreenShoot::OnShareButtonClick,
+    IButtonActivateEvents::MapButtonDeactivate, IButtonActivateEvents::MapButtonActivate,
+    IButtonActivateEvents::LevelPlayButtonButtonActivate, IShopRewardsTutorialEvent::TutorialRewardClaimed,
+    IShopRewardsTutorialEvent::SlideToMainTab, ISequenceElementKillTrigger::SequenceElementKill,
+    OmbSignalMPPowerUpsSpawned, IAnalyticPurchaseEvent::Purchase>;
 
-// Signals declared with optional listeners: firing one while nobody listens is no error.
-using OptionalListenerGameSignals = SignalList<IAllPopupsClosedEvent::AllPopupsClosed>;
+// Signals declared with an optional subscriber: firing one while nobody listens is no report.
+using OptionalListenerGameSignals = SignalList<IAllPopupsClosedEvent::AllPopupsClosed, OmbSignalOnFieldChanged>;
 
 }  // namespace ombrix::signals

@@ -293,6 +293,88 @@ struct ICampaignSystem {
     struct TestUserActions {};
 };
 
+// --- Level flow, buttons and boosters (top-level signals) ---
+
+struct SignalPlayOnFail {};
+// Fired while the level plays to say whether a booster's button may be used; one signal per
+// booster kind, so a button hears only its own kind.
+template <class Booster>
+struct SignalEnableBoosterButton {
+    bool enable = false;
+};
+struct SignalEnableSettingsButton {
+    bool enable = false;
+};
+struct OmbSignalBoosterDisabled {
+    bool isDisabled = false;
+};
+struct OmbSignalForceSetTargetSlotRandomly {};
+struct OmbSignalForceAbortBoosterUsage {};
+struct OmbSignalForceCloseBoosterUsageScreen {};
+struct OmbSignalTapToSkipActivated {};
+struct OmbSignalOnFieldWin {};
+struct OmbSignalOnFieldSwipe {};
+// A board of the level is shown; nobody need listen.
+struct OmbSignalOnFieldChanged {};
+struct OmbSignalOnFieldGameplayStart {};
+// The coins shown on the win screen grow by this much.
+struct OmbSignalOnConvertRemainingMoveToCoin {
+    int CoinToAdd = 0;
+};
+struct OmbSignalLoadScene {
+    // "Map" when the sender names none.
+    std::string sceneName;
+};
+struct SignalLevelQuit {
+    bool isFirstInputReceived = false;
+    bool isGameWin = false;
+};
+struct SignalGameQuit {};
+struct SignalContinueGameplay {};
+struct SignalPauseGameplay {};
+struct SignalOnTutorialShow {};
+struct OmbSignalMPPowerUpsSpawned {};
+
+// --- Map, live events and online ---
+
+struct IDailyEventOpenChestPopoverEvent {
+    struct DailyEventOpenChestPopoverEvent {
+        platform::Vector3 Position{};
+        std::shared_ptr<data::ConsumableData> Gifts;
+    };
+    struct DailyEventPopupoverClose {};
+};
+
+struct IUpdateNakamaUserData {
+    struct UpdataNakamaUserData {};
+};
+
+struct IBattlePassTutorialEvent {
+    struct BattlePassScreenOpenedForTutorial {};
+    struct BattlePassTutorialScrollAnimationStart {};
+    struct BattlePassTutorialScrollAnimationFinished {};
+    struct BattlePassTutorialOnClaim {};
+};
+
+struct ISendLevelDesignEvents {
+    struct SendLevelDesignWinEvents {};
+    struct SendLevelDesignLoseEvents {};
+};
+
+struct ISequenceKillTrigger {
+    struct OnSequenceKillTriggered {};
+};
+
+struct ISequenceElementKillTrigger {
+    struct SequenceElementKill {};
+};
+
+struct IButtonActivateEvents {
+    struct MapButtonDeactivate {};
+    struct MapButtonActivate {};
+    struct LevelPlayButtonButtonActivate {};
+};
+
 // --- One-event interfaces that nothing implements ---
 
 struct IDataSynchronizeApprovedEvent {

@@ -24,8 +24,8 @@ TEST(GameSignals, TheWinSignalCarriesLevelPointRevision) {
 
 TEST(GameSignals, EveryFiredSignalIsDeclaredAndTheUnfiredFourAreNot) {
     using Declared = signals::DeclaredGameSignals;
-    // Seventy-five signal classes, four of them never declared.
-    EXPECT_EQ(Declared::size, 75u - 4u);
+    // The hundred and twenty-one declarations and the store's purchase event.
+    EXPECT_EQ(Declared::size, 121u + 1u);
     EXPECT_TRUE(Declared::contains<signals::IConceptEvents::ConceptFinished>);
     EXPECT_TRUE(Declared::contains<signals::IAnalyticPurchaseEvent::Purchase>);
     EXPECT_FALSE(Declared::contains<signals::IPlayOnEvents::OnPlayOnSuccess>);

@@ -123,9 +123,10 @@ TEST_F(Containers, BindIfAbsentKeepsAnEarlierBindingOfTheSameContainer) {
     EXPECT_TRUE(scene->bindFactoryIfAbsent<Service>(maker("scene"), {"p"}));
 }
 
-TEST_F(Containers, ResolveAllCollectsTheContainerThenEveryAncestor) {
+TEST_F(Containers, ResolveAllCollectsTheContainerThenEveryAncestorWithoutTheIdBoundOnes) {
     DiContainer project;
     bindService(project, "p1");
+    bindService(project, "firebase", {"FirebaseInitializer"});  // bound with an id: not asked for
     bindService(project, "p2");
     auto scene = project.createSubContainer();
     bindService(*scene, "s1");

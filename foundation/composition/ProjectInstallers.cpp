@@ -1,0 +1,162 @@
+#include "foundation/composition/ProjectInstallers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "foundation/common/GameplayDurationCounter.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/DataCarrier.h"
+#include "foundation/qa/SessionLogger.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "foundation/signals/DeclaredGameSignals.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
+#include "platform/files/DataFolder.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace ombrix::gameplay::match3 {
+class ScriptableLevel;
+}  // namespace ombrix::gameplay::match3
+
+namespace ombrix::installers {
+
+namespace {
+
+template <class... Signals>
+void declareAll(platform::SignalBus& bus, signals::SignalList<Signals...>) {
+    (bus.DeclareSignal<Signals>(
+         {signals::OptionalListenerGameSignals::template contains<Signals>}),
+     ...);
+}
+
+struct SessionState {
+    std::shared_ptr<qa::SessionLogger> logger;
+    int number = 0;
+};
+SessionState& session() {
+    static SessionState state;
+    return state;
+}
+
+// The whole text as a decimal number; 0 when it is not one.
+int parseSessionNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}
+
+bool isSessionLogName(const std::string& name) {
+    constexpr std::string_view suffix = ".log";
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
+    for (size_t i = 0; i < name.size() - suffix.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+void SignalBusMonoInstaller::InstallBindings(platform::DiContainer& container) {
+    auto bus = std::make_shared<platform::SignalBus>();
+    bus->SetMissingSubscriberReport(platform::MissingSubscriberReport::Warning);
+    declareAll(*bus, signals::DeclaredGameSignals{});
+    container.bindInstance<platform::SignalBus>(std::move(bus));
+}
+
+void SceneLoaderInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindFactory<systems::SceneLoader>([&scenes = scenes_, &tasks = tasks_](platform::DiContainer&) {
+        return std::make_shared<systems::SceneLoader>(BeforeLoadLimitSeconds, scenes, tasks);
+    });
+}
+
+void DataCarriersInstaller::InstallBindings(platform::DiContainer& container) {
+    using Ids = signals::DataCarrierIds;
+    using Rewards = data::DataCarrier<std::shared_ptr<data::ConsumableData>>;
+    using Number = data::DataCarrier<int>;
+    using Flag = data::DataCarrier<bool>;
+    using Level = gameplay::match3::DataCarrier<gameplay::match3::ScriptableLevel>;
+    container.bind<Rewards>({Ids::GameWinRewardsId});
+    container.bind<Rewards>({Ids::CurrentInAppRewardsId});
+    container.bind<Number>({Ids::ConceptPreviewIndexId});
+    container.bind<Level>({Ids::ScriptableLevelId});
+    container.bind<Rewards>({Ids::LevelReachRewardsId});
+    container.bind<Number>({Ids::GameWinBattlePassRewardId});
+    container.bind<Number>({Ids::GameWinPiggyBankRewardId});
+    container.bind<Flag>({Ids::IsMPPowerUpsSpawnedId});
+}
+
+void QALoggerInstaller::Initialize() { Initialize(platform::files::persistentDataPath() / "Logs"); }
+
+void QALoggerInstaller::Initialize(const std::filesystem::path& logFolder) {
+    SessionState& state = session();
+    if (state.number < 1) state.number = parseSessionNumber(platform::PlayerPrefs::GetString(SessionCountKey));
+    if (state.number < 1) {
+        platform::Log::warning("The session count is not a positive number; no session log is kept this run");
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(logFolder, error))
+        DeleteOldLogs(logFolder, state.number, KeptSessionLogs);
+    else if (!platform::files::ensureFolder(logFolder))
+        return;
+    if (state.logger) state.logger->Dispose();
+    state.logger = std::make_shared<qa::SessionLogger>(logFolder / (std::to_string(state.number) + ".log"));
+}
+
+void QALoggerInstaller::DeleteOldLogs(const std::filesystem::path& logFolder, int sessionNumber, int keep) {
+    std::vector<std::string> kept;
+    for (int i = 0; i < keep; ++i) kept.push_back(std::to_string(sessionNumber - i) + ".log");
+    std::vector<std::filesystem::path> old;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(logFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!isSessionLogName(name) || std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
+        if (entry->is_regular_file(error)) old.push_back(entry->path());
+    }
+    if (error) {
+        platform::Log::error("The session logs could not be listed: " + error.message());
+        return;
+    }
+    for (const auto& path : old) {
+        if (std::filesystem::remove(path, error) || !error) continue;
+        platform::Log::error("The old session log " + path.filename().string() + " could not be deleted: " +
+                             error.message());
+        return;
+    }
+}
+
+const std::shared_ptr<qa::SessionLogger>& QALoggerInstaller::Logger() { return session().logger; }
+
+int QALoggerInstaller::SessionNumber() { return session().number; }
+
+void QALoggerInstaller::Reset() {
+    SessionState& state = session();
+    if (state.logger) state.logger->Dispose();
+    state = SessionState{};
+}
+
+void QALoggerInstaller::InstallBindings(platform::DiContainer& container) {
+    if (Logger()) container.bindInstance<qa::SessionLogger>(Logger());
+}
+
+void UACustomEventsInstaller::InstallBindings(platform::DiContainer& container) {
+    using utilities::common::GameplayDurationCounter;
+    container.bindFactory<GameplayDurationCounter>(
+        [&scene = scene_](platform::DiContainer&) {
+            auto& counter = scene.createGameObject("GameplayDurationCounter").addComponent<GameplayDurationCounter>();
+            // The scene owns the component and outlives the container.
+            return std::shared_ptr<GameplayDurationCounter>(&counter, [](GameplayDurationCounter*) {});
+        },
+        {"", platform::BindLifetime::Single, true});
+}
+
+}  // namespace ombrix::installers
