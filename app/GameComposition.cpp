@@ -15,6 +15,9 @@ using namespace ombrix::gameplay::match3;
 
 namespace {
 
+// The boot waits a second for its services; far more frames than that mean it is stuck.
+constexpr int64_t bootFrames = 1000;
+
 // The visible world: 20 units high around the origin, the board area fits inside it.
 constexpr float cameraHalfHeight = 10.0f;
 constexpr platform::Rect boardArea{-5.0f, -10.0f, 10.0f, 20.0f};
@@ -59,6 +62,13 @@ GameComposition::~GameComposition() {
     GlobalCoroutine::GetCore().Clear();
     brintel::utilities::QRandom::ResetMain();
     if (PuzzleSpace::_controller == &controller) PuzzleSpace::_controller = nullptr;
+}
+
+bool GameComposition::Boot() {
+    root->StartBoot();
+    for (int64_t i = 0; i < bootFrames && !root->InGameScene(); ++i) Frame();
+    frames_ = 0;
+    return root->InGameScene();
 }
 
 void GameComposition::Frame() {

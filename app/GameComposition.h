@@ -1,15 +1,15 @@
 #pragma once
-// The composition root of the game without a window: one frame loop on a fake clock, the scene
-// with its camera, the container with every service a board asks for, the asset store over the
-// assets folder and the gameplay templates loaded from it, and the match-3 scene's controller.
-// The board is wired as the tests wire theirs, with the stand-ins of a game without a window;
-// the board's content classes are installed before the first record is loaded. One composition
-// at a time: the puzzle space, the shared scheduler and the shared random generator are
-// process-wide and are put back when it goes.
+// The game without a window: one frame loop on a fake clock, the game's composition root on it
+// (the boot scene runs first and hands over to the match-3 scene), the scene with its camera, the container with every
+// service a board asks for, the asset store over the assets folder and the gameplay templates loaded from it, and the
+// match-3 scene's controller. The board is wired as the tests wire theirs, with the stand-ins of a game without a
+// window; the board's content classes are installed before the first record is loaded. One composition at a time: the
+// puzzle space, the shared scheduler and the shared random generator are process-wide and are put back when it goes.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
+#include "app/GameRoot.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
@@ -52,6 +52,9 @@ public:
     const std::shared_ptr<m3::GameplayPrefabsContainer>& container() const { return container_; }
     const platform::ContentStore& store() const { return *store_; }
 
+    // Runs the boot until the match-3 scene is active; false when it is not within the bound.
+    // The frame count starts again there: frames() counts the match-3 scene's frames.
+    bool Boot();
     void Frame();
     int64_t frames() const { return frames_; }
 
@@ -60,10 +63,11 @@ public:
     platform::ScopedClock scopedClock{clock};
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
+    std::unique_ptr<GameRoot> root = std::make_unique<GameRoot>(loop);
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
     std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
-    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
-        std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
+    // The application's "ScriptableLevel" carrier.
+    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier = root->LevelCarrier();
     std::shared_ptr<m3::RecordingAudio> audio = std::make_shared<m3::RecordingAudio>();
     // Effects play only where their templates have body pools; without them none plays.
     std::shared_ptr<m3::EffectCreator> effects = std::make_shared<m3::BoardEffectCreator>(instantiator);

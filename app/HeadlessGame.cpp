@@ -76,6 +76,7 @@ bool HeadlessGame::Load() {
     if (options_.level < 1)
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
+    if (!game_->Boot()) return Fail("the boot did not reach the game scene");
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
 

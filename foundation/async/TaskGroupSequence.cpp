@@ -1,28 +1,12 @@
 #include "foundation/async/TaskGroupSequence.h"
 
-#include <string>
-
 #include "foundation/async/TaskHelpers.h"
-#include "platform/base/Log.h"
 
 namespace ombrix::utilities::common {
 
 namespace {
 
 using Groups = std::vector<std::vector<TaskGroupSequence::TaskFactory>>;
-
-void logGroupFailure(int group, const std::exception_ptr& error, const platform::CancellationToken& token) {
-    bool cancelled = false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::OperationCanceledError&) {
-        cancelled = true;
-    } catch (...) {
-    }
-    const std::string head = cancelled && token.isCancellationRequested() ? "Operation(s) timed out for task group #"
-                                                                          : "Caught exception for task group #";
-    platform::Log::error(head + std::to_string(group) + ": " + platform::describeError(error));
-}
 
 // A factory that fails before it hands back its task ends its group: the tasks started before
 // it run on unobserved and the later factories of the group are not called.
@@ -37,7 +21,7 @@ platform::Task<> runGroups(Groups groups, platform::CancellationToken token) {
         } catch (...) {
             error = std::current_exception();
         }
-        if (error) logGroupFailure(counter, error, token);
+        if (error) TaskHelpers::LogGroupFailure(counter, error, token);
         ++counter;
     }
 }

@@ -8,7 +8,16 @@ namespace ombrix::utilities::common {
 
 namespace {
 
-bool isCancellation(const std::exception_ptr& error) {
+TaskHelpers::Result failed(std::exception_ptr error, const platform::CancellationToken& token) {
+    const bool timedOut = TaskHelpers::IsCancellation(error) && token.isCancellationRequested();
+    const std::string text = platform::describeError(error);
+    platform::Log::error(timedOut ? "Operation timed out for task: " + text : "Caught exception for task: " + text);
+    return TaskHelpers::Result{std::move(error)};
+}
+
+}  // namespace
+
+bool TaskHelpers::IsCancellation(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const platform::OperationCanceledError&) {
@@ -18,14 +27,12 @@ bool isCancellation(const std::exception_ptr& error) {
     }
 }
 
-TaskHelpers::Result failed(std::exception_ptr error, const platform::CancellationToken& token) {
-    const bool timedOut = isCancellation(error) && token.isCancellationRequested();
-    const std::string text = platform::describeError(error);
-    platform::Log::error(timedOut ? "Operation timed out for task: " + text : "Caught exception for task: " + text);
-    return TaskHelpers::Result{std::move(error)};
+void TaskHelpers::LogGroupFailure(int group, const std::exception_ptr& error,
+                                  const platform::CancellationToken& token) {
+    const bool timedOut = IsCancellation(error) && token.isCancellationRequested();
+    const std::string head = timedOut ? "Operation(s) timed out for task group #" : "Caught exception for task group #";
+    platform::Log::error(head + std::to_string(group) + ": " + platform::describeError(error));
 }
-
-}  // namespace
 
 platform::Task<TaskHelpers::Result> TaskHelpers::WrapTaskResult(platform::Task<> task,
                                                                 platform::CancellationToken token) {

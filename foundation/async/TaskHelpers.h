@@ -21,6 +21,13 @@ public:
                                                               platform::CancellationToken token = {});
     // Ends when the task has ended, whatever the outcome, or at once when the token is cancelled.
     static platform::Task<Result> WrapTaskResult(platform::Task<> task, platform::CancellationToken token = {});
+
+    // Whether the failure is a cancellation (a cancelled token or a time-out).
+    static bool IsCancellation(const std::exception_ptr& error);
+    // The error line of a group of tasks that failed: "Operation(s) timed out for task group #N:
+    // ..." for a cancellation while the token is cancelled, else "Caught exception for task
+    // group #N: ...".
+    static void LogGroupFailure(int group, const std::exception_ptr& error, const platform::CancellationToken& token);
 };
 
 }  // namespace ombrix::utilities::common

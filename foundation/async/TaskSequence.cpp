@@ -1,9 +1,7 @@
 #include "foundation/async/TaskSequence.h"
 
-#include <string>
-
 #include "foundation/async/TaskExtensions.h"
-#include "platform/base/Log.h"
+#include "foundation/async/TaskHelpers.h"
 
 namespace ombrix::utilities::common {
 
@@ -11,16 +9,6 @@ namespace {
 
 using extensions::async::TaskExtensions;
 using Groups = std::vector<std::vector<TaskSequence::TaskFactory>>;
-
-bool isCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::OperationCanceledError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 // Waits for every task, then raises as a wait on all of them would: a fault before a
 // cancellation, whatever their order in the group.
@@ -31,18 +19,12 @@ platform::Task<> whenAllEnded(std::vector<platform::Task<>> tasks) {
         try {
             co_await task;
         } catch (...) {
-            auto& slot = isCancellation(std::current_exception()) ? cancellation : fault;
+            auto& slot = TaskHelpers::IsCancellation(std::current_exception()) ? cancellation : fault;
             if (!slot) slot = std::current_exception();
         }
     }
     if (fault) std::rethrow_exception(fault);
     if (cancellation) std::rethrow_exception(cancellation);
-}
-
-void logGroupFailure(int group, const std::exception_ptr& error, const platform::CancellationToken& token) {
-    const bool timedOut = isCancellation(error) && token.isCancellationRequested();
-    const std::string head = timedOut ? "Operation(s) timed out for task group #" : "Caught exception for task group #";
-    platform::Log::error(head + std::to_string(group) + ": " + platform::describeError(error));
 }
 
 // A factory that throws ends its group: the tasks started before it run on unwatched and the
@@ -58,7 +40,7 @@ platform::Task<> runGroups(Groups groups, platform::CancellationToken token) {
         } catch (...) {
             error = std::current_exception();
         }
-        if (error) logGroupFailure(static_cast<int>(index), error, token);
+        if (error) TaskHelpers::LogGroupFailure(static_cast<int>(index), error, token);
     }
 }
 
@@ -91,6 +73,8 @@ platform::Task<> TaskSequence::RunAsync(platform::CancellationToken token) const
     return runGroups(std::move(groups), std::move(token));
 }
 
-void TaskSequence::Run(platform::CancellationToken token) const { TaskExtensions::FireAndForget(RunAsync(std::move(token))); }
+void TaskSequence::Run(platform::CancellationToken token) const {
+    TaskExtensions::FireAndForget(RunAsync(std::move(token)));
+}
 
 }  // namespace ombrix::utilities::common

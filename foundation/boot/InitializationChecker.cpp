@@ -1,8 +1,8 @@
 #include "foundation/boot/InitializationChecker.h"
 
-#include <fmt/format.h>
-
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/CoreDataModel.h"
@@ -36,6 +36,15 @@ InitializationChecker::InitializationChecker(platform::FrameTasks& tasks, platfo
                                              std::string loadScene)
     : tasks_(tasks), scenes_(scenes), _loadScene(std::move(loadScene)) {}
 
+InitializationChecker::InitializationChecker(const InitializationChecker& other)
+    : Cloneable(other),
+      minDelay(other.minDelay),
+      watchdogSeconds(other.watchdogSeconds),
+      systems(other.systems),
+      tasks_(other.tasks_),
+      scenes_(other.scenes_),
+      _loadScene(other._loadScene) {}
+
 void InitializationChecker::Construct(platform::DiContainer& container) {
     systems = container.resolveAll<IInitializeAsync>();
 }
@@ -52,34 +61,39 @@ platform::Task<> InitializationChecker::StartUpRoutine() {
         finished_ = true;
         co_return;
     }
+    const std::shared_ptr<bool> alive = alive_;
     std::vector<platform::Task<>> started;
+    std::vector<std::string> names;
     for (const auto& system : systems) {
+        names.push_back(system->InitializationName());
         // A service whose start throws before it hands out a task is as good as a failed start.
         try {
-            started.push_back(settled(system->InitializeAsync(), system->InitializationName()));
+            started.push_back(settled(system->InitializeAsync(), names.back()));
         } catch (...) {
-            started.push_back(settled(platform::Task<>::fromError(std::current_exception()),
-                                      system->InitializationName()));
+            started.push_back(settled(platform::Task<>::fromError(std::current_exception()), names.back()));
         }
     }
     const platform::Task<> delay = tasks_.delay(minDelay < 0.0f ? 0.0 : minDelay, platform::DelayType::Realtime);
-    co_await WaitForSystems(std::move(started));
+    co_await WaitForSystems(std::move(started), std::move(names));
     co_await delay;
+    if (!*alive) co_return;
     LoadNextScene();
     finished_ = true;
 }
 
-platform::Task<> InitializationChecker::WaitForSystems(std::vector<platform::Task<>> started) {
+platform::Task<> InitializationChecker::WaitForSystems(std::vector<platform::Task<>> started,
+                                                       std::vector<std::string> names) const {
+    const double limit = watchdogSeconds;
     const platform::Task<> all = platform::whenAll(started);
     try {
-        co_await TaskExtensions::WithCancellation(all, watchdogSeconds, tasks_);
+        co_await TaskExtensions::WithCancellation(all, limit, tasks_);
         co_return;
     } catch (const platform::OperationCanceledError&) {
     }
     for (size_t i = 0; i < started.size(); ++i) {
         if (started[i].isCompleted()) continue;
-        platform::Log::error(fmt::format("Start-up of {} has not ended after {} s; the boot goes on without it",
-                                         systems[i]->InitializationName(), watchdogSeconds));
+        platform::Log::error(
+            fmt::format("Start-up of {} has not ended after {} s; the boot goes on without it", names[i], limit));
     }
 }
 

@@ -43,6 +43,8 @@ public:
     static constexpr double DefaultWatchdogSeconds = 15.0;
 
     InitializationChecker(platform::FrameTasks& tasks, platform::SceneManager& scenes, std::string loadScene);
+    // A copy has not started: it runs its own routine when its scene starts it.
+    InitializationChecker(const InitializationChecker& other);
 
     // Seconds the boot lasts at least, 0 or more (scene data).
     float minDelay = 1.0f;
@@ -57,6 +59,7 @@ public:
 
 protected:
     void start() override;
+    void onDestroy() override { *alive_ = false; }
     virtual void LoadNextScene();
 
     platform::FrameTasks& tasks_;
@@ -65,8 +68,10 @@ protected:
 
 private:
     platform::Task<> StartUpRoutine();
-    platform::Task<> WaitForSystems(std::vector<platform::Task<>> started);
+    platform::Task<> WaitForSystems(std::vector<platform::Task<>> started, std::vector<std::string> names) const;
 
+    // Cleared when the component goes, so a routine still waiting then ends where it waits.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::Task<> routine_;
     bool finished_ = false;
 };

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/common/CoroutineRunner.h"
 #include "foundation/common/GameplayDurationCounter.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/DataCarrier.h"
@@ -13,6 +14,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/DeclaredGameSignals.h"
+#include "foundation/utility/AppStateListeners.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
@@ -32,9 +34,7 @@ namespace {
 
 template <class... Signals>
 void declareAll(platform::SignalBus& bus, signals::SignalList<Signals...>) {
-    (bus.DeclareSignal<Signals>(
-         {signals::OptionalListenerGameSignals::template contains<Signals>}),
-     ...);
+    (bus.DeclareSignal<Signals>({signals::OptionalListenerGameSignals::template contains<Signals>}), ...);
 }
 
 struct SessionState {
@@ -52,6 +52,17 @@ int parseSessionNumber(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end ? value : 0;
+}
+
+// An eager binding of a component made on its own object of the scene; the scene owns it.
+template <class T>
+void bindEagerComponent(platform::DiContainer& container, platform::Scene& scene, const char* objectName) {
+    container.bindFactory<T>(
+        [&scene, objectName](platform::DiContainer&) {
+            T& component = scene.createGameObject(objectName).addComponent<T>();
+            return std::shared_ptr<T>(&component, [](T*) {});
+        },
+        {"", platform::BindLifetime::Single, true});
 }
 
 bool isSessionLogName(const std::string& name) {
@@ -128,8 +139,8 @@ void QALoggerInstaller::DeleteOldLogs(const std::filesystem::path& logFolder, in
     }
     for (const auto& path : old) {
         if (std::filesystem::remove(path, error) || !error) continue;
-        platform::Log::error("The old session log " + path.filename().string() + " could not be deleted: " +
-                             error.message());
+        platform::Log::error("The old session log " + path.filename().string() +
+                             " could not be deleted: " + error.message());
         return;
     }
 }
@@ -149,14 +160,17 @@ void QALoggerInstaller::InstallBindings(platform::DiContainer& container) {
 }
 
 void UACustomEventsInstaller::InstallBindings(platform::DiContainer& container) {
-    using utilities::common::GameplayDurationCounter;
-    container.bindFactory<GameplayDurationCounter>(
-        [&scene = scene_](platform::DiContainer&) {
-            auto& counter = scene.createGameObject("GameplayDurationCounter").addComponent<GameplayDurationCounter>();
-            // The scene owns the component and outlives the container.
-            return std::shared_ptr<GameplayDurationCounter>(&counter, [](GameplayDurationCounter*) {});
-        },
-        {"", platform::BindLifetime::Single, true});
+    bindEagerComponent<utilities::common::GameplayDurationCounter>(container, scene_, "GameplayDurationCounter");
+}
+
+void CoroutineRunnerInstaller::InstallBindings(platform::DiContainer& container) {
+    bindEagerComponent<utilities::common::CoroutineRunner>(container, scene_, "CoroutineRunner");
+}
+
+void OnApplicationPauseListenerInstaller::InstallBindings(platform::DiContainer& container) {
+    auto& listener =
+        scene_.createGameObject("OnApplicationPauseListener").addComponent<utility::OnApplicationPauseListener>();
+    listener.Construct(*container.resolve<platform::SignalBus>());
 }
 
 }  // namespace ombrix::installers

@@ -11,6 +11,9 @@
 //   built, and the rotation of the log folder that keeps the last three sessions' logs.
 // - UACustomEventsInstaller: the gameplay duration counter, on an object of the application's
 //   own scene.
+// - CoroutineRunnerInstaller: the shared runner of routines for plain services, likewise.
+// - OnApplicationPauseListenerInstaller: binds nothing; it puts the listener that fires the
+//   application-pause signal on the application's scene, with the bus injected.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,7 +43,8 @@ public:
     // How long the steps before a scene load may take.
     static constexpr double BeforeLoadLimitSeconds = 5.0;
 
-    SceneLoaderInstaller(platform::SceneManager& scenes, platform::FrameTasks& tasks) : scenes_(scenes), tasks_(tasks) {}
+    SceneLoaderInstaller(platform::SceneManager& scenes, platform::FrameTasks& tasks)
+        : scenes_(scenes), tasks_(tasks) {}
     void InstallBindings(platform::DiContainer& container) override;
 
 private:
@@ -80,14 +84,32 @@ public:
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-class UACustomEventsInstaller final : public platform::Installer {
+// The installers that put their object in the application's scene, which outlives the
+// application's container.
+class SceneObjectInstaller : public platform::Installer {
 public:
-    // The counter's object is made in this scene, which outlives the application's container.
-    explicit UACustomEventsInstaller(platform::Scene& scene) : scene_(scene) {}
-    void InstallBindings(platform::DiContainer& container) override;
+    explicit SceneObjectInstaller(platform::Scene& scene) : scene_(scene) {}
 
-private:
+protected:
     platform::Scene& scene_;
+};
+
+class UACustomEventsInstaller final : public SceneObjectInstaller {
+public:
+    using SceneObjectInstaller::SceneObjectInstaller;
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+class CoroutineRunnerInstaller final : public SceneObjectInstaller {
+public:
+    using SceneObjectInstaller::SceneObjectInstaller;
+    void InstallBindings(platform::DiContainer& container) override;
+};
+
+class OnApplicationPauseListenerInstaller final : public SceneObjectInstaller {
+public:
+    using SceneObjectInstaller::SceneObjectInstaller;
+    void InstallBindings(platform::DiContainer& container) override;
 };
 
 }  // namespace ombrix::installers

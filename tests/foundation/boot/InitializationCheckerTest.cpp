@@ -141,6 +141,17 @@ TEST_F(Boot, AServiceThatNeverEndsIsNamedByTheWatchdogAndTheBootGoesOn) {
     EXPECT_EQ(log.countAny("Bundles"), 0u);
 }
 
+TEST_F(Boot, ACheckerDestroyedWhileItWaitsLoadsNothingWhenItsServicesEnd) {
+    bind(std::make_shared<FakeService>("Slow", tasks.delay(2.0)));
+    auto& object = bootScene.createGameObject("Checker");
+    auto& checker = object.addComponent<InitializationChecker>(tasks, scenes, "Map");
+    checker.Construct(container);
+    loop.step(frame);
+    bootScene.destroyImmediate(object);
+    for (int i = 0; i < 40; ++i) loop.step(frame);
+    EXPECT_NE(scenes.activeSceneName(), "Map");
+}
+
 TEST_F(Boot, ThePlainCheckerLoadsTheNextSceneThroughTheEngine) {
     auto& checker = bootScene.createGameObject("Checker").addComponent<InitializationChecker>(tasks, scenes, "Map");
     checker.Construct(container);
@@ -181,7 +192,7 @@ TEST_F(Boot, TheFirstSceneAfterTheMenuIsChosenByTheCurrentLevel) {
         auto core = std::make_shared<CoreDataModel>();
         core->SetCurrentLevel(level);
         bootScene.createGameObject("Chooser").addComponent<FirstLoadingSceneFromMenuController>(scenes, core,
-                                                                                               "Tutorial", "Map");
+                                                                                                "Tutorial", "Map");
         for (int i = 0; i < 5; ++i) loop.step(frame);
         EXPECT_EQ(scenes.activeSceneName(), scene);
     }

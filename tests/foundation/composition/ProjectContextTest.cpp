@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/common/CoroutineRunner.h"
 #include "foundation/common/GameplayDurationCounter.h"
 #include "foundation/composition/OmbProjectContext.h"
 #include "foundation/composition/ProjectInstallers.h"
@@ -16,6 +17,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/DeclaredGameSignals.h"
+#include "foundation/utility/SignalApplicationPause.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
@@ -53,6 +55,8 @@ struct Project : ::testing::Test {
         list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
         list.push_back(std::make_unique<installers::DataCarriersInstaller>());
         list.push_back(std::make_unique<installers::UACustomEventsInstaller>(projectScene));
+        list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(projectScene));
+        list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(projectScene));
         project = std::make_unique<OmbProjectContext>(loop, std::move(list));
         contexts = std::make_unique<systems::SceneContexts>(scenes, project->Container(), project->Bus(), loop);
         scenes.registerScene("Map");
@@ -96,6 +100,17 @@ TEST_F(Project, TheDeclaredSignalsAreOnTheApplicationsBusAndOnlyTheOptionalOnesF
     EXPECT_EQ(log.entries().size(), 0u);
     bus.Fire(signals::ICloseAllPopupsRequestedEvent::CloseAllPopupsRequested{});
     EXPECT_EQ(log.count(LogLevel::Warning, "CloseAllPopupsRequested"), 1u);
+}
+
+TEST_F(Project, TheApplicationsPauseReachesTheBusAsTheGameWidePauseSignal) {
+    std::vector<bool> heard;
+    auto subscription = project->Bus().Subscribe<utility::SignalApplicationPause>(
+        [&](const utility::SignalApplicationPause& s) { heard.push_back(s.PauseStatus); });
+    loop.step(0.02f);  // the listener takes part from its first frame
+    projectScene.applicationPause(true);
+    projectScene.applicationPause(false);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_NE(project->Container().tryResolve<utilities::common::CoroutineRunner>(), nullptr);
 }
 
 TEST_F(Project, EachBoosterKindHasItsOwnEnablingSignal) {

@@ -1,13 +1,13 @@
 // The session logs in their folder: the last three sessions' logs kept, other files left alone,
 // the session's own file appended to, and a session count that is not a number refused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/qa/SessionLogger.h"

@@ -1,0 +1,58 @@
+#pragma once
+// The game's composition root: the application-wide context with the project's installers, a
+// container and a bus per scene under it, and the scenes of a run. The run starts in the boot
+// scene "Main", whose start-up checker waits for every start-up service and the minimum delay
+// and then loads the match-3 scene "Game". Everything runs on the loop it is given, so the
+// boot's frames are the game's first frames.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/composition/OmbProjectContext.h"
+#include "foundation/scenes/SceneContexts.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/task/FrameTasks.h"
+
+namespace platform {
+class FrameLoop;
+}  // namespace platform
+
+namespace ombrix::gameplay::match3 {
+class ScriptableLevel;
+}  // namespace ombrix::gameplay::match3
+
+namespace velmora::app {
+
+class GameRoot {
+public:
+    static constexpr const char* BootSceneName = "Main";
+    static constexpr const char* GameSceneName = "Game";
+
+    explicit GameRoot(platform::FrameLoop& loop);
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+    ~GameRoot();
+
+    platform::DiContainer& Project() { return project_->Container(); }
+    platform::SignalBus& Bus() { return project_->Bus(); }
+    platform::SceneManager& Scenes() { return scenes_; }
+    // The carrier through which the level record reaches the match-3 scene.
+    std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
+
+    // Loads the boot scene; the frames of the loop do the rest.
+    void StartBoot();
+    bool InGameScene() const { return scenes_.activeSceneName() == GameSceneName; }
+
+private:
+    void BuildBootScene(platform::Scene& scene);
+
+    platform::FrameTasks tasks_;
+    platform::SceneManager scenes_;
+    // The objects that live for the whole run, beside the scenes that come and go.
+    platform::Scene persistent_{"DontDestroyOnLoad"};
+    std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
+    std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
+};
+
+}  // namespace velmora::app
