@@ -158,5 +158,8 @@ void ValidMove(benchmark::State& state) {
     state.counters["ns_per_cell"] = total / moves * 1e9 / board->cells();
 }
 BENCHMARK(ValidMove)->Arg(6)->Arg(9)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The same first moves of the 9 x 9 boards every run, for counting instructions under callgrind:
+// the timed run above plays as many moves as the machine's speed allows, and its boards differ.
+BENCHMARK(ValidMove)->Arg(9)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

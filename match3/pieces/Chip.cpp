@@ -12,6 +12,7 @@
 #include "match3/model/slots/SlotModule.h"
 #include "match3/pieces/SimpleChipIconReferencer.h"
 #include "match3/rules/ports/Cover.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
@@ -86,13 +87,38 @@ void Chip::StopSimulation() {
 
 bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
 
+const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, uint64_t contents) const {
+    const KeptFall& kept = keptFall;
+    if (contents == 0 || kept.contents != contents || kept.from != &slot || kept.rules != physic.get() ||
+        kept.gravity != gravityFlags())
+        return nullptr;
+    // A target gone since is asked anew: the rules would try their next way out.
+    if (kept.toCell && kept.next.expired()) return nullptr;
+    return &kept;
+}
+
+void Chip::KeepFall(const Slot& slot, uint64_t contents, bool stays, const std::shared_ptr<Slot>& next) {
+    keptFall = KeptFall{contents, &slot, physic.get(), gravityFlags(), stays, next != nullptr, next};
+}
+
 std::shared_ptr<Slot> Chip::GetNextSlot() {
     if (!IsAlive()) return nullptr;
     const auto slot = currentSlot();
-    if (!slot || !slot->IsAlive()) return nullptr;
-    if (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>()) return nullptr;
-    if (slot->falling.empty() || !physic) return nullptr;
-    return physic->GetFallingSlot(slot, *this);
+    if (!slot || !slot->IsAlive() || !physic) return nullptr;
+    const BoardVersion* version = slot->boardVersion();
+    const uint64_t contents = version ? version->contents() : 0;
+    const KeptFall* kept = KeptFallFrom(*slot, contents);
+    if (kept && kept->stays) return nullptr;
+    if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {
+        if (contents != 0) KeepFall(*slot, contents, true, nullptr);
+        return nullptr;
+    }
+    if (physic->HeadsForCentre(localPosition())) return slot;
+    if (kept) return kept->next.lock();
+    bool keepable = false;
+    auto next = physic->GetFallingSlotFromCentre(slot, *this, keepable);
+    if (keepable && contents != 0) KeepFall(*slot, contents, false, next);
+    return next;
 }
 
 bool Chip::IsStable() { return GetNextSlot() == nullptr; }

@@ -6,10 +6,12 @@
 // comes to rest. Its icon bounces from landings and explosions like a damped spring.
 //
 // It completes the board's view of a chip, under the same name in the pieces' namespace.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/geometry/Side.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/ports/IChipFallLog.h"
@@ -121,7 +123,26 @@ private:
     bool AllowAnimations() const;
     float Delta() const;
 
+    // The falling rules' answer for this chip at the centre of its cell, kept while the cells'
+    // contents version, the cell and the chip's gravity stay: a still chip is asked whether it
+    // may fall every frame of every fall on the board, and the rules would search anew each time.
+    struct KeptFall {
+        uint64_t contents = 0;  // 0 for nothing kept
+        const Slot* from = nullptr;
+        const rules::ChipPhysic* rules = nullptr;
+        Side gravity = Side::Null;
+        // The cell itself takes the chip nowhere (a block or cover in it, or no way out).
+        bool stays = false;
+        // Whether the answer is a cell, which `next` names.
+        bool toCell = false;
+        std::weak_ptr<Slot> next;
+    };
+    // The kept answer for the chip in `slot`, when it still stands.
+    const KeptFall* KeptFallFrom(const Slot& slot, uint64_t contents) const;
+    void KeepFall(const Slot& slot, uint64_t contents, bool stays, const std::shared_ptr<Slot>& next);
+
     float _lastFixTime = -1.0f;
+    KeptFall keptFall;
 };
 
 }  // namespace ombrix::gameplay::match3::pieces

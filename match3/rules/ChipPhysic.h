@@ -7,6 +7,7 @@
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/ports/ChipPhysic.h"
+#include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {
 class Chip;
@@ -33,6 +34,18 @@ public:
 
     // The cell the chip in `slot` moves to next, or none when it stays.
     virtual std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) = 0;
+    // A chip this far off its cell's centre still heads for that centre and moves to no other
+    // cell yet; GetFallingSlot answers the cell itself then.
+    virtual bool HeadsForCentre(platform::Vector2 offset) const { return false; }
+    // GetFallingSlot's answer for a chip that no longer heads for its centre. `keepable` says
+    // whether the answer stands while the cells' contents version does not move, so that a chip
+    // asking every frame may keep it; rules that draw at random or read more than the cells hold
+    // keep nothing.
+    virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
+                                                           bool& keepable) {
+        keepable = false;
+        return GetFallingSlot(slot, chip);
+    }
     void SetIncomingSlotForAllSlots() override {}
     void UpdateFlows() override {}
 

@@ -146,7 +146,7 @@ platform::Routine MatchThreeGameplay::PlayVortexAnimation(Vector2 clickedPos) {
     std::vector<Vector2> starts;
     if (slots) {
         for (const auto& [coordinate, slot] : slots->all) {
-            const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent());
+            const auto chip = ContentAs<Chip>(slot->GetCurrentContent());
             if (!chip || !chip->swapable || !IsStill(*chip)) continue;
             chips.push_back(chip);
             starts.push_back(chip->position());
@@ -175,7 +175,7 @@ platform::Routine MatchThreeGameplay::ResetVortexAnimation() {
     std::vector<std::weak_ptr<Chip>> chips;
     if (slots) {
         for (const auto& [coordinate, slot] : slots->all)
-            if (const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent()); chip && chip->swapable)
+            if (const auto chip = ContentAs<Chip>(slot->GetCurrentContent()); chip && chip->swapable)
                 chips.push_back(chip);
     }
     const auto first = std::find_if(chips.begin(), chips.end(), [](const auto& chip) { return Alive(chip.lock()); });
@@ -205,7 +205,7 @@ bool MatchThreeGameplay::IsThereAnyPotentialTurnsAfterShuffle() {
     std::vector<std::pair<std::shared_ptr<Chip>, Vector2>> gliding;
     if (slots) {
         for (const auto& [coordinate, slot] : slots->all) {
-            const auto chip = std::dynamic_pointer_cast<Chip>(slot->GetCurrentContent());
+            const auto chip = ContentAs<Chip>(slot->GetCurrentContent());
             if (!chip || !LevelGameplayShuffle::ShouldShuffleContent(chip)) continue;
             gliding.emplace_back(chip, chip->position());
             chip->SetPosition(slot->position());

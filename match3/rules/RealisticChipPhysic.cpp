@@ -164,36 +164,47 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable)
     return false;
 }
 
-bool RealisticChipPhysic::Passes(Flow& flow) {
+bool RealisticChipPhysic::Passes(Flow& flow, bool& keepable) {
     // A target gone since the flows were made takes no chip.
     if (flow.target.expired()) return false;
     // The cells' own context holds the count their changes move.
     const BoardVersion* version = flow.into->boardVersion();
     const uint64_t contents = version ? version->contents() : 0;
     if (contents != 0 && flow.answeredAt == contents) return flow.answer;
-    bool keepable = contents != 0;
+    bool kept = contents != 0;
     bool answer = false;
     switch (flow.condition) {
         case Condition::CanFallTo: answer = CanFallTo(flow.into); break;
-        case Condition::CanFallDiagonallyInto: answer = CanFallDiagonallyInto(flow.into, keepable); break;
+        case Condition::CanFallDiagonallyInto: answer = CanFallDiagonallyInto(flow.into, kept); break;
     }
-    if (keepable) {
+    if (kept) {
         flow.answeredAt = contents;
         flow.answer = answer;
     }
+    keepable = keepable && kept;
     return answer;
 }
 
+bool RealisticChipPhysic::HeadsForCentre(platform::Vector2 offset) const {
+    return offset.sqrMagnitude() > farFromCentre * farFromCentre;
+}
+
 std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) {
-    const platform::Vector2 offset = chip.localPosition();
-    if (offset.sqrMagnitude() > farFromCentre * farFromCentre) return slot;
+    if (HeadsForCentre(chip.localPosition())) return slot;
+    bool keepable = true;
+    return GetFallingSlotFromCentre(slot, chip, keepable);
+}
+
+std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot,
+                                                                    match3::Chip& chip, bool& keepable) {
+    keepable = true;
     if (!slot) return nullptr;
     auto* flows = slotFlows.Find(*slot);
     if (flows == nullptr) return nullptr;
     const Side accepted = chip.gravityFlags();
     for (auto& flow : *flows) {
         if ((accepted & flow.side) == Side::Null) continue;
-        if (Passes(flow)) return flow.target.lock();
+        if (Passes(flow, keepable)) return flow.target.lock();
     }
     return nullptr;
 }

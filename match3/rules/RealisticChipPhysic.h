@@ -74,6 +74,9 @@ public:
     void SetIncomingSlotForAllSlots() override;
     void UpdateFlows() override;
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) override;
+    bool HeadsForCentre(platform::Vector2 offset) const override;
+    std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
+                                                   bool& keepable) override;
 
     // Nothing blocks the cell for a chip falling straight in.
     static bool CanFallTo(const Slot* slot);
@@ -93,7 +96,9 @@ private:
     // `keepable`: its answer may change while the contents stay.
     bool IsSuppliedFromAbove(const Slot* start, bool& keepable);
     bool CanFallDiagonallyInto(const Slot* slot, bool& keepable);
-    bool Passes(Flow& flow);
+    // Whether the flow takes the chip now; clears `keepable` when the answer may change while the
+    // contents version stays.
+    bool Passes(Flow& flow, bool& keepable);
 
     // The cells one supply trace has passed, kept between traces so that a trace allocates nothing.
     std::vector<const Slot*> traced;

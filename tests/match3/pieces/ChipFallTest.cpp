@@ -94,6 +94,28 @@ TEST_F(ChipFall, AChipFarFromItsCentreIsSentToItsOwnCell) {
     EXPECT_EQ(chip->GetNextSlot(), SlotAt(0, 0));
 }
 
+TEST_F(ChipFall, AStillChipsNextCellFollowsEveryChangeOfTheCellsBelow) {
+    Build(R"(
+        r
+        g
+        _
+    )");
+    PrepareFalling();
+    const auto top = ChipAt(0, 2);
+    const auto below = ChipAt(0, 1);
+    ASSERT_TRUE(top && below);
+    EXPECT_EQ(top->GetNextSlot(), nullptr);
+    EXPECT_EQ(top->GetNextSlot(), nullptr) << "asked again with nothing changed";
+    SlotAt(0, 0)->AddContent(below, false);
+    EXPECT_EQ(top->GetNextSlot(), SlotAt(0, 1)) << "the chip below has moved on";
+    SlotAt(0, 1)->AddContent(below, false);
+    EXPECT_EQ(top->GetNextSlot(), nullptr) << "and is back";
+    below->Kill();
+    EXPECT_EQ(top->GetNextSlot(), SlotAt(0, 1)) << "a killed chip holds no cell";
+    top->SetPosition(SlotAt(0, 2)->position() + platform::Vector2(0.0f, 0.36f));
+    EXPECT_EQ(top->GetNextSlot(), SlotAt(0, 2)) << "a chip far from its centre heads for it first";
+}
+
 // The chip's own fall without the board's gravity: the board plays, but nothing else moves it.
 struct OwnFall : PiecesBoard {
     void SetUp() override {
