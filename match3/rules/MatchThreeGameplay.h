@@ -471,7 +471,9 @@ private:
         int32_t id = 0;
     };
     // The grid of the dictionary's colours, read once for a search: the count of each trial swap
-    // exchanges two of its cells where it would otherwise follow each piece to its colour.
+    // exchanges two of its cells where it would otherwise follow each piece to its colour. A ring
+    // of cells that match nothing surrounds the board, so a count stops there without a bounds
+    // test.
     void FillTrialColours();
     // Whether the piece the grid holds at the coordinate would match there, answered by counting
     // alone; the analysis finds a match exactly when this holds for the same board.

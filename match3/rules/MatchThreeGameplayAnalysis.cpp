@@ -78,33 +78,28 @@ std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionar
     return found ? *found : nullptr;
 }
 
-// How many cells in a row past the coordinate, towards the side, hold a piece that `matches`.
+// Whether a piece makes a line of three or, where squares count, a square with the pieces
+// `matches` accepts: answered by counting alone, so that the pieces in no match (most of a board)
+// are turned away before the arms and the solution are built. `matches(dx, dy)` tells whether
+// the cell dx to the right of the piece and dy above it holds one; the cells asked are at most one
+// past the last that does.
 template <class Matches>
-int32_t RunLength(int2 from, Side side, const Matches& matches) {
-    const int2 step = StraightStep(side);
-    int32_t length = 0;
-    for (int2 at(from._x + step._x, from._y + step._y); matches(at); at = int2(at._x + step._x, at._y + step._y))
-        ++length;
-    return length;
-}
-
-// Whether the piece at the coordinate makes a line of three or, where squares count, a square
-// with the pieces `matches` accepts: answered by counting alone, so that the pieces in no match
-// (most of a board) are turned away before the arms and the solution are built.
-template <class Matches>
-bool MakesAnyMatch(int2 at, bool squares, const Matches& matches) {
-    std::array<int32_t, Sides::straight.size()> runs{};
-    for (const Side side : Sides::straight) runs[ArmOf(side)] = RunLength(at, side, matches);
-    if (runs[ArmOf(Side::Right)] + runs[ArmOf(Side::Left)] >= 2) return true;
-    if (runs[ArmOf(Side::Top)] + runs[ArmOf(Side::Bottom)] >= 2) return true;
+bool MakesAnyMatch(bool squares, const Matches& matches) {
+    const auto run = [&](int32_t dx, int32_t dy) {
+        int32_t length = 0;
+        while (matches(dx * (length + 1), dy * (length + 1))) ++length;
+        return length;
+    };
+    const int32_t right = run(1, 0);
+    const int32_t left = run(-1, 0);
+    if (right + left >= 2) return true;
+    const int32_t top = run(0, 1);
+    const int32_t bottom = run(0, -1);
+    if (top + bottom >= 2) return true;
     if (!squares) return false;
-    for (const Side side : Sides::straight) {
-        const int2 diagonal = DiagonalStep(side);
-        if (runs[ArmOf(side)] > 0 && runs[ArmOf(NextAnticlockwise(side))] > 0 &&
-            matches(int2(at._x + diagonal._x, at._y + diagonal._y)))
-            return true;
-    }
-    return false;
+    // Two arms a quarter turn apart that both reach a piece, and the cell between them.
+    return (right > 0 && top > 0 && matches(1, 1)) || (top > 0 && left > 0 && matches(-1, 1)) ||
+           (left > 0 && bottom > 0 && matches(-1, -1)) || (bottom > 0 && right > 0 && matches(1, -1));
 }
 
 void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
@@ -149,7 +144,9 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
     const ItemColorInfo colour = colored->colorInfo();
-    if (!MakesAnyMatch(at, squaresMatch, [&](int2 cell) { return MatchingEntry(map, cell, colour) != nullptr; }))
+    if (!MakesAnyMatch(squaresMatch, [&](int32_t dx, int32_t dy) {
+            return MatchingEntry(map, int2(at._x + dx, at._y + dy), colour) != nullptr;
+        }))
         return nullptr;
 
     for (const Side side : Sides::straight) {
@@ -232,13 +229,18 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
 }
 
 void MatchThreeGameplay::FillTrialColours() {
-    _isReadyDict.Project(_trialColours, [](const ReadyDictionary::Entry& entry) {
-        const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
-        if (colored == nullptr) return TrialColour{};
-        const ItemColorInfo colour = colored->colorInfo();
-        if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
-        return TrialColour{true, colour.type == ItemColor::Universal, colour.ID};
-    });
+    // A run or a square reaches at most one cell past the last matching one.
+    constexpr int32_t ring = 1;
+    _isReadyDict.Project(
+        _trialColours,
+        [](const ReadyDictionary::Entry& entry) {
+            const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
+            if (colored == nullptr) return TrialColour{};
+            const ItemColorInfo colour = colored->colorInfo();
+            if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
+            return TrialColour{true, colour.type == ItemColor::Universal, colour.ID};
+        },
+        ring);
     _trialColoursVersion = _isReadyDict.version();
     _trialColoursFresh = true;
 }
@@ -247,11 +249,13 @@ bool MatchThreeGameplay::MakesAnyMatchAt(const CellGrid<TrialColour>& colours, i
     const auto* centre = colours.At(at);
     if (centre == nullptr || !centre->matchable) return false;
     const TrialColour colour = *centre;
+    const int32_t stride = colours.stride();
     // ItemColorInfoExtensions::IsMatchWith on the colours read: a universal piece matches any
-    // matchable one, two others match by id.
-    return MakesAnyMatch(at, squaresMatch, [&](int2 cell) {
-        const auto* other = colours.At(cell);
-        return other != nullptr && other->matchable && (colour.universal || other->universal || colour.id == other->id);
+    // matchable one, two others match by id. A matchable centre is inside the ring, and every
+    // cell read is at most one past a matching one, so all of them are in the grid.
+    return MakesAnyMatch(squaresMatch, [&](int32_t dx, int32_t dy) {
+        const TrialColour& other = centre[dx + dy * stride];
+        return other.matchable && (colour.universal || other.universal || colour.id == other.id);
     });
 }
 
