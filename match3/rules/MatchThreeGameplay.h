@@ -458,11 +458,18 @@ private:
     std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
                                       const std::shared_ptr<Slot>& neighbour,
                                       const std::shared_ptr<SlotContent>& nextChip);
-    // Whether the trial swap of the pair may make a match: the count of the analysis on the
-    // dictionary with the two entries exchanged. A pair the dictionary does not record as these
-    // two pieces is left to the trial.
-    bool TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
-                       const std::shared_ptr<SlotContent>& nextChip);
+    // Where the trial swap of a pair may make a match: at each cell, whether the count of the
+    // analysis finds one there. A pair it could not count may match at both.
+    struct TrialCount {
+        bool counted = false;
+        bool atA = true;
+        bool atB = true;
+        bool any() const { return atA || atB; }
+    };
+    // The count of the analysis on the dictionary with the two entries exchanged. A pair the
+    // dictionary does not record as these two pieces is not counted, and left to the trial.
+    TrialCount CountTrialSwap(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
+                              const std::shared_ptr<SlotContent>& nextChip);
     // A cell's piece as the trial swaps' count reads it: whether it is ready and of a colour
     // that matches, and which colour.
     struct TrialColour {
@@ -478,9 +485,10 @@ private:
     // Whether the piece the grid holds at the coordinate would match there, answered by counting
     // alone; the analysis finds a match exactly when this holds for the same board.
     bool MakesAnyMatchAt(const CellGrid<TrialColour>& colours, int2 at) const;
-    // The better match the trial swap makes at either cell, with its match potential.
+    // The better match the trial swap makes at either cell, with its match potential; a cell
+    // where the count found none is not analysed.
     void RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
-                       const std::shared_ptr<SlotContent>& nextChip);
+                       const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count);
     int32_t GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group);
     // The rating providers among the collection goals, remade when the goal list changes.
     const std::vector<IContentRatingProvider*>& GoalRaters();

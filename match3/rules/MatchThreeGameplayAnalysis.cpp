@@ -122,6 +122,40 @@ bool AllCellsHold(const Contents& contents) {
     return std::all_of(contents.begin(), contents.end(), [](const auto& item) { return !item || CellHolds<R>(*item); });
 }
 
+// Whether a match is made only of blocked pieces, which creates no power-up: every row of the
+// combination table asks the same, so it is worked out once, at the first row that asks.
+class BlockedMatch {
+public:
+    explicit BlockedMatch(const Contents& contents) : contents_(contents) {}
+    bool operator()() {
+        if (!known_)
+            blocked_ = AllCellsHold<dataholders::Chip_BlockerData>(contents_) ||
+                       AllCellsHold<dataholders::B_BlockerData>(contents_);
+        known_ = true;
+        return blocked_;
+    }
+
+private:
+    const Contents& contents_;
+    bool known_ = false;
+    bool blocked_ = false;
+};
+
+bool FitsRow(const Combination& combination, const Solution& solution, bool squaresMatch, BlockedMatch& blocked) {
+    const CombinationType type = combination.type;
+    if (solution.count() < combination.count) return false;
+    if (blocked()) return false;
+    if (HasBits(type, CombinationType::Any)) return true;
+    if (HasBits(type, CombinationType::Square)) return squaresMatch && solution.Has(SolutionType::Square);
+    if (!HasBits(type, CombinationType::Lined)) return true;
+    if (HasBits(type, CombinationType::Horizontal) && !solution.Has(SolutionType::Horizontal)) return false;
+    if (HasBits(type, CombinationType::Vertical) && !solution.Has(SolutionType::Vertical)) return false;
+    if (HasBits(type, CombinationType::SingleLine) &&
+        solution.Has(SolutionType::Horizontal) == solution.Has(SolutionType::Vertical))
+        return false;
+    return static_cast<int32_t>(solution.lined.size()) >= combination.count;
+}
+
 }  // namespace
 
 std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_ptr<Slot>& slot,
@@ -171,8 +205,10 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     if (_square.size() >= 4) type = type | SolutionType::Square;
     if (type == static_cast<SolutionType>(0)) return nullptr;
 
+    auto solution = std::make_shared<Solution>(Contents{}, context());
     // An arm of fewer than two pieces on its axis is not part of the match.
-    Contents lined;
+    Contents& lined = solution->lined;
+    lined.reserve((horizontal ? right.size() + left.size() : 0) + (vertical ? top.size() + bottom.size() : 0) + 1);
     if (horizontal) {
         lined.insert(lined.end(), right.begin(), right.end());
         lined.insert(lined.end(), left.begin(), left.end());
@@ -182,14 +218,16 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
         lined.insert(lined.end(), bottom.begin(), bottom.end());
     }
     if (!lined.empty()) lined.push_back(analysed);
-    Contents square = _square;
-    if (!square.empty()) square.push_back(analysed);
-
-    Contents all = lined;
-    all.insert(all.end(), square.begin(), square.end());
-    auto solution = std::make_shared<Solution>(all, context());
-    solution->lined = std::move(lined);
-    solution->square = std::move(square);
+    Contents& square = solution->square;
+    if (!_square.empty()) {
+        square.reserve(_square.size() + 1);
+        square = _square;
+        square.push_back(analysed);
+    }
+    // The distinct pieces of both parts, as the solution keeps them, for the combination table.
+    solution->contents.reserve(lined.size() + square.size());
+    for (const auto& piece : lined) AddDistinct(solution->contents, piece);
+    for (const auto& piece : square) AddDistinct(solution->contents, piece);
     solution->type = type;
     solution->center = at;
     solution->colorInfo = colored->colorInfo();
@@ -294,27 +332,15 @@ bool MatchThreeGameplay::IsThereAnySolutions() {
 }
 
 std::optional<Combination> MatchThreeGameplay::GetCombo(const Solution& solution) const {
+    BlockedMatch blocked(solution.contents);
     for (const auto& row : combinations)
-        if (CheckCombo(row, solution)) return row;
+        if (FitsRow(row, solution, squaresMatch, blocked)) return row;
     return std::nullopt;
 }
 
 bool MatchThreeGameplay::CheckCombo(const Combination& combination, const Solution& solution) const {
-    const CombinationType type = combination.type;
-    if (solution.count() < combination.count) return false;
-    // A match made only of blocked pieces creates no power-up.
-    if (AllCellsHold<dataholders::Chip_BlockerData>(solution.contents) ||
-        AllCellsHold<dataholders::B_BlockerData>(solution.contents))
-        return false;
-    if (HasBits(type, CombinationType::Any)) return true;
-    if (HasBits(type, CombinationType::Square)) return squaresMatch && solution.Has(SolutionType::Square);
-    if (!HasBits(type, CombinationType::Lined)) return true;
-    if (HasBits(type, CombinationType::Horizontal) && !solution.Has(SolutionType::Horizontal)) return false;
-    if (HasBits(type, CombinationType::Vertical) && !solution.Has(SolutionType::Vertical)) return false;
-    if (HasBits(type, CombinationType::SingleLine) &&
-        solution.Has(SolutionType::Horizontal) == solution.Has(SolutionType::Vertical))
-        return false;
-    return static_cast<int32_t>(solution.lined.size()) >= combination.count;
+    BlockedMatch blocked(solution.contents);
+    return FitsRow(combination, solution, squaresMatch, blocked);
 }
 
 std::shared_ptr<const dataholders::BombChipBaseData> MatchThreeGameplay::GetSolutionBomb(

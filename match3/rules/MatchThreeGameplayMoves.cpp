@@ -176,40 +176,45 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
     // Two pieces of one colour trade places and nothing changes.
     if (colorA && colorB && ItemColorInfoExtensions::IsMatchWith(colorA->colorInfo(), colorB->colorInfo()))
         return std::nullopt;
-    if (!TrialMayMatch(slot->coordinate, neighbour->coordinate, chip, nextChip)) return std::nullopt;
+    const TrialCount count = CountTrialSwap(slot->coordinate, neighbour->coordinate, chip, nextChip);
+    if (!count.any()) return std::nullopt;
     Move move = made();
-    RateTrialSwap(move, chip, nextChip);
+    RateTrialSwap(move, chip, nextChip, count);
     if (move.potencial < 1) return std::nullopt;
     return move;
 }
 
-bool MatchThreeGameplay::TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
-                                       const std::shared_ptr<SlotContent>& nextChip) {
+MatchThreeGameplay::TrialCount MatchThreeGameplay::CountTrialSwap(int2 a, int2 b,
+                                                                  const std::shared_ptr<SlotContent>& chip,
+                                                                  const std::shared_ptr<SlotContent>& nextChip) {
     const auto* atA = _isReadyDict.tryGet(a);
     const auto* atB = _isReadyDict.tryGet(b);
-    if (atA == nullptr || atB == nullptr || atA->first != chip || atB->first != nextChip) return true;
+    if (atA == nullptr || atB == nullptr || atA->first != chip || atB->first != nextChip) return {};
     if (!_trialColoursFresh || _trialColoursVersion != _isReadyDict.version()) FillTrialColours();
     // Only the colours are swapped: the count needs no piece to stand anywhere else. The grid
     // has the dictionary's bounds, so both cells are there.
     auto* colourA = _trialColours.At(a);
     auto* colourB = _trialColours.At(b);
     std::swap(*colourA, *colourB);
-    const bool may = MakesAnyMatchAt(_trialColours, a) || MakesAnyMatchAt(_trialColours, b);
+    const TrialCount count{true, MakesAnyMatchAt(_trialColours, a), MakesAnyMatchAt(_trialColours, b)};
     std::swap(*colourA, *colourB);
-    return may;
+    return count;
 }
 
 void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
-                                       const std::shared_ptr<SlotContent>& nextChip) {
+                                       const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count) {
     // The trial swap moves the two entries of the frame's dictionary with its pieces, and every
     // analysis below reads them from there.
     const uint64_t before = _isReadyDict.version();
     TemporarySwap(move, chip, nextChip, true);
     const bool out = SwapIsReadyContent(_isReadyDict, move);
+    // Once the entries are exchanged, the dictionary is the board the count read: the analysis
+    // finds no match where the count found none.
+    const bool known = count.counted && out;
 
-    const auto atSlot = MatchAnalysis(move.ASlot, &_isReadyDict);
+    const auto atSlot = !known || count.atA ? MatchAnalysis(move.ASlot, &_isReadyDict) : nullptr;
     const int32_t slotPotential = atSlot ? GetComboOrTripleMatchPotential(*atSlot) : 0;
-    const auto atNeighbour = MatchAnalysis(move.BSlot, &_isReadyDict);
+    const auto atNeighbour = !known || count.atB ? MatchAnalysis(move.BSlot, &_isReadyDict) : nullptr;
     const int32_t neighbourPotential = atNeighbour ? GetComboOrTripleMatchPotential(*atNeighbour) : 0;
     if (atNeighbour && (!atSlot || atNeighbour->potential >= atSlot->potential)) {
         move.solution = atNeighbour;
