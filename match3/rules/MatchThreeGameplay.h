@@ -452,12 +452,20 @@ private:
     void ForceMatching();
     void LogCollectionGoals() const;
     // Move finding
+    // A cell as the search read it: its slot, the slot's current content and whether a mix
+    // recipe names the content's id.
+    struct SearchCell {
+        const Slot* slot = nullptr;
+        bool named = false;
+        std::shared_ptr<SlotContent> content;
+    };
     // The move of a slot and its neighbour in the search's direction, if the pair makes one.
-    std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
+    std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
                                     const std::shared_ptr<Slot>& neighbour);
+    // `named` tells whether a mix recipe names each piece's id.
     std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
                                       const std::shared_ptr<Slot>& neighbour,
-                                      const std::shared_ptr<SlotContent>& nextChip);
+                                      const std::shared_ptr<SlotContent>& nextChip, std::pair<bool, bool> named);
     // Where the trial swap of a pair may make a match: at each cell, whether the count of the
     // analysis finds one there. A pair it could not count may match at both.
     struct TrialCount {
@@ -514,11 +522,29 @@ private:
     std::vector<std::string> _reportedMissingMixes;
     // The content ids the mix recipes name, gathered at the start of each search.
     std::vector<std::string> _mixIds;
+    // Each cell's current content as the search read it, and whether a mix recipe names its id:
+    // read once per search while what the cells hold stays (a visitor that changes it makes the
+    // search read them again), and let go when the search ends.
+    CellGrid<SearchCell> _searchCells;
+    // Where a slot the cells do not hold (off the board's grid, or not the board's slot at its
+    // coordinate) is read each time it is met, one for each of a pair.
+    std::array<SearchCell, 2> _unheldCells;
+    // Sizes the cells for the board and forgets what they held.
+    void ResetSearchCells();
+    void LetGoSearchCells();
+    // Reads the slot into its cell, or into `unheld` when the cells do not hold it.
+    const SearchCell& SearchCellOf(const Slot& slot, SearchCell& unheld);
     // The trial swaps' colours and the dictionary version they were read from; not fresh until
     // read in the current search, as a piece may change colour between two searches of a frame.
     CellGrid<TrialColour> _trialColours;
     uint64_t _trialColoursVersion = 0;
     bool _trialColoursFresh = false;
+    // The blocker kinds of each content record the combination table has asked about (the
+    // kinds' bits, RecordBlocks in the analysis). Telling a record's kind searches its type, and
+    // a board holds few records, so each is told once; holding the record keeps its address
+    // from passing to another.
+    using RecordKinds = std::vector<std::pair<std::shared_ptr<const dataholders::LevelContentData>, uint8_t>>;
+    mutable RecordKinds _recordKinds;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -106,38 +106,61 @@ void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
     if (content && std::find(into.begin(), into.end(), content) == into.end()) into.push_back(content);
 }
 
-// Whether the content's cell holds a content loaded from a record of type R; a content off the
-// board counts as covered.
-template <class R>
-bool CellHolds(const SlotContent& content) {
+// The blocker kinds a record may be, as bits.
+enum RecordBlocks : uint8_t {
+    ChipBlocker = 1,
+    BlockBlocker = 2,
+};
+using RecordKinds = std::vector<std::pair<std::shared_ptr<const dataholders::LevelContentData>, uint8_t>>;
+// Past this many records the kinds are told anew each time rather than kept.
+constexpr size_t RecordKindsKept = 64;
+
+uint8_t KindsOf(const std::shared_ptr<const dataholders::LevelContentData>& record, RecordKinds& known) {
+    for (const auto& [kept, kinds] : known)
+        if (kept == record) return kinds;
+    uint8_t kinds = 0;
+    if (dynamic_cast<const dataholders::Chip_BlockerData*>(record.get()) != nullptr) kinds |= ChipBlocker;
+    if (dynamic_cast<const dataholders::B_BlockerData*>(record.get()) != nullptr) kinds |= BlockBlocker;
+    if (known.size() < RecordKindsKept) known.emplace_back(record, kinds);
+    return kinds;
+}
+
+// The blocker kinds the content's cell holds a content of; a content off the board counts as
+// covered by both.
+uint8_t CellBlockers(const SlotContent& content, RecordKinds& known) {
     const auto cell = content.currentSlot();
-    if (!cell) return true;
+    if (!cell) return ChipBlocker | BlockBlocker;
+    uint8_t found = 0;
     for (const auto& item : cell->GetAllContent())
-        if (item && dynamic_cast<const R*>(item->data().get()) != nullptr) return true;
-    return false;
+        if (item && item->data()) found |= KindsOf(item->data(), known);
+    return found;
 }
 
-template <class R>
-bool AllCellsHold(const Contents& contents) {
-    return std::all_of(contents.begin(), contents.end(), [](const auto& item) { return !item || CellHolds<R>(*item); });
-}
-
-// Whether a match is made only of blocked pieces, which creates no power-up: every row of the
-// combination table asks the same, so it is worked out once, at the first row that asks.
+// Whether a match is made only of blocked pieces, which creates no power-up: every piece stands
+// under a chip blocker, or every piece under a block one. Every row of the combination table asks
+// the same, so it is worked out once, at the first row that asks.
 class BlockedMatch {
 public:
-    explicit BlockedMatch(const Contents& contents) : contents_(contents) {}
+    BlockedMatch(const Contents& contents, RecordKinds& known) : contents_(contents), known_(known) {}
     bool operator()() {
-        if (!known_)
-            blocked_ = AllCellsHold<dataholders::Chip_BlockerData>(contents_) ||
-                       AllCellsHold<dataholders::B_BlockerData>(contents_);
-        known_ = true;
+        if (!told_) blocked_ = AllUnderOneKind();
+        told_ = true;
         return blocked_;
     }
 
 private:
+    bool AllUnderOneKind() const {
+        uint8_t common = ChipBlocker | BlockBlocker;
+        for (const auto& item : contents_) {
+            if (item) common &= CellBlockers(*item, known_);
+            if (common == 0) return false;
+        }
+        return true;
+    }
+
     const Contents& contents_;
-    bool known_ = false;
+    RecordKinds& known_;
+    bool told_ = false;
     bool blocked_ = false;
 };
 
@@ -332,14 +355,14 @@ bool MatchThreeGameplay::IsThereAnySolutions() {
 }
 
 std::optional<Combination> MatchThreeGameplay::GetCombo(const Solution& solution) const {
-    BlockedMatch blocked(solution.contents);
+    BlockedMatch blocked(solution.contents, _recordKinds);
     for (const auto& row : combinations)
         if (FitsRow(row, solution, squaresMatch, blocked)) return row;
     return std::nullopt;
 }
 
 bool MatchThreeGameplay::CheckCombo(const Combination& combination, const Solution& solution) const {
-    BlockedMatch blocked(solution.contents);
+    BlockedMatch blocked(solution.contents, _recordKinds);
     return FitsRow(combination, solution, squaresMatch, blocked);
 }
 

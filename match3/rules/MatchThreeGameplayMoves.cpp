@@ -20,7 +20,9 @@
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/ports/ChipMix.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
@@ -102,52 +104,86 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
     for (const auto& row : mixes)
         for (const std::string* id : {&row.FirstChip, &row.SecondChip})
             if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) _mixIds.push_back(*id);
+    ResetSearchCells();
+    // The pieces read are let go however the search ends.
+    struct LetGo {
+        MatchThreeGameplay& mode;
+        ~LetGo() { mode.LetGoSearchCells(); }
+    } letGo{*this};
+    const auto owner = context();
+    const BoardVersion* version = owner ? owner->version().get() : nullptr;
     for (const Side side : _rightAndTopSide) {
         const Side other = side == Side::Right ? Side::Top : Side::Right;
         for (const auto& [coordinate, slot] : slots->all) {
             if (!interactable(slot)) continue;
-            const auto chip = slot->GetCurrentContent();
+            const SearchCell& cell = SearchCellOf(*slot, _unheldCells[0]);
             const auto neighbour = (*slot)[side];
             std::optional<Move> found;
             if (interactable(neighbour)) {
-                found = MoveBetween(slot, chip, neighbour);
+                found = MoveBetween(slot, cell, neighbour);
             } else if (!interactable((*slot)[other])) {
                 // A cell at the end of both directions is met by no pair: its tap is offered
                 // here, in each direction's pass.
-                found = GetMoveFromAllPowerUps(chip, slot);
+                found = GetMoveFromAllPowerUps(cell.content, slot);
             }
-            if (found && !visit(*found)) return false;
+            if (!found) continue;
+            const uint64_t held = version ? version->contents() : 0;
+            if (!visit(*found)) return false;
+            if (!version || version->contents() != held) ResetSearchCells();
         }
     }
     return true;
 }
 
-std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot,
-                                                    const std::shared_ptr<SlotContent>& chip,
+void MatchThreeGameplay::ResetSearchCells() {
+    // The dictionary's bounds are the board's when it was filled; a slot made since is read on
+    // its own each time.
+    _searchCells.Reset(_isReadyDict.min(), _isReadyDict.max());
+}
+
+void MatchThreeGameplay::LetGoSearchCells() {
+    _searchCells.clear();
+    for (auto& unheld : _unheldCells) unheld = SearchCell{};
+}
+
+const MatchThreeGameplay::SearchCell& MatchThreeGameplay::SearchCellOf(const Slot& slot, SearchCell& unheld) {
+    SearchCell* held = _searchCells.At(slot.coordinate);
+    if (held != nullptr && held->slot == &slot) return *held;
+    // A cell read once is the board's slot there; any other slot is read on its own.
+    SearchCell& cell = held != nullptr && held->slot == nullptr ? *held : unheld;
+    cell.slot = &slot;
+    cell.content = slot.GetCurrentContent();
+    cell.named = cell.content && std::find(_mixIds.begin(), _mixIds.end(), cell.content->ID()) != _mixIds.end();
+    return cell;
+}
+
+std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
                                                     const std::shared_ptr<Slot>& neighbour) {
-    const auto nextChip = neighbour->GetCurrentContent();
+    const SearchCell& next = SearchCellOf(*neighbour, _unheldCells[1]);
+    const auto& chip = cell.content;
+    const auto& nextChip = next.content;
+    const std::pair named{cell.named, next.named};
     if (!ColoredOrPowerUp(chip.get()) && !ColoredOrPowerUp(nextChip.get())) return std::nullopt;
     if (!chip || !nextChip || !chip->kinds().chip || !nextChip->kinds().chip) return GetMoveFromAllPowerUps(chip, slot);
-    if (IsPowerUp(chip.get()) && IsPowerUp(nextChip.get())) return BuildSwapMove(slot, chip, neighbour, nextChip);
+    if (IsPowerUp(chip.get()) && IsPowerUp(nextChip.get()))
+        return BuildSwapMove(slot, chip, neighbour, nextChip, named);
     if (!chip->kinds().chip->swapable || !nextChip->kinds().chip->swapable) return GetMoveFromAllPowerUps(chip, slot);
     if (IsKind(chip.get(), PowerUpKind::Disco) && !SwipeableWithDisco(*nextChip))
         return GetMoveFromAllPowerUps(chip, slot);
     if (IsKind(nextChip.get(), PowerUpKind::Disco) && !SwipeableWithDisco(*chip))
         return GetMoveFromAllPowerUps(chip, slot);
-    return BuildSwapMove(slot, chip, neighbour, nextChip);
+    return BuildSwapMove(slot, chip, neighbour, nextChip, named);
 }
 
 std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot>& slot,
                                                       const std::shared_ptr<SlotContent>& chip,
                                                       const std::shared_ptr<Slot>& neighbour,
-                                                      const std::shared_ptr<SlotContent>& nextChip) {
+                                                      const std::shared_ptr<SlotContent>& nextChip,
+                                                      std::pair<bool, bool> named) {
     // Made only for a pair that turns out a move: most pairs of a board are none.
     const auto made = [&] { return Move{slot->coordinate, neighbour->coordinate, slot, neighbour, nullptr, 0}; };
-    const auto named = [this](const std::string& id) {
-        return std::find(_mixIds.begin(), _mixIds.end(), id) != _mixIds.end();
-    };
     auto recipe = mixes.end();
-    if (named(chip->ID()) && named(nextChip->ID()))
+    if (named.first && named.second)
         recipe = std::find_if(mixes.begin(), mixes.end(), [&](const dataholders::ChipMixRecipeData& row) {
             return row.Equals(chip->ID(), nextChip->ID());
         });

@@ -52,6 +52,9 @@ public:
         return true;
     }
     bool contains(int2 coordinate) const { return tryGet(coordinate) != nullptr; }
+    // The bounds the grid was sized for; `max` is below `min` for an empty grid.
+    int2 min() const { return cells.min(); }
+    int2 max() const { return cells.max(); }
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
     // Counts every change to the grid (a reset, an entry added, an exchange): a value read
