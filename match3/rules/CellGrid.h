@@ -29,6 +29,9 @@ public:
         const int32_t height = width > 0 ? static_cast<int32_t>(cells.size()) / width : 0;
         return int2(origin._x + width - 1, origin._y + height - 1);
     }
+    // How far apart in memory two cells a row apart are: the value a row above or below the one
+    // `At` gave is this many values after or before it.
+    int32_t stride() const { return width; }
 
     T* At(int2 coordinate) {
         if (coordinate.isNull) return nullptr;

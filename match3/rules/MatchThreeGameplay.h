@@ -452,17 +452,32 @@ private:
     void ForceMatching();
     void LogCollectionGoals() const;
     // Move finding
+    // A cell as the search read it: its slot, the slot's current content and whether a mix
+    // recipe names the content's id.
+    struct SearchCell {
+        const Slot* slot = nullptr;
+        bool named = false;
+        std::shared_ptr<SlotContent> content;
+    };
     // The move of a slot and its neighbour in the search's direction, if the pair makes one.
-    std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
+    std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
                                     const std::shared_ptr<Slot>& neighbour);
+    // `named` tells whether a mix recipe names each piece's id.
     std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
                                       const std::shared_ptr<Slot>& neighbour,
-                                      const std::shared_ptr<SlotContent>& nextChip);
-    // Whether the trial swap of the pair may make a match: the count of the analysis on the
-    // dictionary with the two entries exchanged. A pair the dictionary does not record as these
-    // two pieces is left to the trial.
-    bool TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
-                       const std::shared_ptr<SlotContent>& nextChip);
+                                      const std::shared_ptr<SlotContent>& nextChip, std::pair<bool, bool> named);
+    // Where the trial swap of a pair may make a match: at each cell, whether the count of the
+    // analysis finds one there. A pair it could not count may match at both.
+    struct TrialCount {
+        bool counted = false;
+        bool atA = true;
+        bool atB = true;
+        bool any() const { return atA || atB; }
+    };
+    // The count of the analysis on the dictionary with the two entries exchanged. A pair the
+    // dictionary does not record as these two pieces is not counted, and left to the trial.
+    TrialCount CountTrialSwap(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
+                              const std::shared_ptr<SlotContent>& nextChip);
     // A cell's piece as the trial swaps' count reads it: whether it is ready and of a colour
     // that matches, and which colour.
     struct TrialColour {
@@ -471,14 +486,17 @@ private:
         int32_t id = 0;
     };
     // The grid of the dictionary's colours, read once for a search: the count of each trial swap
-    // exchanges two of its cells where it would otherwise follow each piece to its colour.
+    // exchanges two of its cells where it would otherwise follow each piece to its colour. A ring
+    // of cells that match nothing surrounds the board, so a count stops there without a bounds
+    // test.
     void FillTrialColours();
     // Whether the piece the grid holds at the coordinate would match there, answered by counting
     // alone; the analysis finds a match exactly when this holds for the same board.
     bool MakesAnyMatchAt(const CellGrid<TrialColour>& colours, int2 at) const;
-    // The better match the trial swap makes at either cell, with its match potential.
+    // The better match the trial swap makes at either cell, with its match potential; a cell
+    // where the count found none is not analysed.
     void RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
-                       const std::shared_ptr<SlotContent>& nextChip);
+                       const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count);
     int32_t GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group);
     // The rating providers among the collection goals, remade when the goal list changes.
     const std::vector<IContentRatingProvider*>& GoalRaters();
@@ -504,11 +522,29 @@ private:
     std::vector<std::string> _reportedMissingMixes;
     // The content ids the mix recipes name, gathered at the start of each search.
     std::vector<std::string> _mixIds;
+    // Each cell's current content as the search read it, and whether a mix recipe names its id:
+    // read once per search while what the cells hold stays (a visitor that changes it makes the
+    // search read them again), and let go when the search ends.
+    CellGrid<SearchCell> _searchCells;
+    // Where a slot the cells do not hold (off the board's grid, or not the board's slot at its
+    // coordinate) is read each time it is met, one for each of a pair.
+    std::array<SearchCell, 2> _unheldCells;
+    // Sizes the cells for the board and forgets what they held.
+    void ResetSearchCells();
+    void LetGoSearchCells();
+    // Reads the slot into its cell, or into `unheld` when the cells do not hold it.
+    const SearchCell& SearchCellOf(const Slot& slot, SearchCell& unheld);
     // The trial swaps' colours and the dictionary version they were read from; not fresh until
     // read in the current search, as a piece may change colour between two searches of a frame.
     CellGrid<TrialColour> _trialColours;
     uint64_t _trialColoursVersion = 0;
     bool _trialColoursFresh = false;
+    // The blocker kinds of each content record the combination table has asked about (the
+    // kinds' bits, RecordBlocks in the analysis). Telling a record's kind searches its type, and
+    // a board holds few records, so each is told once; holding the record keeps its address
+    // from passing to another.
+    using RecordKinds = std::vector<std::pair<std::shared_ptr<const dataholders::LevelContentData>, uint8_t>>;
+    mutable RecordKinds _recordKinds;
 };
 
 }  // namespace ombrix::gameplay::match3

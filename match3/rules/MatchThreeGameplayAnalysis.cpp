@@ -78,53 +78,105 @@ std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionar
     return found ? *found : nullptr;
 }
 
-// How many cells in a row past the coordinate, towards the side, hold a piece that `matches`.
+// Whether a piece makes a line of three or, where squares count, a square with the pieces
+// `matches` accepts: answered by counting alone, so that the pieces in no match (most of a board)
+// are turned away before the arms and the solution are built. `matches(dx, dy)` tells whether
+// the cell dx to the right of the piece and dy above it holds one; the cells asked are at most one
+// past the last that does.
 template <class Matches>
-int32_t RunLength(int2 from, Side side, const Matches& matches) {
-    const int2 step = StraightStep(side);
-    int32_t length = 0;
-    for (int2 at(from._x + step._x, from._y + step._y); matches(at); at = int2(at._x + step._x, at._y + step._y))
-        ++length;
-    return length;
-}
-
-// Whether the piece at the coordinate makes a line of three or, where squares count, a square
-// with the pieces `matches` accepts: answered by counting alone, so that the pieces in no match
-// (most of a board) are turned away before the arms and the solution are built.
-template <class Matches>
-bool MakesAnyMatch(int2 at, bool squares, const Matches& matches) {
-    std::array<int32_t, Sides::straight.size()> runs{};
-    for (const Side side : Sides::straight) runs[ArmOf(side)] = RunLength(at, side, matches);
-    if (runs[ArmOf(Side::Right)] + runs[ArmOf(Side::Left)] >= 2) return true;
-    if (runs[ArmOf(Side::Top)] + runs[ArmOf(Side::Bottom)] >= 2) return true;
+bool MakesAnyMatch(bool squares, const Matches& matches) {
+    const auto run = [&](int32_t dx, int32_t dy) {
+        int32_t length = 0;
+        while (matches(dx * (length + 1), dy * (length + 1))) ++length;
+        return length;
+    };
+    const int32_t right = run(1, 0);
+    const int32_t left = run(-1, 0);
+    if (right + left >= 2) return true;
+    const int32_t top = run(0, 1);
+    const int32_t bottom = run(0, -1);
+    if (top + bottom >= 2) return true;
     if (!squares) return false;
-    for (const Side side : Sides::straight) {
-        const int2 diagonal = DiagonalStep(side);
-        if (runs[ArmOf(side)] > 0 && runs[ArmOf(NextAnticlockwise(side))] > 0 &&
-            matches(int2(at._x + diagonal._x, at._y + diagonal._y)))
-            return true;
-    }
-    return false;
+    // Two arms a quarter turn apart that both reach a piece, and the cell between them.
+    return (right > 0 && top > 0 && matches(1, 1)) || (top > 0 && left > 0 && matches(-1, 1)) ||
+           (left > 0 && bottom > 0 && matches(-1, -1)) || (bottom > 0 && right > 0 && matches(1, -1));
 }
 
 void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
     if (content && std::find(into.begin(), into.end(), content) == into.end()) into.push_back(content);
 }
 
-// Whether the content's cell holds a content loaded from a record of type R; a content off the
-// board counts as covered.
-template <class R>
-bool CellHolds(const SlotContent& content) {
-    const auto cell = content.currentSlot();
-    if (!cell) return true;
-    for (const auto& item : cell->GetAllContent())
-        if (item && dynamic_cast<const R*>(item->data().get()) != nullptr) return true;
-    return false;
+// The blocker kinds a record may be, as bits.
+enum RecordBlocks : uint8_t {
+    ChipBlocker = 1,
+    BlockBlocker = 2,
+};
+using RecordKinds = std::vector<std::pair<std::shared_ptr<const dataholders::LevelContentData>, uint8_t>>;
+// Past this many records the kinds are told anew each time rather than kept.
+constexpr size_t RecordKindsKept = 64;
+
+uint8_t KindsOf(const std::shared_ptr<const dataholders::LevelContentData>& record, RecordKinds& known) {
+    for (const auto& [kept, kinds] : known)
+        if (kept == record) return kinds;
+    uint8_t kinds = 0;
+    if (dynamic_cast<const dataholders::Chip_BlockerData*>(record.get()) != nullptr) kinds |= ChipBlocker;
+    if (dynamic_cast<const dataholders::B_BlockerData*>(record.get()) != nullptr) kinds |= BlockBlocker;
+    if (known.size() < RecordKindsKept) known.emplace_back(record, kinds);
+    return kinds;
 }
 
-template <class R>
-bool AllCellsHold(const Contents& contents) {
-    return std::all_of(contents.begin(), contents.end(), [](const auto& item) { return !item || CellHolds<R>(*item); });
+// The blocker kinds the content's cell holds a content of; a content off the board counts as
+// covered by both.
+uint8_t CellBlockers(const SlotContent& content, RecordKinds& known) {
+    const auto cell = content.currentSlot();
+    if (!cell) return ChipBlocker | BlockBlocker;
+    uint8_t found = 0;
+    for (const auto& item : cell->GetAllContent())
+        if (item && item->data()) found |= KindsOf(item->data(), known);
+    return found;
+}
+
+// Whether a match is made only of blocked pieces, which creates no power-up: every piece stands
+// under a chip blocker, or every piece under a block one. Every row of the combination table asks
+// the same, so it is worked out once, at the first row that asks.
+class BlockedMatch {
+public:
+    BlockedMatch(const Contents& contents, RecordKinds& known) : contents_(contents), known_(known) {}
+    bool operator()() {
+        if (!told_) blocked_ = AllUnderOneKind();
+        told_ = true;
+        return blocked_;
+    }
+
+private:
+    bool AllUnderOneKind() const {
+        uint8_t common = ChipBlocker | BlockBlocker;
+        for (const auto& item : contents_) {
+            if (item) common &= CellBlockers(*item, known_);
+            if (common == 0) return false;
+        }
+        return true;
+    }
+
+    const Contents& contents_;
+    RecordKinds& known_;
+    bool told_ = false;
+    bool blocked_ = false;
+};
+
+bool FitsRow(const Combination& combination, const Solution& solution, bool squaresMatch, BlockedMatch& blocked) {
+    const CombinationType type = combination.type;
+    if (solution.count() < combination.count) return false;
+    if (blocked()) return false;
+    if (HasBits(type, CombinationType::Any)) return true;
+    if (HasBits(type, CombinationType::Square)) return squaresMatch && solution.Has(SolutionType::Square);
+    if (!HasBits(type, CombinationType::Lined)) return true;
+    if (HasBits(type, CombinationType::Horizontal) && !solution.Has(SolutionType::Horizontal)) return false;
+    if (HasBits(type, CombinationType::Vertical) && !solution.Has(SolutionType::Vertical)) return false;
+    if (HasBits(type, CombinationType::SingleLine) &&
+        solution.Has(SolutionType::Horizontal) == solution.Has(SolutionType::Vertical))
+        return false;
+    return static_cast<int32_t>(solution.lined.size()) >= combination.count;
 }
 
 }  // namespace
@@ -149,7 +201,9 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
     const ItemColorInfo colour = colored->colorInfo();
-    if (!MakesAnyMatch(at, squaresMatch, [&](int2 cell) { return MatchingEntry(map, cell, colour) != nullptr; }))
+    if (!MakesAnyMatch(squaresMatch, [&](int32_t dx, int32_t dy) {
+            return MatchingEntry(map, int2(at._x + dx, at._y + dy), colour) != nullptr;
+        }))
         return nullptr;
 
     for (const Side side : Sides::straight) {
@@ -174,8 +228,10 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     if (_square.size() >= 4) type = type | SolutionType::Square;
     if (type == static_cast<SolutionType>(0)) return nullptr;
 
+    auto solution = std::make_shared<Solution>(Contents{}, context());
     // An arm of fewer than two pieces on its axis is not part of the match.
-    Contents lined;
+    Contents& lined = solution->lined;
+    lined.reserve((horizontal ? right.size() + left.size() : 0) + (vertical ? top.size() + bottom.size() : 0) + 1);
     if (horizontal) {
         lined.insert(lined.end(), right.begin(), right.end());
         lined.insert(lined.end(), left.begin(), left.end());
@@ -185,14 +241,16 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
         lined.insert(lined.end(), bottom.begin(), bottom.end());
     }
     if (!lined.empty()) lined.push_back(analysed);
-    Contents square = _square;
-    if (!square.empty()) square.push_back(analysed);
-
-    Contents all = lined;
-    all.insert(all.end(), square.begin(), square.end());
-    auto solution = std::make_shared<Solution>(all, context());
-    solution->lined = std::move(lined);
-    solution->square = std::move(square);
+    Contents& square = solution->square;
+    if (!_square.empty()) {
+        square.reserve(_square.size() + 1);
+        square = _square;
+        square.push_back(analysed);
+    }
+    // The distinct pieces of both parts, as the solution keeps them, for the combination table.
+    solution->contents.reserve(lined.size() + square.size());
+    for (const auto& piece : lined) AddDistinct(solution->contents, piece);
+    for (const auto& piece : square) AddDistinct(solution->contents, piece);
     solution->type = type;
     solution->center = at;
     solution->colorInfo = colored->colorInfo();
@@ -232,13 +290,18 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
 }
 
 void MatchThreeGameplay::FillTrialColours() {
-    _isReadyDict.Project(_trialColours, [](const ReadyDictionary::Entry& entry) {
-        const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
-        if (colored == nullptr) return TrialColour{};
-        const ItemColorInfo colour = colored->colorInfo();
-        if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
-        return TrialColour{true, colour.type == ItemColor::Universal, colour.ID};
-    });
+    // A run or a square reaches at most one cell past the last matching one.
+    constexpr int32_t ring = 1;
+    _isReadyDict.Project(
+        _trialColours,
+        [](const ReadyDictionary::Entry& entry) {
+            const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
+            if (colored == nullptr) return TrialColour{};
+            const ItemColorInfo colour = colored->colorInfo();
+            if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
+            return TrialColour{true, colour.type == ItemColor::Universal, colour.ID};
+        },
+        ring);
     _trialColoursVersion = _isReadyDict.version();
     _trialColoursFresh = true;
 }
@@ -247,11 +310,13 @@ bool MatchThreeGameplay::MakesAnyMatchAt(const CellGrid<TrialColour>& colours, i
     const auto* centre = colours.At(at);
     if (centre == nullptr || !centre->matchable) return false;
     const TrialColour colour = *centre;
+    const int32_t stride = colours.stride();
     // ItemColorInfoExtensions::IsMatchWith on the colours read: a universal piece matches any
-    // matchable one, two others match by id.
-    return MakesAnyMatch(at, squaresMatch, [&](int2 cell) {
-        const auto* other = colours.At(cell);
-        return other != nullptr && other->matchable && (colour.universal || other->universal || colour.id == other->id);
+    // matchable one, two others match by id. A matchable centre is inside the ring, and every
+    // cell read is at most one past a matching one, so all of them are in the grid.
+    return MakesAnyMatch(squaresMatch, [&](int32_t dx, int32_t dy) {
+        const TrialColour& other = centre[dx + dy * stride];
+        return other.matchable && (colour.universal || other.universal || colour.id == other.id);
     });
 }
 
@@ -290,27 +355,15 @@ bool MatchThreeGameplay::IsThereAnySolutions() {
 }
 
 std::optional<Combination> MatchThreeGameplay::GetCombo(const Solution& solution) const {
+    BlockedMatch blocked(solution.contents, _recordKinds);
     for (const auto& row : combinations)
-        if (CheckCombo(row, solution)) return row;
+        if (FitsRow(row, solution, squaresMatch, blocked)) return row;
     return std::nullopt;
 }
 
 bool MatchThreeGameplay::CheckCombo(const Combination& combination, const Solution& solution) const {
-    const CombinationType type = combination.type;
-    if (solution.count() < combination.count) return false;
-    // A match made only of blocked pieces creates no power-up.
-    if (AllCellsHold<dataholders::Chip_BlockerData>(solution.contents) ||
-        AllCellsHold<dataholders::B_BlockerData>(solution.contents))
-        return false;
-    if (HasBits(type, CombinationType::Any)) return true;
-    if (HasBits(type, CombinationType::Square)) return squaresMatch && solution.Has(SolutionType::Square);
-    if (!HasBits(type, CombinationType::Lined)) return true;
-    if (HasBits(type, CombinationType::Horizontal) && !solution.Has(SolutionType::Horizontal)) return false;
-    if (HasBits(type, CombinationType::Vertical) && !solution.Has(SolutionType::Vertical)) return false;
-    if (HasBits(type, CombinationType::SingleLine) &&
-        solution.Has(SolutionType::Horizontal) == solution.Has(SolutionType::Vertical))
-        return false;
-    return static_cast<int32_t>(solution.lined.size()) >= combination.count;
+    BlockedMatch blocked(solution.contents, _recordKinds);
+    return FitsRow(combination, solution, squaresMatch, blocked);
 }
 
 std::shared_ptr<const dataholders::BombChipBaseData> MatchThreeGameplay::GetSolutionBomb(

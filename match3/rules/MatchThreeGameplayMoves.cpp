@@ -20,7 +20,9 @@
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/ports/ChipMix.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/EngineException.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
@@ -102,52 +104,86 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
     for (const auto& row : mixes)
         for (const std::string* id : {&row.FirstChip, &row.SecondChip})
             if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) _mixIds.push_back(*id);
+    ResetSearchCells();
+    // The pieces read are let go however the search ends.
+    struct LetGo {
+        MatchThreeGameplay& mode;
+        ~LetGo() { mode.LetGoSearchCells(); }
+    } letGo{*this};
+    const auto owner = context();
+    const BoardVersion* version = owner ? owner->version().get() : nullptr;
     for (const Side side : _rightAndTopSide) {
         const Side other = side == Side::Right ? Side::Top : Side::Right;
         for (const auto& [coordinate, slot] : slots->all) {
             if (!interactable(slot)) continue;
-            const auto chip = slot->GetCurrentContent();
+            const SearchCell& cell = SearchCellOf(*slot, _unheldCells[0]);
             const auto neighbour = (*slot)[side];
             std::optional<Move> found;
             if (interactable(neighbour)) {
-                found = MoveBetween(slot, chip, neighbour);
+                found = MoveBetween(slot, cell, neighbour);
             } else if (!interactable((*slot)[other])) {
                 // A cell at the end of both directions is met by no pair: its tap is offered
                 // here, in each direction's pass.
-                found = GetMoveFromAllPowerUps(chip, slot);
+                found = GetMoveFromAllPowerUps(cell.content, slot);
             }
-            if (found && !visit(*found)) return false;
+            if (!found) continue;
+            const uint64_t held = version ? version->contents() : 0;
+            if (!visit(*found)) return false;
+            if (!version || version->contents() != held) ResetSearchCells();
         }
     }
     return true;
 }
 
-std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot,
-                                                    const std::shared_ptr<SlotContent>& chip,
+void MatchThreeGameplay::ResetSearchCells() {
+    // The dictionary's bounds are the board's when it was filled; a slot made since is read on
+    // its own each time.
+    _searchCells.Reset(_isReadyDict.min(), _isReadyDict.max());
+}
+
+void MatchThreeGameplay::LetGoSearchCells() {
+    _searchCells.clear();
+    for (auto& unheld : _unheldCells) unheld = SearchCell{};
+}
+
+const MatchThreeGameplay::SearchCell& MatchThreeGameplay::SearchCellOf(const Slot& slot, SearchCell& unheld) {
+    SearchCell* held = _searchCells.At(slot.coordinate);
+    if (held != nullptr && held->slot == &slot) return *held;
+    // A cell read once is the board's slot there; any other slot is read on its own.
+    SearchCell& cell = held != nullptr && held->slot == nullptr ? *held : unheld;
+    cell.slot = &slot;
+    cell.content = slot.GetCurrentContent();
+    cell.named = cell.content && std::find(_mixIds.begin(), _mixIds.end(), cell.content->ID()) != _mixIds.end();
+    return cell;
+}
+
+std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
                                                     const std::shared_ptr<Slot>& neighbour) {
-    const auto nextChip = neighbour->GetCurrentContent();
+    const SearchCell& next = SearchCellOf(*neighbour, _unheldCells[1]);
+    const auto& chip = cell.content;
+    const auto& nextChip = next.content;
+    const std::pair named{cell.named, next.named};
     if (!ColoredOrPowerUp(chip.get()) && !ColoredOrPowerUp(nextChip.get())) return std::nullopt;
     if (!chip || !nextChip || !chip->kinds().chip || !nextChip->kinds().chip) return GetMoveFromAllPowerUps(chip, slot);
-    if (IsPowerUp(chip.get()) && IsPowerUp(nextChip.get())) return BuildSwapMove(slot, chip, neighbour, nextChip);
+    if (IsPowerUp(chip.get()) && IsPowerUp(nextChip.get()))
+        return BuildSwapMove(slot, chip, neighbour, nextChip, named);
     if (!chip->kinds().chip->swapable || !nextChip->kinds().chip->swapable) return GetMoveFromAllPowerUps(chip, slot);
     if (IsKind(chip.get(), PowerUpKind::Disco) && !SwipeableWithDisco(*nextChip))
         return GetMoveFromAllPowerUps(chip, slot);
     if (IsKind(nextChip.get(), PowerUpKind::Disco) && !SwipeableWithDisco(*chip))
         return GetMoveFromAllPowerUps(chip, slot);
-    return BuildSwapMove(slot, chip, neighbour, nextChip);
+    return BuildSwapMove(slot, chip, neighbour, nextChip, named);
 }
 
 std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot>& slot,
                                                       const std::shared_ptr<SlotContent>& chip,
                                                       const std::shared_ptr<Slot>& neighbour,
-                                                      const std::shared_ptr<SlotContent>& nextChip) {
+                                                      const std::shared_ptr<SlotContent>& nextChip,
+                                                      std::pair<bool, bool> named) {
     // Made only for a pair that turns out a move: most pairs of a board are none.
     const auto made = [&] { return Move{slot->coordinate, neighbour->coordinate, slot, neighbour, nullptr, 0}; };
-    const auto named = [this](const std::string& id) {
-        return std::find(_mixIds.begin(), _mixIds.end(), id) != _mixIds.end();
-    };
     auto recipe = mixes.end();
-    if (named(chip->ID()) && named(nextChip->ID()))
+    if (named.first && named.second)
         recipe = std::find_if(mixes.begin(), mixes.end(), [&](const dataholders::ChipMixRecipeData& row) {
             return row.Equals(chip->ID(), nextChip->ID());
         });
@@ -176,40 +212,45 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
     // Two pieces of one colour trade places and nothing changes.
     if (colorA && colorB && ItemColorInfoExtensions::IsMatchWith(colorA->colorInfo(), colorB->colorInfo()))
         return std::nullopt;
-    if (!TrialMayMatch(slot->coordinate, neighbour->coordinate, chip, nextChip)) return std::nullopt;
+    const TrialCount count = CountTrialSwap(slot->coordinate, neighbour->coordinate, chip, nextChip);
+    if (!count.any()) return std::nullopt;
     Move move = made();
-    RateTrialSwap(move, chip, nextChip);
+    RateTrialSwap(move, chip, nextChip, count);
     if (move.potencial < 1) return std::nullopt;
     return move;
 }
 
-bool MatchThreeGameplay::TrialMayMatch(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
-                                       const std::shared_ptr<SlotContent>& nextChip) {
+MatchThreeGameplay::TrialCount MatchThreeGameplay::CountTrialSwap(int2 a, int2 b,
+                                                                  const std::shared_ptr<SlotContent>& chip,
+                                                                  const std::shared_ptr<SlotContent>& nextChip) {
     const auto* atA = _isReadyDict.tryGet(a);
     const auto* atB = _isReadyDict.tryGet(b);
-    if (atA == nullptr || atB == nullptr || atA->first != chip || atB->first != nextChip) return true;
+    if (atA == nullptr || atB == nullptr || atA->first != chip || atB->first != nextChip) return {};
     if (!_trialColoursFresh || _trialColoursVersion != _isReadyDict.version()) FillTrialColours();
     // Only the colours are swapped: the count needs no piece to stand anywhere else. The grid
     // has the dictionary's bounds, so both cells are there.
     auto* colourA = _trialColours.At(a);
     auto* colourB = _trialColours.At(b);
     std::swap(*colourA, *colourB);
-    const bool may = MakesAnyMatchAt(_trialColours, a) || MakesAnyMatchAt(_trialColours, b);
+    const TrialCount count{true, MakesAnyMatchAt(_trialColours, a), MakesAnyMatchAt(_trialColours, b)};
     std::swap(*colourA, *colourB);
-    return may;
+    return count;
 }
 
 void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
-                                       const std::shared_ptr<SlotContent>& nextChip) {
+                                       const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count) {
     // The trial swap moves the two entries of the frame's dictionary with its pieces, and every
     // analysis below reads them from there.
     const uint64_t before = _isReadyDict.version();
     TemporarySwap(move, chip, nextChip, true);
     const bool out = SwapIsReadyContent(_isReadyDict, move);
+    // Once the entries are exchanged, the dictionary is the board the count read: the analysis
+    // finds no match where the count found none.
+    const bool known = count.counted && out;
 
-    const auto atSlot = MatchAnalysis(move.ASlot, &_isReadyDict);
+    const auto atSlot = !known || count.atA ? MatchAnalysis(move.ASlot, &_isReadyDict) : nullptr;
     const int32_t slotPotential = atSlot ? GetComboOrTripleMatchPotential(*atSlot) : 0;
-    const auto atNeighbour = MatchAnalysis(move.BSlot, &_isReadyDict);
+    const auto atNeighbour = !known || count.atB ? MatchAnalysis(move.BSlot, &_isReadyDict) : nullptr;
     const int32_t neighbourPotential = atNeighbour ? GetComboOrTripleMatchPotential(*atNeighbour) : 0;
     if (atNeighbour && (!atSlot || atNeighbour->potential >= atSlot->potential)) {
         move.solution = atNeighbour;

@@ -52,19 +52,31 @@ public:
         return true;
     }
     bool contains(int2 coordinate) const { return tryGet(coordinate) != nullptr; }
+    // The bounds the grid was sized for; `max` is below `min` for an empty grid.
+    int2 min() const { return cells.min(); }
+    int2 max() const { return cells.max(); }
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
     // Counts every change to the grid (a reset, an entry added, an exchange): a value read
     // from the grid and kept apart stays true while the count is the same.
     uint64_t version() const { return changes; }
-    // Sizes `into` as this grid and sets each cell with an entry to `of(entry)`; the others
-    // keep a new value.
+    // Sizes `into` as this grid widened by `margin` cells on every side, and sets each cell with
+    // an entry to `of(entry)`; the others, and the margin, keep a new value.
     template <class T, class Of>
-    void Project(CellGrid<T>& into, const Of& of) const {
-        into.Reset(cells.min(), cells.max());
-        auto target = into.begin();
-        for (auto cell = cells.begin(); cell != cells.end(); ++cell, ++target)
-            if (cell->has_value()) *target = of(**cell);
+    void Project(CellGrid<T>& into, const Of& of, int32_t margin = 0) const {
+        const int2 low = cells.min();
+        const int2 high = cells.max();
+        if (high._x < low._x || high._y < low._y) {
+            into.Reset(low, high);
+            return;
+        }
+        into.Reset(int2(low._x - margin, low._y - margin), int2(high._x + margin, high._y + margin));
+        auto cell = cells.begin();
+        for (int32_t y = low._y; y <= high._y; ++y) {
+            T* target = into.At(int2(low._x, y));
+            for (int32_t x = low._x; x <= high._x; ++x, ++cell, ++target)
+                if (cell->has_value()) *target = of(**cell);
+        }
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "RulesBoard.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/rules/Solution.h"
 
 namespace {
@@ -161,6 +162,33 @@ TEST_F(Analysis, RowsAskForTheirShape) {
     EXPECT_FALSE(gameplay->CheckCombo({"Bomb", CombinationType::Any, 6, 1}, *cross)) << "too few pieces";
     gameplay->squaresMatch = false;
     EXPECT_FALSE(gameplay->CheckCombo({"Bomb", CombinationType::Square, 4, 1}, *square));
+}
+
+TEST_F(Analysis, AMatchWhosePiecesAllStandUnderOneKindOfBlockerFitsNoRow) {
+    ASSERT_NO_FATAL_FAILURE(Draw("g b y\nr r r"));
+    const auto line = At(0, 0);
+    ASSERT_TRUE(line);
+    const Combination row{"Bomb", CombinationType::Lined, 3, 1};
+    // The kind of record each piece of the line is loaded from, left to right: c a chip blocker,
+    // b a block blocker, . neither. A piece's own record counts for its cell.
+    struct Case {
+        const char* records;
+        bool fits;
+    };
+    for (const Case& c : {Case{"...", true}, Case{"ccc", false}, Case{"bbb", false}, Case{"cc.", true},
+                          Case{"ccb", true}, Case{"bb.", true}, Case{"ccc", false}}) {
+        SCOPED_TRACE(c.records);
+        for (int x = 0; x < 3; ++x) {
+            std::shared_ptr<const dataholders::LevelContentData> record;
+            if (c.records[x] == 'c') record = std::make_shared<dataholders::Chip_BlockerData>();
+            if (c.records[x] == 'b') record = std::make_shared<dataholders::B_BlockerData>();
+            if (!record) record = std::make_shared<dataholders::SimpleChipData>();
+            ChipAt(x, 0)->LoadData(record);
+        }
+        EXPECT_EQ(gameplay->CheckCombo(row, *line), c.fits);
+        Table({row});
+        EXPECT_EQ(gameplay->GetCombo(*line).has_value(), c.fits);
+    }
 }
 
 TEST_F(Analysis, ThePowerUpLandsOnThePieceTouchedLastOrNearestTheCrossing) {
