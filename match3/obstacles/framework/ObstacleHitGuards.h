@@ -27,8 +27,7 @@ class ObstacleHitGuards {
 public:
     enum Guard : uint8_t { None = 0, OncePerHitContext = 1, ReasonMask = 2, MixSlotMemory = 4 };
 
-    explicit ObstacleHitGuards(uint8_t guards, int32_t hitReason = HitReasonMask::Any)
-        : guards_(guards), hitReason(hitReason) {}
+    explicit ObstacleHitGuards(uint8_t guards, int32_t mask = HitReasonMask::Any) : hitReason(mask), guards_(guards) {}
 
     // The reason mask of the ReasonMask guard (designer data of the kind).
     int32_t hitReason;
