@@ -123,8 +123,6 @@ RunEnd PlayOut(int32_t level, int64_t seed) {
 
 GameResult PlayToTheEnd(int32_t level, int64_t seed) { return PlayOut(level, seed).result; }
 
-// The first level's one goal can be reached by chance within its moves; the level with boxes
-// cannot while boxes do not break, so it is lost when its moves run out.
 // On this run a chip the player moved into an empty place was kept out of every match (a power-up's
 // blast took its partners): it must fall again once the matching is over, or the board never
 // comes to rest and the run never ends.
@@ -191,12 +189,22 @@ TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) 
     EXPECT_EQ(again.moves, first.moves);
     EXPECT_EQ(again.movesUsed, first.movesUsed);
     EXPECT_EQ(again.frames, first.frames);
+}
 
-    const auto boxes = PlayToTheEnd(4, 1);
-    EXPECT_EQ(boxes.outcome, GameOutcome::Lost);
-    EXPECT_EQ(boxes.movesUsed, 22) << "every move of the limit is spent";
-    ASSERT_FALSE(boxes.goals.empty());
-    EXPECT_GT(boxes.goals.front().remaining, 0);
+// The levels whose goals are crates: matches beside the crates break them, so the moves player
+// wins each level on some of these seeds, and every run ends.
+TEST(HeadlessGame, TheMovesPlayerWinsEachCrateLevelOnSomeSeeds) {
+    constexpr int64_t seeds = 30;
+    for (const int32_t level : {4, 6, 8}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        int wins = 0;
+        for (int64_t seed = 1; seed <= seeds; ++seed) {
+            const auto run = PlayWithOfferedMoves(level, seed);
+            ASSERT_NE(run.outcome, GameOutcome::Unfinished) << "seed " << seed << ", " << run.frames << " frames";
+            if (run.outcome == GameOutcome::Won) ++wins;
+        }
+        EXPECT_GE(wins, 1);
+    }
 }
 
 }  // namespace
