@@ -10,12 +10,10 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr auto AnyReason = static_cast<HitReason>(-1);
-// Exploding power-up pieces and the player's own actions.
-constexpr auto PowerUpsAndPlayer = static_cast<HitReason>(6);
 // Six layers open to anything under a shell that only power-ups open.
-const std::vector<HitReason> ShellOverSixLayers{AnyReason, AnyReason, AnyReason, AnyReason,
-                                                AnyReason, AnyReason, PowerUpsAndPlayer};
+const std::vector<int32_t> ShellOverSixLayers{HitReasonMask::Any, HitReasonMask::Any, HitReasonMask::Any,
+                                              HitReasonMask::Any, HitReasonMask::Any, HitReasonMask::Any,
+                                              HitReasonMask::PowerUpsAndPlayer};
 // The last layer is counted by the destruction, not by the hit that takes it.
 constexpr int32_t LowestCountedLayer = 2;
 constexpr int32_t LowestLayer = 1;
@@ -26,16 +24,18 @@ constexpr const char* SoundBank = "GamePlaySounds";
 BS_Match6_22::BS_Match6_22() : hitWiths_(ShellOverSixLayers) {}
 
 bool BS_Match6_22::CanBeHit(const HitContext& hit) const {
-    return CanHitLayer(layer(), hit.reason) && BigSimpleBlock::CanBeHit(hit);
+    return CanHitLayer(layer(), hit.reason) && LayeredObstacle<BigSimpleBlockBase>::CanBeHit(hit);
 }
 
 int32_t BS_Match6_22::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || lastHitContext.IsRepeat(*hit) || !CanBeHit(*hit)) return 0;
-    lastHitContext.Remember(hit);
+    if (!hit || guards.Refuses(hit) || !CanBeHit(*hit)) return 0;
     // The shell is no goal item: only the layers under it are.
-    if (auto* goal = Goal(); goal && layer() >= LowestCountedLayer && layer() != layersCount())
-        StartCollecting(*goal, hit);
-    return BigSimpleBlock::Hit(hit);
+    if (const auto collecting = goal.Find(*this);
+        collecting && layer() >= LowestCountedLayer && layer() != layersCount())
+        collecting->OnStartCollecting(*this, hit.get(), {});
+    return guards.Hit(*this, hit, [this](const std::shared_ptr<HitContext>& accepted) {
+        return LayeredObstacle<BigSimpleBlockBase>::Hit(accepted);
+    });
 }
 
 void BS_Match6_22::PlayBreakSound() {
@@ -47,7 +47,7 @@ void BS_Match6_22::PlayBreakSound() {
 
 void BS_Match6_22::OnAddToSpace(Space& joined) {
     ClampLayerToMasks();
-    LayeredBigBlock<BigSimpleBlock>::OnAddToSpace(joined);
+    LayeredObstacle<BigSimpleBlockBase>::OnAddToSpace(joined);
 }
 
 void BS_Match6_22::ClampLayerToMasks() {
@@ -66,9 +66,9 @@ void BS_Match6_22::ClampLayerToMasks() {
 }
 
 void BS_Match6_22::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
-    BigSimpleBlock::LoadData(data);
+    LayeredObstacle<BigSimpleBlockBase>::LoadData(data);
     if (!ValidateData(data, bS_Match6_22Data)) return;
-    LoadLayered(*bS_Match6_22Data);
+    LoadLayeredParts(*bS_Match6_22Data);
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -9,21 +9,22 @@
 // item enters play, with a log line.
 #include <vector>
 
-#include "match3/model/hits/IMultiHitWiths.h"
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
-#include "match3/obstacles/blocks/HitGuard.h"
-#include "match3/obstacles/blocks/LayeredBigBlock.h"
+#include "match3/obstacles/framework/IMultiHitWiths.h"
+#include "match3/obstacles/framework/LayeredObstacle.h"
+#include "match3/obstacles/framework/ObstacleGoal.h"
+#include "match3/obstacles/framework/ObstacleHitGuards.h"
 
 namespace ombrix::gameplay::match3 {
 
-class BS_Match6_22 : public LayeredBigBlock<BigSimpleBlock>, public IMultiHitWiths {
+class BS_Match6_22 : public LayeredObstacle<BigSimpleBlockBase>, public IMultiHitWiths {
 public:
     BS_Match6_22();
 
     std::shared_ptr<const dataholders::BS_Match6_22Data> bS_Match6_22Data;
 
-    const std::vector<HitReason>& HitWiths() const override { return hitWiths_; }
-    void SetHitWiths(std::vector<HitReason> value) override { hitWiths_ = std::move(value); }
+    const std::vector<int32_t>& HitWiths() const override { return hitWiths_; }
+    void SetHitWiths(std::vector<int32_t> value) override { hitWiths_ = std::move(value); }
 
     bool CanBeHit(const HitContext& hit) const override;
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override;
@@ -36,8 +37,9 @@ private:
     // Brings a layer the masks do not cover back within them.
     void ClampLayerToMasks();
 
-    std::vector<HitReason> hitWiths_;
-    LastHitContext lastHitContext;
+    std::vector<int32_t> hitWiths_;
+    ObstacleHitGuards guards{ObstacleHitGuards::OncePerHitContext};
+    ObstacleGoal goal;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -3,15 +3,15 @@
 namespace ombrix::gameplay::match3 {
 
 int32_t B_Match5_22::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || lastHitContext.IsRepeat(*hit) || !ReasonWithin(hit->reason, hitReason)) return 0;
-    lastHitContext.Remember(hit);
-    return BigSimpleBlock::Hit(hit);
+    return guards.Hit(*this, hit, [this](const std::shared_ptr<HitContext>& accepted) {
+        return LayeredObstacle<BigSimpleBlockBase>::Hit(accepted);
+    });
 }
 
 void B_Match5_22::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
-    BigSimpleBlock::LoadData(data);
+    LayeredObstacle<BigSimpleBlockBase>::LoadData(data);
     if (!ValidateData(data, b_Match5_22Data)) return;
-    LoadLayered(*b_Match5_22Data);
+    LoadLayeredParts(*b_Match5_22Data);
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -10,15 +10,20 @@ constexpr int2 TwoByTwo{2, 2};
 
 }  // namespace
 
-BigSimpleBlock::BigSimpleBlock() : shape(std::make_shared<RectBigShape>(TwoByTwo)) {}
+BigSimpleBlockBase::BigSimpleBlockBase() : shape(std::make_shared<RectBigShape>(TwoByTwo)) {}
+
+void BigSimpleBlockBase::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    BigBlock::LoadData(data);
+    ValidateData(data, _bigSimpleBlockData);
+}
 
 void BigSimpleBlock::DoOnClickAnimation() {
     if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);
 }
 
 void BigSimpleBlock::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
-    BigBlock::LoadData(data);
-    if (!ValidateData(data, _bigSimpleBlockData)) return;
+    BigSimpleBlockBase::LoadData(data);
+    if (!_bigSimpleBlockData) return;
     if (const auto& destroyable = _bigSimpleBlockData->DestroyableData) {
         SetDestroyingEffect(destroyable->DestroyingEffectName);
         scoreReward_ = destroyable->ScoreReward;

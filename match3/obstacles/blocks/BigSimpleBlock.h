@@ -1,8 +1,13 @@
 #pragma once
-// A two-by-two obstacle that one accepted hit destroys, and the base of the multi-slot kinds:
-// it takes its score, destroying effect and delay from its record, is hit through any slot it
-// covers and by matches beside any of them, and draws at the centre of its rectangle. It keeps
-// no guard of its own: the layered kinds built on it decide how many layers one match costs.
+// A two-by-two obstacle that one accepted hit destroys, and the base of the multi-slot kinds: it
+// is hit through any slot it covers and by matches beside any of them, finishes its destruction
+// at once and draws at the centre of its rectangle. It keeps no guard of its own: the layered
+// kinds built on it decide how many layers one match costs.
+//
+// `BigSimpleBlockBase` is what every multi-slot kind shares (shape, near hits, the record's
+// class check, the instant destruction); `BigSimpleBlock` adds the score and destroying effect of
+// its record and the tap animation. The layered kinds stand on the base, since the layered
+// framework brings its own score and tap animation.
 #include <cstdint>
 #include <memory>
 
@@ -14,34 +19,40 @@
 
 namespace ombrix::gameplay::match3 {
 
-class BigSimpleBlock : public BigBlock, public INearHitDestroyable, public IOnClickAnimation {
+class BigSimpleBlockBase : public BigBlock, public virtual INearHitDestroyable {
 public:
-    BigSimpleBlock();
+    BigSimpleBlockBase();
 
     std::shared_ptr<const dataholders::BigSimpleBlockData> _bigSimpleBlockData;
     std::shared_ptr<BigShape> shape;
 
     std::shared_ptr<BigShape> GetBigShape() override { return shape; }
+    // Ends at once: the item leaves as soon as its destroying delay has passed.
+    platform::Enumerator Destroying() override { return nullptr; }
+    void OnNearHit(const std::shared_ptr<HitContext>& hit) override { SlotContent::OnNearHit(hit); }
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    std::string ClassName() const override { return "BigSimpleBlock"; }
+};
+
+class BigSimpleBlock : public BigSimpleBlockBase, public IOnClickAnimation {
+public:
     int32_t scoreReward() const override { return scoreReward_; }
     void SetScoreReward(int32_t value) override { scoreReward_ = value; }
     platform::Animator* animator() const { return animator_.get(); }
     void SetAnimator(platform::Animator* value) { animator_ = value; }
-    // Ends at once: the item leaves as soon as its destroying delay has passed.
-    platform::Enumerator Destroying() override { return nullptr; }
     // A plain multi-slot block has no animations.
     virtual platform::Animator* GetAnimator() { return nullptr; }
     void DoOnClickAnimation() override;
-    void OnNearHit(const std::shared_ptr<HitContext>& hit) override { SlotContent::OnNearHit(hit); }
-
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
-    std::string ClassName() const override { return "BigSimpleBlock"; }
 
     static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
 
-private:
-    int32_t scoreReward_ = 0;
+protected:
     // A destroyed animator reads as none.
     platform::Ref<platform::Animator> animator_;
+
+private:
+    int32_t scoreReward_ = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -13,32 +13,27 @@ bool Match10_B5_33::Inner() const { return layer() < LowestOuterLayer; }
 
 bool Match10_B5_33::CanBeHit(const HitContext& hit) const {
     if (hit.IsNodeBombAndBombMix) {
-        if (hitSlotsFromNodeBombAndBombHit.Repeats(hit)) return false;
-        if (Inner() && (hit.reason == HitReason::Matching ||
-                        hit.nodeBombAndBombMixId == lastHitFromNodeBombAndBombMixId))
+        if (outer.RefusesMixHit(hit)) return false;
+        if (Inner() && (hit.reason == HitReason::Matching || hit.nodeBombAndBombMixId == lastHitFromNodeBombAndBombMixId))
             return false;
     }
     return visible();
 }
 
 int32_t Match10_B5_33::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit) return 0;
-    if (Inner()) {
-        if (lastHitContext.IsRepeat(*hit) || !ReasonWithin(hit->reason, hitReason)) return 0;
-        lastHitContext.Remember(hit);
-        return CustomBigSimpleBlock::Hit(hit);
-    }
-    const int32_t score = CustomBigSimpleBlock::Hit(hit);
+    const auto baseHit = [this](const std::shared_ptr<HitContext>& accepted) { return Base::Hit(accepted); };
+    if (Inner()) return inner.Hit(*this, hit, baseHit);
+    const int32_t score = outer.Hit(*this, hit, baseHit);
     if (score < 1) return 0;
-    lastHitContext.Remember(hit);
-    hitSlotsFromNodeBombAndBombHit.Record(*hit);
+    // A blast that took an outer layer is the last context the inner layers have seen.
+    inner.lastHitContext = hit;
     return score;
 }
 
 void Match10_B5_33::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
-    CustomBigSimpleBlock::LoadData(data);
+    Base::LoadData(data);
     if (!ValidateData(data, match10_B5_33Data)) return;
-    LoadLayered(*match10_B5_33Data);
+    LoadLayeredParts(*match10_B5_33Data);
 }
 
 }  // namespace ombrix::gameplay::match3

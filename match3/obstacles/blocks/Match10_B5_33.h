@@ -4,17 +4,16 @@
 // wear, one layer per hit context. It always covers three by three slots from its anchor,
 // whatever size its variable names.
 #include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
-#include "match3/obstacles/blocks/HitGuard.h"
-#include "match3/obstacles/blocks/LayeredBigBlock.h"
-#include "match3/obstacles/blocks/MixSlotMemory.h"
+#include "match3/obstacles/framework/LayeredObstacle.h"
+#include "match3/obstacles/framework/ObstacleHitGuards.h"
 
 namespace ombrix::gameplay::match3 {
 
-class Match10_B5_33 : public LayeredBigBlock<CustomBigSimpleBlock> {
+class Match10_B5_33 : public LayeredObstacle<CustomSizedBigBlock<BigSimpleBlockBase>> {
 public:
+    using Base = LayeredObstacle<CustomSizedBigBlock<BigSimpleBlockBase>>;
+
     std::shared_ptr<const dataholders::Match10_B5_33Data> match10_B5_33Data;
-    // What wears the inner layers: exploding power-up pieces and the player's actions.
-    HitReason hitReason = static_cast<HitReason>(6);
 
     int32_t CustomBigBlockXSize() const override { return Side; }
     int32_t CustomBigBlockYSize() const override { return Side; }
@@ -26,11 +25,14 @@ public:
 
 private:
     static constexpr int32_t Side = 3;
-    // From this layer down only power-ups and the player wear the crate.
+    // From layer 5 down only power-ups and the player wear the crate.
     bool Inner() const;
 
-    LastHitContext lastHitContext;
-    MixSlotMemory hitSlotsFromNodeBombAndBombHit;
+    // The inner layers: one per hit context, power-ups and the player only.
+    ObstacleHitGuards inner{ObstacleHitGuards::OncePerHitContext | ObstacleHitGuards::ReasonMask,
+                            HitReasonMask::PowerUpsAndPlayer};
+    // The outer layers: a mix strikes once from each slot.
+    ObstacleHitGuards outer{ObstacleHitGuards::MixSlotMemory};
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -9,25 +9,23 @@ constexpr int32_t LowestCountedLayer = 2;
 
 }  // namespace
 
-bool Match12_22::CanBeHit(const HitContext& hit) const {
-    if (hitSlotsFromNodeBombAndBombHit.Repeats(hit)) return false;
-    return visible();
-}
+bool Match12_22::CanBeHit(const HitContext& hit) const { return !guards.RefusesMixHit(hit) && visible(); }
 
 int32_t Match12_22::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || !CanBeHit(*hit)) return BigSimpleBlock::Hit(hit);
-    auto* goal = Goal();
-    if (goal == nullptr || layer() < LowestCountedLayer) return BigSimpleBlock::Hit(hit);
-    StartCollecting(*goal, hit);
-    const int32_t score = BigSimpleBlock::Hit(hit);
-    hitSlotsFromNodeBombAndBombHit.Record(*hit);
-    return score;
+    const auto baseHit = [this](const std::shared_ptr<HitContext>& accepted) {
+        return LayeredObstacle<BigSimpleBlockBase>::Hit(accepted);
+    };
+    if (!hit || !CanBeHit(*hit)) return baseHit(hit);
+    const auto collecting = goal.Find(*this);
+    if (!collecting || layer() < LowestCountedLayer) return baseHit(hit);
+    collecting->OnStartCollecting(*this, hit.get(), {});
+    return guards.Hit(*this, hit, baseHit);
 }
 
 void Match12_22::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
-    BigSimpleBlock::LoadData(data);
+    LayeredObstacle<BigSimpleBlockBase>::LoadData(data);
     if (!ValidateData(data, match12_22Data)) return;
-    LoadLayered(*match12_22Data);
+    LoadLayeredParts(*match12_22Data);
 }
 
 }  // namespace ombrix::gameplay::match3

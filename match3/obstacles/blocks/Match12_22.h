@@ -4,12 +4,13 @@
 // two items. The last layer reaches the goal through the crate's destruction. A
 // node-bomb-and-bomb mix takes one layer per slot it blasts the crate from.
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
-#include "match3/obstacles/blocks/LayeredBigBlock.h"
-#include "match3/obstacles/blocks/MixSlotMemory.h"
+#include "match3/obstacles/framework/LayeredObstacle.h"
+#include "match3/obstacles/framework/ObstacleGoal.h"
+#include "match3/obstacles/framework/ObstacleHitGuards.h"
 
 namespace ombrix::gameplay::match3 {
 
-class Match12_22 : public LayeredBigBlock<BigSimpleBlock> {
+class Match12_22 : public LayeredObstacle<BigSimpleBlockBase> {
 public:
     std::shared_ptr<const dataholders::Match12_22Data> match12_22Data;
 
@@ -20,7 +21,8 @@ public:
     std::string ClassName() const override { return "Match12_22"; }
 
 private:
-    MixSlotMemory hitSlotsFromNodeBombAndBombHit;
+    ObstacleHitGuards guards{ObstacleHitGuards::MixSlotMemory};
+    ObstacleGoal goal;
 };
 
 }  // namespace ombrix::gameplay::match3

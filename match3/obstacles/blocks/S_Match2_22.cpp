@@ -7,7 +7,7 @@
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
-#include "match3/runtime/anim/AnimatorHolder.h"
+#include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
 #include "match3/runtime/space/SpaceObject.h"
 
 namespace ombrix::gameplay::match3 {
@@ -31,16 +31,18 @@ int2 S_Match2_22::Anchor() const {
 
 bool S_Match2_22::ShouldAddToHitChildCoordinates(const HitContext& hit, int2 hitSlot, int2 covered) const {
     if (hit.reason == HitReason::Matching) return IsNeighbour(hitSlot - covered);
-    if (hit.IsNodeBombAndBombMix && hitSlotsFromNodeBombAndBombHit.Holds(hit.nodeBombAndBombMixId, covered))
-        return false;
+    if (hit.IsNodeBombAndBombMix) {
+        const auto worn = hitSlotsFromNodeBombAndBombHit.find(hit.nodeBombAndBombMixId);
+        if (worn != hitSlotsFromNodeBombAndBombHit.end() && worn->second.count(covered) != 0) return false;
+    }
     if (hit.reason != HitReason::Player && hit.reason != HitReason::BombExplosion) return false;
     if (hitSlot != covered) return false;
     return std::find(hitChildCoordinates.begin(), hitChildCoordinates.end(), covered) == hitChildCoordinates.end();
 }
 
 int32_t S_Match2_22::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || lastHitContext.IsRepeat(*hit)) return 0;
-    lastHitContext.Remember(hit);
+    if (!hit || guards.Refuses(hit)) return 0;
+    guards.lastHitContext = hit;
     const SlotModule* module = slotModule();
     const int2 anchor = Anchor();
     if (module == nullptr || anchor.isNull) return 0;
@@ -55,8 +57,8 @@ int32_t S_Match2_22::Hit(const std::shared_ptr<HitContext>& hit) {
     for (const int2& coordinate : hitChildCoordinates)
         if (childManager) childManager->HitAChild(coordinate - anchor, [this] { OnObjectBreak.raise(); });
     if (hit->IsNodeBombAndBombMix)
-        for (const int2& coordinate : hitChildCoordinates)
-            hitSlotsFromNodeBombAndBombHit.Record(hit->nodeBombAndBombMixId, coordinate);
+        hitSlotsFromNodeBombAndBombHit[hit->nodeBombAndBombMixId].insert(hitChildCoordinates.begin(),
+                                                                         hitChildCoordinates.end());
     hitChildCoordinates.clear();
 
     if (!childManager || childManager->IsAllChildsDestroyed()) {
@@ -77,18 +79,7 @@ bool S_Match2_22::CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) cons
     return true;
 }
 
-platform::Animator* S_Match2_22::GetAnimator() {
-    if (platform::Animator* kept = animator()) return kept;
-    const SpaceObject* shown = body();
-    if (!shown) return nullptr;
-    const platform::GameObject& object = shown->gameObject();
-    platform::Animator* found = nullptr;
-    if (const auto* holder = object.getComponent<AnimatorHolder>()) found = holder->GetAnimator();
-    if (!found) found = object.getComponent<platform::Animator>();
-    if (!found) found = object.getComponentInChildren<platform::Animator>();
-    SetAnimator(found);
-    return found;
-}
+platform::Animator* S_Match2_22::GetAnimator() { return ObstacleAnimatorLookup::SimpleKind(animator_, body()); }
 
 void S_Match2_22::OnAddToSpace(Space& joined) {
     BigSimpleBlock::OnAddToSpace(joined);

@@ -5,13 +5,14 @@
 // reaches once, whichever covered slot delivered it. The block breaks when its last plate goes;
 // its hits score nothing, its score reaches the board through its destruction.
 #include <cstdint>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "core/geometry/int2.h"
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/BubblePlate.h"
-#include "match3/obstacles/blocks/HitGuard.h"
-#include "match3/obstacles/blocks/MixSlotMemory.h"
+#include "match3/obstacles/framework/ObstacleHitGuards.h"
 #include "match3/pieces/SeekingTargets.h"
 
 namespace ombrix::gameplay::match3 {
@@ -39,9 +40,11 @@ private:
     void TakeChildManager();
     int2 Anchor() const;
 
-    LastHitContext lastHitContext;
+    // Every hit context counts once, whichever covered slot delivers it.
+    ObstacleHitGuards guards{ObstacleHitGuards::OncePerHitContext};
     std::vector<int2> hitChildCoordinates;
-    MixSlotMemory hitSlotsFromNodeBombAndBombHit;
+    // Per mix id, the covered slots whose plates that mix has already worn.
+    std::map<int32_t, std::set<int2>> hitSlotsFromNodeBombAndBombHit;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -46,6 +46,8 @@ struct BubblePlates : MultiSlotBoard {
         sounds.breakSound = "PlatePop";
         sounds.destroySound = "PlatesGone";
         block->SlotContentSoundContainer = &sounds;
+        // Obstacles are not made through the container yet: the board's sound interface by hand.
+        block->AudioController = audio;
         manager = &body.addComponent<m3::BubblePlateChildManager>();
         for (const int2 offset : plates) {
             auto& plateObject = body.createChild("plate");

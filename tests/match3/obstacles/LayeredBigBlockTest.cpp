@@ -46,11 +46,15 @@ struct LayeredBlocks : MultiSlotBoard {
     // Builds the drawing with the crate of that content id and layers as K, with a goal of the
     // crate's own content id.
     void BuildWith(const char* drawing, const std::string& id, int32_t layers) {
+        AsciiField board{drawing};
+        board.extensions = {ContentGoal(id, 20)};
         AsciiLevelOptions options;
-        options.extensions = {ContentGoal(id, 20), Moves(20)};
-        ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{drawing}}, {{'K', {Layered(id, layers)}}}, options)));
+        options.extensions = {Moves(20)};
+        ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, {{'K', {WithLayers(id, layers)}}}, options)));
         crate = ContentAt(1, 1);
         ASSERT_TRUE(crate);
+        // Obstacles are not made through the container yet: the board's sound interface by hand.
+        crate->AudioController = audio;
         layered = crate->kinds().layered;
         ASSERT_TRUE(layered);
         const auto goals = field->fieldContext->GetAll<m3::ContentCollectionGoal>();
