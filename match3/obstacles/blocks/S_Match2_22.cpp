@@ -41,7 +41,8 @@ bool S_Match2_22::ShouldAddToHitChildCoordinates(const HitContext& hit, int2 hit
 }
 
 int32_t S_Match2_22::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || guards.Refuses(hit)) return 0;
+    // A block on its way out has no plate left: a later blast must not sound its end again.
+    if (!hit || destroying() || GetIsDestroyed() || guards.Refuses(hit)) return 0;
     guards.lastHitContext = hit;
     const SlotModule* module = slotModule();
     const int2 anchor = Anchor();

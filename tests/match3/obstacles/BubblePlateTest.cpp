@@ -125,6 +125,8 @@ TEST_F(BubblePlates, AWornOutPlateLeavesAndTheBlockGoesWithTheLastOne) {
     EXPECT_EQ(Blast({{1, 2}, {2, 1}, {2, 2}}), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_TRUE(manager->IsAllChildsDestroyed());
     EXPECT_EQ(audio->Count("PlatesGone"), 1);
+    Blast({{2, 2}});
+    EXPECT_EQ(audio->Count("PlatesGone"), 1) << "a blast on the leaving block sounds nothing";
     ASSERT_TRUE(RunUntil([&] { return !block->IsAlive(); }, 20));
     EXPECT_EQ(ContentAt(2, 2), nullptr);
 }

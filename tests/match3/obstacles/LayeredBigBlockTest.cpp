@@ -133,6 +133,16 @@ TEST_F(LayeredBlocks, TheBigCrateLosesTwoOuterLayersToOneMatchThenOnlyPowerUpsWe
     EXPECT_EQ(layered->layer(), 3);
 }
 
+TEST_F(LayeredBlocks, TheBigCrateCoversThreeByThreeWhateverSizeItsVariableNames) {
+    auto placed = WithLayers("Match10_B5_33", 7);
+    placed.variablesData.push_back(Sized(2, 1));
+    ASSERT_NO_FATAL_FAILURE(Build(overMatch33, {{'K', {placed}}}));
+    const auto big = ContentAt(1, 1);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->slotModule()->Slots().size(), 9u);
+    EXPECT_EQ(ContentAt(3, 3), big);
+}
+
 TEST_F(LayeredBlocks, AMixTakesOneLayerPerSlotItStrikesTheCountingCrateFrom) {
     ASSERT_NO_FATAL_FAILURE(BuildWith(overMatch, "Match12_22", 6));
     constexpr int32_t mix = 41;
@@ -181,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Crates, Targets,
                          [](const ::testing::TestParamInfo<TargetCase>& param) { return std::string(param.param.id); });
 
 struct ShellLayerCase {
+    const char* name;
     int32_t given;
     int32_t plays;
     const char* logged;
@@ -200,8 +211,10 @@ TEST_P(ShellLayers, AShellCrateEntersPlayWithinItsMasksAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, ShellLayers,
-    ::testing::Values(ShellLayerCase{9, 7, "BS_Match6_22: layer 9 is above its 7 hit masks; it plays with 7"},
-                      ShellLayerCase{0, 1, "BS_Match6_22: layer 0 has no hit mask; it plays with 1"}));
+    ::testing::Values(
+        ShellLayerCase{"AboveItsMasks", 9, 7, "BS_Match6_22: layer 9 is above its 7 hit masks; it plays with 7"},
+        ShellLayerCase{"NeverGiven", 0, 1, "BS_Match6_22: layer 0 has no hit mask; it plays with 1"}),
+    [](const ::testing::TestParamInfo<ShellLayerCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace velmora_test
