@@ -1,7 +1,14 @@
 #include "match3/obstacles/ObstacleKinds.h"
 
+#include "match3/obstacles/blocks/BS_Match6_22.h"
 #include "match3/obstacles/blocks/B_Blocker.h"
+#include "match3/obstacles/blocks/B_Match5_22.h"
+#include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/Box.h"
+#include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
+#include "match3/obstacles/blocks/Match10_B5_33.h"
+#include "match3/obstacles/blocks/Match12_22.h"
+#include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/pieces/BoardWiring.h"
@@ -13,6 +20,13 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<ThrowingObjectBlocker, SlotContent>("ThrowingObjectBlocker");
     ObstacleKindRegistry::Register<Box, Block>("Box");
     ObstacleKindRegistry::Register<B_Blocker, Block>("B_Blocker");
+    ObstacleKindRegistry::Register<BigSimpleBlock, Block>("BigSimpleBlock");
+    ObstacleKindRegistry::Register<CustomBigSimpleBlock, BigSimpleBlock>("CustomBigSimpleBlock");
+    ObstacleKindRegistry::Register<Match12_22, Block>("Match12_22");
+    ObstacleKindRegistry::Register<B_Match5_22, Block>("B_Match5_22");
+    ObstacleKindRegistry::Register<BS_Match6_22, Block>("BS_Match6_22");
+    ObstacleKindRegistry::Register<Match10_B5_33, Block>("Match10_B5_33");
+    ObstacleKindRegistry::Register<S_Match2_22, BigSimpleBlock>("S_Match2_22");
 }
 
 }  // namespace ombrix::gameplay::match3
