@@ -44,6 +44,11 @@ public:
 
     static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
 
+protected:
+    // The reward, destroy effect and delay of a destroyable record; chip-like kinds with records
+    // of their own read them the same way.
+    void LoadDestroyable(const dataholders::DestroyableData& destroyable);
+
 private:
     int32_t scoreReward_ = 0;
     // A destroyed animator reads as none, and is looked up again.
