@@ -120,14 +120,17 @@ struct ChipLikeBoard : ObstacleBoard {
         return hit;
     }
 
-    // Builds and plays a board of an item above a matched row until the match is gone and the
-    // item has fallen into the row; the item there, if it came.
+    // The item above the middle of a red row that matches at once, beside it a piece of the
+    // test's choosing (a green chip unless given): the board is played until the match is gone
+    // and the item has fallen into the row. The item there, if it came.
     template <class Kind>
-    std::shared_ptr<Kind> StartAboveAMatch(const std::string& drawing, const AsciiTable& table, int x) {
-        Build(drawing, table);
+    std::shared_ptr<Kind> StartAboveAMatch(const m3::ContentInfoData& item,
+                                           const m3::ContentInfoData& beside = Colored("Chip",
+                                                                                       m3::ItemColorInfo::ByID(1))) {
+        Build("L K b\nr r r", {{'K', {item}}, {'L', {beside}}});
         Play();
-        RunUntil([&] { return ContentAt<Kind>(x, 0) && Settled(); }, 300);
-        return ContentAt<Kind>(x, 0);
+        RunUntil([&] { return ContentAt<Kind>(1, 0) && Settled(); }, 300);
+        return ContentAt<Kind>(1, 0);
     }
 
     std::shared_ptr<NamedEffects> effects = std::make_shared<NamedEffects>();

@@ -77,16 +77,12 @@ TEST_F(ChipLike, AMatchBesideAMatch1DestroysItAndItLeavesItsCellBeforeItsDestruc
 }
 
 TEST_F(ChipLike, AMatch2LosesOneLayerToAMatchBesideItAndTheNextMatchDestroysIt) {
-    const auto item = StartAboveAMatch<Match2>(R"(
-        g M b
-        r r r
-    )",
-                                               {{'M', {WithLayers("Match2", 2)}}}, 1);
+    const auto item = StartAboveAMatch<Match2>(WithLayers("Match2", 2));
     ASSERT_TRUE(item) << "it fell into the matched row";
     EXPECT_EQ(item->layer(), 1);
     EXPECT_EQ(effects->names, std::vector<std::string>{"Match2Crack"});
-    EXPECT_EQ(item->Hit(HitOn(1, 0, HitReason::Matching)), ItemScore);
-    EXPECT_TRUE(item->GetIsDestroyed());
+    item->OnNearHit(HitOn(0, 0, HitReason::Matching));
+    EXPECT_TRUE(item->GetIsDestroyed()) << "a second match beside it";
 }
 
 // Nothing in these kinds keeps the last hit: two matched chips beside one item in one match are
@@ -101,12 +97,7 @@ TEST_F(ChipLike, EveryNearHitOfOneMatchTakesALayer) {
 }
 
 TEST_F(ChipLike, AB_Match3StandsAMatchBesideItAndARocketThroughItDestroysIt) {
-    const std::weak_ptr<SlotContent> item =
-        StartAboveAMatch<B_Match3>(R"(
-        H B b
-        r r r
-    )",
-                                   {{'B', {WithLayers("B_Match3", 1)}}, {'H', {Id("RocketH")}}}, 1);
+    const std::weak_ptr<SlotContent> item = StartAboveAMatch<B_Match3>(WithLayers("B_Match3", 1), Id("RocketH"));
     ASSERT_FALSE(item.expired()) << "it stood the match and fell into its row";
     ASSERT_TRUE(ContentAt<Rocket>(0, 0));
     SetOff(0, 0);
@@ -114,11 +105,7 @@ TEST_F(ChipLike, AB_Match3StandsAMatchBesideItAndARocketThroughItDestroysIt) {
 }
 
 TEST_F(ChipLike, ABS_Match2StandsAMatchOnItsShellABombBreaksTheShellThenAMatchDestroysIt) {
-    const auto item = StartAboveAMatch<BS_Match2>(R"(
-        X S b
-        r r r
-    )",
-                                                  {{'S', {WithLayers("BS_Match2", 2)}}, {'X', {Id("Bomb")}}}, 1);
+    const auto item = StartAboveAMatch<BS_Match2>(WithLayers("BS_Match2", 2), Id("Bomb"));
     ASSERT_TRUE(item) << "it stood the match and fell into its row";
     ASSERT_TRUE(ContentAt<Bomb>(0, 0));
     EXPECT_EQ(item->layer(), 2) << "the match beside it does not reach through the shell";

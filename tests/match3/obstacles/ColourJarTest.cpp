@@ -37,11 +37,7 @@ struct Jars : ChipLikeBoard {
 };
 
 TEST_F(Jars, ARedMatchBesideAWholeRedJarOpensIt) {
-    const auto jar = StartAboveAMatch<C_Match3>(R"(
-        g J b
-        r r r
-    )",
-                                                {{'J', {ColourJar(Red, 2)}}}, 1);
+    const auto jar = StartAboveAMatch<C_Match3>(ColourJar(Red, 2));
     ASSERT_TRUE(jar) << "it fell into the matched row";
     EXPECT_EQ(jar->layer(), 1);
     EXPECT_EQ(effects->names, std::vector<std::string>{"MultiLayerItemJar_Explode_Red"});
