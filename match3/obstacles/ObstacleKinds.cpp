@@ -1,16 +1,22 @@
 #include "match3/obstacles/ObstacleKinds.h"
 
+#include "match3/model/ports/Chip.h"
+#include "match3/obstacles/blocks/BS_Match2.h"
 #include "match3/obstacles/blocks/BS_Match6_22.h"
 #include "match3/obstacles/blocks/B_Blocker.h"
+#include "match3/obstacles/blocks/B_Match3.h"
 #include "match3/obstacles/blocks/B_Match5_22.h"
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/Box.h"
 #include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
+#include "match3/obstacles/blocks/Match1.h"
 #include "match3/obstacles/blocks/Match10_B5_33.h"
 #include "match3/obstacles/blocks/Match12_22.h"
+#include "match3/obstacles/blocks/Match2.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
+#include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/pieces/BoardWiring.h"
 
 namespace ombrix::gameplay::match3 {
@@ -27,6 +33,11 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<BS_Match6_22, Block>("BS_Match6_22");
     ObstacleKindRegistry::Register<Match10_B5_33, Block>("Match10_B5_33");
     ObstacleKindRegistry::Register<S_Match2_22, BigSimpleBlock>("S_Match2_22");
+    ObstacleKindRegistry::Register<Match1, Chip>("Match1");
+    ObstacleKindRegistry::Register<Match2, Match1>("Match2");
+    ObstacleKindRegistry::Register<B_Match3, Match2>("B_Match3");
+    ObstacleKindRegistry::Register<BS_Match2, Match2>("BS_Match2");
+    ObstacleKindRegistry::Register<C_Match3, Chip>("C_Match3");
 }
 
 }  // namespace ombrix::gameplay::match3

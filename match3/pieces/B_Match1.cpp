@@ -23,11 +23,13 @@ void B_Match1::LoadData(const std::shared_ptr<const dataholders::LevelContentDat
     auto record = std::dynamic_pointer_cast<const dataholders::B_Match1Data>(data);
     if (!record) return;
     bMatch1Data = record;
-    if (const auto& destroyable = record->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    if (record->DestroyableData) LoadDestroyable(*record->DestroyableData);
+}
+
+void B_Match1::LoadDestroyable(const dataholders::DestroyableData& destroyable) {
+    SetDestroyingEffect(destroyable.DestroyingEffectName);
+    scoreReward_ = destroyable.ScoreReward;
+    destroyingDelay = destroyable.DestroyingDelay;
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -44,10 +44,17 @@ public:
 
     static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
 
+protected:
+    // The reward, destroy effect and delay of a destroyable record; chip-like kinds with records
+    // of their own read them the same way.
+    void LoadDestroyable(const dataholders::DestroyableData& destroyable);
+
+    // The animator found last; a destroyed one reads as none, and is looked up again. Kinds with
+    // a lookup of their own remember theirs here too.
+    platform::Ref<platform::Animator> animator_;
+
 private:
     int32_t scoreReward_ = 0;
-    // A destroyed animator reads as none, and is looked up again.
-    platform::Ref<platform::Animator> animator_;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -1,5 +1,6 @@
 #include "match3/pieces/BoardWiring.h"
 
+#include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/pieces/ChipPieces.h"
 #include "match3/pieces/Match3CanSpawnPowerUps.h"
@@ -25,6 +26,7 @@ std::shared_ptr<T> View(T* object) {
 
 void RegisterClasses(platform::Instantiator& instantiator, const BoardServices& services) {
     if (services.contentClasses) services.contentClasses();
+    LevelContentTypes::RegisterInjectedWith(instantiator);
     MatchThreeRules::Install();
     PowerUpPieces::Register(instantiator);
     PuzzleSpace::Register(instantiator);

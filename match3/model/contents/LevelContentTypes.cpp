@@ -34,4 +34,9 @@ const LevelContentTypes::Entry* LevelContentTypes::Find(std::type_index type) {
     return nullptr;
 }
 
+void LevelContentTypes::RegisterInjectedWith(platform::Instantiator& instantiator) {
+    for (const Entry& entry : entries())
+        if (entry.registerWith) entry.registerWith(instantiator);
+}
+
 }  // namespace ombrix::gameplay::match3

@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/di/Instantiator.h"
+
 namespace ombrix::gameplay::match3 {
 
 class LevelContent;
@@ -20,6 +22,9 @@ public:
         std::type_index type;
         // The class's constructor without arguments (no injection).
         std::function<std::shared_ptr<LevelContent>()> create;
+        // Makes the class known to a board's instantiator, which then builds it with the
+        // board's services (effects, sounds, haptics) injected; none for a class built plainly.
+        void (*registerWith)(platform::Instantiator&) = nullptr;
     };
 
     // Registering a name again replaces its entry.
@@ -27,6 +32,15 @@ public:
     static void Register(std::string name) {
         Add(Entry{std::move(name), std::type_index(typeid(T)), [] { return std::make_shared<T>(); }});
     }
+    // A class whose Construct steps (its own and those of the listed bases) take the board's
+    // services when a board builds it.
+    template <class T, class... Bases>
+    static void RegisterInjected(std::string name) {
+        Add(Entry{std::move(name), std::type_index(typeid(T)), [] { return std::make_shared<T>(); },
+                  [](platform::Instantiator& instantiator) { instantiator.registerClass<T, Bases...>(); }});
+    }
+    // Hands every class registered with injection to the board's instantiator.
+    static void RegisterInjectedWith(platform::Instantiator& instantiator);
     static void Add(Entry entry);
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);

@@ -207,9 +207,10 @@ protected:
     void OnKill() override;
 
     Side _gravityFlags = Side::Bottom;
+    // One sound of the board's bank; a blank name plays nothing.
+    void PlaySound(const std::string& name);
 
 private:
-    void PlaySound(const std::string& name);
     void StartLayer(AnimationLayer& layer, const std::string& open, const std::string& loop, const std::string& close,
                     int priority);
     void StopLayer(AnimationLayer& layer);
