@@ -1,6 +1,7 @@
 #pragma once
 // Makes an obstacle class known to the board under its record's class name: among the content
-// classes (LevelContentTypes) and in the class registry under its family base, so a cell files
+// classes (LevelContentTypes, built by the board's instantiator so its Construct steps take the
+// board's effects, sounds and haptics) and in the class registry under its family base, so a cell files
 // it with its family (a Block before the chip it may cover). Registering a class again only
 // names it again.
 #include <string>
@@ -21,7 +22,7 @@ struct ObstacleKindRegistry {
     template <class T, class Base>
     static void Register(const std::string& name) {
         static_assert(std::is_base_of_v<Base, T>, "an obstacle registers under one of its bases");
-        LevelContentTypes::Register<T>(name);
+        LevelContentTypes::RegisterInjected<T, SlotContent, LevelContent>(name);
         auto& registry = brintel::utilities::TypeRegistry::Instance();
         if (registry.Find(std::type_index(typeid(T))) != nullptr) return;
         Module().template Add<T>("Ombrix.Gameplay.Match3." + name).template Base<Base>();

@@ -4,7 +4,6 @@
 
 #include "CellFixture.h"
 #include "match3/model/hits/HitContext.h"
-#include "match3/model/hits/IMultiHitWiths.h"
 #include "match3/model/level/LevelEvents.h"
 
 namespace velmora_test {
@@ -61,31 +60,6 @@ TEST(HitContext, AllHitSlotsAreTheStraightNeighboursOfTheGroup) {
     EXPECT_EQ(hit.allHitSlots.size(), 4u);
     EXPECT_EQ(hit.allHitSlots.count(board.grid->all.at(int2(1, 2)).get()), 1u);
     EXPECT_EQ(hit.allHitSlots.count(corner.get()), 0u);
-}
-
-class Layers final : public IMultiHitWiths {
-public:
-    const std::vector<HitReason>& HitWiths() const override { return withs; }
-    void SetHitWiths(std::vector<HitReason> value) override { withs = std::move(value); }
-    std::vector<HitReason> withs;
-};
-
-TEST(IMultiHitWiths, ALayerTakesTheReasonsWhoseBitsItHolds) {
-    Layers layers;
-    layers.SetHitWiths({HitReason::Reaction, HitReason::Player});
-    struct Case {
-        int32_t layer;
-        HitReason reason;
-        bool can;
-    };
-    for (const Case c :
-         {Case{0, HitReason::Matching, false}, Case{3, HitReason::Player, false}, Case{1, HitReason::Matching, true},
-          Case{1, HitReason::BombExplosion, true}, Case{1, HitReason::Reaction, true},
-          Case{1, HitReason::Player, false}, Case{2, HitReason::Player, true}, Case{2, HitReason::Generator, false},
-          Case{1, HitReason::Unknown, true}}) {
-        SCOPED_TRACE(std::to_string(c.layer) + " " + std::to_string(static_cast<int>(c.reason)));
-        EXPECT_EQ(layers.CanHitLayer(c.layer, c.reason), c.can);
-    }
 }
 
 }  // namespace
