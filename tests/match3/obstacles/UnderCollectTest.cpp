@@ -10,7 +10,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
-#include "match3/pieces/Chip.h"
+#include "match3/pieces/B_Match1.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
@@ -28,10 +28,17 @@ m3::ContentInfoData CollectGoal(const std::string& contentId, int count) {
 }
 
 struct UnderCollect : ObstacleBoard {
-    std::shared_ptr<Undercollect1> GrassAt(int x, int y) const {
+    // The cell's first modifier of that class, wherever it lies among the cell's modifiers.
+    template <class T>
+    std::shared_ptr<T> ModifierAt(int x, int y) const {
         const auto slot = SlotAt(x, y);
-        return slot ? slot->GetContent<Undercollect1>() : nullptr;
+        const auto modifiers = slot ? slot->GetAllContent<SlotModifier>() : std::nullopt;
+        if (!modifiers) return nullptr;
+        for (const auto& modifier : *modifiers)
+            if (auto typed = std::dynamic_pointer_cast<T>(modifier)) return typed;
+        return nullptr;
     }
+    std::shared_ptr<Undercollect1> GrassAt(int x, int y) const { return ModifierAt<Undercollect1>(x, y); }
     std::shared_ptr<ContentCollectionGoal> Goal() const { return field->fieldContext->Get<ContentCollectionGoal>(); }
     void BuildWithGoal(const std::string& drawing, const AsciiTable& table, const std::string& contentId, int count) {
         AsciiField board{drawing};
@@ -59,11 +66,12 @@ TEST_F(UnderCollect, TheShippedGrassTakesItsRewardFromItsRecordAndTakesOneFlight
 // What stands in the grass's cell decides whether a hit of the cell reaches it.
 TEST_F(UnderCollect, AHitReachesGrassOnlyThroughAPieceThatPassesHitsDownOrWhenItLiesOnTop) {
     AddRecord<dataholders::IngredientTargetData>();
-    ASSERT_NO_FATAL_FAILURE(Build("[Gr] [G] [EG] [G_]", {{'G', {Id("Grass")}}, {'E', {Id("Exit_LineCollect")}}}));
-    // A chip of the base class, which keeps what lies under it, stands on the last cell.
-    auto plain = std::make_shared<pieces::Chip>();
-    field->AddContent(plain);
-    SlotAt(3, 0)->AddContent(plain, false);
+    AddRecord<dataholders::B_Match1Data>();
+    // The one-hit chip-like piece keeps the base chip's answer: it passes no hit down.
+    ASSERT_NO_FATAL_FAILURE(Build("[Gr] [G] [EG] [GM]", {{'G', {Id("Grass")}},
+                                                          {'E', {Id("Exit_LineCollect")}},
+                                                          {'M', {Id("B_Match1")}}}));
+    ASSERT_TRUE(ContentAt<B_Match1>(3, 0));
 
     struct Case {
         int x;
@@ -71,7 +79,7 @@ TEST_F(UnderCollect, AHitReachesGrassOnlyThroughAPieceThatPassesHitsDownOrWhenIt
         bool collected;
     };
     for (const Case& c : {Case{0, "an ordinary chip", true}, Case{1, "nothing", true},
-                          Case{2, "an exit ahead of it", false}, Case{3, "a base chip", false}}) {
+                          Case{2, "an exit ahead of it", false}, Case{3, "a chip of the base kind", false}}) {
         SCOPED_TRACE(c.standing);
         const auto grass = GrassAt(c.x, 0);
         ASSERT_TRUE(grass);
@@ -83,17 +91,18 @@ TEST_F(UnderCollect, AHitReachesGrassOnlyThroughAPieceThatPassesHitsDownOrWhenIt
 // Red line over grass: the swap at the right end lines up three reds on the middle row.
 constexpr const char* kRedsOverGrass = R"(
     g b g y
-    R R g b
+    [Gr] [Gr] g b
     b g r b
 )";
 
 TEST_F(UnderCollect, AMatchOverGrassCollectsItForItsGoal) {
-    ASSERT_NO_FATAL_FAILURE(BuildWithGoal(kRedsOverGrass, {{'R', {Id("Grass"), Id("Chip")}}}, "Grass", 2));
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal(kRedsOverGrass, {{'G', {Id("Grass")}}}, "Grass", 2));
     const auto goal = Goal();
     ASSERT_TRUE(goal);
     ASSERT_TRUE(GrassAt(0, 1) && GrassAt(1, 1));
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(FallAndSettle());
+    EXPECT_EQ(ContentAt<Chip>(0, 1), SlotAt(0, 1)->GetContent<Chip>()) << "the chip, not the grass under it, is the cell's piece";
     gameplay->SwapByPlayer(SlotAt(2, 1), SlotAt(2, 0));
     ASSERT_TRUE(RunUntil([&] { return !GrassAt(0, 1) && !GrassAt(1, 1); }, 300)) << "the matched reds take the grass";
     ASSERT_TRUE(FallAndSettle());
@@ -103,10 +112,10 @@ TEST_F(UnderCollect, AMatchOverGrassCollectsItForItsGoal) {
 
 TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightPerLayerLeft) {
     auto record = AddRecord<dataholders::UnderCollect2Data>();
-    record->LayeredData = dataholders::LayeredData{2, 5, 0, "SheetCrack"};
-    record->DestroyableData = dataholders::DestroyableData{"SheetGone", 9, 0.0f};
+    record->LayeredData = std::make_shared<dataholders::LayeredData>(dataholders::LayeredData{2, 5, 0, "SheetCrack"});
+    record->DestroyableData = std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"SheetGone", 9, 0.0f});
     ASSERT_NO_FATAL_FAILURE(BuildWithGoal("[S] g", {{'S', {WithLayers("UnderCollect2", 2)}}}, "UnderCollect2", 2));
-    const auto sheet = SlotAt(0, 0)->GetContent<UnderCollect2>();
+    const auto sheet = ModifierAt<UnderCollect2>(0, 0);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->layer(), 2);
     EXPECT_EQ(sheet->GetHitOrdersCount(), 2);
@@ -118,7 +127,7 @@ TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightP
     EXPECT_EQ(sheet->layer(), 1);
     EXPECT_EQ(HitCell(0, 0), 9);
     EXPECT_TRUE(sheet->destroying());
-    ASSERT_TRUE(RunUntil([&] { return !SlotAt(0, 0)->GetContent<UnderCollect2>(); }, 50));
+    ASSERT_TRUE(RunUntil([&] { return !ModifierAt<UnderCollect2>(0, 0); }, 50));
     ASSERT_TRUE(RunUntil([&] { return Goal()->collected == 2; }, 100)) << Goal()->collected;
 }
 
