@@ -17,6 +17,10 @@
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
+#include "match3/obstacles/slot_layers/Exit_LineCollect.h"
+#include "match3/obstacles/slot_layers/LineCollect.h"
+#include "match3/obstacles/slot_layers/UnderCollect2.h"
+#include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
 
 namespace ombrix::gameplay::match3 {
@@ -38,6 +42,10 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<B_Match3, Match2>("B_Match3");
     ObstacleKindRegistry::Register<BS_Match2, Match2>("BS_Match2");
     ObstacleKindRegistry::Register<C_Match3, Chip>("C_Match3");
+    ObstacleKindRegistry::Register<Undercollect1, SlotModifier>("Undercollect1");
+    ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2");
+    ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
+    ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
 }
 
 }  // namespace ombrix::gameplay::match3

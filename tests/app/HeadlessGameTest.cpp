@@ -173,6 +173,20 @@ TEST(HeadlessGame, TheMovesPlayerPlaysOnlyOfferedMovesAndEachStands) {
     }
 }
 
+// The grass level: its flowers go with the chips matched on them, so ordinary play with the
+// offered moves reaches both its goals. Before chips were filed ahead of the grass under them, no
+// seed of thirty won it.
+TEST(HeadlessGame, TheGrassLevelIsWonByTheMovesPlayerOnSomeSeeds) {
+    int won = 0;
+    for (const int64_t seed : {1, 6, 10, 14, 17}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto run = PlayWithOfferedMoves(5, seed);
+        EXPECT_NE(run.outcome, GameOutcome::Unfinished) << run.frames << " frames";
+        won += run.outcome == GameOutcome::Won;
+    }
+    EXPECT_GE(won, 1);
+}
+
 TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) {
     const auto first = PlayToTheEnd(1, 1);
     ASSERT_NE(first.outcome, GameOutcome::Unfinished);

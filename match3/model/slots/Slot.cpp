@@ -65,7 +65,10 @@ const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
         for (const auto& prototype : LevelContent::storage().ItemsAsList()) {
             auto content = std::dynamic_pointer_cast<SlotContent>(prototype);
             if (!content) continue;
+            // A class the registry does not know (the pieces register only their names) ranks
+            // with the family it files under, so chips stay ahead of the modifiers below them.
             const auto* type = registry.Find(std::type_index(typeid(*content)));
+            if (type == nullptr) type = registry.Find(content->GetContentBaseType());
             ranked.push_back(Ranked{BaseContentOrderAttribute::OrderOf(type), content});
         }
         std::stable_sort(ranked.begin(), ranked.end(),

@@ -1,0 +1,30 @@
+#include "match3/obstacles/slot_layers/Undercollect1.h"
+
+#include "match3/model/dataholders/ObstacleData.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+platform::Routine LeaveForOneFrame(std::shared_ptr<SlotContent> item) {
+    item->BreakParent(false);
+    co_yield nullptr;
+}
+
+}  // namespace
+
+void Undercollect1::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    SlotModifier::LoadData(data);
+    if (!ValidateData(data, undercollect1Data)) return;
+    if (const auto& destroyable = undercollect1Data->DestroyableData) {
+        SetDestroyingEffect(destroyable->DestroyingEffectName);
+        scoreReward_ = destroyable->ScoreReward;
+        destroyingDelay = destroyable->DestroyingDelay;
+    }
+}
+
+platform::Enumerator Undercollect1::Destroying() {
+    return LeaveForOneFrame(std::static_pointer_cast<SlotContent>(shared_from_this()));
+}
+
+}  // namespace ombrix::gameplay::match3
