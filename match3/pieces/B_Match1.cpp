@@ -1,8 +1,6 @@
 #include "match3/pieces/B_Match1.h"
 
-#include "match3/runtime/anim/AnimatorHolder.h"
-#include "match3/runtime/space/SpaceObject.h"
-#include "platform/scene/GameObject.h"
+#include "match3/model/contents/ContentAnimatorLookup.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -14,18 +12,7 @@ platform::Routine OneFrame() { co_yield nullptr; }
 
 platform::Enumerator B_Match1::Destroying() { return OneFrame(); }
 
-platform::Animator* B_Match1::GetAnimator() {
-    if (animator_) return animator_.get();
-    const SpaceObject* shown = body();
-    if (!shown) return nullptr;
-    const platform::GameObject& object = shown->gameObject();
-    platform::Animator* found = nullptr;
-    if (const auto* holder = object.getComponent<AnimatorHolder>()) found = holder->GetAnimator();
-    if (!found) found = object.getComponent<platform::Animator>();
-    if (!found) found = object.getComponentInChildren<platform::Animator>();
-    animator_ = found;
-    return found;
-}
+platform::Animator* B_Match1::GetAnimator() { return ContentAnimatorLookup::SimpleKind(animator_, body()); }
 
 void B_Match1::DoOnClickAnimation() {
     if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);

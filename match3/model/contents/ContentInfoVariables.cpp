@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match3/model/level/Int2Json.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -129,7 +130,16 @@ void ECGCasesVariable::LoadData(const ContentInfoVariableData& data) {
 ContentInfoVariableData LayeredVariable::SaveData() const { return Save({count}); }
 
 void LayeredVariable::LoadData(const ContentInfoVariableData& data) {
-    count = Read(data).value_or(dataholders::LayeredVariableData{}).layerCount;
+    const auto record = Read(data);
+    readable = record.has_value();
+    if (record) {
+        count = record->layerCount;
+        return;
+    }
+    // The text is the level's own; a damaged level can make it long, so the line shows its head.
+    constexpr size_t shownLength = 64;
+    platform::Log::warning("LayeredVariable: unreadable layer count '" + data.additionalData.substr(0, shownLength) +
+                           "'; the item keeps the layer count of its settings");
 }
 
 ContentInfoVariableData SourceVariable::SaveData() const { return Save({sourceId}); }

@@ -68,9 +68,13 @@ public:
     void LoadData(const ContentInfoVariableData& data) override;
 };
 
+// The current layer the level gives a layered item. A stored text that holds no record gives no
+// count: the item then starts with its record's layer count instead of an unreachable one.
 class LayeredVariable : public ContentInfoVariableOf<dataholders::LayeredVariableData> {
 public:
-    int32_t count = 0;
+    int32_t count = 999;
+    // False once a stored text failed to read; `count` is then not the level's.
+    bool readable = true;
     ContentInfoVariableData SaveData() const override;
     void LoadData(const ContentInfoVariableData& data) override;
 };

@@ -330,9 +330,10 @@ std::vector<VariableType> SlotContent::GetVariblesTypes() const {
         kinds.push_back(VariableType::Of<dataholders::Groupblock_DividedVariable>());
     if (dynamic_cast<const ISourceObjectChild*>(this) != nullptr)
         kinds.push_back(VariableType::Of<SourceChildVariable>());
+    if (dynamic_cast<const IGroupblock*>(this) != nullptr) kinds.push_back(VariableType::Of<GroupIDContentInfo>());
     if (dynamic_cast<const ICollector*>(this) != nullptr) kinds.push_back(VariableType::Of<CollectorVariable>());
-    // Group blocks, covers and open-close items name their own kinds, which the game lists
-    // before this one; none of them is a custom big block, so no content sees the two swapped.
+    // Covers and open-close items name their own kinds, which the game lists before this one;
+    // neither is a custom big block, so no content sees the two swapped.
     if (dynamic_cast<const ICustomBigBlock*>(this) != nullptr)
         kinds.push_back(VariableType::Of<CustomBigSimpleBlockVariable>());
     return kinds;
@@ -344,7 +345,8 @@ void SlotContent::SetupVariable(const std::shared_ptr<ContentInfoVariable>& vari
     if (auto colored = std::dynamic_pointer_cast<ColoredVariable>(variable)) {
         if (auto* target = dynamic_cast<IColored*>(this)) target->SetColorInfo(colored->info);
     } else if (auto layers = std::dynamic_pointer_cast<LayeredVariable>(variable)) {
-        if (auto* target = dynamic_cast<ILayered*>(this)) target->SetLayer(layers->count);
+        if (auto* target = dynamic_cast<ILayered*>(this))
+            target->SetLayer(layers->readable ? layers->count : target->layersCount());
     } else if (auto source = std::dynamic_pointer_cast<SourceVariable>(variable)) {
         if (auto* target = dynamic_cast<ISourceObject*>(this)) target->SetSourceId(source->sourceId);
     } else if (auto child = std::dynamic_pointer_cast<SourceChildVariable>(variable)) {
@@ -360,6 +362,8 @@ void SlotContent::SetupVariable(const std::shared_ptr<ContentInfoVariable>& vari
             target->SetConveyorSide(conveyor->ConveyorSide);
             target->SetIsMainObject(conveyor->isMainObject);
         }
+    } else if (auto group = std::dynamic_pointer_cast<GroupIDContentInfo>(variable)) {
+        if (auto* target = dynamic_cast<IGroupblock*>(this)) target->SetGroupID(group->GroupID);
     } else if (auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) {
         if (auto* target = dynamic_cast<ICollector*>(this)) target->SetCollectorID(collector->CollectorID);
     }

@@ -133,6 +133,14 @@ public:
     virtual void SetSideID(int32_t value) = 0;
 };
 
+// A soil block of a group: soils of one group that touch each other collapse together.
+class IGroupblock {
+public:
+    virtual ~IGroupblock() = default;
+    virtual int32_t GroupID() const = 0;
+    virtual void SetGroupID(int32_t value) = 0;
+};
+
 class ICollector {
 public:
     virtual ~ICollector() = default;

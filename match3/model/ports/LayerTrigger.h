@@ -1,6 +1,9 @@
 #pragma once
 // Parts of a layered content's body that follow its layer count (a crack sprite, a shown layer).
-// The obstacles implement the triggers; the board tells them the layer.
+// Each trigger stands for one layer of the item (`layer`, set on the body by the designers) and
+// compares it with the item's current layer whenever the board tells it: its own layer below the
+// current one, equal to it, or above it. The obstacles implement the triggers' looks; the board
+// tells them the layer.
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +15,23 @@ namespace ombrix::gameplay::match3 {
 
 class LayerTrigger : public platform::Component {
 public:
-    virtual void SetLayer(int32_t layer, bool firstTimeSetLayer) = 0;
+    // The item's current layer; the first call comes as the item enters play.
+    virtual void SetLayer(int32_t current, bool firstTime) {
+        firstTimeSetLayer = firstTime;
+        if (layer < current) {
+            OnLayerBelow();
+        } else if (layer > current) {
+            OnLayerAbove();
+        } else {
+            OnLayer();
+        }
+    }
+    virtual void OnLayerBelow() {}
+    virtual void OnLayer() {}
+    virtual void OnLayerAbove() {}
+
+    int32_t layer = 1;
+    bool firstTimeSetLayer = false;
 };
 
 struct LayerTriggerFinder {

@@ -1,0 +1,52 @@
+#pragma once
+// A board with the game's whole list of content classes: the pieces and every obstacle kind,
+// wired the way the game wires its boards, plus helpers to hit cells and read obstacles.
+#include <memory>
+
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/obstacles/ObstacleKinds.h"
+#include "tests/support/PlayBoard.h"
+
+namespace velmora_test {
+
+struct RealContents {
+    static void Register() { ombrix::gameplay::match3::InstallBoardContents(); }
+};
+
+struct ObstacleBoard : BoardFixture<RealContents> {
+    // A fresh hit of one cell for that reason, as a power-up or booster makes it.
+    std::shared_ptr<m3::HitContext> HitOf(int x, int y, m3::HitReason reason = m3::HitReason::BombExplosion) {
+        return std::make_shared<m3::HitContext>(field->fieldContext, SlotAt(x, y), reason);
+    }
+    int32_t HitCell(int x, int y, m3::HitReason reason = m3::HitReason::BombExplosion) {
+        return SlotAt(x, y)->Hit(HitOf(x, y, reason));
+    }
+    // An item of that class made and loaded from its record, not yet on the board.
+    template <class T>
+    std::shared_ptr<T> Make(const std::string& contentId) {
+        auto item = std::make_shared<T>();
+        std::shared_ptr<m3::dataholders::LevelContentData> record;
+        container->TryGetData(contentId, record);
+        item->LoadData(record);
+        return item;
+    }
+    // A settings record the shipped list lacks, under its kind's own name as content id.
+    template <class Record>
+    std::shared_ptr<Record> AddRecord() {
+        auto record = std::make_shared<Record>();
+        record->ID = std::string(Record::Names);
+        record->BodyPrefabName = "NULL";
+        container->scriptables.emplace_back(record->ID, record);
+        // The prototypes are this board's records too.
+        m3::LevelContent::SetStorage(
+            std::make_shared<m3::LevelContentStorage>(instantiator, [shipped = container] { return shipped; }));
+        return record;
+    }
+};
+
+// A placed content with its level's layer count.
+m3::ContentInfoData WithLayers(const std::string& contentId, int32_t layers);
+
+}  // namespace velmora_test
