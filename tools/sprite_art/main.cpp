@@ -266,10 +266,11 @@ std::vector<Sprite> Sprites() {
          }},
         {"B_Blocker",
          [=] {
-             // Bars with the chip showing between them.
+             // A bright frame and bars, the chip showing between them: the frame stays in sight
+             // whichever of the two is drawn over the other.
              Tile t;
-             t.Paint(Ring(0.88f, 0.1f), Rgba{70, 70, 86, 255});
-             for (const float x : {-0.5f, 0.0f, 0.5f}) t.Paint(Box(x, 0, 0.06f, 0.86f, 0.03f), Rgba{70, 70, 86, 255});
+             t.Paint(Ring(0.88f, 0.16f), Rgba{215, 220, 235, 255});
+             for (const float x : {-0.45f, 0.0f, 0.45f}) t.Paint(Box(x, 0, 0.06f, 0.84f, 0.03f), Rgba{215, 220, 235, 220});
              return t;
          }},
         {"Match1", [=] { return Chip(Circle(0, 0, 0.7f), Rgba{160, 150, 140, 255}); }},
