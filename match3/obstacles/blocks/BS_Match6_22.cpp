@@ -1,0 +1,74 @@
+#include "match3/obstacles/blocks/BS_Match6_22.h"
+
+#include <fmt/format.h>
+
+#include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/ports/AudioController.h"
+#include "platform/base/Log.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+constexpr auto AnyReason = static_cast<HitReason>(-1);
+// Exploding power-up pieces and the player's own actions.
+constexpr auto PowerUpsAndPlayer = static_cast<HitReason>(6);
+// Six layers open to anything under a shell that only power-ups open.
+const std::vector<HitReason> ShellOverSixLayers{AnyReason, AnyReason, AnyReason, AnyReason,
+                                                AnyReason, AnyReason, PowerUpsAndPlayer};
+// The last layer is counted by the destruction, not by the hit that takes it.
+constexpr int32_t LowestCountedLayer = 2;
+constexpr int32_t LowestLayer = 1;
+constexpr const char* SoundBank = "GamePlaySounds";
+
+}  // namespace
+
+BS_Match6_22::BS_Match6_22() : hitWiths_(ShellOverSixLayers) {}
+
+bool BS_Match6_22::CanBeHit(const HitContext& hit) const {
+    return CanHitLayer(layer(), hit.reason) && BigSimpleBlock::CanBeHit(hit);
+}
+
+int32_t BS_Match6_22::Hit(const std::shared_ptr<HitContext>& hit) {
+    if (!hit || lastHitContext.IsRepeat(*hit) || !CanBeHit(*hit)) return 0;
+    lastHitContext.Remember(hit);
+    // The shell is no goal item: only the layers under it are.
+    if (auto* goal = Goal(); goal && layer() >= LowestCountedLayer && layer() != layersCount())
+        StartCollecting(*goal, hit);
+    return BigSimpleBlock::Hit(hit);
+}
+
+void BS_Match6_22::PlayBreakSound() {
+    if (!SlotContentSoundContainer || !AudioController) return;
+    const bool shellOpened = layersCount() == layer() + 1;
+    AudioController->PlayOneShot(SoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound
+                                                        : SlotContentSoundContainer->breakSound);
+}
+
+void BS_Match6_22::OnAddToSpace(Space& joined) {
+    ClampLayerToMasks();
+    LayeredBigBlock<BigSimpleBlock>::OnAddToSpace(joined);
+}
+
+void BS_Match6_22::ClampLayerToMasks() {
+    const auto masks = static_cast<int32_t>(HitWiths().size());
+    if (masks < LowestLayer) return;
+    const int32_t given = layer();
+    if (given > masks) {
+        platform::Log::warning(fmt::format("BS_Match6_22: layer {0} is above its {1} hit masks; it plays with {1}",
+                                           given, masks));
+        SetLayer(masks);
+    } else if (given < LowestLayer) {
+        platform::Log::warning(
+            fmt::format("BS_Match6_22: layer {0} has no hit mask; it plays with {1}", given, LowestLayer));
+        SetLayer(LowestLayer);
+    }
+}
+
+void BS_Match6_22::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    BigSimpleBlock::LoadData(data);
+    if (!ValidateData(data, bS_Match6_22Data)) return;
+    LoadLayered(*bS_Match6_22Data);
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,66 @@
+#pragma once
+// The plates of the bubble-plate block, as components of its body: one `BubblePlateChild` per
+// covered slot, standing at its offset from the block's anchor with a few layers of its own;
+// each `BubblePlateChildLayer` is the look of one plate layer, closed (hidden, its particle
+// shown) when the plate loses that layer; the `BubblePlateChildManager` keeps the live plates,
+// wears them on the block's behalf, plays the break sound and the "_Hit" animation, and lets a
+// plate go once it has no layer left.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/geometry/int2.h"
+#include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/ports/AudioController.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+namespace ombrix::gameplay::match3 {
+
+class BubblePlateChildLayer final : public platform::Cloneable<BubblePlateChildLayer> {
+public:
+    int32_t LayerID = 0;
+    platform::Ref<platform::GameObject> visualObject;
+    platform::Ref<platform::GameObject> particleObject;
+
+    void Close();
+};
+
+class BubblePlateChild final : public platform::Cloneable<BubblePlateChild> {
+public:
+    int2 ChildLocalCoordinate;
+    std::vector<platform::Ref<BubblePlateChildLayer>> ChildLayers;
+    int32_t Layer = 2;
+
+    bool IsAlive() const { return Layer > 0; }
+    // Closes the look of the current layer and takes the layer; false when none was left.
+    bool Hit();
+};
+
+class BubblePlateChildManager final : public platform::Cloneable<BubblePlateChildManager> {
+public:
+    std::vector<platform::Ref<BubblePlateChild>> childs;
+    platform::Ref<platform::Animator> animator;
+
+    void Construct(std::shared_ptr<match3::AudioController> audio) { audio_ = std::move(audio); }
+    bool HasSound() const { return audio_ != nullptr; }
+    void SetSlotSound(platform::Ref<SlotContentSoundContainer> sounds) { slotSound = std::move(sounds); }
+
+    // Wears the first listed plate at that offset from the anchor; false when there is none
+    // or it has no layer left.
+    bool HitAChild(int2 localCoordinate, const std::function<void()>& onBreak);
+    // The listed plate at that offset, or none.
+    BubblePlateChild* Find(int2 localCoordinate) const;
+    bool IsAllChildsDestroyed() const;
+
+    static constexpr int32_t HitTrigger = platform::Animator::StringToHash("_Hit");
+
+private:
+    platform::Ref<SlotContentSoundContainer> slotSound;
+    std::shared_ptr<match3::AudioController> audio_;
+};
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,44 @@
+#include "match3/obstacles/blocks/Match10_B5_33.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// The five inner layers (1 to 5) open only to power-ups; layers above them open to anything.
+constexpr int32_t LowestOuterLayer = 6;
+
+}  // namespace
+
+bool Match10_B5_33::Inner() const { return layer() < LowestOuterLayer; }
+
+bool Match10_B5_33::CanBeHit(const HitContext& hit) const {
+    if (hit.IsNodeBombAndBombMix) {
+        if (hitSlotsFromNodeBombAndBombHit.Repeats(hit)) return false;
+        if (Inner() && (hit.reason == HitReason::Matching ||
+                        hit.nodeBombAndBombMixId == lastHitFromNodeBombAndBombMixId))
+            return false;
+    }
+    return visible();
+}
+
+int32_t Match10_B5_33::Hit(const std::shared_ptr<HitContext>& hit) {
+    if (!hit) return 0;
+    if (Inner()) {
+        if (lastHitContext.IsRepeat(*hit) || !ReasonWithin(hit->reason, hitReason)) return 0;
+        lastHitContext.Remember(hit);
+        return CustomBigSimpleBlock::Hit(hit);
+    }
+    const int32_t score = CustomBigSimpleBlock::Hit(hit);
+    if (score < 1) return 0;
+    lastHitContext.Remember(hit);
+    hitSlotsFromNodeBombAndBombHit.Record(*hit);
+    return score;
+}
+
+void Match10_B5_33::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    CustomBigSimpleBlock::LoadData(data);
+    if (!ValidateData(data, match10_B5_33Data)) return;
+    LoadLayered(*match10_B5_33Data);
+}
+
+}  // namespace ombrix::gameplay::match3
