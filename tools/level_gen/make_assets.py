@@ -322,11 +322,12 @@ LEVELS = [
     level(10, 30, 6, [content_goal('Box2', 10), content_goal('Grass', 8), colour_goal(5, 20)],
           ['.........', '....#....', '.D.....D.', '.D.GGG.D.', '.D.GCG.D.', '.D.GGG.D.', '.D.....D.', '#.......#',
            '.........']),
-    # The layered blocks over two by two slots: each of their layers counts for the goal.
-    level(11, 30, 5, [content_goal('Match12_22', 12), content_goal('BS_Match6_22', 12)],
+    # The layered blocks over two by two slots: each of their layers counts for the goal, the
+    # shell a power-up must open first excepted.
+    level(11, 30, 5, [content_goal('Match12_22', 16), content_goal('BS_Match6_22', 12)],
           ['.........', '.........', '.__...__.', '.M_...S_.', '.........', '.__...__.', '.S_...M_.', '.........',
            '.........'],
-          {'M': [layers('Match12_22', 6)], 'S': [layers('BS_Match6_22', 6)]}),
+          {'M': [layers('Match12_22', 8)], 'S': [layers('BS_Match6_22', 7)]}),
     # The blocks that power-ups must finish: the big block's last five layers and the small
     # ones' every layer take power-up hits only.
     level(12, 32, 5, [content_goal('Match10_B5_33', 1), content_goal('B_Match5_22', 2)],
