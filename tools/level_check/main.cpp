@@ -3,9 +3,9 @@
 // game does, and prints what loading would drop or refuse: board sizes, slots off the board or
 // given twice, missing move limits, gameplay and physics records, content ids the container
 // does not hold and variable type ids no kind answers to. It also says when a level cannot be
-// won or cannot end (a goal that asks for more pieces than its boards hold and can emit, a board
-// with neither a generator nor a move limit), and holes that no gap follows. Exit status 1 when
-// anything is said.
+// won or cannot end (a goal that asks for more pieces than its boards hold and can emit, a block
+// whose layers count for its goal holding one for each layer; a board with neither a generator
+// nor a move limit), and holes that no gap follows. Exit status 1 when anything is said.
 #include <algorithm>
 #include <cstdio>
 #include <map>
