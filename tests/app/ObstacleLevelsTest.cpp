@@ -60,20 +60,20 @@ TEST_P(ObstacleLevels, EverySeededRunEndsAndSomeAreWon) {
     int32_t won = 0;
     for (int64_t seed = 1; seed <= seedCount; ++seed) {
         const auto run = Play(level.number, seed);
-        EXPECT_NE(run.outcome, GameOutcome::Unfinished) << "seed " << seed << " did not end in " << run.frames << " frames";
+        EXPECT_NE(run.outcome, GameOutcome::Unfinished)
+            << "seed " << seed << " did not end in " << run.frames << " frames";
         won += run.outcome == GameOutcome::Won;
     }
     EXPECT_GE(won, 1) << "level " << level.number << " was lost on every one of " << seedCount << " seeds";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedLevels, ObstacleLevels,
-    ::testing::Values(ObstacleLevel{11, {"Match12_22", "BS_Match6_22"}},
-                      ObstacleLevel{12, {"Match10_B5_33", "B_Match5_22"}}, ObstacleLevel{13, {"S_Match2_22"}},
-                      ObstacleLevel{14, {"B_Blocker", "Box"}},
-                      ObstacleLevel{15, {"Match1", "Match2", "BS_Match2", "B_Match3"}},
-                      ObstacleLevel{16, {"C_Match3"}}),
-    [](const auto& level) { return "Level" + std::to_string(level.param.number); });
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ObstacleLevels,
+                         ::testing::Values(ObstacleLevel{11, {"Match12_22", "BS_Match6_22"}},
+                                           ObstacleLevel{12, {"Match10_B5_33", "B_Match5_22"}},
+                                           ObstacleLevel{13, {"S_Match2_22"}}, ObstacleLevel{14, {"B_Blocker", "Box"}},
+                                           ObstacleLevel{15, {"Match1", "Match2", "BS_Match2", "B_Match3"}},
+                                           ObstacleLevel{16, {"C_Match3"}}),
+                         [](const auto& level) { return "Level" + std::to_string(level.param.number); });
 
 }  // namespace
 

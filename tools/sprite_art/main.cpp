@@ -270,10 +270,14 @@ std::vector<Sprite> Sprites() {
              // whichever of the two is drawn over the other.
              Tile t;
              t.Paint(Ring(0.88f, 0.16f), Rgba{215, 220, 235, 255});
-             for (const float x : {-0.45f, 0.0f, 0.45f}) t.Paint(Box(x, 0, 0.06f, 0.84f, 0.03f), Rgba{215, 220, 235, 220});
+             for (const float x : {-0.45f, 0.0f, 0.45f})
+                 t.Paint(Box(x, 0, 0.06f, 0.84f, 0.03f), Rgba{215, 220, 235, 220});
              return t;
          }},
-        {"Match1", [=] { return Chip(Circle(0, 0, 0.7f), Rgba{160, 150, 140, 255}); }},
+        {"Match1",
+         [=] {
+             return Chip(Circle(0, 0, 0.7f), Rgba{160, 150, 140, 255});
+         }},
         {"Match2",
          [=] {
              Tile t = Chip(Circle(0, 0, 0.76f), Rgba{140, 128, 118, 255});
@@ -286,7 +290,10 @@ std::vector<Sprite> Sprites() {
              t.Paint(Ring(0.7f, 0.14f), Rgba{180, 186, 200, 255});
              return t;
          }},
-        {"B_Match3", [=] { return Chip(Polygon(6, 0.82f, 0.0f), Rgba{86, 80, 96, 255}); }},
+        {"B_Match3",
+         [=] {
+             return Chip(Polygon(6, 0.82f, 0.0f), Rgba{86, 80, 96, 255});
+         }},
         {"C_Match3",
          [=] {
              Tile t;
@@ -321,9 +328,10 @@ int main(int argc, char** argv) {
     int failed = 0;
     std::vector<Sprite> sprites = Sprites();
     // The records' mini icons (goal and counter icons) are the pieces' own pictures.
-    for (const char* piece : {"Bomb", "Box", "Box2", "Cover", "Disco", "Grass", "Propeller", "RocketH", "RocketV",
-                              "Match12_22", "BS_Match6_22", "B_Match5_22", "Match10_B5_33", "S_Match2_22", "B_Blocker",
-                              "Match1", "Match2", "BS_Match2", "B_Match3", "C_Match3"})
+    for (const char* piece :
+         {"Bomb",      "Box",     "Box2",       "Cover",        "Disco",       "Grass",         "Propeller",
+          "RocketH",   "RocketV", "Match12_22", "BS_Match6_22", "B_Match5_22", "Match10_B5_33", "S_Match2_22",
+          "B_Blocker", "Match1",  "Match2",     "BS_Match2",    "B_Match3",    "C_Match3"})
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
