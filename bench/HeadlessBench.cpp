@@ -52,7 +52,7 @@ void PlayShippedLevel(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["drags_per_turn"] = turns > 0 ? static_cast<double>(moves) / static_cast<double>(turns) : 0.0;
 }
-BENCHMARK(PlayShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayShippedLevel)->DenseRange(1, 16)->Unit(benchmark::kMillisecond);
 
 // Loaded, and played until it has filled and waits for the player; null (the benchmark skipped
 // with the reason) when the level cannot be played.

@@ -57,7 +57,7 @@ void PowerUpsOfAShippedLevel(benchmark::State& state) {
     state.counters["power_ups_set_off"] = average(setOff);
     state.counters["power_ups_mixed"] = average(mixed);
 }
-BENCHMARK(PowerUpsOfAShippedLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(PowerUpsOfAShippedLevel)->DenseRange(1, 16)->Unit(benchmark::kMillisecond);
 
 // Puts a power-up of that record in the cell in place of what stands there.
 bool Place(Field& board, int2 at, const char* className, const char* contentId) {

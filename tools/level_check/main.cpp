@@ -3,9 +3,10 @@
 // game does, and prints what loading would drop or refuse: board sizes, slots off the board or
 // given twice, missing move limits, gameplay and physics records, content ids the container
 // does not hold and variable type ids no kind answers to. It also says when a level cannot be
-// won or cannot end (a goal that asks for more pieces than its boards hold and can emit, a board
-// with neither a generator nor a move limit), and holes that no gap follows. Exit status 1 when
-// anything is said.
+// won or cannot end (a goal that asks for more pieces than its boards hold and can emit, a block
+// whose layers count for its goal holding one for each layer; a board with neither a generator
+// nor a move limit), and holes that no gap follows. Exit status 1 when anything is said.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/LevelGoalData.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/dataholders/VariableDataRecords.h"
 #include "match3/model/level/LevelValidation.h"
 #include "match3/model/slots/BlockingType.h"
@@ -58,20 +60,23 @@ void CheckContents(const std::vector<ContentInfoData>& contents,
     }
 }
 
-// What boards can ever give a goal: the pieces placed on them by content id, the ordinary chips
-// among them by the colour they were placed with, and whether a generator stands on one (a
-// generator emits chips without end, and nothing else).
+// What boards can ever give a goal: the goal items of the pieces placed on them by content id,
+// the ordinary chips among them by the colour they were placed with, and whether a generator
+// stands on one (a generator emits chips without end, and nothing else; only a generator of
+// chosen cases may name the obstacles that fall like chips among what it emits).
 struct Supply {
     std::map<std::string, int64_t> placed;
     int64_t randomChips = 0;
     std::map<int32_t, int64_t> chipsOfColour;
     bool generator = false;
+    bool caseGenerator = false;
 
     void Add(const Supply& other) {
         for (const auto& [id, count] : other.placed) placed[id] += count;
         randomChips += other.randomChips;
         for (const auto& [colour, count] : other.chipsOfColour) chipsOfColour[colour] += count;
         generator = generator || other.generator;
+        caseGenerator = caseGenerator || other.caseGenerator;
     }
 };
 
@@ -91,13 +96,48 @@ bool ReadVariable(const ContentInfoData& content, Data& data) {
     return false;
 }
 
+// The layer a placed item starts with: its level's count, or its record's full stock when the
+// level's text does not parse; 0 without a count, which the first hit ends.
+int64_t StartingLayer(const ContentInfoData& content, const dataholders::IHasLayeredData& record) {
+    dataholders::LayeredVariableData given;
+    if (ReadVariable(content, given)) return given.layerCount;
+    for (const auto& variable : content.variablesData)
+        if (variable.variableTypeID == dataholders::LayeredVariableData::VariableTypeID)
+            return record.GetLayeredData() ? record.GetLayeredData()->LayersCount : 0;
+    return 0;
+}
+
+// How many items a placed piece gives its goal. Most give one, when they go; the blocks whose
+// layers count give one for each layer they lose, the shell of a BS_Match6_22 excepted.
+int64_t GoalItemsOf(const ContentInfoData& content, const GameplayPrefabsContainer& container) {
+    const auto& id = content.referenceID;
+    if (const auto shelled = RecordOf<dataholders::BS_Match6_22Data>(container, id)) {
+        const int64_t layer = StartingLayer(content, *shelled);
+        const int64_t shell = shelled->LayeredData ? shelled->LayeredData->LayersCount : 0;
+        const bool shellToOpen = shell >= 2 && shell <= layer;
+        return std::max<int64_t>(1, layer - (shellToOpen ? 1 : 0));
+    }
+    if (const auto every = RecordOf<dataholders::Match12_22Data>(container, id))
+        return std::max<int64_t>(1, StartingLayer(content, *every));
+    if (const auto cage = RecordOf<dataholders::B_BlockerData>(container, id))
+        return std::max<int64_t>(1, StartingLayer(content, *cage));
+    return 1;
+}
+
+// Obstacles kept in a slot's chip list: chips by their records, yet no plain generator emits them.
+bool FallsLikeAChip(const GameplayPrefabsContainer& container, const std::string& id) {
+    return RecordOf<dataholders::Match1Data>(container, id) || RecordOf<dataholders::C_Match3Data>(container, id);
+}
+
 Supply SupplyOf(const FieldData& field, const GameplayPrefabsContainer& container) {
     Supply supply;
     if (!field.slotsData) return supply;
     for (const auto& slot : *field.slotsData) {
         for (const auto& content : slot.contentsInfoData) {
-            ++supply.placed[content.referenceID];
+            supply.placed[content.referenceID] += GoalItemsOf(content, container);
             if (RecordOf<dataholders::ChipGeneratorData>(container, content.referenceID)) supply.generator = true;
+            if (RecordOf<dataholders::ExtendedChipGeneratorData>(container, content.referenceID))
+                supply.caseGenerator = true;
             if (!RecordOf<dataholders::SimpleChipData>(container, content.referenceID)) continue;
             dataholders::ColoredVariableData colour;
             const bool fixed = ReadVariable(content, colour) && colour.itemColorInfoData.colorType != 0;
@@ -121,7 +161,8 @@ void CheckGoalSupply(const std::vector<ContentInfoData>& contents, const Supply&
         if (RecordOf<dataholders::ContentCollectionGoalData>(container, goal.referenceID)) {
             dataholders::ContentIDVariableData id;
             if (!ReadVariable(goal, id)) continue;
-            const bool emitted = supply.generator && RecordOf<dataholders::ChipData>(container, id.contentID);
+            const bool emitted = supply.generator && RecordOf<dataholders::ChipData>(container, id.contentID) &&
+                                 (supply.caseGenerator || !FallsLikeAChip(container, id.contentID));
             const auto found = supply.placed.find(id.contentID);
             const int64_t placed = found == supply.placed.end() ? 0 : found->second;
             if (!emitted && size.count > placed) {

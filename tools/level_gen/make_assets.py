@@ -3,14 +3,19 @@
 
 Boards are drawn as text, top row first: '.' a chip, '#' a hole the chips fall through,
 ' ' no slot, 'B' a box over nothing (one layer), 'D' a two-layer box, 'C' a chip under a cover,
-'G' a chip over grass. Every top slot of a column gets a chip generator.
+'G' a chip over grass. Every top slot of a column gets a chip generator. A level may name further
+marks of its own (the obstacles below); '_' is a slot left empty for the block over several
+slots whose anchor stands in it or beside it, and the anchor is the lowest, leftmost slot of
+the block's rectangle, so in the drawing it is the block's bottom-left mark.
 
 A hole is a gap in the board: no slot stands there, and the slot above it (the nearest in its
 column) gets the blocking type Hole, which lets what falls out of it pass the gap to the next
 slot below. A ' ' gap stops falling chips instead.
 
-A content goal asks for at most the pieces its board holds: nothing emits boxes, grass or
-covers, so a goal for more could never be completed.
+A content goal asks for at most the pieces its board holds: nothing emits boxes, grass,
+covers or the other obstacles, so a goal for more could never be completed. A block whose every
+layer counts for its goal (Match12_22, BS_Match6_22, B_Blocker) holds as many goal items as its
+level gives it layers (BS_Match6_22: one fewer while it still has its shell).
 """
 import json
 import os
@@ -71,6 +76,42 @@ MIXES = [
     {'FirstChip': 'Disco', 'SecondChip': 'Bomb', 'Mix': 'DiscoBoosterMix'},
     {'FirstChip': 'Disco', 'SecondChip': 'RocketH', 'Mix': 'DiscoBoosterMix'},
     {'FirstChip': 'Disco', 'SecondChip': 'RocketV', 'Mix': 'DiscoBoosterMix'},
+]
+
+
+def layered(count, score=20, effect='BoxCrack'):
+    return {'LayersCount': count, 'LayerScoreReward': score, 'Layer': 0, 'LayerDownEffectPrefabName': effect}
+
+
+def block(cls, cid, rating, layers=None, score=30, effect='BoxBreak'):
+    extra = {'BlockingType': 0, 'DestroyableData': destroyable(effect, score)}
+    if layers is not None:
+        extra['LayeredData'] = layered(layers)
+    return slot_content(cls, cid, cid, cid, rating, **extra)
+
+
+def chip_like(cls, cid, rating, layers=None, swappable=True):
+    extra = {'IsSwapable': swappable, 'DestroyableData': destroyable('ChipBurst', 20, 0.1)}
+    if layers is not None:
+        extra['LayeredData'] = layered(layers, 10, 'ChipCrack')
+    return slot_content(cls, cid, cid, cid, rating, **extra)
+
+
+# The obstacles named after their kinds, each with its full stock of layers: a level gives a
+# placed one fewer through its LayeredVariable. They follow the records above, so the levels that
+# do not use them load the container as before.
+OBSTACLES = [
+    block('Match12_22Data', 'Match12_22', 40, 12),
+    block('BS_Match6_22Data', 'BS_Match6_22', 40, 7),
+    block('B_Match5_22Data', 'B_Match5_22', 40, 5),
+    block('Match10_B5_33Data', 'Match10_B5_33', 60, 10),
+    block('S_Match2_22Data', 'S_Match2_22', 40, score=40, effect='BubblePop'),
+    block('B_BlockerData', 'B_Blocker', 25, 3, effect='CageBreak'),
+    chip_like('Match1Data', 'Match1', 15),
+    chip_like('Match2Data', 'Match2', 20, 2),
+    chip_like('BS_Match2Data', 'BS_Match2', 25, 2),
+    chip_like('B_Match3Data', 'B_Match3', 25, 3),
+    chip_like('C_Match3Data', 'C_Match3', 25, 3),
 ]
 
 
@@ -151,7 +192,7 @@ def container():
         {'$type': 'ContentCollectionGoalData', 'ID': 'ContentCollectionGoal', 'BodyPrefabName': 'NULL',
          'FailReason': 'Pieces left to clear', 'CollectingEffectName': 'CollectSpark'},
         {'$type': 'GravitationData', 'ID': 'Gravitation', 'BodyPrefabName': 'NULL'},
-    ]
+    ] + OBSTACLES
     # The tutorial boosters load records of their own, the same values under their own ids.
     tutorials = [('HorizontalBooster', 'HorizontalBoosterForTutorial', 'LinedBoosterHorizontalForTutorialData'),
                  ('VerticalBooster', 'VerticalBoosterForTutorial', 'LinedBoosterVerticalForTutorialData'),
@@ -177,7 +218,16 @@ def chip():
     return content('Chip', RANDOM_CHIP)
 
 
-def board(rows):
+def layers(cid, count):
+    return content(cid, var('LayeredVariable', {'layerCount': count}))
+
+
+def coloured(colour):
+    return var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}})
+
+
+def board(rows, legend=None):
+    legend = legend or {}
     height = len(rows)
     width = max(len(r) for r in rows)
     slots = []
@@ -192,7 +242,11 @@ def board(rows):
                 holes.append((x, row_index))
                 continue
             contents = []
-            if mark == '.':
+            if mark in legend:
+                contents = [dict(c) for c in legend[mark]]
+            elif mark == '_':
+                contents = []
+            elif mark == '.':
                 contents = [chip()]
             elif mark == 'B':
                 contents = [content('Box', var('LayeredVariable', {'layerCount': 1}))]
@@ -230,9 +284,9 @@ def content_goal(cid, count, everything=False):
                    var('CollectionSizeVariable', {'count': count, 'all': everything}))
 
 
-def level(number, moves, colours, goals, rows):
+def level(number, moves, colours, goals, rows, legend=None):
     # Goals belong to the board they are played on; the move limit and the boosters to the level.
-    field = board(rows)
+    field = board(rows, legend)
     field['extensionsData'] += goals
     return {'LevelNumber': number, 'VersionNumber': 1,
             'PresetColorSettingsData': {'colorPaletteData': 'CandyColors', 'colorIDs': list(range(colours))},
@@ -268,6 +322,41 @@ LEVELS = [
     level(10, 30, 6, [content_goal('Box2', 10), content_goal('Grass', 8), colour_goal(5, 20)],
           ['.........', '....#....', '.D.....D.', '.D.GGG.D.', '.D.GCG.D.', '.D.GGG.D.', '.D.....D.', '#.......#',
            '.........']),
+    # The layered blocks over two by two slots: each of their layers counts for the goal, the
+    # shell a power-up must open first excepted.
+    level(11, 30, 5, [content_goal('Match12_22', 16), content_goal('BS_Match6_22', 12)],
+          ['.........', '.........', '.__...__.', '.M_...S_.', '.........', '.__...__.', '.S_...M_.', '.........',
+           '.........'],
+          {'M': [layers('Match12_22', 8)], 'S': [layers('BS_Match6_22', 7)]}),
+    # The blocks that power-ups must finish: the big block's last five layers and the small
+    # ones' every layer take power-up hits only.
+    level(12, 32, 5, [content_goal('Match10_B5_33', 1), content_goal('B_Match5_22', 2)],
+          ['.........', '.........', '.........', '...___...', '...___...', '...T__...', '.........', '__.....__',
+           'P_.....P_'],
+          {'T': [layers('Match10_B5_33', 7)], 'P': [layers('B_Match5_22', 1)]}),
+    # Bubble plates: each plate wears down by the matches beside its own slot.
+    level(13, 30, 5, [content_goal('S_Match2_22', 3)],
+          ['.........', '.........', '.........', '.__.__.__', '.U_.U_.U_', '.........', '.........', '.........',
+           '.........'],
+          {'U': [content('S_Match2_22')]}),
+    # Cages over chips, lined up with chips of their colour, among boxes.
+    level(14, 28, 5, [content_goal('B_Blocker', 16), content_goal('Box', 6)],
+          ['.........', '.........', '..K...K..', '.K.....K.', '...BBB...', '.K.....K.', '..K...K..', '...BBB...',
+           '.........'],
+          {'K': [chip(), layers('B_Blocker', 2)]}),
+    # The obstacles that fall like chips: matches beside them wear them, and the shielded ones
+    # need a power-up first (B_Match3 a power-up for every layer).
+    level(15, 30, 5, [content_goal('Match1', 6), content_goal('Match2', 4), content_goal('BS_Match2', 2),
+                      content_goal('B_Match3', 2)],
+          ['.........', '.........', '.1..2..1.', '.........', '..3...3..', '.1.2.2.1.', '.........', '..4...4..',
+           '1.2...2.1'],
+          {'1': [content('Match1')], '2': [layers('Match2', 2)], '3': [layers('BS_Match2', 2)],
+           '4': [layers('B_Match3', 1)]}),
+    # Colour jars: a whole jar opens only to a match of its own colour.
+    level(16, 28, 5, [content_goal('C_Match3', 6)],
+          ['.........', '.........', '.........', '.0..1..2.', '.........', '.3..4..0.', '.........', '.........',
+           '.........'],
+          {str(c): [content('C_Match3', coloured(c), var('LayeredVariable', {'layerCount': 3}))] for c in range(5)}),
 ]
 
 

@@ -220,6 +220,88 @@ std::vector<Sprite> Sprites() {
                  t.Paint(Circle(i % 2 == 0 ? -0.45f : 0.45f, i < 2 ? -0.45f : 0.45f, 0.22f), Rgba{110, 195, 90, 255});
              return t;
          }},
+        // The obstacles of the later levels. A block over several slots is one tile drawn at its
+        // size, so its lines are few and bold enough to read when scaled up.
+        {"Match12_22",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.94f, 0.94f, 0.12f), Rgba{40, 110, 110, 255});
+             t.Paint(Box(0, 0, 0.76f, 0.76f, 0.06f), Rgba{70, 160, 150, 255});
+             t.Paint(Box(0, 0, 0.76f, 0.07f, 0.02f), Rgba{40, 110, 110, 255});
+             t.Paint(Box(0, 0, 0.07f, 0.76f, 0.02f), Rgba{40, 110, 110, 255});
+             return t;
+         }},
+        {"BS_Match6_22",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.96f, 0.96f, 0.14f), Rgba{150, 156, 170, 255});
+             t.Paint(Box(0, 0, 0.7f, 0.7f, 0.06f), Rgba{170, 120, 70, 255});
+             for (int i = 0; i < 4; ++i)
+                 t.Paint(Circle(i % 2 == 0 ? -0.82f : 0.82f, i < 2 ? -0.82f : 0.82f, 0.08f), Rgba{90, 94, 110, 255});
+             return t;
+         }},
+        {"B_Match5_22",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.94f, 0.94f, 0.2f), Rgba{96, 100, 112, 255});
+             t.Paint(Box(0, 0, 0.72f, 0.72f, 0.14f), Rgba{128, 132, 146, 255});
+             t.Paint(Polygon(4, 0.4f, 0.0f), Rgba{96, 100, 112, 255});
+             return t;
+         }},
+        {"Match10_B5_33",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.96f, 0.96f, 0.1f), Rgba{70, 60, 80, 255});
+             t.Paint(Box(0, 0, 0.8f, 0.8f, 0.06f), Rgba{110, 96, 126, 255});
+             t.Paint(Box(0, 0, 0.46f, 0.46f, 0.04f), Rgba{70, 60, 80, 255});
+             return t;
+         }},
+        {"S_Match2_22",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.96f, 0.96f, 0.2f), Rgba{150, 205, 235, 200});
+             for (int i = 0; i < 4; ++i)
+                 t.Paint(Circle(i % 2 == 0 ? -0.46f : 0.46f, i < 2 ? -0.46f : 0.46f, 0.34f), Rgba{210, 240, 255, 230});
+             return t;
+         }},
+        {"B_Blocker",
+         [=] {
+             // A bright frame and bars, the chip showing between them: the frame stays in sight
+             // whichever of the two is drawn over the other.
+             Tile t;
+             t.Paint(Ring(0.88f, 0.16f), Rgba{215, 220, 235, 255});
+             for (const float x : {-0.45f, 0.0f, 0.45f})
+                 t.Paint(Box(x, 0, 0.06f, 0.84f, 0.03f), Rgba{215, 220, 235, 220});
+             return t;
+         }},
+        {"Match1",
+         [=] {
+             return Chip(Circle(0, 0, 0.7f), Rgba{160, 150, 140, 255});
+         }},
+        {"Match2",
+         [=] {
+             Tile t = Chip(Circle(0, 0, 0.76f), Rgba{140, 128, 118, 255});
+             t.Paint(Ring(0.46f, 0.1f), Rgba{100, 90, 82, 255});
+             return t;
+         }},
+        {"BS_Match2",
+         [=] {
+             Tile t = Chip(Circle(0, 0, 0.76f), Rgba{140, 128, 118, 255});
+             t.Paint(Ring(0.7f, 0.14f), Rgba{180, 186, 200, 255});
+             return t;
+         }},
+        {"B_Match3",
+         [=] {
+             return Chip(Polygon(6, 0.82f, 0.0f), Rgba{86, 80, 96, 255});
+         }},
+        {"C_Match3",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, -0.1f, 0.66f, 0.78f, 0.3f), Rgba{225, 235, 245, 200});
+             t.Paint(Box(0, 0.76f, 0.46f, 0.14f, 0.05f), Rgba{170, 120, 70, 255});
+             t.Paint(Circle(-0.28f, 0.1f, 0.12f), Rgba{255, 255, 255, 160});
+             return t;
+         }},
         {"Slot",
          [=] {
              Tile t;
@@ -246,7 +328,10 @@ int main(int argc, char** argv) {
     int failed = 0;
     std::vector<Sprite> sprites = Sprites();
     // The records' mini icons (goal and counter icons) are the pieces' own pictures.
-    for (const char* piece : {"Bomb", "Box", "Box2", "Cover", "Disco", "Grass", "Propeller", "RocketH", "RocketV"})
+    for (const char* piece :
+         {"Bomb",      "Box",     "Box2",       "Cover",        "Disco",       "Grass",         "Propeller",
+          "RocketH",   "RocketV", "Match12_22", "BS_Match6_22", "B_Match5_22", "Match10_B5_33", "S_Match2_22",
+          "B_Blocker", "Match1",  "Match2",     "BS_Match2",    "B_Match3",    "C_Match3"})
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
