@@ -148,10 +148,14 @@ void BoardSketch::Draw(const Field& board, SceneDrawer& drawer, const View& view
                     {World(board, slot->position()), (border ? borderSize : 1.0f) * slotSize * scale, border});
     DrawTiles(tiles, drawer, view);
 
-    // A content over several cells is filed in each of them and drawn once.
+    // A content over several cells is filed in each of them and drawn once. A cell lists its
+    // contents top first (overlay, block, chip, modifier), so they are drawn from the last: the
+    // grass under a chip must not hide it.
     std::set<const SlotContent*> drawn;
     for (const auto& slot : cells) {
-        for (const auto& content : slot->GetAllContent()) {
+        const auto contents = slot->GetAllContent();
+        for (auto it = contents.rbegin(); it != contents.rend(); ++it) {
+            const auto& content = *it;
             if (!content || !Shown(*content) || !drawn.insert(content.get()).second) continue;
             drawer.DrawSprite(SpriteOf(*content), World(board, content->position()),
                               Vector2(pieceSize, pieceSize) * slotSize * scale * content->size(), 0.0f, opaque, view);

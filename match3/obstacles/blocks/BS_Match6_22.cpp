@@ -11,8 +11,12 @@ namespace ombrix::gameplay::match3 {
 namespace {
 
 // Six layers open to anything under a shell that only power-ups open.
-const std::vector<int32_t> ShellOverSixLayers{HitReasonMask::Any, HitReasonMask::Any, HitReasonMask::Any,
-                                              HitReasonMask::Any, HitReasonMask::Any, HitReasonMask::Any,
+const std::vector<int32_t> ShellOverSixLayers{HitReasonMask::Any,
+                                              HitReasonMask::Any,
+                                              HitReasonMask::Any,
+                                              HitReasonMask::Any,
+                                              HitReasonMask::Any,
+                                              HitReasonMask::Any,
                                               HitReasonMask::PowerUpsAndPlayer};
 // The last layer is counted by the destruction, not by the hit that takes it.
 constexpr int32_t LowestCountedLayer = 2;
@@ -41,8 +45,8 @@ int32_t BS_Match6_22::Hit(const std::shared_ptr<HitContext>& hit) {
 void BS_Match6_22::PlayBreakSound() {
     if (!SlotContentSoundContainer || !AudioController) return;
     const bool shellOpened = layersCount() == layer() + 1;
-    AudioController->PlayOneShot(SoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound
-                                                        : SlotContentSoundContainer->breakSound);
+    AudioController->PlayOneShot(
+        SoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound : SlotContentSoundContainer->breakSound);
 }
 
 void BS_Match6_22::OnAddToSpace(Space& joined) {
@@ -55,8 +59,8 @@ void BS_Match6_22::ClampLayerToMasks() {
     if (masks < LowestLayer) return;
     const int32_t given = layer();
     if (given > masks) {
-        platform::Log::warning(fmt::format("BS_Match6_22: layer {0} is above its {1} hit masks; it plays with {1}",
-                                           given, masks));
+        platform::Log::warning(
+            fmt::format("BS_Match6_22: layer {0} is above its {1} hit masks; it plays with {1}", given, masks));
         SetLayer(masks);
     } else if (given < LowestLayer) {
         platform::Log::warning(

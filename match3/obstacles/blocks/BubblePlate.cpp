@@ -30,9 +30,8 @@ BubblePlateChild* BubblePlateChildManager::Find(int2 localCoordinate) const {
 }
 
 bool BubblePlateChildManager::IsAllChildsDestroyed() const {
-    return std::none_of(childs.begin(), childs.end(), [](const platform::Ref<BubblePlateChild>& child) {
-        return static_cast<bool>(child);
-    });
+    return std::none_of(childs.begin(), childs.end(),
+                        [](const platform::Ref<BubblePlateChild>& child) { return static_cast<bool>(child); });
 }
 
 bool BubblePlateChildManager::HitAChild(int2 localCoordinate, const std::function<void()>& onBreak) {

@@ -14,7 +14,8 @@ bool Match10_B5_33::Inner() const { return layer() < LowestOuterLayer; }
 bool Match10_B5_33::CanBeHit(const HitContext& hit) const {
     if (hit.IsNodeBombAndBombMix) {
         if (outer.RefusesMixHit(hit)) return false;
-        if (Inner() && (hit.reason == HitReason::Matching || hit.nodeBombAndBombMixId == lastHitFromNodeBombAndBombMixId))
+        if (Inner() &&
+            (hit.reason == HitReason::Matching || hit.nodeBombAndBombMixId == lastHitFromNodeBombAndBombMixId))
             return false;
     }
     return visible();

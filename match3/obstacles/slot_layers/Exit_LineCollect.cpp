@@ -66,7 +66,8 @@ void Exit_LineCollect::OnChangeSlot() {
             [this](const std::shared_ptr<SlotContent>& content, bool hint) { OnRemoveContent(content, hint); });
     }
     onAddGravitation.disconnect();
-    if (const auto board = field.lock()) onAddGravitation = board->OnAddGravitation.connect([this] { RotateGravityArrows(); });
+    if (const auto board = field.lock())
+        onAddGravitation = board->OnAddGravitation.connect([this] { RotateGravityArrows(); });
     RotateGravityArrows();
 }
 

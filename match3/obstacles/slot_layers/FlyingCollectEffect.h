@@ -14,9 +14,7 @@ public:
     FlyingCollectEffect() = default;
     // A copy belongs to no pool.
     FlyingCollectEffect(const FlyingCollectEffect& other) : SpaceObject(other) {}
-    std::unique_ptr<platform::Component> clone() const override {
-        return std::make_unique<FlyingCollectEffect>(*this);
-    }
+    std::unique_ptr<platform::Component> clone() const override { return std::make_unique<FlyingCollectEffect>(*this); }
 
     // The end of a flight names the icon it carried: only that icon goes.
     void DestroyFlying(const SpaceObject* landed);

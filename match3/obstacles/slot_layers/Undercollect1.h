@@ -15,7 +15,10 @@ namespace dataholders {
 class Undercollect1Data;
 }
 
-class Undercollect1 : public SlotModifier, public virtual IDestroyable, public IUnderCollect, public IJumpingBombTarget {
+class Undercollect1 : public SlotModifier,
+                      public virtual IDestroyable,
+                      public IUnderCollect,
+                      public IJumpingBombTarget {
 public:
     std::shared_ptr<const dataholders::Undercollect1Data> undercollect1Data;
 

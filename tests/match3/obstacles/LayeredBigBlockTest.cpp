@@ -211,9 +211,9 @@ TEST_P(ShellLayers, AShellCrateEntersPlayWithinItsMasksAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, ShellLayers,
-    ::testing::Values(
-        ShellLayerCase{"AboveItsMasks", 9, 7, "BS_Match6_22: layer 9 is above its 7 hit masks; it plays with 7"},
-        ShellLayerCase{"NeverGiven", 0, 1, "BS_Match6_22: layer 0 has no hit mask; it plays with 1"}),
+    ::testing::Values(ShellLayerCase{"AboveItsMasks", 9, 7,
+                                     "BS_Match6_22: layer 9 is above its 7 hit masks; it plays with 7"},
+                      ShellLayerCase{"NeverGiven", 0, 1, "BS_Match6_22: layer 0 has no hit mask; it plays with 1"}),
     [](const ::testing::TestParamInfo<ShellLayerCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -26,7 +26,8 @@ using namespace ombrix::gameplay::match3;
 struct Ingredients : ObstacleBoard {
     Ingredients() {
         AddRecord<dataholders::IngredientTargetData>();
-        AddRecord<dataholders::LineCollectData>()->DestroyableData = std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"", 40, 0.0f});
+        AddRecord<dataholders::LineCollectData>()->DestroyableData =
+            std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"", 40, 0.0f});
     }
     std::shared_ptr<LineCollect> IngredientAt(int x, int y) const {
         const auto slot = SlotAt(x, y);
@@ -94,9 +95,8 @@ TEST_F(Ingredients, AnIngredientFallingOntoAnExitIsCollected) {
 
 TEST_F(Ingredients, AnIngredientHeldInAnExitByACageIsCollectedWhenTheCageGoesWithoutMoving) {
     AddRecord<dataholders::B_BlockerData>();
-    ASSERT_NO_FATAL_FAILURE(Build("[ECI] g", {{'E', {Id("Exit_LineCollect")}},
-                                              {'I', {Id("LineCollect")}},
-                                              {'C', {WithLayers("B_Blocker", 1)}}}));
+    ASSERT_NO_FATAL_FAILURE(Build(
+        "[ECI] g", {{'E', {Id("Exit_LineCollect")}}, {'I', {Id("LineCollect")}}, {'C', {WithLayers("B_Blocker", 1)}}}));
     const auto ingredient = IngredientAt(0, 0);
     const auto cage = ContentAt<B_Blocker>(0, 0);
     ASSERT_TRUE(ingredient && cage);

@@ -69,20 +69,17 @@ TEST_P(CustomSizes, ACustomBlockTakesItsSizeFromTheLevelAndTheBoardCutsWhatLiesB
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, CustomSizes,
-    ::testing::Values(SizeCase{"ThreeByOne", open6, {Sized(3, 1)}, {{2, 3}, {3, 3}, {4, 3}}},
-                      SizeCase{"WithoutItsVariableItHoldsItsAnchor", open6, {}, {{2, 3}}},
-                      SizeCase{"ARowRunningOffTheBoard", open6, {Sized(9, 1)}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
-                      // A rectangle no board holds covers what the board has, without listing
-                      // endless offsets.
-                      SizeCase{"AHugeRectangle",
-                               "_ _ _\n_ B _\n_ _ _",
-                               {Sized(1000000, 1000000)},
-                               {{1, 1}, {1, 2}, {2, 1}, {2, 2}}}),
+    ::testing::Values(
+        SizeCase{"ThreeByOne", open6, {Sized(3, 1)}, {{2, 3}, {3, 3}, {4, 3}}},
+        SizeCase{"WithoutItsVariableItHoldsItsAnchor", open6, {}, {{2, 3}}},
+        SizeCase{"ARowRunningOffTheBoard", open6, {Sized(9, 1)}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+        // A rectangle no board holds covers what the board has, without listing
+        // endless offsets.
+        SizeCase{"AHugeRectangle", "_ _ _\n_ B _\n_ _ _", {Sized(1000000, 1000000)}, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}}),
     [](const ::testing::TestParamInfo<SizeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MultiSlotBlocks, ACustomBlockStandsAtTheCentreOfTheRectangleItsVariableGives) {
-    ASSERT_NO_FATAL_FAILURE(
-        Build(open6, {{'B', {m3::ContentInfoData{"CustomBigSimpleBlock", {Sized(3, 1)}}}}}));
+    ASSERT_NO_FATAL_FAILURE(Build(open6, {{'B', {m3::ContentInfoData{"CustomBigSimpleBlock", {Sized(3, 1)}}}}}));
     const auto block = ContentAt<m3::CustomBigSimpleBlock>(2, 3);
     ASSERT_TRUE(block);
     ExpectStandsAt(*block, {2, 3}, {0.7f, 0.0f});
@@ -111,14 +108,15 @@ TEST_F(MultiSlotBlocks, AHitOnAnyCoveredSlotDestroysTheWholeBlockAndFreesItsSlot
 
 TEST_F(MultiSlotBlocks, AVerticalFacingEntryInALevelIsSkippedWithTheRegistrysLine) {
     platform::LogCapture log;
-    ASSERT_NO_FATAL_FAILURE(Build(
-        open6, {{'B',
-                 {m3::ContentInfoData{"CustomBigSimpleBlock",
-                                      {m3::ContentInfoVariableData{R"({"IsFacingLeft":true})",
-                                                                   "BigSimpleBlockVerticalVariable"},
-                                       Sized(1, 2)}}}}}));
-    EXPECT_EQ(log.count(platform::LogLevel::Exception, "EXCEPTION! ContentInfo.LoadData: Could not find variable type "
-                                                         "with given id 'BigSimpleBlockVerticalVariable'"),
+    ASSERT_NO_FATAL_FAILURE(
+        Build(open6, {{'B',
+                       {m3::ContentInfoData{
+                           "CustomBigSimpleBlock",
+                           {m3::ContentInfoVariableData{R"({"IsFacingLeft":true})", "BigSimpleBlockVerticalVariable"},
+                            Sized(1, 2)}}}}}));
+    EXPECT_EQ(log.count(platform::LogLevel::Exception,
+                        "EXCEPTION! ContentInfo.LoadData: Could not find variable type "
+                        "with given id 'BigSimpleBlockVerticalVariable'"),
               1u);
     const auto block = ContentAt<m3::CustomBigSimpleBlock>(2, 3);
     ASSERT_TRUE(block);

@@ -20,10 +20,10 @@ constexpr int32_t BlockScore = 20;
 
 // The variable of a custom-sized block, as a level file writes it.
 inline m3::ContentInfoVariableData Sized(int32_t width, int32_t height) {
-    return m3::ContentInfoVariableData{"{\"IsFacingDown\":true,\"IsFacingLeft\":false,\"CustomBigBlockXSize\":" +
-                                           std::to_string(width) +
-                                           ",\"CustomBigBlockYSize\":" + std::to_string(height) + "}",
-                                       "CustomBigSimpleBlockVariable"};
+    return m3::ContentInfoVariableData{
+        "{\"IsFacingDown\":true,\"IsFacingLeft\":false,\"CustomBigBlockXSize\":" + std::to_string(width) +
+            ",\"CustomBigBlockYSize\":" + std::to_string(height) + "}",
+        "CustomBigSimpleBlockVariable"};
 }
 
 struct MultiSlotBoard : ObstacleBoard {
@@ -51,7 +51,8 @@ struct MultiSlotBoard : ObstacleBoard {
 
     // One hit of a power-up piece or the player over the cells, delivered to each in turn, as a
     // blast delivers it; answers the score of each delivery.
-    std::vector<int32_t> Blast(const std::vector<m3::int2>& cells, m3::HitReason reason = m3::HitReason::BombExplosion) {
+    std::vector<int32_t> Blast(const std::vector<m3::int2>& cells,
+                               m3::HitReason reason = m3::HitReason::BombExplosion) {
         return Deliver(MakeHit(cells, reason), cells);
     }
     std::shared_ptr<m3::HitContext> MakeHit(const std::vector<m3::int2>& cells, m3::HitReason reason) {

@@ -1,6 +1,7 @@
 #pragma once
 // A board with the game's whole list of content classes: the pieces and every obstacle kind,
 // wired the way the game wires its boards, plus helpers to hit cells and read obstacles.
+#include <algorithm>
 #include <memory>
 
 #include "match3/model/contents/LevelContentStorage.h"
@@ -32,13 +33,20 @@ struct ObstacleBoard : BoardFixture<RealContents> {
         item->LoadData(record);
         return item;
     }
-    // A settings record the shipped list lacks, under its kind's own name as content id.
+    // A settings record of the test's own under its kind's own name as content id: it takes the
+    // place of a shipped record of that id, so a test reads the values it set.
     template <class Record>
     std::shared_ptr<Record> AddRecord() {
         auto record = std::make_shared<Record>();
         record->ID = std::string(Record::Names);
         record->BodyPrefabName = "NULL";
-        container->scriptables.emplace_back(record->ID, record);
+        auto& records = container->scriptables;
+        const auto shipped =
+            std::find_if(records.begin(), records.end(), [&](const auto& entry) { return entry.first == record->ID; });
+        if (shipped != records.end())
+            shipped->second = record;
+        else
+            records.emplace_back(record->ID, record);
         // The prototypes are this board's records too.
         m3::LevelContent::SetStorage(
             std::make_shared<m3::LevelContentStorage>(instantiator, [shipped = container] { return shipped; }));

@@ -68,9 +68,8 @@ TEST_F(UnderCollect, AHitReachesGrassOnlyThroughAPieceThatPassesHitsDownOrWhenIt
     AddRecord<dataholders::IngredientTargetData>();
     AddRecord<dataholders::B_Match1Data>();
     // The one-hit chip-like piece keeps the base chip's answer: it passes no hit down.
-    ASSERT_NO_FATAL_FAILURE(Build("[Gr] [G] [EG] [GM]", {{'G', {Id("Grass")}},
-                                                          {'E', {Id("Exit_LineCollect")}},
-                                                          {'M', {Id("B_Match1")}}}));
+    ASSERT_NO_FATAL_FAILURE(
+        Build("[Gr] [G] [EG] [GM]", {{'G', {Id("Grass")}}, {'E', {Id("Exit_LineCollect")}}, {'M', {Id("B_Match1")}}}));
     ASSERT_TRUE(ContentAt<B_Match1>(3, 0));
 
     struct Case {
@@ -102,7 +101,8 @@ TEST_F(UnderCollect, AMatchOverGrassCollectsItForItsGoal) {
     ASSERT_TRUE(GrassAt(0, 1) && GrassAt(1, 1));
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(FallAndSettle());
-    EXPECT_EQ(ContentAt<Chip>(0, 1), SlotAt(0, 1)->GetContent<Chip>()) << "the chip, not the grass under it, is the cell's piece";
+    EXPECT_EQ(ContentAt<Chip>(0, 1), SlotAt(0, 1)->GetContent<Chip>())
+        << "the chip, not the grass under it, is the cell's piece";
     gameplay->SwapByPlayer(SlotAt(2, 1), SlotAt(2, 0));
     ASSERT_TRUE(RunUntil([&] { return !GrassAt(0, 1) && !GrassAt(1, 1); }, 300)) << "the matched reds take the grass";
     ASSERT_TRUE(FallAndSettle());
@@ -113,7 +113,8 @@ TEST_F(UnderCollect, AMatchOverGrassCollectsItForItsGoal) {
 TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightPerLayerLeft) {
     auto record = AddRecord<dataholders::UnderCollect2Data>();
     record->LayeredData = std::make_shared<dataholders::LayeredData>(dataholders::LayeredData{2, 5, 0, "SheetCrack"});
-    record->DestroyableData = std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"SheetGone", 9, 0.0f});
+    record->DestroyableData =
+        std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"SheetGone", 9, 0.0f});
     ASSERT_NO_FATAL_FAILURE(BuildWithGoal("[S] g", {{'S', {WithLayers("UnderCollect2", 2)}}}, "UnderCollect2", 2));
     const auto sheet = ModifierAt<UnderCollect2>(0, 0);
     ASSERT_TRUE(sheet);
