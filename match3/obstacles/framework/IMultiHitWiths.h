@@ -2,6 +2,7 @@
 // Which hit reasons an obstacle takes, as masks of HitReason bits. Most kinds take every reason
 // or only the hits of exploding power-up pieces and the player's own actions; a kind whose
 // layers differ keeps one mask per layer.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
