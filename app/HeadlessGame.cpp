@@ -14,6 +14,7 @@
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
@@ -110,6 +111,8 @@ bool HeadlessGame::Launch() {
 }
 
 bool HeadlessGame::BuildBoards() {
+    // The scene's obstacle services start the level empty and are set up once its boards stand.
+    BoardSetUpSteps::RunClearSteps(*game_->instantiator);
     for (int32_t index = 0; index < record_->FieldCount(); ++index) {
         auto layout = std::make_shared<Level>();
         layout->LoadData(record_->FieldsData[static_cast<size_t>(index)]);
@@ -123,6 +126,7 @@ bool HeadlessGame::BuildBoards() {
             return Fail("board " + std::to_string(index) + " did not finish building");
         if (!field->gameplay) return Fail("board " + std::to_string(index) + " has no gameplay");
     }
+    BoardSetUpSteps::RunSetUpSteps(*game_->instantiator);
     const auto& first = fields_.front();
     first->InitializeAsActive();
     first->gameplay->InitializeAsActive();

@@ -8,6 +8,9 @@
 #include "match3/obstacles/blocks/B_Match5_22.h"
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/Box.h"
+#include "match3/obstacles/blocks/Cover.h"
+#include "match3/obstacles/blocks/CoverController.h"
+#include "match3/obstacles/blocks/CoverFixedLooking.h"
 #include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
 #include "match3/obstacles/blocks/Match1.h"
 #include "match3/obstacles/blocks/Match10_B5_33.h"
@@ -22,6 +25,7 @@
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
+#include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -46,6 +50,12 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2");
     ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
     ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
+    ObstacleKindRegistry::Register<obstacles::Cover, SlotOverlay>("Cover");
+    ObstacleKindRegistry::Register<obstacles::CoverFixedLooking, SlotModifier>("CoverFixedLooking");
+}
+
+void BindObstacleServices(platform::Instantiator& instantiator) {
+    instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
 }
 
 }  // namespace ombrix::gameplay::match3

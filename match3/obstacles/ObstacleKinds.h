@@ -1,9 +1,17 @@
 #pragma once
 // The classes behind every content name a level record may use: the chips, power-ups and falling
 // rules of the pieces, then the obstacle kinds. The game's boards are wired with this list; a test
-// that needs only the pieces may keep InstallBoardPieces.
+// that needs only the pieces may keep InstallBoardPieces. The scene services of the kinds that
+// work across several placed items are bound beside the board's own services.
+namespace platform {
+class Instantiator;
+}
+
 namespace ombrix::gameplay::match3 {
 
 void InstallBoardContents();
+// Binds one fresh instance of every obstacle scene service (the blinds' controller); call it after
+// the board's services are bound and before the first board is built.
+void BindObstacleServices(platform::Instantiator& instantiator);
 
 }  // namespace ombrix::gameplay::match3

@@ -3,7 +3,8 @@
 
 Boards are drawn as text, top row first: '.' a chip, '#' a hole the chips fall through,
 ' ' no slot, 'B' a box over nothing (one layer), 'D' a two-layer box, 'C' a chip under a cover,
-'G' a chip over grass. Every top slot of a column gets a chip generator. A level may name further
+'G' a chip over grass. The covers of one row that stand side by side are one run of blinds, with
+its roller at the run's left end. Every top slot of a column gets a chip generator. A level may name further
 marks of its own (the obstacles below); '_' is a slot left empty for the block over several
 slots whose anchor stands in it or beside it, and the anchor is the lowest, leftmost slot of
 the block's rectangle, so in the drawing it is the block's bottom-left mark.
@@ -112,6 +113,9 @@ OBSTACLES = [
     chip_like('BS_Match2Data', 'BS_Match2', 25, 2),
     chip_like('B_Match3Data', 'B_Match3', 25, 3),
     chip_like('C_Match3Data', 'C_Match3', 25, 3),
+    # The roller at the fixed end of a run of covers: never hit, it goes with the run's last cover.
+    slot_content('CoverFixedLookingData', 'CoverFixedLooking', 'CoverFixedLooking', 'CoverFixedLooking', 0,
+                 DestroyableData=destroyable('', 0)),
 ]
 
 
@@ -226,6 +230,19 @@ def coloured(colour):
     return var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}})
 
 
+def give_cover_runs(covers):
+    # Covers roll toward the fixed end of their run and go only from there: each row run of 'C'
+    # marks is one run with a group of its own, fixed at its left end, so it rolls to the left.
+    group = 0
+    previous = None
+    for row_index, x, cover in covers:
+        starts = previous is None or previous != (row_index, x - 1)
+        if starts:
+            group += 1
+        cover['variablesData'].append(var('CoverVariable', {'groupID': group, 'isFixedPart': starts}))
+        previous = (row_index, x)
+
+
 def board(rows, legend=None):
     legend = legend or {}
     height = len(rows)
@@ -233,6 +250,7 @@ def board(rows, legend=None):
     slots = []
     tops = {}
     holes = []
+    covers = []
     for row_index, row in enumerate(rows):
         y = height - 1 - row_index
         for x, mark in enumerate(row.ljust(width)):
@@ -256,9 +274,12 @@ def board(rows, legend=None):
                 contents = [chip(), content('Cover')]
             elif mark == 'G':
                 contents = [content('Grass'), chip()]
+            if mark == 'C':
+                covers.append((row_index, x, contents[-1]))
             if x not in tops:
                 tops[x] = len(slots)
             slots.append({'coordinates': {'_x': x, '_y': y}, 'blockingType': OBSTACLE, 'contentsInfoData': contents})
+    give_cover_runs(covers)
     at = {(s['coordinates']['_x'], s['coordinates']['_y']): s for s in slots}
     for x, row_index in holes:
         above = [at[(x, height - 1 - r)] for r in range(row_index - 1, -1, -1) if (x, height - 1 - r) in at]

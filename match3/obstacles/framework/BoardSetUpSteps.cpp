@@ -1,0 +1,15 @@
+#include "match3/obstacles/framework/BoardSetUpSteps.h"
+
+#include "platform/di/Instantiator.h"
+
+namespace ombrix::gameplay::match3 {
+
+void BoardSetUpSteps::RunClearSteps(const platform::Instantiator& instantiator) {
+    TickBlindsControllerClear(instantiator.tryResolve<obstacles::CoverController>()).Execute();
+}
+
+void BoardSetUpSteps::RunSetUpSteps(const platform::Instantiator& instantiator) {
+    TickBlindsSetLooking(instantiator.tryResolve<obstacles::CoverController>()).Execute();
+}
+
+}  // namespace ombrix::gameplay::match3
