@@ -68,7 +68,9 @@ TEST_P(ObstacleLevels, EverySeededRunEndsAndSomeAreWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ObstacleLevels,
-                         ::testing::Values(ObstacleLevel{11, {"Match12_22", "BS_Match6_22"}},
+                         ::testing::Values(ObstacleLevel{7, {"Cover"}}, ObstacleLevel{9, {"Cover", "Undercollect1"}},
+                                           ObstacleLevel{10, {"Cover", "Undercollect1", "Box"}},
+                                           ObstacleLevel{11, {"Match12_22", "BS_Match6_22"}},
                                            ObstacleLevel{12, {"Match10_B5_33", "B_Match5_22"}},
                                            ObstacleLevel{13, {"S_Match2_22"}}, ObstacleLevel{14, {"B_Blocker", "Box"}},
                                            ObstacleLevel{15, {"Match1", "Match2", "BS_Match2", "B_Match3"}},

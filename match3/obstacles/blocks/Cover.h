@@ -32,10 +32,7 @@ namespace ombrix::gameplay::match3::obstacles {
 
 class CoverFixedLooking;
 
-class Cover : public match3::Cover,
-              public INearHitDestroyable,
-              public IOnClickAnimation,
-              public IJumpingBombTarget {
+class Cover : public match3::Cover, public INearHitDestroyable, public IOnClickAnimation, public IJumpingBombTarget {
 public:
     // The pause between the fixed part's break and its going, so the roll reads as one motion.
     static constexpr float DESTROY_WAIT_OFFSET = 0.1f;

@@ -28,8 +28,8 @@ void CoverController::AddBlindsToContainer(const std::shared_ptr<Cover>& cover) 
     const int2 at = cover->Coordinate();
     // Two parts of one run in one cell cannot both roll: the first keeps the cell.
     if (!container.AllParts.tryAdd(at, cover)) {
-        platform::Log::warning("CoverController: a second blind of group " + std::to_string(cover->GroupID) +
-                               " at (" + std::to_string(at.X()) + ", " + std::to_string(at.Y()) + ") is left out");
+        platform::Log::warning("CoverController: a second blind of group " + std::to_string(cover->GroupID) + " at (" +
+                               std::to_string(at.X()) + ", " + std::to_string(at.Y()) + ") is left out");
         return;
     }
     (cover->IsFixedPart ? container.FixedParts : container.MovingParts).insert_or_assign(at, cover);
