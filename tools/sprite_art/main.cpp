@@ -211,6 +211,15 @@ std::vector<Sprite> Sprites() {
              t.Paint(Ring(0.7f, 0.06f), Rgba{255, 255, 255, 200});
              return t;
          }},
+        // The roller at a run's fixed end lies under the chip: a frame around the cell shows
+        // through the cover where the blinds roll up.
+        {"CoverFixedLooking",
+         [=] {
+             Tile t;
+             t.Paint(Box(0, 0, 0.96f, 0.96f, 0.14f), Rgba{70, 110, 165, 255});
+             t.Paint(Box(0, 0, 0.8f, 0.8f, 0.1f), Rgba{40, 70, 115, 255});
+             return t;
+         }},
         {"Grass",
          [=] {
              Tile t;

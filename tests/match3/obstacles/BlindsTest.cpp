@@ -38,9 +38,9 @@ constexpr int32_t group = 7;
 
 m3::ContentInfoData Blind(bool fixed) {
     m3::ContentInfoData placed = Id("Cover");
-    placed.variablesData.push_back({"{\"groupID\":" + std::to_string(group) +
-                                        ",\"isFixedPart\":" + (fixed ? "true" : "false") + "}",
-                                    "CoverVariable"});
+    placed.variablesData.push_back(
+        {"{\"groupID\":" + std::to_string(group) + ",\"isFixedPart\":" + (fixed ? "true" : "false") + "}",
+         "CoverVariable"});
     return placed;
 }
 
@@ -63,7 +63,6 @@ struct Blinds : ObstacleBoard {
         AsciiField board{drawing};
         board.extensions.push_back(ContentGoal("Cover", 4));
         Build(AsciiLevel({board}, blinds));
-        Frame();
         BoardSetUpSteps::RunSetUpSteps(*instantiator);
     }
     // Every part has stopped rolling and as many parts are gone as the run's steps have ended.
@@ -91,7 +90,8 @@ struct Blinds : ObstacleBoard {
         std::vector<int2> cells;
         for (const auto& [at, slot] : field->slots->all)
             if (const auto part = CoverAt(at.X(), at.Y()); part && !part->destroying()) cells.push_back(at);
-        std::sort(cells.begin(), cells.end(), [](int2 a, int2 b) { return std::pair(a.X(), a.Y()) < std::pair(b.X(), b.Y()); });
+        std::sort(cells.begin(), cells.end(),
+                  [](int2 a, int2 b) { return std::pair(a.X(), a.Y()) < std::pair(b.X(), b.Y()); });
         return cells;
     }
 };
@@ -110,14 +110,34 @@ struct Layout {
 // A run of four takes its direction from where its fixed end stands, and rolls toward it.
 TEST_F(Blinds, ARunRollsTowardItsFixedEndOneCellPerHit) {
     const std::vector<Layout> layouts{
-        {"a row fixed at its left end", "[rF] [gM] [bM] [yM]", CoverDirection::RightToLeft, 90, {0, 0},
-         {{0, 0}, {1, 0}, {2, 0}}, {3, 0}},
-        {"a row fixed at its right end", "[rM] [gM] [bM] [yF]", CoverDirection::LeftToRight, 270, {3, 0},
-         {{1, 0}, {2, 0}, {3, 0}}, {0, 0}},
-        {"a column fixed at its top", "[rF]\n[gM]\n[bM]\n[yM]", CoverDirection::DownToUp, 0, {0, 3},
-         {{0, 1}, {0, 2}, {0, 3}}, {0, 0}},
-        {"a column fixed at its bottom", "[rM]\n[gM]\n[bM]\n[yF]", CoverDirection::UpToDown, 180, {0, 0},
-         {{0, 0}, {0, 1}, {0, 2}}, {0, 3}},
+        {"a row fixed at its left end",
+         "[rF] [gM] [bM] [yM]",
+         CoverDirection::RightToLeft,
+         90,
+         {0, 0},
+         {{0, 0}, {1, 0}, {2, 0}},
+         {3, 0}},
+        {"a row fixed at its right end",
+         "[rM] [gM] [bM] [yF]",
+         CoverDirection::LeftToRight,
+         270,
+         {3, 0},
+         {{1, 0}, {2, 0}, {3, 0}},
+         {0, 0}},
+        {"a column fixed at its top",
+         "[rF]\n[gM]\n[bM]\n[yM]",
+         CoverDirection::DownToUp,
+         0,
+         {0, 3},
+         {{0, 1}, {0, 2}, {0, 3}},
+         {0, 0}},
+        {"a column fixed at its bottom",
+         "[rM]\n[gM]\n[bM]\n[yF]",
+         CoverDirection::UpToDown,
+         180,
+         {0, 0},
+         {{0, 0}, {0, 1}, {0, 2}},
+         {0, 3}},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);
@@ -153,8 +173,10 @@ TEST_F(Blinds, TheFixedPartBreaksAtOnceAndGoesATenthOfASecondLater) {
     ASSERT_NO_FATAL_FAILURE(BuildBlinds("[rF] [gM] [bM] [yM]"));
     const auto fixed = CoverAt(0, 0);
     HitCell(0, 0);
+    EXPECT_GT(gameplay->DestroyingContents(), 0) << "the board is not calm while the hit travels to the run";
     Frames(4);
     EXPECT_FALSE(fixed->destroying()) << "80 ms after the hit it waits still";
+    EXPECT_GT(gameplay->DestroyingContents(), 0) << "nor while the part waits to go";
     EXPECT_TRUE(RunUntil([&] { return fixed->isKilled(); }, 10));
 }
 
@@ -229,6 +251,58 @@ TEST_F(Blinds, AMatchBesideTwoPartsMovesTheRunOnce) {
     Frames(30);
     EXPECT_EQ(Run()->DeletedBlindsCount, 1);
     EXPECT_EQ(Covered(), (std::vector<int2>{{0, 2}, {1, 2}, {2, 2}}));
+}
+
+obstacles::BlindsSeamlessSpriteHolder Holder(
+    std::initializer_list<std::pair<obstacles::SideBools, const char*>> sprites) {
+    obstacles::BlindsSeamlessSpriteHolder holder;
+    for (const auto& [sides, name] : sprites) holder.SpriteContainer.push_back({{sides}, platform::Sprite{name}});
+    return holder;
+}
+
+// A part's look: its run neighbours turned to the run's direction pick its sprite (and the tail's
+// when nothing of the run lies below it), its moving object turns with the run, and parts
+// farther from the fixed end are drawn behind.
+TEST_F(Blinds, APartsLookFollowsItsTurnedNeighbours) {
+    ASSERT_NO_FATAL_FAILURE(BuildBlinds("[rF] [gM] [bM] [yM]"));
+    // Turned by 90 degrees, a run that rolls left reads as one that rolls up: left is up.
+    const auto moving = std::make_shared<obstacles::BlindsSeamlessSpriteHolder>(
+        Holder({{{true, true, false, false}, "BlindMiddle"}, {{true, false, false, false}, "BlindEnd"}}));
+    const auto tails =
+        std::make_shared<obstacles::BlindsSeamlessSpriteHolder>(Holder({{{true, false, false, false}, "BlindTail"}}));
+    struct Case {
+        int x;
+        const char* sprite;
+        bool tailShown;
+    };
+    for (const Case& c : {Case{1, "BlindMiddle", false}, Case{3, "BlindEnd", true}, Case{2, "Drawn", false}}) {
+        SCOPED_TRACE(c.x);
+        auto& body = scene->createGameObject("Blind");
+        auto& looks = body.addComponent<obstacles::BlindsSeamlessLookingHandler>();
+        auto& image = scene->createGameObject("Image", &body).addComponent<platform::SpriteRenderer>();
+        auto& tail = scene->createGameObject("Tail", &body).addComponent<platform::SpriteRenderer>();
+        image.sprite = platform::Sprite{"Drawn"};
+        image.sortingOrder = 10;
+        tail.gameObject().setActive(false);
+        looks.MoveObject = platform::Ref<platform::GameObject>(&body);
+        looks.imageBaseRenderer = platform::Ref<platform::SpriteRenderer>(&image);
+        looks.tailSpriteRenderer = platform::Ref<platform::SpriteRenderer>(&tail);
+        looks.blindsSeamlessMovingSpriteHolder = moving;
+        looks.blindsSeamlessTailSpriteHolder = tails;
+        const auto part = CoverAt(c.x, 0);
+        // The middle part of the run has no drawn sprite of its own here: it keeps its look.
+        if (c.x == 2)
+            looks.blindsSeamlessMovingSpriteHolder = std::make_shared<obstacles::BlindsSeamlessSpriteHolder>();
+        part->seamlessLookingHandler = platform::Ref<obstacles::BlindsSeamlessLookingHandler>(&looks);
+        part->SetLooking(90, Run()->AllParts, CoverController::FindDistanceToFixedPart(*Run(), *part));
+        EXPECT_EQ(image.sprite.name, c.sprite);
+        EXPECT_EQ(tail.gameObject().activeSelf(), c.tailShown);
+        if (c.tailShown) EXPECT_EQ(tail.sprite.name, "BlindTail");
+        const bool drawn = c.x != 2;
+        EXPECT_EQ(image.sortingOrder, 10 - c.x) << "lowered by the distance to the fixed end, drawn or not";
+        EXPECT_EQ(body.transform().localRotation() == platform::Quaternion::Euler(0.0f, 0.0f, 90.0f), drawn);
+    }
+    EXPECT_EQ(CoverAt(1, 0)->sideBools, (obstacles::SideBools{false, false, true, true}));
 }
 
 // Seeking pieces aim at the fixed end alone, which draws as many of them as the run has parts.
