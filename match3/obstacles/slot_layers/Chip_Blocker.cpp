@@ -41,7 +41,8 @@ void Chip_Blocker::Follow() {
     SetPosition(bound->position());
     SlotModule* module = bound->slotModule();
     const auto chipSlot = module ? module->Slot() : nullptr;
-    if (chipSlot && chipSlot != currentSlot()) module->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
+    if (chipSlot && chipSlot != currentSlot())
+        module->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
 }
 
 platform::Routine Chip_Blocker::Linking(std::weak_ptr<Chip_Blocker> weak) {

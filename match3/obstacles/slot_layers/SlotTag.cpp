@@ -30,7 +30,8 @@ std::vector<std::string> SlotTag::SplitTags(std::string_view text) {
     size_t start = 0;
     for (;;) {
         const size_t end = text.find_first_of(tagSeparators, start);
-        pieces.push_back(Trimmed(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        pieces.push_back(
+            Trimmed(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
         if (end == std::string_view::npos) return pieces;
         start = end + 1;
     }

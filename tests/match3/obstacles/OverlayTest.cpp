@@ -49,9 +49,9 @@ TEST_F(Overlays, AMatchingOnlyOverlayTakesMatchesAndReasonlessHitsAlone) {
         HitReason reason;
         bool breaks;
     };
-    const std::vector<Case> cases{{HitReason::Unknown, true},  {HitReason::Matching, true},
-                                  {HitReason::BombExplosion, false}, {HitReason::Reaction, false},
-                                  {HitReason::Player, false},  {HitReason::Generator, false},
+    const std::vector<Case> cases{{HitReason::Unknown, true},           {HitReason::Matching, true},
+                                  {HitReason::BombExplosion, false},    {HitReason::Reaction, false},
+                                  {HitReason::Player, false},           {HitReason::Generator, false},
                                   {HitReason::SameColorMatching, false}};
     for (size_t x = 0; x < cases.size(); ++x) {
         const int cell = static_cast<int>(x);
@@ -73,11 +73,16 @@ TEST_F(Overlays, TheMaskDecidesEveryReasonAndAnUnreadRecordTakesThemAll) {
         bool accepted;
     };
     const std::vector<Case> cases{
-        {HitReasonMask::Any, HitReason::Unknown, true},         {HitReasonMask::Any, HitReason::BombExplosion, true},
-        {HitReasonMask::Any, HitReason::SameColorMatching, true}, {0, HitReason::Unknown, true},
-        {0, HitReason::Matching, false},                        {0, HitReason::Player, false},
-        {6, HitReason::BombExplosion, true},                    {6, HitReason::Player, true},
-        {6, HitReason::Matching, false},                        {6, HitReason::Reaction, false},
+        {HitReasonMask::Any, HitReason::Unknown, true},
+        {HitReasonMask::Any, HitReason::BombExplosion, true},
+        {HitReasonMask::Any, HitReason::SameColorMatching, true},
+        {0, HitReason::Unknown, true},
+        {0, HitReason::Matching, false},
+        {0, HitReason::Player, false},
+        {6, HitReason::BombExplosion, true},
+        {6, HitReason::Player, true},
+        {6, HitReason::Matching, false},
+        {6, HitReason::Reaction, false},
     };
     AddRecord<dataholders::OverlayData>();
     ASSERT_NO_FATAL_FAILURE(Build("_"));

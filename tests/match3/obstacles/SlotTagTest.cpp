@@ -36,11 +36,7 @@ TEST(SlotTags, ATagTextSplitsAtSemicolonsAndCommasWithEachPieceTrimmed) {
         std::vector<std::string> tags;
     };
     const std::vector<Case> cases{
-        {"a; b , c", {"a", "b", "c"}},
-        {"a;;b", {"a", "", "b"}},
-        {"", {""}},
-        {"  solo\t", {"solo"}},
-        {"x,", {"x", ""}},
+        {"a; b , c", {"a", "b", "c"}}, {"a;;b", {"a", "", "b"}}, {"", {""}}, {"  solo\t", {"solo"}}, {"x,", {"x", ""}},
     };
     for (const auto& test : cases) {
         const auto tag = TaggedWith(test.text);
@@ -107,9 +103,15 @@ TEST(SlotTagAttributes, ConsoleColoursConvertByTheTableAndOthersAreTransparentBl
         platform::Color color;
     };
     const std::vector<Case> cases{
-        {0, {0, 0, 0, 1}},       {1, {0, 0, 0.5f, 1}},      {4, {0.5f, 0, 0, 1}},
-        {6, {0.5f, 0.46f, 0.008f, 1}}, {8, {0.25f, 0.25f, 0.25f, 1}}, {11, {0, 1, 1, 1}},
-        {14, {1, 0.92156863f, 0.015686275f, 1}}, {15, {1, 1, 1, 1}}, {16, {0, 0, 0, 0}},
+        {0, {0, 0, 0, 1}},
+        {1, {0, 0, 0.5f, 1}},
+        {4, {0.5f, 0, 0, 1}},
+        {6, {0.5f, 0.46f, 0.008f, 1}},
+        {8, {0.25f, 0.25f, 0.25f, 1}},
+        {11, {0, 1, 1, 1}},
+        {14, {1, 0.92156863f, 0.015686275f, 1}},
+        {15, {1, 1, 1, 1}},
+        {16, {0, 0, 0, 0}},
         {-1, {0, 0, 0, 0}},
     };
     for (const auto& test : cases) {
