@@ -8,6 +8,7 @@
 // The tag variable has no stored form: level records cannot carry it (the loader leaves such an
 // entry out with its missing-variable-type line), so saving or loading one is a programming
 // error. Tags reach a cell only from code that places its contents.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
