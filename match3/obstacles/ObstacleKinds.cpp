@@ -20,8 +20,12 @@
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
+#include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
+#include "match3/obstacles/slot_layers/Overlay.h"
+#include "match3/obstacles/slot_layers/SlotTag.h"
+#include "match3/obstacles/slot_layers/SlotTagAttribute.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
@@ -47,7 +51,7 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<BS_Match2, Match2>("BS_Match2");
     ObstacleKindRegistry::Register<C_Match3, Chip>("C_Match3");
     ObstacleKindRegistry::Register<Undercollect1, SlotModifier>("Undercollect1");
-    ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2");
+    ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2", {SlotTagAttribute::Of(2, 11)});
     ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
     ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
     ObstacleKindRegistry::Register<obstacles::Cover, SlotOverlay>("Cover");
@@ -56,6 +60,10 @@ void InstallBoardContents() {
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
     instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
+    ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect", {SlotTagAttribute::Of(2, 15)});
+    ObstacleKindRegistry::Register<Overlay, SlotOverlay>("Overlay", {SlotTagAttribute::Of(12, 14)});
+    ObstacleKindRegistry::Register<Chip_Blocker, SlotOverlay>("Chip_Blocker");
+    ObstacleKindRegistry::Register<SlotTag, SlotModifier>("SlotTag", {SlotTagAttribute::Of(14, 4)});
 }
 
 }  // namespace ombrix::gameplay::match3

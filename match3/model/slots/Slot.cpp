@@ -13,7 +13,9 @@
 #include "match3/model/level/Level.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/Chip.h"
+#include "match3/model/ports/ChipGenerator.h"
 #include "match3/model/ports/SlotModifier.h"
+#include "match3/model/ports/SlotOverlay.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -54,33 +56,41 @@ void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
 }
 
 const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
-    static const std::vector<std::type_index> order = [] {
-        struct Ranked {
-            int32_t order = 0;
-            std::shared_ptr<SlotContent> prototype;
-        };
-        std::vector<Ranked> ranked;
-        SlotContentFamilies::Module();
-        auto& registry = brintel::utilities::TypeRegistry::Instance();
-        for (const auto& prototype : LevelContent::storage().ItemsAsList()) {
-            auto content = std::dynamic_pointer_cast<SlotContent>(prototype);
-            if (!content) continue;
-            // A class the registry does not know (the pieces register only their names) ranks
-            // with the family it files under, so chips stay ahead of the modifiers below them.
-            const auto* type = registry.Find(std::type_index(typeid(*content)));
-            if (type == nullptr) type = registry.Find(content->GetContentBaseType());
-            ranked.push_back(Ranked{BaseContentOrderAttribute::OrderOf(type), content});
-        }
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const Ranked& a, const Ranked& b) { return a.order < b.order; });
-        std::vector<std::type_index> types;
-        for (const auto& entry : ranked) {
-            const std::type_index base = entry.prototype->GetContentBaseType();
-            if (std::find(types.begin(), types.end(), base) == types.end()) types.push_back(base);
-        }
-        return types;
-    }();
+    static const std::vector<std::type_index> order = BaseContentTypeOrderOf(LevelContent::storage().ItemsAsList());
     return order;
+}
+
+std::vector<std::type_index> Slot::BaseContentTypeOrderOf(
+    const std::vector<std::shared_ptr<LevelContent>>& prototypes) {
+    struct Ranked {
+        int32_t order = 0;
+        std::type_index base;
+    };
+    // The families rank by their own order values whatever records the storage holds at first
+    // use: the order is made once per process, and a family without a record then (an overlay
+    // no level of the first board uses) would otherwise join at the end, under the chip.
+    std::vector<Ranked> ranked{{SlotOverlay::Order, typeid(SlotOverlay)},
+                               {Block::Order, typeid(Block)},
+                               {Chip::Order, typeid(Chip)},
+                               {SlotModifier::Order, typeid(SlotModifier)},
+                               {ChipGenerator::Order, typeid(ChipGenerator)}};
+    SlotContentFamilies::Module();
+    auto& registry = brintel::utilities::TypeRegistry::Instance();
+    for (const auto& prototype : prototypes) {
+        auto content = std::dynamic_pointer_cast<SlotContent>(prototype);
+        if (!content) continue;
+        // A class the registry does not know (the pieces register only their names) ranks
+        // with the family it files under, so chips stay ahead of the modifiers below them.
+        const auto* type = registry.Find(std::type_index(typeid(*content)));
+        if (type == nullptr) type = registry.Find(content->GetContentBaseType());
+        ranked.push_back(Ranked{BaseContentOrderAttribute::OrderOf(type), content->GetContentBaseType()});
+    }
+    // Stable: at equal rank a family stands before the other bases ranked with it.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.order < b.order; });
+    std::vector<std::type_index> types;
+    for (const auto& entry : ranked)
+        if (std::find(types.begin(), types.end(), entry.base) == types.end()) types.push_back(entry.base);
+    return types;
 }
 
 std::type_index Slot::BaseTypeOf(const std::function<bool(const SlotContent&)>& isC) {

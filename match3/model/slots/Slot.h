@@ -86,6 +86,11 @@ public:
 
     // The base types of slot contents in filing order, made once from the content prototypes.
     static const std::vector<std::type_index>& baseContentTypeOrder();
+    // The filing order for these prototypes: the ranked families (overlay, block, chip,
+    // modifier, generator) always, by their order values, and the other bases the prototypes
+    // file under ranked among them by their classes' ranks.
+    static std::vector<std::type_index> BaseContentTypeOrderOf(
+        const std::vector<std::shared_ptr<LevelContent>>& prototypes);
 
     // A cell takes clicks while it is enabled, whatever the mode.
     bool IsAvaliableForClick(int mode) override;

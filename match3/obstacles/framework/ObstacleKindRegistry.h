@@ -4,9 +4,11 @@
 // board's effects, sounds and haptics) and in the class registry under its family base, so a cell files
 // it with its family (a Block before the chip it may cover). Registering a class again only
 // names it again.
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "core/utilities/TypeRegistry.h"
 #include "match3/model/contents/LevelContentTypes.h"
@@ -19,13 +21,16 @@ struct ObstacleKindRegistry {
 
     // Base is the registered class right above T: a family base (Block, SlotModifier,
     // SlotOverlay, Chip) or an obstacle class registered before T.
+    // The attributes, when given, are filed with the class the first time it is registered.
     template <class T, class Base>
-    static void Register(const std::string& name) {
+    static void Register(const std::string& name,
+                         const std::vector<std::shared_ptr<const brintel::utilities::Attribute>>& attributes = {}) {
         static_assert(std::is_base_of_v<Base, T>, "an obstacle registers under one of its bases");
         LevelContentTypes::RegisterInjected<T, SlotContent, LevelContent>(name);
         auto& registry = brintel::utilities::TypeRegistry::Instance();
         if (registry.Find(std::type_index(typeid(T))) != nullptr) return;
-        Module().template Add<T>("Ombrix.Gameplay.Match3." + name).template Base<Base>();
+        auto type = Module().template Add<T>("Ombrix.Gameplay.Match3." + name).template Base<Base>();
+        for (const auto& attribute : attributes) type.With(attribute);
     }
 
 private:

@@ -47,6 +47,20 @@ TEST(Slot, FilesOverlayBlockChipModifierGeneratorThenTheUnranked) {
     EXPECT_EQ(slot->GetCurrentContent()->ClassName(), "FakeOverlay");
 }
 
+TEST(Slot, TheFamiliesFileInTheirOwnOrderWhateverRecordsExistWhenTheOrderIsMade) {
+    RegisterCellFakes();
+    // A first board of chips over modifiers: no overlay, block or generator record yet. An
+    // overlay placed later must still stand over its chip.
+    const std::vector<std::shared_ptr<LevelContent>> onlyChipsAndModifiers{
+        std::make_shared<FakeModifier>(), std::make_shared<FakeChip>(), std::make_shared<FakePortal>()};
+    const std::vector<std::type_index> expected{typeid(SlotOverlay),  typeid(Block),         typeid(Chip),
+                                                typeid(SlotModifier), typeid(ChipGenerator), typeid(FakePortal)};
+    EXPECT_EQ(Slot::BaseContentTypeOrderOf(onlyChipsAndModifiers), expected);
+    EXPECT_EQ(Slot::BaseContentTypeOrderOf({}),
+              (std::vector<std::type_index>{typeid(SlotOverlay), typeid(Block), typeid(Chip), typeid(SlotModifier),
+                                            typeid(ChipGenerator)}));
+}
+
 TEST(Slot, WithABlockAndAChipTheBlockIsCurrentAndAloneTakesTheHit) {
     CellBoard board;
     auto slot = board.MakeSlot(0, 0);
