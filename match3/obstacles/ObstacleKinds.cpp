@@ -1,6 +1,7 @@
 #include "match3/obstacles/ObstacleKinds.h"
 
 #include "match3/model/ports/Chip.h"
+#include "match3/obstacles/blocks/BS_C_Match4_22.h"
 #include "match3/obstacles/blocks/BS_Match2.h"
 #include "match3/obstacles/blocks/BS_Match6_22.h"
 #include "match3/obstacles/blocks/B_Blocker.h"
@@ -9,13 +10,17 @@
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/Box.h"
 #include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
+#include "match3/obstacles/blocks/E_C_Match8_22.h"
 #include "match3/obstacles/blocks/Match1.h"
 #include "match3/obstacles/blocks/Match10_B5_33.h"
 #include "match3/obstacles/blocks/Match12_22.h"
 #include "match3/obstacles/blocks/Match2.h"
+#include "match3/obstacles/blocks/NG_C_Match4.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
+#include "match3/obstacles/group_blocks/C_Match4_22.h"
+#include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
@@ -46,6 +51,12 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2");
     ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
     ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
+    ObstacleKindRegistry::Register<E_C_Match8_22, Block>("E_C_Match8_22");
+    ObstacleKindRegistry::Register<BS_C_Match4_22, E_C_Match8_22>("BS_C_Match4_22");
+    ObstacleKindRegistry::Register<C_Match4_22, E_C_Match8_22>("C_Match4_22");
+    ObstacleKindRegistry::Register<NG_C_Match4, Box>("NG_C_Match4");
+    ObstacleKindRegistry::Register<GroupBlock_Stacked3, Block>("GroupBlock_Stacked3");
+    ObstacleKindRegistry::Register<GroupBlock_Stacked3Source, Block>("GroupBlock_Stacked3Source");
 }
 
 }  // namespace ombrix::gameplay::match3
