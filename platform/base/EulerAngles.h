@@ -20,7 +20,8 @@ inline Vector3 EulerAngles(const Quaternion& q) {
     if (std::abs(sinX) >= Pole)
         return {turn(std::asin(sinX)),
                 turn(std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z))), 0.0f};
-    return {turn(std::asin(sinX)), turn(std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y))),
+    return {turn(std::asin(sinX)),
+            turn(std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y))),
             turn(std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)))};
 }
 

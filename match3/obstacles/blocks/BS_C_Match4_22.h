@@ -17,7 +17,9 @@ public:
     platform::Ref<BS_C_Match4_22ChildBehaviour> cocktailManager;
 
     void OnAddToSpace(Space& space) override;
-    void OnStartDestroyingBeforeDelay() override { LayeredObstacle<BigSimpleBlockBase>::OnStartDestroyingBeforeDelay(); }
+    void OnStartDestroyingBeforeDelay() override {
+        LayeredObstacle<BigSimpleBlockBase>::OnStartDestroyingBeforeDelay();
+    }
     void PlayBreakSound() override;
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "BS_C_Match4_22"; }

@@ -60,8 +60,8 @@ void ColouredChildren::ClampLayerToChildren(ILayered& item, const ChildManager* 
     const int32_t most = std::max(LowestLayer, static_cast<int32_t>(manager->childs.size()) + shells);
     const int32_t given = item.layer();
     if (given <= most) return;
-    platform::Log::warning(fmt::format("{0}: layer {1} is above the {2} its children can take; it plays with {2}", kind,
-                                       given, most));
+    platform::Log::warning(
+        fmt::format("{0}: layer {1} is above the {2} its children can take; it plays with {2}", kind, given, most));
     item.SetLayer(most);
 }
 

@@ -21,8 +21,9 @@ constexpr std::array<Side, 4> StraightSides{Side::Right, Side::Top, Side::Left, 
 // child-object trigger; none otherwise.
 template <class Holder>
 Holder* LayerHolder(const std::vector<platform::Ref<LayerTrigger>>& triggers, int32_t layer) {
-    const auto first = std::find_if(triggers.begin(), triggers.end(),
-                                    [&](const platform::Ref<LayerTrigger>& each) { return each && each->layer == layer; });
+    const auto first = std::find_if(triggers.begin(), triggers.end(), [&](const platform::Ref<LayerTrigger>& each) {
+        return each && each->layer == layer;
+    });
     if (first == triggers.end()) return nullptr;
     const auto* child = dynamic_cast<const ChildObjectLayerTrigger*>(first->get());
     if (child == nullptr || !child->LayerGO) return nullptr;
@@ -140,7 +141,8 @@ void GroupBlock_Stacked3Source::OnAddToSpace(Space& joined) {
     SetCurrentSourceBody();
     const auto board = field.lock();
     if (!board) return;
-    std::weak_ptr<GroupBlock_Stacked3Source> self = std::static_pointer_cast<GroupBlock_Stacked3Source>(shared_from_this());
+    std::weak_ptr<GroupBlock_Stacked3Source> self =
+        std::static_pointer_cast<GroupBlock_Stacked3Source>(shared_from_this());
     fieldInitialized_ = board->OnFieldInitialized.connect([self] {
         if (const auto source = self.lock()) source->GetChildObjects();
     });

@@ -110,7 +110,8 @@ struct ChildBlocks : MultiSlotBoard {
         drawn.extensions = {ContentGoal(id, 20)};
         AsciiLevelOptions options;
         options.extensions = {Moves(20)};
-        ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({drawn}, {{'K', {WithLayers(id, layers)}}, {'X', {WithLayers("Box", 3)}}}, options)));
+        ASSERT_NO_FATAL_FAILURE(
+            Build(AsciiLevel({drawn}, {{'K', {WithLayers(id, layers)}}, {'X', {WithLayers("Box", 3)}}}, options)));
         item = ContentAt(1, 1);
         ASSERT_TRUE(item && item->body());
         layered = item->kinds().layered;
@@ -146,7 +147,8 @@ struct ChildBlocks : MultiSlotBoard {
     }
     // Takes every child left with the player's hits, one new hit context each.
     void TakeAllChildren() {
-        while (manager->HasChilds() && !item->destroying()) ASSERT_GT(item->Hit(MakeHit({{2, 2}}, HitReason::Player)), 0);
+        while (manager->HasChilds() && !item->destroying())
+            ASSERT_GT(item->Hit(MakeHit({{2, 2}}, HitReason::Player)), 0);
     }
 
     platform::Prefabs prefabs;
@@ -233,9 +235,8 @@ TEST_F(ChildBlocks, TheLastChildSetsOffABlastThatHitsEveryCellOfTheBoardOnce) {
     bool stateSeen = false;
     std::vector<platform::Connection> heard;
     for (const auto& crate : Contents<Box>())
-        heard.push_back(crate->OnObjectBreak.connect([&] {
-            stateSeen = HasFlag(field->gameplay->state(), LevelGameplay::State::DynamiteBoxExplosion);
-        }));
+        heard.push_back(crate->OnObjectBreak.connect(
+            [&] { stateSeen = HasFlag(field->gameplay->state(), LevelGameplay::State::DynamiteBoxExplosion); }));
 
     ASSERT_NO_FATAL_FAILURE(TakeAllChildren());
     const auto triggers = Triggers();
@@ -319,7 +320,7 @@ TEST_F(ChildBlocks, MoreLayersThanChildrenAreBroughtDownAsTheItemEntersPlay) {
     };
     // Four children each; the shelled box has its shell on top.
     const std::vector<Case> cases{
-        {'K', 0, "E_C_Match8_22", 9, 4}, {'M', 2, "E_C_Match8_22", 4, 4},   {'Q', 4, "E_C_Match8_22", 3, 3},
+        {'K', 0, "E_C_Match8_22", 9, 4},  {'M', 2, "E_C_Match8_22", 4, 4},  {'Q', 4, "E_C_Match8_22", 3, 3},
         {'L', 6, "BS_C_Match4_22", 9, 5}, {'S', 8, "BS_C_Match4_22", 5, 5}, {'N', 10, "NG_C_Match4", 5, 4},
     };
     AsciiTable table;

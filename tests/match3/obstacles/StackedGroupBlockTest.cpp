@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "match3/model/contents/ContentInfoData.h"
+#include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/obstacles/framework/LayerTriggers.h"
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "platform/base/EulerAngles.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Prefabs.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
+#include "tests/match3/obstacles/TemplateBodies.h"
 
 namespace velmora_test {
 namespace {
@@ -52,6 +56,34 @@ struct StackedBlocks : MultiSlotBoard {
     StackedBlocks() {
         Add<dataholders::GroupBlock_Stacked3Data>(2);
         Add<dataholders::GroupBlock_Stacked3SourceData>(2);
+        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
+    }
+    // A child's body as the art lays it out: one child-object trigger per layer, each making its
+    // look from a template that carries the chain images of that layer and a part that turns.
+    void GiveChildrenBodies() {
+        prefabs.define("StackChild", [&](platform::GameObject& root) {
+            root.addComponent<SlotContentBody>();
+            for (const int32_t layer : {1, 2}) {
+                const std::string name = "L" + std::to_string(layer);
+                auto& look = root.createChild(name + "Look");
+                look.setActive(false);
+                auto& holder = look.addComponent<PlanePotChildBodyHolder>();
+                look.createChild("turned");
+                holder.itemImage = &look.addComponent<platform::SpriteRenderer>();
+                for (int32_t key = 0; key < 3; ++key)
+                    holder.itemRepeatedMidImages[key] = {name + "mid" + std::to_string(key)};
+                for (int32_t key = 0; key < 2; ++key)
+                    holder.itemRepeatedEndImages[key] = {name + "end" + std::to_string(key)};
+                auto& trigger = root.createChild(name + "Trigger").addComponent<ChildObjectLayerTrigger>();
+                trigger.layer = layer;
+                trigger.layerPrefab = &look;
+            }
+        });
+        std::shared_ptr<dataholders::LevelContentData> record;
+        for (auto& [id, each] : container->scriptables)
+            if (id == ChildId) record = each;
+        ASSERT_TRUE(record);
+        record->BodyPrefabName = "StackChild";
     }
     // The pieces with that many layers each, and a goal of the chain's pieces.
     void BuildChain(int32_t childLayers, int32_t sourceLayers = 2) {
@@ -86,6 +118,7 @@ struct StackedBlocks : MultiSlotBoard {
         return ends;
     }
 
+    platform::Prefabs prefabs;
     std::shared_ptr<GroupBlock_Stacked3Source> source;
     std::vector<std::shared_ptr<GroupBlock_Stacked3>> chain;
     std::shared_ptr<ContentCollectionGoal> goal;
@@ -163,6 +196,26 @@ TEST_F(StackedBlocks, SeekingPiecesSkipAPieceOnItsWayOut) {
     EXPECT_FALSE(chain[2]->CanSlotBeTargeted(*SlotAt(3, 1), flights)) << "cut off with it";
 }
 
+TEST_F(StackedBlocks, AChildsLookFollowsItsLayerAndItsPlaceInTheChain) {
+    ASSERT_NO_FATAL_FAILURE(GiveChildrenBodies());
+    ASSERT_NO_FATAL_FAILURE(BuildChain(2));
+    const auto image = [](const GroupBlock_Stacked3& child) { return child.sourceBody()->itemImage->sprite.name; };
+    const auto turn = [](const GroupBlock_Stacked3& child) {
+        return platform::EulerAngles(child.sourceBody()->gameObject().child(0).transform().localRotation()).z;
+    };
+    for (const auto& child : chain) {
+        ASSERT_TRUE(child->sourceBody()) << "the look of its current layer";
+        EXPECT_NEAR(turn(*child), 270.0f, 0.01f) << "turned towards the chain, to the right";
+    }
+    EXPECT_EQ(image(*chain[3]), "L2end0") << "the end, fourth in the chain";
+
+    EXPECT_EQ(HitCell(2, 1, HitReason::Player), LayerScore);
+    EXPECT_EQ(image(*chain[1]), "L1mid2") << "the next layer's look, second in the chain";
+    EXPECT_NEAR(turn(*chain[1]), 270.0f, 0.01f);
+    EXPECT_EQ(HitCell(4, 1, HitReason::Player), LayerScore);
+    EXPECT_EQ(image(*chain[3]), "L1end0");
+}
+
 // The looks.
 
 TEST(StackedLooks, TheChainImagesRepeatAlongTheChainAndTheEndTakesItsOwnTable) {
@@ -204,7 +257,7 @@ TEST(StackedLooks, ThePartTurnsTowardsTheChainAndKeepsItsOtherAngles) {
         Side side;
         float z;
     };
-    const std::vector<Case> cases{{Side::Right, 270.0f}, {Side::Left, 90.0f}, {Side::Top, 0.0f},
+    const std::vector<Case> cases{{Side::Right, 270.0f},  {Side::Left, 90.0f},     {Side::Top, 0.0f},
                                   {Side::Bottom, 180.0f}, {Side::TopRight, 45.0f}, {Side::Null, 45.0f}};
     for (const auto& each : cases) {
         SCOPED_TRACE(static_cast<int>(each.side));
