@@ -1,6 +1,7 @@
 #include "match3/obstacles/ObstacleKinds.h"
 
 #include "match3/model/ports/Chip.h"
+#include "match3/obstacles/blocks/BS_C_Match4_22.h"
 #include "match3/obstacles/blocks/BS_Match2.h"
 #include "match3/obstacles/blocks/BS_Match6_22.h"
 #include "match3/obstacles/blocks/B_Blocker.h"
@@ -12,13 +13,17 @@
 #include "match3/obstacles/blocks/CoverController.h"
 #include "match3/obstacles/blocks/CoverFixedLooking.h"
 #include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
+#include "match3/obstacles/blocks/E_C_Match8_22.h"
 #include "match3/obstacles/blocks/Match1.h"
 #include "match3/obstacles/blocks/Match10_B5_33.h"
 #include "match3/obstacles/blocks/Match12_22.h"
 #include "match3/obstacles/blocks/Match2.h"
+#include "match3/obstacles/blocks/NG_C_Match4.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
+#include "match3/obstacles/group_blocks/C_Match4_22.h"
+#include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -64,6 +69,12 @@ void BindObstacleServices(platform::Instantiator& instantiator) {
     ObstacleKindRegistry::Register<Overlay, SlotOverlay>("Overlay", {SlotTagAttribute::Of(12, 14)});
     ObstacleKindRegistry::Register<Chip_Blocker, SlotOverlay>("Chip_Blocker");
     ObstacleKindRegistry::Register<SlotTag, SlotModifier>("SlotTag", {SlotTagAttribute::Of(14, 4)});
+    ObstacleKindRegistry::Register<E_C_Match8_22, Block>("E_C_Match8_22");
+    ObstacleKindRegistry::Register<BS_C_Match4_22, E_C_Match8_22>("BS_C_Match4_22");
+    ObstacleKindRegistry::Register<C_Match4_22, E_C_Match8_22>("C_Match4_22");
+    ObstacleKindRegistry::Register<NG_C_Match4, Box>("NG_C_Match4");
+    ObstacleKindRegistry::Register<GroupBlock_Stacked3, Block>("GroupBlock_Stacked3");
+    ObstacleKindRegistry::Register<GroupBlock_Stacked3Source, Block>("GroupBlock_Stacked3Source");
 }
 
 }  // namespace ombrix::gameplay::match3
