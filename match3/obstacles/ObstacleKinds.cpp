@@ -14,10 +14,14 @@
 #include "match3/obstacles/blocks/Match12_22.h"
 #include "match3/obstacles/blocks/Match2.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
+#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect1.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
@@ -46,6 +50,10 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2");
     ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
     ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
+    ObstacleKindRegistry::Register<Gen3_Linecollect_22, Block>("Gen3_Linecollect_22");
+    ObstacleKindRegistry::Register<Gen4_Match2_22, Gen3_Linecollect_22>("Gen4_Match2_22");
+    ObstacleKindRegistry::Register<Genx_Undercollect2_22, Gen3_Linecollect_22>("Genx_Undercollect2_22");
+    ObstacleKindRegistry::Register<Genx_Undercollect1, Match1>("Genx_Undercollect1");
 }
 
 }  // namespace ombrix::gameplay::match3
