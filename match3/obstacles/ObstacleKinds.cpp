@@ -20,6 +20,8 @@
 #include "match3/obstacles/blocks/Match2.h"
 #include "match3/obstacles/blocks/NG_C_Match4.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
+#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
@@ -27,6 +29,8 @@
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect1.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
 #include "match3/obstacles/slot_layers/Overlay.h"
 #include "match3/obstacles/slot_layers/SlotTag.h"
@@ -75,6 +79,10 @@ void BindObstacleServices(platform::Instantiator& instantiator) {
     ObstacleKindRegistry::Register<NG_C_Match4, Box>("NG_C_Match4");
     ObstacleKindRegistry::Register<GroupBlock_Stacked3, Block>("GroupBlock_Stacked3");
     ObstacleKindRegistry::Register<GroupBlock_Stacked3Source, Block>("GroupBlock_Stacked3Source");
+    ObstacleKindRegistry::Register<Gen3_Linecollect_22, Block>("Gen3_Linecollect_22");
+    ObstacleKindRegistry::Register<Gen4_Match2_22, Gen3_Linecollect_22>("Gen4_Match2_22");
+    ObstacleKindRegistry::Register<Genx_Undercollect2_22, Gen3_Linecollect_22>("Genx_Undercollect2_22");
+    ObstacleKindRegistry::Register<Genx_Undercollect1, Match1>("Genx_Undercollect1");
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -3,6 +3,7 @@
 // wired the way the game wires its boards, plus helpers to hit cells and read obstacles.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/hits/HitContext.h"
@@ -37,11 +38,12 @@ struct ObstacleBoard : BoardFixture<RealContents> {
         return item;
     }
     // A settings record of the test's own under its kind's own name as content id: it takes the
-    // place of a shipped record of that id, so a test reads the values it set.
+    // place of a shipped record of that id, so a test reads the values it set. A kind whose
+    // items go by another id (a flower emitter throws "UnderCollect1") names that id.
     template <class Record>
-    std::shared_ptr<Record> AddRecord() {
+    std::shared_ptr<Record> AddRecord(const std::string& contentId = std::string(Record::Names)) {
         auto record = std::make_shared<Record>();
-        record->ID = std::string(Record::Names);
+        record->ID = contentId;
         record->BodyPrefabName = "NULL";
         auto& records = container->scriptables;
         const auto shipped =
