@@ -110,8 +110,8 @@ platform::Routine E_Collector_22::TryDestroyItem(std::shared_ptr<E_Collector_22>
     self->_animationStarted = true;
     if (platform::Animator* shown = self->GetAnimator()) {
         shown->SetTrigger(DestroyTrigger);
-        const float length = self->collectorSlotContentBody ? self->collectorSlotContentBody->GetDestroyAnimationTime()
-                                                            : 0.0f;
+        const float length =
+            self->collectorSlotContentBody ? self->collectorSlotContentBody->GetDestroyAnimationTime() : 0.0f;
         if (SpaceTime* clock = self->time()) {
             auto wait = clock->Wait(length);
             co_yield wait;

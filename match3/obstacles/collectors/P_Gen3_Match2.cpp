@@ -168,7 +168,8 @@ std::shared_ptr<ContentCollectionGoal> P_Gen3_Match2::FindGoal() {
     const auto board = context();
     if (!board || !emitContentInfo) return nullptr;
     const std::string id = emitContentInfo->ID();
-    auto found = board->Get<ContentCollectionGoal>([&](const ContentCollectionGoal& item) { return item.contentID == id; });
+    auto found =
+        board->Get<ContentCollectionGoal>([&](const ContentCollectionGoal& item) { return item.contentID == id; });
     goal = found;
     return found;
 }

@@ -14,6 +14,8 @@
 #include "match3/obstacles/blocks/Match1.h"
 #include "match3/obstacles/collectors/Cannon_B.h"
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
+#include "match3/obstacles/framework/LayerTriggers.h"
+#include "match3/pieces/JumpingBomb.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/rules/CountController.h"
 #include "platform/base/Log.h"
@@ -36,13 +38,22 @@ ContentInfoData GoalOf(const std::string& contentId, int count, bool all = false
     return goal;
 }
 
-// A body that names the thrower's sounds.
+// The looks of a thrower's body, one per number of hits still needed and one for closed.
+constexpr int32_t kLooks[] = {1, 2, 3, P_Gen3_Match2::ClosedLook};
+
+// A body that names the thrower's sounds and shows exactly the look of its current step.
 DescribedBodies::Describe Sounds() {
     return [](platform::GameObject& root) {
         auto& sounds = root.addComponent<SlotContentSoundContainer>();
         sounds.breakSound = "Charge";
         sounds.throwSound = "Throw";
         sounds.closeSound = "Close";
+        for (const int32_t look : kLooks) {
+            auto& trigger = root.createChild("Look" + std::to_string(look)).addComponent<SetActiveLayerTrigger>();
+            trigger.layer = look;
+            trigger.less = false;
+            trigger.greater = false;
+        }
     };
 }
 
@@ -90,6 +101,15 @@ struct ChargedThrower : ObstacleBoard {
     size_t Played(const std::string& name) const {
         return static_cast<size_t>(std::count(audio->played.begin(), audio->played.end(), "GamePlaySounds/" + name));
     }
+    // The looks of the content's body that show.
+    std::vector<std::string> Shown(const SlotContent& item) const {
+        std::vector<std::string> shown;
+        const auto& root = item.body()->gameObject();
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (const auto& child = root.child(i); child.activeSelf() && child.getComponent<SetActiveLayerTrigger>())
+                shown.push_back(child.name());
+        return shown;
+    }
     std::shared_ptr<ContentCollectionGoal> GoalFor(const std::string& id) const {
         return field->fieldContext->Get<ContentCollectionGoal>(
             [&](const ContentCollectionGoal& goal) { return goal.contentID == id; });
@@ -111,6 +131,7 @@ TEST_F(ChargedThrower, WithChargeThreeTheFirstTwoHitsChargeAndTheThirdThrows) {
     const auto thrower = ContentAt<P_Gen3_Match2>(1, 1);
     ASSERT_TRUE(thrower);
     EXPECT_EQ(thrower->ChargeHitNeedCount(), 3);
+    EXPECT_EQ(Shown(*thrower), std::vector<std::string>{"Look3"});
     struct Step {
         int32_t needAfter;
         size_t thrownAfter;
@@ -119,6 +140,7 @@ TEST_F(ChargedThrower, WithChargeThreeTheFirstTwoHitsChargeAndTheThirdThrows) {
         SCOPED_TRACE(step.needAfter);
         EXPECT_EQ(HitCell(1, 1), ThrowerScore);
         EXPECT_EQ(thrower->ChargeHitNeedCount(), step.needAfter);
+        EXPECT_EQ(Shown(*thrower), std::vector<std::string>{"Look" + std::to_string(step.needAfter)});
         EXPECT_EQ(Thrown(), step.thrownAfter);
     }
     EXPECT_EQ(Played("Charge"), 3u);
@@ -142,6 +164,7 @@ TEST_F(ChargedThrower, AnAllGoalClosesItAtOnceAndAClosedThrowerScoresNothing) {
     ASSERT_TRUE(thrower);
     EXPECT_FALSE(thrower->open);
     EXPECT_EQ(Played("Close"), 1u);
+    EXPECT_EQ(Shown(*thrower), std::vector<std::string>{"Look-1"});
     EXPECT_FALSE(thrower->CanBeTargeted());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(HitCell(1, 1), 0);
     EXPECT_EQ(Thrown(), 0u);
@@ -170,6 +193,32 @@ TEST_F(ChargedThrower, TheCannonThrowsWithoutAGoalOnABudgetOf9999) {
     EXPECT_EQ(cannon->countController->budget, Cannon_B::BudgetCount - 2);
     const auto muzzle = cannon->position() + platform::Vector2(0.0f, Cannon_B::MuzzleOffset);
     EXPECT_EQ(cannon->emitEffectStartPosition, muzzle);
+}
+
+// Seeking pieces may aim at an open thrower as often as its budget can still be thrown.
+TEST_F(ChargedThrower, SeekingPiecesAimAtItAsOftenAsTheBudgetAllows) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith(kOpenBoard, {GoalOf("Match1", 5)}));
+    const auto thrower = ContentAt<P_Gen3_Match2>(1, 1);
+    ASSERT_TRUE(thrower);
+    int32_t allowance = -1;
+    EXPECT_TRUE(thrower->CanSlotBeTargeted(*SlotAt(1, 1), allowance));
+    EXPECT_EQ(allowance, (5 / 2) * 3) << "whole throws left times the hits per throw";
+    thrower->StopToGenerate();
+    EXPECT_FALSE(thrower->CanSlotBeTargeted(*SlotAt(1, 1), allowance));
+    EXPECT_FALSE(thrower->CanBeTargeted());
+}
+
+// The budget runs out in the middle of a throw: the rest of the throw gets nothing and the
+// thrower closes.
+TEST_F(ChargedThrower, ABudgetSpentMidThrowEndsTheThrowAndClosesTheThrower) {
+    SetEmitCount(3);
+    ASSERT_NO_FATAL_FAILURE(BuildWith(kOpenBoard, {GoalOf("Match1", 2)}));
+    const auto thrower = ContentAt<P_Gen3_Match2>(1, 1);
+    ASSERT_TRUE(thrower);
+    for (int i = 0; i < 3; ++i) HitCell(1, 1);
+    EXPECT_EQ(Thrown(), 2u);
+    EXPECT_FALSE(thrower->open);
+    EXPECT_EQ(Played("Close"), 1u);
 }
 
 // The pieces replace what stood there: a power-up leaves without going off, a chip is hit away.
@@ -208,6 +257,27 @@ TEST_F(ChargedThrower, TheColourThrowerNeverThrowsOntoAPieceThatAlreadyHasItsCol
     }
 }
 
+// The in-place cannon makes its piece in its own slot, a quarter unit up, and fires a propeller
+// made so at once.
+TEST_F(ChargedThrower, TheInPlaceCannonMakesItsPieceInItsOwnSlotAndFiresAPropeller) {
+    auto record = AddRecord<dataholders::Cannon_PData>();
+    Throwing(record);
+    record->EmitContentID = "Propeller";
+    record->EmitCount = 1;
+    ASSERT_NO_FATAL_FAILURE(BuildWith("g Q r", {}, {{'Q', {Id("CannonBP")}}}));
+    const auto cannon = ContentAt<CannonBP>(1, 0);
+    ASSERT_TRUE(cannon);
+    for (int i = 0; i < 3; ++i) HitCell(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return cannon->content != nullptr; }, 50));
+    const auto propeller = std::dynamic_pointer_cast<Propeller>(cannon->content);
+    ASSERT_TRUE(propeller);
+    EXPECT_TRUE(propeller->destroying()) << "fired at once";
+    ASSERT_TRUE(propeller->hit);
+    EXPECT_EQ(propeller->hit->distance, 0);
+    EXPECT_FALSE(ContentAt(0, 0)->destroying()) << "the chips the throw counted were left alone";
+    EXPECT_FALSE(ContentAt(2, 0)->destroying());
+}
+
 // No free slot for some of the pieces: they count for their goal at once, and the board's first
 // slot keeps what stands in it, whatever it is.
 struct MissingPieces : ChargedThrower {
@@ -237,9 +307,7 @@ struct MissingPieces : ChargedThrower {
     }
 };
 
-TEST_F(MissingPieces, AnUnrelatedBoxInTheFirstSlotIsNeitherHitNorCredited) {
-    ThrowPastAFullBoard("X T r", false);
-}
+TEST_F(MissingPieces, AnUnrelatedBoxInTheFirstSlotIsNeitherHitNorCredited) { ThrowPastAFullBoard("X T r", false); }
 
 TEST_F(MissingPieces, AChipInTheFirstSlotStaysThereAlive) { ThrowPastAFullBoard("g T r", true); }
 

@@ -176,7 +176,8 @@ TEST_F(GoalCollector, TwoCollectorsOfOneIdLeaveTheGoalWithTheOneSetUpLast) {
     )"};
     board.extensions.push_back(ContentGoalFor("Box", 1, CollectorId));
     ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel(
-        {board}, {{'C', {CollectorOf(CollectorId)}}, {'D', {CollectorOf(CollectorId)}}, {'X', {WithLayers("Box", 1)}}})));
+        {board},
+        {{'C', {CollectorOf(CollectorId)}}, {'D', {CollectorOf(CollectorId)}}, {'X', {WithLayers("Box", 1)}}})));
     const auto first = ContentAt<E_Collector_22>(0, 1);
     const auto second = ContentAt<E_Collector_22>(2, 1);
     ASSERT_TRUE(first && second);
