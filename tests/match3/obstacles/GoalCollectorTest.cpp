@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
@@ -38,6 +39,17 @@ ContentInfoData ContentGoalFor(const std::string& contentId, int count, int coll
     return goal;
 }
 
+// A collector goal for `count` chips of a colour, tied to the collector of that id.
+ContentInfoData ColourGoalFor(int32_t colorId, int count, int collectorId) {
+    ContentInfoData goal = Id("ColoredCollectionGoalForCollectorItem");
+    ColoredVariable colour;
+    colour.info = ItemColorInfo::ByID(colorId);
+    goal.variablesData.push_back(colour.SaveData());
+    goal.variablesData.push_back({"{\"count\":" + std::to_string(count) + ",\"all\":false}", "CollectionSizeVariable"});
+    goal.variablesData.push_back({"{\"CollectorID\":" + std::to_string(collectorId) + "}", "CollectorVariable"});
+    return goal;
+}
+
 ContentInfoData CollectorOf(int collectorId) {
     return ContentInfoData{"E_Collector_22",
                            {{"{\"CollectorID\":" + std::to_string(collectorId) + "}", "CollectorVariable"}}};
@@ -55,6 +67,7 @@ struct GoalCollector : ObstacleBoard {
         auto record = AddRecord<dataholders::E_Collector_22Data>();
         record->BodyPrefabName = "E_Collector_22";
         AddRecord<dataholders::ContentCollectionGoalForCollectorItemData>();
+        AddRecord<dataholders::ColoredCollectionGoalForCollectorItemData>();
         bodies->descriptions["E_Collector_22"] = [](platform::GameObject& root) {
             auto& shown = root.addComponent<CollectorSlotContentBody>();
             shown.destroyAnimationTime = FinishingTime;
@@ -165,6 +178,19 @@ TEST_F(GoalCollector, CountsAfterTheFinishingBeganChangeTheTextButStartNoSecondF
     EXPECT_EQ(Shown(), "0");
     EXPECT_EQ(Triggers(), (std::vector<std::string>{"_Collect", "_Destroy", "_Collect"}));
     ASSERT_TRUE(RunUntil([&] { return collector->isKilled(); }, 200));
+}
+
+TEST_F(GoalCollector, AColourGoalAndAContentGoalOfOneIdBindTheColourGoalOnly) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId), ColourGoalFor(1, 3, CollectorId)}));
+    const auto collector = Collector();
+    ASSERT_TRUE(collector);
+    const auto colour = field->fieldContext->Get<ColoredCollectionGoalForCollectorItem>();
+    const auto content = field->fieldContext->Get<ContentCollectionGoalForCollectorItem>();
+    ASSERT_TRUE(colour && content);
+    EXPECT_EQ(collector->activeGoalBase.lock(), std::static_pointer_cast<CollectionGoal>(colour));
+    EXPECT_EQ(colour->collectorItem.lock(), std::static_pointer_cast<ICollector>(collector));
+    EXPECT_FALSE(content->collectorItem.lock()) << "the content goal gets no collector";
+    EXPECT_EQ(Shown(), "3");
 }
 
 // Two collectors of one id: the goal's destination and collector are those set up last.
