@@ -22,6 +22,9 @@
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
 #include "match3/obstacles/collectors/Gen4_Match2_22.h"
+#include "match3/obstacles/collectors/Cannon_B.h"
+#include "match3/obstacles/collectors/E_Collector_22.h"
+#include "match3/obstacles/collectors/P_Gen3_Match2.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
@@ -54,6 +57,12 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<BS_Match6_22, Block>("BS_Match6_22");
     ObstacleKindRegistry::Register<Match10_B5_33, Block>("Match10_B5_33");
     ObstacleKindRegistry::Register<S_Match2_22, BigSimpleBlock>("S_Match2_22");
+    ObstacleKindRegistry::Register<E_Collector_22, BigSimpleBlock>("E_Collector_22");
+    ObstacleKindRegistry::Register<P_Gen3_Match2, Block>("P_Gen3_Match2");
+    ObstacleKindRegistry::Register<P_Gen3_Chip, P_Gen3_Match2>("P_Gen3_Chip");
+    ObstacleKindRegistry::Register<Cannon_B, P_Gen3_Match2>("Cannon_B");
+    ObstacleKindRegistry::Register<CannonBP, Cannon_B>("CannonBP");
+    ObstacleKindRegistry::Register<CannonBR, Cannon_B>("CannonBR");
     ObstacleKindRegistry::Register<Match1, Chip>("Match1");
     ObstacleKindRegistry::Register<Match2, Match1>("Match2");
     ObstacleKindRegistry::Register<B_Match3, Match2>("B_Match3");
