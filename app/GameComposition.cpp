@@ -46,6 +46,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.effects = effects;
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     Bind(*instantiator, services);
+    BindObstacleServices(*instantiator);
 
     auto& eye = scene->createGameObject("Main Camera");
     eye.transform().setPosition(platform::Vector3(0.0f, 0.0f, -10.0f));

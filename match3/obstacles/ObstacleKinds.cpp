@@ -14,14 +14,20 @@
 #include "match3/obstacles/blocks/Match12_22.h"
 #include "match3/obstacles/blocks/Match2.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
+#include "match3/obstacles/collectors/B_Box.h"
+#include "match3/obstacles/collectors/M_Collector.h"
+#include "match3/obstacles/collectors/SackController.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
+#include "match3/obstacles/slot_layers/Match2_Regen.h"
+#include "match3/obstacles/slot_layers/OpenCloseItem.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
+#include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -46,6 +52,16 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2");
     ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
     ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
+    ObstacleKindRegistry::Register<Match2_Regen, Match1>("Match2_Regen");
+    ObstacleKindRegistry::Register<OpenCloseItem, Match1>("OpenCloseItem");
+    ObstacleKindRegistry::Register<B_Box, Block>("B_Box");
+    ObstacleKindRegistry::Register<M_Collector, Block>("M_Collector");
+    ObstacleKindRegistry::Register<BMCollector, M_Collector>("BMCollector");
+    ObstacleKindRegistry::Register<PMCollector, M_Collector>("PMCollector");
+}
+
+void BindObstacleServices(platform::Instantiator& instantiator) {
+    instantiator.bindInstance(std::make_shared<SackController>());
 }
 
 }  // namespace ombrix::gameplay::match3

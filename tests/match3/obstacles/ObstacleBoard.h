@@ -17,6 +17,8 @@ struct RealContents {
 };
 
 struct ObstacleBoard : BoardFixture<RealContents> {
+    ObstacleBoard() { ombrix::gameplay::match3::BindObstacleServices(*instantiator); }
+
     // A fresh hit of one cell for that reason, as a power-up or booster makes it.
     std::shared_ptr<m3::HitContext> HitOf(int x, int y, m3::HitReason reason = m3::HitReason::BombExplosion) {
         return std::make_shared<m3::HitContext>(field->fieldContext, SlotAt(x, y), reason);
