@@ -25,6 +25,9 @@
 #include "match3/obstacles/collectors/Cannon_B.h"
 #include "match3/obstacles/collectors/E_Collector_22.h"
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
+#include "match3/obstacles/collectors/B_Box.h"
+#include "match3/obstacles/collectors/M_Collector.h"
+#include "match3/obstacles/collectors/SackController.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
@@ -38,6 +41,8 @@
 #include "match3/obstacles/slot_layers/Overlay.h"
 #include "match3/obstacles/slot_layers/SlotTag.h"
 #include "match3/obstacles/slot_layers/SlotTagAttribute.h"
+#include "match3/obstacles/slot_layers/Match2_Regen.h"
+#include "match3/obstacles/slot_layers/OpenCloseItem.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
@@ -92,6 +97,16 @@ void BindObstacleServices(platform::Instantiator& instantiator) {
     ObstacleKindRegistry::Register<Gen4_Match2_22, Gen3_Linecollect_22>("Gen4_Match2_22");
     ObstacleKindRegistry::Register<Genx_Undercollect2_22, Gen3_Linecollect_22>("Genx_Undercollect2_22");
     ObstacleKindRegistry::Register<Genx_Undercollect1, Match1>("Genx_Undercollect1");
+    ObstacleKindRegistry::Register<Match2_Regen, Match1>("Match2_Regen");
+    ObstacleKindRegistry::Register<OpenCloseItem, Match1>("OpenCloseItem");
+    ObstacleKindRegistry::Register<B_Box, Block>("B_Box");
+    ObstacleKindRegistry::Register<M_Collector, Block>("M_Collector");
+    ObstacleKindRegistry::Register<BMCollector, M_Collector>("BMCollector");
+    ObstacleKindRegistry::Register<PMCollector, M_Collector>("PMCollector");
+}
+
+void BindObstacleServices(platform::Instantiator& instantiator) {
+    instantiator.bindInstance(std::make_shared<SackController>());
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -3,6 +3,11 @@
 // rules of the pieces, then the obstacle kinds. The game's boards are wired with this list; a test
 // that needs only the pieces may keep InstallBoardPieces. The scene services of the kinds that
 // work across several placed items are bound beside the board's own services.
+// that needs only the pieces may keep InstallBoardPieces.
+//
+// Kinds that coordinate every placed item of a level (the sacks) take a scene service through
+// their Construct: BindObstacleServices binds one of each in the container that builds the
+// boards, next to the board's own services.
 namespace platform {
 class Instantiator;
 }

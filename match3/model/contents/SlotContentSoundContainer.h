@@ -1,5 +1,6 @@
 #pragma once
-// The sound names a slot content's body carries, set by the designer on the body template.
+// The sound names a slot content's body carries, set by the designer on the body template. A kind
+// with sounds of its own puts a container of its own, derived from this one, on its bodies.
 #include <memory>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 namespace ombrix::gameplay::match3 {
 
-class SlotContentSoundContainer final : public platform::Cloneable<SlotContentSoundContainer> {
+class SlotContentSoundContainer : public platform::Cloneable<SlotContentSoundContainer> {
 public:
     std::string itemOpenSound;
     std::string onClickSound;
