@@ -47,7 +47,10 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     Bind(*instantiator, services);
 
-    auto& eye = scene->createGameObject("Main Camera");
+    // The level flow pans the rig along the fields of a level; the eye stays behind it.
+    auto& rig = scene->createGameObject("Camera Rig");
+    cameraRig = &rig.transform();
+    auto& eye = scene->createGameObject("Main Camera", &rig);
     eye.transform().setPosition(platform::Vector3(0.0f, 0.0f, -10.0f));
     camera = &eye.addComponent<platform::Camera>();
     camera->setOrthographicSize(cameraHalfHeight);
