@@ -161,6 +161,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (const auto& goal : result.goals) {
         out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
     }
+    if (!result.endList.empty()) out << "game loop: the " << result.endList << " list ran\n";
     return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
 }
 

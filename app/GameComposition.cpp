@@ -48,7 +48,10 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
 
-    auto& eye = scene->createGameObject("Main Camera");
+    // The level flow pans the rig along the fields of a level; the eye stays behind it.
+    auto& rig = scene->createGameObject("Camera Rig");
+    cameraRig = &rig.transform();
+    auto& eye = scene->createGameObject("Main Camera", &rig);
     eye.transform().setPosition(platform::Vector3(0.0f, 0.0f, -10.0f));
     camera = &eye.addComponent<platform::Camera>();
     camera->setOrthographicSize(cameraHalfHeight);

@@ -26,6 +26,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
 class Field;
@@ -72,6 +73,8 @@ public:
     // Effects play only where their templates have body pools; without them none plays.
     std::shared_ptr<m3::EffectCreator> effects = std::make_shared<m3::BoardEffectCreator>(instantiator);
     platform::Camera* camera = nullptr;
+    // The camera's parent, at the origin: what the level flow moves.
+    platform::Transform* cameraRig = nullptr;
     m3::Controller controller;
 
 private:

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/MonkeyTouchReader.h"
+#include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -15,14 +17,18 @@
 #include "match3/model/ports/Chip.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
+#include "match3/pieces/BoosterSignals.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "platform/json/Json.h"
+#include "platform/routine/RoutineScheduler.h"
 
 namespace velmora::app {
 
 using namespace ombrix::gameplay::match3;
+
+namespace gl = ombrix::gameplay::loop;
 
 namespace {
 
@@ -30,6 +36,9 @@ namespace {
 // broken record from hanging the game.
 constexpr int64_t launchFrames = 300;
 constexpr int64_t buildFrames = 3000;
+// The first-time and field-creation lists show the board and start its play in a few frames.
+constexpr int64_t startFrames = 3000;
+constexpr const char* defaultLoop = "GameLoop_Default";
 
 }  // namespace
 
@@ -50,6 +59,9 @@ std::string PowerUpEvent::ToString() const {
 HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {}
 
 HeadlessGame::~HeadlessGame() {
+    listWatch_.disconnect();
+    if (manager_) manager_->EndLevel();
+    manager_.reset();
     powerUpWatch_.clear();
     player_.reset();
     for (const auto& field : fields_) ReleaseBoard(*field);
@@ -87,7 +99,7 @@ bool HeadlessGame::Load() {
                                          : loaded.error);
     record_ = std::move(*loaded.level);
     game_->carrier->Data = std::make_shared<ScriptableLevel>(*record_);
-    return Launch() && BuildBoards();
+    return Launch() && BuildBoards() && StartGameLoop();
 }
 
 bool HeadlessGame::Launch() {
@@ -127,11 +139,44 @@ bool HeadlessGame::BuildBoards() {
         if (!field->gameplay) return Fail("board " + std::to_string(index) + " has no gameplay");
     }
     BoardSetUpSteps::RunSetUpSteps(*game_->instantiator);
-    const auto& first = fields_.front();
-    first->InitializeAsActive();
-    first->gameplay->InitializeAsActive();
-    first->Start();
-    if (!first->gameplay->IsPlaying()) return Fail("the board did not start");
+    return true;
+}
+
+// The level is the game loop's from here: its lists show the first board, start its play, and
+// end the level through the win, lose or no-possible-moves list.
+bool HeadlessGame::StartGameLoop() {
+    auto shipped = gl::GameLoopTemplate::Load(game_->store(), defaultLoop);
+    if (!shipped) return Fail(std::string("the assets hold no readable game loop template ") + defaultLoop);
+    auto* scheduler = platform::RoutineScheduler::Main();
+    if (!scheduler) return Fail("there is no frame loop to run the game loop on");
+
+    fieldData_ = std::make_shared<DataCarrier<gl::GameLoopFieldData>>();
+    auto record = std::make_shared<gl::GameLoopFieldData>();
+    record->AllFields = fields_;
+    record->MaxFieldIndex = static_cast<int32_t>(fields_.size()) - 1;
+    fieldData_->Data = record;
+
+    manager_ = std::make_shared<gl::GameLooperManager>(game_->loop, *scheduler);
+    auto& instantiator = *game_->instantiator;
+    instantiator.bindInstance<DataCarrier<gl::GameLoopFieldData>>(fieldData_);
+    instantiator.bindInstance<gl::GameLooperManager>(manager_);
+    instantiator.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{game_->cameraRig}));
+    manager_->Construct(game_->instantiator, instantiator.tryResolve<GameStateManager>());
+    manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
+    listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
+        if (endList_) return;
+        if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
+            list == gl::GameLoopList::NoPossibleMoves)
+            endList_ = list;
+    });
+
+    manager_->SetGameLoop(gl::GameLoopType::Default);
+    manager_->BuildGameLoop();
+    if (manager_->loopList().empty()) return Fail(std::string("the game loop template ") + defaultLoop + " is broken");
+    manager_->InitAllTicks();
+    manager_->StartFirstTimeActions();
+    if (!RunUntil([&] { return fields_.front()->gameplay->IsPlaying(); }, startFrames))
+        return Fail("the board did not start");
     return true;
 }
 
@@ -161,16 +206,11 @@ void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 
     if (onPowerUp_) onPowerUp_(event);
 }
 
-// The game has no level flow yet to announce a win: the turn loop, having found the goals
-// complete once the last move played out, waits for that announcement, and that is where a
-// headless game ends as won.
-bool HeadlessGame::Won() const {
-    const auto& gameplay = board()->gameplay;
-    const auto& turnLoop = gameplay->waitProcessor;
-    return gameplay->IsLevelComplete() || (turnLoop && turnLoop->IsWaitingForLevelComplete());
-}
+bool HeadlessGame::Won() const { return endList_ == ombrix::gameplay::loop::GameLoopList::Win; }
 
-bool HeadlessGame::Ended() const { return Won() || board()->gameplay->IsLevelFailed(); }
+// The run goes on after the loop's verdict until the board has settled, so a level's end is
+// looked at with its last pieces gone.
+bool HeadlessGame::Ended() const { return endList_.has_value() && board()->gameplay->IsSettled(); }
 
 std::vector<GoalStatus> HeadlessGame::Goals() const {
     std::vector<GoalStatus> goals;
@@ -199,7 +239,8 @@ GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMo
         }
     }
     const auto& gameplay = board()->gameplay;
-    result.outcome = Won() ? GameOutcome::Won : gameplay->IsLevelFailed() ? GameOutcome::Lost : GameOutcome::Unfinished;
+    result.outcome = Won() ? GameOutcome::Won : endList_ ? GameOutcome::Lost : GameOutcome::Unfinished;
+    if (endList_) result.endList = ombrix::gameplay::loop::ToString(*endList_);
     result.frames = game_->frames() - start;
     result.movesUsed = gameplay->Turns();
     result.goals = Goals();

@@ -1,8 +1,10 @@
 #pragma once
 // The game without a window: it loads one level record from the assets, launches the puzzle
-// space, builds the level's boards in record order, makes the first one active and starts it,
-// and steps fixed frames on the fake clock while the seeded player (of the kind the options
-// name) plays, until the board is won or lost or the frame bound is reached.
+// space, builds the level's boards in record order, and hands the level to the game loop of the
+// shipped "GameLoop_Default" template, whose lists show the first board and start its play. It
+// steps fixed frames on the fake clock while the seeded player (of the kind the options name)
+// plays, until the loop's win or lose list (or its no-possible-moves list) has started or the
+// frame bound is reached.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,8 @@
 #include "app/GameComposition.h"
 #include "app/RandomPlayer.h"
 #include "core/geometry/int2.h"
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/GameLooperManager.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "platform/base/Event.h"
 
@@ -64,6 +68,9 @@ struct GameResult {
     std::vector<PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
     std::vector<PowerUpEvent> powerUps;
+    // The game loop's list that ended the level: "win", "lose" or "no possible moves"; empty
+    // when none started.
+    std::string endList;
 };
 
 class HeadlessGame {
@@ -85,9 +92,10 @@ public:
 
     // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
     std::optional<PlayerMove> Step();
-    // The board was won or lost.
+    // The game loop started its win, lose or no-possible-moves list.
     bool Ended() const;
     bool Won() const;
+    ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
 
     // The board in play; none before a successful Load.
     m3::Field* board() const;
@@ -99,6 +107,7 @@ private:
     bool Fail(std::string reason);
     bool Launch();
     bool BuildBoards();
+    bool StartGameLoop();
     void WatchPowerUps(m3::Field& field);
     void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
     std::vector<GoalStatus> Goals() const;
@@ -116,6 +125,10 @@ private:
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;
+    std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> manager_;
+    std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
+    platform::Connection listWatch_;
+    std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
 };
 
 }  // namespace velmora::app

@@ -72,6 +72,8 @@ public:
     virtual GameState CurrentGameState() const = 0;
     // No change when the state is the same or the game is won.
     virtual void SetGameState(GameState state) = 0;
+    // Raised with the new state after each change.
+    platform::Event<GameState> OnGameStateChange;
 };
 
 class PlainGameState final : public GameStateManager {
@@ -80,6 +82,7 @@ public:
     void SetGameState(GameState value) override {
         if (value == state || state == GameState::Win) return;
         state = value;
+        OnGameStateChange.raise(value);
     }
     GameState state = GameState::Play;
 };

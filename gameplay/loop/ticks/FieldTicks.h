@@ -1,0 +1,98 @@
+#pragma once
+// The ticks that prepare the boards of a level: choose the next field, show it and hook its end
+// events to the manager, remove a finished one, place and pan the camera over the fields of a
+// multi-field level, reset the hit numbering, and judge a finished field (the next one, or the
+// win). All are waited for.
+#include <cstdint>
+#include <memory>
+
+#include "gameplay/loop/ticks/WaitTicks.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Transform.h"
+
+namespace ombrix::gameplay::loop {
+
+class GameLooperManager;
+
+// The scene's camera as the ticks move it. The scene outlives the level, so the transform
+// outlives every tick that holds this.
+struct MainCamera {
+    platform::Transform* transform = nullptr;
+};
+
+// Moves on to the next field of the level (the first run selects field 0).
+class TickInitializeFieldData final : public TickBase {
+public:
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier);
+    platform::Routine Tick() override;
+    int32_t currentFieldIndex() const { return _currentFieldIndex; }
+
+private:
+    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+    int32_t _currentFieldIndex = -1;
+};
+
+// Shows the current field and hands its fail and no-moves events to the manager.
+class TickShowField final : public TickBase {
+public:
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
+                   std::shared_ptr<GameLooperManager> gameLooperManager);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+    std::weak_ptr<GameLooperManager> _gameLooperManager;
+    // The handlers given to the shown fields: they live as long as the tick.
+    platform::ConnectionList fieldHandlers_;
+};
+
+// Waits (up to half a second) for the space's field to be stable, hides it to the left and
+// kills it.
+class TickKillField final : public TickBase {
+public:
+    // However busy the field still is, it goes after this long.
+    static constexpr float MaxStableWait = 0.5f;
+    platform::Routine Tick() override;
+};
+
+// Puts the camera 10 units along x per field index of the level's last field.
+class TickSetCameraStartPosition final : public TickBase {
+public:
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<MainCamera> mainCamera);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+    std::shared_ptr<MainCamera> _mainCamera;
+};
+
+// Brings the camera back to the origin, linearly, in MaxFieldIndex seconds.
+class TickMoveCameraToStart final : public TickBase {
+public:
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<MainCamera> mainCamera);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+    std::shared_ptr<MainCamera> _mainCamera;
+};
+
+// The next hit gets id 1.
+class TickResetHitID final : public TickBase {
+public:
+    platform::Routine Tick() override;
+};
+
+// A finished field: the win when it was the last one, else the next field's creation.
+class TickCheckLevelWin final : public TickBase {
+public:
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
+                   std::shared_ptr<GameLooperManager> gameLooperManager);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+    std::weak_ptr<GameLooperManager> _gameLooperManager;
+};
+
+}  // namespace ombrix::gameplay::loop

@@ -1,0 +1,35 @@
+#pragma once
+// Ticks that reset the scene-wide bookkeeping of obstacle kinds that outlive a single field, and
+// refresh the look of their items, at the moments the template places them. Each makes one call
+// on its controller in its first step and is waited for.
+#include <memory>
+
+#include "gameplay/loop/TickBase.h"
+#include "gameplay/loop/TickRegistry.h"
+#include "match3/presentation/Seamless.h"
+
+namespace ombrix::gameplay::loop {
+
+// Forgets every registered joinable item.
+class TickSeamlessControllerClear final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::SeamlessController> seamlessController);
+    void Construct(std::shared_ptr<match3::SeamlessController> seamlessController) { Constructor(seamlessController); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::SeamlessController> _seamlessController;
+};
+
+// Updates the joined look of every registered joinable item.
+class TickSeamlessItemsSetLooking final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::SeamlessController> seamlessController);
+    void Construct(std::shared_ptr<match3::SeamlessController> seamlessController) { Constructor(seamlessController); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::SeamlessController> _seamlessController;
+};
+
+}  // namespace ombrix::gameplay::loop

@@ -1,0 +1,191 @@
+// The level-end ticks against small in-memory stand-ins of the features they ask: the crown's
+// stage rule (one stage up from the opening level on, from the cached stage when there is one,
+// never past the top) and the play-on counters.
+#include "gameplay/loop/ticks/LevelEndTicks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "gameplay/loop/ticks/ObstacleResetTicks.h"
+
+namespace velmora_test {
+
+using namespace ombrix::gameplay::loop;
+namespace m3 = ombrix::gameplay::match3;
+
+namespace {
+
+constexpr int32_t openingLevel = 10;
+constexpr int32_t topStage = 3;
+
+class Crown final : public CrownStageModel, public CrownStageManager {
+public:
+    int32_t Stage() const override { return stage; }
+    std::optional<int32_t> CachedCrownStage() const override { return cached; }
+    void TryIncreaseCrownStage() override {
+        if (level < openingLevel) return;
+        const int32_t next = std::min(cached.value_or(stage) + 1, topStage);
+        if (next == stage) return;
+        stage = next;
+        OnStageChanged.raise(stage);
+    }
+    int32_t level = openingLevel;
+    int32_t stage = 0;
+    std::optional<int32_t> cached;
+};
+
+class Counters final : public Match3GameplayDataController, public PlayOnCommonDataModel {
+public:
+    int32_t GetTotalMoveCount() const override { return 20; }
+    int32_t GetRemainingMoveCount() const override { return 7; }
+    void TryIncreaseGameFailCountForLevel() override { ++levelFails; }
+    bool HasPlayerGetFreePlayOn() const override { return freePlayOnTaken; }
+    int32_t levelFails = 0;
+    bool freePlayOnTaken = false;
+};
+
+class PlayOnCounters final : public Match3PlayOnExtraMoveController {
+public:
+    int32_t GetFailCountForExtraMove() const override { return playOnFails; }
+    void TryIncreaseGameFailCountForExtraMove() override { ++playOnFails; }
+    void TryIncreaseGameFailCountForLevel() override { ++levelFails; }
+    int32_t playOnFails = 0;
+    int32_t levelFails = 0;
+};
+
+void RunOnce(ITick& tick) {
+    auto routine = tick.Tick();
+    EXPECT_FALSE(routine.MoveNext()) << "the tick ends in its first step";
+}
+
+struct LevelEnd : ::testing::Test {
+    void SetUp() override {
+        core->SetCurrentLevel(12);
+        level->Data = std::make_shared<m3::ScriptableLevel>();
+        level->Data->VersionNumber = 4;
+        auto fields = std::make_shared<GameLoopFieldData>();
+        fields->AllFields.resize(1);
+        fieldData->Data = fields;
+        record.Construct(endData, core, counters, playOn, level, fieldData, crown);
+        increase.Construct(endData, crown, crown);
+    }
+
+    std::shared_ptr<LevelEndDataCarrier> endData = std::make_shared<LevelEndDataCarrier>();
+    std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
+    std::shared_ptr<Counters> counters = std::make_shared<Counters>();
+    std::shared_ptr<PlayOnCounters> playOn = std::make_shared<PlayOnCounters>();
+    std::shared_ptr<ScriptableLevelCarrier> level = std::make_shared<ScriptableLevelCarrier>();
+    std::shared_ptr<FieldDataCarrier> fieldData = std::make_shared<FieldDataCarrier>();
+    std::shared_ptr<Crown> crown = std::make_shared<Crown>();
+    TickSetLevelEndData record;
+    TickIncreaseCrownStage increase;
+};
+
+TEST_F(LevelEnd, TheRecordOfTheFinishedLevelIsFilledFromTheLevelAsItEnded) {
+    playOn->playOnFails = 2;
+    crown->cached = 1;
+    RunOnce(record);
+    ASSERT_TRUE(endData->Data);
+    const auto& data = *endData->Data;
+    EXPECT_EQ(data.level, 12);
+    EXPECT_EQ(data.totalMoveCount, 20);
+    EXPECT_EQ(data.remainingMove, 7);
+    EXPECT_EQ(data.revisionNumber, 4);
+    EXPECT_EQ(data.playAttempt, 2);
+    EXPECT_EQ(data.subLevel, 1);
+    EXPECT_EQ(data.previousCrownStage, 1);
+    EXPECT_EQ(data.newCrownStage, 0);
+    EXPECT_EQ(data.coinFromGameWin, 0);
+}
+
+TEST_F(LevelEnd, TheCrownStageAWinEarns) {
+    struct Case {
+        const char* what;
+        int32_t level;
+        int32_t stage;
+        std::optional<int32_t> cached;
+        int32_t previous;
+        int32_t next;
+    };
+    const Case cases[] = {
+        {"below the opening level", openingLevel - 1, 1, std::nullopt, 1, 0},
+        {"at the opening level, stage 1", openingLevel, 1, std::nullopt, 1, 2},
+        {"a cached stage", openingLevel, 1, 2, 1, 3},
+        {"at the top stage", openingLevel, topStage, std::nullopt, topStage, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        crown->level = c.level;
+        crown->stage = c.stage;
+        crown->cached = c.cached;
+        endData->Data = std::make_shared<LevelEndData>();
+        TickIncreaseCrownStage tick;
+        tick.Construct(endData, crown, crown);
+        RunOnce(tick);
+        EXPECT_EQ(endData->Data->previousCrownStage, c.previous);
+        EXPECT_EQ(endData->Data->newCrownStage, c.next);
+    }
+}
+
+TEST_F(LevelEnd, AnUnchangedStageIsWrittenAtItsNextChangeIntoTheRecordHeldThen) {
+    crown->level = openingLevel - 1;
+    crown->stage = 1;
+    endData->Data = std::make_shared<LevelEndData>();
+    RunOnce(increase);
+    const auto later = std::make_shared<LevelEndData>();
+    endData->Data = later;
+    crown->level = openingLevel;
+    crown->TryIncreaseCrownStage();
+    EXPECT_EQ(later->newCrownStage, 2);
+    crown->TryIncreaseCrownStage();
+    EXPECT_EQ(later->newCrownStage, 2) << "the tick listens for the first change only";
+}
+
+TEST_F(LevelEnd, FailCountsMoveOnlyAfterTheFreePlayOn) {
+    TickIncreaseFailCount tick;
+    tick.Construct(counters, playOn, counters);
+    RunOnce(tick);
+    EXPECT_EQ(playOn->playOnFails, 0);
+    EXPECT_EQ(playOn->levelFails, 0);
+    EXPECT_EQ(counters->levelFails, 0);
+    counters->freePlayOnTaken = true;
+    RunOnce(tick);
+    RunOnce(tick);
+    EXPECT_EQ(playOn->playOnFails, 2);
+    EXPECT_EQ(playOn->levelFails, 2);
+    EXPECT_EQ(counters->levelFails, 2);
+}
+
+TEST_F(LevelEnd, ALevelWithoutMovesIsRefunded) {
+    struct Refunds final : NoPossibleMovesController {
+        void Refund() override { ++count; }
+        int count = 0;
+    };
+    const auto refunds = std::make_shared<Refunds>();
+    TickRefundForNoPossibleMoves tick;
+    tick.Construct(refunds);
+    RunOnce(tick);
+    EXPECT_EQ(refunds->count, 1);
+}
+
+TEST(ObstacleResets, ClearingTheJoinableItemsEmptiesTheRegistryAndASecondClearChangesNothing) {
+    const auto seamless = std::make_shared<m3::SeamlessController>();
+    seamless->seamlessFieldDictionary[nullptr];
+    TickSeamlessControllerClear clear;
+    clear.Construct(seamless);
+    TickSeamlessItemsSetLooking look;
+    look.Construct(seamless);
+    RunOnce(clear);
+    EXPECT_TRUE(seamless->seamlessFieldDictionary.empty());
+    RunOnce(clear);
+    RunOnce(look);
+    EXPECT_TRUE(seamless->seamlessFieldDictionary.empty());
+}
+
+}  // namespace
+
+}  // namespace velmora_test

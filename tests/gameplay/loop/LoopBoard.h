@@ -1,0 +1,66 @@
+#pragma once
+// A played board under the game loop: the board fixture's board, the level's field record in
+// its carrier, the scene's camera rig, and a manager whose ticks get their services from the
+// board's instantiator. The loop runs on the frame loop's main scheduler, as in the game.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/GameLooperManager.h"
+#include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ticks/FieldTicks.h"
+#include "match3/pieces/BoosterSignals.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "tests/support/PlayBoard.h"
+
+namespace velmora_test {
+
+struct LoopBoard : PlayBoard {
+    using GameLooperManager = ombrix::gameplay::loop::GameLooperManager;
+    using GameLoopList = ombrix::gameplay::loop::GameLoopList;
+
+    LoopBoard() {
+        namespace loop = ombrix::gameplay::loop;
+        instantiator->bindInstance<m3::DataCarrier<loop::GameLoopFieldData>>(fieldData);
+        instantiator->bindInstance<GameLooperManager>(manager);
+        instantiator->bindInstance<loop::MainCamera>(camera);
+        watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
+    }
+    ~LoopBoard() override { manager->EndLevel(); }
+
+    // The built board becomes the level's only field.
+    void UseBuiltBoard() {
+        auto record = std::make_shared<ombrix::gameplay::loop::GameLoopFieldData>();
+        record->AllFields = {field};
+        record->MaxFieldIndex = 0;
+        fieldData->Data = record;
+    }
+    // The manager plays the shipped template of the default loop.
+    void UseShippedLoop() {
+        namespace loop = ombrix::gameplay::loop;
+        manager->Construct(instantiator, instantiator->tryResolve<m3::GameStateManager>());
+        manager->gameLoopPrefabs[loop::GameLoopType::Default] = *loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
+        manager->SetGameLoop(loop::GameLoopType::Default);
+        manager->BuildGameLoop();
+        manager->InitAllTicks();
+    }
+    bool Started(GameLoopList list) const {
+        for (const auto seen : started)
+            if (seen == list) return true;
+        return false;
+    }
+
+    std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData =
+        std::make_shared<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>();
+    platform::GameObject& rig = scene->createGameObject("Camera Rig");
+    std::shared_ptr<ombrix::gameplay::loop::MainCamera> camera =
+        std::make_shared<ombrix::gameplay::loop::MainCamera>(ombrix::gameplay::loop::MainCamera{&rig.transform()});
+    std::shared_ptr<GameLooperManager> manager =
+        std::make_shared<GameLooperManager>(loop, *platform::RoutineScheduler::Main());
+    std::vector<GameLoopList> started;
+    platform::Connection watch;
+};
+
+}  // namespace velmora_test
