@@ -16,6 +16,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/IContentRatingProvider.h"
 #include "match3/rules/ports/InfectionController.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/di/Instantiator.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* JellyClass = "Spread";
 
 const IJumpingBombTarget* TargetOf(const SlotContent& content) {
-    return dynamic_cast<const IJumpingBombTarget*>(&content);
+    return CachedCast<const IJumpingBombTarget>(&content);
 }
 
 bool Targetable(const std::shared_ptr<SlotContent>& content) {

@@ -23,6 +23,7 @@
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/render/Renderers.h"
@@ -113,9 +114,7 @@ bool ChipGeneratorBase::IsActual() const {
 bool ChipGeneratorBase::IsEmpty() const {
     const auto* module = slotModule();
     if (!module) return true;
-    for (const auto& cell : module->Slots())
-        if (cell && (cell->HasBaseContent<Chip>() || cell->IsBlocked().first)) return false;
-    return true;
+    return !module->AnySlot([](const Slot& cell) { return cell.HasBaseContent<Chip>() || cell.IsBlocked().first; });
 }
 
 bool ChipGeneratorBase::IsReadyToGenerate() const {
@@ -185,9 +184,9 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
 
     float speed = physic ? physic->speedInitialGen() : -1.0f;
     if (const auto last = lastChip.lock(); last && last->IsAlive())
-        if (const auto* moving = dynamic_cast<const IChipVelocity*>(last.get()))
+        if (const auto* moving = CachedCast<const IChipVelocity>(last.get()))
             speed = std::min(speed, moving->Velocity() - VELOCITY_OFFSET);
-    if (auto* motion = dynamic_cast<IChipMotion*>(chip.get())) motion->StartSimulation(speed);
+    if (auto* motion = chip->kinds().motion) motion->StartSimulation(speed);
     lastChip = chip;
     return chip;
 }

@@ -313,7 +313,7 @@ void MatchThreeGameplay::ProcessNearHits(HitContext& hit) {
     if (targets.empty()) return;
     const auto kept = Keepable(hit);
     for (const auto& content : targets)
-        if (auto* reacting = dynamic_cast<INearHitDestroyable*>(content.get())) reacting->OnNearHit(kept);
+        if (auto* reacting = (content ? content->kinds().nearHitDestroyable : nullptr)) reacting->OnNearHit(kept);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/routines/Wait.h"
 #include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
@@ -51,7 +52,7 @@ size_t StraightIndex(Side side) {
 
 // A chip without a fall of its own never moves, so it counts as still.
 bool IsStill(const Chip& chip) {
-    const auto* moving = dynamic_cast<const IChipVelocity*>(&chip);
+    const auto* moving = CachedCast<const IChipVelocity>(&chip);
     return moving == nullptr || moving->Velocity() == 0.0f;
 }
 

@@ -97,7 +97,7 @@ void SlotContent::OnChangeSlot() { OnChangedSlot.raise(currentSlot()); }
 
 void SlotContent::InitializeColor() {
     auto* shown = body();
-    const bool colored = dynamic_cast<const IColored*>(this) != nullptr;
+    const bool colored = kinds().colored != nullptr;
     const auto board = gameplay.lock();
     if (colored && colorInfo().type == ItemColor::KnownRandom && board && board->ChipColorStrategy)
         SetColorInfo(board->ChipColorStrategy->ColorOnEntry(*this, colorInfo()));
@@ -384,13 +384,13 @@ void SlotContent::OnAddToSpace(Space& joined) {
     LevelContent::OnAddToSpace(joined);
     SubscribeToBreakHaptic();
     SubscribeToDestroyHaptic();
-    if (auto* layered = dynamic_cast<ILayered*>(this)) {
+    if (auto* layered = kinds().layered) {
         layered->LayerTriggers() = LayerTriggerFinder::Trigger(
             layered->LayerTriggers(), body() ? &body()->gameObject() : nullptr, layered->layer(), true);
     }
     if (auto* shown = body())
         SlotContentSoundContainer = shown->gameObject().getComponent<match3::SlotContentSoundContainer>();
-    if (dynamic_cast<IBigSlotContent*>(this) != nullptr)
+    if (CachedCast<IBigSlotContent>(this) != nullptr)
         _slotModule = &AddModule<MultipleSlotModule>();
     else
         _slotModule = &AddModule<SingleSlotModule>();

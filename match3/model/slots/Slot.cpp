@@ -18,6 +18,7 @@
 #include "match3/model/ports/SlotOverlay.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
 #include "platform/base/Log.h"
@@ -280,7 +281,7 @@ int32_t Slot::HitCurrentContent(const std::shared_ptr<HitContext>& hit) {
 
 int32_t Slot::HitFrom(std::shared_ptr<SlotContent> current, const std::shared_ptr<HitContext>& hit) {
     if (!Alive(current)) return 0;
-    if (auto* exploding = dynamic_cast<IExplosionable*>(current.get())) {
+    if (auto* exploding = CachedCast<IExplosionable>(current.get())) {
         if (exploding->Destroying() && exploding->CanExplosionable()) {
             std::shared_ptr<HitContext> own;
             try {
@@ -293,21 +294,21 @@ int32_t Slot::HitFrom(std::shared_ptr<SlotContent> current, const std::shared_pt
         }
     }
     if (!current) return 0;
-    if (dynamic_cast<IBlock*>(current.get()) != nullptr) return current->Hit(hit);
+    if (CachedCast<IBlock>(current.get()) != nullptr) return current->Hit(hit);
 
     const bool reachesUnderCollect = [&] {
-        if (dynamic_cast<IUnderCollect*>(current.get()) != nullptr) return true;
-        auto* capable = dynamic_cast<ICanHitUnderCollectOnHit*>(current.get());
+        if (CachedCast<IUnderCollect>(current.get()) != nullptr) return true;
+        auto* capable = CachedCast<ICanHitUnderCollectOnHit>(current.get());
         return capable != nullptr && capable->CanHitUnderCollectOnHit();
     }();
     int32_t points = 0;
     if (auto modifiers = GetAllContent<SlotModifier>()) {
         for (const auto& modifier : *modifiers) {
-            if (dynamic_cast<IUnderCollect*>(modifier.get()) != nullptr && !reachesUnderCollect) continue;
+            if (CachedCast<IUnderCollect>(modifier.get()) != nullptr && !reachesUnderCollect) continue;
             points += modifier->Hit(hit);
         }
     }
-    if (dynamic_cast<Chip*>(current.get()) != nullptr) points += current->Hit(hit);
+    if (current->kinds().chip != nullptr) points += current->Hit(hit);
     return points;
 }
 
@@ -335,7 +336,7 @@ platform::Rect Slot::GetRect() const {
     const platform::Vector2 centre = position();
     platform::Rect rect(centre.x - Offset / 2, centre.y - Offset / 2, Offset, Offset);
     for (const auto& item : GetAllContent())
-        if (auto* modifier = dynamic_cast<ISlotRectModifier*>(item.get())) rect = modifier->ModifySlotRect(rect);
+        if (auto* modifier = CachedCast<ISlotRectModifier>(item.get())) rect = modifier->ModifySlotRect(rect);
     return rect;
 }
 

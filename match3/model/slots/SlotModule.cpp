@@ -14,6 +14,11 @@ bool SlotModule::Has(const match3::Slot* slot) const {
     return std::any_of(all.begin(), all.end(), [&](const auto& held) { return held.get() == slot; });
 }
 
+bool SlotModule::AnySlot(bool (*test)(const match3::Slot&)) const {
+    const auto all = Slots();
+    return std::any_of(all.begin(), all.end(), [test](const auto& held) { return held && test(*held); });
+}
+
 std::shared_ptr<Slot> SlotModule::Slot() const {
     auto all = Slots();
     return all.empty() ? nullptr : all.front();
@@ -37,6 +42,12 @@ std::vector<std::shared_ptr<Slot>> SingleSlotModule::Slots() const {
     auto held = slot.lock();
     if (Alive(held)) return {held};
     return {};
+}
+
+bool SingleSlotModule::AnySlot(bool (*test)(const match3::Slot&)) const {
+    // The one cell `Slots` would list: held and not killed.
+    const match3::Slot* held = Held();
+    return Alive(held) && test(*held);
 }
 
 bool SingleSlotModule::Has(const match3::Slot* other) const {

@@ -25,6 +25,9 @@ public:
     virtual platform::Vector2 Position() const = 0;
     virtual std::vector<std::shared_ptr<match3::Slot>> Slots() const = 0;
     virtual bool HasSlot() const { return !Slots().empty(); }
+    // Whether any of the module's cells passes the test, the cells `Slots` lists; a single
+    // module asks its one cell without making the list, for the checks polled every frame.
+    virtual bool AnySlot(bool (*test)(const match3::Slot&)) const;
     virtual bool Has(const match3::Slot* slot) const;
     virtual void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) = 0;
     virtual void Remove(const match3::Slot* slot) = 0;
@@ -82,6 +85,7 @@ public:
     platform::Vector2 Position() const override;
     std::vector<std::shared_ptr<match3::Slot>> Slots() const override;
     bool HasSlot() const override { return !slot.expired(); }
+    bool AnySlot(bool (*test)(const match3::Slot&)) const override;
     bool Has(const match3::Slot* slot) const override;
     void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
     void Remove(const match3::Slot* slot) override;

@@ -1,30 +1,58 @@
 #pragma once
-// A dynamic_cast that remembers the classes it failed for. Every content made on a board is cast
-// to the same handful of types when it joins the board's context and its space (the context's
-// type indexes, the space's clickables and jobs, the content's own kinds), and most of those
-// casts fail. A failed cast walks the object's whole class tree, comparing type names, every
-// time; yet whether an object converts to T depends only on its class. So the first failure for
-// a class is remembered, and the next object of that class is turned away without the walk.
-// Successful casts still run: the pointer they answer is the language's own.
+// A dynamic_cast that remembers its answer per class. Every content made on a board is cast to
+// the same handful of types when it joins the board's context and its space (the context's type
+// indexes, the space's clickables and jobs, the content's own kinds), and the frame's code asks
+// a few more (is this piece a target, does it move, is it hit from here). Each cast walks the
+// object's class tree, comparing type names, every time; yet its answer depends only on the
+// object's class and on where in it the pointer cast points.
 //
-// (Strictly the answer depends on the class and on which From inside it the pointer names; the
-// classes cast here hold each of their interfaces once.)
+// Both of those are named by the virtual table pointer the object holds at that address: the
+// table is the class's own (or, while a base is being built or torn down, the table of that
+// stage), one per place the cast-from type holds inside the class. So the first cast through a
+// table is done by the language and its answer kept as a distance between the two pointers (or
+// as "not convertible"); every later object with the same table is answered by adding it.
+// This reads the table pointer where the Itanium C++ ABI puts it, at the start of every
+// polymorphic object, as gcc and clang lay objects out on every platform the game builds for.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <typeinfo>
-#include <unordered_set>
+#include <type_traits>
+#include <unordered_map>
 
 namespace ombrix::gameplay::match3 {
 
+namespace cached_cast_detail {
+
+// What a cast through one table answers: the distance from the object's pointer to the cast's.
+struct Answer {
+    bool convertible = false;
+    std::ptrdiff_t offset = 0;
+};
+
+// The table pointer an object starts with: which class it is, and which of its parts it names.
+inline const void* TableOf(const void* object) { return *static_cast<const void* const*>(object); }
+
+}  // namespace cached_cast_detail
+
 template <class T, class From>
 T* CachedCast(From* object) {
+    static_assert(std::is_polymorphic_v<From>, "only a polymorphic object holds the table the answer is kept by");
     if (object == nullptr) return nullptr;
-    // Per thread, so boards played on several threads never share a table.
-    thread_local std::unordered_set<const std::type_info*> notConvertible;
-    // Two type_info objects of one class (from two libraries) only cost a second entry.
-    const std::type_info* cls = &typeid(*object);
-    if (notConvertible.contains(cls)) return nullptr;
+    // Per thread and per pair of types, so boards played on several threads never share a table.
+    thread_local std::unordered_map<const void*, cached_cast_detail::Answer> answers;
+    const void* table = cached_cast_detail::TableOf(object);
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    if (const auto found = answers.find(table); found != answers.end()) {
+        if (!found->second.convertible) return nullptr;
+        return reinterpret_cast<T*>(address + static_cast<std::uintptr_t>(found->second.offset));
+    }
     T* cast = dynamic_cast<T*>(object);
-    if (cast == nullptr) notConvertible.insert(cls);
+    cached_cast_detail::Answer answer;
+    if (cast != nullptr) {
+        answer.convertible = true;
+        answer.offset = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - address);
+    }
+    answers.emplace(table, answer);
     return cast;
 }
 
