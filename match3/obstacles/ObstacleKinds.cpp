@@ -20,13 +20,13 @@
 #include "match3/obstacles/blocks/Match2.h"
 #include "match3/obstacles/blocks/NG_C_Match4.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
-#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
-#include "match3/obstacles/collectors/Gen4_Match2_22.h"
+#include "match3/obstacles/collectors/B_Box.h"
 #include "match3/obstacles/collectors/Cannon_B.h"
 #include "match3/obstacles/collectors/E_Collector_22.h"
-#include "match3/obstacles/collectors/P_Gen3_Match2.h"
-#include "match3/obstacles/collectors/B_Box.h"
+#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "match3/obstacles/collectors/M_Collector.h"
+#include "match3/obstacles/collectors/P_Gen3_Match2.h"
 #include "match3/obstacles/collectors/SackController.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
@@ -38,11 +38,11 @@
 #include "match3/obstacles/slot_layers/Genx_Undercollect1.h"
 #include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
+#include "match3/obstacles/slot_layers/Match2_Regen.h"
+#include "match3/obstacles/slot_layers/OpenCloseItem.h"
 #include "match3/obstacles/slot_layers/Overlay.h"
 #include "match3/obstacles/slot_layers/SlotTag.h"
 #include "match3/obstacles/slot_layers/SlotTagAttribute.h"
-#include "match3/obstacles/slot_layers/Match2_Regen.h"
-#include "match3/obstacles/slot_layers/OpenCloseItem.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
@@ -76,13 +76,8 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<Undercollect1, SlotModifier>("Undercollect1");
     ObstacleKindRegistry::Register<UnderCollect2, SlotModifier>("UnderCollect2", {SlotTagAttribute::Of(2, 11)});
     ObstacleKindRegistry::Register<LineCollect, Chip>("LineCollect");
-    ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect");
     ObstacleKindRegistry::Register<obstacles::Cover, SlotOverlay>("Cover");
     ObstacleKindRegistry::Register<obstacles::CoverFixedLooking, SlotModifier>("CoverFixedLooking");
-}
-
-void BindObstacleServices(platform::Instantiator& instantiator) {
-    instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
     ObstacleKindRegistry::Register<Exit_LineCollect, SlotModifier>("Exit_LineCollect", {SlotTagAttribute::Of(2, 15)});
     ObstacleKindRegistry::Register<Overlay, SlotOverlay>("Overlay", {SlotTagAttribute::Of(12, 14)});
     ObstacleKindRegistry::Register<Chip_Blocker, SlotOverlay>("Chip_Blocker");
@@ -106,6 +101,7 @@ void BindObstacleServices(platform::Instantiator& instantiator) {
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
+    instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
     instantiator.bindInstance(std::make_shared<SackController>());
 }
 
