@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/geometry/int2.h"
 #include "match3/model/contents/SlotContentInterfaces.h"

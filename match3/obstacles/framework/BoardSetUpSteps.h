@@ -5,6 +5,7 @@
 // its own yet, so whoever builds a level's boards runs them: the clear steps before, the set-up
 // steps after (RunClearSteps, RunSetUpSteps).
 #include <memory>
+#include <utility>
 
 #include "match3/obstacles/blocks/CoverController.h"
 
