@@ -19,7 +19,7 @@
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/IGenerator.h"
-#include "match3/obstacles/collectors/IUnderCollectBlocker.h"
+#include "match3/obstacles/framework/IUnderCollectBlocker.h"
 #include "match3/pieces/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
@@ -84,7 +84,7 @@ public:
     void SetAnimator(platform::Animator* value) { animator_ = value; }
     bool CanBeTargeted() const override;
     bool CanSlotBeTargeted(const Slot& slot, int32_t& maxHitCount) const override;
-    bool CanUnderCollectAddable() override { return false; }
+    bool CanUnderCollectAddable() const override { return false; }
     void DoOnClickAnimation() override;
     void OnNearHit(const std::shared_ptr<HitContext>& hit) override { SlotContent::OnNearHit(hit); }
 

@@ -6,8 +6,8 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/obstacles/framework/IUnderCollectBlocker.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
-#include "match3/obstacles/slot_layers/UnderCollectBlocker.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/rules/CountController.h"
 
@@ -28,8 +28,7 @@ void Genx_Undercollect1::OnAddToSpace(Space& space) {
     startField = field;
     fieldInitialized_.disconnect();
     if (const auto board = field.lock()) {
-        const std::weak_ptr<Genx_Undercollect1> self =
-            std::static_pointer_cast<Genx_Undercollect1>(shared_from_this());
+        const std::weak_ptr<Genx_Undercollect1> self = std::static_pointer_cast<Genx_Undercollect1>(shared_from_this());
         fieldInitialized_ = board->OnFieldInitialized.connect([self] {
             const auto emitter = self.lock();
             if (emitter && emitter->events) emitter->events->OnDynamicObjectAdded(emitter->emitContentID);
