@@ -27,7 +27,7 @@
 #include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
-#include "tests/match3/obstacles/TemplateBodies.h"
+#include "tests/support/TemplateBodies.h"
 
 namespace velmora_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefabs.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
-#include "tests/match3/obstacles/TemplateBodies.h"
+#include "tests/support/TemplateBodies.h"
 
 namespace velmora_test {
 namespace {

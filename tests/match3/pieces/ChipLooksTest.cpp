@@ -22,6 +22,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
+#include "tests/support/TemplateBodies.h"
 
 namespace velmora_test {
 
@@ -56,45 +57,13 @@ void DefineChipBody(platform::Prefabs& prefabs, const std::vector<std::string>& 
     });
 }
 
-// Makes every body fresh from its template in the board's scene; bodies given back stay parked.
-class TemplatePools : public LevelContentObjectPoolContainers {
-public:
-    struct Pool final : GenericObjectPool {
-        platform::Ref<SpaceObject> Get() override {
-            platform::GameObject* made = prefabs->instantiate(*scene, name);
-            auto* body = made ? made->getComponent<SlotContentBody>() : nullptr;
-            if (body) body->OnGetFromPool();
-            return platform::Ref<SpaceObject>(body);
-        }
-        void Release(SpaceObject& released) override { dynamic_cast<SlotContentBody&>(released).OnReleaseToPool(); }
-        const platform::Prefabs* prefabs = nullptr;
-        platform::Scene* scene = nullptr;
-        std::string name;
-    };
-    TemplatePools(const platform::Prefabs& prefabs, platform::Scene& scene) : prefabs_(prefabs), scene_(scene) {}
-    std::shared_ptr<GenericObjectPool> GetOrCreatePool(const std::string& poolId, const std::string& name) override {
-        if (!prefabs_.has(name)) return nullptr;
-        auto pool = std::make_shared<Pool>();
-        pool->prefabs = &prefabs_;
-        pool->scene = &scene_;
-        pool->name = name;
-        pools_.push_back(pool);
-        return pool;
-    }
-
-private:
-    const platform::Prefabs& prefabs_;
-    platform::Scene& scene_;
-    std::vector<std::shared_ptr<Pool>> pools_;
-};
-
 struct ChipLooks : PiecesBoard {
     ChipLooks() {
         std::shared_ptr<dataholders::SimpleChipData> record;
         EXPECT_TRUE(container->TryGetData("Chip", record));
         icons = record ? record->Icons : std::vector<std::string>{};
         DefineChipBody(prefabs, icons);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplatePools>(prefabs, *scene));
+        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
     }
 
     static platform::GameObject& BodyOf(const SlotContent& content) { return content.body()->gameObject(); }
