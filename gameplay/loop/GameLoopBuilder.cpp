@@ -57,8 +57,12 @@ void GameLoopBuilder::Populate(const Parent& parent, const char* parentName, Tic
     }
 }
 
-void GameLoopBuilder::PopulateInternalLoopList() { Populate(internalLoopsParent, "internalLoopsParent", InternalLoopList); }
-void GameLoopBuilder::PopulateInternalFTAsList() { Populate(internalFTAsParent, "internalFTAsParent", InternalFTAList); }
+void GameLoopBuilder::PopulateInternalLoopList() {
+    Populate(internalLoopsParent, "internalLoopsParent", InternalLoopList);
+}
+void GameLoopBuilder::PopulateInternalFTAsList() {
+    Populate(internalFTAsParent, "internalFTAsParent", InternalFTAList);
+}
 void GameLoopBuilder::PopulateInternalFieldCreationActionsList() {
     Populate(internalFieldCreationActionsParent, "internalFieldCreationActionsParent",
              InternalFieldCreationActionsList);

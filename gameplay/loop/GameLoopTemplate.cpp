@@ -79,8 +79,9 @@ std::unique_ptr<GameLoopBuilder> GameLoopTemplate::Instantiate(const TickRegistr
         GameLoopBuilder::TickList children;
         for (const auto& entry : *list) {
             auto tick = registry.Make(entry, instantiator);
-            if (!tick) platform::Log::warning("Game loop template " + name + ": " + parent.key + " holds " +
-                                              entry.dump() + ", which is no tick");
+            if (!tick)
+                platform::Log::warning("Game loop template " + name + ": " + parent.key + " holds " + entry.dump() +
+                                       ", which is no tick");
             children.push_back(std::move(tick));
         }
         (*made).*(parent.member) = std::move(children);

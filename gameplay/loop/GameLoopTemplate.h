@@ -39,7 +39,8 @@ struct GameLoopTemplate {
     // A new builder whose ticks receive their services from the instantiator. Throws when the
     // template has no builder or a tick's services are missing. A child naming an unknown tick
     // stays a child without a tick.
-    std::unique_ptr<GameLoopBuilder> Instantiate(const TickRegistry& registry, platform::Instantiator& instantiator) const;
+    std::unique_ptr<GameLoopBuilder> Instantiate(const TickRegistry& registry,
+                                                 platform::Instantiator& instantiator) const;
 };
 
 }  // namespace ombrix::gameplay::loop

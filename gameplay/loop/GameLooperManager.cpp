@@ -39,8 +39,8 @@ void GameLooperManager::Construct(std::shared_ptr<platform::Instantiator> instan
     _gameStateManager = std::move(gameStateManager);
     gameStateChange_.disconnect();
     if (_gameStateManager)
-        gameStateChange_ =
-            _gameStateManager->OnGameStateChange.connect([this](match3::GameState state) { HandleGameStateChange(state); });
+        gameStateChange_ = _gameStateManager->OnGameStateChange.connect(
+            [this](match3::GameState state) { HandleGameStateChange(state); });
 }
 
 void GameLooperManager::SetGameLoop(GameLoopType gameMode) {
@@ -97,7 +97,8 @@ void GameLooperManager::InitAllTicks() {
             try {
                 tick->InitTick();
             } catch (const std::exception& error) {
-                platform::Log::error("Error while Initializing Tick : " + tick->ToString() + "! Error : " + error.what());
+                platform::Log::error("Error while Initializing Tick : " + tick->ToString() +
+                                     "! Error : " + error.what());
             }
         }
     }
@@ -210,8 +211,9 @@ void GameLooperManager::StartMainGameLoop() {
     // without end: its next pass waits for the next frame.
     const bool endless = _mainGameLoop && mainPassFrame_ == FrameNumber() && !mainPassWaited_;
     if (endless && !endlessLoopReported_) {
-        platform::Log::error("The main game loop restarted within one frame without waiting on any tick; "
-                             "its next pass starts in the next frame. The main loop needs a tick that waits.");
+        platform::Log::error(
+            "The main game loop restarted within one frame without waiting on any tick; "
+            "its next pass starts in the next frame. The main loop needs a tick that waits.");
         endlessLoopReported_ = true;
     }
     if (!endless) endlessLoopReported_ = false;

@@ -26,8 +26,8 @@ public:
                    std::shared_ptr<data::CoreDataModel> coreDataModel,
                    std::shared_ptr<Match3GameplayDataController> gameplayDataController,
                    std::shared_ptr<Match3PlayOnExtraMoveController> match3PlayOnExtraMoveController,
-                   std::shared_ptr<ScriptableLevelCarrier> levelDataCarrier, std::shared_ptr<FieldDataCarrier> gameLoopField,
-                   std::shared_ptr<CrownStageManager> crownManager);
+                   std::shared_ptr<ScriptableLevelCarrier> levelDataCarrier,
+                   std::shared_ptr<FieldDataCarrier> gameLoopField, std::shared_ptr<CrownStageManager> crownManager);
     platform::Routine Tick() override;
 
 private:

@@ -22,7 +22,8 @@ platform::Routine TickLog::Tick() {
 }
 
 void TickLog::ReadSettings(const platform::Json& entry) {
-    if (const auto found = entry.find("log"); found != entry.end() && found->is_string()) log = found->get<std::string>();
+    if (const auto found = entry.find("log"); found != entry.end() && found->is_string())
+        log = found->get<std::string>();
 }
 
 void TickStartMainLoop::Construct(std::shared_ptr<GameLooperManager> gameLooperManager) {

@@ -11,8 +11,6 @@ void B_Box::LoadData(const std::shared_ptr<const dataholders::LevelContentData>&
     LoadLayeredParts(*bBoxData);
 }
 
-platform::Enumerator B_Box::Destroying() {
-    return LeaveLocked(std::static_pointer_cast<B_Box>(shared_from_this()));
-}
+platform::Enumerator B_Box::Destroying() { return LeaveLocked(std::static_pointer_cast<B_Box>(shared_from_this())); }
 
 }  // namespace ombrix::gameplay::match3

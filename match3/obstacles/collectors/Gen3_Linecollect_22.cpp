@@ -196,8 +196,7 @@ void Gen3_Linecollect_22::Emit(const std::shared_ptr<Slot>& slot) {
 
 // The routine holds the generator: it is killed as soon as its throw is under way, and its
 // pieces land after it has gone.
-platform::Routine Gen3_Linecollect_22::Emitting(std::shared_ptr<Gen3_Linecollect_22> self,
-                                                std::shared_ptr<Slot> slot) {
+platform::Routine Gen3_Linecollect_22::Emitting(std::shared_ptr<Gen3_Linecollect_22> self, std::shared_ptr<Slot> slot) {
     const auto board = self->startField.lock();
     if (!board) co_return;
     if (!self->nodeEffect.empty()) {
@@ -211,7 +210,8 @@ platform::Routine Gen3_Linecollect_22::Emitting(std::shared_ptr<Gen3_Linecollect
         flight->destinationPoint = slot->position();
         flight->onComplete = [flying] { *flying = false; };
         std::shared_ptr<Effect> effect;
-        if (self->effectCreator) effect = self->effectCreator->Emit(*board, self->nodeEffect, self->position(), {flight});
+        if (self->effectCreator)
+            effect = self->effectCreator->Emit(*board, self->nodeEffect, self->position(), {flight});
         while (*flying && Alive(effect)) co_yield nullptr;
         if (lock) lock->Dispose();
         ticket.reset();

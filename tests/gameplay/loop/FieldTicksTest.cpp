@@ -1,11 +1,10 @@
 // The field ticks that need no board: the choice of the next field and the camera's pan over
 // the fields of a level.
-#include "gameplay/loop/ticks/FieldTicks.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "gameplay/loop/ticks/FieldTicks.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"

@@ -53,7 +53,7 @@ struct LevelFlow : LoopBoard {
 TEST_F(LevelFlow, TheShippedLoopShowsAndStartsTheBoardThroughItsFirstLists) {
     ASSERT_NO_FATAL_FAILURE(Start(3, 3));
     EXPECT_EQ(started, (std::vector<GameLoopList>{GameLoopList::FirstTime, GameLoopList::FieldCreation,
-                                                   GameLoopList::MainLoop}));
+                                                  GameLoopList::MainLoop}));
     EXPECT_TRUE(field->gameplay->IsPlaying());
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Starting field gameplay for field index: 0"), 1u);
     EXPECT_EQ(rig.transform().position().x, 0.0f) << "a one-field level keeps the camera at the origin";

@@ -1,5 +1,3 @@
-#include "gameplay/loop/GameLooperManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/UtilityTicks.h"
 #include "platform/base/Log.h"
@@ -95,9 +94,9 @@ platform::Json Rec(const std::string& name, int frames = 0, bool wait = true) {
 // A template with every parent set; `lists` names the parents that hold ticks.
 platform::Json Template(const std::string& name, platform::Json lists) {
     platform::Json builder = platform::Json::object();
-    for (const char* parent : {"internalLoopsParent", "internalFTAsParent", "internalFieldCreationActionsParent",
-                               "internalWinActionsParent", "internalLoseActionsParent",
-                               "internalPlayOnToGameActionsParent", "internalNoPossibleMovesActionsParent"})
+    for (const char* parent :
+         {"internalLoopsParent", "internalFTAsParent", "internalFieldCreationActionsParent", "internalWinActionsParent",
+          "internalLoseActionsParent", "internalPlayOnToGameActionsParent", "internalNoPossibleMovesActionsParent"})
         builder[parent] = platform::Json::array();
     for (auto& [key, value] : lists.items()) builder[key] = value;
     return {{"name", name}, {"GameLoopBuilder", builder}};
@@ -176,8 +175,8 @@ TEST_F(LoopFixture, StartingTheMainLoopAgainLeavesTheWaitedTickRunning) {
     manager->StartMainGameLoop();
     Frames(3);
     // The first runner never reaches "after"; its waited tick ends by itself.
-    EXPECT_EQ(lines(), (Lines{"start long@0", "start long@1", "end long@3", "end long@4", "start after@4",
-                              "end after@4"}));
+    EXPECT_EQ(lines(),
+              (Lines{"start long@0", "start long@1", "end long@3", "end long@4", "start after@4", "end after@4"}));
 }
 
 TEST_F(LoopFixture, TheWinListRunsOnceAndWarnsOnASecondRequest) {
@@ -218,7 +217,8 @@ TEST_F(LoopFixture, AWinAskedForByALoseTickStopsTheRestOfTheLoseList) {
 }
 
 TEST_F(LoopFixture, TheLoseGuardHoldsUntilPlayGoesOnOrAPlayOnStarts) {
-    Use(Template("T", {{"internalLoseActionsParent", {Rec("lose")}}, {"internalPlayOnToGameActionsParent", {Rec("back")}}}));
+    Use(Template("T",
+                 {{"internalLoseActionsParent", {Rec("lose")}}, {"internalPlayOnToGameActionsParent", {Rec("back")}}}));
     manager->StartLoseActions();
     manager->StartLoseActions();
     EXPECT_EQ(lines().size(), 2u);
@@ -263,7 +263,8 @@ TEST_F(LoopFixture, AMissingTemplateIsLoggedAndThePreviousOneKept) {
     Use(Template("First", {{"internalLoopsParent", {Rec("main")}}}));
     manager->SetGameLoop(GameLoopType::GameLite);
     EXPECT_EQ(log.countAny("Given level mode's : GameLite Game Looper Prefab is not added to GameLooperManager -> "
-                        "GameLooperPrefabs! Please add required Prefab!"), 1u);
+                           "GameLooperPrefabs! Please add required Prefab!"),
+              1u);
     manager->BuildGameLoop();
     ASSERT_NE(manager->currentBuilder(), nullptr);
     EXPECT_EQ(manager->currentBuilder()->name, "First");
@@ -282,10 +283,10 @@ TEST_F(LoopFixture, OneUnsetParentFillsNoListAndYieldsSevenEmptyLists) {
     json["GameLoopBuilder"].erase("internalLoseActionsParent");
     Use(json);
     EXPECT_EQ(log.countAny("On GameLoop : Broken, InternalParents are not set correctly! Please check..."), 1u);
-    for (const auto* list : {&manager->loopList(), &manager->firstOneTimeActionsList(),
-                             &manager->fieldCreationActionsList(), &manager->winActionsList(),
-                             &manager->loseActionsList(), &manager->playOnToGameActionsList(),
-                             &manager->noPossibleMovesActionsList()})
+    for (const auto* list :
+         {&manager->loopList(), &manager->firstOneTimeActionsList(), &manager->fieldCreationActionsList(),
+          &manager->winActionsList(), &manager->loseActionsList(), &manager->playOnToGameActionsList(),
+          &manager->noPossibleMovesActionsList()})
         EXPECT_TRUE(list->empty());
 }
 
@@ -301,8 +302,10 @@ TEST_F(LoopFixture, ATemplateWithoutABuilderIsLoggedAndLeavesNoBuilder) {
     manager->gameLoopPrefabs[GameLoopType::Default] = *GameLoopTemplate::Parse({{"name", "Bare"}});
     manager->SetGameLoop(GameLoopType::Default);
     EXPECT_EQ(manager->currentBuilder(), nullptr);
-    EXPECT_EQ(log.countAny("Error while gettin BaseGameLooper from CurrentGameLoopBuilderObj! CurrentGameLoopBuilderObj "
-                        "name is : Bare. Please check the prefab for corresponding Game Mode : Default!"), 1u);
+    EXPECT_EQ(
+        log.countAny("Error while gettin BaseGameLooper from CurrentGameLoopBuilderObj! CurrentGameLoopBuilderObj "
+                     "name is : Bare. Please check the prefab for corresponding Game Mode : Default!"),
+        1u);
 }
 
 TEST_F(LoopFixture, InitialisingGoesOnPastATickThatThrowsAndSkipsTheOtherLists) {
@@ -315,8 +318,11 @@ TEST_F(LoopFixture, InitialisingGoesOnPastATickThatThrowsAndSkipsTheOtherLists) 
 }
 
 TEST_F(LoopFixture, ADelayHoldsItsListForItsSecondsAndAZeroDelayForOneFrame) {
-    Use(Template("T", {{"internalLoopsParent", {{{"tick", "TickDelay"}, {"delayInSeconds", 0.0}}, Rec("a"),
-                                                {{"tick", "TickDelay"}, {"delayInSeconds", 0.09}}, Rec("b")}}}));
+    Use(Template("T", {{"internalLoopsParent",
+                        {{{"tick", "TickDelay"}, {"delayInSeconds", 0.0}},
+                         Rec("a"),
+                         {{"tick", "TickDelay"}, {"delayInSeconds", 0.09}},
+                         Rec("b")}}}));
     manager->StartMainGameLoop();
     Frames(8);
     // The wait that began in frame 1 (at 0.02 s) is over in the first frame past 0.11 s: frame 6.
@@ -328,7 +334,8 @@ TEST_F(LoopFixture, ALogTickWritesItsTextEvenWhenEmpty) {
     manager->StartMainGameLoop();
     EXPECT_EQ(log.countAny("hello"), 1u);
     size_t empty = 0;
-    for (const auto& entry : log.entries()) empty += entry.level == platform::LogLevel::Info && entry.text.empty() ? 1 : 0;
+    for (const auto& entry : log.entries())
+        empty += entry.level == platform::LogLevel::Info && entry.text.empty() ? 1 : 0;
     EXPECT_EQ(empty, 1u);
 }
 
@@ -353,7 +360,8 @@ TEST(GameLoopTemplateTest, TheShippedTemplatesFillEveryListOfBothLoopTypes) {
         const auto& builder = loaded->root["GameLoopBuilder"];
         EXPECT_EQ(builder.size(), 7u) << key;
         for (const auto& [parent, ticks] : builder.items())
-            for (const auto& entry : ticks) EXPECT_TRUE(TickRegistry::Game().Has(entry["tick"])) << key << " " << parent;
+            for (const auto& entry : ticks)
+                EXPECT_TRUE(TickRegistry::Game().Has(entry["tick"])) << key << " " << parent;
     }
 }
 

@@ -1,8 +1,6 @@
 // The level-end ticks against small in-memory stand-ins of the features they ask: the crown's
 // stage rule (one stage up from the opening level on, from the cached stage when there is one,
 // never past the top) and the play-on counters.
-#include "gameplay/loop/ticks/LevelEndTicks.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/ObstacleResetTicks.h"
 
 namespace velmora_test {

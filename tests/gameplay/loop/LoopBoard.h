@@ -41,7 +41,8 @@ struct LoopBoard : PlayBoard {
     void UseShippedLoop() {
         namespace loop = ombrix::gameplay::loop;
         manager->Construct(instantiator, instantiator->tryResolve<m3::GameStateManager>());
-        manager->gameLoopPrefabs[loop::GameLoopType::Default] = *loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
+        manager->gameLoopPrefabs[loop::GameLoopType::Default] =
+            *loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
         manager->SetGameLoop(loop::GameLoopType::Default);
         manager->BuildGameLoop();
         manager->InitAllTicks();

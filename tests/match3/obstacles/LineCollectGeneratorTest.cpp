@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "match3/model/dataholders/ChipData.h"
 #include "match3/model/contents/Effect.h"
+#include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/slots/Slot.h"
@@ -140,16 +140,14 @@ TEST_F(Generators, WithNoReplaceableGeneratorCellTheIngredientsFallDownTheChains
 // Two falling chains that meet reach the same cell; it takes one ingredient, and the one that
 // found no cell goes to the goal at once instead of pushing the first out of its cell.
 TEST_F(Generators, ChainsThatMeetThrowOneIngredientIntoTheirCommonCell) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
+    ASSERT_NO_FATAL_FAILURE(BuildWith(
+        R"(
         [GM] [GM] _ _
          r    M   _ _
          g    b   K _
     )",
-                                      {Gravity({{{0, 2}, Side::Bottom},
-                                                {{1, 2}, Side::Bottom},
-                                                {{0, 1}, Side::Bottom},
-                                                {{1, 1}, Side::Left}})},
-                                      {ContentGoal("LineCollect", 5)}));
+        {Gravity({{{0, 2}, Side::Bottom}, {{1, 2}, Side::Bottom}, {{0, 1}, Side::Bottom}, {{1, 1}, Side::Left}})},
+        {ContentGoal("LineCollect", 5)}));
     ASSERT_NO_FATAL_FAILURE(PrepareFalling());
     platform::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(Break(2, 0));

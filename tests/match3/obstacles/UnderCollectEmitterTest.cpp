@@ -59,11 +59,10 @@ struct Emitters : ObstacleBoard {
     void BuildWithGoal(const std::string& drawing, const std::string& goalId, int32_t count) {
         AsciiField board{drawing};
         board.extensions = {ContentGoal(goalId, count)};
-        ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board},
-                                                 {{'E', {WithLayers("Genx_Undercollect1", 1)}},
-                                                  {'F', {Id("UnderCollect1")}},
-                                                  {'X', {WithLayers("Genx_Undercollect2_22", 1)}},
-                                                  {'U', {Id("UnderCollect2")}}})));
+        ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, {{'E', {WithLayers("Genx_Undercollect1", 1)}},
+                                                           {'F', {Id("UnderCollect1")}},
+                                                           {'X', {WithLayers("Genx_Undercollect2_22", 1)}},
+                                                           {'U', {Id("UnderCollect2")}}})));
         goal = field->fieldContext->Get<ContentCollectionGoal>();
         ASSERT_TRUE(goal);
     }
@@ -145,8 +144,8 @@ TEST_F(Emitters, TheSheetEmitterThrowsIntoItsFourByFourSquareAndRaisesTheGoalFor
     EXPECT_GT(HitCell(2, 2), 0);
     ASSERT_TRUE(RunUntil([&] { return CellsWith<UnderCollect2>().size() == 16; }, 100));
     Frames(3);
-    EXPECT_TRUE(RunUntil(
-        [&] { return !HasFlag(field->gameplay->state(), LevelGameplay::State::DynamicObjectAdding); }, 10));
+    EXPECT_TRUE(
+        RunUntil([&] { return !HasFlag(field->gameplay->state(), LevelGameplay::State::DynamicObjectAdding); }, 10));
     for (int x = 0; x < 5; ++x)
         for (int y = 0; y < 5; ++y)
             EXPECT_EQ(SlotAt(x, y)->GetContent<UnderCollect2>() != nullptr, x <= 3 && y <= 3) << x << "," << y;
@@ -194,10 +193,10 @@ TEST_F(Emitters, AKindIsRecognisedWithTheKindsDerivedFromIt) {
         const char* kind;
         bool expected;
     };
-    for (const Case& c : {Case{&plain, "Match1", true}, Case{&layered, "Match1", true},
-                          Case{&layered, "Match2", true}, Case{&plain, "Match2", false},
-                          Case{&plain, "M_Collector", false}}) {
-        EXPECT_EQ(emitter_cells::IsKindOrDerived(*c.content, c.kind), c.expected) << c.content->ClassName() << " " << c.kind;
+    for (const Case& c : {Case{&plain, "Match1", true}, Case{&layered, "Match1", true}, Case{&layered, "Match2", true},
+                          Case{&plain, "Match2", false}, Case{&plain, "M_Collector", false}}) {
+        EXPECT_EQ(emitter_cells::IsKindOrDerived(*c.content, c.kind), c.expected)
+            << c.content->ClassName() << " " << c.kind;
     }
 }
 
