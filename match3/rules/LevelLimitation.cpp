@@ -52,11 +52,16 @@ void LevelLimitation::OnRemoveFromSpace(Space& space) {
     bodies.clear();
 }
 
-void LevelLimitation::UpdateCounters() {
+int32_t LevelLimitation::UpdateCounters() {
     // A counter may go back to its pool while the others are updated.
     const auto current = bodies;
-    for (const auto& body : current)
-        if (body) UpdateCounter(*body);
+    int32_t updated = 0;
+    for (const auto& body : current) {
+        if (!body) continue;
+        UpdateCounter(*body);
+        ++updated;
+    }
+    return updated;
 }
 
 }  // namespace ombrix::gameplay::match3

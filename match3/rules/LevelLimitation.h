@@ -68,7 +68,8 @@ public:
 protected:
     LevelLimitation() = default;
     virtual void UpdateCounter(LevelLimitationBody& body) = 0;
-    void UpdateCounters();
+    // Updates every live counter body; answers how many there were.
+    int32_t UpdateCounters();
 
 private:
     bool refreshing_ = false;

@@ -36,17 +36,17 @@ void LevelMovements::SetupVariable(const std::shared_ptr<ContentInfoVariable>& v
     const auto moves = std::dynamic_pointer_cast<CountVariable>(variable);
     if (!moves || moves->value < 2) return;
     movesLeft = moves->value;
-    UpdateCounters();
+    AnnounceMoves();
 }
 
 void LevelMovements::OnAddToSpace(Space& space) {
     LevelLimitation::OnAddToSpace(space);
-    UpdateCounters();
+    AnnounceMoves();
 }
 
 void LevelMovements::OnMove() {
     movesLeft = movesLeft - 1 < 0 ? 0 : movesLeft - 1;
-    UpdateCounters();
+    AnnounceMoves();
     if (isFirstInput) return;
     if (_gameInputManager) _gameInputManager->OnFirstInputReceived();
     isFirstInput = true;
@@ -54,7 +54,14 @@ void LevelMovements::OnMove() {
 
 void LevelMovements::SetMovesLeft(int32_t moves) {
     movesLeft = moves;
-    UpdateCounters();
+    AnnounceMoves();
+}
+
+void LevelMovements::AnnounceMoves() {
+    if (UpdateCounters() > 0) return;
+    // A board played without a top bar (the headless game) has no counter to announce through, and
+    // the items that change every few moves must still hear each move.
+    if (!OnMoveChange.empty()) OnMoveChange.raise(movesLeft);
 }
 
 void LevelMovements::UpdateCounter(LevelLimitationBody&) {

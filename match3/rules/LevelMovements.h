@@ -1,8 +1,8 @@
 #pragma once
 // The move limit: the moves left of the whole level, shared by all its boards. Every kept turn
 // spends one; at 0 the player may not move and the board is lost unless its goals are reached.
-// Each change is announced class-wide, once per counter body, to the top bar, the difficulty
-// tuning and the obstacles that change every few moves.
+// Each change is announced class-wide, once per counter body (once when there is none), to the
+// top bar, the difficulty tuning and the obstacles that change every few moves.
 #include <cstdint>
 #include <memory>
 
@@ -49,6 +49,10 @@ public:
 
 protected:
     void UpdateCounter(LevelLimitationBody& body) override;
+
+private:
+    // Through every counter body, or once when the board has none.
+    void AnnounceMoves();
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -399,6 +399,24 @@ TEST_F(GoalBoard, TheLastMoveIsAnnouncedOncePerCounterAndTheBoardIsLostWithGoals
     EXPECT_EQ(gameplay->failReason, "Colours left to collect");
 }
 
+TEST_F(GoalBoard, WithoutACounterBodyEachMoveIsStillAnnouncedOnce) {
+    // The headless game has no top bar: the items that change every few moves hear the moves anyway.
+    ASSERT_NO_FATAL_FAILURE(BuildWith({}, 12));
+    const auto limit = LevelMovements::GetInstance();
+    ASSERT_TRUE(limit);
+    ASSERT_TRUE(limit->bodies.empty());
+    moveChanges.clear();
+    limit->OnMove();
+    limit->SetMovesLeft(4);
+    EXPECT_EQ(moveChanges, (std::vector<int32_t>{11, 4}));
+
+    auto& body = scene->createGameObject("moves").addComponent<LevelLimitationBody>();
+    limit->OnEmitBody(body);
+    moveChanges.clear();
+    limit->OnMove();
+    EXPECT_EQ(moveChanges, (std::vector<int32_t>{3})) << "a counter body announces it, not a second time";
+}
+
 TEST_F(GoalBoard, TheMoveCounterStopsAtZeroButMayBeSetToAnything) {
     ASSERT_NO_FATAL_FAILURE(BuildWith({}, 12));
     const auto limit = LevelMovements::GetInstance();
