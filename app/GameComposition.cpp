@@ -62,6 +62,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
 }
 
 GameComposition::~GameComposition() {
+    instantiator->clearBindings();
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();
     brintel::utilities::QRandom::ResetMain();

@@ -62,6 +62,9 @@ HeadlessGame::~HeadlessGame() {
     listWatch_.disconnect();
     if (manager_) manager_->EndLevel();
     manager_.reset();
+    // The scene's container holds the level's field record, and every board holds the container:
+    // the record lets the boards go so the level can end.
+    if (fieldData_) fieldData_->Data = nullptr;
     powerUpWatch_.clear();
     player_.reset();
     for (const auto& field : fields_) ReleaseBoard(*field);

@@ -57,8 +57,9 @@ void GameLooperManager::SetGameLoop(GameLoopType gameMode) {
     // manager rather than die under them.
     if (currentGameLoopBuilderObj) retiredBuilders_.push_back(std::move(currentGameLoopBuilderObj));
     try {
-        if (!_instantiator) throw std::runtime_error("the manager was given no instantiator");
-        currentGameLoopBuilderObj = entry->second.Instantiate(*registry_, *_instantiator);
+        const auto instantiator = _instantiator.lock();
+        if (!instantiator) throw std::runtime_error("the manager was given no instantiator");
+        currentGameLoopBuilderObj = entry->second.Instantiate(*registry_, *instantiator);
         currentGameLoopBuilder = currentGameLoopBuilderObj.get();
         currentGameLoopBuilder->CheckValidateAndInitializeBuilder();
     } catch (const std::exception& error) {
@@ -280,6 +281,14 @@ void GameLooperManager::EndLevel() {
     Stop(_mainGameLoop);
     Stop(_loseActionsCor);
     scheduler_.StopAll(this);
+    // A stopped routine keeps what its step held (a board, a tick) while a handle holds it, and
+    // the scene's container holds the manager: the level lets go of them all.
+    for (Handle* handle :
+         {&_currentLoopTick, &_currentPreActionTick, &_currentFieldCreationActionTick, &_currentWinTick, &_currentTick,
+          &_currentPlayOnToGameTick, &_currentLoseActionCor, &_noPossibleMovesActionsCor})
+        *handle = nullptr;
+    _mainGameLoop = nullptr;
+    _loseActionsCor = nullptr;
 }
 
 void GameLooperManager::HandleGameStateChange(match3::GameState state) {

@@ -159,7 +159,9 @@ private:
     Handle _currentTick;
     Handle _currentPlayOnToGameTick;
 
-    std::shared_ptr<platform::Instantiator> _instantiator;
+    // Held weakly: the scene's container holds the manager, and a strong hold back would keep
+    // the whole scene alive.
+    std::weak_ptr<platform::Instantiator> _instantiator;
     std::shared_ptr<match3::GameStateManager> _gameStateManager;
     platform::Connection gameStateChange_;
     bool _isGameWinActionsStarted = false;

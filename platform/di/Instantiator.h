@@ -134,6 +134,12 @@ public:
     // Where services that are not bound here are looked up next (a container's bindings): it
     // answers a std::shared_ptr of the asked type in a std::any, or an empty any.
     void setFallback(std::function<std::any(std::type_index)> fallback) { fallback_ = std::move(fallback); }
+    // Lets go of every bound service as the scene ends: a service may hold a board that holds
+    // this instantiator, and the two would otherwise keep each other alive.
+    void clearBindings() {
+        bindings_.clear();
+        fallback_ = nullptr;
+    }
     template <class T>
     std::shared_ptr<T> resolve() const {
         auto instance = tryResolve<T>();

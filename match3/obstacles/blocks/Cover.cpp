@@ -140,18 +140,29 @@ void Cover::Move(int2 target) {
     SetLocalPosition(from - (*slot)->position());
     IsMoveAnimDone = false;
     moved_ = true;
-    _moveCoroutine = RunRoutine(Rolling(std::static_pointer_cast<Cover>(shared_from_this()), localPosition()));
+    _moveCoroutine =
+        RunRoutine(Rolling(std::weak_ptr<Cover>(std::static_pointer_cast<Cover>(shared_from_this())), localPosition()));
 }
 
-platform::Routine Cover::Rolling(std::shared_ptr<Cover> self, platform::Vector2 from) {
+// The part keeps its roll, so the roll holds the part only weakly: a strong hold would keep a
+// part and its board alive once the roll had ended.
+platform::Routine Cover::Rolling(std::weak_ptr<Cover> weak, platform::Vector2 from) {
     float elapsed = 0.0f;
-    while (elapsed < MoveDuration && !self->isKilled()) {
-        self->SetLocalPosition(from * (1.0f - elapsed / MoveDuration));
+    while (elapsed < MoveDuration) {
+        {
+            const auto self = weak.lock();
+            if (!self || self->isKilled()) break;
+            self->SetLocalPosition(from * (1.0f - elapsed / MoveDuration));
+        }
         co_yield nullptr;
+        const auto self = weak.lock();
+        if (!self) co_return;
         const SpaceTime* clock = self->time();
         // Without a clock the roll ends at once rather than never.
         elapsed += clock ? clock->Delta : MoveDuration;
     }
+    const auto self = weak.lock();
+    if (!self) co_return;
     if (!self->isKilled()) self->SetLocalPosition(platform::Vector2::zero());
     self->IsMoveAnimDone = true;
 }

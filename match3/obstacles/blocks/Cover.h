@@ -88,7 +88,7 @@ public:
 
 private:
     void MakeFixedLooking();
-    static platform::Routine Rolling(std::shared_ptr<Cover> self, platform::Vector2 from);
+    static platform::Routine Rolling(std::weak_ptr<Cover> weak, platform::Vector2 from);
     static platform::Routine Destruction(std::shared_ptr<Cover> self, bool destroyFixedLooking);
     static platform::Routine WaitForSlotAndRegister(std::weak_ptr<Cover> self);
     static platform::Routine HitNextFrame(std::weak_ptr<Cover> self, std::shared_ptr<HitContext> hit);

@@ -28,7 +28,11 @@ struct LoopBoard : PlayBoard {
         instantiator->bindInstance<loop::MainCamera>(camera);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
-    ~LoopBoard() override { manager->EndLevel(); }
+    ~LoopBoard() override {
+        manager->EndLevel();
+        // The container holds the field record and the board holds the container: let it go.
+        fieldData->Data = nullptr;
+    }
 
     // The built board becomes the level's only field.
     void UseBuiltBoard() {
