@@ -105,7 +105,8 @@ platform::Routine TickShowTapToSkip::Tick() {
 void TickShowTapToSkip::OnTapToSkip() {
     auto* scheduler = platform::RoutineScheduler::Main();
     if (!scheduler) return;
-    closing_ = scheduler->Start(CloseAfterTap().share(), {}, this);
+    closing_ = scheduler->Start(
+        CloseAfterTap().share(), [life = std::weak_ptr<int>(life_)] { return !life.expired(); }, this);
 }
 
 platform::Routine TickShowTapToSkip::CloseAfterTap() {

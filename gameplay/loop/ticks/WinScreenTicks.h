@@ -52,7 +52,8 @@ class TickShowTapToSkip final : public TickBase {
 public:
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
                    std::shared_ptr<Match3GameplayDataController> gameplayDataController,
-                   std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<audio::AudioController> audioController);
+                   std::shared_ptr<platform::SignalBus> signalBus,
+                   std::shared_ptr<audio::AudioController> audioController);
     platform::Routine Tick() override;
 
     // The tap handler still listens.
@@ -70,6 +71,8 @@ private:
     platform::SignalSubscription tapped_;
     platform::Connection popupClosed_;
     std::shared_ptr<platform::Coroutine> closing_;
+    // Ends with the tick, so the routine a tap started stops with it instead of outliving it.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace ombrix::gameplay::loop

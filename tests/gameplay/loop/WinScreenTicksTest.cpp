@@ -48,10 +48,14 @@ public:
 class HeardAudio final : public ombrix::audio::AudioController {
 public:
     HeardAudio() : AudioController(nullptr) {}
-    void PlayOneShot(const std::string& bank, const std::string& sound) override { heard.push_back("play " + bank + "/" + sound); }
+    void PlayOneShot(const std::string& bank, const std::string& sound) override {
+        heard.push_back("play " + bank + "/" + sound);
+    }
     void MuteStatus(bool) override {}
     void PlayLoopedSound(const std::string&, const std::string&) override {}
-    void StopLoopedSound(const std::string& bank, const std::string& sound) override { heard.push_back("stop " + bank + "/" + sound); }
+    void StopLoopedSound(const std::string& bank, const std::string& sound) override {
+        heard.push_back("stop " + bank + "/" + sound);
+    }
     void StartGameSceneSounds() override {}
     void StopGameSceneSounds() override { heard.push_back("stop game scene"); }
     void PlayMainSceneMusic() override {}
@@ -191,7 +195,7 @@ TEST_F(WinScreens, ATapClosesTheTapToSkipScreenThenSetsTheFlagAndASecondTapFinds
     EXPECT_TRUE(running->done());
     EXPECT_FALSE(flags->tapToSkip);
     EXPECT_EQ(audio->heard, (std::vector<std::string>{"stop BackgroundSounds/gamePlayBackgroundMusic",
-                                                       "stop game scene", "play WinScreenSounds/Win"}));
+                                                      "stop game scene", "play WinScreenSounds/Win"}));
     ui.Step(2);
     ASSERT_TRUE(InStack(tapToSkip));
     ASSERT_TRUE(tick.ListensForTap());
@@ -230,6 +234,20 @@ TEST_F(WinScreens, OnlyTheTapToSkipScreensOwnCloseRemovesItsHandlers) {
     Tap();
     ui.Step(5);
     EXPECT_FALSE(flags->tapToSkip);
+}
+
+TEST_F(WinScreens, ATickThatEndsWhileItsTapCloseRunsLeavesTheFlagAlone) {
+    Add(tapToSkip);
+    auto tick = std::make_unique<TickShowTapToSkip>();
+    tick->Construct(manager, flags, bus, audio);
+    Run(*tick);
+    ui.Step(2);
+    platform::LogCapture log;
+    Tap();
+    tick.reset();
+    ui.Step(30);
+    EXPECT_FALSE(flags->tapToSkip);
+    EXPECT_EQ(log.countAny("OnPressedTapToSkipButton Cor ended"), 0u);
 }
 
 TEST_F(WinScreens, TheGameRegistryMakesTheWinScreenTicksFromTheScenesServices) {
