@@ -28,6 +28,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterWaitTicks(made);
         RegisterLevelEndTicks(made);
         RegisterObstacleResetTicks(made);
+        RegisterWinScreenTicks(made);
         return made;
     }();
     return registry;

@@ -53,5 +53,6 @@ void RegisterFieldTicks(TickRegistry& registry);
 void RegisterWaitTicks(TickRegistry& registry);
 void RegisterLevelEndTicks(TickRegistry& registry);
 void RegisterObstacleResetTicks(TickRegistry& registry);
+void RegisterWinScreenTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

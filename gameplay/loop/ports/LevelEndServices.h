@@ -1,7 +1,8 @@
 #pragma once
-// What the level-end ticks ask of the features above the game loop: the per-level gameplay
-// counters, the play-on counters, the crown's stage and the refund of a level without moves.
-// Each feature implements its interface; the scene's container hands them to the ticks.
+// What the level-end and win-screen ticks ask of the features above the game loop: the
+// per-level gameplay counters and the tap-to-skip flag, the play-on counters, the crown's stage
+// and the refund of a level without moves. Each feature implements its interface; the scene's
+// container hands them to the ticks.
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +19,9 @@ public:
     virtual int32_t GetRemainingMoveCount() const = 0;
     // Adds one to this level's fail count.
     virtual void TryIncreaseGameFailCountForLevel() = 0;
+    // The player asked to cut the win sequence short (one flag per level).
+    virtual bool GetTapToSkipActivated() const = 0;
+    virtual void SetTapToSkipActivated(bool value) = 0;
 };
 
 class Match3PlayOnExtraMoveController {

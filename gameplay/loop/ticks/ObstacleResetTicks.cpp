@@ -22,9 +22,19 @@ platform::Routine TickSeamlessItemsSetLooking::Tick() {
     co_return;
 }
 
+void TickSackControllerClear::Constructor(std::shared_ptr<match3::SackController> sackController) {
+    _sackController = std::move(sackController);
+}
+
+platform::Routine TickSackControllerClear::Tick() {
+    _sackController->ResetList();
+    co_return;
+}
+
 void RegisterObstacleResetTicks(TickRegistry& registry) {
     registry.Register<TickSeamlessControllerClear>("TickSeamlessControllerClear");
     registry.Register<TickSeamlessItemsSetLooking>("TickSeamlessItemsSetLooking");
+    registry.Register<TickSackControllerClear>("TickSackControllerClear");
 }
 
 }  // namespace ombrix::gameplay::loop

@@ -6,6 +6,7 @@
 
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "match3/obstacles/collectors/SackController.h"
 #include "match3/presentation/Seamless.h"
 
 namespace ombrix::gameplay::loop {
@@ -30,6 +31,17 @@ public:
 
 private:
     std::shared_ptr<match3::SeamlessController> _seamlessController;
+};
+
+// Empties the list of sacks, so the sacks of a finished level are never told to go.
+class TickSackControllerClear final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::SackController> sackController);
+    void Construct(std::shared_ptr<match3::SackController> sackController) { Constructor(sackController); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::SackController> _sackController;
 };
 
 }  // namespace ombrix::gameplay::loop

@@ -72,6 +72,8 @@ TEST_F(LevelFlow, ALastMoveWhoseCascadeCompletesTheGoalsWinsTheLevel) {
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Completed all goals for the current field."), 1u);
     RunUntil([&] { return gameplay->IsLevelComplete(); }, 60);
     EXPECT_TRUE(gameplay->IsLevelComplete()) << "the queued level-complete task ran";
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "SackController Sack list reset"), 1u)
+        << "the shipped win list forgets the level's sacks";
 }
 
 TEST_F(LevelFlow, ALastMoveThatLeavesAGoalOpenRunsTheLoseList) {
@@ -81,6 +83,7 @@ TEST_F(LevelFlow, ALastMoveThatLeavesAGoalOpenRunsTheLoseList) {
     ASSERT_TRUE(PlayOut());
     EXPECT_TRUE(Started(GameLoopList::Lose));
     EXPECT_FALSE(Started(GameLoopList::Win));
+    EXPECT_EQ(log.countAny("SackController Sack list reset"), 0u) << "a play-on may still need the sacks";
 }
 
 // The timed waits and the goal wait against a played board, their routines run on the main

@@ -10,6 +10,7 @@
 
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/ObstacleResetTicks.h"
+#include "platform/base/Log.h"
 
 namespace velmora_test {
 
@@ -43,7 +44,10 @@ public:
     int32_t GetRemainingMoveCount() const override { return 7; }
     void TryIncreaseGameFailCountForLevel() override { ++levelFails; }
     bool HasPlayerGetFreePlayOn() const override { return freePlayOnTaken; }
+    bool GetTapToSkipActivated() const override { return tapToSkip; }
+    void SetTapToSkipActivated(bool value) override { tapToSkip = value; }
     int32_t levelFails = 0;
+    bool tapToSkip = false;
     bool freePlayOnTaken = false;
 };
 
@@ -183,6 +187,42 @@ TEST(ObstacleResets, ClearingTheJoinableItemsEmptiesTheRegistryAndASecondClearCh
     RunOnce(clear);
     RunOnce(look);
     EXPECT_TRUE(seamless->seamlessFieldDictionary.empty());
+}
+
+struct CountedSack final : m3::ISack {
+    void Destroy() override { ++destroyed; }
+    int destroyed = 0;
+};
+
+TEST(ObstacleResets, ClearingTheSacksForgetsThemAndLogsEachRunEvenOnAnEmptyList) {
+    const auto sacks = std::make_shared<m3::SackController>();
+    const auto first = std::make_shared<CountedSack>();
+    const auto second = std::make_shared<CountedSack>();
+    sacks->Register(first);
+    sacks->Register(second);
+    TickSackControllerClear clear;
+    clear.Construct(sacks);
+    platform::LogCapture log;
+    RunOnce(clear);
+    EXPECT_TRUE(sacks->Sacks.empty());
+    // A sack of the finished level whose kind fills its goal later is no longer told to go.
+    sacks->DestroyAll(*first);
+    EXPECT_EQ(first->destroyed + second->destroyed, 0);
+    RunOnce(clear);
+    EXPECT_TRUE(sacks->Sacks.empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "SackController Sack list reset"), 2u);
+}
+
+TEST(ObstacleResets, TheGameRegistryMakesTheSackClearFromTheScenesController) {
+    platform::Instantiator instantiator;
+    const auto sacks = std::make_shared<m3::SackController>();
+    sacks->Register(std::make_shared<CountedSack>());
+    instantiator.bindInstance(sacks);
+    const auto tick = TickRegistry::Game().Make(platform::Json{{"tick", "TickSackControllerClear"}}, instantiator);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->willWait());
+    RunOnce(*tick);
+    EXPECT_TRUE(sacks->Sacks.empty());
 }
 
 }  // namespace

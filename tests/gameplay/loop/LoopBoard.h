@@ -1,7 +1,8 @@
 #pragma once
 // A played board under the game loop: the board fixture's board, the level's field record in
-// its carrier, the scene's camera rig, and a manager whose ticks get their services from the
-// board's instantiator. The loop runs on the frame loop's main scheduler, as in the game.
+// its carrier, the scene's camera rig and obstacle services, and a manager whose ticks get their
+// services from the board's instantiator. The loop runs on the frame loop's main scheduler, as
+// in the game.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoosterSignals.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/support/PlayBoard.h"
@@ -26,6 +28,7 @@ struct LoopBoard : PlayBoard {
         instantiator->bindInstance<m3::DataCarrier<loop::GameLoopFieldData>>(fieldData);
         instantiator->bindInstance<GameLooperManager>(manager);
         instantiator->bindInstance<loop::MainCamera>(camera);
+        m3::BindObstacleServices(*instantiator);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
     ~LoopBoard() override {
