@@ -14,6 +14,7 @@
 #include "match3/obstacles/blocks/CoverFixedLooking.h"
 #include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
 #include "match3/obstacles/blocks/E_C_Match8_22.h"
+#include "match3/obstacles/blocks/Infected.h"
 #include "match3/obstacles/blocks/Match1.h"
 #include "match3/obstacles/blocks/Match10_B5_33.h"
 #include "match3/obstacles/blocks/Match12_22.h"
@@ -22,6 +23,9 @@
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/obstacles/collectors/B_Box.h"
 #include "match3/obstacles/collectors/Cannon_B.h"
+#include "match3/obstacles/collectors/Cover_Collector.h"
+#include "match3/obstacles/collectors/Cover_CollectorController.h"
+#include "match3/obstacles/collectors/E_Collector_21.h"
 #include "match3/obstacles/collectors/E_Collector_22.h"
 #include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
 #include "match3/obstacles/collectors/Gen4_Match2_22.h"
@@ -98,11 +102,16 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<M_Collector, Block>("M_Collector");
     ObstacleKindRegistry::Register<BMCollector, M_Collector>("BMCollector");
     ObstacleKindRegistry::Register<PMCollector, M_Collector>("PMCollector");
+    ObstacleKindRegistry::Register<Infected, Block>("Infected");
+    ObstacleKindRegistry::Register<E_Collector_21, CustomBigSimpleBlock>("E_Collector_21");
+    ObstacleKindRegistry::Register<Cover_Collector, Block>("Cover_Collector");
+    ObstacleKindRegistry::Register<Cover_CollectorFixedPart, SlotModifier>("Cover_CollectorFixedPart");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
     instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
     instantiator.bindInstance(std::make_shared<SackController>());
+    instantiator.bindInstance(std::make_shared<Cover_CollectorController>());
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -6,10 +6,12 @@ namespace ombrix::gameplay::match3 {
 
 void BoardSetUpSteps::RunClearSteps(const platform::Instantiator& instantiator) {
     TickBlindsControllerClear(instantiator.tryResolve<obstacles::CoverController>()).Execute();
+    TickCurtainControllerClear(instantiator.tryResolve<Cover_CollectorController>()).Execute();
 }
 
 void BoardSetUpSteps::RunSetUpSteps(const platform::Instantiator& instantiator) {
     TickBlindsSetLooking(instantiator.tryResolve<obstacles::CoverController>()).Execute();
+    TickPrepareCurtainItems(instantiator.tryResolve<Cover_CollectorController>()).Execute();
 }
 
 }  // namespace ombrix::gameplay::match3

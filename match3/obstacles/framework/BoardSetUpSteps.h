@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "match3/obstacles/blocks/CoverController.h"
+#include "match3/obstacles/collectors/Cover_CollectorController.h"
 
 namespace platform {
 class Instantiator;
@@ -38,6 +39,31 @@ public:
 
 private:
     std::shared_ptr<obstacles::CoverController> coverController_;
+};
+
+// Binds every curtain to its goal and hangs its chain stone before play.
+class TickPrepareCurtainItems {
+public:
+    explicit TickPrepareCurtainItems(std::shared_ptr<Cover_CollectorController> controller)
+        : controller_(std::move(controller)) {}
+    void Execute() {
+        if (controller_) controller_->PrepareCurtainItemSize();
+    }
+
+private:
+    std::shared_ptr<Cover_CollectorController> controller_;
+};
+
+class TickCurtainControllerClear {
+public:
+    explicit TickCurtainControllerClear(std::shared_ptr<Cover_CollectorController> controller)
+        : controller_(std::move(controller)) {}
+    void Execute() {
+        if (controller_) controller_->Clear();
+    }
+
+private:
+    std::shared_ptr<Cover_CollectorController> controller_;
 };
 
 struct BoardSetUpSteps {
