@@ -163,11 +163,13 @@ INSTANTIATE_TEST_SUITE_P(DrillCollector, DrillThroughLayers,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DrillBoard, AThrowerThatNeedsTwoMoreHitsGetsExactlyTwoAndThrows) {
-    // Facing down from the top: the thrower below it, charged once of three.
+    // Facing down from the top: a chip, then the thrower charged once of three. An empty cell
+    // on the line would take a hit of its own, so there is none.
     ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
-        D r X
-        _ g b
-        T b g
+        _ r X
+        D g b
+        g b r
+        T r g
     )",
                                       Drill(1, 2, true, false), {{'T', {Id("P_Gen3_Match2")}}}));
     EXPECT_EQ(collector->side, Side::Bottom);
@@ -175,7 +177,7 @@ TEST_F(DrillBoard, AThrowerThatNeedsTwoMoreHitsGetsExactlyTwoAndThrows) {
     ASSERT_TRUE(thrower);
     HitCell(0, 0);
     ASSERT_EQ(thrower->ChargeHitNeedCount(), 2) << "one charge of three";
-    ASSERT_NO_FATAL_FAILURE(CompleteGoal(2, 2));
+    ASSERT_NO_FATAL_FAILURE(CompleteGoal(2, 3));
     ASSERT_TRUE(RunUntil([&] { return collector->isKilled(); }, kFlightFrames));
     EXPECT_EQ(SlotHits(), 2);
     EXPECT_EQ(thrower->charge, 0) << "the second hit threw and the charge began again";
