@@ -1,6 +1,7 @@
 #include "match3/obstacles/blocks/VirusController.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/LevelContentStorage.h"
@@ -176,7 +177,9 @@ std::vector<std::shared_ptr<Slot>> VirusController::Candidates() const {
 void VirusController::Grow(const std::shared_ptr<Slot>& slot) {
     const auto board = field.lock();
     if (!board || !original || !_gameplayItemCreator) return;
-    const auto virus = _gameplayItemCreator->CreateItem<Infected>(original->ID());
+    const LevelContent& kind = *original;
+    const auto virus =
+        std::dynamic_pointer_cast<Infected>(_gameplayItemCreator->CreateItem(std::type_index(typeid(kind)), kind.ID()));
     // A virus that cannot be made leaves this cell as it is.
     if (!virus) return;
     board->AddContent(virus);

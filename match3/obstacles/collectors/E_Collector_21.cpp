@@ -95,8 +95,9 @@ void E_Collector_21::SetUpCollector() {
             shown->gameObject().getComponentInChildren<E_Collector_21ItemSoundContainer>(true);
     }
     if (!collectorSlotContentBody) return;
-    if (const auto goal = activeGoalBase.lock())
-        collectorSlotContentBody->SetText(std::to_string(goal->CountToCollect()));
+    // A drill without a goal shows no count.
+    const auto goal = activeGoalBase.lock();
+    collectorSlotContentBody->SetText(goal ? std::to_string(goal->CountToCollect()) : std::string());
     if (BodyHolder) BodyHolder->RotateObject(side);
 }
 

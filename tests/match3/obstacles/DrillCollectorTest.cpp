@@ -4,6 +4,7 @@
 // hits it still needs, other contents are destroyed outright; what lies beyond its rear is safe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/E_Collector_21.h"
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
+#include "match3/obstacles/slot_layers/LineCollect.h"
+#include "match3/rules/ports/InfectionController.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/Log.h"
 #include "platform/render/TextMesh.h"
 #include "tests/match3/obstacles/ChipLikeBoard.h"
 
@@ -38,9 +42,9 @@ ContentInfoData GoalForBoxes(int count) {
 }
 
 // A drill of that size, facing as the flags say, with the collector id of the goal.
-ContentInfoData Drill(int width, int height, bool facingDown, bool facingLeft) {
+ContentInfoData Drill(int width, int height, bool facingDown, bool facingLeft, int collectorId = CollectorId) {
     ContentInfoData drill{"E_Collector_21", {}};
-    drill.variablesData.push_back({"{\"CollectorID\":" + std::to_string(CollectorId) + "}", "CollectorVariable"});
+    drill.variablesData.push_back({"{\"CollectorID\":" + std::to_string(collectorId) + "}", "CollectorVariable"});
     drill.variablesData.push_back({std::string("{\"IsFacingDown\":") + (facingDown ? "true" : "false") +
                                        ",\"IsFacingLeft\":" + (facingLeft ? "true" : "false") +
                                        ",\"CustomBigBlockXSize\":" + std::to_string(width) +
@@ -49,8 +53,30 @@ ContentInfoData Drill(int width, int height, bool facingDown, bool facingLeft) {
     return drill;
 }
 
+// Jelly lies where the test puts it; every cell the drill offers to the spread is noted.
+class NotedJelly final : public InfectionController {
+public:
+    struct Offer {
+        int2 cell;
+        bool infected;
+        bool operator==(const Offer&) const = default;
+    };
+    bool HasAnyInfectionInBoard() const override { return !jelly.empty(); }
+    bool SlotHasInfectionNoContentCheck(int2 cell) const override {
+        return std::find(jelly.begin(), jelly.end(), cell) != jelly.end();
+    }
+    void CheckInfect(const InfectionHitContext& hit) override {
+        if (hit.type != InfectionType::Drill || !hit.centerCoordinate) return;
+        offers.push_back({*hit.centerCoordinate, hit.isInfected});
+    }
+    std::vector<int2> jelly;
+    std::vector<Offer> offers;
+};
+
 struct DrillBoard : ObstacleBoard {
     DrillBoard() {
+        instantiator->bindInstance<InfectionController>(jelly);
+        AddRecord<dataholders::LineCollectData>()->DestroyableData = std::make_shared<dataholders::DestroyableData>();
         auto drill = AddRecord<dataholders::E_Collector_21Data>();
         drill->BodyPrefabName = "E_Collector_21";
         AddRecord<dataholders::ContentCollectionGoalForCollectorItemData>();
@@ -101,6 +127,7 @@ struct DrillBoard : ObstacleBoard {
     // The drill hits of its slots; the flight's shared hit context is announced once as it starts.
     int SlotHits() const { return drillHits - 1; }
 
+    std::shared_ptr<NotedJelly> jelly = std::make_shared<NotedJelly>();
     std::shared_ptr<dataholders::BoxData> boxes;
     std::shared_ptr<E_Collector_21> collector;
     int drillHits = 0;
@@ -183,6 +210,28 @@ TEST_F(DrillBoard, AThrowerThatNeedsTwoMoreHitsGetsExactlyTwoAndThrows) {
     EXPECT_EQ(thrower->charge, 0) << "the second hit threw and the charge began again";
 }
 
+TEST_F(DrillBoard, PastTheFirstJellyEveryCellIsOfferedInfectedAndAnIngredientIsPassedOver) {
+    // Jelly under the chip at (2, 0); an empty cell, then an ingredient at the end of the row.
+    ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
+        r g b X r
+        D _ r _ I
+    )",
+                                      Drill(2, 1, false, false), {{'I', {Id("LineCollect")}}}));
+    jelly->jelly = {int2(2, 0)};
+    const auto ingredient = ContentAt<LineCollect>(4, 0);
+    ASSERT_TRUE(ingredient);
+    ASSERT_NO_FATAL_FAILURE(CompleteGoal(3, 1));
+    ASSERT_TRUE(RunUntil([&] { return collector->isKilled(); }, kFlightFrames));
+    using Offer = NotedJelly::Offer;
+    EXPECT_EQ(jelly->offers,
+              (std::vector<Offer>{
+                  {{0, 0}, false}, {{1, 0}, false}, {{2, 0}, true}, {{3, 0}, true}, {{3, 0}, true}, {{4, 0}, true}}))
+        << "the empty cell is offered after its own hit and again at the end of its step";
+    EXPECT_TRUE(collector->IsInfected());
+    EXPECT_EQ(SlotHits(), 1) << "only the empty cell is hit";
+    EXPECT_FALSE(ingredient->destroying()) << "ingredients are passed over";
+}
+
 TEST_F(DrillBoard, TheCounterShowsWhatIsMissingAndTheFlightWaitsForTheGoal) {
     ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
         r g b X
@@ -201,6 +250,21 @@ TEST_F(DrillBoard, TheCounterShowsWhatIsMissingAndTheFlightWaitsForTheGoal) {
     EXPECT_EQ(collector->collectorSlotContentBody->collectText->text, "0");
     const auto played = collector->GetAnimator()->triggerRecord();
     EXPECT_EQ(played, std::vector<std::string>{"_OnFly"}) << "reaching 0 plays no collect, only the flight";
+}
+
+TEST_F(DrillBoard, ADrillWithoutAGoalOfItsIdIsReportedShowsNoCountAndNeverFlies) {
+    platform::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
+        r g b X
+        D _ r g
+    )",
+                                      Drill(2, 1, false, false, CollectorId + 1)));
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Goals does not match with this item!"), 1u);
+    EXPECT_EQ(collector->collectorSlotContentBody->collectText->text, "");
+    ASSERT_GT(HitCell(3, 1), 0);
+    Frames(100);
+    EXPECT_FALSE(collector->FlyEffectStarted());
+    EXPECT_TRUE(collector->IsAlive());
 }
 
 }  // namespace
