@@ -252,6 +252,25 @@ TEST_F(DrillBoard, TheCounterShowsWhatIsMissingAndTheFlightWaitsForTheGoal) {
     EXPECT_EQ(played, std::vector<std::string>{"_OnFly"}) << "reaching 0 plays no collect, only the flight";
 }
 
+TEST_F(DrillBoard, AnotherDrillOnTheLineIsPassedOverAndTheChipsBeyondItAreDestroyed) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
+        r g b X r r
+        D _ E _ r g
+    )",
+                                      Drill(2, 1, false, false),
+                                      {{'E', {Drill(2, 1, false, false, CollectorId + 1)}}}));
+    collector = ContentAt<E_Collector_21>(0, 0);
+    const auto other = ContentAt<E_Collector_21>(2, 0);
+    const auto beyond = ContentAt(5, 0);
+    ASSERT_TRUE(collector && other && beyond && other != collector);
+    ASSERT_NO_FATAL_FAILURE(CompleteGoal(3, 1));
+    ASSERT_TRUE(RunUntil([&] { return collector->isKilled(); }, kFlightFrames));
+    EXPECT_EQ(SlotHits(), 0);
+    EXPECT_TRUE(other->IsAlive());
+    EXPECT_FALSE(other->destroying());
+    EXPECT_TRUE(beyond->destroying() || beyond->isKilled());
+}
+
 TEST_F(DrillBoard, ADrillWithoutAGoalOfItsIdIsReportedShowsNoCountAndNeverFlies) {
     platform::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
