@@ -32,6 +32,8 @@
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
+#include "match3/obstacles/jelly/InfectionController.h"
+#include "match3/obstacles/jelly/Spread.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -98,11 +100,20 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<M_Collector, Block>("M_Collector");
     ObstacleKindRegistry::Register<BMCollector, M_Collector>("BMCollector");
     ObstacleKindRegistry::Register<PMCollector, M_Collector>("PMCollector");
+    ObstacleKindRegistry::Register<obstacles::Spread, SlotModifier>("Spread");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
     instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
     instantiator.bindInstance(std::make_shared<SackController>());
+    // The jelly keeper replaces the stand-in of boards without jelly; on such a board it finds
+    // no jelly and answers as the stand-in does.
+    const auto jelly = std::make_shared<obstacles::InfectionController>();
+    jelly->Construct(instantiator.tryResolve<platform::Instantiator>(),
+                     instantiator.tryResolve<GameplayPrefabsContainer>(),
+                     instantiator.tryResolve<GameplayItemCreator>());
+    instantiator.bindInstance(jelly);
+    instantiator.bindInstance<InfectionController>(jelly);
 }
 
 }  // namespace ombrix::gameplay::match3
