@@ -193,9 +193,9 @@ void InfectionController::CheckInfectAfterWait(const std::shared_ptr<Slot>& slot
                                                const std::shared_ptr<const void>& waitScope) {
     if (!slot) return;
     DropUnreachable();
-    const auto waiting =
-        std::find_if(waitCheckInfectCanInfectSlots.begin(), waitCheckInfectCanInfectSlots.end(),
-                     [&](const WaitingSlot& entry) { return entry.slot.lock() == slot && SameScope(entry.scope, waitScope); });
+    const auto waiting = std::find_if(
+        waitCheckInfectCanInfectSlots.begin(), waitCheckInfectCanInfectSlots.end(),
+        [&](const WaitingSlot& entry) { return entry.slot.lock() == slot && SameScope(entry.scope, waitScope); });
     if (waiting == waitCheckInfectCanInfectSlots.end()) return;
     waitCheckInfectCanInfectSlots.erase(waiting);
     CheckCanInfectSlot(slot, checkDestroying);
@@ -223,7 +223,8 @@ void InfectionController::CheckCanInfectSlotDrill(const std::shared_ptr<Slot>& s
     if (!slot) return;
     const JellyMap* jelly = InfectionsOf(slot->field.lock(), false);
     if (!jelly || jelly->contains(slot->coordinate)) return;
-    if (const auto current = slot->GetCurrentContent(); current && (Is<P_Gen3_Match2>(*current) || Is<M_Collector>(*current)))
+    if (const auto current = slot->GetCurrentContent();
+        current && (Is<P_Gen3_Match2>(*current) || Is<M_Collector>(*current)))
         return;
     CreateNewInfectionItem(slot);
 }
@@ -269,9 +270,10 @@ std::shared_ptr<ContentCollectionGoal> InfectionController::GetGoal(const std::s
     if ((!known || !known->IsAlive()) && first && first->IsAlive()) {
         const auto home = first->field.lock();
         const std::string& id = first->ID();
-        known = home && home->fieldContext ? home->fieldContext->Get<ContentCollectionGoal>(
-                                                 [&](const ContentCollectionGoal& candidate) { return candidate.contentID == id; })
-                                           : nullptr;
+        known = home && home->fieldContext
+                    ? home->fieldContext->Get<ContentCollectionGoal>(
+                          [&](const ContentCollectionGoal& candidate) { return candidate.contentID == id; })
+                    : nullptr;
         goal = known;
     }
     return known;

@@ -129,13 +129,15 @@ SlotList LinedBombInfectionHelper::FindInfectionSlots(const SlotList& hitGroup) 
     SlotList behind;
     for (const auto& slot : hitGroup) {
         const int32_t at = along(slot->coordinate);
-        if ((lower && at < along(lower->coordinate)) || (upper && at > along(upper->coordinate))) behind.push_back(slot);
+        if ((lower && at < along(lower->coordinate)) || (upper && at > along(upper->coordinate)))
+            behind.push_back(slot);
     }
     return behind;
 }
 
 SlotList NodeBombInfectionHelper::FindInfectionSlots(const SlotList& hitGroup) {
-    if (!centerSlot || !infectionController || !infectionController->SlotHasInfection(centerSlot->coordinate)) return {};
+    if (!centerSlot || !infectionController || !infectionController->SlotHasInfection(centerSlot->coordinate))
+        return {};
     return hitGroup;
 }
 
@@ -165,7 +167,8 @@ std::type_index RuleClassOf(InfectionType type) {
                                 " has no infection helper");
 }
 
-std::unique_ptr<InfectionHelper> MakeRule(InfectionType type, const std::shared_ptr<platform::Instantiator>& instantiator) {
+std::unique_ptr<InfectionHelper> MakeRule(InfectionType type,
+                                          const std::shared_ptr<platform::Instantiator>& instantiator) {
     switch (type) {
         case InfectionType::Match: {
             auto rule = std::make_unique<MatchInfectionHelper>();
@@ -188,8 +191,8 @@ std::unique_ptr<InfectionHelper> MakeRule(InfectionType type, const std::shared_
 }  // namespace
 
 InfectionHelper& InfectionHelperFactory::CreateInfectionHelper(
-    InfectionType type, const std::shared_ptr<Slot>& centerSlot, InfectionController& controller,
-    int2 centerCoordinate, const std::shared_ptr<platform::Instantiator>& instantiator) {
+    InfectionType type, const std::shared_ptr<Slot>& centerSlot, InfectionController& controller, int2 centerCoordinate,
+    const std::shared_ptr<platform::Instantiator>& instantiator) {
     const std::type_index ruleClass = RuleClassOf(type);
     auto found = infectionHelpers.find(ruleClass);
     if (found == infectionHelpers.end()) {

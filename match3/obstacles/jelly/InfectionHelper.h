@@ -41,7 +41,8 @@ public:
     float addInfectionWaitTime = 0.0f;
 
     // The cells that take new jelly, possibly the group itself.
-    virtual std::vector<std::shared_ptr<Slot>> FindInfectionSlots(const std::vector<std::shared_ptr<Slot>>& hitGroup) = 0;
+    virtual std::vector<std::shared_ptr<Slot>> FindInfectionSlots(
+        const std::vector<std::shared_ptr<Slot>>& hitGroup) = 0;
 };
 
 class MatchInfectionHelper final : public InfectionHelper {

@@ -132,12 +132,10 @@ TEST_F(Jelly, TheCurrentContentDecidesWhetherJellyShowsSpreadsAndMayBeLaid) {
         const char* standing;
         bool mapped, shows, source, canGet;
     };
-    for (const Case& c : {Case{0, "a chip over jelly", true, true, true, false},
-                          Case{1, "jelly alone", true, false, true, false},
-                          Case{2, "a box over jelly", true, false, false, false},
-                          Case{3, "a chip", false, false, false, true},
-                          Case{4, "a box", false, false, false, false},
-                          Case{5, "nothing", false, false, false, true}}) {
+    for (const Case& c :
+         {Case{0, "a chip over jelly", true, true, true, false}, Case{1, "jelly alone", true, false, true, false},
+          Case{2, "a box over jelly", true, false, false, false}, Case{3, "a chip", false, false, false, true},
+          Case{4, "a box", false, false, false, false}, Case{5, "nothing", false, false, false, true}}) {
         SCOPED_TRACE(c.standing);
         const m3::int2 at(c.x, 0);
         EXPECT_EQ(jelly()->SlotHasInfectionNoContentCheck(at), c.mapped);
@@ -316,9 +314,23 @@ TEST_F(Jelly, CellsARocketNeverReachedGoWithItsHit) {
     EXPECT_EQ(jelly()->WaitingCount(), 0u);
 }
 
+// A rocket set off on the board: its own blast tells the jelly of its line and lays it as its
+// wave goes past.
+TEST_F(Jelly, APlayedRocketLaysJellyBehindTheJellyOfItsColumnAsItsWavePasses) {
+    ASSERT_NO_FATAL_FAILURE(BuildJelly("?\n?\n?\n?\nV\n?\n[J?]\n?\n?", {{'V', {Id("RocketV")}}}));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    SlotAt(0, 4)->Hit(std::make_shared<m3::HitContext>(field->fieldContext, SlotAt(0, 4), m3::HitReason::Player));
+    EXPECT_TRUE(RunUntil([&] { return JellyPieceAt(0, 0) != nullptr; }, 200)) << "the wave reaches the bottom";
+    EXPECT_EQ(JellyCells(), (Cells{{0, 2}, {0, 1}, {0, 0}}));
+    Frames(20);
+    EXPECT_EQ(MappedCells(), (Cells{{0, 2}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(jelly()->WaitingCount(), 0u);
+}
+
 TEST_F(Jelly, ARocketWhoseOnlyJellyLiesUnderABoxSpreadsNothing) {
     ASSERT_NO_FATAL_FAILURE(BuildJelly("? ? [JX] ? ? ?", {{'X', {Id("Box")}}}));
-    jelly()->CheckInfect(Hit(InfectionType::LinedBombHorizontal, 4, 0, Group({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}})));
+    jelly()->CheckInfect(
+        Hit(InfectionType::LinedBombHorizontal, 4, 0, Group({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}})));
     EXPECT_EQ(jelly()->WaitingCount(), 0u);
 }
 
@@ -348,12 +360,26 @@ TEST(JellyRays, EachRayStartsAfreshSoACornerSourceFindsItsOwnCell) {
         std::vector<m3::int2> sources;
         Cells expected;
     };
-    for (const Case& c :
-         {Case{"the corner first", {m3::int2(0, 0)}, {{0, 0}, {-1, 0}, {0, -1}}},
-          Case{"a diagonal staircase", {m3::int2(5, 5)}, {{5, 5}, {6, 5}, {5, 6}, {6, 6}, {7, 6}, {6, 7}, {7, 7},
-                                                          {8, 7}, {7, 8}, {8, 8}, {9, 8}, {8, 9}, {9, 9}, {10, 9}, {9, 10}}},
-          // Along (1, 0.5): on odd steps the line lies between two rows and takes both.
-          Case{"an oblique ray", {m3::int2(6, 5)}, {{6, 5}, {7, 5}, {7, 6}, {8, 6}, {9, 6}, {9, 7}}}}) {
+    for (const Case& c : {Case{"the corner first", {m3::int2(0, 0)}, {{0, 0}, {-1, 0}, {0, -1}}},
+                          Case{"a diagonal staircase",
+                               {m3::int2(5, 5)},
+                               {{5, 5},
+                                {6, 5},
+                                {5, 6},
+                                {6, 6},
+                                {7, 6},
+                                {6, 7},
+                                {7, 7},
+                                {8, 7},
+                                {7, 8},
+                                {8, 8},
+                                {9, 8},
+                                {8, 9},
+                                {9, 9},
+                                {10, 9},
+                                {9, 10}}},
+                          // Along (1, 0.5): on odd steps the line lies between two rows and takes both.
+                          Case{"an oblique ray", {m3::int2(6, 5)}, {{6, 5}, {7, 5}, {7, 6}, {8, 6}, {9, 6}, {9, 7}}}}) {
         SCOPED_TRACE(c.name);
         obstacles::NewJellySlotFinder finder;
         finder.centerCoordinate = m3::int2(4, 4);
