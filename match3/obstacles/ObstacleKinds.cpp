@@ -36,6 +36,8 @@
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
+#include "match3/obstacles/jelly/InfectionController.h"
+#include "match3/obstacles/jelly/Spread.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -106,12 +108,21 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<E_Collector_21, CustomBigSimpleBlock>("E_Collector_21");
     ObstacleKindRegistry::Register<Cover_Collector, Block>("Cover_Collector");
     ObstacleKindRegistry::Register<Cover_CollectorFixedPart, SlotModifier>("Cover_CollectorFixedPart");
+    ObstacleKindRegistry::Register<obstacles::Spread, SlotModifier>("Spread");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
     instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
     instantiator.bindInstance(std::make_shared<SackController>());
     instantiator.bindInstance(std::make_shared<Cover_CollectorController>());
+    // The jelly keeper replaces the stand-in of boards without jelly; on such a board it finds
+    // no jelly and answers as the stand-in does.
+    const auto jelly = std::make_shared<obstacles::InfectionController>();
+    jelly->Construct(instantiator.tryResolve<platform::Instantiator>(),
+                     instantiator.tryResolve<GameplayPrefabsContainer>(),
+                     instantiator.tryResolve<GameplayItemCreator>());
+    instantiator.bindInstance(jelly);
+    instantiator.bindInstance<InfectionController>(jelly);
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -12,7 +12,8 @@ class Instantiator;
 namespace ombrix::gameplay::match3 {
 
 void InstallBoardContents();
-// Binds one fresh instance of every obstacle scene service (the blinds' and the sacks' controllers); call it after
+// Binds one fresh instance of every obstacle scene service (the blinds', the sacks' and the jelly's controllers,
+// the jelly's also as the board's jelly rules); call it after
 // the board's services are bound and before the first board is built.
 void BindObstacleServices(platform::Instantiator& instantiator);
 

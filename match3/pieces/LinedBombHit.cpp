@@ -111,6 +111,9 @@ std::vector<std::shared_ptr<Slot>> LinedBombHit::TakeStep(int2 centre, int32_t s
 }
 
 void LinedBombHit::HitSlot(Slot& slot) const {
+    if (jellyWaitScope_ && _infectionController && _infectionController->HasAnyInfectionInBoard())
+        _infectionController->CheckInfectAfterWait(std::static_pointer_cast<Slot>(slot.shared_from_this()), true,
+                                                   jellyWaitScope_);
     if (const auto board = slot.field.lock()) board->Explode(slot.position(), &explosion);
     ChainBombIn(slot);
     slot.HitAndScore(hitContext);
@@ -152,6 +155,7 @@ platform::Routine LinedBombHit::Logic(bool isLockSlots) {
 
 void LinedBombHit::ReportJelly() const {
     if (!_infectionController || !_infectionController->HasAnyInfectionInBoard()) return;
+    jellyWaitScope_ = std::make_shared<const int>(0);
     const auto centreSlot = epicenter().MainSlot();
     const int2 c = epicenter().center;
     const auto inRow = [&](int32_t y) {
@@ -167,7 +171,8 @@ void LinedBombHit::ReportJelly() const {
         return column;
     };
     const auto report = [&](InfectionType type, std::vector<std::shared_ptr<Slot>> group, int2 at) {
-        _infectionController->CheckInfect(InfectionHitContext{type, centreSlot, std::move(group), IsInfected(), at});
+        _infectionController->CheckInfect(
+            InfectionHitContext{type, centreSlot, std::move(group), IsInfected(), at, jellyWaitScope_});
     };
     switch (Lines().size()) {
         case 2: {
@@ -180,7 +185,7 @@ void LinedBombHit::ReportJelly() const {
             report(InfectionType::LinedBombVertical, inColumn(c.X()), c);
             return;
         case 12:
-            if (_infectionController->SlotHasInfectionNoContentCheck(c)) {
+            if (_infectionController->SlotHasInfection(c)) {
                 report(InfectionType::Match, hitGroup, c);
                 return;
             }

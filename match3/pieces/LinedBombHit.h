@@ -52,6 +52,7 @@ public:
     void Clear() override {
         hitGroup.clear();
         hitContext.reset();
+        jellyWaitScope_.reset();
     }
 
     float extraWait = 0.2f;
@@ -71,6 +72,9 @@ private:
     void ReportJelly() const;
 
     std::shared_ptr<InfectionController> _infectionController;
+    // This blast's claim on the jelly its waves lay as they arrive; gone with the blast, so no
+    // later blast fills slots this one never reached.
+    mutable std::shared_ptr<const int> jellyWaitScope_;
 };
 
 // The effect callback that carries a line blast's lines to its wave effect; it shares the

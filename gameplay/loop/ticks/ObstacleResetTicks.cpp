@@ -31,10 +31,16 @@ platform::Routine TickSackControllerClear::Tick() {
     co_return;
 }
 
+platform::Routine TickInfectionControllerClear::Tick() {
+    if (_infectionController) _infectionController->ResetInfectionsData();
+    co_return;
+}
+
 void RegisterObstacleResetTicks(TickRegistry& registry) {
     registry.Register<TickSeamlessControllerClear>("TickSeamlessControllerClear");
     registry.Register<TickSeamlessItemsSetLooking>("TickSeamlessItemsSetLooking");
     registry.Register<TickSackControllerClear>("TickSackControllerClear");
+    registry.Register<TickInfectionControllerClear>("TickInfectionControllerClear");
 }
 
 }  // namespace ombrix::gameplay::loop

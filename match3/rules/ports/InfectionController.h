@@ -32,13 +32,19 @@ enum class InfectionType : int32_t {
     Drill = 8,
 };
 
-// What a hit tells the jelly rules.
+// What a hit tells the jelly rules. A context is one hit: told twice, it counts once, while a
+// new context with the same contents is a new hit. Copies are the same hit.
 struct InfectionHitContext {
     InfectionType type = InfectionType::Match;
     std::shared_ptr<Slot> centerSlot;
     std::vector<std::shared_ptr<Slot>> hitGroup;
     bool isInfected = false;
     std::optional<int2> centerCoordinate;
+    // The hit whose waves reach the slots a rocket's jelly waits for: only that hit fills them,
+    // and they go when it does. None for hits that wait for nothing.
+    std::shared_ptr<const void> waitScope{};
+    // Who this hit is: made with the context, never reused while anyone remembers it.
+    std::shared_ptr<const int> identity_ = std::make_shared<const int>(0);
 };
 
 class InfectionController {
@@ -57,6 +63,19 @@ public:
     // Spreads jelly for a hit: a hit carrying jelly covers its whole group, others follow the
     // rule of their kind. The same hit told twice counts once.
     virtual void CheckInfect(const InfectionHitContext& hit) = 0;
+    // Whether jelly lies at the coordinate: whatever the cell holds when ignoreContent is set,
+    // else as SlotHasInfection answers.
+    bool SlotHasInfection(int2 coordinate, bool ignoreContent) const {
+        return ignoreContent ? SlotHasInfectionNoContentCheck(coordinate) : SlotHasInfection(coordinate);
+    }
+    // A rocket's wave reaches the slot, just before it hits it: jelly the rocket's own hit set
+    // aside for the slot is laid now. checkDestroying lets it under a chip-like obstacle that the
+    // wave is already destroying.
+    virtual void CheckInfectAfterWait(const std::shared_ptr<Slot>&, bool /*checkDestroying*/,
+                                      const std::shared_ptr<const void>& /*waitScope*/) {}
+    // Between levels: forgets the jelly of every board, the slots waiting for a wave and the
+    // jelly goal.
+    virtual void ResetInfectionsData() {}
 };
 
 // The jelly rules of a board that lays no jelly.

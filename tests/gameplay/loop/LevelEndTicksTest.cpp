@@ -225,6 +225,27 @@ TEST(ObstacleResets, TheGameRegistryMakesTheSackClearFromTheScenesController) {
     EXPECT_TRUE(sacks->Sacks.empty());
 }
 
+// The jelly rules as the clearing tick sees them: it only counts the resets.
+class CountedJelly final : public m3::InfectionController {
+public:
+    bool HasAnyInfectionInBoard() const override { return false; }
+    bool SlotHasInfectionNoContentCheck(m3::int2) const override { return false; }
+    void CheckInfect(const m3::InfectionHitContext&) override {}
+    void ResetInfectionsData() override { ++resets; }
+    int resets = 0;
+};
+
+TEST(ObstacleResets, TheGameRegistryMakesTheJellyClearFromTheScenesJellyRules) {
+    platform::Instantiator instantiator;
+    const auto jelly = std::make_shared<CountedJelly>();
+    instantiator.bindInstance<m3::InfectionController>(jelly);
+    const auto tick = TickRegistry::Game().Make(platform::Json{{"tick", "TickInfectionControllerClear"}}, instantiator);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->willWait());
+    RunOnce(*tick);
+    EXPECT_EQ(jelly->resets, 1);
+}
+
 }  // namespace
 
 }  // namespace velmora_test

@@ -1,0 +1,90 @@
+#include "match3/obstacles/jelly/Spread.h"
+
+#include <utility>
+
+#include "match3/model/dataholders/ObstacleData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
+#include "match3/obstacles/jelly/InfectionController.h"
+#include "match3/runtime/space/SpaceObject.h"
+
+namespace ombrix::gameplay::match3::obstacles {
+
+void Spread::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    SlotModifier::LoadData(data);
+    spreadData = std::dynamic_pointer_cast<const dataholders::SpreadData>(data);
+    if (!spreadData) return;
+    if (const auto& haptic = spreadData->SpecialHapticData) SpecialGameHapticSo = haptic->SpecialGameHapticSo;
+    if (const auto& destroyable = spreadData->DestroyableData) {
+        SetDestroyingEffect(destroyable->DestroyingEffectName);
+        scoreReward_ = destroyable->ScoreReward;
+        destroyingDelay = destroyable->DestroyingDelay;
+    }
+}
+
+namespace {
+
+// Jelly has nothing to show as it goes.
+platform::Routine Gone() { co_return; }
+
+}  // namespace
+
+platform::Enumerator Spread::Destroying() { return Gone(); }
+
+void Spread::PlaySpecialHaptic() {
+    if (gameplayHapticController)
+        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SpecialHapticData);
+}
+
+void Spread::SubscribeToSpecialHaptic() {
+    specialHaptic_ = OnInfectionItemCreate.connect([this] { PlaySpecialHaptic(); });
+}
+
+void Spread::OnAddToSpace(Space& space) {
+    SubscribeToSpecialHaptic();
+    SlotModifier::OnAddToSpace(space);
+    RunRoutine(Registering(std::static_pointer_cast<Spread>(shared_from_this())));
+}
+
+void Spread::OnRemoveFromSpace(Space& space) {
+    SlotModifier::OnRemoveFromSpace(space);
+    UnSubscribeToSpecialHaptic();
+}
+
+// Waits, one step at a time, for the piece to stand in a cell of a board: a piece the controller
+// lays joins the board before its cell, so it always waits at least one step. A board without
+// bodies gives it none, and it registers all the same: the body is only its look.
+platform::Routine Spread::Registering(std::weak_ptr<Spread> weak) {
+    for (;;) {
+        {
+            const auto self = weak.lock();
+            if (!self || !self->IsAlive()) co_return;
+            const SlotModule* module = self->slotModule();
+            const auto slot = module ? module->Slot() : nullptr;
+            if (slot && !slot->field.expired()) {
+                self->Register(*slot);
+                co_return;
+            }
+        }
+        co_yield nullptr;
+    }
+}
+
+void Spread::Register(Slot& slot) {
+    if (_infectionController) {
+        _infectionController->AddInfectionToHashMap(slot.coordinate,
+                                                    std::static_pointer_cast<Spread>(shared_from_this()));
+        registered_ = true;
+    }
+    SpaceObject* shown = body();
+    if (!shown) return;
+    if (const auto* sounds = shown->gameObject().getComponent<InfectionSoundContainer>()) {
+        PlaySound(sounds->createSound);
+        OnInfectionItemCreate.raise();
+    }
+    if (!playAddParticle_) return;
+    if (auto* particle = shown->gameObject().getComponent<InfectionAddParticle>()) particle->PlayAddParticle();
+}
+
+}  // namespace ombrix::gameplay::match3::obstacles
