@@ -30,9 +30,8 @@ std::shared_ptr<Retractor> RetractorIn(const std::shared_ptr<Slot>& slot) {
 bool ShareAnAxis(int2 a, int2 b) { return a.X() == b.X() || a.Y() == b.Y(); }
 
 bool ShareARun(const Retractor& a, const Retractor& b) {
-    return std::any_of(a.EdgeID.begin(), a.EdgeID.end(), [&](int32_t run) {
-        return std::find(b.EdgeID.begin(), b.EdgeID.end(), run) != b.EdgeID.end();
-    });
+    return std::any_of(a.EdgeID.begin(), a.EdgeID.end(),
+                       [&](int32_t run) { return std::find(b.EdgeID.begin(), b.EdgeID.end(), run) != b.EdgeID.end(); });
 }
 
 bool Waiting(const CoroutineCore::RoutinePtr& handle) { return handle && !handle->IsComplete(); }
@@ -521,8 +520,7 @@ void RetractorSource::TryRemoveCandyFromSide(int32_t sideID) {
     Chain* chain = FindChain(sideID);
     if (chain == nullptr) return;
     if (!chain->pieces.empty()) chain->pieces.pop_front();
-    if (chain->pieces.empty())
-        candyCaneSidesDic.erase(candyCaneSidesDic.begin() + (chain - candyCaneSidesDic.data()));
+    if (chain->pieces.empty()) candyCaneSidesDic.erase(candyCaneSidesDic.begin() + (chain - candyCaneSidesDic.data()));
     CheckCanSourceCollect();
 }
 

@@ -150,8 +150,7 @@ void SingleRetractorSourceBase::GetRetractorChildObjects() {
         if (!first || first->SourceParentID() != sourceId_) continue;
         // A source has one chain: the last neighbour in the board's order that qualifies.
         std::vector<std::shared_ptr<SingleRetractorChildBase>> chain;
-        for (auto current = first; current; current = current->GetNeighbour(chain, sourceId_))
-            chain.push_back(current);
+        for (auto current = first; current; current = current->GetNeighbour(chain, sourceId_)) chain.push_back(current);
         retractorChildSide.assign(chain.begin(), chain.end());
         side_ = side;
     }

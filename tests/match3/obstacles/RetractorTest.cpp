@@ -320,17 +320,15 @@ TEST(RetractorLooksRules, TheTrackSideFollowsTheStepsIntoAndOutOfItsCell) {
         Side side;
     };
     const std::vector<Case> cases{
-        {{1, 0}, {0, 1}, Side::BottomRight}, {{1, 0}, {0, -1}, Side::TopRight}, {{1, 0}, {1, 0}, Side::Right},
-        {{1, 0}, {0, 0}, Side::Right},       {{1, 0}, {-1, 0}, Side::Null},     {{-1, 0}, {0, 1}, Side::BottomLeft},
-        {{-1, 0}, {0, -1}, Side::TopLeft},   {{-1, 0}, {0, 0}, Side::Left},     {{-1, 0}, {1, 0}, Side::Null},
-        {{0, 1}, {1, 0}, Side::TopLeft},     {{0, 1}, {-1, 0}, Side::TopRight}, {{0, 1}, {0, 0}, Side::Top},
-        {{0, 1}, {0, -1}, Side::Null},       {{0, -1}, {1, 0}, Side::BottomLeft},
-        {{0, -1}, {-1, 0}, Side::BottomRight}, {{0, -1}, {0, -1}, Side::Bottom}, {{0, -1}, {0, 1}, Side::Null},
-        {{0, 0}, {1, 0}, Side::Null},
+        {{1, 0}, {0, 1}, Side::BottomRight}, {{1, 0}, {0, -1}, Side::TopRight},   {{1, 0}, {1, 0}, Side::Right},
+        {{1, 0}, {0, 0}, Side::Right},       {{1, 0}, {-1, 0}, Side::Null},       {{-1, 0}, {0, 1}, Side::BottomLeft},
+        {{-1, 0}, {0, -1}, Side::TopLeft},   {{-1, 0}, {0, 0}, Side::Left},       {{-1, 0}, {1, 0}, Side::Null},
+        {{0, 1}, {1, 0}, Side::TopLeft},     {{0, 1}, {-1, 0}, Side::TopRight},   {{0, 1}, {0, 0}, Side::Top},
+        {{0, 1}, {0, -1}, Side::Null},       {{0, -1}, {1, 0}, Side::BottomLeft}, {{0, -1}, {-1, 0}, Side::BottomRight},
+        {{0, -1}, {0, -1}, Side::Bottom},    {{0, -1}, {0, 1}, Side::Null},       {{0, 0}, {1, 0}, Side::Null},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.P._x << "," << each.P._y << " then " << each.N._x << ","
-                                        << each.N._y);
+        SCOPED_TRACE(testing::Message() << each.P._x << "," << each.P._y << " then " << each.N._x << "," << each.N._y);
         EXPECT_EQ(RetractorLooks::UnderlaySide(each.P, each.N), each.side);
     }
     EXPECT_EQ(RetractorLooks::UnderlayAngle(Side::TopRight), std::nullopt) << "keeps its own angle";
