@@ -4,6 +4,7 @@
 // single retractors, whose one chain is the last one found beside the source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "match3/model/contents/ContentInfoData.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/GameplayHapticController.h"
 #include "match3/obstacles/retractors/Retractor.h"
 #include "match3/obstacles/retractors/SingleRetractor.h"
 #include "match3/rules/ContentCollectionGoal.h"
@@ -39,6 +42,27 @@ m3::ContentInfoData PieceOf(const std::string& contentId, int32_t source, int32_
          "SourceChildVariable"});
     return placed;
 }
+
+class RecordingEffects final : public EffectCreator {
+public:
+    std::shared_ptr<Effect> Emit(Field&, const std::string& templateName, platform::Vector2, Callbacks) override {
+        emitted.push_back(templateName);
+        return nullptr;
+    }
+    int32_t CountOf(const std::string& name) const {
+        return static_cast<int32_t>(std::count(emitted.begin(), emitted.end(), name));
+    }
+    std::vector<std::string> emitted;
+};
+
+class RecordingHaptics final : public GameplayHapticController {
+public:
+    void StartConstant(const std::string& preset, GameplayHapticSource) override { played.push_back(preset); }
+    int32_t CountOf(const std::string& name) const {
+        return static_cast<int32_t>(std::count(played.begin(), played.end(), name));
+    }
+    std::vector<std::string> played;
+};
 
 float TurnOf(const platform::GameObject& object) {
     return std::fmod(platform::EulerAngles(object.transform().localRotation()).z + 360.0f, 360.0f);
@@ -233,6 +257,24 @@ TEST_F(Retractors, TheSourceGoesWithItsLastChain) {
     EXPECT_EQ(collected->collected, 2);
 }
 
+TEST_F(Retractors, ABlastOnTheSourceAloneTakesOneStepOnOneOfItsChains) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+        g b g b
+        S A A r
+        B y b y
+        B r g b
+    )"));
+    const auto source = ContentAt<RetractorSource>(0, 2);
+    ASSERT_TRUE(source);
+    ASSERT_EQ(ChainSize(*source, 1) + ChainSize(*source, 2), 4u);
+    HitCell(0, 2);
+    const auto left = [&] { return ChainSize(*source, 1) + ChainSize(*source, 2); };
+    ASSERT_TRUE(RunUntil([&] { return left() == 3; }, 200));
+    Frames(100);
+    EXPECT_EQ(left(), 3u);
+    EXPECT_EQ(collected->collected, 1);
+}
+
 TEST_F(Retractors, AHitOnTheSourceGoesToAPieceItAlsoReaches) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard(straightChain));
     const auto source = ContentAt<RetractorSource>(0, 1);
@@ -402,6 +444,41 @@ TEST_F(Retractors, ASingleChainTakesOneStepAHitAndItsSourceGoesWithIt) {
     ASSERT_TRUE(RunUntil([&] { return !source->IsAlive(); }, 200));
     EXPECT_EQ(source->stepsDone(), 3);
     EXPECT_EQ(collected->collected, 3);
+}
+
+TEST_F(Retractors, EachSingleStepShowsTheSourcesEffectAndEachMovingPieceShakes) {
+    const auto effects = std::make_shared<RecordingEffects>();
+    const auto haptics = std::make_shared<RecordingHaptics>();
+    instantiator->bindInstance<EffectCreator>(effects);
+    instantiator->bindInstance<GameplayHapticController>(haptics);
+    prefabs.define("SingleSource", [](platform::GameObject& root) {
+        root.addComponent<SlotContentBody>();
+        root.addComponent<SingleRetractorBodyHolder>().destroyEffect = "RetractorPuff";
+    });
+    Name("Single_RetractorSource", "SingleSource");
+    for (auto& [id, each] : container->scriptables)
+        if (const auto record = std::dynamic_pointer_cast<dataholders::Single_RetractorSourceData>(each)) {
+            record->SpecialHapticData = std::make_shared<dataholders::SpecialHapticData>();
+            record->SpecialHapticData->SpecialGameHapticSo = "RetractorShake";
+        }
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+        g b g b r
+        T P P y g
+        y r b y g
+    )",
+                                       "Single_Retractor"));
+    const auto source = ContentAt<Single_RetractorSource>(0, 1);
+    ASSERT_TRUE(source);
+
+    HitCell(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return source->stepsDone() == 1; }, 200));
+    EXPECT_EQ(effects->CountOf("RetractorPuff"), 1);
+    EXPECT_EQ(haptics->CountOf("RetractorShake"), 2) << "both pieces moved";
+
+    HitCell(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return !source->IsAlive(); }, 200));
+    EXPECT_EQ(effects->CountOf("RetractorPuff"), 2);
+    EXPECT_EQ(haptics->CountOf("RetractorShake"), 3);
 }
 
 TEST_F(Retractors, OnlyThePlainSingleKindsTakeTheNearHitsOfMatches) {
