@@ -38,6 +38,8 @@
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
 #include "match3/obstacles/jelly/InfectionController.h"
 #include "match3/obstacles/jelly/Spread.h"
+#include "match3/obstacles/retractors/Retractor.h"
+#include "match3/obstacles/retractors/SingleRetractor.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -109,6 +111,13 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<Cover_Collector, Block>("Cover_Collector");
     ObstacleKindRegistry::Register<Cover_CollectorFixedPart, SlotModifier>("Cover_CollectorFixedPart");
     ObstacleKindRegistry::Register<obstacles::Spread, SlotModifier>("Spread");
+    ObstacleKindRegistry::Register<RetractorSource, Block>("RetractorSource");
+    ObstacleKindRegistry::Register<Retractor, Block>("Retractor");
+    ObstacleKindRegistry::Register<RetractorUnderlay, SlotModifier>("RetractorUnderlay");
+    ObstacleKindRegistry::Register<Single_Retractor, Block>("Single_Retractor");
+    ObstacleKindRegistry::Register<B_Single_Retractor, Block>("B_Single_Retractor");
+    ObstacleKindRegistry::Register<Single_RetractorSource, Block>("Single_RetractorSource");
+    ObstacleKindRegistry::Register<B_Single_RetractorSource, Block>("B_Single_RetractorSource");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {

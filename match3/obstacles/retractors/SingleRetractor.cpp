@@ -1,0 +1,344 @@
+#include "match3/obstacles/retractors/SingleRetractor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "match3/model/contents/ContentAnimatorLookup.h"
+#include "match3/model/dataholders/ObstacleData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/hits/HitContext.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/obstacles/retractors/Retractor.h"
+#include "match3/runtime/space/SpaceObject.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+template <class K>
+std::shared_ptr<K> PieceIn(const std::shared_ptr<Slot>& slot) {
+    if (!slot) return nullptr;
+    for (const auto& content : slot->GetAllContent())
+        if (auto piece = std::dynamic_pointer_cast<K>(content); piece && Alive(piece)) return piece;
+    return nullptr;
+}
+
+bool Waiting(const CoroutineCore::RoutinePtr& handle) { return handle && !handle->IsComplete(); }
+
+}  // namespace
+
+// The pieces.
+
+platform::Animator* SingleRetractorChildBase::GetAnimator() {
+    return ContentAnimatorLookup::SimpleKind(animator_, body());
+}
+
+int32_t SingleRetractorChildBase::Hit(const std::shared_ptr<HitContext>& hit) {
+    if (!hit || _isGoingToDestroy || isKilled()) return 0;
+    if (const auto owner = sourceBase())
+        owner->TryHitFromChildCor(hit, std::static_pointer_cast<SingleRetractorChildBase>(shared_from_this()));
+    return 0;
+}
+
+void SingleRetractorChildBase::OnAddToSpace(Space& joined) {
+    Block::OnAddToSpace(joined);
+    const SpaceObject* shown = body();
+    _bodyHolder = shown ? shown->gameObject().getComponent<SingleRetractorBodyHolder>() : nullptr;
+}
+
+void SingleRetractorChildBase::SetSourceBase(const std::shared_ptr<SingleRetractorSourceBase>& source, Side side) {
+    _sourceBase = source;
+    if (_bodyHolder && _bodyHolder->bodyObject)
+        RetractorLooks::RotateObject(side, _bodyHolder->bodyObject->transform());
+}
+
+template <class K>
+std::shared_ptr<SingleRetractorChildBase> SingleRetractorChildBase::NeighbourOfKind(
+    const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const {
+    const auto slot = currentSlot();
+    if (!slot) return nullptr;
+    for (const Side side : Sides::straight) {
+        auto candidate = PieceIn<K>((*slot)[side]);
+        if (!candidate || candidate->SideID() != SideID() || candidate->SourceParentID() != sourceId) continue;
+        const bool taken = std::any_of(list.begin(), list.end(), [&](const auto& each) { return each == candidate; });
+        if (!taken) return candidate;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SingleRetractorChildBase> Single_Retractor::GetNeighbour(
+    const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const {
+    return NeighbourOfKind<Single_Retractor>(list, sourceId);
+}
+
+void Single_Retractor::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    Block::LoadData(data);
+    if (!ValidateData(data, singleRetractorData)) return;
+    LoadDestroyable(*singleRetractorData);
+}
+
+std::shared_ptr<SingleRetractorChildBase> B_Single_Retractor::GetNeighbour(
+    const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const {
+    return NeighbourOfKind<B_Single_Retractor>(list, sourceId);
+}
+
+void B_Single_Retractor::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    Block::LoadData(data);
+    if (!ValidateData(data, bSingleRetractorData)) return;
+    LoadDestroyable(*bSingleRetractorData);
+}
+
+// The sources: set-up.
+
+void Single_RetractorSource::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    Block::LoadData(data);
+    if (!ValidateData(data, singleRetractorSourceData)) return;
+    LoadSourceRecord(*singleRetractorSourceData);
+}
+
+void B_Single_RetractorSource::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    Block::LoadData(data);
+    if (!ValidateData(data, bSingleRetractorSourceData)) return;
+    LoadSourceRecord(*bSingleRetractorSourceData);
+}
+
+platform::Animator* SingleRetractorSourceBase::GetAnimator() {
+    return ContentAnimatorLookup::SimpleKind(animator_, body());
+}
+
+void SingleRetractorSourceBase::PlayAnimation() {
+    if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(HitTrigger);
+}
+
+void SingleRetractorSourceBase::PlaySpecialHaptic() {
+    if (gameplayHapticController)
+        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SpecialHapticData);
+}
+
+void SingleRetractorSourceBase::SubscribeToSpecialHaptic() {
+    specialHaptic_ = OnRetractorAnimate.connect([this] { PlaySpecialHaptic(); });
+}
+
+void SingleRetractorSourceBase::UnSubscribeToSpecialHaptic() { specialHaptic_.disconnect(); }
+
+void SingleRetractorSourceBase::OnAddToSpace(Space& joined) {
+    Block::OnAddToSpace(joined);
+    SubscribeToSpecialHaptic();
+    const SpaceObject* shown = body();
+    _bodyHolder = shown ? shown->gameObject().getComponent<SingleRetractorBodyHolder>() : nullptr;
+    const auto board = field.lock();
+    if (!board) return;
+    std::weak_ptr<SingleRetractorSourceBase> self =
+        std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this());
+    fieldInitialized_ = board->OnFieldInitialized.connect([self] {
+        if (const auto source = self.lock()) source->GetRetractorChildObjects();
+    });
+}
+
+void SingleRetractorSourceBase::OnRemoveFromSpace(Space& left) {
+    UnSubscribeToSpecialHaptic();
+    Block::OnRemoveFromSpace(left);
+}
+
+void SingleRetractorSourceBase::GetRetractorChildObjects() {
+    fieldInitialized_.disconnect();
+    side_ = Side::Top;
+    const auto slot = currentSlot();
+    if (!slot) return;
+    for (const Side side : Sides::straight) {
+        auto first = PieceIn<SingleRetractorChildBase>((*slot)[side]);
+        if (!first || first->SourceParentID() != sourceId_) continue;
+        // A source has one chain: the last neighbour in the board's order that qualifies.
+        std::vector<std::shared_ptr<SingleRetractorChildBase>> chain;
+        for (auto current = first; current; current = current->GetNeighbour(chain, sourceId_)) chain.push_back(current);
+        retractorChildSide.assign(chain.begin(), chain.end());
+        side_ = side;
+    }
+    if (_bodyHolder && _bodyHolder->bodyObject)
+        RetractorLooks::RotateObject(side_, _bodyHolder->bodyObject->transform());
+    if (!retractorChildSide.empty())
+        if (auto* holder = retractorChildSide.back()->bodyHolder()) holder->ChangeItemSprite();
+    const auto self = std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this());
+    for (const auto& piece : retractorChildSide) piece->SetSourceBase(self, side_);
+}
+
+bool SingleRetractorSourceBase::AnyPieceWhere(const std::function<bool(const Slot&)>& inCells) const {
+    for (const auto& piece : retractorChildSide)
+        if (const auto slot = piece->currentSlot(); slot && inCells(*slot)) return true;
+    return false;
+}
+
+// The sources: hits.
+
+int32_t SingleRetractorSourceBase::Hit(const std::shared_ptr<HitContext>& hit) {
+    if (!hit || isKilled() || destroying() || GetIsDestroyed()) return 0;
+    // A hit that also reaches a piece is the piece's to carry.
+    if (hit->reason == HitReason::BombExplosion || hit->reason == HitReason::Player) {
+        const auto& group = hit->group;
+        if (AnyPieceWhere([&](const Slot& slot) {
+                return std::any_of(group.begin(), group.end(),
+                                   [&](const std::shared_ptr<Slot>& each) { return each.get() == &slot; });
+            }))
+            return 0;
+    } else if (AnyPieceWhere([&](const Slot& slot) { return hit->allHitSlots.count(const_cast<Slot*>(&slot)) > 0; })) {
+        return 0;
+    }
+    if (!CanBeHit(*hit)) return 0;
+    if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
+    if (retractorChildSide.empty()) return 0;
+    const bool again = std::any_of(retractorHitInfo.begin(), retractorHitInfo.end(), [&](const RetractorHitData& each) {
+        return each.currentHitId_ == hit->currentHitId;
+    });
+    if (again) return 0;
+    const auto first = retractorChildSide.front();
+    retractorHitInfo.push_back(RetractorHitData{hit, first, hit->currentHitId});
+    RunRoutine(HitChild(std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this()), first));
+    return 0;
+}
+
+void SingleRetractorSourceBase::TryHitFromChildCor(const std::shared_ptr<HitContext>& hit,
+                                                   const std::shared_ptr<SingleRetractorChildBase>& piece) {
+    if (!hit || !piece) return;
+    int32_t& lastMix = lastHitFromNodeBombDic[piece->SideID()];
+    if (hit->IsNodeBombAndBombMix && hit->nodeBombAndBombMixId == lastMix) return;
+    if (!visible()) return;
+    if (hit->IsNodeBombAndBombMix) lastMix = hit->nodeBombAndBombMixId;
+    tryHitRetractorQue.push_back(RetractorHitData{hit, piece, hit->currentHitId});
+    if (tryHitRetractorQue.size() == 1)
+        RunRoutine(ProcessTryHitFromChild(std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this())));
+}
+
+platform::Routine SingleRetractorSourceBase::ProcessTryHitFromChild(std::shared_ptr<SingleRetractorSourceBase> self) {
+    while (!self->tryHitRetractorQue.empty()) {
+        RetractorHitData entry = self->tryHitRetractorQue.front();
+        self->tryHitRetractorQue.pop_front();
+        const auto judged = self->RunRoutine(TryHit(self, std::move(entry)));
+        while (Waiting(judged)) co_yield nullptr;
+    }
+}
+
+// One hit id pulls the chain back once, however many of its pieces it reaches.
+platform::Routine SingleRetractorSourceBase::TryHit(std::shared_ptr<SingleRetractorSourceBase> self,
+                                                    RetractorHitData entry) {
+    const auto& accepted = self->retractorHitInfo;
+    const bool again = std::any_of(accepted.begin(), accepted.end(), [&](const RetractorHitData& each) {
+        return each.currentHitId_ == entry.currentHitId_;
+    });
+    if (again) co_return;
+    auto piece = entry.SingleRetractorChildBase;
+    self->retractorHitInfo.push_back(std::move(entry));
+    const auto step = self->RunRoutine(HitChild(self, std::move(piece)));
+    while (Waiting(step)) co_yield nullptr;
+}
+
+platform::Routine SingleRetractorSourceBase::HitChild(std::shared_ptr<SingleRetractorSourceBase> self,
+                                                      std::shared_ptr<SingleRetractorChildBase> piece) {
+    if (self->retractorChildSide.empty() || !piece) co_return;
+    self->hitRetractorSideQueue.push_back(piece->SideID());
+    // Steps queue up behind the one in progress.
+    if (self->hitRetractorSideQueue.size() != 1) co_return;
+    const auto running = self->RunRoutine(ProcessHit(self));
+    while (Waiting(running)) co_yield nullptr;
+}
+
+platform::Routine SingleRetractorSourceBase::ProcessHit(std::shared_ptr<SingleRetractorSourceBase> self) {
+    while (!self->hitRetractorSideQueue.empty()) {
+        if (self->isKilled()) co_return;
+        if (self->retractorChildSide.empty()) {
+            self->hitRetractorSideQueue.pop_front();
+            continue;
+        }
+        const std::deque<std::shared_ptr<SingleRetractorChildBase>> pieces = self->retractorChildSide;
+        const auto& first = pieces.front();
+        first->PlayBreakSound();
+        first->SetIsGoingToDestroy(true);
+        // The far end moves first, the others one frame apart.
+        for (size_t i = pieces.size(); i-- > 0;) {
+            self->OnRetractorAnimate.raise();
+            const auto moving = self->RunRoutine(AnimateHit(self, pieces[i]));
+            if (i == 0) {
+                while (Waiting(moving)) co_yield nullptr;
+            } else {
+                co_yield nullptr;
+            }
+            if (self->isKilled()) co_return;
+        }
+        const auto board = self->field.lock();
+        if (self->_bodyHolder && self->effectCreator && board)
+            self->effectCreator->Emit(*board, self->_bodyHolder->destroyEffect, self->position(), {});
+        self->PlayAnimation();
+        ++self->stepsDone_;
+        self->TryRemoveItem();
+        if (!self->hitRetractorSideQueue.empty()) self->hitRetractorSideQueue.pop_front();
+    }
+}
+
+platform::Routine SingleRetractorSourceBase::AnimateHit(std::shared_ptr<SingleRetractorSourceBase> self,
+                                                        std::shared_ptr<SingleRetractorChildBase> piece) {
+    const auto left = piece->currentSlot();
+    if (!left) co_return;
+    const auto& chain = self->retractorChildSide;
+    const auto at = std::find(chain.begin(), chain.end(), piece);
+    if (at == chain.end()) co_return;
+    const size_t index = static_cast<size_t>(at - chain.begin());
+    const bool alone = chain.size() == 1;
+    const platform::Vector2 from = piece->position();
+    const std::weak_ptr<SlotContent> moving = piece;
+
+    if (index > 0) {
+        const auto into = chain[index - 1]->currentSlot();
+        if (!into) co_return;
+        piece->BreakParent(false);
+        into->AddContent(piece, false);
+        piece->SetPosition(from);
+        auto slide = RetractorMotion::Move(moving, into->position(), piece->motionToken);
+        co_yield slide;
+        co_return;
+    }
+
+    piece->BreakParent(false);
+    piece->SetPosition(from);
+    if (const auto home = self->currentSlot()) {
+        auto slide = RetractorMotion::Move(moving, home->position(), piece->motionToken);
+        co_yield slide;
+    }
+    if (alone) {
+        auto pause = RetractorMotion::Wait(moving, RetractorTiming::UnderlayDelay);
+        co_yield pause;
+    }
+    self->RunRoutine(DestroyPiece(piece));
+}
+
+// A retracted piece counts for its goal, but flies nothing to the goal display.
+platform::Routine SingleRetractorSourceBase::DestroyPiece(std::shared_ptr<SingleRetractorChildBase> piece) {
+    piece->flyingEffect.clear();
+    piece->OnChangeSlot();
+    const auto board = piece->field.lock();
+    if (!board || board->isKilled()) co_return;
+    const auto destruction = board->core().Run(piece->DestroyingBase(true, false));
+    while (Waiting(destruction)) co_yield nullptr;
+}
+
+void SingleRetractorSourceBase::TryRemoveItem() {
+    if (!retractorChildSide.empty()) retractorChildSide.pop_front();
+    CheckCanSourceCollect();
+}
+
+void SingleRetractorSourceBase::CheckCanSourceCollect() {
+    if (!retractorChildSide.empty()) return;
+    const auto board = field.lock();
+    if (!board || board->isKilled()) return;
+    board->core().Run(DestroyingBase(true, false));
+}
+
+void SingleRetractorSourceBase::OnKill() {
+    fieldInitialized_.disconnect();
+    specialHaptic_.disconnect();
+    retractorChildSide.clear();
+    tryHitRetractorQue.clear();
+    retractorHitInfo.clear();
+    hitRetractorSideQueue.clear();
+    Block::OnKill();
+}
+
+}  // namespace ombrix::gameplay::match3
