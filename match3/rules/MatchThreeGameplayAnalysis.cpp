@@ -329,8 +329,16 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     const uint64_t version = owner ? owner->version()->value() : 0;
     if (version != 0 && version == _noMatchVersion) return found;
     const ReadyDictionary& map = GetIsReadyDictionaryFast();
-    for (const auto& [coordinate, slot] : slots->all)
-        if (auto solution = MatchAnalysis(slot, &map)) found.push_back(std::move(solution));
+    // The colours are read afresh: a piece may change colour within a frame, in its own entry.
+    // Most cells are in no match, and the flat colour grid turns them away without reading a
+    // piece; a cell the dictionary does not hold is analysed as it stands.
+    FillTrialColours();
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot) continue;
+        const bool held = map.tryGet(slot->coordinate) != nullptr;
+        if (held && !MakesAnyMatchAt(_trialColours, slot->coordinate)) continue;
+        if (auto solution = AnalyseMatch(slot, &map, held)) found.push_back(std::move(solution));
+    }
     // Only a board of ready pieces is remembered: a piece that is not ready yet (still moving,
     // just landed) may become ready with no change to the board.
     if (found.empty() && AllPiecesReady(map)) _noMatchVersion = version;
