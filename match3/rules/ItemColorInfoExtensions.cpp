@@ -2,12 +2,6 @@
 
 namespace ombrix::gameplay::match3 {
 
-bool ItemColorInfoExtensions::IsMatchWith(ItemColorInfo a, ItemColorInfo b) {
-    if (!IsMatchableColor(a) || !IsMatchableColor(b)) return false;
-    if (a.type == ItemColor::Universal || b.type == ItemColor::Universal) return true;
-    return a.ID == b.ID;
-}
-
 std::string ItemColorInfoExtensions::ToString(ItemColor kind) { return match3::ToString(kind); }
 
 std::string ItemColorInfoExtensions::ToString(ItemColorInfo color) { return color.ToString(); }

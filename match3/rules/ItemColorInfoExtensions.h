@@ -24,7 +24,12 @@ struct ItemColorInfoExtensions {
     static bool IsMatchWith(ItemColorInfo color, int32_t colorID) {
         return color.type == ItemColor::Universal || (color.type == ItemColor::Known && color.ID == colorID);
     }
-    static bool IsMatchWith(ItemColorInfo a, ItemColorInfo b);
+    // Kept in the header: the analysis and the count ask it for every cell they read.
+    static bool IsMatchWith(ItemColorInfo a, ItemColorInfo b) {
+        if (!IsMatchableColor(a) || !IsMatchableColor(b)) return false;
+        if (a.type == ItemColor::Universal || b.type == ItemColor::Universal) return true;
+        return a.ID == b.ID;
+    }
     // Ids count for definite colours only: two placeholders are the same colour whatever their id.
     static bool Equals(ItemColorInfo a, ItemColorInfo b) { return a == b; }
     // "Known_4", "KnownRandom_0", "None", "Universal".

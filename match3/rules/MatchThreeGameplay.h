@@ -182,6 +182,11 @@ public:
     // board's when none or an empty one is given); none when there is no match.
     std::shared_ptr<Solution> MatchAnalysis(const std::shared_ptr<Slot>& slot,
                                             const ReadyDictionary* isReadyDict = nullptr);
+    // The same analysis; `matchKnown` says the caller's count already found a match at the slot
+    // on this very dictionary, so the quick count that turns away the pieces in no match is
+    // not run twice.
+    std::shared_ptr<Solution> AnalyseMatch(const std::shared_ptr<Slot>& slot, const ReadyDictionary* isReadyDict,
+                                           bool matchKnown);
     // Whether the piece that far on that side continues the match; it joins the side's list.
     bool CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
                    const IColored& colored);

@@ -72,12 +72,6 @@ const std::shared_ptr<SlotContent>* MatchingEntry(const MatchThreeGameplay::Read
     return &entry->first;
 }
 
-std::shared_ptr<SlotContent> MatchingAt(const MatchThreeGameplay::ReadyDictionary& isReadyDict, int2 coordinate,
-                                        const IColored& colored) {
-    const auto* found = MatchingEntry(isReadyDict, coordinate, colored.colorInfo());
-    return found ? *found : nullptr;
-}
-
 // Whether a piece makes a line of three or, where squares count, a square with the pieces
 // `matches` accepts: answered by counting alone, so that the pieces in no match (most of a board)
 // are turned away before the arms and the solution are built. `matches(dx, dy)` tells whether
@@ -183,6 +177,11 @@ bool FitsRow(const Combination& combination, const Solution& solution, bool squa
 
 std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_ptr<Slot>& slot,
                                                             const ReadyDictionary* isReadyDict) {
+    return AnalyseMatch(slot, isReadyDict, false);
+}
+
+std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr<Slot>& slot,
+                                                           const ReadyDictionary* isReadyDict, bool matchKnown) {
     if (!slot) return nullptr;
     const int2 at = slot->coordinate;
     std::shared_ptr<SlotContent> analysed;
@@ -201,7 +200,9 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
     _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
     const ItemColorInfo colour = colored->colorInfo();
-    if (!MakesAnyMatch(squaresMatch, [&](int32_t dx, int32_t dy) {
+    // The count finds a match exactly when the arms below do: it only turns the others away
+    // sooner, and a match already counted needs no second count.
+    if (!matchKnown && !MakesAnyMatch(squaresMatch, [&](int32_t dx, int32_t dy) {
             return MatchingEntry(map, int2(at._x + dx, at._y + dy), colour) != nullptr;
         }))
         return nullptr;
@@ -270,9 +271,10 @@ std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_pt
 
 bool MatchThreeGameplay::CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
                                    const IColored& colored) {
-    const auto found = MatchingAt(isReadyDict, coordinate + StraightStep(side) * distance, colored);
-    if (!found) return false;
-    _sides[ArmOf(side)].push_back(found);
+    // The entry itself joins the arm: one copy of the piece's handle, not two.
+    const auto* found = MatchingEntry(isReadyDict, coordinate + StraightStep(side) * distance, colored.colorInfo());
+    if (found == nullptr) return false;
+    _sides[ArmOf(side)].push_back(*found);
     return true;
 }
 
@@ -281,12 +283,12 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
     const auto& first = _sides[ArmOf(side)];
     const auto& second = _sides[ArmOf(NextAnticlockwise(side))];
     if (first.empty() || second.empty()) return;
-    const auto diagonal = MatchingAt(isReadyDict, coordinate + DiagonalStep(side), colored);
-    if (!diagonal) return;
+    const auto* diagonal = MatchingEntry(isReadyDict, coordinate + DiagonalStep(side), colored.colorInfo());
+    if (diagonal == nullptr) return;
     AddDistinct(_square, content);
     AddDistinct(_square, first.front());
     AddDistinct(_square, second.front());
-    AddDistinct(_square, diagonal);
+    AddDistinct(_square, *diagonal);
 }
 
 void MatchThreeGameplay::FillTrialColours() {
@@ -327,8 +329,16 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     const uint64_t version = owner ? owner->version()->value() : 0;
     if (version != 0 && version == _noMatchVersion) return found;
     const ReadyDictionary& map = GetIsReadyDictionaryFast();
-    for (const auto& [coordinate, slot] : slots->all)
-        if (auto solution = MatchAnalysis(slot, &map)) found.push_back(std::move(solution));
+    // The colours are read afresh: a piece may change colour within a frame, in its own entry.
+    // Most cells are in no match, and the flat colour grid turns them away without reading a
+    // piece; a cell the dictionary does not hold is analysed as it stands.
+    FillTrialColours();
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot) continue;
+        const bool held = map.tryGet(slot->coordinate) != nullptr;
+        if (held && !MakesAnyMatchAt(_trialColours, slot->coordinate)) continue;
+        if (auto solution = AnalyseMatch(slot, &map, held)) found.push_back(std::move(solution));
+    }
     // Only a board of ready pieces is remembered: a piece that is not ready yet (still moving,
     // just landed) may become ready with no change to the board.
     if (found.empty() && AllPiecesReady(map)) _noMatchVersion = version;

@@ -248,9 +248,9 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
     // finds no match where the count found none.
     const bool known = count.counted && out;
 
-    const auto atSlot = !known || count.atA ? MatchAnalysis(move.ASlot, &_isReadyDict) : nullptr;
+    const auto atSlot = !known || count.atA ? AnalyseMatch(move.ASlot, &_isReadyDict, known) : nullptr;
     const int32_t slotPotential = atSlot ? GetComboOrTripleMatchPotential(*atSlot) : 0;
-    const auto atNeighbour = !known || count.atB ? MatchAnalysis(move.BSlot, &_isReadyDict) : nullptr;
+    const auto atNeighbour = !known || count.atB ? AnalyseMatch(move.BSlot, &_isReadyDict, known) : nullptr;
     const int32_t neighbourPotential = atNeighbour ? GetComboOrTripleMatchPotential(*atNeighbour) : 0;
     if (atNeighbour && (!atSlot || atNeighbour->potential >= atSlot->potential)) {
         move.solution = atNeighbour;

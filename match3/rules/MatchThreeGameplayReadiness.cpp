@@ -1,5 +1,6 @@
 // The mode's answers to which pieces have come to rest and may match now.
 #include <algorithm>
+#include <utility>
 
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
@@ -54,10 +55,11 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
     isReadyDict.Reset(min, max);
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !slot->CanThrowable) continue;
-        const auto current = slot->GetCurrentContent();
+        auto current = slot->GetCurrentContent();
         if (!Alive(current)) continue;
-        // The grid's bounds hold every cell of the board.
-        isReadyDict.add(coordinate, {current, GetReadyState(*current) == ReadyState::Ready});
+        const bool ready = GetReadyState(*current) == ReadyState::Ready;
+        // The grid's bounds hold every cell of the board; the entry takes the handle read.
+        isReadyDict.add(coordinate, {std::move(current), ready});
     }
     return isReadyDict;
 }

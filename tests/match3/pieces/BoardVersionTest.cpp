@@ -99,6 +99,20 @@ TEST_P(Matched, TheBoardWithoutAMatchIsSearchedAgainAfterTheChange) {
 }
 INSTANTIATE_TEST_SUITE_P(Changes, Matched, ::testing::ValuesIn(matching));
 
+// The search reads the frame's readiness once, but the colours each time: a piece that takes
+// another colour within the frame is matched at once by the next search of that frame.
+TEST_F(StillBoard, AColourTakenWithinTheFrameIsMatchedByItsNextSearch) {
+    ASSERT_NO_FATAL_FAILURE(Build(R"(
+        r g r
+        g r g
+    )"));
+    gameplay->SetState(State::GravityStable, true);
+    Frame();
+    ASSERT_TRUE(gameplay->FindSolutions().empty());
+    ChipAt(1, 0)->SetColorInfo(ChipAt(0, 0)->colorInfo());
+    EXPECT_EQ(gameplay->FindSolutions().size(), 3u);
+}
+
 // A piece that is not ready may become ready with no change to the board (here the gravity's
 // word that the board is still lets an off-centre chip match): a search that saw it is not kept.
 TEST_F(StillBoard, ASearchThatMetAPieceNotReadyIsNotKept) {
