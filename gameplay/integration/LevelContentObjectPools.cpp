@@ -101,7 +101,7 @@ void LevelContentObjectPoolsCreator::CreatePersistentPools() {
         _gameplayPrefabsContainer->TryGetData(id, data);
         return data;
     };
-    for (const char* id : {"Bomb", "Rocket_H", "Rocket_V"})
+    for (const char* id : {"Bomb", "RocketH", "RocketV"})
         if (const auto data = record(id)) {
             make(data->BodyPrefabName, PowerUpCapacity);
             make(DestroyingEffect(*data), PowerUpCapacity);

@@ -9,6 +9,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/level/Level.h"
+#include "match3/model/ports/EffectCreator.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/ports/Crown.h"

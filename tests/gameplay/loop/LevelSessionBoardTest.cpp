@@ -11,10 +11,14 @@
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/FieldCreationTicks.h"
+#include "match3/model/contents/LevelContent.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/rules/CollectionGoal.h"
 #include "tests/gameplay/loop/LoopBoard.h"
 #include "tests/support/AsciiLevel.h"
 
@@ -122,6 +126,13 @@ TEST_F(FieldsOfALevel, TwoFieldsAskingForTenRedsEachAreOneEntryOfTwenty) {
     first.extensions = {ColourGoal(0, 10), ColourGoal(1, 4)};
     AsciiField second{small};
     second.extensions = {ColourGoal(0, 10)};
+    // A goal whose items go to a collector obstacle; the shipped records have none of its kind.
+    auto record = std::make_shared<m3::dataholders::ColoredCollectionGoalForCollectorItemData>();
+    record->ID = std::string(m3::dataholders::ColoredCollectionGoalForCollectorItemData::Names);
+    record->BodyPrefabName = "NULL";
+    container->scriptables.emplace_back(record->ID, record);
+    m3::LevelContent::SetStorage(
+        std::make_shared<m3::LevelContentStorage>(instantiator, [shipped = container] { return shipped; }));
     auto collector = ColourGoal(2, 5);
     collector.referenceID = "ColoredCollectionGoalForCollectorItem";
     AsciiField third{small};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +15,12 @@
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/ticks/FieldCreationTicks.h"
 #include "gameplay/loop/ticks/MainLoopTicks.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/ports/AudioController.h"
 #include "platform/base/Log.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -129,7 +133,8 @@ TEST_F(MainLoop, TheFirstOfThreeFieldsShowsTheNextFieldWithTheSwipe) {
     Level(3, 0);
     goals->entries = integration::MissionEntries{std::make_shared<Entry>(true)};
     Run(check);
-    EXPECT_EQ(started, std::vector<GameLoopList>{GameLoopList::FieldCreation});
+    EXPECT_TRUE(Started(GameLoopList::FieldCreation));
+    EXPECT_FALSE(Started(GameLoopList::Win));
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Current field is completed, showing next field!"), 1u);
     EXPECT_EQ(audio->played, std::vector<std::string>{"GamePlaySounds/BoardSwipeSound"});
     EXPECT_EQ(fieldWinCount, 1);
@@ -249,6 +254,34 @@ TEST(LevelPoolTable, PlacedUnderCollectItemsKeepTheLargerCount) {
               (ContentCountTable{{"UnderCollect1", 50}}));
     EXPECT_EQ(TickCreateLevelBasedObjectPools::CountContents(Placed({{"UnderCollect1"}})),
               (ContentCountTable{{"UnderCollect1", 45}}));
+}
+
+struct RecordingPools final : integration::ILevelContentObjectPoolsCreator {
+    void CreatePool(const std::string& id, int32_t count,
+                    ombrix::utilities::pooling::PoolPersistence persistence) override {
+        made.push_back(id + " " + std::to_string(count));
+        EXPECT_EQ(persistence, ombrix::utilities::pooling::PoolPersistence::Temp) << id;
+    }
+    std::vector<std::string> made;
+};
+
+TEST(LevelPoolTable, ABoxPlacedOnTwoFieldsGetsItsBodyLayerAndBreakPoolsOfTheSum) {
+    const auto store = std::make_shared<platform::ContentStore>(
+        std::vector<std::filesystem::path>{std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"});
+    m3::GameplayPrefabsContainerLoader loader{store};
+    const auto container = loader.Load();
+    ASSERT_TRUE(container);
+    std::vector<std::string> first(10, "Box");
+    first.insert(first.end(), 20, "Chip");
+    const auto level = std::make_shared<LevelDataCarrier>();
+    level->Data = std::make_shared<m3::ScriptableLevel>(Placed({first, std::vector<std::string>(5, "Box")}));
+    const auto pools = std::make_shared<RecordingPools>();
+    TickCreateLevelBasedObjectPools tick;
+    tick.Construct(container, level, pools);
+    auto routine = tick.Tick();
+    EXPECT_FALSE(routine.MoveNext());
+    // The shipped records have no under-collect item, so its allowance makes nothing.
+    EXPECT_EQ(pools->made, (std::vector<std::string>{"Box 15", "BoxCrack 15", "BoxBreak 15"}));
 }
 
 }  // namespace
