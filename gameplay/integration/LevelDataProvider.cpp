@@ -1,10 +1,17 @@
 #include "gameplay/integration/LevelDataProvider.h"
 
+#include <string_view>
+
+#include "match3/model/contents/ContentInfo.h"
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/dataholders/LevelContentData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/rules/CollectionGoal.h"
 #include "match3/rules/CollectorItemGoals.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::integration {
 
@@ -107,6 +114,67 @@ std::vector<Match3LevelDataProvider::GoalPair> Match3LevelDataProviderGame::GetG
         if (!field || !field->fieldContext) continue;
         for (const auto& goal : field->fieldContext->GetAll<m3::CollectionGoal>())
             if (!IsCollectorGoal(*goal)) pairs.emplace_back(field->Index(), goal);
+    }
+    return pairs;
+}
+
+namespace {
+
+// The goals whose items go to a collector obstacle.
+constexpr std::string_view CollectorGoalIds[] = {"ColoredCollectionGoalForCollectorItem",
+                                                 "ContentCollectionGoalForCollectorItem"};
+
+bool IsCollectorGoalRecord(const std::string& referenceID) {
+    for (const auto id : CollectorGoalIds)
+        if (referenceID == id) return true;
+    return false;
+}
+
+}  // namespace
+
+void Match3LevelDataProviderMap::Construct(std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier,
+                                           std::shared_ptr<platform::Instantiator> instantiator,
+                                           std::shared_ptr<m3::GameplayPrefabsContainer> gameplayPrefabsContainer,
+                                           std::shared_ptr<m3::GameplayItemCreator> gameplayItemCreator) {
+    Match3LevelDataProvider::Construct(std::move(carrier));
+    Instantiator = std::move(instantiator);
+    GameplayPrefabsContainer = std::move(gameplayPrefabsContainer);
+    GameplayItemCreator = std::move(gameplayItemCreator);
+}
+
+std::optional<Match3LevelDataProvider::Goals> Match3LevelDataProviderMap::GetGoals(int32_t fieldIndex) {
+    if (!_scriptableLevelDataCarrier || !_scriptableLevelDataCarrier->Data) return std::nullopt;
+    Goals goals;
+    for (auto& [index, goal] : GetGoals())
+        if (index == fieldIndex) goals.push_back(std::move(goal));
+    return goals;
+}
+
+std::vector<Match3LevelDataProvider::GoalPair> Match3LevelDataProviderMap::GetGoals() {
+    std::vector<GoalPair> pairs;
+    const auto level = _scriptableLevelDataCarrier ? _scriptableLevelDataCarrier->Data : nullptr;
+    if (!level || !GameplayPrefabsContainer || !GameplayItemCreator) return pairs;
+    for (int32_t index = 0; index < level->FieldCount(); ++index) {
+        const auto& field = level->FieldsData[static_cast<size_t>(index)];
+        if (!field.extensionsData) continue;
+        for (const auto& record : *field.extensionsData) {
+            if (record.referenceID.find("CollectionGoal") == std::string::npos) continue;
+            if (IsCollectorGoalRecord(record.referenceID)) continue;
+            std::shared_ptr<m3::dataholders::LevelContentData> data;
+            if (!GameplayPrefabsContainer->TryGetData(record.referenceID, data) || !data) continue;
+            auto goal = std::dynamic_pointer_cast<m3::CollectionGoal>(
+                GameplayItemCreator->CreateItem(data->ReferenceType(), data->ID));
+            if (!goal) {
+                platform::Log::error("Match3LevelDataProviderMap: the goal record '" + record.referenceID +
+                                     "' of field " + std::to_string(index) + " names no collection goal");
+                continue;
+            }
+            auto design = std::make_shared<m3::ContentInfo>();
+            design->Construct(Instantiator, GameplayPrefabsContainer);
+            design->LoadData(record);
+            goal->ApplyDesign(*design);
+            pairs.emplace_back(index, std::move(goal));
+        }
     }
     return pairs;
 }

@@ -19,8 +19,14 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/rules/ports/IMissionEntry.h"
 
+namespace platform {
+class Instantiator;
+}
+
 namespace ombrix::gameplay::match3 {
 class CollectionGoal;
+class GameplayItemCreator;
+class GameplayPrefabsContainer;
 }  // namespace ombrix::gameplay::match3
 
 namespace ombrix::gameplay::integration {
@@ -108,6 +114,26 @@ public:
 
 private:
     std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+};
+
+// The map scene's provider: fresh goals made from the level record, before any board exists.
+// A goal record that names no goal content is left out, with a log line.
+class Match3LevelDataProviderMap final : public Match3LevelDataProvider {
+public:
+    void Construct(std::shared_ptr<match3::DataCarrier<match3::ScriptableLevel>> scriptableLevelDataCarrier,
+                   std::shared_ptr<platform::Instantiator> instantiator,
+                   std::shared_ptr<match3::GameplayPrefabsContainer> gameplayPrefabsContainer,
+                   std::shared_ptr<match3::GameplayItemCreator> gameplayItemCreator);
+
+    // The goals of that field record, in order; none only without a level record.
+    std::optional<Goals> GetGoals(int32_t fieldIndex) override;
+    // The goal records of every field, collector goals left out; an empty field keeps its index.
+    std::vector<GoalPair> GetGoals() override;
+
+private:
+    std::shared_ptr<platform::Instantiator> Instantiator;
+    std::shared_ptr<match3::GameplayPrefabsContainer> GameplayPrefabsContainer;
+    std::shared_ptr<match3::GameplayItemCreator> GameplayItemCreator;
 };
 
 }  // namespace ombrix::gameplay::integration

@@ -167,6 +167,36 @@ TEST_F(FieldsOfALevel, TwoFieldsAskingForTenRedsEachAreOneEntryOfTwenty) {
     EXPECT_EQ((*inPlay)[0]->GetMaxAmount(), 10) << "a live goal keeps its own amount";
 }
 
+// On the map no board exists: the provider makes its goals from the record.
+TEST_F(FieldsOfALevel, TheMapMergesTheRecordsGoalsAndLeavesTheCollectorsGoalOut) {
+    auto record = std::make_shared<m3::dataholders::ColoredCollectionGoalForCollectorItemData>();
+    record->ID = std::string(m3::dataholders::ColoredCollectionGoalForCollectorItemData::Names);
+    record->BodyPrefabName = "NULL";
+    container->scriptables.emplace_back(record->ID, record);
+    AsciiField first{small};
+    first.extensions = {ColourGoal(0, 10)};
+    auto collector = ColourGoal(2, 5);
+    collector.referenceID = record->ID;
+    AsciiField second{small};
+    second.extensions = {collector, ColourGoal(0, 10)};
+    AsciiField third{small};
+    carrier->Data = std::make_shared<m3::ScriptableLevel>(AsciiLevel({first, second, third}, {}, {}));
+
+    integration::Match3LevelDataProviderMap map;
+    map.Construct(carrier, instantiator, container, creator);
+    const auto merged = map.GetMissionEntries();
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->GetMaxAmount(), 20);
+    EXPECT_EQ(map.GetMissionEntries()[0]->GetMaxAmount(), 20) << "stable on repeat";
+    const auto secondField = map.GetMissionEntries(1);
+    ASSERT_TRUE(secondField);
+    ASSERT_EQ(secondField->size(), 1u) << "the collector's goal is not listed on the map either";
+    EXPECT_EQ((*secondField)[0]->GetMaxAmount(), 10);
+    EXPECT_EQ(map.GetMissionsCount(2), 0);
+    EXPECT_EQ(map.GetMissionsCount(3), -1);
+    EXPECT_EQ(map.LevelNumber(), 1);
+}
+
 TEST_F(FieldsOfALevel, AnEmptyCarrierHasNoLevelAndNoFieldCounts) {
     integration::Match3LevelDataProviderGame game;
     game.Construct(std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>(), fieldData);
