@@ -42,8 +42,13 @@ std::string DestroyingEffect(const dh::LevelContentData& data) {
 
 }  // namespace
 
-LevelContentObjectPoolContainers::LevelContentObjectPoolContainers(std::shared_ptr<IPoolTemplateSource> templates)
-    : templates_(std::move(templates)) {}
+LevelContentObjectPoolContainers::LevelContentObjectPoolContainers(std::shared_ptr<IPoolTemplateSource> templates,
+                                                                   systems::SceneLoader* sceneLoader)
+    : templates_(std::move(templates)) {
+    if (sceneLoader)
+        sceneLoaded_ =
+            sceneLoader->OnSceneLoaded.connect([this](const systems::SceneLoadEventArgs&) { OnSceneLoaded(); });
+}
 
 std::shared_ptr<m3::GenericObjectPool> LevelContentObjectPoolContainers::GetOrCreatePool(const std::string& poolId,
                                                                                          const std::string&) {

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "foundation/pools/PoolData.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "gameplay/integration/ports/LevelContentPoolsCreatorPort.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {
 class GameplayPrefabsContainer;
@@ -42,7 +44,15 @@ class LevelContentObjectPoolContainers final : public match3::LevelContentObject
 public:
     using PoolPersistence = utilities::pooling::PoolPersistence;
 
-    explicit LevelContentObjectPoolContainers(std::shared_ptr<IPoolTemplateSource> templates);
+    // Listens to the scene loads of `sceneLoader` when one is given (the game's), so temporary
+    // pools leave with their scene.
+    explicit LevelContentObjectPoolContainers(std::shared_ptr<IPoolTemplateSource> templates,
+                                              systems::SceneLoader* sceneLoader = nullptr);
+    ~LevelContentObjectPoolContainers() override { Dispose(); }
+    LevelContentObjectPoolContainers(const LevelContentObjectPoolContainers&) = delete;
+    LevelContentObjectPoolContainers& operator=(const LevelContentObjectPoolContainers&) = delete;
+    // Stops listening to scene loads.
+    void Dispose() { sceneLoaded_.disconnect(); }
 
     // The pool of the id, made as a temporary pool of one object when the templates hold it;
     // none, reported, for an empty id or one without a template.
@@ -60,6 +70,7 @@ public:
 private:
     std::map<std::string, LevelContentPoolEntry> _poolContainers;
     std::shared_ptr<IPoolTemplateSource> templates_;
+    platform::Connection sceneLoaded_;
 };
 
 // Fills the pools: the run-long ones once at start-up, and those the level flow asks for.

@@ -13,6 +13,9 @@
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/task/FrameTasks.h"
 
 namespace velmora_test {
 
@@ -87,6 +90,22 @@ TEST_F(Pools, ASceneLoadForgetsTheTemporaryPoolsAndKeepsThePersistentOnes) {
     const auto fresh = registry->GetOrCreatePool("Dropped", "Dropped");
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh, dropped) << "the next request makes a new pool";
+}
+
+TEST_F(Pools, TheGamesSceneLoadsDropTheTemporaryPoolsUntilTheRegistryStopsListening) {
+    platform::FrameLoop loop;
+    platform::FrameTasks tasks{loop};
+    platform::SceneManager scenes{loop};
+    ombrix::systems::SceneLoader loader{5.0, scenes, tasks};
+    templates->names = {"Level"};
+    LevelContentObjectPoolContainers listening(templates, &loader);
+    listening.CreatePool("Level", 4, PoolPersistence::Temp);
+    loader.OnSceneLoaded.raise(ombrix::systems::SceneLoadEventArgs("Game", "Map"));
+    EXPECT_TRUE(listening.poolContainers().empty());
+    listening.CreatePool("Level", 4, PoolPersistence::Temp);
+    listening.Dispose();
+    loader.OnSceneLoaded.raise(ombrix::systems::SceneLoadEventArgs("Map", "Game"));
+    EXPECT_EQ(listening.poolContainers().size(), 1u);
 }
 
 struct PersistentPools : Pools {
