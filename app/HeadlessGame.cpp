@@ -245,11 +245,12 @@ GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMo
             result.moves.push_back(*move);
         }
     }
-    const auto& gameplay = board()->gameplay;
     result.outcome = Won() ? GameOutcome::Won : endList_ ? GameOutcome::Lost : GameOutcome::Unfinished;
     if (endList_) result.endList = ombrix::gameplay::loop::ToString(*endList_);
     result.frames = game_->frames() - start;
-    result.movesUsed = gameplay->Turns();
+    // The move limit is the level's: every board played counts its turns.
+    for (const auto& field : fieldData_->Data ? fieldData_->Data->AllFields : std::vector<std::shared_ptr<Field>>{})
+        if (field->gameplay) result.movesUsed += field->gameplay->Turns();
     result.goals = Goals();
     result.powerUps = powerUps_;
     onPowerUp_ = nullptr;

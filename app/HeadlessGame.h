@@ -66,7 +66,7 @@ struct PowerUpEvent {
 struct GameResult {
     GameOutcome outcome = GameOutcome::Unfinished;
     int64_t frames = 0;
-    int32_t movesUsed = 0;          // turns the board counted
+    int32_t movesUsed = 0;          // turns the level's boards counted
     std::vector<PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
     std::vector<PowerUpEvent> powerUps;
