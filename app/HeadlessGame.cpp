@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "app/MonkeyTouchReader.h"
+#include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/loop/GameLoopTemplate.h"
+#include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -21,6 +24,7 @@
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -29,15 +33,16 @@ namespace velmora::app {
 using namespace ombrix::gameplay::match3;
 
 namespace gl = ombrix::gameplay::loop;
+namespace integration = ombrix::gameplay::integration;
 
 namespace {
 
-// Launching the space and building one board each take a few frames; these bounds only stop a
-// broken record from hanging the game.
+// Launching the space takes a few frames; the bound only stops a broken set-up from hanging the
+// game.
 constexpr int64_t launchFrames = 300;
-constexpr int64_t buildFrames = 3000;
-// The first-time and field-creation lists show the board and start its play in a few frames.
-constexpr int64_t startFrames = 3000;
+// The first-time list builds every board (each build is bounded by its tick), then the field
+// creation shows the first and starts its play.
+constexpr int64_t startFrames = 12000;
 constexpr const char* defaultLoop = "GameLoop_Default";
 
 }  // namespace
@@ -64,11 +69,13 @@ HeadlessGame::~HeadlessGame() {
     manager_.reset();
     // The scene's container holds the level's field record, and every board holds the container:
     // the record lets the boards go so the level can end.
+    const auto data = fieldData_ ? fieldData_->Data : nullptr;
     if (fieldData_) fieldData_->Data = nullptr;
+    initializer_.reset();
     powerUpWatch_.clear();
     player_.reset();
-    for (const auto& field : fields_) ReleaseBoard(*field);
-    fields_.clear();
+    if (data)
+        for (const auto& field : data->AllFields) ReleaseBoard(*field);
     space_.reset();
     monkey_.reset();
     game_.reset();
@@ -79,7 +86,11 @@ bool HeadlessGame::Fail(std::string reason) {
     return false;
 }
 
-Field* HeadlessGame::board() const { return fields_.empty() ? nullptr : fields_.front().get(); }
+// The board the level flow has in play; none before the first one is shown.
+Field* HeadlessGame::board() const {
+    const auto data = fieldData_ ? fieldData_->Data : nullptr;
+    return data && data->CurrentField ? data->CurrentField.get() : nullptr;
+}
 
 template <class Pred>
 bool HeadlessGame::RunUntil(Pred done, int64_t maxFrames) {
@@ -102,7 +113,7 @@ bool HeadlessGame::Load() {
                                          : loaded.error);
     record_ = std::move(*loaded.level);
     game_->carrier->Data = std::make_shared<ScriptableLevel>(*record_);
-    return Launch() && BuildBoards() && StartGameLoop();
+    return Launch() && StartGameLoop();
 }
 
 bool HeadlessGame::Launch() {
@@ -125,28 +136,10 @@ bool HeadlessGame::Launch() {
     return true;
 }
 
-bool HeadlessGame::BuildBoards() {
-    // The scene's obstacle services start the level empty and are set up once its boards stand.
-    BoardSetUpSteps::RunClearSteps(*game_->instantiator);
-    for (int32_t index = 0; index < record_->FieldCount(); ++index) {
-        auto layout = std::make_shared<Level>();
-        layout->LoadData(record_->FieldsData[static_cast<size_t>(index)]);
-        auto field = Field::Create(game_->instantiator, game_->container(), game_->effects, layout, space_,
-                                   &game_->controller, index);
-        if (!field) return Fail("board " + std::to_string(index) + " could not be made");
-        fields_.push_back(field);
-        WatchPowerUps(*field);
-        const auto build = space_->core->Run(field->BuildStage());
-        if (!RunUntil([&] { return build->IsComplete(); }, buildFrames))
-            return Fail("board " + std::to_string(index) + " did not finish building");
-        if (!field->gameplay) return Fail("board " + std::to_string(index) + " has no gameplay");
-    }
-    BoardSetUpSteps::RunSetUpSteps(*game_->instantiator);
-    return true;
-}
-
-// The level is the game loop's from here: its lists show the first board, start its play, and
-// end the level through the win, lose or no-possible-moves list.
+// The level is the game loop's from here: the level initializer builds the loop of the shipped
+// template and starts its first list, which builds the level's boards in record order; the
+// field creation shows the first, starts its play, and shows each next board when one is done;
+// the win, lose or no-possible-moves list ends the level.
 bool HeadlessGame::StartGameLoop() {
     auto shipped = gl::GameLoopTemplate::Load(game_->store(), defaultLoop);
     if (!shipped) return Fail(std::string("the assets hold no readable game loop template ") + defaultLoop);
@@ -154,16 +147,17 @@ bool HeadlessGame::StartGameLoop() {
     if (!scheduler) return Fail("there is no frame loop to run the game loop on");
 
     fieldData_ = std::make_shared<DataCarrier<gl::GameLoopFieldData>>();
-    auto record = std::make_shared<gl::GameLoopFieldData>();
-    record->AllFields = fields_;
-    record->MaxFieldIndex = static_cast<int32_t>(fields_.size()) - 1;
-    fieldData_->Data = record;
-
     manager_ = std::make_shared<gl::GameLooperManager>(game_->loop, *scheduler);
     auto& instantiator = *game_->instantiator;
     instantiator.bindInstance<DataCarrier<gl::GameLoopFieldData>>(fieldData_);
     instantiator.bindInstance<gl::GameLooperManager>(manager_);
     instantiator.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{game_->cameraRig}));
+    auto provider = std::make_shared<integration::Match3LevelDataProviderGame>();
+    provider->Construct(game_->carrier, fieldData_);
+    instantiator.bindInstance<integration::ILevelDataProvider>(provider);
+    // The application's bus outlives the level: the binding only points at it.
+    instantiator.bindInstance<platform::SignalBus>(
+        std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game_->root->Bus()));
     manager_->Construct(game_->instantiator, instantiator.tryResolve<GameStateManager>());
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
@@ -173,13 +167,23 @@ bool HeadlessGame::StartGameLoop() {
             endList_ = list;
     });
 
-    manager_->SetGameLoop(gl::GameLoopType::Default);
-    manager_->BuildGameLoop();
+    initializer_ = std::make_unique<integration::Match3LevelInitializer>();
+    initializer_->Construct(std::make_shared<gl::LevelInitializerLoop>(manager_));
+    initializer_->ScriptableLevel()(game_->carrier->Data);
+    initializer_->Start();
     if (manager_->loopList().empty()) return Fail(std::string("the game loop template ") + defaultLoop + " is broken");
-    manager_->InitAllTicks();
-    manager_->StartFirstTimeActions();
-    if (!RunUntil([&] { return fields_.front()->gameplay->IsPlaying(); }, startFrames))
+    const bool playing = RunUntil(
+        [&] {
+            const auto field = board();
+            return field && field->gameplay && field->gameplay->IsPlaying();
+        },
+        startFrames);
+    if (!playing) {
+        if (!fieldData_->Data || fieldData_->Data->AllFields.size() != static_cast<size_t>(record_->FieldCount()))
+            return Fail("the boards of the level were not built");
         return Fail("the board did not start");
+    }
+    for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
     return true;
 }
 
@@ -241,11 +245,12 @@ GameResult HeadlessGame::Play(const std::function<void(const PlayerMove&)>& onMo
             result.moves.push_back(*move);
         }
     }
-    const auto& gameplay = board()->gameplay;
     result.outcome = Won() ? GameOutcome::Won : endList_ ? GameOutcome::Lost : GameOutcome::Unfinished;
     if (endList_) result.endList = ombrix::gameplay::loop::ToString(*endList_);
     result.frames = game_->frames() - start;
-    result.movesUsed = gameplay->Turns();
+    // The move limit is the level's: every board played counts its turns.
+    for (const auto& field : fieldData_->Data ? fieldData_->Data->AllFields : std::vector<std::shared_ptr<Field>>{})
+        if (field->gameplay) result.movesUsed += field->gameplay->Turns();
     result.goals = Goals();
     result.powerUps = powerUps_;
     onPowerUp_ = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The game without a window: it loads one level record from the assets, launches the puzzle
-// space, builds the level's boards in record order, and hands the level to the game loop of the
-// shipped "GameLoop_Default" template, whose lists show the first board and start its play. It
+// space, and hands the record to the level initializer, which starts the game loop of the
+// shipped "GameLoop_Default" template: its lists build the level's boards in record order, show
+// the first and start its play, and show each next board once the one before is done. It
 // steps fixed frames on the fake clock while the seeded player (of the kind the options name)
 // plays, until the loop's win or lose list (or its no-possible-moves list) has started or the
 // frame bound is reached.
@@ -16,6 +17,7 @@
 #include "app/GameComposition.h"
 #include "app/RandomPlayer.h"
 #include "core/geometry/int2.h"
+#include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "match3/model/level/ScriptableLevel.h"
@@ -64,7 +66,7 @@ struct PowerUpEvent {
 struct GameResult {
     GameOutcome outcome = GameOutcome::Unfinished;
     int64_t frames = 0;
-    int32_t movesUsed = 0;          // turns the board counted
+    int32_t movesUsed = 0;          // turns the level's boards counted
     std::vector<PlayerMove> moves;  // every drag the player made
     std::vector<GoalStatus> goals;
     std::vector<PowerUpEvent> powerUps;
@@ -97,7 +99,7 @@ public:
     bool Won() const;
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
 
-    // The board in play; none before a successful Load.
+    // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;
     m3::PuzzleSpace* space() const { return space_.get(); }
     GameComposition& composition() { return *game_; }
@@ -106,7 +108,6 @@ public:
 private:
     bool Fail(std::string reason);
     bool Launch();
-    bool BuildBoards();
     bool StartGameLoop();
     void WatchPowerUps(m3::Field& field);
     void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
@@ -120,13 +121,13 @@ private:
     std::shared_ptr<m3::MonkeyControlProvider> monkey_;
     std::unique_ptr<RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;
-    std::vector<std::shared_ptr<m3::Field>> fields_;
     std::string error_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;
     std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> manager_;
     std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
+    std::unique_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
     platform::Connection listWatch_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
 };

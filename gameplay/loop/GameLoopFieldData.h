@@ -1,20 +1,4 @@
 #pragma once
-// The running level's boards as the level flow sees them: every board in index order, the
-// highest index, and the board in play (none until a field-creation pass chose one).
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-namespace ombrix::gameplay::match3 {
-class Field;
-}  // namespace ombrix::gameplay::match3
-
-namespace ombrix::gameplay::loop {
-
-struct GameLoopFieldData {
-    int32_t MaxFieldIndex = 0;
-    std::shared_ptr<match3::Field> CurrentField;
-    std::vector<std::shared_ptr<match3::Field>> AllFields;
-};
-
-}  // namespace ombrix::gameplay::loop
+// The running level's boards, as the level flow and the level's goal lists share them (the record
+// lives beside the level session's services so both can read it).
+#include "gameplay/integration/GameLoopFieldData.h"

@@ -29,6 +29,8 @@ const TickRegistry& TickRegistry::Game() {
         RegisterLevelEndTicks(made);
         RegisterObstacleResetTicks(made);
         RegisterWinScreenTicks(made);
+        RegisterFieldCreationTicks(made);
+        RegisterMainLoopTicks(made);
         return made;
     }();
     return registry;

@@ -54,5 +54,7 @@ void RegisterWaitTicks(TickRegistry& registry);
 void RegisterLevelEndTicks(TickRegistry& registry);
 void RegisterObstacleResetTicks(TickRegistry& registry);
 void RegisterWinScreenTicks(TickRegistry& registry);
+void RegisterFieldCreationTicks(TickRegistry& registry);
+void RegisterMainLoopTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

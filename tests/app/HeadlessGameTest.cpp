@@ -259,3 +259,53 @@ INSTANTIATE_TEST_SUITE_P(HeadlessGame, ShippedLevels,
 }  // namespace
 
 }  // namespace velmora_test
+
+namespace velmora_test {
+
+namespace {
+
+using namespace velmora::app;
+
+// A level of several boards plays them in record order: each next board is shown only once the
+// one before is gone, and the run ends on the last board.
+struct MultiBoardRun {
+    int32_t level;
+    size_t boards;
+};
+
+class MultiBoardLevels : public ::testing::TestWithParam<MultiBoardRun> {};
+
+TEST_P(MultiBoardLevels, TheBoardsArePlayedInOrderAndEachFinishedOneIsKilledFirst) {
+    const auto [level, boards] = GetParam();
+    platform::LogCapture quiet;
+    GameOptions options;
+    options.level = level;
+    options.seed = 1;
+    options.player = PlayerKind::Moves;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    ASSERT_EQ(game.record()->FieldCount(), static_cast<int32_t>(boards));
+    std::vector<ombrix::gameplay::match3::Field*> shown{game.board()};
+    bool earlierAlive = false;
+    for (int64_t frame = 0; frame < options.maxFrames && !game.Ended(); ++frame) {
+        game.Step();
+        auto* now = game.board();
+        if (now == shown.back()) continue;
+        for (auto* before : shown) earlierAlive = earlierAlive || before->IsAlive();
+        shown.push_back(now);
+    }
+    EXPECT_TRUE(game.Ended());
+    ASSERT_EQ(shown.size(), boards) << "every board of the level was shown";
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->Index(), static_cast<int32_t>(i));
+    EXPECT_FALSE(earlierAlive) << "a finished board is gone before the next is shown";
+    EXPECT_TRUE(game.Won());
+    EXPECT_EQ(quiet.count(platform::LogLevel::Info, "Current field is completed, showing next field!"), boards - 1);
+    EXPECT_EQ(quiet.count(platform::LogLevel::Info, "All fields' goals are completed, starting win actions!"), 1u);
+}
+INSTANTIATE_TEST_SUITE_P(HeadlessGame, MultiBoardLevels, ::testing::Values(MultiBoardRun{17, 2}, MultiBoardRun{18, 3}),
+                         [](const auto& run) { return "Level" + std::to_string(run.param.level); });
+
+}  // namespace
+
+}  // namespace velmora_test

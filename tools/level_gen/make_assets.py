@@ -316,6 +316,17 @@ def level(number, moves, colours, goals, rows, legend=None):
             'FieldsData': [field]}
 
 
+def multi_level(number, moves, colours, fields):
+    # A level of several boards played one after the other, each with its own goals; the move
+    # limit is the level's, shared by all of its boards.
+    record = level(number, moves, colours, fields[0][0], fields[0][1])
+    for goals, rows in fields[1:]:
+        field = board(rows)
+        field['extensionsData'] += goals
+        record['FieldsData'].append(field)
+    return record
+
+
 LEVELS = [
     level(1, 20, 4, [colour_goal(0, 12)],
           ['......', '......', '......', '......', '......', '......']),
@@ -378,6 +389,13 @@ LEVELS = [
           ['.........', '.........', '.........', '.0..1..2.', '.........', '.3..4..0.', '.........', '.........',
            '.........'],
           {str(c): [content('C_Match3', coloured(c), var('LayeredVariable', {'layerCount': 3}))] for c in range(5)}),
+    # Two boards: the second is shown once the first one's goals are met.
+    multi_level(17, 40, 4, [([colour_goal(0, 9)], ['......', '......', '......', '......', '......', '......']),
+                            ([colour_goal(1, 9)], ['......', '......', '......', '......', '......', '......'])]),
+    # Three boards, the last with a few boxes among its chips.
+    multi_level(18, 50, 4, [([colour_goal(2, 8)], ['......', '......', '......', '......', '......', '......']),
+                            ([colour_goal(3, 8)], ['.......', '.......', '.......', '.......', '.......', '.......']),
+                            ([content_goal('Box', 4)], ['......', '......', '......', '..BB..', '..BB..', '......'])]),
 ]
 
 

@@ -64,4 +64,12 @@ public:
     virtual void Refund() = 0;
 };
 
+// The refund's memory of the crown stage the level began with, which a refund puts back; the
+// refund's controller keeps it.
+class NoPossibleMovesCrownStageCache {
+public:
+    virtual ~NoPossibleMovesCrownStageCache() = default;
+    virtual void CacheCrownStage(int32_t stage) = 0;
+};
+
 }  // namespace ombrix::gameplay::loop

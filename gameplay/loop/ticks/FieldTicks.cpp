@@ -76,9 +76,14 @@ platform::Routine TickShowField::Tick() {
     field->InitializeAsActive();
 }
 
+void TickKillField::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier) {
+    _fieldDataCarrier = std::move(fieldDataCarrier);
+}
+
 platform::Routine TickKillField::Tick() {
-    const auto field = m3::PuzzleSpace::CurrentField();
-    if (!field) co_return;
+    const auto field = _fieldDataCarrier ? (_fieldDataCarrier->Data ? _fieldDataCarrier->Data->CurrentField : nullptr)
+                                         : m3::PuzzleSpace::CurrentField();
+    if (!field || !field->IsAlive()) co_return;
     const auto gameplay = field->gameplay;
     float elapsed = 0.0f;
     while (gameplay && !gameplay->IsStable() && elapsed < MaxStableWait) {
@@ -134,23 +139,6 @@ platform::Routine TickResetHitID::Tick() {
     co_return;
 }
 
-void TickCheckLevelWin::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-                                  std::shared_ptr<GameLooperManager> gameLooperManager) {
-    _fieldDataCarrier = std::move(fieldDataCarrier);
-    _gameLooperManager = gameLooperManager;
-}
-
-platform::Routine TickCheckLevelWin::Tick() {
-    const auto manager = _gameLooperManager.lock();
-    const auto data = _fieldDataCarrier ? _fieldDataCarrier->Data : nullptr;
-    if (!manager || !data || !data->CurrentField) co_return;
-    if (data->CurrentField->Index() >= data->MaxFieldIndex) {
-        manager->StartWinActions();
-        co_return;
-    }
-    manager->StartFieldCreationActions();
-}
-
 void RegisterFieldTicks(TickRegistry& registry) {
     registry.Register<TickInitializeFieldData>("TickInitializeFieldData");
     registry.Register<TickShowField>("TickShowField");
@@ -158,7 +146,6 @@ void RegisterFieldTicks(TickRegistry& registry) {
     registry.Register<TickSetCameraStartPosition>("TickSetCameraStartPosition");
     registry.Register<TickMoveCameraToStart>("TickMoveCameraToStart");
     registry.Register<TickResetHitID>("TickResetHitID");
-    registry.Register<TickCheckLevelWin>("TickCheckLevelWin");
 }
 
 }  // namespace ombrix::gameplay::loop

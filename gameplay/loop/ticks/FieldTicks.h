@@ -1,8 +1,7 @@
 #pragma once
 // The ticks that prepare the boards of a level: choose the next field, show it and hook its end
 // events to the manager, remove a finished one, place and pan the camera over the fields of a
-// multi-field level, reset the hit numbering, and judge a finished field (the next one, or the
-// win). All are waited for.
+// multi-field level, and reset the hit numbering. All are waited for.
 #include <cstdint>
 #include <memory>
 
@@ -46,13 +45,20 @@ private:
     platform::ConnectionList fieldHandlers_;
 };
 
-// Waits (up to half a second) for the space's field to be stable, hides it to the left and
-// kills it.
+// Waits (up to half a second) for the field in play to be stable, hides it to the left and
+// kills it. With the level's field record given, the field in play is the record's current
+// field, so at the head of the field creation the first pass (no field chosen yet) kills nothing
+// and every later pass takes away the finished field before the next is shown; without it, the
+// space's field.
 class TickKillField final : public TickBase {
 public:
     // However busy the field still is, it goes after this long.
     static constexpr float MaxStableWait = 0.5f;
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier);
     platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
 };
 
 // Puts the camera 10 units along x per field index of the level's last field.
@@ -81,18 +87,6 @@ private:
 class TickResetHitID final : public TickBase {
 public:
     platform::Routine Tick() override;
-};
-
-// A finished field: the win when it was the last one, else the next field's creation.
-class TickCheckLevelWin final : public TickBase {
-public:
-    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-                   std::shared_ptr<GameLooperManager> gameLooperManager);
-    platform::Routine Tick() override;
-
-private:
-    std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
-    std::weak_ptr<GameLooperManager> _gameLooperManager;
 };
 
 }  // namespace ombrix::gameplay::loop

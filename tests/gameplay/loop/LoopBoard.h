@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
@@ -14,6 +15,7 @@
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/support/PlayBoard.h"
 
@@ -28,6 +30,9 @@ struct LoopBoard : PlayBoard {
         instantiator->bindInstance<m3::DataCarrier<loop::GameLoopFieldData>>(fieldData);
         instantiator->bindInstance<GameLooperManager>(manager);
         instantiator->bindInstance<loop::MainCamera>(camera);
+        instantiator->bindInstance<platform::SignalBus>(bus);
+        provider->Construct(instantiator->tryResolve<m3::DataCarrier<m3::ScriptableLevel>>(), fieldData);
+        instantiator->bindInstance<ombrix::gameplay::integration::ILevelDataProvider>(provider);
         m3::BindObstacleServices(*instantiator);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
@@ -44,12 +49,16 @@ struct LoopBoard : PlayBoard {
         record->MaxFieldIndex = 0;
         fieldData->Data = record;
     }
-    // The manager plays the shipped template of the default loop.
+    // The manager plays the shipped template of the default loop. The fixture has built its
+    // board already, so the template's board build is left out of its first list.
     void UseShippedLoop() {
         namespace loop = ombrix::gameplay::loop;
         manager->Construct(instantiator, instantiator->tryResolve<m3::GameStateManager>());
-        manager->gameLoopPrefabs[loop::GameLoopType::Default] =
-            *loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
+        auto shipped = *loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
+        auto& first = shipped.root["GameLoopBuilder"]["internalFTAsParent"];
+        for (auto entry = first.begin(); entry != first.end();)
+            entry = (*entry)["tick"] == "TickBuildAllFields" ? first.erase(entry) : entry + 1;
+        manager->gameLoopPrefabs[loop::GameLoopType::Default] = std::move(shipped);
         manager->SetGameLoop(loop::GameLoopType::Default);
         manager->BuildGameLoop();
         manager->InitAllTicks();
@@ -67,6 +76,9 @@ struct LoopBoard : PlayBoard {
         std::make_shared<ombrix::gameplay::loop::MainCamera>(ombrix::gameplay::loop::MainCamera{&rig.transform()});
     std::shared_ptr<GameLooperManager> manager =
         std::make_shared<GameLooperManager>(loop, *platform::RoutineScheduler::Main());
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    std::shared_ptr<ombrix::gameplay::integration::Match3LevelDataProviderGame> provider =
+        std::make_shared<ombrix::gameplay::integration::Match3LevelDataProviderGame>();
     std::vector<GameLoopList> started;
     platform::Connection watch;
 };

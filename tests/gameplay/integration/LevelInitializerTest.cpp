@@ -1,0 +1,118 @@
+// The level initializer's start: the order of its four steps, the loop type each variant asks
+// for, and a failed loop build that is logged once without stopping the start.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gameplay/integration/LevelInitializer.h"
+#include "platform/base/Log.h"
+
+namespace velmora_test {
+
+using namespace ombrix::gameplay::integration;
+namespace m3 = ombrix::gameplay::match3;
+
+namespace {
+
+// The manager's side of the start, as a list of what was asked in order.
+struct RecordingManager final : IGameLooperManager {
+    void SetGameLoop(LevelLoopType type) override {
+        calls.push_back("SetGameLoop " + std::to_string(static_cast<int>(type)));
+    }
+    void BuildGameLoop() override {
+        calls.push_back("BuildGameLoop");
+        if (throwOnBuild) throw std::runtime_error("the template has no builder");
+    }
+    void InitAllTicks() override { calls.push_back("InitAllTicks"); }
+    void StartFirstTimeActions() override { calls.push_back("StartFirstTimeActions"); }
+
+    bool throwOnBuild = false;
+    std::vector<std::string> calls;
+};
+
+std::shared_ptr<m3::ScriptableLevel> Record(int32_t number) {
+    auto level = std::make_shared<m3::ScriptableLevel>();
+    level->LevelNumber = number;
+    return level;
+}
+
+struct Initializers : ::testing::Test {
+    std::shared_ptr<RecordingManager> manager = std::make_shared<RecordingManager>();
+    platform::LogCapture log;
+};
+
+TEST_F(Initializers, EachVariantAsksForItsOwnLoopTypeAndRunsTheStepsInOrder) {
+    Match3LevelInitializer normal;
+    Match3GameLiteLevelInitializer lite;
+    struct Case {
+        Match3LevelInitializer* initializer;
+        const char* type;
+    };
+    for (const auto& [initializer, type] : {Case{&normal, "SetGameLoop 100"}, Case{&lite, "SetGameLoop 101"}}) {
+        manager->calls.clear();
+        initializer->Construct(manager);
+        std::vector<std::string> heard;
+        auto hook = initializer->AddOnLevelDataLoaded(
+            [&](const m3::ScriptableLevel& level) { heard.push_back("loaded " + std::to_string(level.LevelNumber)); });
+        initializer->ScriptableLevel()(Record(7));
+        initializer->Start();
+        EXPECT_EQ(heard, std::vector<std::string>{"loaded 7"});
+        EXPECT_EQ(manager->calls,
+                  (std::vector<std::string>{type, "BuildGameLoop", "InitAllTicks", "StartFirstTimeActions"}));
+    }
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+}
+
+TEST_F(Initializers, AThrowingBuildIsLoggedOnceAndTheFirstListStillStarts) {
+    manager->throwOnBuild = true;
+    Match3LevelInitializer initializer;
+    initializer.Construct(manager);
+    initializer.ScriptableLevel()(Record(1));
+    EXPECT_FALSE(initializer.SetGameLooperType());
+    log.clear();
+    manager->calls.clear();
+    initializer.Start();
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Error, "Caught exception in SetGameLooperType: the template has no builder"), 1u);
+    EXPECT_EQ(manager->calls,
+              (std::vector<std::string>{"SetGameLoop 100", "BuildGameLoop", "InitAllTicks", "StartFirstTimeActions"}));
+}
+
+TEST_F(Initializers, TheLaterRecordIsAnnouncedOnceAndALateOrRemovedListenerHearsNothing) {
+    Match3LevelInitializer initializer;
+    initializer.Construct(manager);
+    std::vector<int32_t> heard;
+    std::vector<int32_t> removedHeard;
+    auto hook =
+        initializer.AddOnLevelDataLoaded([&](const m3::ScriptableLevel& level) { heard.push_back(level.LevelNumber); });
+    auto removed = initializer.AddOnLevelDataLoaded(
+        [&](const m3::ScriptableLevel& level) { removedHeard.push_back(level.LevelNumber); });
+    initializer.RemoveOnLevelDataLoaded(removed);
+    initializer.ScriptableLevel()(Record(3));
+    initializer.ScriptableLevel()(Record(4));
+    initializer.Start();
+    std::vector<int32_t> late;
+    auto lateHook =
+        initializer.AddOnLevelDataLoaded([&](const m3::ScriptableLevel& level) { late.push_back(level.LevelNumber); });
+    initializer.Start();
+    EXPECT_EQ(heard, std::vector<int32_t>{4});
+    EXPECT_TRUE(removedHeard.empty());
+    EXPECT_TRUE(late.empty()) << "the record is announced once, at the start";
+    EXPECT_EQ(manager->calls.size(), 4u) << "a second start does nothing";
+}
+
+TEST_F(Initializers, WithoutListenersTheStartGoesStraightToTheLoop) {
+    Match3LevelInitializer initializer;
+    initializer.Construct(manager);
+    initializer.Start();
+    EXPECT_EQ(manager->calls.front(), "SetGameLoop 100");
+    EXPECT_EQ(manager->calls.size(), 4u);
+}
+
+}  // namespace
+
+}  // namespace velmora_test
