@@ -165,6 +165,10 @@ bool HeadlessGame::StartGameLoop() {
     instantiator.bindInstance<gl::GameLooperManager>(manager_);
     instantiator.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{game_->cameraRig}));
     manager_->Construct(game_->instantiator, instantiator.tryResolve<GameStateManager>());
+    // Leaving the level for another scene stops the loop through the scene's controller.
+    game_->controller.Construct(game_->instantiator, game_->carrier, nullptr, manager_);
+    // The level's counters start with the record, before the first list runs.
+    game_->gameplayData->OnLevelDataLoaded(*record_);
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         if (endList_) return;

@@ -29,6 +29,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterLevelEndTicks(made);
         RegisterObstacleResetTicks(made);
         RegisterWinScreenTicks(made);
+        RegisterReturnToMapTicks(made);
         return made;
     }();
     return registry;

@@ -54,5 +54,6 @@ void RegisterWaitTicks(TickRegistry& registry);
 void RegisterLevelEndTicks(TickRegistry& registry);
 void RegisterObstacleResetTicks(TickRegistry& registry);
 void RegisterWinScreenTicks(TickRegistry& registry);
+void RegisterReturnToMapTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop
