@@ -94,6 +94,11 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     manager->Construct(game.instantiator, game.gameState);
     game.controller.Construct(game.instantiator, game.carrier, nullptr, manager);
     platform::Json builder = platform::Json::object();
+    // Every list is set, as a template must have them; only the win list holds ticks.
+    for (const char* parent :
+         {"internalLoopsParent", "internalFTAsParent", "internalFieldCreationActionsParent",
+          "internalLoseActionsParent", "internalPlayOnToGameActionsParent", "internalNoPossibleMovesActionsParent"})
+        builder[parent] = platform::Json::array();
     builder["internalWinActionsParent"] = {{{"tick", "TickReturnToMap"}},
                                            {{"tick", "TickLog"}, {"log", "a tick after the return"}}};
     manager->gameLoopPrefabs[gl::GameLoopType::Default] =

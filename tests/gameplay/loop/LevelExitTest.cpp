@@ -90,8 +90,11 @@ public:
 // over a persistent inventory and its on-screen copy.
 class LevelExit : public ::testing::Test {
 protected:
-    explicit LevelExit(int64_t lives = 5) : persistent(Inventory(lives)), screen(Inventory(lives)) {
+    explicit LevelExit(int64_t lives = 5) : persistent(Inventory(lives)), screen(Inventory(lives)) {}
+    static std::shared_ptr<platform::SignalBus> QuitBus() {
+        auto bus = std::make_shared<platform::SignalBus>();
         bus->DeclareSignal<signals::SignalLevelQuit>();
+        return bus;
     }
     void FirstMove() { input->OnFirstInputReceived(); }
     void Quit(bool firstInput, bool won) { bus->Fire(signals::SignalLevelQuit{firstInput, won}); }
@@ -107,7 +110,7 @@ protected:
 
     std::shared_ptr<data::PlayerData> persistent;
     std::shared_ptr<data::PlayerData> screen;
-    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    std::shared_ptr<platform::SignalBus> bus = QuitBus();
     std::shared_ptr<Lives> lives = std::make_shared<Lives>(persistent, screen);
     std::shared_ptr<Crown> crown = std::make_shared<Crown>();
     std::shared_ptr<integration::GameInputManager> input = std::make_shared<integration::GameInputManager>();

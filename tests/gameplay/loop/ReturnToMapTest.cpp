@@ -40,6 +40,11 @@ protected:
             manager->EndLevel();
         });
         platform::Json builder = platform::Json::object();
+        // Every list is set, as a template must have them; only the win list holds ticks.
+        for (const char* parent :
+             {"internalLoopsParent", "internalFTAsParent", "internalFieldCreationActionsParent",
+              "internalLoseActionsParent", "internalPlayOnToGameActionsParent", "internalNoPossibleMovesActionsParent"})
+            builder[parent] = platform::Json::array();
         builder["internalWinActionsParent"] = {{{"tick", "TickReturnToMap"}},
                                                {{"tick", "TickLog"}, {"log", "a tick after the return"}}};
         manager->gameLoopPrefabs[GameLoopType::Default] =
