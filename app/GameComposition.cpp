@@ -1,6 +1,8 @@
 #include "app/GameComposition.h"
 
 #include "core/random/QRandom.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/GameSignals.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/obstacles/ObstacleKinds.h"
@@ -45,6 +47,11 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.audio = audio;
     services.effects = effects;
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
+    // The application's bus, which the root owns and outlives the composition's services on.
+    const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &root->Bus());
+    BindLevelSession(bus);
+    services.gameState = gameState;
+    services.input = input;
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
 
@@ -59,9 +66,48 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     controller.camera = camera;
     controller.fieldRect = std::make_shared<FixedFieldArea>(boardArea);
     controller.Construct(instantiator, carrier, nullptr, nullptr);
+    BridgeSceneLoads();
+}
+
+void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus) {
+    namespace integration = ombrix::gameplay::integration;
+    gameState = std::make_shared<integration::GameStateManager>();
+    gameState->Construct(bus, nullptr);
+    gameState->Start();
+    input = std::make_shared<integration::GameInputManager>();
+    interactions = std::make_shared<integration::InteractionManager>();
+    interactions->StartWatchDog();
+    gameplayData = std::make_shared<integration::Match3GameplayDataController>();
+    gameplayData->Construct(nullptr, gameState, bus);
+    refund = std::make_shared<integration::NoPossibleMovesController>(nullptr, nullptr, input, nullptr, nullptr);
+    levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(nullptr, bus, refund, input);
+
+    instantiator->bindInstance<platform::SignalBus>(bus);
+    instantiator->bindInstance<integration::GameStateManager>(gameState);
+    instantiator->bindInstance<integration::GameInputManager>(input);
+    instantiator->bindInstance<integration::IFirstInputReceivedGetter>(input);
+    instantiator->bindInstance<integration::InteractionManager>(interactions);
+    instantiator->bindInstance<integration::Match3GameplayDataController>(gameplayData);
+    instantiator->bindInstance<integration::ICanUseBooster>(gameplayData);
+    instantiator->bindInstance<integration::NoPossibleMovesController>(refund);
+    instantiator->bindInstance<NoPossibleMovesController>(refund);
+    instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+}
+
+// The scene's bridges to the loader: the load-scene signal reaches the controller, which stops
+// the level and names the scene ("Map" when the signal names none); the loader loads it.
+void GameComposition::BridgeSceneLoads() {
+    loadScene_ = root->Bus().Subscribe<ombrix::signals::OmbSignalLoadScene>(
+        [this](const ombrix::signals::OmbSignalLoadScene& signal) { controller.ReturnToScene(signal.sceneName); });
+    toLoader_ = controller.OnLoadSceneFromGame.connect([this](const std::string& sceneName) {
+        if (const auto loader = root->Project().tryResolve<ombrix::systems::SceneLoader>())
+            loader->LoadScene(sceneName);
+    });
 }
 
 GameComposition::~GameComposition() {
+    loadScene_.unsubscribe();
+    toLoader_.disconnect();
     instantiator->clearBindings();
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();

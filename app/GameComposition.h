@@ -3,13 +3,23 @@
 // (the boot scene runs first and hands over to the match-3 scene), the scene with its camera, the container with every
 // service a board asks for, the asset store over the assets folder and the gameplay templates loaded from it, and the
 // match-3 scene's controller. The board is wired as the tests wire theirs, with the stand-ins of a game without a
-// window; the board's content classes are installed before the first record is loaded. One composition at a time: the
+// window; the board's content classes are installed before the first record is loaded. The level session's services
+// (game state, first input, interactions, the level's counters, the refund and the life spent on leaving) are the
+// game's own; the inventory, the lives and the crown are not part of this game yet, so the refund and the life
+// spending have nothing to charge or give back. A load-scene signal leaves the level through the scene's controller,
+// which stops the game loop and hands the scene name to the scene loader. One composition at a time: the
 // puzzle space, the shared scheduler and the shared random generator are process-wide and are put back when it goes.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "app/GameRoot.h"
+#include "gameplay/integration/GameInputManager.h"
+#include "gameplay/integration/GameStateManager.h"
+#include "gameplay/integration/InteractionManager.h"
+#include "gameplay/integration/Match3GameplayDataController.h"
+#include "gameplay/integration/NoPossibleMovesController.h"
+#include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
@@ -23,6 +33,7 @@
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/Instantiator.h"
+#include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -75,9 +86,21 @@ public:
     platform::Camera* camera = nullptr;
     // The camera's parent, at the origin: what the level flow moves.
     platform::Transform* cameraRig = nullptr;
+    // The level session's services, bound in the container.
+    std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState;
+    std::shared_ptr<ombrix::gameplay::integration::GameInputManager> input;
+    std::shared_ptr<ombrix::gameplay::integration::InteractionManager> interactions;
+    std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
+    std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
+    std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
     m3::Controller controller;
 
 private:
+    void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
+    void BridgeSceneLoads();
+
+    platform::SignalSubscription loadScene_;
+    platform::Connection toLoader_;
     std::shared_ptr<platform::ContentStore> store_;
     std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader_;
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;

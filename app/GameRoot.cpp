@@ -3,6 +3,7 @@
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
@@ -36,6 +37,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
+    scenes_.registerScene(MapSceneName, &GameRoot::BuildMapScene);
 }
 
 GameRoot::~GameRoot() {
@@ -54,6 +56,11 @@ void GameRoot::BuildBootScene(platform::Scene& scene) {
     auto& checker = scene.createGameObject("InitializationChecker")
                         .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, GameSceneName);
     checker.Construct(project_->Container());
+}
+
+void GameRoot::BuildMapScene(platform::Scene& scene) {
+    scene.createGameObject("MapPlaceholder");
+    platform::Log::info(MapPlaceholderLine);
 }
 
 }  // namespace velmora::app

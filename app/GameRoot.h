@@ -2,8 +2,9 @@
 // The game's composition root: the application-wide context with the project's installers, a
 // container and a bus per scene under it, and the scenes of a run. The run starts in the boot
 // scene "Main", whose start-up checker waits for every start-up service and the minimum delay
-// and then loads the match-3 scene "Game". Everything runs on the loop it is given, so the
-// boot's frames are the game's first frames.
+// and then loads the match-3 scene "Game". A level ends by loading the map scene "Map", which is
+// a placeholder until the map is built: an empty scene that says so in the log. Everything runs
+// on the loop it is given, so the boot's frames are the game's first frames.
 #include <cstdint>
 #include <memory>
 
@@ -28,6 +29,10 @@ class GameRoot {
 public:
     static constexpr const char* BootSceneName = "Main";
     static constexpr const char* GameSceneName = "Game";
+    static constexpr const char* MapSceneName = "Map";
+    // What the placeholder map scene writes when it is built.
+    static constexpr const char* MapPlaceholderLine =
+        "Map | the map scene is a placeholder: the map flow is not built yet";
 
     explicit GameRoot(platform::FrameLoop& loop);
     GameRoot(const GameRoot&) = delete;
@@ -43,9 +48,11 @@ public:
     // Loads the boot scene; the frames of the loop do the rest.
     void StartBoot();
     bool InGameScene() const { return scenes_.activeSceneName() == GameSceneName; }
+    bool InMapScene() const { return scenes_.activeSceneName() == MapSceneName; }
 
 private:
     void BuildBootScene(platform::Scene& scene);
+    static void BuildMapScene(platform::Scene& scene);
 
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;

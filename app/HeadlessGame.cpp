@@ -65,6 +65,7 @@ HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {
 
 HeadlessGame::~HeadlessGame() {
     listWatch_.disconnect();
+    levelLoaded_.disconnect();
     if (manager_) manager_->EndLevel();
     manager_.reset();
     // The scene's container holds the level's field record, and every board holds the container:
@@ -159,6 +160,8 @@ bool HeadlessGame::StartGameLoop() {
     instantiator.bindInstance<platform::SignalBus>(
         std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game_->root->Bus()));
     manager_->Construct(game_->instantiator, instantiator.tryResolve<GameStateManager>());
+    // Leaving the level for another scene stops the loop through the scene's controller.
+    game_->controller.Construct(game_->instantiator, game_->carrier, nullptr, manager_);
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         if (endList_) return;
@@ -170,6 +173,9 @@ bool HeadlessGame::StartGameLoop() {
     initializer_ = std::make_unique<integration::Match3LevelInitializer>();
     initializer_->Construct(std::make_shared<gl::LevelInitializerLoop>(manager_));
     initializer_->ScriptableLevel()(game_->carrier->Data);
+    // The level's counters start with the record the initializer announces, before the first list.
+    levelLoaded_ = initializer_->AddOnLevelDataLoaded(
+        [data = game_->gameplayData](const ScriptableLevel& level) { data->OnLevelDataLoaded(level); });
     initializer_->Start();
     if (manager_->loopList().empty()) return Fail(std::string("the game loop template ") + defaultLoop + " is broken");
     const bool playing = RunUntil(

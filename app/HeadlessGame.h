@@ -129,6 +129,7 @@ private:
     std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
     std::unique_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
     platform::Connection listWatch_;
+    platform::Connection levelLoaded_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
 };
 

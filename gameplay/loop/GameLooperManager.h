@@ -24,6 +24,7 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLoopType.h"
 #include "gameplay/loop/LooperData.h"
+#include "match3/model/ports/GameLooperManager.h"
 #include "match3/pieces/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/Instantiator.h"
@@ -41,7 +42,9 @@ class TickRegistry;
 enum class GameLoopList { FirstTime, FieldCreation, MainLoop, Win, Lose, PlayOnToGame, NoPossibleMoves };
 const char* ToString(GameLoopList list);
 
-class GameLooperManager {
+// The match-3 scene's controller stops the manager through the board's port when the level is
+// left for another scene.
+class GameLooperManager final : public match3::GameLooperManager {
 public:
     using TickList = GameLoopBuilder::TickList;
     using GameLooperInitializersDictionary = std::map<GameLoopType, GameLoopTemplate>;
@@ -50,7 +53,7 @@ public:
     // The ticks of the templates are made from `registry` (the game's when none is given).
     GameLooperManager(platform::FrameLoop& loop, platform::RoutineScheduler& scheduler,
                       const TickRegistry* registry = nullptr);
-    ~GameLooperManager();
+    ~GameLooperManager() override;
     GameLooperManager(const GameLooperManager&) = delete;
     GameLooperManager& operator=(const GameLooperManager&) = delete;
 
@@ -89,6 +92,8 @@ public:
     // The scene is ending: no start is honoured any more, and every runner and tick routine of the
     // manager stops now rather than when the manager goes (others may still hold it).
     void EndLevel();
+    // The scene is being left: the same as EndLevel.
+    void StopAllCoroutines() override { EndLevel(); }
 
     // Releases the lose guard when play goes on.
     void HandleGameStateChange(match3::GameState state);

@@ -31,6 +31,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterWinScreenTicks(made);
         RegisterFieldCreationTicks(made);
         RegisterMainLoopTicks(made);
+        RegisterReturnToMapTicks(made);
         return made;
     }();
     return registry;

@@ -56,5 +56,6 @@ void RegisterObstacleResetTicks(TickRegistry& registry);
 void RegisterWinScreenTicks(TickRegistry& registry);
 void RegisterFieldCreationTicks(TickRegistry& registry);
 void RegisterMainLoopTicks(TickRegistry& registry);
+void RegisterReturnToMapTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

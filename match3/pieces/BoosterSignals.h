@@ -64,7 +64,18 @@ public:
     int32_t stock = 0;
 };
 
-enum class GameState : int32_t { None = 0, Play = 1, Booster = 2, Pause = 3, Win = 4, Lose = 5 };
+// The coarse state of a level in play; `Win` is final.
+enum class GameState : int32_t {
+    Blank = 0,
+    Start = 1,
+    Play = 2,
+    Resume = 3,
+    Pause = 4,
+    Win = 5,
+    Lose = 6,
+    Tutorial = 7,
+    Booster = 8,
+};
 
 class GameStateManager {
 public:

@@ -12,9 +12,12 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/GameLooperManager.h"
+#include "gameplay/loop/TickRegistry.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "platform/task/FrameTasks.h"
 
 namespace velmora_test {
@@ -78,6 +81,44 @@ TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCount
     ASSERT_TRUE(game.Boot());
     EXPECT_EQ(game.frames(), 0);
     EXPECT_TRUE(game.root->InGameScene());
+}
+
+// A list that returns to the map: the fade begins, a fifth of a second later the loop stops and
+// the placeholder map scene loads, and the tick after the return never runs.
+TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap) {
+    namespace gl = ombrix::gameplay::loop;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.Boot());
+    auto manager = std::make_shared<gl::GameLooperManager>(game.loop, *platform::RoutineScheduler::Main());
+    manager->Construct(game.instantiator, game.gameState);
+    game.controller.Construct(game.instantiator, game.carrier, nullptr, manager);
+    platform::Json builder = platform::Json::object();
+    // Every list is set, as a template must have them; only the win list holds ticks.
+    for (const char* parent :
+         {"internalLoopsParent", "internalFTAsParent", "internalFieldCreationActionsParent",
+          "internalLoseActionsParent", "internalPlayOnToGameActionsParent", "internalNoPossibleMovesActionsParent"})
+        builder[parent] = platform::Json::array();
+    builder["internalWinActionsParent"] = {{{"tick", "TickReturnToMap"}},
+                                           {{"tick", "TickLog"}, {"log", "a tick after the return"}}};
+    manager->gameLoopPrefabs[gl::GameLoopType::Default] =
+        *gl::GameLoopTemplate::Parse({{"name", "T"}, {"GameLoopBuilder", builder}});
+    manager->SetGameLoop(gl::GameLoopType::Default);
+    manager->BuildGameLoop();
+    std::optional<double> fadeAt;
+    auto fade = game.root->Bus().Subscribe<ombrix::signals::ILoadingEffectEvent::OnReturnMap>(
+        [&] { fadeAt = game.loop.time().time(); });
+
+    manager->StartWinActions();
+    ASSERT_TRUE(fadeAt.has_value());
+    int frames = 0;
+    for (; frames < 100 && !game.root->InMapScene(); ++frames) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    EXPECT_GE(game.loop.time().time() - *fadeAt, 0.2 - 1e-6);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, GameRoot::MapPlaceholderLine), 1u);
+    for (int i = 0; i < 10; ++i) game.Frame();
+    EXPECT_EQ(log.countAny("a tick after the return"), 0u);
+    manager->EndLevel();
 }
 
 }  // namespace

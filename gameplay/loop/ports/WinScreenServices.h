@@ -1,9 +1,11 @@
 #pragma once
 // What the win-screen ticks ask of the game's features that live above the game loop: the top
 // bar's reward display, the pre-win screen's component, and the play-attempt count of the
-// gameplay data. Each feature implements its part; the scene's container hands them to the ticks.
+// gameplay data (the game integration's own). Each feature implements its part; the scene's container hands them to the
+// ticks.
 #include <cstdint>
 
+#include "gameplay/integration/GameplayData.h"
 #include "platform/scene/Component.h"
 
 namespace ombrix::gameplay::loop {
@@ -23,9 +25,7 @@ public:
     virtual float GetAnimLength() const = 0;
 };
 
-// The gameplay data shared by every level of the run.
-struct GameplayDataModel {
-    static inline int32_t PlayAttempt = 0;
-};
+// The per-level model, whose play-attempt number is shared by every level of the run.
+using GameplayDataModel = integration::GameplayDataModel;
 
 }  // namespace ombrix::gameplay::loop

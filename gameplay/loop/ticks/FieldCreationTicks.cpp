@@ -142,7 +142,7 @@ platform::Routine TickCreateLevelBasedObjectPools::Tick() {
 }
 
 void TickCacheCrownStageForNoPossibleMoves::Constructor(
-    std::shared_ptr<NoPossibleMovesCrownStageCache> noPossibleMovesController,
+    std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
     std::shared_ptr<m3::CrownDataModel> crownModel) {
     _noPossibleMovesController = std::move(noPossibleMovesController);
     crownDataModel = std::move(crownModel);

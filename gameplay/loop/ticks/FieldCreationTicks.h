@@ -80,16 +80,16 @@ private:
 // Remembers the crown stage the level starts with, for the no-possible-moves refund.
 class TickCacheCrownStageForNoPossibleMoves final : public TickBase {
 public:
-    void Constructor(std::shared_ptr<NoPossibleMovesCrownStageCache> noPossibleMovesController,
+    void Constructor(std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
                      std::shared_ptr<match3::CrownDataModel> crownDataModel);
-    void Construct(std::shared_ptr<NoPossibleMovesCrownStageCache> noPossibleMovesController,
+    void Construct(std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
                    std::shared_ptr<match3::CrownDataModel> crownDataModel) {
         Constructor(std::move(noPossibleMovesController), std::move(crownDataModel));
     }
     platform::Routine Tick() override;
 
 private:
-    std::shared_ptr<NoPossibleMovesCrownStageCache> _noPossibleMovesController;
+    std::shared_ptr<NoPossibleMovesController> _noPossibleMovesController;
     std::shared_ptr<match3::CrownDataModel> crownDataModel;
 };
 

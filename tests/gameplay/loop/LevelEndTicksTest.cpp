@@ -165,6 +165,7 @@ TEST_F(LevelEnd, FailCountsMoveOnlyAfterTheFreePlayOn) {
 
 TEST_F(LevelEnd, ALevelWithoutMovesIsRefunded) {
     struct Refunds final : NoPossibleMovesController {
+        Refunds() : NoPossibleMovesController(nullptr, nullptr, nullptr, nullptr, nullptr) {}
         void Refund() override { ++count; }
         int count = 0;
     };

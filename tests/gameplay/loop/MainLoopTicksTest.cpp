@@ -60,11 +60,6 @@ struct Goals final : integration::ILevelDataProvider {
     std::vector<int32_t> asked;
 };
 
-struct Interactions final : InteractionGroups {
-    bool IsAnyInteractionRunning(const std::string& name) const override { return name == running; }
-    std::string running;
-};
-
 const char* LoggingLists = R"({
   "name": "Logging", "type": "Default",
   "GameLoopBuilder": {
@@ -187,7 +182,7 @@ TEST_F(MainLoop, ALossTurnsIntoAWinOnlyWhenTheLevelIsComplete) {
 }
 
 TEST_F(MainLoop, TheInteractionWaitHoldsWhileItsGroupRunsAndLogsBothEnds) {
-    const auto interactions = std::make_shared<Interactions>();
+    const auto interactions = std::make_shared<InteractionGroups>();
     TickWaitForInteraction wait;
     wait.Construct(interactions);
     wait.ReadSettings({{"interactionString", "CollectGoal"}});
@@ -201,11 +196,11 @@ TEST_F(MainLoop, TheInteractionWaitHoldsWhileItsGroupRunsAndLogsBothEnds) {
     EXPECT_EQ(
         log.count(platform::LogLevel::Info, "Finished waiting TickWaitForInteraction for interaction 'CollectGoal'"),
         1u);
-    interactions->running = "CollectGoal";
+    ASSERT_TRUE(interactions->IncreaseInteractionCheck("CollectGoal", 7, nullptr));
     auto busy = wait.Tick();
     EXPECT_TRUE(busy.MoveNext());
     EXPECT_TRUE(busy.MoveNext());
-    interactions->running.clear();
+    ASSERT_TRUE(interactions->DecreaseInteractionCheck("CollectGoal", 7, nullptr));
     EXPECT_FALSE(busy.MoveNext());
     EXPECT_EQ(log.count(platform::LogLevel::Info, "(Total Duration: "), 2u);
 }

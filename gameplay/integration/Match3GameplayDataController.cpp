@@ -1,0 +1,102 @@
+#include "gameplay/integration/Match3GameplayDataController.h"
+
+#include <utility>
+
+#include "foundation/common/WaitFor.h"
+#include "foundation/signals/GameSignals.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/rules/LevelMovements.h"
+#include "platform/loop/FrameLoop.h"
+
+namespace ombrix::gameplay::integration {
+
+Match3GameplayDataController::~Match3GameplayDataController() {
+    *alive_ = false;
+    OnDestroy();
+}
+
+void Match3GameplayDataController::Construct(
+    std::shared_ptr<ILevelInitializer<match3::ScriptableLevel>> levelInitializer,
+    std::shared_ptr<match3::GameStateManager> gameStateManager, std::shared_ptr<platform::SignalBus> signalBus) {
+    _levelInitializer = std::move(levelInitializer);
+    _gameStateManager = std::move(gameStateManager);
+    _signalBus = std::move(signalBus);
+    if (_levelInitializer)
+        levelLoaded_ = _levelInitializer->AddOnLevelDataLoaded(
+            [this](const match3::ScriptableLevel& level) { OnLevelDataLoaded(level); });
+    if (_signalBus)
+        tapToSkip_ = _signalBus->Subscribe<signals::OmbSignalTapToSkipActivated>([this] { OnTapToSkipActivated(); });
+}
+
+void Match3GameplayDataController::OnDestroy() {
+    levelLoaded_.disconnect();
+    tapToSkip_.unsubscribe();
+    StopPlayTime();
+}
+
+void Match3GameplayDataController::OnLevelDataLoaded(const match3::ScriptableLevel& level) {
+    _gameplayDataModel = std::make_shared<GameplayDataModel>(level.GetMoves().value_or(DefaultMoveCount));
+    StopPlayTime();
+    playTimeScheduler_ = scheduler_ ? scheduler_ : platform::RoutineScheduler::Main();
+    if (!playTimeScheduler_) return;
+    playTime_ = playTimeScheduler_->Start(
+        PlayTime(_gameplayDataModel, alive_), [alive = alive_] { return *alive; }, this);
+}
+
+platform::Routine Match3GameplayDataController::PlayTime(std::weak_ptr<GameplayDataModel> model,
+                                                         std::shared_ptr<bool> alive) {
+    while (*alive) {
+        const auto held = model.lock();
+        if (!held) co_return;
+        const auto* loop = platform::FrameLoop::main();
+        held->GameplayTime += loop ? loop->time().deltaTime() : 0.0f;
+        co_yield utilities::common::WaitFor::EndOfFrame();
+    }
+}
+
+void Match3GameplayDataController::StopPlayTime() {
+    if (playTime_ && playTimeScheduler_ && !playTime_->done()) playTimeScheduler_->Stop(playTime_);
+    playTime_.reset();
+}
+
+int32_t Match3GameplayDataController::GetTotalMoveCount() const {
+    return _gameplayDataModel ? _gameplayDataModel->MaxMoveCount : 0;
+}
+
+int32_t Match3GameplayDataController::GetRemainingMoveCount() const {
+    const auto movements = match3::LevelMovements::GetInstance();
+    return movements ? movements->movesLeft : 0;
+}
+
+void Match3GameplayDataController::SetRemainingMoveCount(int32_t amount) {
+    OnMoveAmountChanged.raise(amount);
+    if (_gameStateManager && _gameStateManager->CurrentGameState() == match3::GameState::Win) return;
+    if (const auto movements = match3::LevelMovements::GetInstance()) movements->SetMovesLeft(amount);
+}
+
+void Match3GameplayDataController::SetCoinWon(int32_t coins) {
+    if (_gameplayDataModel) _gameplayDataModel->CoinWon = coins;
+}
+
+bool Match3GameplayDataController::GetTapToSkipActivated() const {
+    return _gameplayDataModel && _gameplayDataModel->TapToSkipActive;
+}
+
+void Match3GameplayDataController::SetTapToSkipActivated(bool value) {
+    if (_gameplayDataModel) _gameplayDataModel->TapToSkipActive = value;
+}
+
+bool Match3GameplayDataController::CanUseBooster() const {
+    const auto field = match3::PuzzleSpace::CurrentField();
+    if (!field) return false;
+    if (_gameStateManager) {
+        const auto state = _gameStateManager->CurrentGameState();
+        if (state == match3::GameState::Win || state == match3::GameState::Lose) return false;
+    }
+    if (!field->gameplay) return false;
+    return field->gameplay->IsStable();
+}
+
+}  // namespace ombrix::gameplay::integration

@@ -1,0 +1,15 @@
+#pragma once
+// The crown feature as the level session sees it: the stage the level began with, set back when
+// a level without moves is refunded. The challenges feature implements it.
+#include <cstdint>
+
+namespace ombrix::gameplay::integration {
+
+class CrownManager {
+public:
+    virtual ~CrownManager() = default;
+    // From the crown's opening level on, the stage becomes `stage` clamped to the stage range.
+    virtual void TrySetCrownStage(int32_t stage) = 0;
+};
+
+}  // namespace ombrix::gameplay::integration

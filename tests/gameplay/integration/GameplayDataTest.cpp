@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/GameInputManager.h"
+#include "gameplay/integration/GameStateManager.h"
+#include "gameplay/integration/Match3GameplayDataController.h"
+#include "platform/loop/FrameLoop.h"
+#include "tests/support/AsciiLevel.h"
+
+namespace velmora_test {
+
+using namespace ombrix::gameplay::integration;
+namespace m3 = ombrix::gameplay::match3;
+namespace signals = ombrix::signals;
+
+namespace {
+
+// A quarter second is exact in binary, so play time sums without rounding.
+constexpr float kFrame = 0.25f;
+
+class Initializer final : public ILevelInitializer<m3::ScriptableLevel> {
+public:
+    platform::Connection AddOnLevelDataLoaded(std::function<void(const m3::ScriptableLevel&)> handler) override {
+        return loaded.connect(std::move(handler));
+    }
+    void RemoveOnLevelDataLoaded(platform::Connection& connection) override { connection.disconnect(); }
+    platform::Event<const m3::ScriptableLevel&> loaded;
+};
+
+class GameplayData : public ::testing::Test {
+protected:
+    GameplayData() {
+        bus->DeclareSignal<signals::OmbSignalTapToSkipActivated>();
+        controller->Construct(initializer, gameState, bus);
+    }
+    void Announce(int32_t moves) {
+        AsciiLevelOptions options;
+        options.extensions = {Moves(moves)};
+        initializer->loaded.raise(AsciiLevel({AsciiField{"r g\nb y"}}, {}, options));
+    }
+
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    std::shared_ptr<Initializer> initializer = std::make_shared<Initializer>();
+    std::shared_ptr<GameStateManager> gameState = std::make_shared<GameStateManager>();
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    std::shared_ptr<Match3GameplayDataController> controller = std::make_shared<Match3GameplayDataController>();
+};
+
+}  // namespace
+
+TEST_F(GameplayData, TheAnnouncedRecordGivesTheModelItsMoveLimit) {
+    EXPECT_FALSE(controller->gameplayDataModel());
+    Announce(25);
+    ASSERT_TRUE(controller->gameplayDataModel());
+    EXPECT_EQ(controller->GetTotalMoveCount(), 25);
+    EXPECT_EQ(controller->gameplayDataModel()->MaxGameFailCount, 3);
+    EXPECT_EQ(controller->gameplayDataModel()->RemainingMoveCount, 0);
+}
+
+TEST_F(GameplayData, PlayTimeGrowsEveryFrameAlsoWhileTheLevelIsPaused) {
+    Announce(20);
+    gameState->SetGameState(GameState::Pause);
+    for (int frame = 0; frame < 8; ++frame) loop.step(kFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kFrame);
+    controller->OnDestroy();
+    loop.step(kFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kFrame);
+}
+
+TEST_F(GameplayData, TheTapToSkipSignalSetsTheFlagAndTheTicksClearIt) {
+    Announce(20);
+    EXPECT_FALSE(controller->GetTapToSkipActivated());
+    bus->Fire(signals::OmbSignalTapToSkipActivated{});
+    EXPECT_TRUE(controller->GetTapToSkipActivated());
+    controller->SetTapToSkipActivated(false);
+    EXPECT_FALSE(controller->GetTapToSkipActivated());
+}
+
+TEST_F(GameplayData, TheFailCountStartsAtZeroAndCountsEachLoss) {
+    EXPECT_EQ(controller->GetLevelFailCount(), 0);
+    controller->TryIncreaseGameFailCountForLevel();
+    controller->TryIncreaseGameFailCountForLevel();
+    EXPECT_EQ(controller->GetLevelFailCount(), 2);
+}
+
+TEST_F(GameplayData, ANewMoveCountIsAnnouncedAlsoWhenTheLevelIsWon) {
+    int heard = -1;
+    auto listening = controller->OnMoveAmountChanged.connect([&](int32_t amount) { heard = amount; });
+    gameState->SetGameState(GameState::Win);
+    controller->SetRemainingMoveCount(9);
+    EXPECT_EQ(heard, 9);
+}
+
+TEST_F(GameplayData, NoBoosterWithoutABoard) {
+    gameState->SetGameState(GameState::Play);
+    EXPECT_FALSE(controller->CanUseBooster());
+}
+
+TEST(GameplayRecords, AColourNotSeenYetCountsOneAndDefiniteColoursStayApart) {
+    ItemBreakData breaks;
+    breaks.TryIncreaseBreakCount(m3::ItemColorInfo::ByID(2));
+    EXPECT_EQ(breaks.BreakDataDictionary[m3::ItemColorInfo::ByID(2)], 1);
+    breaks.TryIncreaseBreakCount(m3::ItemColorInfo::ByID(2));
+    breaks.TryIncreaseBreakCount(m3::ItemColorInfo::ByID(3));
+    EXPECT_EQ(breaks.BreakDataDictionary[m3::ItemColorInfo::ByID(2)], 2);
+    EXPECT_EQ(breaks.BreakDataDictionary.size(), 2u);
+
+    LevelInfoBase from;
+    from.LevelNumber = 12;
+    from.RevisionNumber = 3;
+    from.MoveLimit = 30;
+    LevelInfoBase to;
+    to.CopyFrom(from);
+    EXPECT_EQ(to.LevelNumber, 12);
+    EXPECT_EQ(to.RevisionNumber, 3);
+    EXPECT_EQ(to.MoveLimit, 30);
+}
+
+TEST(GameInput, TheFirstMoveIsToldOnceAndTheDeveloperClickOnlyToTestUsers) {
+    GameInputManager input;
+    int firsts = 0;
+    int clicks = 0;
+    auto first = input.OnFirstInput.connect([&] { ++firsts; });
+    auto click = input.OnDebugClick.connect([&] { ++clicks; });
+    input.OnFirstInputReceived();
+    EXPECT_TRUE(input.IsFirstInputReceived());
+    EXPECT_EQ(firsts, 1);
+
+    auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    input.Construct(core);
+    input.OnToggleRightClicker(true);
+    input.Update(true);
+    EXPECT_EQ(clicks, 0);
+    core->SetIsTestUser(true);
+    input.Update(false);
+    EXPECT_EQ(clicks, 0);
+    input.Update(true);
+    EXPECT_EQ(clicks, 1);
+    input.OnToggleRightClicker(false);
+    input.Update(true);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace velmora_test
