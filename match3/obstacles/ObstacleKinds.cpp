@@ -33,6 +33,7 @@
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
 #include "match3/obstacles/collectors/SackController.h"
 #include "match3/obstacles/framework/ObstacleKindRegistry.h"
+#include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
@@ -40,6 +41,10 @@
 #include "match3/obstacles/jelly/Spread.h"
 #include "match3/obstacles/retractors/Retractor.h"
 #include "match3/obstacles/retractors/SingleRetractor.h"
+#include "match3/obstacles/group_blocks/Groupblock.h"
+#include "match3/obstacles/group_blocks/GroupblockController.h"
+#include "match3/obstacles/group_blocks/Groupblock_Divided.h"
+#include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -118,6 +123,8 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<B_Single_Retractor, Block>("B_Single_Retractor");
     ObstacleKindRegistry::Register<Single_RetractorSource, Block>("Single_RetractorSource");
     ObstacleKindRegistry::Register<B_Single_RetractorSource, Block>("B_Single_RetractorSource");
+    ObstacleKindRegistry::Register<obstacles::Groupblock, Block>("Groupblock");
+    ObstacleKindRegistry::Register<Groupblock_Divided, Block>("Groupblock_Divided");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
@@ -132,6 +139,12 @@ void BindObstacleServices(platform::Instantiator& instantiator) {
                      instantiator.tryResolve<GameplayItemCreator>());
     instantiator.bindInstance(jelly);
     instantiator.bindInstance<InfectionController>(jelly);
+    // The falling rules ask the soils' controller through their own view of it.
+    const auto soils = std::make_shared<obstacles::GroupblockController>();
+    instantiator.bindInstance(soils);
+    instantiator.bindInstance<GroupblockController>(soils);
+    instantiator.bindInstance(std::make_shared<Groupblock_DividedController>());
+    instantiator.bindInstance(std::make_shared<SeamlessController>());
 }
 
 }  // namespace ombrix::gameplay::match3

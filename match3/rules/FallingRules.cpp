@@ -1,6 +1,9 @@
 #include "match3/rules/FallingRules.h"
 
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/ports/AudioController.h"
 #include "match3/rules/Portal.h"
 #include "match3/rules/RealisticChipPhysic.h"
 #include "match3/rules/StraightChipPhysic.h"
@@ -8,7 +11,8 @@
 namespace ombrix::gameplay::match3 {
 
 void FallingRules::Install() {
-    LevelContentTypes::Register<RealisticChipPhysic>("RealisticChipPhysic");
+    // Made with the board's services: it asks the scene's soil controller whether a group has fallen.
+    LevelContentTypes::RegisterInjected<RealisticChipPhysic, LevelContent>("RealisticChipPhysic");
     LevelContentTypes::Register<StraightChipPhysic>("StraightChipPhysic");
     LevelContentTypes::Register<Portal>("Portal");
 }

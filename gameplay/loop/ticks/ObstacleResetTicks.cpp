@@ -36,11 +36,52 @@ platform::Routine TickInfectionControllerClear::Tick() {
     co_return;
 }
 
+void TickShelfItemControllerClear::Constructor(std::shared_ptr<match3::Groupblock_DividedController> controller) {
+    groupblockDividedController = std::move(controller);
+}
+
+platform::Routine TickShelfItemControllerClear::Tick() {
+    if (groupblockDividedController) groupblockDividedController->ClearShelfItems();
+    co_return;
+}
+
+void TickSoilControllerClear::Constructor(std::shared_ptr<match3::obstacles::GroupblockController> controller) {
+    groupblockController = std::move(controller);
+}
+
+platform::Routine TickSoilControllerClear::Tick() {
+    if (groupblockController) groupblockController->ClearSoils();
+    co_return;
+}
+
+void TickSoilControllerResetFieldSpecificData::Constructor(
+    std::shared_ptr<match3::obstacles::GroupblockController> controller) {
+    groupblockController = std::move(controller);
+}
+
+platform::Routine TickSoilControllerResetFieldSpecificData::Tick() {
+    if (groupblockController) groupblockController->OnFieldChanged();
+    co_return;
+}
+
+void TickSoilSetLooking::Constructor(std::shared_ptr<match3::obstacles::GroupblockController> controller) {
+    groupblockController = std::move(controller);
+}
+
+platform::Routine TickSoilSetLooking::Tick() {
+    if (groupblockController) groupblockController->SetLookings();
+    co_return;
+}
+
 void RegisterObstacleResetTicks(TickRegistry& registry) {
     registry.Register<TickSeamlessControllerClear>("TickSeamlessControllerClear");
     registry.Register<TickSeamlessItemsSetLooking>("TickSeamlessItemsSetLooking");
     registry.Register<TickSackControllerClear>("TickSackControllerClear");
     registry.Register<TickInfectionControllerClear>("TickInfectionControllerClear");
+    registry.Register<TickShelfItemControllerClear>("TickShelfItemControllerClear");
+    registry.Register<TickSoilControllerClear>("TickSoilControllerClear");
+    registry.Register<TickSoilControllerResetFieldSpecificData>("TickSoilControllerResetFieldSpecificData");
+    registry.Register<TickSoilSetLooking>("TickSoilSetLooking");
 }
 
 }  // namespace ombrix::gameplay::loop

@@ -8,7 +8,9 @@
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "match3/obstacles/collectors/SackController.h"
-#include "match3/presentation/Seamless.h"
+#include "match3/obstacles/framework/Seamless.h"
+#include "match3/obstacles/group_blocks/GroupblockController.h"
+#include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
 #include "match3/rules/ports/InfectionController.h"
 
 namespace ombrix::gameplay::loop {
@@ -57,6 +59,50 @@ public:
 
 private:
     std::shared_ptr<match3::InfectionController> _infectionController;
+};
+
+// Empties the shelves, so the items of a finished level are never told to go.
+class TickShelfItemControllerClear final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::Groupblock_DividedController> controller);
+    void Construct(std::shared_ptr<match3::Groupblock_DividedController> controller) { Constructor(controller); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::Groupblock_DividedController> groupblockDividedController;
+};
+
+// Empties the soil groups.
+class TickSoilControllerClear final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::obstacles::GroupblockController> controller);
+    void Construct(std::shared_ptr<match3::obstacles::GroupblockController> controller) { Constructor(controller); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::obstacles::GroupblockController> groupblockController;
+};
+
+// Forgets which soil groups have begun to fall, so chips slide beside soils again.
+class TickSoilControllerResetFieldSpecificData final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::obstacles::GroupblockController> controller);
+    void Construct(std::shared_ptr<match3::obstacles::GroupblockController> controller) { Constructor(controller); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::obstacles::GroupblockController> groupblockController;
+};
+
+// Sets every soil's joined look from its group.
+class TickSoilSetLooking final : public TickBase {
+public:
+    void Constructor(std::shared_ptr<match3::obstacles::GroupblockController> controller);
+    void Construct(std::shared_ptr<match3::obstacles::GroupblockController> controller) { Constructor(controller); }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::obstacles::GroupblockController> groupblockController;
 };
 
 }  // namespace ombrix::gameplay::loop

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/ObstacleResetTicks.h"
@@ -245,6 +246,66 @@ TEST(ObstacleResets, TheGameRegistryMakesTheJellyClearFromTheScenesJellyRules) {
     EXPECT_TRUE(tick->willWait());
     RunOnce(*tick);
     EXPECT_EQ(jelly->resets, 1);
+}
+
+TEST(ObstacleResets, TheSoilAndShelfTicksEmptyTheirControllersAndLogEachClear) {
+    const auto soils = std::make_shared<m3::obstacles::GroupblockController>();
+    const auto shelves = std::make_shared<m3::Groupblock_DividedController>();
+    soils->soils[1];
+    soils->_destroyedSoilGroupIDs = {1, 4};
+    shelves->shelfItemsDictionary[2];
+    TickSoilControllerResetFieldSpecificData changed;
+    changed.Construct(soils);
+    TickSoilControllerClear soilClear;
+    soilClear.Construct(soils);
+    TickShelfItemControllerClear shelfClear;
+    shelfClear.Construct(shelves);
+    platform::LogCapture log;
+
+    RunOnce(changed);
+    EXPECT_FALSE(soils->IsSoilGroupDestroyed(1));
+    EXPECT_FALSE(soils->IsSoilGroupDestroyed(4));
+    EXPECT_EQ(soils->soils.size(), 1u) << "a new board keeps its groups";
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "SoilController Soil dictionary reset"), 0u);
+
+    RunOnce(soilClear);
+    RunOnce(soilClear);
+    EXPECT_TRUE(soils->soils.empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "SoilController Soil dictionary reset"), 2u);
+    RunOnce(shelfClear);
+    EXPECT_TRUE(shelves->shelfItemsDictionary.empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "ShelfController Shelf dictionary reset"), 1u);
+}
+
+TEST(ObstacleResets, TheGameRegistryMakesTheSoilAndShelfTicksFromTheScenesControllers) {
+    platform::Instantiator instantiator;
+    const auto soils = std::make_shared<m3::obstacles::GroupblockController>();
+    const auto shelves = std::make_shared<m3::Groupblock_DividedController>();
+    instantiator.bindInstance(soils);
+    instantiator.bindInstance(shelves);
+    struct Case {
+        const char* name;
+        bool soilsLeft;
+        bool destroyedLeft;
+        bool shelvesLeft;
+    };
+    const std::vector<Case> cases{{"TickShelfItemControllerClear", true, true, false},
+                                  {"TickSoilControllerClear", false, true, true},
+                                  {"TickSoilControllerResetFieldSpecificData", true, false, true},
+                                  {"TickSoilSetLooking", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        soils->soils[1];
+        soils->_destroyedSoilGroupIDs = {1};
+        shelves->shelfItemsDictionary[1];
+        const auto tick = TickRegistry::Game().Make(platform::Json{{"tick", c.name}}, instantiator);
+        ASSERT_NE(tick, nullptr);
+        EXPECT_TRUE(tick->willWait());
+        RunOnce(*tick);
+        EXPECT_EQ(!soils->soils.empty(), c.soilsLeft);
+        EXPECT_EQ(soils->IsSoilGroupDestroyed(1), c.destroyedLeft);
+        EXPECT_EQ(!shelves->shelfItemsDictionary.empty(), c.shelvesLeft);
+    }
 }
 
 }  // namespace

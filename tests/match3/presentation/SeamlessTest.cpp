@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PresentationScene.h"
-#include "match3/presentation/Seamless.h"
+#include "match3/obstacles/framework/Seamless.h"
 
 namespace velmora_test {
 using namespace ombrix::gameplay::match3;

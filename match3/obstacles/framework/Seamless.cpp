@@ -1,4 +1,4 @@
-#include "match3/presentation/Seamless.h"
+#include "match3/obstacles/framework/Seamless.h"
 
 #include <array>
 
