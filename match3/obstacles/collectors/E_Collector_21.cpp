@@ -13,6 +13,8 @@
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/M_Collector.h"
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
+#include "match3/obstacles/group_blocks/Groupblock_Divided.h"
+#include "match3/obstacles/jelly/Spread.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/pieces/BombChipBase.h"
@@ -34,10 +36,11 @@ constexpr const char* ChipThrowerChip = "ChipThrowerChip";
 constexpr int32_t ChipThrowerImage = 4;
 constexpr float FlightStepsBeyondLast = 2.0f;
 
-// Kinds being built beside the drill are known to it by their class names until their classes
-// exist here; each content answers its class name once, when the drill reaches it.
-bool IsJelly(const SlotContent& content) { return content.ClassName() == "Spread"; }
-bool IsDividedGroupBlock(const SlotContent& content) { return content.ClassName() == "Groupblock_Divided"; }
+// The drill passes over jelly, which its own jelly check handles, and hits a shelf item once.
+bool IsJelly(const SlotContent& content) { return dynamic_cast<const obstacles::Spread*>(&content) != nullptr; }
+bool IsDividedGroupBlock(const SlotContent& content) {
+    return dynamic_cast<const Groupblock_Divided*>(&content) != nullptr;
+}
 
 bool Listed(const std::vector<std::shared_ptr<Slot>>& list, const Slot* slot) {
     return std::any_of(list.begin(), list.end(), [slot](const auto& entry) { return entry.get() == slot; });
