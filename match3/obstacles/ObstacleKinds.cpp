@@ -32,6 +32,8 @@
 #include "match3/obstacles/framework/ThrowingObjectBlocker.h"
 #include "match3/obstacles/group_blocks/C_Match4_22.h"
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
+#include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
+#include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -98,11 +100,13 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<M_Collector, Block>("M_Collector");
     ObstacleKindRegistry::Register<BMCollector, M_Collector>("BMCollector");
     ObstacleKindRegistry::Register<PMCollector, M_Collector>("PMCollector");
+    ObstacleKindRegistry::Register<Groupblock_Conveyor, Block>("Groupblock_Conveyor");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
     instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
     instantiator.bindInstance(std::make_shared<SackController>());
+    instantiator.bindInstance(std::make_shared<Groupblock_ConveyorController>());
 }
 
 }  // namespace ombrix::gameplay::match3

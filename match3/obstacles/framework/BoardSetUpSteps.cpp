@@ -6,6 +6,7 @@ namespace ombrix::gameplay::match3 {
 
 void BoardSetUpSteps::RunClearSteps(const platform::Instantiator& instantiator) {
     TickBlindsControllerClear(instantiator.tryResolve<obstacles::CoverController>()).Execute();
+    TickConveyorControllerClear(instantiator.tryResolve<Groupblock_ConveyorController>()).Execute();
 }
 
 void BoardSetUpSteps::RunSetUpSteps(const platform::Instantiator& instantiator) {

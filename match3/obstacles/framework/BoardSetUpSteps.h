@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "match3/obstacles/blocks/CoverController.h"
+#include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 
 namespace platform {
 class Instantiator;
@@ -38,6 +39,19 @@ public:
 
 private:
     std::shared_ptr<obstacles::CoverController> coverController_;
+};
+
+// Forgets the belts of the boards before, with their move listeners.
+class TickConveyorControllerClear {
+public:
+    explicit TickConveyorControllerClear(std::shared_ptr<Groupblock_ConveyorController> controller)
+        : conveyorController_(std::move(controller)) {}
+    void Execute() {
+        if (conveyorController_) conveyorController_->ClearConveyors();
+    }
+
+private:
+    std::shared_ptr<Groupblock_ConveyorController> conveyorController_;
 };
 
 struct BoardSetUpSteps {
