@@ -15,7 +15,9 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
+#include "match3/obstacles/group_blocks/IConveyorSeams.h"
 #include "match3/runtime/anim/AnimatorHolder.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/tween/TweenManager.h"
 
@@ -115,6 +117,11 @@ void Groupblock_Conveyor::InitConveyorController() {
     const SpaceObject* shown = body();
     _slotContentBody = shown ? shown->gameObject().getComponent<ConveyorSlotContentBody>() : nullptr;
     if (_slotContentBody) _slotContentBody->TriggerLayerItems(layer());
+    const auto seams = board->fieldContext ? board->fieldContext->GetArgument<IConveyorSeams>() : nullptr;
+    if (seams && !joined_.lock()) {
+        joined_ = seams;
+        seams->Join(*this);
+    }
 }
 
 void Groupblock_Conveyor::MeasureDiffWorldPos() {
@@ -134,8 +141,7 @@ bool Groupblock_Conveyor::CanBeHit(const HitContext& hit) const {
     if (hit.IsNodeBombAndBombMix) {
         const auto at = hit.nodeBombAndBombMixCurrentHitSlot.lock();
         const auto seen = hitSlotsFromNodeBombAndBombHit.find(hit.nodeBombAndBombMixId);
-        if (at && seen != hitSlotsFromNodeBombAndBombHit.end() && seen->second.count(at->coordinate) != 0)
-            return false;
+        if (at && seen != hitSlotsFromNodeBombAndBombHit.end() && seen->second.count(at->coordinate) != 0) return false;
     }
     return visible();
 }
@@ -194,7 +200,11 @@ platform::Animator* Groupblock_Conveyor::GetAnimator() {
     return animator_.get();
 }
 
-platform::Enumerator Groupblock_Conveyor::Destroying() { return nullptr; }
+platform::Enumerator Groupblock_Conveyor::Destroying() {
+    if (const auto seams = joined_.lock()) seams->Leave(*this);
+    joined_.reset();
+    return nullptr;
+}
 
 void Groupblock_Conveyor::AnimateMove(const std::shared_ptr<Slot>& next, dataholders::ConveyorSide nextSide,
                                       dataholders::ConveyorSide currentSide) {

@@ -41,6 +41,7 @@ namespace ombrix::gameplay::match3 {
 class BombReactionTracker;
 class Field;
 class Groupblock_ConveyorController;
+class IConveyorSeams;
 class LevelContentObjectPoolContainers;
 class Slot;
 
@@ -114,7 +115,7 @@ public:
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     void OnAddToSpace(Space& space) override;
     // Run once the board is built: binds the controller to the board, lets the head build its
-    // loop and measures the distance between neighbouring cells.
+    // loop, measures the distance between neighbouring cells and joins the belt's look.
     void InitConveyorController();
 
     // A node-bomb-and-bomb combination hits a piece once per cell it finds it in.
@@ -127,6 +128,7 @@ public:
         return CanBeTargeted();
     }
     platform::Animator* GetAnimator() override;
+    // Leaves the joined look, so its neighbours redraw without it; ends at once.
     platform::Enumerator Destroying() override;
     std::string ClassName() const override { return "Groupblock_Conveyor"; }
 
@@ -160,6 +162,8 @@ private:
     platform::Ref<ConveyorSlotContentBody> _slotContentBody;
     ObstacleGoal goal;
     platform::Connection fieldInitialized_;
+    // The joined look the piece stands in, while it does.
+    std::weak_ptr<IConveyorSeams> joined_;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -77,7 +77,8 @@ void Groupblock_ConveyorController::SetLevelEvents(const std::shared_ptr<Field>&
     boards_[key] = std::move(bound);
 }
 
-void Groupblock_ConveyorController::CrateConveyorData(int32_t groupId, const std::shared_ptr<Groupblock_Conveyor>& head) {
+void Groupblock_ConveyorController::CrateConveyorData(int32_t groupId,
+                                                      const std::shared_ptr<Groupblock_Conveyor>& head) {
     if (!head) return;
     const auto field = head->field.lock();
     BoardConveyors* board = field ? Find(*field) : nullptr;

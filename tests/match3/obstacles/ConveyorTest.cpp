@@ -18,8 +18,8 @@
 #include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
 #include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 #include "match3/rules/ContentCollectionGoal.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Renderers.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Prefabs.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/match3/obstacles/ChipLikeBoard.h"
@@ -380,7 +380,7 @@ TEST_F(Conveyors, EachBoardAdvancesOnlyItsOwnLoops) {
     ASSERT_EQ(conveyors->BoardCount(), 2u);
     const auto secondHead = std::dynamic_pointer_cast<Groupblock_Conveyor>(
         second->slots->all.tryGet(int2(1, 1)) ? (*second->slots->all.tryGet(int2(1, 1)))->GetCurrentContent()
-                                               : nullptr);
+                                              : nullptr);
     ASSERT_TRUE(secondHead);
     ASSERT_NE(conveyors->Loop(*second, 1), nullptr);
 
