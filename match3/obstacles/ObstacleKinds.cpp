@@ -45,6 +45,8 @@
 #include "match3/obstacles/group_blocks/GroupblockController.h"
 #include "match3/obstacles/group_blocks/Groupblock_Divided.h"
 #include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
+#include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
+#include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Chip_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
@@ -125,6 +127,7 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<B_Single_RetractorSource, Block>("B_Single_RetractorSource");
     ObstacleKindRegistry::Register<obstacles::Groupblock, Block>("Groupblock");
     ObstacleKindRegistry::Register<Groupblock_Divided, Block>("Groupblock_Divided");
+    ObstacleKindRegistry::Register<Groupblock_Conveyor, Block>("Groupblock_Conveyor");
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {
@@ -145,6 +148,7 @@ void BindObstacleServices(platform::Instantiator& instantiator) {
     instantiator.bindInstance<GroupblockController>(soils);
     instantiator.bindInstance(std::make_shared<Groupblock_DividedController>());
     instantiator.bindInstance(std::make_shared<SeamlessController>());
+    instantiator.bindInstance(std::make_shared<Groupblock_ConveyorController>());
 }
 
 }  // namespace ombrix::gameplay::match3

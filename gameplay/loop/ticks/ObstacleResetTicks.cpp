@@ -73,6 +73,21 @@ platform::Routine TickSoilSetLooking::Tick() {
     co_return;
 }
 
+platform::Routine TickPrepareCurtainItem::Tick() {
+    if (curtainController) curtainController->PrepareCurtainItemSize();
+    co_return;
+}
+
+platform::Routine TickCurtainControllerClear::Tick() {
+    if (curtainController) curtainController->Clear();
+    co_return;
+}
+
+platform::Routine TickConveyorControllerClear::Tick() {
+    if (conveyorController) conveyorController->ClearConveyors();
+    co_return;
+}
+
 void RegisterObstacleResetTicks(TickRegistry& registry) {
     registry.Register<TickSeamlessControllerClear>("TickSeamlessControllerClear");
     registry.Register<TickSeamlessItemsSetLooking>("TickSeamlessItemsSetLooking");
@@ -82,6 +97,9 @@ void RegisterObstacleResetTicks(TickRegistry& registry) {
     registry.Register<TickSoilControllerClear>("TickSoilControllerClear");
     registry.Register<TickSoilControllerResetFieldSpecificData>("TickSoilControllerResetFieldSpecificData");
     registry.Register<TickSoilSetLooking>("TickSoilSetLooking");
+    registry.Register<TickPrepareCurtainItem>("TickPrepareCurtainItem");
+    registry.Register<TickCurtainControllerClear>("TickCurtainControllerClear");
+    registry.Register<TickConveyorControllerClear>("TickConveyorControllerClear");
 }
 
 }  // namespace ombrix::gameplay::loop

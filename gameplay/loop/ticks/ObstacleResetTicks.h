@@ -7,9 +7,11 @@
 
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "match3/obstacles/collectors/Cover_CollectorController.h"
 #include "match3/obstacles/collectors/SackController.h"
 #include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/group_blocks/GroupblockController.h"
+#include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 #include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
 #include "match3/rules/ports/InfectionController.h"
 
@@ -103,6 +105,42 @@ public:
 
 private:
     std::shared_ptr<match3::obstacles::GroupblockController> groupblockController;
+};
+
+// Binds every curtain of the built boards to its goal and hangs its chain stone, before play.
+class TickPrepareCurtainItem final : public TickBase {
+public:
+    void Construct(std::shared_ptr<match3::Cover_CollectorController> controller) {
+        curtainController = std::move(controller);
+    }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::Cover_CollectorController> curtainController;
+};
+
+// Forgets the curtains of the level before, ahead of building the new level's boards.
+class TickCurtainControllerClear final : public TickBase {
+public:
+    void Construct(std::shared_ptr<match3::Cover_CollectorController> controller) {
+        curtainController = std::move(controller);
+    }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::Cover_CollectorController> curtainController;
+};
+
+// Forgets the belts of the boards before, with their move listeners.
+class TickConveyorControllerClear final : public TickBase {
+public:
+    void Construct(std::shared_ptr<match3::Groupblock_ConveyorController> controller) {
+        conveyorController = std::move(controller);
+    }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<match3::Groupblock_ConveyorController> conveyorController;
 };
 
 }  // namespace ombrix::gameplay::loop

@@ -7,6 +7,7 @@ namespace ombrix::gameplay::match3 {
 void BoardSetUpSteps::RunClearSteps(const platform::Instantiator& instantiator) {
     TickBlindsControllerClear(instantiator.tryResolve<obstacles::CoverController>()).Execute();
     TickCurtainControllerClear(instantiator.tryResolve<Cover_CollectorController>()).Execute();
+    TickConveyorControllerClear(instantiator.tryResolve<Groupblock_ConveyorController>()).Execute();
 }
 
 void BoardSetUpSteps::RunSetUpSteps(const platform::Instantiator& instantiator) {

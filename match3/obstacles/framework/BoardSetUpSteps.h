@@ -1,14 +1,15 @@
 #pragma once
 // The level-flow steps of the obstacles' scene services: a set-up step runs once the level's
 // boards are built and every item has registered, a clear step empties its service so that the
-// next level of the same scene starts with nothing of the last one. The game has no level flow of
-// its own yet, so whoever builds a level's boards runs them: the clear steps before, the set-up
-// steps after (RunClearSteps, RunSetUpSteps).
+// next level of the same scene starts with nothing of the last one. In the game the level's loop
+// runs them as its own ticks around building the boards; whoever builds boards outside a loop
+// runs them here: the clear steps before, the set-up steps after (RunClearSteps, RunSetUpSteps).
 #include <memory>
 #include <utility>
 
 #include "match3/obstacles/blocks/CoverController.h"
 #include "match3/obstacles/collectors/Cover_CollectorController.h"
+#include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 
 namespace platform {
 class Instantiator;
@@ -64,6 +65,19 @@ public:
 
 private:
     std::shared_ptr<Cover_CollectorController> controller_;
+};
+
+// Forgets the belts of the boards before, with their move listeners.
+class TickConveyorControllerClear {
+public:
+    explicit TickConveyorControllerClear(std::shared_ptr<Groupblock_ConveyorController> controller)
+        : conveyorController_(std::move(controller)) {}
+    void Execute() {
+        if (conveyorController_) conveyorController_->ClearConveyors();
+    }
+
+private:
+    std::shared_ptr<Groupblock_ConveyorController> conveyorController_;
 };
 
 struct BoardSetUpSteps {
