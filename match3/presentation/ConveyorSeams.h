@@ -9,8 +9,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/group_blocks/IConveyorSeams.h"
-#include "match3/presentation/Seamless.h"
 
 namespace ombrix::gameplay::match3 {
 

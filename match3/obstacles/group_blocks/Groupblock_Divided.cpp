@@ -32,7 +32,8 @@ void Groupblock_Divided::OnAddToSpace(Space& space) {
 
 void Groupblock_Divided::PrepareShelfItem() {
     fieldInitialized_.disconnect();
-    if (const auto* shown = body()) seamlessBehaviour = shown->gameObject().getComponentInChildren<SeamlessBehaviour>(true);
+    if (const auto* shown = body())
+        seamlessBehaviour = shown->gameObject().getComponentInChildren<SeamlessBehaviour>(true);
     if (_seamlessController && !inSeamless_) {
         _seamlessController->AddISeamless(this);
         inSeamless_ = true;

@@ -50,8 +50,8 @@ struct Shelves : ObstacleBoard {
         drawn.extensions = {ContentGoal(ShelfItemId, 20)};
         AsciiLevelOptions options;
         options.extensions = {Moves(20)};
-        ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel(
-            {drawn}, {{'J', {ShelfItem(1)}}, {'S', {ShelfItem(3)}}, {'T', {ShelfItem(2)}}}, options)));
+        ASSERT_NO_FATAL_FAILURE(
+            Build(AsciiLevel({drawn}, {{'J', {ShelfItem(1)}}, {'S', {ShelfItem(3)}}, {'T', {ShelfItem(2)}}}, options)));
         controller = instantiator->resolve<Groupblock_DividedController>();
         ASSERT_TRUE(controller);
         const auto goals = field->fieldContext->GetAll<ContentCollectionGoal>();

@@ -10,9 +10,9 @@
 #include "match3/model/contents/ContentInfoData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
 #include "match3/presentation/ConveyorSeams.h"
-#include "match3/presentation/Seamless.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
