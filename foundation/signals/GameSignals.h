@@ -315,7 +315,10 @@ struct OmbSignalTapToSkipActivated {};
 struct OmbSignalOnFieldWin {};
 struct OmbSignalOnFieldSwipe {};
 // A board of the level is shown; nobody need listen.
-struct OmbSignalOnFieldChanged {};
+struct OmbSignalOnFieldChanged {
+    int32_t newFieldIndex = 0;
+};
+// A board of the level begins its play.
 struct OmbSignalOnFieldGameplayStart {};
 // The coins shown on the win screen grow by this much.
 struct OmbSignalOnConvertRemainingMoveToCoin {

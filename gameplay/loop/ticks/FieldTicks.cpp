@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -9,6 +10,7 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
 #include "platform/base/Log.h"
+#include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace ombrix::gameplay::loop {
@@ -47,9 +49,11 @@ platform::Routine TickInitializeFieldData::Tick() {
 }
 
 void TickShowField::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-                              std::shared_ptr<GameLooperManager> gameLooperManager) {
+                              std::shared_ptr<GameLooperManager> gameLooperManager,
+                              std::shared_ptr<platform::SignalBus> signalBus) {
     _fieldDataCarrier = std::move(fieldDataCarrier);
     _gameLooperManager = gameLooperManager;
+    _signalBus = std::move(signalBus);
 }
 
 // The boards of this game join their puzzle space when the build step makes them, so showing
@@ -62,6 +66,7 @@ platform::Routine TickShowField::Tick() {
         auto showing = field->Showing();
         co_yield showing;
     }
+    if (_signalBus) _signalBus->TryFire(signals::OmbSignalOnFieldChanged{field->Index()});
     if (field->events) {
         // The hub's handlers are replaced outright: an earlier hook must not start a list twice.
         const std::weak_ptr<GameLooperManager> manager = _gameLooperManager;

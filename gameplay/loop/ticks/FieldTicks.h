@@ -31,16 +31,19 @@ private:
     int32_t _currentFieldIndex = -1;
 };
 
-// Shows the current field and hands its fail and no-moves events to the manager.
+// Shows the current field, announces it on the scene's bus and hands its fail and no-moves events
+// to the manager.
 class TickShowField final : public TickBase {
 public:
     void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-                   std::shared_ptr<GameLooperManager> gameLooperManager);
+                   std::shared_ptr<GameLooperManager> gameLooperManager,
+                   std::shared_ptr<platform::SignalBus> signalBus);
     platform::Routine Tick() override;
 
 private:
     std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
     std::weak_ptr<GameLooperManager> _gameLooperManager;
+    std::shared_ptr<platform::SignalBus> _signalBus;
     // The handlers given to the shown fields: they live as long as the tick.
     platform::ConnectionList fieldHandlers_;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/signals/GameSignals.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -14,6 +15,7 @@
 #include "match3/runtime/ui/UIRefresh.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace ombrix::gameplay::loop {
@@ -51,8 +53,10 @@ float ReadFloat(const platform::Json& entry, const char* key, float fallback) {
 
 }  // namespace
 
-void TickStartFieldGameplay::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier) {
+void TickStartFieldGameplay::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
+                                       std::shared_ptr<platform::SignalBus> signalBus) {
     _fieldDataCarrier = std::move(fieldDataCarrier);
+    _signalBus = std::move(signalBus);
 }
 
 platform::Routine TickStartFieldGameplay::Tick() {
@@ -62,6 +66,7 @@ platform::Routine TickStartFieldGameplay::Tick() {
     platform::Log::info(fmt::format("Starting field gameplay for field index: {0}", field->Index()));
     field->Start();
     m3::UIRefresh::Invoke();
+    if (_signalBus) _signalBus->TryFire(signals::OmbSignalOnFieldGameplayStart{});
     co_return;
 }
 

@@ -9,18 +9,23 @@
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/ports/DataCarrier.h"
 
+namespace platform {
+class SignalBus;
+}
+
 namespace ombrix::gameplay::loop {
 
 using FieldDataCarrier = match3::DataCarrier<GameLoopFieldData>;
 
-// Starts the play of the current board in one step.
+// Starts the play of the current board in one step and announces it on the scene's bus.
 class TickStartFieldGameplay final : public TickBase {
 public:
-    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier);
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<platform::SignalBus> signalBus);
     platform::Routine Tick() override;
 
 private:
     std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
+    std::shared_ptr<platform::SignalBus> _signalBus;
 };
 
 // Checks every frame, from the first, whether the board's goals are complete; then announces

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/ticks/FieldTicks.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/field/WaitProcessor.h"
@@ -125,6 +127,45 @@ struct BoardWaits : LoopBoard {
     }
     platform::LogCapture log;
 };
+
+// Showing a board and starting its play are announced on the scene's bus, the shown board by its
+// index, so what follows a multi-board level hears which board came.
+struct FieldAnnouncements : LoopBoard {
+    template <class T>
+    std::shared_ptr<T> Make() {
+        instantiator->registerClass<T, TickBase>();
+        return instantiator->instantiate<T>();
+    }
+};
+
+TEST_F(FieldAnnouncements, ShowingABoardNamesItsIndexAndStartingItsPlayIsAnnouncedOnce) {
+    AsciiField board{cascade};
+    board.extensions = {ColourGoal(0, 30)};
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, {}, {})));
+    UseBuiltBoard();
+    fieldData->Data->CurrentField = field;
+    bus->DeclareSignal<ombrix::signals::OmbSignalOnFieldChanged>();
+    bus->DeclareSignal<ombrix::signals::OmbSignalOnFieldGameplayStart>();
+    std::vector<int32_t> shown;
+    int started = 0;
+    auto onShown = bus->Subscribe<ombrix::signals::OmbSignalOnFieldChanged>(
+        [&](const ombrix::signals::OmbSignalOnFieldChanged& signal) { shown.push_back(signal.newFieldIndex); });
+    auto onStarted = bus->Subscribe<ombrix::signals::OmbSignalOnFieldGameplayStart>(
+        [&](const ombrix::signals::OmbSignalOnFieldGameplayStart&) { ++started; });
+
+    auto show = Make<TickShowField>();
+    auto showing = show->Tick();
+    const auto running = platform::RoutineScheduler::Main()->Start(showing.share());
+    ASSERT_TRUE(RunUntil([&] { return running->done(); }));
+    EXPECT_EQ(shown, std::vector<int32_t>{field->Index()});
+    EXPECT_EQ(started, 0) << "showing a board does not start its play";
+
+    auto start = Make<TickStartFieldGameplay>();
+    auto starting = start->Tick();
+    EXPECT_FALSE(starting.MoveNext()) << "the start is one step";
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(shown.size(), 1u);
+}
 
 // The frame a wait starts in is its first: a wait of 0 ends in the second, the one after.
 TEST_F(BoardWaits, ATimedWaitOfZeroEndsOnTheSecondFrameOfAStableBoard) {
