@@ -13,6 +13,7 @@
 #include "match3/rules/ColorCollectionGoal.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/rules/ICollectorGoalColors.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -86,5 +87,23 @@ public:
     std::optional<platform::Sprite> GetIcon() override;
     std::string ClassName() const override { return "ContentCollectionGoalForCollectorItem"; }
 };
+
+// The goal of the board that counts what the collector with this id collects, of either kind; a
+// collector binds the coloured one when the board has both.
+struct CollectorGoals {
+    std::shared_ptr<ColoredCollectionGoalForCollectorItem> colored;
+    std::shared_ptr<ContentCollectionGoalForCollectorItem> content;
+};
+
+inline CollectorGoals FindCollectorGoals(LiveContext& board, int32_t collectorID) {
+    return {board.Get<ColoredCollectionGoalForCollectorItem>(
+                [collectorID](const ColoredCollectionGoalForCollectorItem& goal) {
+                    return goal.collectorID == collectorID;
+                }),
+            board.Get<ContentCollectionGoalForCollectorItem>(
+                [collectorID](const ContentCollectionGoalForCollectorItem& goal) {
+                    return goal.collectorID == collectorID;
+                })};
+}
 
 }  // namespace ombrix::gameplay::match3

@@ -168,11 +168,9 @@ void Cover_Collector::SetUpCollector(const CurtainEdgeSizeData& edges, int32_t h
     }
 
     if (const auto board = context()) {
-        const int32_t id = collectorID_;
-        coloredGoal = board->Get<ColoredCollectionGoalForCollectorItem>(
-            [id](const ColoredCollectionGoalForCollectorItem& goal) { return goal.collectorID == id; });
-        contentGoal = board->Get<ContentCollectionGoalForCollectorItem>(
-            [id](const ContentCollectionGoalForCollectorItem& goal) { return goal.collectorID == id; });
+        auto goals = FindCollectorGoals(*board, collectorID_);
+        coloredGoal = std::move(goals.colored);
+        contentGoal = std::move(goals.content);
     }
     if (coloredGoal) {
         Bind(coloredGoal);

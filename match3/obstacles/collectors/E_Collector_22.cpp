@@ -66,11 +66,9 @@ void E_Collector_22::Bind(const std::shared_ptr<Goal>& goal) {
 void E_Collector_22::SetUpCollector() {
     const auto board = context();
     if (board) {
-        const int32_t id = collectorID_;
-        coloredGoal = board->Get<ColoredCollectionGoalForCollectorItem>(
-            [id](const ColoredCollectionGoalForCollectorItem& goal) { return goal.collectorID == id; });
-        contentGoal = board->Get<ContentCollectionGoalForCollectorItem>(
-            [id](const ContentCollectionGoalForCollectorItem& goal) { return goal.collectorID == id; });
+        auto goals = FindCollectorGoals(*board, collectorID_);
+        coloredGoal = std::move(goals.colored);
+        contentGoal = std::move(goals.content);
     }
     if (coloredGoal)
         Bind(coloredGoal);

@@ -319,6 +319,18 @@ bool RetractorSource::AnyPieceWhere(const std::function<bool(const Slot&)>& inCe
 
 // The source: hits.
 
+bool HitReachesAPiece(const HitContext& hit,
+                      const std::function<bool(const std::function<bool(const Slot&)>&)>& anyPieceWhere) {
+    if (hit.reason == HitReason::BombExplosion || hit.reason == HitReason::Player) {
+        const auto& group = hit.group;
+        return anyPieceWhere([&](const Slot& slot) {
+            return std::any_of(group.begin(), group.end(),
+                               [&](const std::shared_ptr<Slot>& each) { return each.get() == &slot; });
+        });
+    }
+    return anyPieceWhere([&](const Slot& slot) { return hit.allHitSlots.count(const_cast<Slot*>(&slot)) > 0; });
+}
+
 bool RetractorSource::IsLineHit(const HitContext& hit) {
     const bool rocket = hit.driverBomb && hit.driverBomb->powerUpKind() == PowerUpKind::Rocket;
     return rocket || hit.mixHitType == MixHitType::LineHit;
@@ -327,16 +339,9 @@ bool RetractorSource::IsLineHit(const HitContext& hit) {
 int32_t RetractorSource::Hit(const std::shared_ptr<HitContext>& hit) {
     if (!hit || isKilled() || destroying() || GetIsDestroyed()) return 0;
     // A hit that also reaches a piece is the piece's to carry.
-    if (hit->reason == HitReason::BombExplosion || hit->reason == HitReason::Player) {
-        const auto& group = hit->group;
-        if (AnyPieceWhere([&](const Slot& slot) {
-                return std::any_of(group.begin(), group.end(),
-                                   [&](const std::shared_ptr<Slot>& each) { return each.get() == &slot; });
-            }))
-            return 0;
-    } else if (AnyPieceWhere([&](const Slot& slot) { return hit->allHitSlots.count(const_cast<Slot*>(&slot)) > 0; })) {
+    if (HitReachesAPiece(*hit,
+                         [this](const std::function<bool(const Slot&)>& inCells) { return AnyPieceWhere(inCells); }))
         return 0;
-    }
     if (!CanBeHit(*hit)) return 0;
     if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
     if (candyCaneSidesDic.empty()) return 0;

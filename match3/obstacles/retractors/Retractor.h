@@ -242,6 +242,12 @@ private:
     platform::Connection specialHaptic_;
 };
 
+// Whether a hit on a source also reaches one of its pieces, which then carries it: a blast's or
+// the player's by its group, any other by every slot it reached. `anyPieceWhere` asks the
+// source's pieces.
+bool HitReachesAPiece(const HitContext& hit,
+                      const std::function<bool(const std::function<bool(const Slot&)>&)>& anyPieceWhere);
+
 // The motions of a retracting piece, shared by both families: each holds its piece weakly and
 // ends early when a newer motion of the same piece has begun, so two steps never fight over
 // one piece's place.

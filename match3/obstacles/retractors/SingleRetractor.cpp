@@ -173,16 +173,9 @@ bool SingleRetractorSourceBase::AnyPieceWhere(const std::function<bool(const Slo
 int32_t SingleRetractorSourceBase::Hit(const std::shared_ptr<HitContext>& hit) {
     if (!hit || isKilled() || destroying() || GetIsDestroyed()) return 0;
     // A hit that also reaches a piece is the piece's to carry.
-    if (hit->reason == HitReason::BombExplosion || hit->reason == HitReason::Player) {
-        const auto& group = hit->group;
-        if (AnyPieceWhere([&](const Slot& slot) {
-                return std::any_of(group.begin(), group.end(),
-                                   [&](const std::shared_ptr<Slot>& each) { return each.get() == &slot; });
-            }))
-            return 0;
-    } else if (AnyPieceWhere([&](const Slot& slot) { return hit->allHitSlots.count(const_cast<Slot*>(&slot)) > 0; })) {
+    if (HitReachesAPiece(*hit,
+                         [this](const std::function<bool(const Slot&)>& inCells) { return AnyPieceWhere(inCells); }))
         return 0;
-    }
     if (!CanBeHit(*hit)) return 0;
     if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
     if (retractorChildSide.empty()) return 0;
