@@ -71,7 +71,8 @@ private:
     std::vector<std::shared_ptr<Slot>> VirusSlots() const;
     void Grow(const std::shared_ptr<Slot>& slot);
 
-    std::shared_ptr<platform::Instantiator> _instantiator;
+    // Held weakly: the scene's container outlives what it builds and must not be kept by it.
+    std::weak_ptr<platform::Instantiator> _instantiator;
     std::shared_ptr<GameplayPrefabsContainer> _gameplayPrefabsContainer;
     std::shared_ptr<GameplayItemCreator> _gameplayItemCreator;
     std::shared_ptr<AudioController> _audioController;

@@ -118,8 +118,8 @@ void Cover_Collector::TryCreateFixedPart() {
 }
 
 void Cover_Collector::SetUpCurtainController() {
-    if (coverCollectorController)
-        coverCollectorController->AddItem(std::static_pointer_cast<Cover_Collector>(shared_from_this()));
+    if (const auto controller = coverCollectorController.lock())
+        controller->AddItem(std::static_pointer_cast<Cover_Collector>(shared_from_this()));
 }
 
 int2 Cover_Collector::Coordinate() const {
@@ -192,7 +192,7 @@ void Cover_Collector::OnCollect(int32_t count) {
     if (destroyAnimationStarted) return;
     if (_collectorSoundContainer) PlaySound(_collectorSoundContainer->CollectGoalSound);
     if (chainBodyHolder && chainBodyHolder->GetAnimator()) chainBodyHolder->GetAnimator()->SetTrigger(CollectTrigger);
-    if (coverCollectorController) coverCollectorController->TryCollectItem(*this);
+    if (const auto controller = coverCollectorController.lock()) controller->TryCollectItem(*this);
 }
 
 void Cover_Collector::TryDestroyItem() {
@@ -223,7 +223,8 @@ platform::Routine Cover_Collector::StartDestroyAnimation(std::shared_ptr<Cover_C
     if (self->_collectorSoundContainer) self->PlaySound(self->_collectorSoundContainer->CollectDoneSound);
     const float timePerRow = self->_slotContentBody ? self->_slotContentBody->collectAnimationTime
                                                     : Cover_CollectorSlotContentBody{}.collectAnimationTime;
-    if (self->coverCollectorController) self->coverCollectorController->StartCollectAnimation(self, timePerRow);
+    if (const auto controller = self->coverCollectorController.lock())
+        controller->StartCollectAnimation(self, timePerRow);
 }
 
 void Cover_Collector::DoCollectAnimation(int32_t targetY, float timePerRow) {
@@ -271,7 +272,7 @@ void Cover_Collector::DestroyItems() {
 }
 
 platform::Enumerator Cover_Collector::Destroying() {
-    if (coverCollectorController) coverCollectorController->RemoveItem(*this);
+    if (const auto controller = coverCollectorController.lock()) controller->RemoveItem(*this);
     return nullptr;
 }
 

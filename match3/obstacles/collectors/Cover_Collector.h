@@ -193,7 +193,8 @@ public:
     bool Executed = false;
     bool IsFixedPart = false;
     bool IsMainObject = false;
-    std::shared_ptr<Cover_CollectorController> coverCollectorController;
+    // Held weakly: the controller keeps the curtain's pieces until it is cleared.
+    std::weak_ptr<Cover_CollectorController> coverCollectorController;
     platform::Ref<CollectorSoundContainer> _collectorSoundContainer;
     bool destroyAnimationStarted = false;
     std::shared_ptr<const dataholders::Cover_CollectorData> coverCollectorData;
@@ -208,7 +209,8 @@ private:
     static platform::Routine StartDestroyAnimation(std::shared_ptr<Cover_Collector> self, float seconds);
     static platform::Routine MoveBody(std::weak_ptr<Cover_Collector> self, platform::Vector3 target, float duration);
 
-    std::shared_ptr<platform::Instantiator> _instantiator;
+    // Held weakly: the scene's container outlives what it builds and must not be kept by it.
+    std::weak_ptr<platform::Instantiator> _instantiator;
     platform::Ref<platform::Animator> animator_;
     int32_t collectorID_ = 0;
     int32_t scoreReward_ = 0;

@@ -65,6 +65,12 @@ void E_Collector_21::OnAddToSpace(Space& space) {
     });
 }
 
+void E_Collector_21::OnKill() {
+    hitContextSingle.reset();
+    fieldInitialized_.disconnect();
+    CustomBigSimpleBlock::OnKill();
+}
+
 template <class Goal>
 void E_Collector_21::Bind(const std::shared_ptr<Goal>& goal) {
     goal->SetDestination(body() ? &body()->transform() : nullptr);

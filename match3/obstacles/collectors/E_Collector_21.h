@@ -55,6 +55,8 @@ public:
     int32_t Hit(const std::shared_ptr<HitContext>&) override { return 0; }
     platform::Animator* GetAnimator() override;
     void OnAddToSpace(Space& space) override;
+    // Lets go of the flight's hit, whose cells hold this drill.
+    void OnKill() override;
     std::string ClassName() const override { return "E_Collector_21"; }
 
     // Binds the collector to the goal of its id (logged when there is none).

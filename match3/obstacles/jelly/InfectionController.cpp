@@ -165,7 +165,7 @@ void InfectionController::CheckInfect(const InfectionHitContext& hit) {
     InfectionHelper* rule = nullptr;
     try {
         rule = &helperFactory_->CreateInfectionHelper(hit.type, hit.centerSlot, *this,
-                                                      hit.centerCoordinate.value_or(int2::zero), _instantiator);
+                                                      hit.centerCoordinate.value_or(int2::zero), _instantiator.lock());
     } catch (const std::invalid_argument& refused) {
         platform::Log::error(std::string("InfectionController.CheckInfect: ") + refused.what());
         return;

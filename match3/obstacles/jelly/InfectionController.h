@@ -78,7 +78,7 @@ public:
     const JellyMap* InfectionsOf(const Field& field) const;
     // The cells waiting for a rocket's wave, in the order they were set aside.
     size_t WaitingCount() const { return waitCheckInfectCanInfectSlots.size(); }
-    const std::shared_ptr<platform::Instantiator>& instantiator() const { return _instantiator; }
+    std::shared_ptr<platform::Instantiator> instantiator() const { return _instantiator.lock(); }
     InfectionHelperFactory& helperFactory() { return *helperFactory_; }
 
 private:
@@ -114,7 +114,8 @@ private:
     std::shared_ptr<ContentInfo> contentInfo;
     std::shared_ptr<const int> lastHitContext;
     std::weak_ptr<ContentCollectionGoal> goal;
-    std::shared_ptr<platform::Instantiator> _instantiator;
+    // The scene's container holds this controller: held weakly, or neither would ever go.
+    std::weak_ptr<platform::Instantiator> _instantiator;
     std::shared_ptr<GameplayPrefabsContainer> _gameplayPrefabsContainer;
     std::shared_ptr<GameplayItemCreator> _gameplayItemCreator;
     std::unique_ptr<InfectionHelperFactory> helperFactory_;

@@ -86,7 +86,8 @@ bool Contains(const SlotList& slots, const std::shared_ptr<Slot>& slot) {
 }  // namespace
 
 SlotList MatchInfectionHelper::FindInfectionSlots(const SlotList& hitGroup) {
-    InfectionController* jelly = _infectionController ? _infectionController.get() : infectionController;
+    const auto injected = _infectionController.lock();
+    InfectionController* jelly = injected ? injected.get() : infectionController;
     if (!jelly || jelly->GetHasInfectionSlots(hitGroup).empty()) return {};
     return hitGroup;
 }

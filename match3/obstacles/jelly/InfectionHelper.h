@@ -51,8 +51,9 @@ public:
     std::vector<std::shared_ptr<Slot>> FindInfectionSlots(const std::vector<std::shared_ptr<Slot>>& hitGroup) override;
 
 private:
-    // Injected when the rule is made; the asking controller stands in for a missing one.
-    std::shared_ptr<InfectionController> _infectionController;
+    // Injected when the rule is made; the asking controller stands in for a missing one. Held
+    // weakly: the controller keeps its rules.
+    std::weak_ptr<InfectionController> _infectionController;
 };
 
 class BombInfectionHelper final : public InfectionHelper {

@@ -72,9 +72,8 @@ platform::Routine Spread::Registering(std::weak_ptr<Spread> weak) {
 }
 
 void Spread::Register(Slot& slot) {
-    if (_infectionController) {
-        _infectionController->AddInfectionToHashMap(slot.coordinate,
-                                                    std::static_pointer_cast<Spread>(shared_from_this()));
+    if (const auto controller = _infectionController.lock()) {
+        controller->AddInfectionToHashMap(slot.coordinate, std::static_pointer_cast<Spread>(shared_from_this()));
         registered_ = true;
     }
     SpaceObject* shown = body();

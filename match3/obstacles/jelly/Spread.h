@@ -86,7 +86,8 @@ private:
     void SubscribeToSpecialHaptic();
     void UnSubscribeToSpecialHaptic() { specialHaptic_.disconnect(); }
 
-    std::shared_ptr<InfectionController> _infectionController;
+    // Held weakly: the controller keeps this kind's prototype, which is injected too.
+    std::weak_ptr<InfectionController> _infectionController;
     int32_t scoreReward_ = 0;
     bool playAddParticle_ = false;
     bool registered_ = false;
