@@ -116,6 +116,23 @@ OBSTACLES = [
     # The roller at the fixed end of a run of covers: never hit, it goes with the run's last cover.
     slot_content('CoverFixedLookingData', 'CoverFixedLooking', 'CoverFixedLooking', 'CoverFixedLooking', 0,
                  DestroyableData=destroyable('', 0)),
+    # The spreading and growing kinds, the group blocks and the chains, placed by the levels from
+    # 19 on only.
+    slot_content('SpreadData', 'Spread', 'Spread', 'Spread', 10, DestroyableData=destroyable('JellySplash', 10)),
+    slot_content('InfectedData', 'Infected', 'Infected', 'Infected', 30, BlockingType=0,
+                 DestroyableData=destroyable('VirusBurst', 40), Eating=explosion(1.0, 1.0)),
+    block('GroupblockData', 'Groupblock', 30, 3, effect='SoilCrumble'),
+    slot_content('Groupblock_DividedData', 'Groupblock_Divided', 'Groupblock_Divided', 'Groupblock_Divided', 30,
+                 BlockingType=0, DestroyableData=destroyable('ShelfBreak', 30)),
+    block('Groupblock_ConveyorData', 'Groupblock_Conveyor', 30, 3, effect='BeltCrack'),
+    slot_content('RetractorSourceData', 'RetractorSource', 'RetractorSource', 'RetractorSource', 30, BlockingType=0,
+                 DestroyableData=destroyable('ChainBreak', 30)),
+    slot_content('RetractorData', 'Retractor', 'Retractor', 'Retractor', 20, BlockingType=0,
+                 DestroyableData=destroyable('ChainBreak', 20)),
+    slot_content('Single_RetractorSourceData', 'Single_RetractorSource', 'Single_RetractorSource',
+                 'Single_RetractorSource', 30, BlockingType=0, DestroyableData=destroyable('ChainBreak', 30)),
+    slot_content('Single_RetractorData', 'Single_Retractor', 'Single_Retractor', 'Single_Retractor', 20,
+                 BlockingType=0, DestroyableData=destroyable('ChainBreak', 20)),
 ]
 
 
@@ -294,6 +311,28 @@ def board(rows, legend=None):
             'slotsData': slots, 'extensionsData': [content('Gravitation', down)]}
 
 
+def soil(group, count):
+    return content('Groupblock', var('LayeredVariable', {'layerCount': count}), var('GroupIDVariable', {'groupID': group}))
+
+
+def shelf(number):
+    return content('Groupblock_Divided', var('Groupblock_DividedVariable', {'shelfId': number}))
+
+
+def belt(group, side, head=False, count=1):
+    # side: 0 left, 1 right, 2 up, 3 down; the way the piece passes what it carries on.
+    return content('Groupblock_Conveyor', var('LayeredVariable', {'layerCount': count}),
+                   var('ConveyorVariable', {'groupId': group, 'conveyorSide': side, 'isMainObject': head}))
+
+
+def source(cid, number):
+    return content(cid, var('SourceVariable', {'sourceId': number}))
+
+
+def link(cid, number, side):
+    return content(cid, var('SourceChildVariable', {'sourceParentId': number, 'sideId': side}))
+
+
 def colour_goal(colour, count):
     return content('ColorCollectionGoal',
                    var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}}),
@@ -396,6 +435,24 @@ LEVELS = [
     multi_level(18, 50, 4, [([colour_goal(2, 8)], ['......', '......', '......', '......', '......', '......']),
                             ([colour_goal(3, 8)], ['.......', '.......', '.......', '.......', '.......', '.......']),
                             ([content_goal('Box', 4)], ['......', '......', '......', '..BB..', '..BB..', '......'])]),
+    # Jelly that spreads over the chips beside it after a move without a hit on it, and virus
+    # blocks that take a chip beside them after such a move.
+    level(19, 30, 5, [colour_goal(0, 20), colour_goal(1, 20)],
+          ['........', '........', '.J....J.', '..V..V..', '........', '.J....J.', '........', '........'],
+          {'J': [chip(), content('Spread')], 'V': [content('Infected')]}),
+    # Soil of two groups, and a shelf of three items whose items go together.
+    level(20, 30, 5, [content_goal('Groupblock', 6), colour_goal(2, 20)],
+          ['........', '........', '.AA..BB.', '........', '..SSS...', '........', '........', '........'],
+          {'A': [soil(1, 2)], 'B': [soil(2, 3)], 'S': [shelf(1)]}),
+    # A closed belt of four round the middle of the board.
+    level(21, 30, 5, [colour_goal(3, 20)],
+          ['........', '........', '........', '...ab...', '...dc...', '........', '........', '........'],
+          {'a': [belt(1, 1, True)], 'b': [belt(1, 3)], 'c': [belt(1, 0)], 'd': [belt(1, 2)]}),
+    # A chain that grows back along its row from its source, and a single link beside its own source.
+    level(22, 30, 5, [colour_goal(4, 20)],
+          ['........', '........', '.SAAA...', '........', '........', '.TP.....', '........', '........'],
+          {'S': [source('RetractorSource', 1)], 'A': [link('Retractor', 1, 1)],
+           'T': [source('Single_RetractorSource', 2)], 'P': [link('Single_Retractor', 2, 1)]}),
 ]
 
 
