@@ -133,6 +133,18 @@ OBSTACLES = [
                  'Single_RetractorSource', 30, BlockingType=0, DestroyableData=destroyable('ChainBreak', 30)),
     slot_content('Single_RetractorData', 'Single_Retractor', 'Single_Retractor', 'Single_Retractor', 20,
                  BlockingType=0, DestroyableData=destroyable('ChainBreak', 20)),
+    slot_content('E_Collector_21Data', 'E_Collector_21', 'E_Collector_21', 'E_Collector_21', 40, BlockingType=0),
+    slot_content('Cover_CollectorData', 'Cover_Collector', 'Cover_Collector', 'Cover_Collector', 30, BlockingType=0,
+                 DestroyableData=destroyable('CurtainTear', 30)),
+    slot_content('Cover_CollectorFixedPartData', 'Cover_CollectorFixedPart', 'CurtainFixedPart',
+                 'Cover_CollectorFixedPart', 0, DestroyableData=destroyable('', 0)),
+    chip_like('Chip_BlockerData', 'Chip_Blocker', 20, 2),
+    chip_like('Match2_RegenData', 'Match2_Regen', 20, 3),
+    slot_content('P_Gen3_Match2Data', 'P_Gen3_Match2', 'P_Gen3_Match2', 'P_Gen3_Match2', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
+                 ChargeSize=3, EmitContentID='Match1'),
+    {'$type': 'ContentCollectionGoalForCollectorItemData', 'ID': 'ContentCollectionGoalForCollectorItem',
+     'BodyPrefabName': 'NULL', 'FailReason': 'Pieces left to collect', 'CollectingEffectName': 'CollectSpark'},
 ]
 
 
@@ -333,6 +345,25 @@ def link(cid, number, side):
     return content(cid, var('SourceChildVariable', {'sourceParentId': number, 'sideId': side}))
 
 
+def collector_goal(cid, count, collector):
+    return content('ContentCollectionGoalForCollectorItem', var('ContentIDVariable', {'contentID': cid}),
+                   var('CollectionSizeVariable', {'count': count, 'all': False}),
+                   var('CollectorVariable', {'CollectorID': collector}))
+
+
+def curtain(collector, fixed=False):
+    placed = content('Cover_Collector', var('CollectorVariable', {'CollectorID': collector}))
+    if fixed:
+        placed['variablesData'].append(var('Cover_CollectorVariable', {'isFixedPart': True}))
+    return placed
+
+
+def drill(collector, width, height, down=False, left=False):
+    return content('E_Collector_21', var('CollectorVariable', {'CollectorID': collector}),
+                   var('CustomBigSimpleBlockVariable', {'IsFacingDown': down, 'IsFacingLeft': left,
+                                                        'CustomBigBlockXSize': width, 'CustomBigBlockYSize': height}))
+
+
 def colour_goal(colour, count):
     return content('ColorCollectionGoal',
                    var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}}),
@@ -439,7 +470,7 @@ LEVELS = [
     # blocks that take a chip beside them after such a move.
     level(19, 30, 5, [colour_goal(0, 20), colour_goal(1, 20)],
           ['........', '........', '.J....J.', '..V..V..', '........', '.J....J.', '........', '........'],
-          {'J': [chip(), content('Spread')], 'V': [content('Infected')]}),
+          {'J': [content('Spread'), chip()], 'V': [content('Infected')]}),
     # Soil of two groups, and a shelf of three items whose items go together.
     level(20, 30, 5, [content_goal('Groupblock', 6), colour_goal(2, 20)],
           ['........', '........', '.AA..BB.', '........', '..SSS...', '........', '........', '........'],
@@ -453,6 +484,17 @@ LEVELS = [
           ['........', '........', '.SAAA...', '........', '........', '.TP.....', '........', '........'],
           {'S': [source('RetractorSource', 1)], 'A': [link('Retractor', 1, 1)],
            'T': [source('Single_RetractorSource', 2)], 'P': [link('Single_Retractor', 2, 1)]}),
+    # A curtain three wide and four high that rolls up once its box is broken, and a drill that
+    # flies off along its row once its own box is.
+    level(23, 30, 5, [collector_goal('Box', 1, 1), collector_goal('Box', 1, 2), colour_goal(0, 20)],
+          ['........', '.X....Y.', '.CCF....', '.CCC....', '.CCC....', '.FCC....', '........', 'R_......'],
+          {'X': [layers('Box', 1)], 'Y': [layers('Box', 1)], 'C': [curtain(1)], 'F': [curtain(1, True)],
+           'R': [drill(2, 2, 1)], '_': []}),
+    # Plates over chips, pieces that grow back a layer after a move without a hit, and a thrower
+    # that throws pieces onto the board once matches beside it have charged it.
+    level(24, 30, 5, [content_goal('Chip_Blocker', 4), colour_goal(1, 20)],
+          ['........', '........', '.K....K.', '...RR...', '........', '.K.T..K.', '........', '........'],
+          {'K': [chip(), layers('Chip_Blocker', 2)], 'R': [layers('Match2_Regen', 2)], 'T': [content('P_Gen3_Match2')]}),
 ]
 
 
