@@ -143,6 +143,10 @@ OBSTACLES = [
     slot_content('P_Gen3_Match2Data', 'P_Gen3_Match2', 'P_Gen3_Match2', 'P_Gen3_Match2', 30, BlockingType=0,
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
+    slot_content('OverlayData', 'Overlay', 'Overlay', 'Overlay', 20, DestroyableData=destroyable('OverlayBreak', 20),
+                 HitMask=-1),
+    chip_like('LineCollectData', 'LineCollect', 30),
+    slot_content('IngredientTargetData', 'Exit_LineCollect', 'Exit_LineCollect', 'Exit_LineCollect', 0),
     {'$type': 'ContentCollectionGoalForCollectorItemData', 'ID': 'ContentCollectionGoalForCollectorItem',
      'BodyPrefabName': 'NULL', 'FailReason': 'Pieces left to collect', 'CollectingEffectName': 'CollectSpark'},
 ]
@@ -495,6 +499,10 @@ LEVELS = [
     level(24, 30, 5, [content_goal('Chip_Blocker', 4), colour_goal(1, 20)],
           ['........', '........', '.K....K.', '...RR...', '........', '.K.T..K.', '........', '........'],
           {'K': [chip(), layers('Chip_Blocker', 2)], 'R': [layers('Match2_Regen', 2)], 'T': [content('P_Gen3_Match2')]}),
+    # Overlays over chips, and two pieces to bring down to the exits in the bottom row.
+    level(25, 30, 5, [content_goal('LineCollect', 2), content_goal('Overlay', 6)],
+          ['..I..I..', '........', '.O....O.', '..O..O..', '........', '.O....O.', '........', 'EEEEEEEE'],
+          {'I': [content('LineCollect')], 'O': [chip(), content('Overlay')], 'E': [content('Exit_LineCollect'), chip()]}),
 ]
 
 
