@@ -12,6 +12,7 @@
 #include "app/HeadlessGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {
@@ -19,6 +20,7 @@ namespace velmora_test {
 namespace {
 
 using namespace velmora::app;
+namespace m3 = ombrix::gameplay::match3;
 
 constexpr int64_t frameBound = 30000;
 
@@ -42,8 +44,9 @@ PlayedRun Play(int32_t level, int64_t seed) {
     EXPECT_TRUE(run.loaded) << game.error();
     if (!run.loaded || !game.board()) return run;
     run.result = game.Play({});
-    if (const auto* board = game.board(); board && board->processLocker())
-        run.holdsLeft = board->processLocker()->Count();
+    // The board's locker lives in its context: a process still registered there is a hold left open.
+    if (const auto* board = game.board(); board && board->fieldContext)
+        if (const auto locker = board->fieldContext->GetArgument<m3::ProcessLocker>()) run.holdsLeft = locker->Count();
     return run;
 }
 
