@@ -476,7 +476,7 @@ LEVELS = [
           ['........', '........', '.J....J.', '..V..V..', '........', '.J....J.', '........', '........'],
           {'J': [content('Spread'), chip()], 'V': [content('Infected')]}),
     # Soil of two groups, and a shelf of three items whose items go together.
-    level(20, 30, 5, [content_goal('Groupblock', 6), colour_goal(2, 20)],
+    level(20, 30, 5, [content_goal('Groupblock', 4), colour_goal(2, 20)],
           ['........', '........', '.AA..BB.', '........', '..SSS...', '........', '........', '........'],
           {'A': [soil(1, 2)], 'B': [soil(2, 3)], 'S': [shelf(1)]}),
     # A closed belt of four round the middle of the board.
