@@ -133,6 +133,10 @@ OBSTACLES = [
                  'Single_RetractorSource', 30, BlockingType=0, DestroyableData=destroyable('ChainBreak', 30)),
     slot_content('Single_RetractorData', 'Single_Retractor', 'Single_Retractor', 'Single_Retractor', 20,
                  BlockingType=0, DestroyableData=destroyable('ChainBreak', 20)),
+    slot_content('B_Single_RetractorSourceData', 'B_Single_RetractorSource', 'B_Single_RetractorSource',
+                 'B_Single_RetractorSource', 30, BlockingType=0, DestroyableData=destroyable('ChainBreak', 30)),
+    slot_content('B_Single_RetractorData', 'B_Single_Retractor', 'B_Single_Retractor', 'B_Single_Retractor', 20,
+                 BlockingType=0, DestroyableData=destroyable('ChainBreak', 20)),
     slot_content('E_Collector_21Data', 'E_Collector_21', 'E_Collector_21', 'E_Collector_21', 40, BlockingType=0),
     slot_content('Cover_CollectorData', 'Cover_Collector', 'Cover_Collector', 'Cover_Collector', 30, BlockingType=0,
                  DestroyableData=destroyable('CurtainTear', 30)),
@@ -483,11 +487,13 @@ LEVELS = [
     level(21, 30, 5, [colour_goal(3, 20)],
           ['........', '........', '........', '...ab...', '...dc...', '........', '........', '........'],
           {'a': [belt(1, 1, True)], 'b': [belt(1, 3)], 'c': [belt(1, 0)], 'd': [belt(1, 2)]}),
-    # A chain that grows back along its row from its source, and a single link beside its own source.
+    # A chain that grows back along its row from its source, and single links beside their own
+    # sources (the shielded one taking power-up hits only).
     level(22, 30, 5, [colour_goal(4, 20)],
-          ['........', '........', '.SAAA...', '........', '........', '.TP.....', '........', '........'],
+          ['........', '........', '.SAAA...', '........', '........', '.TP..UQ.', '........', '........'],
           {'S': [source('RetractorSource', 1)], 'A': [link('Retractor', 1, 1)],
-           'T': [source('Single_RetractorSource', 2)], 'P': [link('Single_Retractor', 2, 1)]}),
+           'T': [source('Single_RetractorSource', 2)], 'P': [link('Single_Retractor', 2, 1)],
+           'U': [source('B_Single_RetractorSource', 3)], 'Q': [link('B_Single_Retractor', 3, 1)]}),
     # A curtain three wide and four high that rolls up once its box is broken, and a drill that
     # flies off along its row once its own box is.
     level(23, 30, 5, [collector_goal('Box', 1, 1), collector_goal('Box', 1, 2), colour_goal(0, 20)],
