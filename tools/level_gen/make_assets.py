@@ -144,6 +144,7 @@ OBSTACLES = [
                  'Cover_CollectorFixedPart', 0, DestroyableData=destroyable('', 0)),
     chip_like('Chip_BlockerData', 'Chip_Blocker', 20, 2),
     chip_like('Match2_RegenData', 'Match2_Regen', 20, 3),
+    chip_like('OpenCloseItemData', 'OpenCloseItem', 20),
     slot_content('P_Gen3_Match2Data', 'P_Gen3_Match2', 'P_Gen3_Match2', 'P_Gen3_Match2', 30, BlockingType=0,
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
@@ -500,11 +501,13 @@ LEVELS = [
           ['........', '.X....Y.', '.CCF....', '.CCC....', '.CCC....', '.FCC....', '........', 'R_......'],
           {'X': [layers('Box', 1)], 'Y': [layers('Box', 1)], 'C': [curtain(1)], 'F': [curtain(1, True)],
            'R': [drill(2, 2, 1)], '_': []}),
-    # Plates over chips, pieces that grow back a layer after a move without a hit, and a thrower
-    # that throws pieces onto the board once matches beside it have charged it.
+    # Plates over chips, pieces that grow back a layer after a move without a hit, a thrower
+    # that throws pieces onto the board once matches beside it have charged it, and items that
+    # open and close as the moves go by.
     level(24, 30, 5, [content_goal('Chip_Blocker', 4), colour_goal(1, 20)],
-          ['........', '........', '.K....K.', '...RR...', '........', '.K.T..K.', '........', '........'],
-          {'K': [chip(), layers('Chip_Blocker', 2)], 'R': [layers('Match2_Regen', 2)], 'T': [content('P_Gen3_Match2')]}),
+          ['........', '........', '.K....K.', '...RR...', '........', '.K.T..K.', '..o..o..', '........'],
+          {'K': [chip(), layers('Chip_Blocker', 2)], 'R': [layers('Match2_Regen', 2)], 'T': [content('P_Gen3_Match2')],
+           'o': [content('OpenCloseItem', var('OpenCloseVariable', {'isClose': True}))]}),
     # Overlays over chips, and two pieces to bring down to the exits in the bottom row.
     level(25, 30, 5, [content_goal('LineCollect', 2), content_goal('Overlay', 6)],
           ['..I..I..', '........', '.O....O.', '..O..O..', '........', '.O....O.', '........', 'EEEEEEEE'],
