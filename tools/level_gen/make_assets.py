@@ -151,10 +151,6 @@ OBSTACLES = [
     slot_content('OverlayData', 'Overlay', 'Overlay', 'Overlay', 20, DestroyableData=destroyable('OverlayBreak', 20),
                  HitMask=-1),
     chip_like('LineCollectData', 'LineCollect', 30),
-    # The flower emitter lays the under-collect layer of its own id in the cells round it.
-    chip_like('Genx_Undercollect1Data', 'Genx_Undercollect1', 20, 2),
-    slot_content('Undercollect1Data', 'UnderCollect1', 'UnderCollect1', 'UnderCollect1', 15,
-                 DestroyableData=destroyable('GrassCut', 10)),
     slot_content('IngredientTargetData', 'Exit_LineCollect', 'Exit_LineCollect', 'Exit_LineCollect', 0),
     {'$type': 'ContentCollectionGoalForCollectorItemData', 'ID': 'ContentCollectionGoalForCollectorItem',
      'BodyPrefabName': 'NULL', 'FailReason': 'Pieces left to collect', 'CollectingEffectName': 'CollectSpark'},
@@ -512,11 +508,10 @@ LEVELS = [
           ['........', '........', '.K....K.', '...RR...', '........', '.K.T..K.', '..o..o..', '........'],
           {'K': [chip(), layers('Chip_Blocker', 2)], 'R': [layers('Match2_Regen', 2)], 'T': [content('P_Gen3_Match2')],
            'o': [content('OpenCloseItem', var('OpenCloseVariable', {'isClose': True}))]}),
-    # Overlays over chips, a flower emitter, and two pieces to bring down to the exits in the
-    # bottom row.
+    # Overlays over chips, and two pieces to bring down to the exits in the bottom row.
     level(25, 30, 5, [content_goal('LineCollect', 2), content_goal('Overlay', 6)],
-          ['..I..I..', '........', '.O....O.', '..Ou.O..', '........', '.O....O.', '........', 'EEEEEEEE'],
-          {'I': [content('LineCollect')], 'u': [layers('Genx_Undercollect1', 2)], 'O': [chip(), content('Overlay')], 'E': [content('Exit_LineCollect'), chip()]}),
+          ['..I..I..', '........', '.O....O.', '..O..O..', '........', '.O....O.', '........', 'EEEEEEEE'],
+          {'I': [content('LineCollect')], 'O': [chip(), content('Overlay')], 'E': [content('Exit_LineCollect'), chip()]}),
 ]
 
 
