@@ -116,6 +116,44 @@ OBSTACLES = [
     # The roller at the fixed end of a run of covers: never hit, it goes with the run's last cover.
     slot_content('CoverFixedLookingData', 'CoverFixedLooking', 'CoverFixedLooking', 'CoverFixedLooking', 0,
                  DestroyableData=destroyable('', 0)),
+    # The spreading and growing kinds, the group blocks and the chains, placed by the levels from
+    # 19 on only.
+    slot_content('SpreadData', 'Spread', 'Spread', 'Spread', 10, DestroyableData=destroyable('JellySplash', 10)),
+    slot_content('InfectedData', 'Infected', 'Infected', 'Infected', 30, BlockingType=0,
+                 DestroyableData=destroyable('VirusBurst', 40), Eating=explosion(1.0, 1.0)),
+    block('GroupblockData', 'Groupblock', 30, 3, effect='SoilCrumble'),
+    slot_content('Groupblock_DividedData', 'Groupblock_Divided', 'Groupblock_Divided', 'Groupblock_Divided', 30,
+                 BlockingType=0, DestroyableData=destroyable('ShelfBreak', 30)),
+    block('Groupblock_ConveyorData', 'Groupblock_Conveyor', 30, 3, effect='BeltCrack'),
+    slot_content('RetractorSourceData', 'RetractorSource', 'RetractorSource', 'RetractorSource', 30, BlockingType=0,
+                 DestroyableData=destroyable('ChainBreak', 30)),
+    slot_content('RetractorData', 'Retractor', 'Retractor', 'Retractor', 20, BlockingType=0,
+                 DestroyableData=destroyable('ChainBreak', 20)),
+    slot_content('Single_RetractorSourceData', 'Single_RetractorSource', 'Single_RetractorSource',
+                 'Single_RetractorSource', 30, BlockingType=0, DestroyableData=destroyable('ChainBreak', 30)),
+    slot_content('Single_RetractorData', 'Single_Retractor', 'Single_Retractor', 'Single_Retractor', 20,
+                 BlockingType=0, DestroyableData=destroyable('ChainBreak', 20)),
+    slot_content('B_Single_RetractorSourceData', 'B_Single_RetractorSource', 'B_Single_RetractorSource',
+                 'B_Single_RetractorSource', 30, BlockingType=0, DestroyableData=destroyable('ChainBreak', 30)),
+    slot_content('B_Single_RetractorData', 'B_Single_Retractor', 'B_Single_Retractor', 'B_Single_Retractor', 20,
+                 BlockingType=0, DestroyableData=destroyable('ChainBreak', 20)),
+    slot_content('E_Collector_21Data', 'E_Collector_21', 'E_Collector_21', 'E_Collector_21', 40, BlockingType=0),
+    slot_content('Cover_CollectorData', 'Cover_Collector', 'Cover_Collector', 'Cover_Collector', 30, BlockingType=0,
+                 DestroyableData=destroyable('CurtainTear', 30)),
+    slot_content('Cover_CollectorFixedPartData', 'Cover_CollectorFixedPart', 'CurtainFixedPart',
+                 'Cover_CollectorFixedPart', 0, DestroyableData=destroyable('', 0)),
+    chip_like('Chip_BlockerData', 'Chip_Blocker', 20, 2),
+    chip_like('Match2_RegenData', 'Match2_Regen', 20, 3),
+    chip_like('OpenCloseItemData', 'OpenCloseItem', 20),
+    slot_content('P_Gen3_Match2Data', 'P_Gen3_Match2', 'P_Gen3_Match2', 'P_Gen3_Match2', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
+                 ChargeSize=3, EmitContentID='Match1'),
+    slot_content('OverlayData', 'Overlay', 'Overlay', 'Overlay', 20, DestroyableData=destroyable('OverlayBreak', 20),
+                 HitMask=-1),
+    chip_like('LineCollectData', 'LineCollect', 30),
+    slot_content('IngredientTargetData', 'Exit_LineCollect', 'Exit_LineCollect', 'Exit_LineCollect', 0),
+    {'$type': 'ContentCollectionGoalForCollectorItemData', 'ID': 'ContentCollectionGoalForCollectorItem',
+     'BodyPrefabName': 'NULL', 'FailReason': 'Pieces left to collect', 'CollectingEffectName': 'CollectSpark'},
 ]
 
 
@@ -294,6 +332,47 @@ def board(rows, legend=None):
             'slotsData': slots, 'extensionsData': [content('Gravitation', down)]}
 
 
+def soil(group, count):
+    return content('Groupblock', var('LayeredVariable', {'layerCount': count}), var('GroupIDVariable', {'groupID': group}))
+
+
+def shelf(number):
+    return content('Groupblock_Divided', var('Groupblock_DividedVariable', {'shelfId': number}))
+
+
+def belt(group, side, head=False, count=1):
+    # side: 0 left, 1 right, 2 up, 3 down; the way the piece passes what it carries on.
+    return content('Groupblock_Conveyor', var('LayeredVariable', {'layerCount': count}),
+                   var('ConveyorVariable', {'groupId': group, 'conveyorSide': side, 'isMainObject': head}))
+
+
+def source(cid, number):
+    return content(cid, var('SourceVariable', {'sourceId': number}))
+
+
+def link(cid, number, side):
+    return content(cid, var('SourceChildVariable', {'sourceParentId': number, 'sideId': side}))
+
+
+def collector_goal(cid, count, collector):
+    return content('ContentCollectionGoalForCollectorItem', var('ContentIDVariable', {'contentID': cid}),
+                   var('CollectionSizeVariable', {'count': count, 'all': False}),
+                   var('CollectorVariable', {'CollectorID': collector}))
+
+
+def curtain(collector, fixed=False):
+    placed = content('Cover_Collector', var('CollectorVariable', {'CollectorID': collector}))
+    if fixed:
+        placed['variablesData'].append(var('Cover_CollectorVariable', {'isFixedPart': True}))
+    return placed
+
+
+def drill(collector, width, height, down=False, left=False):
+    return content('E_Collector_21', var('CollectorVariable', {'CollectorID': collector}),
+                   var('CustomBigSimpleBlockVariable', {'IsFacingDown': down, 'IsFacingLeft': left,
+                                                        'CustomBigBlockXSize': width, 'CustomBigBlockYSize': height}))
+
+
 def colour_goal(colour, count):
     return content('ColorCollectionGoal',
                    var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}}),
@@ -396,6 +475,43 @@ LEVELS = [
     multi_level(18, 50, 4, [([colour_goal(2, 8)], ['......', '......', '......', '......', '......', '......']),
                             ([colour_goal(3, 8)], ['.......', '.......', '.......', '.......', '.......', '.......']),
                             ([content_goal('Box', 4)], ['......', '......', '......', '..BB..', '..BB..', '......'])]),
+    # Jelly that spreads over the chips beside it after a move without a hit on it, and virus
+    # blocks that take a chip beside them after such a move.
+    level(19, 30, 5, [colour_goal(0, 20), colour_goal(1, 20)],
+          ['........', '........', '.J....J.', '..V..V..', '........', '.J....J.', '........', '........'],
+          {'J': [content('Spread'), chip()], 'V': [content('Infected')]}),
+    # Soil of two groups, and a shelf of three items whose items go together.
+    level(20, 30, 5, [content_goal('Groupblock', 4), colour_goal(2, 20)],
+          ['........', '........', '.AA..BB.', '........', '..SSS...', '........', '........', '........'],
+          {'A': [soil(1, 2)], 'B': [soil(2, 3)], 'S': [shelf(1)]}),
+    # A closed belt of four round the middle of the board.
+    level(21, 30, 5, [colour_goal(3, 20)],
+          ['........', '........', '........', '...ab...', '...dc...', '........', '........', '........'],
+          {'a': [belt(1, 1, True)], 'b': [belt(1, 3)], 'c': [belt(1, 0)], 'd': [belt(1, 2)]}),
+    # A chain that grows back along its row from its source, and single links beside their own
+    # sources (the shielded one taking power-up hits only).
+    level(22, 30, 5, [colour_goal(4, 20)],
+          ['........', '........', '.SAAA...', '........', '........', '.TP..UQ.', '........', '........'],
+          {'S': [source('RetractorSource', 1)], 'A': [link('Retractor', 1, 1)],
+           'T': [source('Single_RetractorSource', 2)], 'P': [link('Single_Retractor', 2, 1)],
+           'U': [source('B_Single_RetractorSource', 3)], 'Q': [link('B_Single_Retractor', 3, 1)]}),
+    # A curtain three wide and four high that rolls up once its box is broken, and a drill that
+    # flies off along its row once its own box is.
+    level(23, 30, 5, [collector_goal('Box', 1, 1), collector_goal('Box', 1, 2), colour_goal(0, 20)],
+          ['........', '.X....Y.', '.CCF....', '.CCC....', '.CCC....', '.FCC....', '........', 'R_......'],
+          {'X': [layers('Box', 1)], 'Y': [layers('Box', 1)], 'C': [curtain(1)], 'F': [curtain(1, True)],
+           'R': [drill(2, 2, 1)], '_': []}),
+    # Plates over chips, pieces that grow back a layer after a move without a hit, a thrower
+    # that throws pieces onto the board once matches beside it have charged it, and items that
+    # open and close as the moves go by.
+    level(24, 30, 5, [content_goal('Chip_Blocker', 4), colour_goal(1, 20)],
+          ['........', '........', '.K....K.', '...RR...', '........', '.K.T..K.', '..o..o..', '........'],
+          {'K': [chip(), layers('Chip_Blocker', 2)], 'R': [layers('Match2_Regen', 2)], 'T': [content('P_Gen3_Match2')],
+           'o': [content('OpenCloseItem', var('OpenCloseVariable', {'isClose': True}))]}),
+    # Overlays over chips, and two pieces to bring down to the exits in the bottom row.
+    level(25, 30, 5, [content_goal('LineCollect', 2), content_goal('Overlay', 6)],
+          ['..I..I..', '........', '.O....O.', '..O..O..', '........', '.O....O.', '........', 'EEEEEEEE'],
+          {'I': [content('LineCollect')], 'O': [chip(), content('Overlay')], 'E': [content('Exit_LineCollect'), chip()]}),
 ]
 
 

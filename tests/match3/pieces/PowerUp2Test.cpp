@@ -716,6 +716,10 @@ struct JellyRating : PowerUps2 {
         const auto shipped = container;
         m3::LevelContent::SetStorage(std::make_shared<m3::LevelContentStorage>(instantiator, [shipped, record] {
             auto held = std::make_shared<m3::GameplayPrefabsContainer>(*shipped);
+            // The test's jelly record stands in for any the shipped container holds.
+            std::erase_if(held->scriptables, [](const auto& entry) {
+                return std::dynamic_pointer_cast<m3::dataholders::SpreadData>(entry.second) != nullptr;
+            });
             held->scriptables.emplace_back(record->ID, record);
             return held;
         }));
