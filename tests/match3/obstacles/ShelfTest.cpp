@@ -171,7 +171,9 @@ TEST_F(Shelves, ItemsJoinTheirLookOnlyWithinTheirShelf) {
     EXPECT_EQ(seamless->GetSameTypeDict(jars[0].get()), left);
     for (const auto& [board, kinds] : seamless->seamlessFieldDictionary)
         for (const auto& [id, pieces] : kinds)
-            if (id.GroupID == 2) EXPECT_TRUE(pieces.empty());
+            if (id.GroupID == 2) {
+                EXPECT_TRUE(pieces.empty());
+            }
 }
 
 }  // namespace
