@@ -511,6 +511,22 @@ TEST_F(JellyLooks, JellyThatGoesLeavesTheJoinedLook) {
     seamless->SetSeamlessLooking();  // nothing is left to draw, and nothing dangles
 }
 
+TEST_F(Jelly, ACopiedJellyBodyDrawsOnItsOwnPartsNotTheTemplates) {
+    auto& original = scene->createGameObject("JellyTemplate");
+    auto& look = original.addComponent<obstacles::InfectionSeamlessBehaviour>();
+    look.baseSpriteRenderer = &original.createChild("Jelly").addComponent<platform::SpriteRenderer>();
+    look.crossHelperSpriteRendererUpRight = &original.createChild("UpRight");
+    look.addParticle = &original.createChild("Appear");
+
+    auto& copy = scene->instantiate(original);
+    auto* copied = copy.getComponent<obstacles::InfectionSeamlessBehaviour>();
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(copied->baseSpriteRenderer && copied->crossHelperSpriteRendererUpRight && copied->addParticle);
+    EXPECT_EQ(&copied->baseSpriteRenderer->gameObject(), &copy.child(0));
+    EXPECT_EQ(copied->crossHelperSpriteRendererUpRight.get(), &copy.child(1));
+    EXPECT_EQ(copied->addParticle.get(), &copy.child(2));
+}
+
 TEST_F(Jelly, TheJellysBodyKnowsThePieceItShows) {
     ASSERT_NO_FATAL_FAILURE(BuildJelly("J"));
     const auto piece = JellyPieceAt(0, 0);
