@@ -55,9 +55,28 @@ void Cover_CollectorFixedPart::LoadData(const std::shared_ptr<const dataholders:
     }
 }
 
+void Cover_CollectorFixedPart::SetSeamlessLooking(const SeamlessPieces& sameKind) {
+    SeamlessSideBools = SidesOf(fixedPartCoordinate, sameKind);
+    SeamlessCrossSideBools = CrossesOf(fixedPartCoordinate, sameKind);
+    if (auto* shown = seamlessBehaviour.get()) shown->SetSeamlessLooking(SeamlessSideBools, SeamlessCrossSideBools);
+}
+
+void Cover_CollectorFixedPart::JoinSeamless() {
+    if (auto* shown = body()) seamlessBehaviour = shown->gameObject().getComponentInChildren<SeamlessBehaviour>(true);
+    if (!_seamlessController || !seamless_.Join(*_seamlessController, *this)) return;
+    _seamlessController->SetSeamlessLooking(this, true);
+}
+
+void Cover_CollectorFixedPart::OnKill() {
+    if (_seamlessController) seamless_.Leave(*_seamlessController, *this);
+    SlotModifier::OnKill();
+}
+
 void Cover_Collector::Constructor(std::shared_ptr<Cover_CollectorController> controller,
+                                  std::shared_ptr<SeamlessController> seamlessController,
                                   std::shared_ptr<platform::Instantiator> instantiator) {
     coverCollectorController = std::move(controller);
+    _seamlessController = std::move(seamlessController);
     _instantiator = std::move(instantiator);
 }
 
@@ -89,9 +108,7 @@ void Cover_Collector::OnAddToSpace(Space& space) {
         if (!piece) return;
         // Once: a board that raises the event again does not join the piece twice.
         piece->fieldInitialized_.disconnect();
-        piece->TryCreateFixedPart();
-        if (auto* shown = piece->body())
-            piece->_collectorSoundContainer = shown->gameObject().getComponentInChildren<CollectorSoundContainer>(true);
+        piece->SetUpSeamless();
         piece->SetUpCurtainController();
     });
 }
@@ -99,6 +116,29 @@ void Cover_Collector::OnAddToSpace(Space& space) {
 void Cover_Collector::OnRemoveFromSpace(Space& space) {
     fieldInitialized_.disconnect();
     Block::OnRemoveFromSpace(space);
+}
+
+// Joins its look with its curtain's pieces already there, then lays its fixed part.
+void Cover_Collector::SetUpSeamless() {
+    if (auto* shown = body()) seamlessBehaviour = shown->gameObject().getComponentInChildren<SeamlessBehaviour>(true);
+    if (_seamlessController && seamless_.Join(*_seamlessController, *this))
+        _seamlessController->SetSeamlessLooking(this, true);
+    TryCreateFixedPart();
+    if (auto* shown = body())
+        _collectorSoundContainer = shown->gameObject().getComponentInChildren<CollectorSoundContainer>(true);
+}
+
+void Cover_Collector::SetSeamlessLooking(const SeamlessPieces& sameKind) {
+    const int2 at = Coordinate();
+    SeamlessSideBools = SidesOf(at, sameKind);
+    SeamlessCrossSideBools = CrossesOf(at, sameKind);
+    if (auto* shown = seamlessBehaviour.get()) shown->SetSeamlessLooking(SeamlessSideBools, SeamlessCrossSideBools);
+}
+
+void Cover_Collector::OnKill() {
+    fieldInitialized_.disconnect();
+    if (_seamlessController) seamless_.Leave(*_seamlessController, *this);
+    Block::OnKill();
 }
 
 void Cover_Collector::TryCreateFixedPart() {
@@ -114,6 +154,7 @@ void Cover_Collector::TryCreateFixedPart() {
     part->SetLocalPosition(platform::Vector2::zero());
     part->FixedPartId = collectorID_;
     part->fixedPartCoordinate = Coordinate();
+    part->JoinSeamless();
     coverCollectorFixedPart = std::move(part);
 }
 

@@ -7,17 +7,21 @@
 // into one row, and then every piece (with its fixed part) is destroyed, freeing the cells.
 //
 // The pieces find each other through the scene's Cover_CollectorController when the board is
-// initialised; a level-flow step then prepares every curtain (PrepareCurtainItemSize).
+// initialised; a level-flow step then prepares every curtain (PrepareCurtainItemSize). There too
+// they join their looks: neighbouring pieces of one curtain, and neighbouring fixed parts of one
+// curtain, draw as one surface.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include "core/geometry/int2.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/obstacles/collectors/CollectorBodyHolder.h"
+#include "match3/obstacles/framework/Seamless.h"
 #include "match3/pieces/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
@@ -105,8 +109,12 @@ struct CurtainEdgeSizeData {
 
 // A fixed part: a slot layer under a piece that the level marks so; it takes no hits and goes
 // with its piece.
-class Cover_CollectorFixedPart : public SlotModifier, public virtual IDestroyable {
+class Cover_CollectorFixedPart : public SlotModifier, public virtual IDestroyable, public ISeamlessable {
 public:
+    void Construct(std::shared_ptr<SeamlessController> seamlessController) {
+        _seamlessController = std::move(seamlessController);
+    }
+
     int32_t scoreReward() const override { return scoreReward_; }
     void SetScoreReward(int32_t value) override { scoreReward_ = value; }
     platform::Enumerator Destroying() override { return nullptr; }
@@ -115,28 +123,49 @@ public:
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "Cover_CollectorFixedPart"; }
 
+    // Fixed parts join those of their own curtain, filed where their piece stood.
+    std::type_index GetType() const override { return typeid(Cover_CollectorFixedPart); }
+    int2 Coordinate() const override { return fixedPartCoordinate; }
+    int32_t GroupID() const override { return FixedPartId; }
+    const Field* GetField() const override { return field.lock().get(); }
+    void SetSeamlessLooking(const SeamlessPieces& sameKind) override;
+    // Takes its body's look, joins the registry and draws itself and its neighbours.
+    void JoinSeamless();
+
     std::shared_ptr<const dataholders::Cover_CollectorFixedPartData> fixedPartData;
     int32_t FixedPartId = 0;
     int2 fixedPartCoordinate;
+    platform::Ref<SeamlessBehaviour> seamlessBehaviour;
+    std::shared_ptr<SeamlessController> _seamlessController;
+    match3::SeamlessSideBools SeamlessSideBools;
+    match3::SeamlessCrossSideBools SeamlessCrossSideBools;
+
+protected:
+    // A killed part leaves the joined look, which holds it only by address.
+    void OnKill() override;
 
 private:
     int32_t scoreReward_ = 0;
+    SeamlessEntry seamless_;
 };
 
 class Cover_Collector : public Block,
                         public virtual IDestroyable,
                         public ICollector,
                         public IJumpingBombTarget,
-                        public IOnClickAnimation {
+                        public IOnClickAnimation,
+                        public ISeamlessable {
 public:
     static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
 
     // The container injects through Construct.
     void Construct(std::shared_ptr<Cover_CollectorController> controller,
+                   std::shared_ptr<SeamlessController> seamlessController,
                    std::shared_ptr<platform::Instantiator> instantiator) {
-        Constructor(std::move(controller), std::move(instantiator));
+        Constructor(std::move(controller), std::move(seamlessController), std::move(instantiator));
     }
     void Constructor(std::shared_ptr<Cover_CollectorController> controller,
+                     std::shared_ptr<SeamlessController> seamlessController,
                      std::shared_ptr<platform::Instantiator> instantiator);
 
     int32_t CollectorID() const override { return collectorID_; }
@@ -158,7 +187,12 @@ public:
     platform::Animator* GetAnimator();
     void DoOnClickAnimation() override;
     // The coordinate of its cell, (0, 0) without one.
-    int2 Coordinate() const;
+    int2 Coordinate() const override;
+    // Pieces join those of their own curtain.
+    std::type_index GetType() const override { return typeid(Cover_Collector); }
+    int32_t GroupID() const override { return collectorID_; }
+    const Field* GetField() const override { return field.lock().get(); }
+    void SetSeamlessLooking(const SeamlessPieces& sameKind) override;
 
     // Leaves its curtain's group; the piece goes at once.
     platform::Enumerator Destroying() override;
@@ -200,10 +234,19 @@ public:
     std::shared_ptr<const dataholders::Cover_CollectorData> coverCollectorData;
     // The coordinate it joined its curtain under.
     int2 joinedCoordinate;
+    platform::Ref<SeamlessBehaviour> seamlessBehaviour;
+    std::shared_ptr<SeamlessController> _seamlessController;
+    match3::SeamlessSideBools SeamlessSideBools;
+    match3::SeamlessCrossSideBools SeamlessCrossSideBools;
+
+protected:
+    // A killed piece leaves the joined look, which holds it only by address.
+    void OnKill() override;
 
 private:
     template <class Goal>
     void Bind(const std::shared_ptr<Goal>& goal);
+    void SetUpSeamless();
     void TryCreateFixedPart();
     void SetUpCurtainController();
     static platform::Routine StartDestroyAnimation(std::shared_ptr<Cover_Collector> self, float seconds);
@@ -215,6 +258,7 @@ private:
     int32_t collectorID_ = 0;
     int32_t scoreReward_ = 0;
     platform::Connection fieldInitialized_;
+    SeamlessEntry seamless_;
 };
 
 }  // namespace ombrix::gameplay::match3

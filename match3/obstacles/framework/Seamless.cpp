@@ -43,6 +43,19 @@ void SeamlessBehaviour::SetSeamlessLooking(const SeamlessSideBools& s, const Sea
     ShowFiller(crossHelperSpriteRendererDownLeft, s.Down && s.Left && !x.DownLeft);
 }
 
+void SeamlessBehaviour::onCloned(const platform::CloneMap& map) {
+    baseSpriteRenderer = map.map(baseSpriteRenderer);
+    crossHelperSpriteRendererUpRight = map.map(crossHelperSpriteRendererUpRight);
+    crossHelperSpriteRendererUpLeft = map.map(crossHelperSpriteRendererUpLeft);
+    crossHelperSpriteRendererDownRight = map.map(crossHelperSpriteRendererDownRight);
+    crossHelperSpriteRendererDownLeft = map.map(crossHelperSpriteRendererDownLeft);
+}
+
+void Groupblock_DividedSeamlessBehaviour::onCloned(const platform::CloneMap& map) {
+    SeamlessBehaviour::onCloned(map);
+    shelfChildSpriteRenderer = map.map(shelfChildSpriteRenderer);
+}
+
 void Groupblock_DividedSeamlessBehaviour::SetSeamlessLooking(const SeamlessSideBools& s,
                                                              const SeamlessCrossSideBools& x) {
     SeamlessBehaviour::SetSeamlessLooking(s, x);
@@ -84,6 +97,27 @@ void SeamlessController::SetSeamlessLooking(ISeamlessable* piece, bool setSelf) 
         const auto neighbour = sameKind->find(c + offset);
         if (neighbour != sameKind->end()) neighbour->second->SetSeamlessLooking(*sameKind);
     }
+}
+
+bool SeamlessEntry::Join(SeamlessController& controller, ISeamlessable& piece) {
+    if (joined_) return false;
+    joined_ = true;
+    field_ = piece.GetField();
+    id_ = IdOf(piece);
+    at_ = piece.Coordinate();
+    controller.seamlessFieldDictionary[field_][id_][at_] = &piece;
+    return true;
+}
+
+void SeamlessEntry::Leave(SeamlessController& controller, const ISeamlessable& piece) {
+    if (!joined_) return;
+    joined_ = false;
+    const auto board = controller.seamlessFieldDictionary.find(field_);
+    if (board == controller.seamlessFieldDictionary.end()) return;
+    const auto kind = board->second.find(id_);
+    if (kind == board->second.end()) return;
+    const auto entry = kind->second.find(at_);
+    if (entry != kind->second.end() && entry->second == &piece) kind->second.erase(entry);
 }
 
 void SeamlessController::SetSeamlessLooking() {

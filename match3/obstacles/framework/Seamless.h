@@ -13,6 +13,7 @@
 #include "core/geometry/int2.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -87,6 +88,8 @@ public:
     // A combination missing from the table keeps the sprite; a filler covers the notch where
     // two joined straight neighbours meet around an empty or foreign diagonal cell.
     virtual void SetSeamlessLooking(const SeamlessSideBools& sides, const SeamlessCrossSideBools& crosses);
+    // A cloned body draws on its own renderers and fillers, not the template's.
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 // The shelf block also turns its child's sprite.
@@ -97,6 +100,7 @@ public:
     std::shared_ptr<const SeamlessDataHolder> shelfChildSeamlessDataHolder;
 
     void SetSeamlessLooking(const SeamlessSideBools& sides, const SeamlessCrossSideBools& crosses) override;
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 class Groupblock_ConveyorSeamlessBehaviour
@@ -122,6 +126,23 @@ public:
 
     // Boards by identity.
     std::map<const Field*, std::map<SeamlessIdentifier, SeamlessPieces>> seamlessFieldDictionary;
+};
+
+// Where the registry filed one piece. The registry holds pieces by address, so a piece that goes
+// leaves through this: exactly its own entry, even once its cell or board is gone or another
+// piece took its cell.
+class SeamlessEntry {
+public:
+    // Files the piece under its board, kind, group and cell; false when it was filed already.
+    bool Join(SeamlessController& controller, ISeamlessable& piece);
+    void Leave(SeamlessController& controller, const ISeamlessable& piece);
+    bool joined() const { return joined_; }
+
+private:
+    bool joined_ = false;
+    const Field* field_ = nullptr;
+    SeamlessIdentifier id_;
+    int2 at_;
 };
 
 }  // namespace ombrix::gameplay::match3

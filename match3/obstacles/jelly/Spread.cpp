@@ -30,7 +30,35 @@ platform::Routine Gone() { co_return; }
 
 }  // namespace
 
-platform::Enumerator Spread::Destroying() { return Gone(); }
+platform::Enumerator Spread::Destroying() {
+    if (_seamlessController) seamless_.Leave(*_seamlessController, *this);
+    return Gone();
+}
+
+int2 Spread::Coordinate() const {
+    const auto slot = currentSlot();
+    return slot ? slot->coordinate : int2::Null;
+}
+
+void Spread::SetSeamlessLooking(const SeamlessPieces& sameKind) {
+    const int2 at = Coordinate();
+    // A piece out of its cell has no neighbours to draw from; it keeps its look.
+    if (at.isNull) return;
+    SeamlessSideBools = SidesOf(at, sameKind);
+    SeamlessCrossSideBools = CrossesOf(at, sameKind);
+    if (auto* shown = _seamlessBehaviour.get()) shown->SetSeamlessLooking(SeamlessSideBools, SeamlessCrossSideBools);
+}
+
+void Spread::OnSetBody() {
+    SlotModifier::OnSetBody();
+    if (auto* shown = dynamic_cast<InfectionSlotContentBody*>(body()))
+        shown->SetSpreadSlotContent(std::static_pointer_cast<Spread>(shared_from_this()));
+}
+
+void Spread::OnKill() {
+    if (_seamlessController) seamless_.Leave(*_seamlessController, *this);
+    SlotModifier::OnKill();
+}
 
 void Spread::PlaySpecialHaptic() {
     if (gameplayHapticController)
@@ -77,13 +105,20 @@ void Spread::Register(Slot& slot) {
         registered_ = true;
     }
     SpaceObject* shown = body();
-    if (!shown) return;
-    if (const auto* sounds = shown->gameObject().getComponent<InfectionSoundContainer>()) {
+    if (shown) _seamlessBehaviour = shown->gameObject().getComponentInChildren<InfectionSeamlessBehaviour>(true);
+    if (const auto* sounds = shown ? shown->gameObject().getComponent<InfectionSoundContainer>() : nullptr) {
         PlaySound(sounds->createSound);
         OnInfectionItemCreate.raise();
     }
-    if (!playAddParticle_) return;
-    if (auto* particle = shown->gameObject().getComponent<InfectionAddParticle>()) particle->PlayAddParticle();
+    JoinSeamless();
+    if (playAddParticle_ && _seamlessBehaviour) _seamlessBehaviour->PlayAddParticle();
+}
+
+// Draws itself from the jelly already there, then lets its neighbours redraw with it.
+void Spread::JoinSeamless() {
+    if (!_seamlessController || !seamless_.Join(*_seamlessController, *this)) return;
+    if (const auto* sameKind = _seamlessController->GetSameTypeDict(this)) SetSeamlessLooking(*sameKind);
+    _seamlessController->SetSeamlessLooking(this, false);
 }
 
 }  // namespace ombrix::gameplay::match3::obstacles

@@ -17,6 +17,7 @@
 #include "match3/obstacles/collectors/Cover_Collector.h"
 #include "match3/obstacles/collectors/Cover_CollectorController.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
+#include "match3/obstacles/framework/Seamless.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/TextMesh.h"
@@ -40,9 +41,9 @@ ContentInfoData GoalForBoxes(int count) {
     return goal;
 }
 
-ContentInfoData Piece(bool fixedPart = false) {
+ContentInfoData Piece(bool fixedPart = false, int32_t curtain = CurtainId) {
     ContentInfoData piece{"Cover_Collector", {}};
-    piece.variablesData.push_back({"{\"CollectorID\":" + std::to_string(CurtainId) + "}", "CollectorVariable"});
+    piece.variablesData.push_back({"{\"CollectorID\":" + std::to_string(curtain) + "}", "CollectorVariable"});
     if (fixedPart) piece.variablesData.push_back({"{\"isFixedPart\":true}", "Cover_CollectorVariable"});
     return piece;
 }
@@ -81,16 +82,23 @@ struct CurtainBoard : ObstacleBoard {
             auto& moving = root.addComponent<Cover_CollectorSlotContentBody>();
             moving.MoveObject = &root.createChild("Cloth").transform();
             moving.collectAnimationTime = RowTime;
+            auto& look = root.addComponent<SeamlessBehaviour>();
+            look.baseSpriteRenderer = &root.createChild("Curtain").addComponent<platform::SpriteRenderer>();
+            look.seamlessDataHolder = looks;
         };
         instantiator->bindInstance<EffectCreator>(effects);
         instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
     }
-    // 'C' a piece, 'F' a piece with a fixed part, 'X' the goal's box. With `bottomUp` the
-    // level lists its cells from the lowest row up, so the pieces join row by row upwards.
+    // 'C' a piece, 'F' a piece with a fixed part, 'D' a piece of another curtain (one without a
+    // goal), 'X' the goal's box. With `bottomUp` the level lists its cells from the lowest row
+    // up, so the pieces join row by row upwards.
     void BuildWith(const std::string& drawing, bool bottomUp = true) {
         AsciiField board{drawing};
         board.extensions.push_back(GoalForBoxes(1));
-        auto level = AsciiLevel({board}, {{'C', {Piece()}}, {'F', {Piece(true)}}, {'X', {WithLayers("Box", 1)}}});
+        auto level = AsciiLevel({board}, {{'C', {Piece()}},
+                                          {'F', {Piece(true)}},
+                                          {'D', {Piece(false, CurtainId + 1)}},
+                                          {'X', {WithLayers("Box", 1)}}});
         if (bottomUp) {
             auto& cells = *level.FieldsData[0].slotsData;
             std::stable_sort(cells.begin(), cells.end(),
@@ -110,7 +118,28 @@ struct CurtainBoard : ObstacleBoard {
         return all;
     }
 
+    // The cells the joined look holds of that kind and curtain on this board.
+    template <class Kind>
+    std::vector<int2> Joined(int32_t curtain = CurtainId) const {
+        std::vector<int2> cells;
+        const auto board = seamless->seamlessFieldDictionary.find(field.get());
+        if (board == seamless->seamlessFieldDictionary.end()) return cells;
+        const auto kind = board->second.find(SeamlessIdentifier{typeid(Kind), curtain});
+        if (kind == board->second.end()) return cells;
+        for (const auto& [at, piece] : kind->second) cells.push_back(at);
+        std::sort(cells.begin(), cells.end(),
+                  [](int2 a, int2 b) { return a.Y() != b.Y() ? a.Y() < b.Y() : a.X() < b.X(); });
+        return cells;
+    }
+
     std::map<int, platform::GameObject*> chains;
+    std::shared_ptr<SeamlessController> seamless = instantiator->tryResolve<SeamlessController>();
+    // The curtain's sprite for a top-left corner piece.
+    std::shared_ptr<SeamlessDataHolder> looks = [] {
+        auto table = std::make_shared<SeamlessDataHolder>();
+        table->SeamlessDataDict[{false, true, true, false}] = {"CurtainTopLeft"};
+        return table;
+    }();
     std::shared_ptr<Cover_CollectorController> controller;
     std::shared_ptr<NamedEffects> effects = std::make_shared<NamedEffects>();
     std::shared_ptr<DescribedBodies> bodies = std::make_shared<DescribedBodies>(*scene);
@@ -219,6 +248,57 @@ TEST_F(CurtainBoard, ACurtainWithoutAPieceAtItsLowestCornerIsReportedAndLeftUnbo
     ASSERT_GT(HitCell(0, 2), 0);
     Frames(100);
     EXPECT_EQ(Pieces().size(), 5u) << "an unbound curtain never leaves";
+}
+
+TEST_F(CurtainBoard, PiecesJoinTheirOwnCurtainsPiecesAndFixedPartsJoinFixedParts) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
+        X r g
+        C C D
+        F F D
+    )"));
+    struct Case {
+        int x, y;
+        SeamlessSideBools sides;
+        SeamlessCrossSideBools crosses;
+    };
+    const Case pieces[] = {
+        {0, 1, {false, true, true, false}, {false, false, true, false}},
+        {1, 1, {false, true, false, true}, {false, false, false, true}},  // the other curtain is not its own
+        {2, 1, {false, true, false, false}, {}},
+        {0, 0, {true, false, true, false}, {true, false, false, false}},
+    };
+    for (const auto& c : pieces) {
+        const auto piece = PieceAt(c.x, c.y);
+        ASSERT_TRUE(piece) << c.x << "," << c.y;
+        EXPECT_EQ(piece->SeamlessSideBools, c.sides) << c.x << "," << c.y;
+        EXPECT_EQ(piece->SeamlessCrossSideBools, c.crosses) << c.x << "," << c.y;
+    }
+    ASSERT_TRUE(PieceAt(0, 1)->seamlessBehaviour);
+    EXPECT_EQ(PieceAt(0, 1)->seamlessBehaviour->baseSpriteRenderer->sprite.name, "CurtainTopLeft");
+
+    // The fixed parts see only each other.
+    const auto left = SlotAt(0, 0)->GetContent<Cover_CollectorFixedPart>();
+    const auto right = SlotAt(1, 0)->GetContent<Cover_CollectorFixedPart>();
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->SeamlessSideBools, (SeamlessSideBools{false, false, true, false}));
+    EXPECT_EQ(right->SeamlessSideBools, (SeamlessSideBools{false, false, false, true}));
+    EXPECT_EQ(Joined<Cover_CollectorFixedPart>(), (std::vector<int2>{int2(0, 0), int2(1, 0)}));
+    EXPECT_EQ(Joined<Cover_Collector>(CurtainId + 1), (std::vector<int2>{int2(2, 0), int2(2, 1)}));
+}
+
+TEST_F(CurtainBoard, ACurtainThatGoesLeavesTheJoinedLookWithItsFixedParts) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
+        X r g
+        F C F
+    )"));
+    EXPECT_EQ(Joined<Cover_Collector>().size(), 3u);
+    EXPECT_EQ(Joined<Cover_CollectorFixedPart>().size(), 2u);
+    ASSERT_GT(HitCell(0, 1), 0);
+    ASSERT_TRUE(
+        RunUntil([&] { return Pieces().empty() && !SlotAt(0, 0)->GetContent<Cover_CollectorFixedPart>(); }, 100));
+    Frames(2);
+    EXPECT_TRUE(Joined<Cover_Collector>().empty());
+    EXPECT_TRUE(Joined<Cover_CollectorFixedPart>().empty());
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/BoosterField.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/jelly/InfectionController.h"
 #include "match3/obstacles/jelly/InfectionHelper.h"
 #include "match3/obstacles/jelly/NodeBombNodeBombMergeInfectionHelper.h"
 #include "match3/obstacles/jelly/Spread.h"
 #include "match3/rules/ContentCollectionGoal.h"
+#include "platform/render/Renderers.h"
+#include "tests/match3/obstacles/ChipLikeBoard.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
 namespace velmora_test {
@@ -416,6 +419,124 @@ TEST_F(Jelly, TheResetForgetsTheJellyTheWaitingCellsAndTheRules) {
     EXPECT_FALSE(jelly()->HasAnyInfectionInBoard());
     EXPECT_EQ(jelly()->WaitingCount(), 0u);
     EXPECT_EQ(jelly()->helperFactory().CachedCount(), 0u);
+}
+
+// Jelly with bodies that show its joined look: a sprite for lone jelly and one for jelly with
+// a neighbour to the right only, and an appearing particle that starts off.
+struct JellyLooks : Jelly {
+    JellyLooks() {
+        AddRecord<dataholders::SpreadData>()->BodyPrefabName = "Spread";
+        auto table = std::make_shared<SeamlessDataHolder>();
+        table->SeamlessDataDict[{}] = {"JellyAlone"};
+        table->SeamlessDataDict[{false, false, true, false}] = {"JellyRightOnly"};
+        bodies->descriptions["Spread"] = [table](platform::GameObject& root) {
+            auto& look = root.addComponent<obstacles::InfectionSeamlessBehaviour>();
+            look.baseSpriteRenderer = &root.createChild("Jelly").addComponent<platform::SpriteRenderer>();
+            look.seamlessDataHolder = table;
+            auto& particle = root.createChild("Appear");
+            particle.setActive(false);
+            look.addParticle = &particle;
+        };
+        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+    }
+    obstacles::InfectionSeamlessBehaviour& LookAt(int x, int y) const {
+        auto* look = JellyPieceAt(x, y)->seamlessBehaviour();
+        if (!look) throw std::logic_error("the jelly has no look");
+        return *look;
+    }
+    // The cells the joined look holds jelly of this board at.
+    Cells Joined() const {
+        Cells cells;
+        const auto board = seamless->seamlessFieldDictionary.find(field.get());
+        if (board == seamless->seamlessFieldDictionary.end()) return cells;
+        const auto kind = board->second.find(SeamlessIdentifier{typeid(Spread), 0});
+        if (kind == board->second.end()) return cells;
+        for (const auto& [at, piece] : kind->second) cells.insert({at.X(), at.Y()});
+        return cells;
+    }
+
+    std::shared_ptr<DescribedBodies> bodies = std::make_shared<DescribedBodies>(*scene);
+    std::shared_ptr<SeamlessController> seamless = instantiator->tryResolve<SeamlessController>();
+};
+
+TEST_F(JellyLooks, TheLevelsJellyJoinsItsEightNeighboursWhateverOrderItRegistersIn) {
+    // An L: (1, 1) stands above (1, 0), which stands right of (0, 0).
+    ASSERT_NO_FATAL_FAILURE(BuildJelly(Square(3, {}, {{0, 0}, {1, 0}, {1, 1}})));
+    ASSERT_TRUE(seamless);
+    EXPECT_EQ(Joined(), (Cells{{0, 0}, {1, 0}, {1, 1}}));
+    struct Case {
+        int x, y;
+        SeamlessSideBools sides;
+        SeamlessCrossSideBools crosses;
+    };
+    const Case cases[] = {
+        {0, 0, {false, false, true, false}, {true, false, false, false}},
+        {1, 0, {true, false, false, true}, {}},
+        {1, 1, {false, true, false, false}, {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        const auto piece = JellyPieceAt(c.x, c.y);
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->SeamlessSideBools, c.sides) << c.x << "," << c.y;
+        EXPECT_EQ(piece->SeamlessCrossSideBools, c.crosses) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(LookAt(0, 0).baseSpriteRenderer->sprite.name, "JellyRightOnly");
+    EXPECT_FALSE(LookAt(0, 0).addParticle->activeSelf()) << "the level's jelly does not appear";
+}
+
+TEST_F(JellyLooks, JellySpreadDuringPlayJoinsItsNeighbourAndAppears) {
+    ASSERT_NO_FATAL_FAILURE(BuildJelly("J ? ?"));
+    EXPECT_EQ(LookAt(0, 0).baseSpriteRenderer->sprite.name, "JellyAlone");
+    jelly()->CheckInfect(Hit(InfectionType::Match, 1, 0, Group({{0, 0}, {1, 0}}), true));
+    Frames(2);
+    ASSERT_TRUE(JellyPieceAt(1, 0));
+    EXPECT_EQ(JellyPieceAt(1, 0)->SeamlessSideBools, (SeamlessSideBools{false, false, false, true}));
+    EXPECT_EQ(JellyPieceAt(0, 0)->SeamlessSideBools, (SeamlessSideBools{false, false, true, false}))
+        << "the registry redrew the jelly already there";
+    EXPECT_EQ(LookAt(0, 0).baseSpriteRenderer->sprite.name, "JellyRightOnly");
+    EXPECT_TRUE(LookAt(1, 0).addParticle->activeSelf());
+    EXPECT_FALSE(LookAt(0, 0).addParticle->activeSelf());
+}
+
+TEST_F(JellyLooks, JellyThatGoesLeavesTheJoinedLook) {
+    ASSERT_NO_FATAL_FAILURE(BuildJelly("J J ?"));
+    const auto right = JellyPieceAt(1, 0);
+    ASSERT_TRUE(right);
+    right->Destroying();
+    EXPECT_EQ(Joined(), (Cells{{0, 0}}));
+
+    // A piece killed without its destruction leaves too: the registry holds it only by address.
+    JellyPieceAt(0, 0)->Kill();
+    EXPECT_EQ(Joined(), Cells{});
+    seamless->SetSeamlessLooking();  // nothing is left to draw, and nothing dangles
+}
+
+TEST_F(Jelly, ACopiedJellyBodyDrawsOnItsOwnPartsNotTheTemplates) {
+    auto& original = scene->createGameObject("JellyTemplate");
+    auto& look = original.addComponent<obstacles::InfectionSeamlessBehaviour>();
+    look.baseSpriteRenderer = &original.createChild("Jelly").addComponent<platform::SpriteRenderer>();
+    look.crossHelperSpriteRendererUpRight = &original.createChild("UpRight");
+    look.addParticle = &original.createChild("Appear");
+
+    auto& copy = scene->instantiate(original);
+    auto* copied = copy.getComponent<obstacles::InfectionSeamlessBehaviour>();
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(copied->baseSpriteRenderer && copied->crossHelperSpriteRendererUpRight && copied->addParticle);
+    EXPECT_EQ(&copied->baseSpriteRenderer->gameObject(), &copy.child(0));
+    EXPECT_EQ(copied->crossHelperSpriteRendererUpRight.get(), &copy.child(1));
+    EXPECT_EQ(copied->addParticle.get(), &copy.child(2));
+}
+
+TEST_F(Jelly, TheJellysBodyKnowsThePieceItShows) {
+    ASSERT_NO_FATAL_FAILURE(BuildJelly("J"));
+    const auto piece = JellyPieceAt(0, 0);
+    ASSERT_TRUE(piece);
+    auto& shown = scene->createGameObject("JellyBody").addComponent<obstacles::InfectionSlotContentBody>();
+    int added = 0;
+    auto listening = shown.OnInfectionSlotContentAdded.connect([&] { ++added; });
+    piece->SetBody(&shown);
+    EXPECT_EQ(shown.spreadSlotContent(), piece);
+    EXPECT_EQ(added, 1);
 }
 
 }  // namespace
