@@ -154,6 +154,13 @@ OBSTACLES = [
     slot_content('IngredientTargetData', 'Exit_LineCollect', 'Exit_LineCollect', 'Exit_LineCollect', 0),
     {'$type': 'ContentCollectionGoalForCollectorItemData', 'ID': 'ContentCollectionGoalForCollectorItem',
      'BodyPrefabName': 'NULL', 'FailReason': 'Pieces left to collect', 'CollectingEffectName': 'CollectSpark'},
+    # The kinds the levels from 26 on place.
+    slot_content('UnderCollect2Data', 'UnderCollect2', 'UnderCollect2', 'UnderCollect2', 20,
+                 DestroyableData=destroyable('SheetGone', 20), LayeredData=layered(2, 10, 'SheetCrack')),
+    slot_content('P_Gen3_ChipData', 'P_Gen3_Chip', 'P_Gen3_Chip', 'P_Gen3_Chip', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
+                 ChargeSize=3, EmitContentID='Match1'),
+    slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
 ]
 
 
@@ -512,6 +519,11 @@ LEVELS = [
     level(25, 30, 5, [content_goal('LineCollect', 2), content_goal('Overlay', 6)],
           ['..I..I..', '........', '.O....O.', '..O..O..', '........', '.O....O.', '........', 'EEEEEEEE'],
           {'I': [content('LineCollect')], 'O': [chip(), content('Overlay')], 'E': [content('Exit_LineCollect'), chip()]}),
+    # Two-layer sheets under chips, a thrower that throws chip-like pieces once charged, and
+    # tagged cells that play as plain ones.
+    level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
+          ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
+          {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
 ]
 
 
