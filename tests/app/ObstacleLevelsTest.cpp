@@ -12,6 +12,7 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "platform/base/Log.h"
+#include "tests/app/ShippedRun.h"
 
 namespace velmora_test {
 
@@ -40,13 +41,7 @@ std::string Missing(const ObstacleLevel& level) {
 
 GameResult Play(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
-    GameOptions options;
-    options.level = level;
-    options.seed = seed;
-    options.maxFrames = frameBound;
-    options.player = PlayerKind::Moves;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    HeadlessGame game(options);
+    HeadlessGame game(ShippedMovesRun(level, seed, frameBound));
     EXPECT_TRUE(game.Load()) << game.error();
     return game.board() ? game.Play({}) : GameResult{};
 }

@@ -14,6 +14,7 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
+#include "tests/app/ShippedRun.h"
 
 namespace velmora_test {
 
@@ -32,13 +33,7 @@ struct PlayedRun {
 
 PlayedRun Play(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
-    GameOptions options;
-    options.level = level;
-    options.seed = seed;
-    options.maxFrames = frameBound;
-    options.player = PlayerKind::Moves;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    HeadlessGame game(options);
+    HeadlessGame game(ShippedMovesRun(level, seed, frameBound));
     PlayedRun run;
     run.loaded = game.Load();
     EXPECT_TRUE(run.loaded) << game.error();
