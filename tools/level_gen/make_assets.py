@@ -161,6 +161,11 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # The flower and sheet emitters of level 32, and the flower they lay under the pieces.
+    chip_like('Genx_Undercollect1Data', 'Genx_Undercollect1', 20, 2),
+    slot_content('Undercollect1Data', 'UnderCollect1', 'UnderCollect1', 'UnderCollect1', 15,
+                 DestroyableData=destroyable('FlowerPick', 10)),
+    block('Genx_Undercollect2_22Data', 'Genx_Undercollect2_22', 40, 2),
 ]
 
 
@@ -524,6 +529,13 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # A flower emitter that lays flowers under the pieces round it once broken, beside two flowers
+    # placed under chips, and a sheet emitter over two by two slots that lays sheets in the four by
+    # four square round it: each goal grows with what its emitter lays.
+    level(32, 35, 5, [content_goal('UnderCollect1', 2), content_goal('UnderCollect2', 1)],
+          ['........', '.F......', '....__..', '..U.X_..', '........', '.E......', '........', '......F.'],
+          {'E': [layers('Genx_Undercollect1', 1)], 'F': [content('UnderCollect1'), chip()],
+           'X': [layers('Genx_Undercollect2_22', 2)], 'U': [layers('UnderCollect2', 1), chip()]}),
 ]
 
 
