@@ -260,23 +260,52 @@ struct RecordingPools final : integration::ILevelContentObjectPoolsCreator {
     std::vector<std::string> made;
 };
 
-TEST(LevelPoolTable, ABoxPlacedOnTwoFieldsGetsItsBodyLayerAndBreakPoolsOfTheSum) {
+std::shared_ptr<m3::GameplayPrefabsContainer> ShippedRecords() {
     const auto store = std::make_shared<platform::ContentStore>(
         std::vector<std::filesystem::path>{std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"});
     m3::GameplayPrefabsContainerLoader loader{store};
-    const auto container = loader.Load();
+    return loader.Load();
+}
+
+// The pools one run of the tick makes for the level over the records.
+std::vector<std::string> PoolsMade(const std::shared_ptr<m3::GameplayPrefabsContainer>& records,
+                                   const std::vector<std::vector<std::string>>& fields) {
+    const auto level = std::make_shared<LevelDataCarrier>();
+    level->Data = std::make_shared<m3::ScriptableLevel>(Placed(fields));
+    const auto pools = std::make_shared<RecordingPools>();
+    TickCreateLevelBasedObjectPools tick;
+    tick.Construct(records, level, pools);
+    auto routine = tick.Tick();
+    EXPECT_FALSE(routine.MoveNext());
+    return pools->made;
+}
+
+TEST(LevelPoolTable, ABoxPlacedOnTwoFieldsGetsItsBodyLayerAndBreakPoolsOfTheSum) {
+    const auto container = ShippedRecords();
     ASSERT_TRUE(container);
     std::vector<std::string> first(10, "Box");
     first.insert(first.end(), 20, "Chip");
-    const auto level = std::make_shared<LevelDataCarrier>();
-    level->Data = std::make_shared<m3::ScriptableLevel>(Placed({first, std::vector<std::string>(5, "Box")}));
-    const auto pools = std::make_shared<RecordingPools>();
-    TickCreateLevelBasedObjectPools tick;
-    tick.Construct(container, level, pools);
-    auto routine = tick.Tick();
-    EXPECT_FALSE(routine.MoveNext());
-    // The shipped records have no under-collect item, so its allowance makes nothing.
-    EXPECT_EQ(pools->made, (std::vector<std::string>{"Box 15", "BoxCrack 15", "BoxBreak 15"}));
+    // The shipped flower record gets the emitters' allowance on every level, whether or not it
+    // places an emitter: its body and its destroying effect.
+    EXPECT_EQ(PoolsMade(container, {first, std::vector<std::string>(5, "Box")}),
+              (std::vector<std::string>{"Box 15", "BoxCrack 15", "BoxBreak 15", "UnderCollect1 45", "FlowerPick 45"}));
+}
+
+TEST(LevelPoolTable, WithoutAFlowerRecordTheAllowanceMakesNothing) {
+    const auto container = ShippedRecords();
+    ASSERT_TRUE(container);
+    std::erase_if(container->scriptables,
+                  [](const auto& entry) { return entry.first == TickCreateLevelBasedObjectPools::UnderCollectId; });
+    EXPECT_EQ(PoolsMade(container, {std::vector<std::string>(3, "Box")}),
+              (std::vector<std::string>{"Box 3", "BoxCrack 3", "BoxBreak 3"}));
+}
+
+TEST(LevelPoolTable, AFlowerEmitterIsPooledByItsPlacementsAndItsFlowersByTheAllowance) {
+    const auto container = ShippedRecords();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(PoolsMade(container, {{"Genx_Undercollect1", "UnderCollect1", "Chip"}, {"Genx_Undercollect1"}}),
+              (std::vector<std::string>{"Genx_Undercollect1 2", "ChipCrack 2", "ChipBurst 2", "UnderCollect1 45",
+                                        "FlowerPick 45"}));
 }
 
 }  // namespace
