@@ -161,6 +161,10 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # The sacks level 33 places: each gives out a goal item per hit and stays until its goal is full.
+    block('M_CollectorData', 'M_Collector', 30, effect='SackBurst'),
+    block('BMCollectorData', 'BMCollector', 35, effect='SackBurst'),
+    block('PMCollectorData', 'PMCollector', 30, effect='SackBurst'),
 ]
 
 
@@ -524,6 +528,12 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # Sacks that give a goal item for every match beside them: the plain ones go once their goal
+    # is full, the shielded ones give items to power-ups only, and the finishing ones stay as
+    # blocks once theirs is.
+    level(33, 30, 5, [content_goal('M_Collector', 8), content_goal('BMCollector', 2), content_goal('PMCollector', 6)],
+          ['........', '........', '..M..M..', '........', '.B....B.', '........', '........', 'P......P'],
+          {'M': [content('M_Collector')], 'B': [content('BMCollector')], 'P': [content('PMCollector')]}),
 ]
 
 
