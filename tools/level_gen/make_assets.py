@@ -166,6 +166,10 @@ OBSTACLES = [
     slot_content('Undercollect1Data', 'UnderCollect1', 'UnderCollect1', 'UnderCollect1', 15,
                  DestroyableData=destroyable('FlowerPick', 10)),
     block('Genx_Undercollect2_22Data', 'Genx_Undercollect2_22', 40, 2),
+    # The sacks level 33 places: each gives out a goal item per hit and stays until its goal is full.
+    block('M_CollectorData', 'M_Collector', 30, effect='SackBurst'),
+    block('BMCollectorData', 'BMCollector', 35, effect='SackBurst'),
+    block('PMCollectorData', 'PMCollector', 30, effect='SackBurst'),
 ]
 
 
@@ -536,6 +540,12 @@ LEVELS = [
           ['........', '.F......', '....__..', '..U.X_..', '........', '.E......', '........', '......F.'],
           {'E': [layers('Genx_Undercollect1', 1)], 'F': [content('UnderCollect1'), chip()],
            'X': [layers('Genx_Undercollect2_22', 2)], 'U': [layers('UnderCollect2', 1), chip()]}),
+    # Sacks that give a goal item for every match beside them: the plain ones go once their goal
+    # is full, the shielded ones give items to power-ups only, and the finishing ones stay as
+    # blocks once theirs is.
+    level(33, 30, 5, [content_goal('M_Collector', 8), content_goal('BMCollector', 2), content_goal('PMCollector', 6)],
+          ['........', '........', '..M..M..', '........', '.B....B.', '........', '........', 'P......P'],
+          {'M': [content('M_Collector')], 'B': [content('BMCollector')], 'P': [content('PMCollector')]}),
 ]
 
 

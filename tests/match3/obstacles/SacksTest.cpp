@@ -202,6 +202,32 @@ TEST_F(Sacks, ABlastOnlySackGivesItemsForBlastsAndThePlayerOnly) {
     }
 }
 
+TEST_F(Sacks, AFullBlastOnlyGoalRemovesEveryBlastOnlySackButNoPlainOne) {
+    // The blast-only sack is a plain sack underneath: its kind must still be told apart from the
+    // kind it grows from, or its full goal would take the plain sacks along.
+    ItemsFly();
+    ASSERT_NO_FATAL_FAILURE(Start("B M C\nr g b",
+                                  {{'B', {Id("BMCollector")}}, {'M', {Id("M_Collector")}}, {'C', {Id("BMCollector")}}},
+                                  {ContentGoal("BMCollector", 2), ContentGoal("M_Collector", 9)}));
+    const auto first = ContentAt<BMCollector>(0, 1);
+    const auto plain = ContentAt<M_Collector>(1, 1);
+    const auto second = ContentAt<BMCollector>(2, 1);
+    ASSERT_TRUE(first && plain && second);
+    Blast(0, 1);
+    ASSERT_EQ(flights->flights.size(), 1u);
+    flights->Land(0);
+    Blast(2, 1, HitReason::Player);
+    ASSERT_EQ(flights->flights.size(), 2u);
+    EXPECT_FALSE(Gone(first) || Gone(second)) << "the second item is still on its way";
+    flights->Land(1);
+    EXPECT_TRUE(Gone(first));
+    EXPECT_TRUE(Gone(second));
+    EXPECT_FALSE(Gone(plain)) << "the plain sack's own goal is far from full";
+    ASSERT_TRUE(RunUntil([&] { return !ContentAt(0, 1) && !ContentAt(2, 1); }, 100));
+    EXPECT_EQ(ContentAt(1, 1), plain);
+    EXPECT_EQ(GoalOf("M_Collector")->collected, 0);
+}
+
 TEST_F(Sacks, AFinishingSackPlaysItsFinishAndStaysAsABlockThatTakesNothingMore) {
     ASSERT_NO_FATAL_FAILURE(Start("P g\nr b", {{'P', {Id("PMCollector")}}}, {ContentGoal("PMCollector", 1)}));
     const auto sack = ContentAt<PMCollector>(0, 1);
