@@ -1,10 +1,10 @@
 // The lists lent to per-frame passes: a list handed back is lent again empty but with its room,
 // and a pass inside another is lent a list of its own.
-#include "platform/base/SpareList.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "platform/base/SpareList.h"
 
 namespace velmora_test {
 namespace {
@@ -32,7 +32,10 @@ TEST(SpareList, AListHandedBackIsLentAgainEmptyWithItsRoom) {
 }
 
 TEST(SpareList, APassInsideAnotherIsLentAListOfItsOwn) {
-    { SpareList<Lent> warm; warm.items.resize(10); }
+    {
+        SpareList<Lent> warm;
+        warm.items.resize(10);
+    }
     SpareList<Lent> outer;
     outer.items.push_back(Lent{});
     {
