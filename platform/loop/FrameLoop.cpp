@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/SpareList.h"
 
 namespace platform {
 
@@ -42,9 +44,12 @@ Connection FrameLoop::insertStep(LoopPhase phase, std::function<void()> step, in
 }
 
 void FrameLoop::runPhase(LoopPhase phase) {
-    // A snapshot: steps inserted meanwhile wait for the next pass of the phase.
-    const auto snapshot = steps_[static_cast<int>(phase)];
-    for (const auto& entry : snapshot) {
+    // A snapshot: steps inserted meanwhile wait for the next pass of the phase. It is taken into
+    // a list an earlier pass grew, as the phases run every frame.
+    const auto& steps = steps_[static_cast<int>(phase)];
+    SpareList<std::shared_ptr<StepEntry>> snapshot;
+    snapshot.items.assign(steps.begin(), steps.end());
+    for (const auto& entry : snapshot.items) {
         if (!entry->state->connected) continue;
         // As in the engine, one failing step is logged and the frame goes on.
         try {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/SpareList.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/YieldInstructions.h"
 
@@ -168,8 +170,11 @@ bool RoutineScheduler::dueInUpdate(Coroutine& coroutine) const {
 
 template <class Due>
 void RoutineScheduler::pass(Due due) {
-    const auto snapshot = running_;  // routines started during the pass wait for the next one
-    for (const auto& coroutine : snapshot) {
+    // Routines started during the pass wait for the next one. The snapshot is taken into a list
+    // an earlier pass grew: three passes run every frame.
+    SpareList<std::shared_ptr<Coroutine>> snapshot;
+    snapshot.items.assign(running_.begin(), running_.end());
+    for (const auto& coroutine : snapshot.items) {
         if (coroutine->done_) continue;
         if (coroutine->alive_ && !coroutine->alive_()) {
             finish(*coroutine);

@@ -4,7 +4,9 @@
 #include <limits>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
+#include "platform/base/SpareList.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace platform {
@@ -194,7 +196,9 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
 
 template <class Call>
 void Scene::forEachTakingPart(bool startFirst, Call call) {
-    std::vector<Ref<Component>> components;
+    // Gathered afresh (a hook may change the tree) into a list an earlier pass grew.
+    SpareList<Ref<Component>> pass;
+    std::vector<Ref<Component>>& components = pass.items;
     for (auto& root : roots_) collect(*root, components);
     // Components that take part and have not started yet start before any of them updates.
     if (startFirst) {

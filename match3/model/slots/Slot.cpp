@@ -225,9 +225,12 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromH
 }
 
 void Slot::RemoveContent(const std::function<bool(const SlotContent&)>& filter) {
+    // Asked of every cell after each fall, and most cells hold nothing to remove: the lists are
+    // read in place, and only what passes is copied before any of it is removed.
     std::vector<std::shared_ptr<SlotContent>> passed;
-    for (const auto& item : GetAllContent())
-        if (filter(*item)) passed.push_back(item);
+    for (const auto& [type, list] : content)
+        for (const auto& item : list)
+            if (filter(*item)) passed.push_back(item);
     for (const auto& item : passed) RemoveContent(item, false);
 }
 

@@ -72,6 +72,11 @@ public:
                 platform::Log::error(std::string("Job failed: ") + error.what());
             }
         }
+        // Most frames queue nothing, and even an empty queue of its own costs an allocation.
+        {
+            auto held = queueLocker.Lock();
+            if (subscribersQueue.empty()) return;
+        }
         // Taken out under the queue's lock and applied after it, so an action that subscribes
         // again is not queued behind itself.
         std::deque<std::pair<bool, std::shared_ptr<GameEntity>>> queued;

@@ -232,6 +232,45 @@ TEST_F(Falling, AChainOfPortalsThatRunsInACircleEndsTheTrace) {
     EXPECT_EQ(Next(chip), nullptr);
 }
 
+// A slide's answer reads the gap and its column. Filings of other cells leave it standing; a
+// change of a cell it read, or any change the table does not see as one cell's filing (a content
+// linked into a cell of a big piece), is asked anew.
+struct ChangeOfARead {
+    const char* name;
+    void (*change)(Falling& board);
+};
+
+class AKeptSlide : public Falling, public ::testing::WithParamInterface<ChangeOfARead> {};
+
+TEST_P(AKeptSlide, StandsThroughFilingsElsewhereAndFallsWithAChangeOfWhatItRead) {
+    const auto chip = Place<FallChip>(1, 2);
+    Place<FallChip>(1, 1);
+    Place<FallBlock>(2, 1);
+    Prepare();
+    ASSERT_EQ(Next(chip), At(0, 1));
+    // Cells the slide does not read: the next column over and a chip in it handed on.
+    const auto other = Place<FallChip>(3, 3);
+    EXPECT_EQ(Next(chip), At(0, 1));
+    other->BreakParent(false);
+    At(3, 2)->AddContent(other, false);
+    ASSERT_EQ(Next(chip), At(0, 1));
+
+    GetParam().change(*this);
+    EXPECT_EQ(Next(chip), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Falling, AKeptSlide,
+    ::testing::Values(ChangeOfARead{"AChipTwoCellsAboveTheGap", [](Falling& board) { board.Place<FallChip>(0, 3); }},
+                      ChangeOfARead{"AChipInTheGap", [](Falling& board) { board.Place<FallChip>(0, 1); }},
+                      ChangeOfARead{"ABlockLinkedIntoTheGap",
+                                    [](Falling& board) {
+                                        auto block = std::make_shared<FallBlock>();
+                                        board.field->AddContent(block);
+                                        board.At(0, 1)->LinkContent(block);
+                                    }}),
+    [](const ::testing::TestParamInfo<ChangeOfARead>& named) { return std::string(named.param.name); });
+
 TEST_F(Falling, ChipsWithoutDiagonalFlagsNeverSlide) {
     const auto straight = Place<FallChip>(1, 2, Side::Bottom);
     Place<FallChip>(1, 1);
