@@ -161,6 +161,17 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # The cannons level 27 places: one throwing the goal's pieces, one firing propellers where it
+    # stands and one throwing two-layer pieces or row rockets.
+    slot_content('CannonData', 'Cannon_B', 'Cannon_B', 'Cannon_B', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
+                 ChargeSize=3, EmitContentID='Match1'),
+    slot_content('Cannon_PData', 'CannonBP', 'Cannon_P', 'CannonBP', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=1,
+                 ChargeSize=3, EmitContentID='Propeller'),
+    slot_content('Cannon_RData', 'CannonBR', 'Cannon_R', 'CannonBR', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=1,
+                 ChargeSize=3, EmitContentID='Match2'),
 ]
 
 
@@ -524,6 +535,12 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # Cannons, charged by the matches beside them: two throw the pieces the goal asks for (the
+    # goal's count is all they may throw), one fires a propeller where it stands and one throws
+    # two-layer pieces or row rockets.
+    level(27, 30, 5, [content_goal('Match1', 6), colour_goal(0, 20)],
+          ['........', '........', '..K..K..', '........', '........', '.P....R.', '........', '........'],
+          {'K': [content('Cannon_B')], 'P': [content('CannonBP')], 'R': [content('CannonBR')]}),
 ]
 
 
