@@ -535,9 +535,8 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
-    # Cannons, charged by the matches beside them: two throw the pieces the goal asks for (the
-    # goal's count is all they may throw), one fires a propeller where it stands and one throws
-    # two-layer pieces or row rockets.
+    # Cannons, charged by the matches beside them: two throw the pieces the goal asks for, one
+    # fires a propeller where it stands and one throws two-layer pieces or row rockets.
     level(27, 30, 5, [content_goal('Match1', 6), colour_goal(0, 20)],
           ['........', '........', '..K..K..', '........', '........', '.P....R.', '........', '........'],
           {'K': [content('Cannon_B')], 'P': [content('CannonBP')], 'R': [content('CannonBR')]}),
