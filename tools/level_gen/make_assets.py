@@ -170,6 +170,17 @@ OBSTACLES = [
     block('M_CollectorData', 'M_Collector', 30, effect='SackBurst'),
     block('BMCollectorData', 'BMCollector', 35, effect='SackBurst'),
     block('PMCollectorData', 'PMCollector', 30, effect='SackBurst'),
+    # The cannons level 27 places: one throwing the goal's pieces, one firing propellers where it
+    # stands and one throwing two-layer pieces or row rockets.
+    slot_content('CannonData', 'Cannon_B', 'Cannon_B', 'Cannon_B', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
+                 ChargeSize=3, EmitContentID='Match1'),
+    slot_content('Cannon_PData', 'CannonBP', 'Cannon_P', 'CannonBP', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=1,
+                 ChargeSize=3, EmitContentID='Propeller'),
+    slot_content('Cannon_RData', 'CannonBR', 'Cannon_R', 'CannonBR', 30, BlockingType=0,
+                 DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=1,
+                 ChargeSize=3, EmitContentID='Match2'),
 ]
 
 
@@ -546,6 +557,11 @@ LEVELS = [
     level(33, 30, 5, [content_goal('M_Collector', 8), content_goal('BMCollector', 2), content_goal('PMCollector', 6)],
           ['........', '........', '..M..M..', '........', '.B....B.', '........', '........', 'P......P'],
           {'M': [content('M_Collector')], 'B': [content('BMCollector')], 'P': [content('PMCollector')]}),
+    # Cannons, charged by the matches beside them: two throw the pieces the goal asks for, one
+    # fires a propeller where it stands and one throws two-layer pieces or row rockets.
+    level(27, 30, 5, [content_goal('Match1', 6), colour_goal(0, 20)],
+          ['........', '........', '..K..K..', '........', '........', '.P....R.', '........', '........'],
+          {'K': [content('Cannon_B')], 'P': [content('CannonBP')], 'R': [content('CannonBR')]}),
 ]
 
 

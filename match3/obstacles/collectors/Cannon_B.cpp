@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/geometry/Side.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/field/Field.h"
@@ -10,6 +11,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
 #include "match3/pieces/JumpingBomb.h"
+#include "match3/pieces/Rocket.h"
 #include "match3/rules/CountController.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/Log.h"
@@ -81,12 +83,28 @@ platform::Routine CannonBP::MakeInPlace(std::shared_ptr<CannonBP> self) {
 
 void CannonBR::OnAddToSpace(Space& space) {
     Cannon_B::OnAddToSpace(space);
-    if (const auto prototype = LevelContent::storage().GetItemByID(emitContentIDRocket))
+    auto& storage = LevelContent::storage();
+    std::shared_ptr<LevelContent> prototype = storage.GetItemByID(emitContentIDRocket);
+    // Templates may store the row rocket under another id: then the first stored rocket whose
+    // line runs along its row and not along its column is the one.
+    if (!prototype)
+        prototype = storage.GetItem<Rocket>([](const Rocket& rocket) {
+            if (!rocket.hit) return false;
+            const Side row = Side::Left | Side::Right;
+            const Side column = Side::Top | Side::Bottom;
+            return (rocket.hit->side & row) == row && (rocket.hit->side & column) == Side::Null;
+        });
+    if (prototype)
         emitContentInfoRocket = std::make_shared<ContentInfo>(prototype);
+    else
+        platform::Log::warning("CannonBR: no row rocket is stored; it throws its own pieces only");
 }
 
 std::shared_ptr<ContentInfo> CannonBR::GetEmitContentInfo() const {
-    return platform::Random::Range(0, 2) == 0 ? emitContentInfoRocket : emitContentInfo;
+    const bool rocket = platform::Random::Range(0, 2) == 0;
+    // Without a rocket the toss still gives a piece: a throw that made nothing would spend the
+    // budget for no piece at all.
+    return rocket && emitContentInfoRocket ? emitContentInfoRocket : emitContentInfo;
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -16,6 +16,7 @@
 #include "match3/obstacles/collectors/P_Gen3_Match2.h"
 #include "match3/obstacles/framework/LayerTriggers.h"
 #include "match3/pieces/JumpingBomb.h"
+#include "match3/pieces/Rocket.h"
 #include "match3/rules/ContentCollectionGoal.h"
 #include "match3/rules/CountController.h"
 #include "platform/base/Log.h"
@@ -277,6 +278,52 @@ TEST_F(ChargedThrower, TheInPlaceCannonMakesItsPieceInItsOwnSlotAndFiresAPropell
     EXPECT_FALSE(ContentAt(0, 0)->destroying()) << "the chips the throw counted were left alone";
     EXPECT_FALSE(ContentAt(2, 0)->destroying());
 }
+
+// The rocket-or-piece cannon finds the row rocket when the templates store it under another id
+// than its own, and a toss for a rocket when no row rocket is stored at all still gives a piece:
+// a throw that made nothing would spend the budget and leave its target slot empty.
+struct RocketCannon : ChargedThrower {
+    void ThrowEightTimes(bool rowRocketStored) {
+        auto record = AddRecord<dataholders::Cannon_RData>();
+        Throwing(record);
+        record->EmitCount = 1;
+        if (!rowRocketStored) {
+            auto column = AddRecord<dataholders::RocketData>("RocketH");
+            column->Hit->Side = Side::Top | Side::Bottom;
+        }
+        platform::LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(BuildWith("r g b\ng R r\nb r g", {}, {{'R', {Id("CannonBR")}}}));
+        const auto cannon = ContentAt<CannonBR>(1, 1);
+        ASSERT_TRUE(cannon);
+        EXPECT_EQ(cannon->emitContentInfoRocket != nullptr, rowRocketStored);
+        EXPECT_EQ(log.count(platform::LogLevel::Warning, "no row rocket"), rowRocketStored ? 0u : 1u);
+        int rockets = 0;
+        int pieces = 0;
+        for (int thrown = 0; thrown < 8; ++thrown) {
+            const auto before = cannon->content;
+            for (int i = 0; i < 3; ++i) HitCell(1, 1);
+            ASSERT_TRUE(RunUntil([&] { return cannon->content != before; }, 50)) << "no piece from throw " << thrown;
+            if (const auto rocket = std::dynamic_pointer_cast<Rocket>(cannon->content)) {
+                ++rockets;
+                ASSERT_TRUE(rocket->hit);
+                EXPECT_EQ(rocket->hit->side, Side::Left | Side::Right) << "a row rocket";
+            } else {
+                EXPECT_EQ(cannon->content->ID(), "Match1");
+                ++pieces;
+            }
+        }
+        if (rowRocketStored) {
+            EXPECT_GT(rockets, 0);
+            EXPECT_GT(pieces, 0);
+        } else {
+            EXPECT_EQ(pieces, 8);
+        }
+    }
+};
+
+TEST_F(RocketCannon, FindsTheRowRocketStoredUnderAnotherId) { ThrowEightTimes(true); }
+
+TEST_F(RocketCannon, WithoutARowRocketEveryTossStillGivesItsOwnPiece) { ThrowEightTimes(false); }
 
 // No free slot for some of the pieces: they count for their goal at once, and the board's first
 // slot keeps what stands in it, whatever it is.
