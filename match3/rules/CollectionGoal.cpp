@@ -189,9 +189,6 @@ void CollectionGoal::OnStartDestroying(SlotContent& content, HitContext*) {
         InvokeRemainingCountChanged(key, count - collected);
         return;
     }
-    const auto widget = _gameTopBarMissionController ? _gameTopBarMissionController->GetMissionObjectUI(key) : nullptr;
-    if (!widget || !content.body()) return;
-
     // The held callback is the one given before this item; a later one does not replace it.
     const auto callback = onStartCollectCallBack;
     const std::weak_ptr<CollectionGoal> self = std::static_pointer_cast<CollectionGoal>(shared_from_this());
@@ -202,6 +199,14 @@ void CollectionGoal::OnStartDestroying(SlotContent& content, HitContext*) {
         goal->PlayCollectSound();
         if (callback) callback();
     };
+
+    // Nothing to fly from or to (no top bar without a window, or an item without a body): the
+    // item arrives now, or a sack waiting for its last item would never hear of it.
+    const auto widget = _gameTopBarMissionController ? _gameTopBarMissionController->GetMissionObjectUI(key) : nullptr;
+    if (!widget || !content.body()) {
+        arrived();
+        return;
+    }
 
     std::shared_ptr<GenericObjectPool> pool;
     if (!content.flyingEffect.empty() && _poolContainers)

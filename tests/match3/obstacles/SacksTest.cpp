@@ -118,11 +118,15 @@ const AsciiTable kSackTable{{'M', {Id("M_Collector")}}, {'N', {Id("M_Collector")
 struct Arrival {
     const char* name;
     bool flies;
+    bool topBar = true;
+    // Only an item with somewhere to fly waits in the air until the test lands it.
+    bool InTheAir() const { return flies && topBar; }
 };
 struct FullGoal : Sacks, ::testing::WithParamInterface<Arrival> {};
 
 TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
     if (GetParam().flies) ItemsFly();
+    if (!GetParam().topBar) topBar->widget = nullptr;
     ASSERT_NO_FATAL_FAILURE(Start(kThreeSacks, kSackTable, {ContentGoal("M_Collector", 5)}));
     const auto first = ContentAt<M_Collector>(0, 1);
     const auto second = ContentAt<M_Collector>(1, 1);
@@ -133,7 +137,7 @@ TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
     // Each item lands before the next hit, as they do in play; with nothing to fly it arrives at
     // once.
     const auto land = [&](size_t flight) {
-        if (!GetParam().flies) return;
+        if (!GetParam().InTheAir()) return;
         ASSERT_EQ(flights->flights.size(), flight + 1);
         flights->Land(flight);
     };
@@ -146,7 +150,8 @@ TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
     EXPECT_EQ(Blast(1, 1), 0);
     EXPECT_EQ(goal->collected, 5);
     EXPECT_EQ(audio->Count("Throw"), 5);
-    if (GetParam().flies) {
+    if (!GetParam().topBar) EXPECT_TRUE(flights->flights.empty()) << "nowhere to fly to";
+    if (GetParam().InTheAir()) {
         EXPECT_FALSE(Gone(first) || Gone(second)) << "the fifth item is still on its way";
         land(flight);
     }
@@ -160,7 +165,8 @@ TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sacks, FullGoal,
-                         ::testing::Values(Arrival{"ItemsThatFly", true}, Arrival{"ItemsWithNothingToFly", false}),
+                         ::testing::Values(Arrival{"ItemsThatFly", true}, Arrival{"ItemsWithNothingToFly", false},
+                                           Arrival{"ItemsWithNoTopBarToFlyTo", true, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Sacks, AHitOnceTheGoalIsFullButItsLastItemStillFliesRemovesTheSacksAtOnce) {
