@@ -161,6 +161,12 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # The blocks with coloured children level 29 places: a board without bodies plays the children
+    # each record lists, one per layer (the shelled box's shell is a layer more).
+    dict(block('E_C_Match8_22Data', 'E_C_Match8_22', 40, 4, effect='DynamiteBlast'), ChildIDs=[0, 1, 2, 3]),
+    dict(block('BS_C_Match4_22Data', 'BS_C_Match4_22', 40, 5, effect='ShellBreak'), ChildIDs=[1, 2, 3, 4]),
+    dict(block('C_Match4_22Data', 'C_Match4_22', 40, 4, effect='ContainerClose'), ChildIDs=[0, 2, 3, 4]),
+    dict(block('NG_C_Match4Data', 'NG_C_Match4', 25, 3), ChildIDs=[0, 1, 4]),
 ]
 
 
@@ -524,6 +530,15 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # Blocks with coloured children: a match of a child's colour beside one takes that child, a
+    # power-up a random one. The dynamite box's last child sets off a blast over the whole board,
+    # the shelled box opens to a power-up first, the container closes quietly, and two crates of
+    # three children stand in single cells.
+    level(29, 30, 5, [content_goal('E_C_Match8_22', 4), content_goal('BS_C_Match4_22', 4),
+                      content_goal('C_Match4_22', 4), content_goal('NG_C_Match4', 6)],
+          ['........', '........', '.__..__.', '.E_..S_.', '........', '.N....N.', '...__...', '...K_...'],
+          {'E': [layers('E_C_Match8_22', 4)], 'S': [layers('BS_C_Match4_22', 5)], 'K': [layers('C_Match4_22', 4)],
+           'N': [layers('NG_C_Match4', 3)]}),
 ]
 
 
