@@ -16,7 +16,8 @@ slot below. A ' ' gap stops falling chips instead.
 A content goal asks for at most the pieces its board holds: nothing emits boxes, grass,
 covers or the other obstacles, so a goal for more could never be completed. A block whose every
 layer counts for its goal (Match12_22, BS_Match6_22, B_Blocker) holds as many goal items as its
-level gives it layers (BS_Match6_22: one fewer while it still has its shell).
+level gives it layers (BS_Match6_22: one fewer while it still has its shell); a block with coloured
+children holds one goal item per child, the shelled one's shell no item.
 """
 import json
 import os
