@@ -9,6 +9,7 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
 
 namespace velmora::app {
@@ -30,6 +31,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     // Every board generator is a child of the shared one: a seed on which it would stand still
     // would give every chip of every board the same colour.
     brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(seed));
+    // The engine's own stream (a random child of a block, a power-up's random pick) follows the
+    // run's seed too: left to the device's seed, one seed would play a different game each time.
+    platform::Random::InitState(static_cast<uint32_t>(seed));
 
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);

@@ -16,7 +16,8 @@ slot below. A ' ' gap stops falling chips instead.
 A content goal asks for at most the pieces its board holds: nothing emits boxes, grass,
 covers or the other obstacles, so a goal for more could never be completed. A block whose every
 layer counts for its goal (Match12_22, BS_Match6_22, B_Blocker) holds as many goal items as its
-level gives it layers (BS_Match6_22: one fewer while it still has its shell).
+level gives it layers (BS_Match6_22: one fewer while it still has its shell); a block with coloured
+children holds one goal item per child, the shelled one's shell no item.
 """
 import json
 import os
@@ -181,6 +182,12 @@ OBSTACLES = [
     slot_content('Cannon_RData', 'CannonBR', 'Cannon_R', 'CannonBR', 30, BlockingType=0,
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=1,
                  ChargeSize=3, EmitContentID='Match2'),
+    # The blocks with coloured children level 29 places: a board without bodies plays the children
+    # each record lists, one per layer (the shelled box's shell is a layer more).
+    dict(block('E_C_Match8_22Data', 'E_C_Match8_22', 40, 4, effect='DynamiteBlast'), ChildIDs=[0, 1, 2, 3]),
+    dict(block('BS_C_Match4_22Data', 'BS_C_Match4_22', 40, 5, effect='ShellBreak'), ChildIDs=[1, 2, 3, 4]),
+    dict(block('C_Match4_22Data', 'C_Match4_22', 40, 4, effect='ContainerClose'), ChildIDs=[0, 2, 3, 4]),
+    dict(block('NG_C_Match4Data', 'NG_C_Match4', 25, 3), ChildIDs=[0, 1, 4]),
 ]
 
 
@@ -562,6 +569,15 @@ LEVELS = [
     level(27, 30, 5, [content_goal('Match1', 6), colour_goal(0, 20)],
           ['........', '........', '..K..K..', '........', '........', '.P....R.', '........', '........'],
           {'K': [content('Cannon_B')], 'P': [content('CannonBP')], 'R': [content('CannonBR')]}),
+    # Blocks with coloured children: a match of a child's colour beside one takes that child, a
+    # power-up a random one. The dynamite box's last child sets off a blast over the whole board,
+    # the shelled box opens to a power-up first, the container closes quietly, and two crates of
+    # three children stand in single cells.
+    level(29, 30, 5, [content_goal('E_C_Match8_22', 4), content_goal('BS_C_Match4_22', 4),
+                      content_goal('C_Match4_22', 4), content_goal('NG_C_Match4', 6)],
+          ['........', '........', '.__..__.', '.E_..S_.', '........', '.N....N.', '...__...', '...K_...'],
+          {'E': [layers('E_C_Match8_22', 4)], 'S': [layers('BS_C_Match4_22', 5)], 'K': [layers('C_Match4_22', 4)],
+           'N': [layers('NG_C_Match4', 3)]}),
 ]
 
 

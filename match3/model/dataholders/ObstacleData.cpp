@@ -40,7 +40,8 @@ const platform::JsonFields<B_Match5_22Data>& B_Match5_22Data::jsonFields() {
 const platform::JsonFields<E_C_Match8_22Data>& E_C_Match8_22Data::jsonFields() {
     static const auto table = platform::JsonFields<E_C_Match8_22Data>()
                                   .inherit(BigSimpleBlockData::jsonFields())
-                                  .field("LayeredData", &E_C_Match8_22Data::LayeredData);
+                                  .field("LayeredData", &E_C_Match8_22Data::LayeredData)
+                                  .field("ChildIDs", &E_C_Match8_22Data::ChildIDs);
     return table;
 }
 
@@ -71,6 +72,13 @@ const platform::JsonFields<BoxData>& BoxData::jsonFields() {
                                   .inherit(BlockData::jsonFields())
                                   .field("DestroyableData", &BoxData::DestroyableData)
                                   .field("LayeredData", &BoxData::LayeredData);
+    return table;
+}
+
+const platform::JsonFields<NG_C_Match4Data>& NG_C_Match4Data::jsonFields() {
+    static const auto table = platform::JsonFields<NG_C_Match4Data>()
+                                  .inherit(BoxData::jsonFields())
+                                  .field("ChildIDs", &NG_C_Match4Data::ChildIDs);
     return table;
 }
 

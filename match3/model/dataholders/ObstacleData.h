@@ -2,6 +2,9 @@
 // Settings of every obstacle kind: blocks (single and big), chip-like obstacles that fall
 // and match, overlays over a slot's content and modifiers under it. A record that only inherits
 // a sub-record also inherits the interface that exposes it.
+#include <cstdint>
+#include <vector>
+
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/hits/HitReason.h"
 #include "match3/model/slots/BlockingType.h"
@@ -101,6 +104,9 @@ public:
     static constexpr std::string_view Asset = "E_C_Match8_22";
 
     std::shared_ptr<dataholders::LayeredData> LayeredData;
+    // The colour ids of the children, in order, for a board whose items have no bodies to carry
+    // them; a body that brings children of its own is read instead.
+    std::vector<int32_t> ChildIDs;
 
     static const platform::JsonFields<E_C_Match8_22Data>& jsonFields();
 };
@@ -191,6 +197,11 @@ public:
     static constexpr std::string_view Class = "NG_C_Match4Data";
     static constexpr std::string_view Names = "NG_C_Match4";
     static constexpr std::string_view Asset = "NG_C_Match4";
+
+    // As the dynamite box's: the children of an item whose body brings none.
+    std::vector<int32_t> ChildIDs;
+
+    static const platform::JsonFields<NG_C_Match4Data>& jsonFields();
 };
 
 class B_BlockerData : public ConcreteRecord<B_BlockerData, BlockData>,

@@ -63,8 +63,8 @@ void BS_C_Match4_22::PlayBreakSound() {
 
 void BS_C_Match4_22::OnAddToSpace(Space& joined) {
     E_C_Match8_22::OnAddToSpace(joined);
-    const SpaceObject* shown = body();
-    cocktailManager = shown ? shown->gameObject().getComponent<BS_C_Match4_22ChildBehaviour>() : nullptr;
+    platform::GameObject* holder = ChildrenHolder();
+    cocktailManager = holder ? holder->getComponent<BS_C_Match4_22ChildBehaviour>() : nullptr;
 }
 
 void BS_C_Match4_22::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {

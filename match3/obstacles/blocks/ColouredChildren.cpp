@@ -53,6 +53,38 @@ void BS_C_Match4_22ChildBehaviour::HitRandomChild() {
 
 bool BS_C_Match4_22ChildBehaviour::HitAChild(int32_t ID) { return isFirstChildHit && ChildManager::HitAChild(ID); }
 
+std::unique_ptr<platform::GameObject> ColouredChildren::MakeChildrenBody(const std::vector<int32_t>& ids, bool shelled,
+                                                                         const std::string& kind) {
+    if (ids.empty()) return nullptr;
+    if (ids.size() > MaxChildren)
+        platform::Log::warning(
+            fmt::format("{0}: {1} children listed, the first {2} are kept", kind, ids.size(), MaxChildren));
+    auto root = platform::GameObject::createDetached(kind + "Children");
+    ChildManager* manager = nullptr;
+    if (shelled) {
+        auto& shell = root->addComponent<BS_C_Match4_22ChildBehaviour>();
+        shell.layer1 = &root->createChild("opened");
+        shell.layer2 = &root->createChild("closed");
+        shell.layer1->setActive(false);
+        manager = &shell;
+    } else {
+        manager = &root->addComponent<ChildManager>();
+    }
+    const size_t kept = std::min(ids.size(), MaxChildren);
+    for (size_t index = 0; index < kept; ++index) {
+        auto& child = root->createChild("child").addComponent<Child>();
+        child.ID = ids[index];
+        child.visualBody = &child.gameObject();
+        manager->childs.emplace_back(&child);
+    }
+    return root;
+}
+
+platform::GameObject* ColouredChildren::ChildrenHolder(platform::GameObject* body, platform::GameObject* ownChildren) {
+    if (body != nullptr && body->getComponent<ChildManager>() != nullptr) return body;
+    return ownChildren;
+}
+
 void ColouredChildren::ClampLayerToChildren(ILayered& item, const ChildManager* manager, int32_t shells,
                                             const std::string& kind) {
     if (manager == nullptr) return;

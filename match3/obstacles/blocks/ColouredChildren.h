@@ -4,8 +4,10 @@
 // child taken costs the block a layer. `Child` is one of them (its colour id, its look and the
 // effect it leaves behind); `ChildManager` keeps the children still present and plays the
 // block's "_Hit"; `BS_C_Match4_22ChildBehaviour` adds the shell over them, which must be opened
-// before any child can be reached.
+// before any child can be reached. A board whose items have no bodies (the headless game) gives
+// each item a body of its children alone, made from the colour ids its record lists.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,16 @@ class SlotContent;
 
 // What the three kinds with children share.
 struct ColouredChildren {
+    // A record listing more children than any block could show is damaged; the rest are left off.
+    static constexpr size_t MaxChildren = 64;
+
+    // A body of children alone, outside every scene: one child per colour id, in order, under a
+    // closed shell when `shelled`. None for an empty list.
+    static std::unique_ptr<platform::GameObject> MakeChildrenBody(const std::vector<int32_t>& ids, bool shelled,
+                                                                  const std::string& kind);
+    // The object whose children the item plays with: its body when the body carries a manager,
+    // otherwise the body made of children alone (may be none).
+    static platform::GameObject* ChildrenHolder(platform::GameObject* body, platform::GameObject* ownChildren);
     // A level that gives the item more layers than it has children (and shell) would leave a
     // layer no hit can take: the item could never be finished. Brings the layer down to what the
     // body holds, with a log line; an item without a manager keeps its layer.

@@ -74,8 +74,13 @@ void E_C_Match8_22::OnAddToSpace(Space& joined) {
 }
 
 void E_C_Match8_22::TakeChildManager() {
+    platform::GameObject* holder = ChildrenHolder();
+    manager = holder ? holder->getComponent<ChildManager>() : nullptr;
+}
+
+platform::GameObject* E_C_Match8_22::ChildrenHolder() const {
     const SpaceObject* shown = body();
-    manager = shown ? shown->gameObject().getComponent<ChildManager>() : nullptr;
+    return ColouredChildren::ChildrenHolder(shown ? &shown->gameObject() : nullptr, ownChildren_.get());
 }
 
 void E_C_Match8_22::OnStartDestroyingBeforeDelay() {
@@ -113,6 +118,7 @@ void E_C_Match8_22::LoadData(const std::shared_ptr<const dataholders::LevelConte
     LayeredObstacle<BigSimpleBlockBase>::LoadData(data);
     if (!ValidateData(data, eCMatch822Data)) return;
     LoadLayeredParts(*eCMatch822Data);
+    ownChildren_ = ColouredChildren::MakeChildrenBody(eCMatch822Data->ChildIDs, ShellLayers() > 0, ClassName());
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -64,12 +64,16 @@ protected:
     // The number of layers above the children that the body's look adds (a shell).
     virtual int32_t ShellLayers() const { return 0; }
     void TakeChildManager();
+    // The object whose children it plays with: its body's, or the one made from its record.
+    platform::GameObject* ChildrenHolder() const;
     void PlayHitAnimation();
     // Leaves the register of reacting bombs.
     void LeaveTracker() { reaction_.reset(); }
     bool RefusedByGuards(const std::shared_ptr<HitContext>& given);
 
     ObstacleGoal goal;
+    // The body of children alone that the record's list makes, for a board without bodies.
+    std::unique_ptr<platform::GameObject> ownChildren_;
 
 private:
     static platform::Routine Explode(std::shared_ptr<E_C_Match8_22> self);

@@ -40,13 +40,16 @@ platform::Animator* NG_C_Match4::GetAnimator() { return ObstacleAnimatorLookup::
 void NG_C_Match4::OnAddToSpace(Space& joined) {
     Box::OnAddToSpace(joined);
     const SpaceObject* shown = body();
-    manager = shown ? shown->gameObject().getComponent<ChildManager>() : nullptr;
+    platform::GameObject* holder =
+        ColouredChildren::ChildrenHolder(shown ? &shown->gameObject() : nullptr, ownChildren_.get());
+    manager = holder ? holder->getComponent<ChildManager>() : nullptr;
     ColouredChildren::ClampLayerToChildren(*this, manager.get(), 0, ClassName());
 }
 
 void NG_C_Match4::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Box::LoadData(data);
-    ValidateData(data, nGCMatch4Data);
+    if (!ValidateData(data, nGCMatch4Data)) return;
+    ownChildren_ = ColouredChildren::MakeChildrenBody(nGCMatch4Data->ChildIDs, false, ClassName());
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -35,6 +35,8 @@ private:
 
     ObstacleHitGuards guards{ObstacleHitGuards::OncePerHitContext};
     ObstacleGoal goal;
+    // The body of children alone that the record's list makes, for a board without bodies.
+    std::unique_ptr<platform::GameObject> ownChildren_;
 };
 
 }  // namespace ombrix::gameplay::match3

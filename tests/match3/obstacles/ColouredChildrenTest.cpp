@@ -1,8 +1,8 @@
 // The blocks whose layers are coloured children on their body, on a real board: which hits take
 // a child (a match of its colour, a power-up's random pick), one child per hit context, the
 // shell that only a power-up opens, the dynamite box's blast over the whole board at its last
-// child, the closing container that ends quietly, and a level that asks for more layers than the
-// body has children.
+// child, the closing container that ends quietly, a level that asks for more layers than the
+// body has children, and a board without bodies whose items play the children their records list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -345,6 +345,92 @@ TEST_F(ChildBlocks, AClampedBoxCanBeFinished) {
     ASSERT_NO_FATAL_FAILURE(BuildWith("E_C_Match8_22", 9));
     ASSERT_NO_FATAL_FAILURE(TakeAllChildren());
     EXPECT_TRUE(item->destroying()) << "its last child was its last layer";
+}
+
+TEST_F(ChildBlocks, WithoutABodyEachKindPlaysTheChildrenItsRecordLists) {
+    struct Case {
+        const char* id;
+        int2 cell;
+        int32_t layers;
+        // A red match while the item is whole: the shelled box's shell keeps it out.
+        int32_t redMatchPoints;
+    };
+    // The dynamite box goes last: its blast would take a child from every item still standing.
+    const std::vector<Case> cases{
+        {"C_Match4_22", {1, 1}, 4, LayerScore},
+        {"BS_C_Match4_22", {4, 1}, 5, 0},
+        {"NG_C_Match4", {7, 0}, 4, LayerScore},
+        {"E_C_Match8_22", {7, 1}, 4, LayerScore},
+    };
+    const std::vector<int32_t> listed{Red, 1, 2, 3};
+    AddChildRecord<dataholders::E_C_Match8_22Data>("NoBody")->ChildIDs = listed;
+    AddChildRecord<dataholders::C_Match4_22Data>("NoBody")->ChildIDs = listed;
+    AddChildRecord<dataholders::BS_C_Match4_22Data>("NoBody", 1)->ChildIDs = listed;
+    AddChildRecord<dataholders::NG_C_Match4Data>("NoBody")->ChildIDs = listed;
+    AsciiField drawn{R"(
+        y b g y b g y b g
+        b _ _ o _ _ r _ _
+        g C _ y S _ b E _
+        b r g b o y g N r
+    )"};
+    AsciiTable table;
+    for (const auto& [letter, each] :
+         std::vector<std::pair<char, Case>>{{'C', cases[0]}, {'S', cases[1]}, {'N', cases[2]}, {'E', cases[3]}}) {
+        table[letter] = {WithLayers(each.id, each.layers)};
+        drawn.extensions.push_back(ContentGoal(each.id, 20));
+    }
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({drawn}, table)));
+    const auto goals = field->fieldContext->GetAll<ContentCollectionGoal>();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        item = ContentAt(each.cell._x, each.cell._y);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->ClassName(), each.id);
+        EXPECT_FALSE(item->body()) << "the record names no body the board can make";
+        EXPECT_EQ(item->Hit(ColourHit(Purple)), 0) << "no purple child listed";
+        EXPECT_EQ(item->Hit(ColourHit(Red)), each.redMatchPoints);
+        int32_t taken = each.redMatchPoints > 0 ? 1 : 0;
+        constexpr int32_t HitBound = 10;
+        for (int32_t hits = 0; hits < HitBound && !item->destroying(); ++hits)
+            if (item->Hit(MakeHit({each.cell}, HitReason::Player)) > 0) ++taken;
+        EXPECT_TRUE(item->destroying()) << "every listed child (and the shell) taken";
+        EXPECT_EQ(taken, each.layers);
+        ASSERT_TRUE(RunUntil([&] { return !item->IsAlive(); }, 200));
+        Frames(3);
+        const auto own =
+            std::find_if(goals.begin(), goals.end(), [&](const auto& g) { return g->contentID == each.id; });
+        ASSERT_NE(own, goals.end());
+        EXPECT_EQ((*own)->collected, static_cast<int32_t>(listed.size())) << "one goal item per child";
+    }
+}
+
+TEST_F(ChildBlocks, ABodyWithChildrenOfItsOwnIsPlayedInsteadOfTheRecordsList) {
+    AddChildRecord<dataholders::E_C_Match8_22Data>("BoxWithChildren")->ChildIDs = {Purple};
+    ASSERT_NO_FATAL_FAILURE(BuildWith("E_C_Match8_22", 4));
+    EXPECT_EQ(ChildIds(), childColours);
+    EXPECT_EQ(item->Hit(ColourHit(Purple)), 0);
+    EXPECT_EQ(item->Hit(ColourHit(Red)), LayerScore);
+}
+
+TEST(ColouredChildrenBody, IsMadeFromTheListedColoursAndBoundedInSize) {
+    EXPECT_FALSE(ColouredChildren::MakeChildrenBody({}, false, "E_C_Match8_22")) << "nothing listed, no body";
+
+    const auto shelled = ColouredChildren::MakeChildrenBody({2, 0, 2}, true, "BS_C_Match4_22");
+    ASSERT_TRUE(shelled);
+    const auto* shell = shelled->getComponent<BS_C_Match4_22ChildBehaviour>();
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->isFirstChildHit);
+    ASSERT_EQ(shell->childs.size(), 3u);
+    EXPECT_EQ(shell->childs[0]->ID, 2);
+    EXPECT_EQ(shell->childs[1]->ID, 0);
+    EXPECT_EQ(shell->childs[2]->ID, 2);
+
+    platform::LogCapture log;
+    const std::vector<int32_t> damaged(ColouredChildren::MaxChildren + 6, 1);
+    const auto bounded = ColouredChildren::MakeChildrenBody(damaged, false, "NG_C_Match4");
+    ASSERT_TRUE(bounded && bounded->getComponent<ChildManager>());
+    EXPECT_EQ(bounded->getComponent<ChildManager>()->childs.size(), ColouredChildren::MaxChildren);
+    EXPECT_EQ(log.countAny("NG_C_Match4: 70 children listed"), 1u);
 }
 
 }  // namespace
