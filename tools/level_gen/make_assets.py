@@ -161,6 +161,12 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # The kinds level 28 places: plain blocks over several cells, layered boxes and the invisible
+    # marker that keeps throwers off a cell.
+    block('BigSimpleBlockData', 'BigSimpleBlock', 30),
+    block('CustomBigSimpleBlockData', 'CustomBigSimpleBlock', 30),
+    block('B_BoxData', 'B_Box', 25, 2),
+    slot_content('ThrowingObjectBlockerData', 'ThrowingObjectBlocker', 'NULL', 'ThrowingObjectBlocker', 0),
 ]
 
 
@@ -524,6 +530,14 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # Plain blocks over two by two cells and over three cells of a row that a match beside any of
+    # their cells breaks, boxes that only power-ups wear down, and cells a thrower must leave alone.
+    level(28, 30, 5, [content_goal('BigSimpleBlock', 2), content_goal('CustomBigSimpleBlock', 2),
+                      content_goal('B_Box', 2)],
+          ['........', '........', '.__..__.', '.Q_..Q_.', '...XX...', '.t....t.', '........', 'W__..W__'],
+          {'Q': [content('BigSimpleBlock')], 'X': [layers('B_Box', 1)], 't': [content('ThrowingObjectBlocker'), chip()],
+           'W': [content('CustomBigSimpleBlock', var('CustomBigSimpleBlockVariable', {
+               'IsFacingDown': False, 'IsFacingLeft': False, 'CustomBigBlockXSize': 3, 'CustomBigBlockYSize': 1}))]}),
 ]
 
 
