@@ -188,6 +188,12 @@ OBSTACLES = [
     dict(block('BS_C_Match4_22Data', 'BS_C_Match4_22', 40, 5, effect='ShellBreak'), ChildIDs=[1, 2, 3, 4]),
     dict(block('C_Match4_22Data', 'C_Match4_22', 40, 4, effect='ContainerClose'), ChildIDs=[0, 2, 3, 4]),
     dict(block('NG_C_Match4Data', 'NG_C_Match4', 25, 3), ChildIDs=[0, 1, 4]),
+    # The kinds level 28 places: plain blocks over several cells, layered boxes and the invisible
+    # marker that keeps throwers off a cell.
+    block('BigSimpleBlockData', 'BigSimpleBlock', 30),
+    block('CustomBigSimpleBlockData', 'CustomBigSimpleBlock', 30),
+    block('B_BoxData', 'B_Box', 25, 2),
+    slot_content('ThrowingObjectBlockerData', 'ThrowingObjectBlocker', 'NULL', 'ThrowingObjectBlocker', 0),
 ]
 
 
@@ -578,6 +584,14 @@ LEVELS = [
           ['........', '........', '.__..__.', '.E_..S_.', '........', '.N....N.', '...__...', '...K_...'],
           {'E': [layers('E_C_Match8_22', 4)], 'S': [layers('BS_C_Match4_22', 5)], 'K': [layers('C_Match4_22', 4)],
            'N': [layers('NG_C_Match4', 3)]}),
+    # Plain blocks over two by two cells and over three cells of a row that a match beside any of
+    # their cells breaks, boxes that only power-ups wear down, and cells a thrower must leave alone.
+    level(28, 30, 5, [content_goal('BigSimpleBlock', 2), content_goal('CustomBigSimpleBlock', 2),
+                      content_goal('B_Box', 2)],
+          ['........', '........', '.__..__.', '.Q_..Q_.', '...XX...', '.t....t.', '........', 'W__..W__'],
+          {'Q': [content('BigSimpleBlock')], 'X': [layers('B_Box', 1)], 't': [content('ThrowingObjectBlocker'), chip()],
+           'W': [content('CustomBigSimpleBlock', var('CustomBigSimpleBlockVariable', {
+               'IsFacingDown': False, 'IsFacingLeft': False, 'CustomBigBlockXSize': 3, 'CustomBigBlockYSize': 1}))]}),
 ]
 
 
