@@ -161,6 +161,13 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # Level 30: stacked group blocks, a source with its chain of children, and the two-by-two goal
+    # collector that takes the children cut from the chains.
+    block('GroupBlock_Stacked3Data', 'GroupBlock_Stacked3', 30, 2, effect='PotBreak'),
+    block('GroupBlock_Stacked3SourceData', 'GroupBlock_Stacked3Source', 35, 3, effect='PotBreak'),
+    slot_content('E_Collector_22Data', 'E_Collector_22', 'E_Collector_22', 'E_Collector_22', 40, BlockingType=0,
+                 CollectorItemGoalIconsForSimpleChips=['ChipRed', 'ChipBlue', 'ChipGreen', 'ChipYellow', 'ChipPurple',
+                                                       'ChipOrange']),
 ]
 
 
@@ -380,6 +387,21 @@ def drill(collector, width, height, down=False, left=False):
                                                         'CustomBigBlockXSize': width, 'CustomBigBlockYSize': height}))
 
 
+def stacked_source(number, count):
+    return content('GroupBlock_Stacked3Source', var('LayeredVariable', {'layerCount': count}),
+                   var('SourceVariable', {'sourceId': number}))
+
+
+def stacked_child(number, chain, count):
+    # chain: the children of one source and one chain number link into one line from the source.
+    return content('GroupBlock_Stacked3', var('LayeredVariable', {'layerCount': count}),
+                   var('SourceChildVariable', {'sourceParentId': number, 'sideId': chain}))
+
+
+def goal_collector(collector):
+    return content('E_Collector_22', var('CollectorVariable', {'CollectorID': collector}))
+
+
 def colour_goal(colour, count):
     return content('ColorCollectionGoal',
                    var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}}),
@@ -524,6 +546,13 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # Two stacked chains, one along a row from its source and one down a column from its own, and
+    # the two-by-two collector that the chains' children fly into; a child that goes takes the
+    # children after it, a source its whole chain.
+    level(30, 30, 5, [collector_goal('GroupBlock_Stacked3', 5, 1), content_goal('GroupBlock_Stacked3Source', 2)],
+          ['........', '........', '.SAAA...', '......T.', '......b.', '...__.b.', '...Q_...', '........'],
+          {'S': [stacked_source(1, 2)], 'A': [stacked_child(1, 1, 2)], 'T': [stacked_source(2, 2)],
+           'b': [stacked_child(2, 1, 2)], 'Q': [goal_collector(1)]}),
 ]
 
 
