@@ -194,6 +194,13 @@ OBSTACLES = [
     block('CustomBigSimpleBlockData', 'CustomBigSimpleBlock', 30),
     block('B_BoxData', 'B_Box', 25, 2),
     slot_content('ThrowingObjectBlockerData', 'ThrowingObjectBlocker', 'NULL', 'ThrowingObjectBlocker', 0),
+    # Level 30: stacked group blocks, a source with its chain of children, and the two-by-two goal
+    # collector that takes the children cut from the chains.
+    block('GroupBlock_Stacked3Data', 'GroupBlock_Stacked3', 30, 2, effect='PotBreak'),
+    block('GroupBlock_Stacked3SourceData', 'GroupBlock_Stacked3Source', 35, 3, effect='PotBreak'),
+    slot_content('E_Collector_22Data', 'E_Collector_22', 'E_Collector_22', 'E_Collector_22', 40, BlockingType=0,
+                 CollectorItemGoalIconsForSimpleChips=['ChipRed', 'ChipBlue', 'ChipGreen', 'ChipYellow', 'ChipPurple',
+                                                       'ChipOrange']),
 ]
 
 
@@ -413,6 +420,21 @@ def drill(collector, width, height, down=False, left=False):
                                                         'CustomBigBlockXSize': width, 'CustomBigBlockYSize': height}))
 
 
+def stacked_source(number, count):
+    return content('GroupBlock_Stacked3Source', var('LayeredVariable', {'layerCount': count}),
+                   var('SourceVariable', {'sourceId': number}))
+
+
+def stacked_child(number, chain, count):
+    # chain: the children of one source and one chain number link into one line from the source.
+    return content('GroupBlock_Stacked3', var('LayeredVariable', {'layerCount': count}),
+                   var('SourceChildVariable', {'sourceParentId': number, 'sideId': chain}))
+
+
+def goal_collector(collector):
+    return content('E_Collector_22', var('CollectorVariable', {'CollectorID': collector}))
+
+
 def colour_goal(colour, count):
     return content('ColorCollectionGoal',
                    var('ColoredVariable', {'itemColorInfoData': {'colorType': 1, 'colorID': colour}}),
@@ -592,6 +614,13 @@ LEVELS = [
           {'Q': [content('BigSimpleBlock')], 'X': [layers('B_Box', 1)], 't': [content('ThrowingObjectBlocker'), chip()],
            'W': [content('CustomBigSimpleBlock', var('CustomBigSimpleBlockVariable', {
                'IsFacingDown': False, 'IsFacingLeft': False, 'CustomBigBlockXSize': 3, 'CustomBigBlockYSize': 1}))]}),
+    # Two stacked chains, one along a row from its source and one down a column from its own, and
+    # the two-by-two collector that the chains' children fly into; a child that goes takes the
+    # children after it, a source its whole chain.
+    level(30, 30, 5, [collector_goal('GroupBlock_Stacked3', 5, 1), content_goal('GroupBlock_Stacked3Source', 2)],
+          ['........', '........', '.SAAA...', '......T.', '......b.', '...__.b.', '...Q_...', '........'],
+          {'S': [stacked_source(1, 2)], 'A': [stacked_child(1, 1, 2)], 'T': [stacked_source(2, 2)],
+           'b': [stacked_child(2, 1, 2)], 'Q': [goal_collector(1)]}),
 ]
 
 

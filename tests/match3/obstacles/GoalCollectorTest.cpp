@@ -193,6 +193,23 @@ TEST_F(GoalCollector, AColourGoalAndAContentGoalOfOneIdBindTheColourGoalOnly) {
     EXPECT_EQ(Shown(), "3");
 }
 
+// The finished collector keeps its blast, whose cells hold the board's pieces; nothing of the
+// board may hold the collector back once it is gone, or the board and it outlive each other.
+TEST_F(GoalCollector, AFinishedCollectorIsLetGoOnceItHasLeftTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, CollectorId)}));
+    std::weak_ptr<E_Collector_22> gone = Collector();
+    ASSERT_FALSE(gone.expired());
+    ASSERT_NO_FATAL_FAILURE(CollectBox(0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto held = gone.lock();
+            return !held || held->isKilled();
+        },
+        200));
+    Frames(5);
+    EXPECT_TRUE(gone.expired()) << "held after it was killed";
+}
+
 // Two collectors of one id: the goal's destination and collector are those set up last.
 TEST_F(GoalCollector, TwoCollectorsOfOneIdLeaveTheGoalWithTheOneSetUpLast) {
     AsciiField board{R"(

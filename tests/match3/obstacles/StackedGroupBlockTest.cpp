@@ -184,6 +184,25 @@ TEST_F(StackedBlocks, TheSourceTakesTheWholeChainWithIt) {
     EXPECT_FALSE(source->CanBeTargeted());
 }
 
+// The source holds its chain and each child its source: once all of them have gone, none of
+// them may hold another back.
+TEST_F(StackedBlocks, TheSourceAndItsChainAreLetGoOnceTheyHaveGone) {
+    ASSERT_NO_FATAL_FAILURE(BuildChain(1, 1));
+    std::vector<std::weak_ptr<SlotContent>> pieces{source};
+    for (const auto& child : chain) pieces.push_back(child);
+    const auto all = [&] {
+        for (const auto& each : pieces)
+            if (const auto held = each.lock(); held && !held->isKilled()) return false;
+        return true;
+    };
+    source.reset();
+    chain.clear();
+    EXPECT_EQ(HitCell(0, 1, HitReason::Player), BlockScore);
+    ASSERT_TRUE(RunUntil(all, 100));
+    Frames(5);
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_TRUE(pieces[i].expired()) << "piece " << i << " still held";
+}
+
 TEST_F(StackedBlocks, SeekingPiecesSkipAPieceOnItsWayOut) {
     ASSERT_NO_FATAL_FAILURE(BuildChain(2));
     int32_t flights = 0;
