@@ -1,5 +1,7 @@
 #include "app/GameComposition.h"
 
+#include <cstdint>
+
 #include "core/random/QRandom.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
@@ -9,6 +11,7 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "platform/base/Random.h"
 #include "platform/scene/GameObject.h"
 
 namespace velmora::app {
@@ -30,6 +33,10 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     // Every board generator is a child of the shared one: a seed on which it would stand still
     // would give every chip of every board the same colour.
     brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(seed));
+    // The engine's own stream too: the pieces that pick their cells from it (a thrower's random
+    // targets) would otherwise play a seed differently on every run.
+    platform::Random::InitState(
+        static_cast<uint32_t>(static_cast<uint64_t>(seed) ^ (static_cast<uint64_t>(seed) >> 32)));
 
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);

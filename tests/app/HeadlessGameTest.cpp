@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/HeadlessGame.h"
@@ -129,6 +130,21 @@ GameResult PlayToTheEnd(int32_t level, int64_t seed) { return PlayOut(level, see
 TEST(HeadlessGame, AChipMovedIntoAnEmptyPlaceThatNoMatchTookFallsAgain) {
     const auto run = PlayToTheEnd(7, 38);
     EXPECT_NE(run.outcome, GameOutcome::Unfinished) << run.frames << " frames";
+}
+
+// The chocolate generator of level 31 throws onto cells drawn from the engine's own random
+// stream: the seed must fix that stream too, or a seed plays a different game each time the
+// level is played in the same process.
+TEST(HeadlessGame, ASeedPlaysTheSameGameTwiceWhereAPieceIsThrownOntoRandomCells) {
+    for (const int64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto first = PlayToTheEnd(31, seed);
+        ASSERT_NE(first.outcome, GameOutcome::Unfinished);
+        const auto again = PlayToTheEnd(31, seed);
+        EXPECT_EQ(again.outcome, first.outcome);
+        EXPECT_TRUE(again.moves == first.moves) << "the drags differ";
+        EXPECT_EQ(again.frames, first.frames);
+    }
 }
 
 // Power-ups made by matches are named in the run as they are made and set off.

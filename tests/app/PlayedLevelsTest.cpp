@@ -67,9 +67,9 @@ TEST_P(PlayedLevels, EveryRunEndsWonOrLostAndLeavesNoHoldOpen) {
 }
 
 std::vector<SeedBlock> Blocks() {
-    // Four blocks of eight seeds on each of the eight levels: 256 runs.
+    // Four blocks of eight seeds on each of the levels.
     std::vector<SeedBlock> blocks;
-    for (const int32_t level : {19, 20, 21, 22, 23, 24, 25, 26})
+    for (const int32_t level : {19, 20, 21, 22, 23, 24, 25, 26, 31})
         for (int64_t first = 1; first <= 25; first += 8) blocks.push_back({level, first, 8});
     return blocks;
 }

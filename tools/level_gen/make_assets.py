@@ -161,6 +161,10 @@ OBSTACLES = [
                  DestroyableData=destroyable('BoxBreak', 30), NodeEffectPrefabName='ThrowTrail', EmitCount=2,
                  ChargeSize=3, EmitContentID='Match1'),
     slot_content('SlotTagData', 'SlotTag', 'NULL', 'SlotTag', 0),
+    # The generators level 31 places, and the two-layer piece the chocolate one throws.
+    block('Gen3_Linecollect_22Data', 'Gen3_Linecollect_22', 40, 3),
+    block('Gen4_Match2_22Data', 'Gen4_Match2_22', 40, 3),
+    chip_like('Match2Data', 'Chocolate', 20, 2),
 ]
 
 
@@ -524,6 +528,12 @@ LEVELS = [
     level(26, 30, 5, [content_goal('UnderCollect2', 10), colour_goal(2, 20)],
           ['........', '........', '..SSSS..', '.S.TT.S.', '.S....S.', '..SSSS..', '.g....g.', '........'],
           {'S': [layers('UnderCollect2', 2), chip()], 'T': [content('P_Gen3_Chip')], 'g': [content('SlotTag'), chip()]}),
+    # Two generators over two by two slots: once broken, one throws three pieces into the top
+    # row to bring down to the exits, the other four two-layer chocolates onto random cells.
+    level(31, 40, 5, [content_goal('LineCollect', 3), content_goal('Chocolate', 4)],
+          ['........', '.__..__.', '.K_..C_.', '........', '........', '........', 'EEEEEEEE'],
+          {'K': [layers('Gen3_Linecollect_22', 1)], 'C': [layers('Gen4_Match2_22', 2)],
+           'E': [content('Exit_LineCollect'), chip()]}),
 ]
 
 
