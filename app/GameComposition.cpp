@@ -1,5 +1,7 @@
 #include "app/GameComposition.h"
 
+#include <cstdint>
+
 #include "core/random/QRandom.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"

@@ -206,18 +206,20 @@ TEST(HeadlessGame, ShippedLevelsPlayToAWinOrALossAndASeedPlaysTheSameGameTwice) 
     EXPECT_EQ(again.frames, first.frames);
 }
 
-// Level 29's blocks give up a random child to each power-up hit, drawn from the engine's own
-// stream: the run's seed fixes that stream too, so a seed plays the same game every time.
+// Cannons (level 27) aim and toss, coloured-children blocks (29) give up a random child to each
+// power-up hit, and the chocolate generator (31) throws onto cells, all drawn from the engine's
+// own stream: the run's seed fixes that stream too, so a seed plays the same game every time.
 TEST(HeadlessGame, ASeedPlaysTheSameGameTwiceWhereTheEnginesRandomStreamIsDrawnFrom) {
-    for (const int64_t seed : {1, 2, 3}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const auto first = PlayWithOfferedMoves(29, seed);
-        const auto again = PlayWithOfferedMoves(29, seed);
-        ASSERT_NE(first.outcome, GameOutcome::Unfinished);
-        EXPECT_EQ(again.outcome, first.outcome);
-        EXPECT_EQ(again.moves, first.moves);
-        EXPECT_EQ(again.frames, first.frames);
-    }
+    for (const int32_t level : {27, 29, 31})
+        for (const int64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
+            const auto first = PlayWithOfferedMoves(level, seed);
+            const auto again = PlayWithOfferedMoves(level, seed);
+            ASSERT_NE(first.outcome, GameOutcome::Unfinished);
+            EXPECT_EQ(again.outcome, first.outcome);
+            EXPECT_EQ(again.moves, first.moves);
+            EXPECT_EQ(again.frames, first.frames);
+        }
 }
 
 // The levels whose goals are crates: matches beside the crates break them, so the moves player

@@ -201,6 +201,10 @@ OBSTACLES = [
     slot_content('E_Collector_22Data', 'E_Collector_22', 'E_Collector_22', 'E_Collector_22', 40, BlockingType=0,
                  CollectorItemGoalIconsForSimpleChips=['ChipRed', 'ChipBlue', 'ChipGreen', 'ChipYellow', 'ChipPurple',
                                                        'ChipOrange']),
+    # The generators level 31 places, and the two-layer piece the chocolate one throws.
+    block('Gen3_Linecollect_22Data', 'Gen3_Linecollect_22', 40, 3),
+    block('Gen4_Match2_22Data', 'Gen4_Match2_22', 40, 3),
+    chip_like('Match2Data', 'Chocolate', 20, 2),
 ]
 
 
@@ -621,6 +625,12 @@ LEVELS = [
           ['........', '........', '.SAAA...', '......T.', '......b.', '...__.b.', '...Q_...', '........'],
           {'S': [stacked_source(1, 2)], 'A': [stacked_child(1, 1, 2)], 'T': [stacked_source(2, 2)],
            'b': [stacked_child(2, 1, 2)], 'Q': [goal_collector(1)]}),
+    # Two generators over two by two slots: once broken, one throws three pieces into the top
+    # row to bring down to the exits, the other four two-layer chocolates onto random cells.
+    level(31, 40, 5, [content_goal('LineCollect', 3), content_goal('Chocolate', 4)],
+          ['........', '.__..__.', '.K_..C_.', '........', '........', '........', 'EEEEEEEE'],
+          {'K': [layers('Gen3_Linecollect_22', 1)], 'C': [layers('Gen4_Match2_22', 2)],
+           'E': [content('Exit_LineCollect'), chip()]}),
 ]
 
 
