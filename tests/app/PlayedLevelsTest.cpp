@@ -67,7 +67,7 @@ TEST_P(PlayedLevels, EveryRunEndsWonOrLostAndLeavesNoHoldOpen) {
 }
 
 std::vector<SeedBlock> Blocks() {
-    // Four blocks of eight seeds on each of the nine levels: 288 runs.
+    // Four blocks of eight seeds on each of the fifteen levels: 480 runs.
     std::vector<SeedBlock> blocks;
     for (const int32_t level : {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33})
         for (int64_t first = 1; first <= 25; first += 8) blocks.push_back({level, first, 8});

@@ -24,6 +24,7 @@
 #include "match3/model/dataholders/VariableDataRecords.h"
 #include "match3/model/level/LevelValidation.h"
 #include "match3/model/slots/BlockingType.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "platform/base/Log.h"
 
 using namespace ombrix::gameplay::match3;
@@ -70,9 +71,13 @@ struct Supply {
     std::map<int32_t, int64_t> chipsOfColour;
     bool generator = false;
     bool caseGenerator = false;
+    // Content ids given out again and again while their giver stands: what a thrower throws each
+    // time it is charged, and a sack's own item for every hit it takes.
+    std::set<std::string> endless;
 
     void Add(const Supply& other) {
         for (const auto& [id, count] : other.placed) placed[id] += count;
+        endless.insert(other.endless.begin(), other.endless.end());
         randomChips += other.randomChips;
         for (const auto& [colour, count] : other.chipsOfColour) chipsOfColour[colour] += count;
         generator = generator || other.generator;
@@ -121,6 +126,13 @@ int64_t GoalItemsOf(const ContentInfoData& content, const GameplayPrefabsContain
         return std::max<int64_t>(1, StartingLayer(content, *every));
     if (const auto cage = RecordOf<dataholders::B_BlockerData>(container, id))
         return std::max<int64_t>(1, StartingLayer(content, *cage));
+    // A block with coloured children gives an item for each child taken: at most its children,
+    // or its layers when it has more of them (a body of its own may carry other children).
+    if (const auto children = RecordOf<dataholders::E_C_Match8_22Data>(container, id))
+        return std::max<int64_t>(
+            {1, static_cast<int64_t>(children->ChildIDs.size()), StartingLayer(content, *children)});
+    if (const auto crate = RecordOf<dataholders::NG_C_Match4Data>(container, id))
+        return std::max<int64_t>({1, static_cast<int64_t>(crate->ChildIDs.size()), StartingLayer(content, *crate)});
     return 1;
 }
 
@@ -135,6 +147,12 @@ Supply SupplyOf(const FieldData& field, const GameplayPrefabsContainer& containe
     for (const auto& slot : *field.slotsData) {
         for (const auto& content : slot.contentsInfoData) {
             supply.placed[content.referenceID] += GoalItemsOf(content, container);
+            if (const auto thrower = RecordOf<dataholders::P_Gen3_Match2Data>(container, content.referenceID))
+                supply.endless.insert(thrower->EmitContentID);
+            if (RecordOf<dataholders::M_CollectorData>(container, content.referenceID))
+                supply.endless.insert(content.referenceID);
+            if (RecordOf<dataholders::Gen4_Match2_22Data>(container, content.referenceID))
+                supply.placed[Gen4_Match2_22::ChocolateID] += Gen4_Match2_22::ChocolateCount;
             if (RecordOf<dataholders::ChipGeneratorData>(container, content.referenceID)) supply.generator = true;
             if (RecordOf<dataholders::ExtendedChipGeneratorData>(container, content.referenceID))
                 supply.caseGenerator = true;
@@ -161,8 +179,9 @@ void CheckGoalSupply(const std::vector<ContentInfoData>& contents, const Supply&
         if (RecordOf<dataholders::ContentCollectionGoalData>(container, goal.referenceID)) {
             dataholders::ContentIDVariableData id;
             if (!ReadVariable(goal, id)) continue;
-            const bool emitted = supply.generator && RecordOf<dataholders::ChipData>(container, id.contentID) &&
-                                 (supply.caseGenerator || !FallsLikeAChip(container, id.contentID));
+            const bool emitted = supply.endless.contains(id.contentID) ||
+                                 (supply.generator && RecordOf<dataholders::ChipData>(container, id.contentID) &&
+                                  (supply.caseGenerator || !FallsLikeAChip(container, id.contentID)));
             const auto found = supply.placed.find(id.contentID);
             const int64_t placed = found == supply.placed.end() ? 0 : found->second;
             if (!emitted && size.count > placed) {

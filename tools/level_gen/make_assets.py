@@ -205,6 +205,9 @@ OBSTACLES = [
     block('Gen3_Linecollect_22Data', 'Gen3_Linecollect_22', 40, 3),
     block('Gen4_Match2_22Data', 'Gen4_Match2_22', 40, 3),
     chip_like('Match2Data', 'Chocolate', 20, 2),
+    # The track a growing chain lays under each of its pieces (level 22's chain); it takes no hits.
+    slot_content('RetractorUnderlayData', 'RetractorUnderlay', 'RetractorUnderlay', 'RetractorUnderlay', 0,
+                 DestroyableData=destroyable('', 0)),
 ]
 
 
