@@ -1,7 +1,8 @@
 #pragma once
 // A multi-slot block whose width, height and facing come from the level
 // ("CustomBigSimpleBlockVariable"). It is two by two until a variable or its entry into play
-// gives it a rectangle of its current sizes; a kind of fixed size answers its own sizes. The
+// gives it a rectangle of its current sizes (one slot at least); a kind of fixed size answers its
+// own sizes. The
 // board positions it after its variables and before it enters play, so it stands at the centre
 // of the rectangle the level gave it.
 //
@@ -11,12 +12,15 @@
 #include <cstdint>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/Level.h"
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/BigSlotFacing.h"
 #include "match3/obstacles/blocks/RectBigShape.h"
+#include "platform/base/Log.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -42,6 +46,10 @@ public:
             SetIsFacingLeft(sized->IsFacingLeft);
             SetCustomBigBlockXSize(sized->CustomBigBlockXSize);
             SetCustomBigBlockYSize(sized->CustomBigBlockYSize);
+            if (sized->CustomBigBlockXSize < 1 || sized->CustomBigBlockYSize < 1)
+                platform::Log::warning(fmt::format("{0}: the level gives it {1}x{2} slots; it stands on one slot",
+                                                   this->ClassName(), sized->CustomBigBlockXSize,
+                                                   sized->CustomBigBlockYSize));
         }
         this->shape = CurrentShape();
     }
@@ -51,11 +59,12 @@ public:
     }
 
 private:
-    // A rectangle of the sizes the readers answer. On a board the sizes stop at the board's own:
-    // slots beyond it are skipped anyway, and a level that names a huge rectangle must not make
-    // the block list millions of offsets.
+    // A rectangle of the sizes the readers answer, one slot at least (a block of no slots would
+    // still hold its anchor, yet stand half a slot and more away from it). On a board the sizes
+    // stop at the board's own: slots beyond it are skipped anyway, and a level that names a huge
+    // rectangle must not make the block list millions of offsets.
     std::shared_ptr<BigShape> CurrentShape() const {
-        int2 size(CustomBigBlockXSize(), CustomBigBlockYSize());
+        int2 size(std::max(1, CustomBigBlockXSize()), std::max(1, CustomBigBlockYSize()));
         const auto board = this->field.lock();
         if (board && board->level)
             size = int2(std::min(size._x, board->level->width()), std::min(size._y, board->level->height()));

@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SizeCase{"ThreeByOne", open6, {Sized(3, 1)}, {{2, 3}, {3, 3}, {4, 3}}},
         SizeCase{"WithoutItsVariableItHoldsItsAnchor", open6, {}, {{2, 3}}},
+        SizeCase{"ASizeBelowOneSlotHoldsItsAnchor", open6, {Sized(0, -2)}, {{2, 3}}},
         SizeCase{"ARowRunningOffTheBoard", open6, {Sized(9, 1)}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
         // A rectangle no board holds covers what the board has, without listing
         // endless offsets.
@@ -88,6 +89,38 @@ TEST_F(MultiSlotBlocks, ACustomBlockStandsAtTheCentreOfTheRectangleItsVariableGi
     EXPECT_TRUE(block->IsFacingDown());
     EXPECT_FALSE(block->IsFacingLeft());
 }
+
+// A level that gives no slots along a side gets a block one slot deep there, standing over the
+// slots it covers, with a line that says so.
+struct ShallowCase {
+    const char* name;
+    m3::ContentInfoVariableData variable;
+    platform::Vector2 offset;
+    const char* line;
+};
+struct ShallowSizes : MultiSlotBlocks, ::testing::WithParamInterface<ShallowCase> {};
+
+TEST_P(ShallowSizes, ACustomBlockOfNoSlotsAlongASideIsOneSlotDeepThereAndTheLevelsSizesAreReported) {
+    const ShallowCase& c = GetParam();
+    platform::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(Build(open6, {{'B', {m3::ContentInfoData{"CustomBigSimpleBlock", {c.variable}}}}}));
+    const auto block = ContentAt<m3::CustomBigSimpleBlock>(2, 3);
+    ASSERT_TRUE(block);
+    ExpectStandsAt(*block, {2, 3}, c.offset);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, c.line), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ShallowSizes,
+    ::testing::Values(ShallowCase{"NoSlotsAtAll",
+                                  Sized(0, -2),
+                                  {0.0f, 0.0f},
+                                  "CustomBigSimpleBlock: the level gives it 0x-2 slots; it stands on one slot"},
+                      ShallowCase{"ARowOfNoHeight",
+                                  Sized(3, 0),
+                                  {0.7f, 0.0f},
+                                  "CustomBigSimpleBlock: the level gives it 3x0 slots; it stands on one slot"}),
+    [](const ::testing::TestParamInfo<ShallowCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MultiSlotBlocks, ATwoByTwoOnTheLastColumnTakesTheTwoSlotsOfThatColumn) {
     ASSERT_NO_FATAL_FAILURE(Build("_ _ _\n_ _ B\n_ _ _", {{'B', {Id("BigSimpleBlock")}}}));
