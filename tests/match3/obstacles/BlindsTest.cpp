@@ -297,7 +297,9 @@ TEST_F(Blinds, APartsLookFollowsItsTurnedNeighbours) {
         part->SetLooking(90, Run()->AllParts, CoverController::FindDistanceToFixedPart(*Run(), *part));
         EXPECT_EQ(image.sprite.name, c.sprite);
         EXPECT_EQ(tail.gameObject().activeSelf(), c.tailShown);
-        if (c.tailShown) EXPECT_EQ(tail.sprite.name, "BlindTail");
+        if (c.tailShown) {
+            EXPECT_EQ(tail.sprite.name, "BlindTail");
+        }
         const bool drawn = c.x != 2;
         EXPECT_EQ(image.sortingOrder, 10 - c.x) << "lowered by the distance to the fixed end, drawn or not";
         EXPECT_EQ(body.transform().localRotation() == platform::Quaternion::Euler(0.0f, 0.0f, 90.0f), drawn);

@@ -150,7 +150,9 @@ TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
     EXPECT_EQ(Blast(1, 1), 0);
     EXPECT_EQ(goal->collected, 5);
     EXPECT_EQ(audio->Count("Throw"), 5);
-    if (!GetParam().topBar) EXPECT_TRUE(flights->flights.empty()) << "nowhere to fly to";
+    if (!GetParam().topBar) {
+        EXPECT_TRUE(flights->flights.empty()) << "nowhere to fly to";
+    }
     if (GetParam().InTheAir()) {
         EXPECT_FALSE(Gone(first) || Gone(second)) << "the fifth item is still on its way";
         land(flight);

@@ -99,7 +99,9 @@ TEST_F(JoinedBelts, ABeltThatGoesLeavesNothingOfItInTheRegistry) {
     ASSERT_TRUE(RunUntil([&] { return Registered(1) == 0; }, 50));
     EXPECT_EQ(Registered(2), 1u);
     for (const auto& piece : pieces)
-        if (piece->GroupId() == 1) EXPECT_EQ(seams->SidesOf(*piece), nullptr);
+        if (piece->GroupId() == 1) {
+            EXPECT_EQ(seams->SidesOf(*piece), nullptr);
+        }
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(Downloads, APathThatLeavesTheFolderIsRefusedAtOnce) {
 // than the one checked (at its start, the folder itself): it is refused like one that leaves.
 TEST_F(Downloads, APathWithANulByteIsRefusedAtOnce) {
     platform::HttpDownloader downloader(folder, queue);
-    for (const std::string path : {std::string("\0\0pack", 6), std::string("packs/a\0.bundle", 15)}) {
+    for (const std::string& path : {std::string("\0\0pack", 6), std::string("packs/a\0.bundle", 15)}) {
         EXPECT_TRUE(downloader.resolve(path).empty()) << path.size();
         auto operation = downloader.download(server.url("/file"), path);
         EXPECT_TRUE(operation->isDone());
