@@ -44,8 +44,8 @@ struct FieldsOfALevel : LoopBoard {
             if (built->fieldContext) built->fieldContext->Destroy();
         }
     }
-    // Launches the space and runs the board build of the level flow over the record.
-    void BuildAll(const m3::ScriptableLevel& record) {
+    // Launches the space over the record and waits until it stands with its process locker.
+    void StartSpace(const m3::ScriptableLevel& record) {
         carrier->Data = std::make_shared<m3::ScriptableLevel>(record);
         m3::PuzzleSpace::Start(*instantiator);
         ASSERT_TRUE(RunUntil([&] {
@@ -55,6 +55,10 @@ struct FieldsOfALevel : LoopBoard {
                     return true;
             return false;
         }));
+    }
+    // Launches the space and runs the board build of the level flow over the record.
+    void BuildAll(const m3::ScriptableLevel& record) {
+        ASSERT_NO_FATAL_FAILURE(StartSpace(record));
         auto tick = TickRegistry::Game().Make({{"tick", "TickBuildAllFields"}}, *instantiator);
         ASSERT_TRUE(tick);
         auto routine = tick->Tick();
@@ -84,15 +88,7 @@ TEST_F(FieldsOfALevel, ThreeRecordsGiveThreeFieldsInOrderAndTheRecordStandsWhile
 // list builds the boards and whose field creation shows the first.
 TEST_F(FieldsOfALevel, TheInitializerStartsAThreeBoardLevelOnItsFirstBoard) {
     const auto record = AsciiLevel({AsciiField{small}, AsciiField{small}, AsciiField{small}}, {}, {});
-    carrier->Data = std::make_shared<m3::ScriptableLevel>(record);
-    m3::PuzzleSpace::Start(*instantiator);
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& made : m3::Space::all())
-            if (auto typed = std::dynamic_pointer_cast<m3::PuzzleSpace>(made);
-                typed && typed->context()->GetArgument<m3::ProcessLocker>())
-                return true;
-        return false;
-    }));
+    ASSERT_NO_FATAL_FAILURE(StartSpace(record));
     manager->Construct(instantiator, instantiator->tryResolve<m3::GameStateManager>());
     manager->gameLoopPrefabs[GameLoopType::Default] = *GameLoopTemplate::Load(*store, "GameLoop_Default");
     integration::Match3LevelInitializer initializer;
