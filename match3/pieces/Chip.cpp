@@ -62,8 +62,10 @@ void Chip::OnRemoveFromSpace(Space& left) {
 }
 
 platform::Vector2 Chip::SlotCentre() const {
-    const SlotModule* module = slotModule();
-    return module ? module->Position() : position();
+    if (slotModule() == nullptr) return position();
+    // A module without a cell places its content at the origin.
+    const Slot* cell = currentCell();
+    return cell ? cell->position() : platform::Vector2();
 }
 
 bool Chip::AllowAnimations() const { return simulation && simulation->AllowAnimations(); }
@@ -87,41 +89,67 @@ void Chip::StopSimulation() {
 
 bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
 
-const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, uint64_t contents) const {
+const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVersion* version) const {
     const KeptFall& kept = keptFall;
-    if (contents == 0 || kept.contents != contents || kept.from != &slot || kept.rules != physic.get() ||
+    if (version == nullptr || kept.version != version || kept.from != &slot || kept.rules != physic.get() ||
         kept.gravity != gravityFlags())
         return nullptr;
     // A target gone since is asked anew: the rules would try their next way out.
     if (kept.toCell && kept.next.expired()) return nullptr;
+    const uint64_t now = version->contents();
+    if (now == kept.standsAt) return &kept;
+    if (!kept.reads.StandSince(kept.answeredAt)) return nullptr;
+    kept.standsAt = now;
     return &kept;
 }
 
-void Chip::KeepFall(const Slot& slot, uint64_t contents, bool stays, const std::shared_ptr<Slot>& next) {
-    keptFall = KeptFall{contents, &slot, physic.get(), gravityFlags(), stays, next != nullptr, next};
+void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
+    KeptFall& kept = keptFall;
+    kept.version = &version;
+    kept.answeredAt = version.contents();
+    kept.standsAt = kept.answeredAt;
+    kept.from = &slot;
+    kept.rules = physic.get();
+    kept.gravity = gravityFlags();
+    kept.stays = stays;
+    kept.toCell = next != nullptr;
+    kept.next = next;
+    kept.nextCell = next.get();
+}
+
+Slot* Chip::NextCell() {
+    if (!IsAlive()) return nullptr;
+    Slot* slot = currentCell();
+    if (!slot || !slot->IsAlive() || !physic) return nullptr;
+    const BoardVersion* version = slot->boardVersion();
+    const KeptFall* kept = KeptFallFrom(*slot, version);
+    if (kept && kept->stays) return nullptr;
+    if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {
+        keptFall.version = nullptr;
+        keptFall.reads.clear();
+        keptFall.reads.Add(currentSlot());
+        if (version) KeepFall(*slot, *version, true, nullptr);
+        return nullptr;
+    }
+    // The chip's offset from the cell it stands in, which is `slot`.
+    if (physic->HeadsForCentre(position() - slot->position())) return slot;
+    if (kept) return kept->nextCell;
+    // The search writes what it reads straight into the kept answer, which stands for nothing
+    // until the answer proves keepable.
+    keptFall.version = nullptr;
+    keptFall.reads.clear();
+    bool keepable = false;
+    const auto next = physic->GetFallingSlotFromCentre(currentSlot(), *this, keepable, keptFall.reads);
+    if (keepable && keptFall.reads.complete && version) KeepFall(*slot, *version, false, next);
+    return next.get();
 }
 
 std::shared_ptr<Slot> Chip::GetNextSlot() {
-    if (!IsAlive()) return nullptr;
-    const auto slot = currentSlot();
-    if (!slot || !slot->IsAlive() || !physic) return nullptr;
-    const BoardVersion* version = slot->boardVersion();
-    const uint64_t contents = version ? version->contents() : 0;
-    const KeptFall* kept = KeptFallFrom(*slot, contents);
-    if (kept && kept->stays) return nullptr;
-    if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {
-        if (contents != 0) KeepFall(*slot, contents, true, nullptr);
-        return nullptr;
-    }
-    if (physic->HeadsForCentre(localPosition())) return slot;
-    if (kept) return kept->next.lock();
-    bool keepable = false;
-    auto next = physic->GetFallingSlotFromCentre(slot, *this, keepable);
-    if (keepable && contents != 0) KeepFall(*slot, contents, false, next);
-    return next;
+    Slot* next = NextCell();
+    return next ? std::static_pointer_cast<Slot>(next->shared_from_this()) : nullptr;
 }
 
-bool Chip::IsStable() { return GetNextSlot() == nullptr; }
+bool Chip::IsStable() { return NextCell() == nullptr; }
 
 bool Chip::IsStableByVelocity() {
     const float initial = physic ? physic->speedInitial : 0.0f;
@@ -144,12 +172,14 @@ std::string Chip::GetSound() const {
 
 bool Chip::GravityReaction() {
     if (_lastFixTime < 0.0f) FixTime(false);
-    const auto next = GetNextSlot();
+    Slot* next = NextCell();
     if (!next || next->Locked) return false;
     toLand = true;
     const platform::Vector2 toNext = position() - next->position();
     if (!Within(toNext, handOnDistance) && !Within(localPosition(), handOnOffset)) return false;
-    next->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
+    // Held while the cell files the chip: the filing may change the board's cells.
+    const auto target = std::static_pointer_cast<Slot>(next->shared_from_this());
+    target->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
     FixTime(false);
     return true;
 }
@@ -200,7 +230,7 @@ Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable) {
     const auto board = gameplay.lock();
     const bool playing = board && board->IsPlaying();
     if (!enabled() || !playing || (destroyable && destroying())) return FrameVerdict::Skip;
-    if (!currentSlot()) return FrameVerdict::Abandon;
+    if (!currentCell()) return FrameVerdict::Abandon;
     if (isMovementSuspended) return FrameVerdict::Skip;
     return FrameVerdict::Fall;
 }
@@ -238,23 +268,19 @@ void Chip::FinishFall() {
 }
 
 platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed) {
-    bool destroyable = false;
-    {
-        const auto self = weak.lock();
-        if (!self) co_return;
-        self->simulationAllowed = true;
-        destroyable = self->kinds().destroyable != nullptr;
-        self->velocity = 0.0f;
-    }
     // The chip is locked afresh after every frame and never held across one: a routine that
-    // kept its chip alive would keep a dead board's chips alive with it.
+    // kept its chip alive would keep a dead board's chips alive with it. Within a frame the share
+    // taken at its start serves to its end.
+    auto self = weak.lock();
+    if (!self) co_return;
+    self->simulationAllowed = true;
+    const bool destroyable = self->kinds().destroyable != nullptr;
+    self->velocity = 0.0f;
     for (;;) {
-        {
-            const auto self = weak.lock();
-            if (!self || !self->simulationAllowed || !self->IsAlive()) break;
-        }
+        if (!self || !self->simulationAllowed || !self->IsAlive()) break;
+        self.reset();
         co_yield nullptr;
-        auto self = weak.lock();
+        self = weak.lock();
         if (!self) co_return;
         const FrameVerdict verdict = self->SimulationFrameVerdict(destroyable);
         if (verdict == FrameVerdict::Stop) break;
@@ -292,7 +318,8 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
             if (!self) co_return;
         }
     }
-    if (const auto self = weak.lock()) {
+    if (!self) self = weak.lock();
+    if (self) {
         self->simulationProcess.reset();
         self->velocity = 0.0f;
     }

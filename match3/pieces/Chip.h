@@ -22,6 +22,7 @@
 #include "match3/rules/ChipPhysic.h"
 #include "match3/rules/ports/IChipToLand.h"
 #include "match3/rules/ports/InfectionController.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Ref.h"
@@ -83,6 +84,8 @@ public:
     void MarkToLand() override { toLand = true; }
 
     std::shared_ptr<Slot> GetNextSlot();
+    // The same cell without taking a share of it: valid until the board's cells change.
+    Slot* NextCell();
     // Ends in the first step in which the chip is centred or `cancel` answers true.
     platform::Routine WaitCenteredWithCancellation(std::function<bool()> cancel);
     platform::Routine WaitCentered();
@@ -123,11 +126,17 @@ private:
     bool AllowAnimations() const;
     float Delta() const;
 
-    // The falling rules' answer for this chip at the centre of its cell, kept while the cells'
-    // contents version, the cell and the chip's gravity stay: a still chip is asked whether it
-    // may fall every frame of every fall on the board, and the rules would search anew each time.
+    // The falling rules' answer for this chip at the centre of its cell, kept while the cell,
+    // the cells the answer read and the chip's gravity stay: a still chip is asked whether it may
+    // fall every frame of every fall on the board, and the rules would search anew each time.
+    // Chips are handed on somewhere on the board nearly every frame of a fall; only a change of a
+    // cell the answer read (its stamp moving past the count the answer was made at) drops it.
     struct KeptFall {
-        uint64_t contents = 0;  // 0 for nothing kept
+        const BoardVersion* version = nullptr;  // null for nothing kept
+        uint64_t answeredAt = 0;
+        // The contents count at which the answer was last found standing: while the count has
+        // not moved since, no cell has changed and the reads need no check.
+        mutable uint64_t standsAt = 0;
         const Slot* from = nullptr;
         const rules::ChipPhysic* rules = nullptr;
         Side gravity = Side::Null;
@@ -136,10 +145,14 @@ private:
         // Whether the answer is a cell, which `next` names.
         bool toCell = false;
         std::weak_ptr<Slot> next;
+        Slot* nextCell = nullptr;
+        // The cells read, the chip's own among them.
+        rules::ChipPhysic::CellReads reads;
     };
     // The kept answer for the chip in `slot`, when it still stands.
-    const KeptFall* KeptFallFrom(const Slot& slot, uint64_t contents) const;
-    void KeepFall(const Slot& slot, uint64_t contents, bool stays, const std::shared_ptr<Slot>& next);
+    const KeptFall* KeptFallFrom(const Slot& slot, const BoardVersion* version) const;
+    // Keeps what was found for the chip in `slot`, read from `keptFall.reads`.
+    void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next);
 
     float _lastFixTime = -1.0f;
     KeptFall keptFall;

@@ -2,6 +2,9 @@
 // The falling rules of a board and the falling settings every chip reads: how fast a fall
 // starts and how fast it may get, how chips bounce, and which cell a chip falls into next.
 // Named in its own namespace, beside the board's view of the physics it completes.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "match3/model/dataholders/LevelGoalData.h"
@@ -37,12 +40,37 @@ public:
     // A chip this far off its cell's centre still heads for that centre and moves to no other
     // cell yet; GetFallingSlot answers the cell itself then.
     virtual bool HeadsForCentre(platform::Vector2 offset) const { return false; }
+    // The cells an answer read, each with the handle that tells whether it still exists. The
+    // answer stands while none of them was stamped since (see Slot::changedAt); an answer that
+    // read more cells than there is room for is not kept.
+    struct CellReads {
+        static constexpr size_t capacity = 12;
+        struct Read {
+            const Slot* cell = nullptr;
+            std::weak_ptr<Slot> handle;
+        };
+        std::array<Read, capacity> reads;
+        size_t count = 0;
+        bool complete = true;
+
+        void clear() {
+            for (size_t i = 0; i < count; ++i) reads[i] = Read{};
+            count = 0;
+            complete = true;
+        }
+        // Notes the cell once.
+        void Add(const Slot* cell, const std::weak_ptr<Slot>& handle);
+        void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
+        // Whether every cell read still exists and none was stamped after `since`.
+        bool StandSince(uint64_t since) const;
+    };
+
     // GetFallingSlot's answer for a chip that no longer heads for its centre. `keepable` says
-    // whether the answer stands while the cells' contents version does not move, so that a chip
-    // asking every frame may keep it; rules that draw at random or read more than the cells hold
-    // keep nothing.
+    // whether the answer is made from what the cells hold and how they are linked alone, so that
+    // a chip asking every frame may keep it while the cells it read, listed in `reads`, do not
+    // change; rules that draw at random or read more than the cells hold keep nothing.
     virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
-                                                           bool& keepable) {
+                                                           bool& keepable, CellReads& reads) {
         keepable = false;
         return GetFallingSlot(slot, chip);
     }

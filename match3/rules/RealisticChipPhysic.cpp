@@ -72,6 +72,9 @@ void RealisticChipPhysic::SetIncomingSlotForAllSlots() {
             if (to && opposite) to->incoming.insert_or_assign((*opposite)[0], slot);
         }
     }
+    // Every cell may be fed anew.
+    for (const auto& [coordinate, slot] : slots->all)
+        if (slot) slot->CellChanged();
 }
 
 std::vector<RealisticChipPhysic::Flow>& RealisticChipPhysic::FlowTable::Add(int2 coordinate, const Slot& slot) {
@@ -114,6 +117,8 @@ void RealisticChipPhysic::UpdateFlows() {
             if (const auto second = (*slot)[(*sides)[4]])
                 add(second, Side::BottomRight, Condition::CanFallDiagonallyInto);
         }
+        // Its ways out are new.
+        slot->CellChanged();
     }
 }
 
@@ -124,17 +129,17 @@ bool RealisticChipPhysic::CanFallTo(const Slot* slot) {
 
 bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot) {
     bool keepable = true;
-    return CanFallDiagonallyInto(slot, keepable);
+    return CanFallDiagonallyInto(slot, keepable, nullptr);
 }
 
-bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot, bool& keepable) {
+bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot, bool& keepable, CellReads* reads) {
     if (!slot || slot->HasBaseContent<match3::Chip>() || slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>())
         return false;
     if (slot->HasBaseContent<ChipGenerator>() && !slot->HasBaseContent<Portal>()) return false;
-    return !IsSuppliedFromAbove(slot, keepable);
+    return !IsSuppliedFromAbove(slot, keepable, reads);
 }
 
-bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable) {
+bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable, CellReads* reads) {
     // Links and portals may run in a circle (a level file can make one); a cell seen twice means
     // the circle holds nothing that could come down.
     traced.clear();
@@ -151,6 +156,7 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable)
         }
         s = held.get();
         if (!s) return false;
+        if (reads) reads->Add(held);
         if (s->HasBaseContent<Block>()) {
             keepable = false;
             const auto groupblock = std::dynamic_pointer_cast<Groupblock>(FirstBaseContent<Block>(*s));
@@ -164,25 +170,15 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable)
     return false;
 }
 
-bool RealisticChipPhysic::Passes(Flow& flow, bool& keepable) {
+bool RealisticChipPhysic::Passes(const Flow& flow, bool& keepable, CellReads& reads) {
     // A target gone since the flows were made takes no chip.
     if (flow.target.expired()) return false;
-    // The cells' own context holds the count their changes move.
-    const BoardVersion* version = flow.into->boardVersion();
-    const uint64_t contents = version ? version->contents() : 0;
-    if (contents != 0 && flow.answeredAt == contents) return flow.answer;
-    bool kept = contents != 0;
-    bool answer = false;
+    reads.Add(flow.into, flow.target);
     switch (flow.condition) {
-        case Condition::CanFallTo: answer = CanFallTo(flow.into); break;
-        case Condition::CanFallDiagonallyInto: answer = CanFallDiagonallyInto(flow.into, kept); break;
+        case Condition::CanFallTo: return CanFallTo(flow.into);
+        case Condition::CanFallDiagonallyInto: return CanFallDiagonallyInto(flow.into, keepable, &reads);
     }
-    if (kept) {
-        flow.answeredAt = contents;
-        flow.answer = answer;
-    }
-    keepable = keepable && kept;
-    return answer;
+    return false;
 }
 
 bool RealisticChipPhysic::HeadsForCentre(platform::Vector2 offset) const {
@@ -192,19 +188,23 @@ bool RealisticChipPhysic::HeadsForCentre(platform::Vector2 offset) const {
 std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) {
     if (HeadsForCentre(chip.localPosition())) return slot;
     bool keepable = true;
-    return GetFallingSlotFromCentre(slot, chip, keepable);
+    CellReads reads;
+    return GetFallingSlotFromCentre(slot, chip, keepable, reads);
 }
 
 std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot,
-                                                                    match3::Chip& chip, bool& keepable) {
+                                                                    match3::Chip& chip, bool& keepable,
+                                                                    CellReads& reads) {
     keepable = true;
     if (!slot) return nullptr;
+    // The cell's own flows: they are made anew only when the links change, which stamps it.
+    reads.Add(slot);
     auto* flows = slotFlows.Find(*slot);
     if (flows == nullptr) return nullptr;
     const Side accepted = chip.gravityFlags();
-    for (auto& flow : *flows) {
+    for (const auto& flow : *flows) {
         if ((accepted & flow.side) == Side::Null) continue;
-        if (Passes(flow, keepable)) return flow.target.lock();
+        if (Passes(flow, keepable, reads)) return flow.target.lock();
     }
     return nullptr;
 }

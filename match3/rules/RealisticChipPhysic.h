@@ -29,16 +29,12 @@ public:
     // One way out of a cell. The side is a tag: Bottom for the straight fall, BottomLeft and
     // BottomRight for the first and second diagonal, whatever the real direction. `into` is the
     // target while `target` has not expired: a falling chip asks every frame, and the question
-    // needs the cell, not a share of it. The condition's last answer is kept with the board's
-    // contents version it was given at (0 for none): it reads only what the cells hold and how
-    // they are linked, so it stands while that version does.
+    // needs the cell, not a share of it.
     struct Flow {
         std::weak_ptr<Slot> target;
         Side side = Side::Null;
         Condition condition = Condition::CanFallTo;
         const Slot* into = nullptr;
-        uint64_t answeredAt = 0;
-        bool answer = false;
     };
 
     // The flows of every cell of the board, found by the cell's coordinate.
@@ -76,7 +72,7 @@ public:
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) override;
     bool HeadsForCentre(platform::Vector2 offset) const override;
     std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
-                                                   bool& keepable) override;
+                                                   bool& keepable, CellReads& reads) override;
 
     // Nothing blocks the cell for a chip falling straight in.
     static bool CanFallTo(const Slot* slot);
@@ -91,14 +87,14 @@ public:
     void OnAddToSpace(Space& space) override;
 
 private:
-    // Whether a slide into the gap `start` must wait for a supply from upstream. A trace that
-    // reads more than what the cells hold (a portal's source, a block group's state) clears
-    // `keepable`: its answer may change while the contents stay.
-    bool IsSuppliedFromAbove(const Slot* start, bool& keepable);
-    bool CanFallDiagonallyInto(const Slot* slot, bool& keepable);
+    // Whether a slide into the gap `start` must wait for a supply from upstream; the cells the
+    // trace passes join `reads`. A trace that reads more than what the cells hold (a portal's
+    // source, a block group's state) clears `keepable`: its answer may change while the cells stay.
+    bool IsSuppliedFromAbove(const Slot* start, bool& keepable, CellReads* reads);
+    bool CanFallDiagonallyInto(const Slot* slot, bool& keepable, CellReads* reads);
     // Whether the flow takes the chip now; clears `keepable` when the answer may change while the
-    // contents version stays.
-    bool Passes(Flow& flow, bool& keepable);
+    // cells it read, which join `reads`, stay.
+    bool Passes(const Flow& flow, bool& keepable, CellReads& reads);
 
     // The cells one supply trace has passed, kept between traces so that a trace allocates nothing.
     std::vector<const Slot*> traced;

@@ -63,9 +63,19 @@ std::shared_ptr<Slot> SlotContent::currentSlot() const {
     return module ? module->Slot() : nullptr;
 }
 
-platform::Vector2 SlotContent::localPosition() const {
+Slot* SlotContent::currentCell() const {
     const SlotModule* module = slotModule();
-    return module ? position() - module->Position() : position();
+    if (module == nullptr) return nullptr;
+    if (module == singleModule_) return singleModule_->Held();
+    // Another module kind names its cell through handles; the share taken here ends at once, and
+    // the board keeps the cell.
+    return module->Slot().get();
+}
+
+platform::Vector2 SlotContent::localPosition() const {
+    // Every module places the content by its centre cell, and by the origin without one.
+    const Slot* cell = currentCell();
+    return cell ? position() - cell->position() : position();
 }
 
 void SlotContent::SetLocalPosition(platform::Vector2 value) {
@@ -390,10 +400,13 @@ void SlotContent::OnAddToSpace(Space& joined) {
     }
     if (auto* shown = body())
         SlotContentSoundContainer = shown->gameObject().getComponent<match3::SlotContentSoundContainer>();
-    if (CachedCast<IBigSlotContent>(this) != nullptr)
+    if (CachedCast<IBigSlotContent>(this) != nullptr) {
         _slotModule = &AddModule<MultipleSlotModule>();
-    else
-        _slotModule = &AddModule<SingleSlotModule>();
+        singleModule_ = nullptr;
+    } else {
+        singleModule_ = &AddModule<SingleSlotModule>();
+        _slotModule = singleModule_;
+    }
     InitializeColor();
 }
 

@@ -40,6 +40,7 @@ class IChipImpulse;
 class IChipMotion;
 class ItemColorPalette;
 class Slot;
+class SingleSlotModule;
 class SlotContentSoundContainer;
 class SlotModule;
 
@@ -156,6 +157,9 @@ public:
     SlotModule* slotModule() const;
     // The cell the content stands in now: its module's slot, none while it is in no cell.
     std::shared_ptr<Slot> currentSlot() const;
+    // The same cell without taking a share of it, for the checks a falling chip makes many times a
+    // frame: valid while the cell holds the content (the board owns its cells).
+    Slot* currentCell() const;
     void SetSlotModule(SlotModule* module) {
         _slotModule = module;
         BoardChanged();
@@ -226,6 +230,8 @@ private:
     int32_t defaultRating = 0;
     std::string destroyingEffect_;
     SlotModule* _slotModule = nullptr;
+    // The module again when it is a single one, whose cell is read without a virtual call.
+    SingleSlotModule* singleModule_ = nullptr;
     bool _isTempSwapOn = false;
     SlotModule* _tempModule = nullptr;
     bool destroying_ = false;

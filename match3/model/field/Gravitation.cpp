@@ -27,7 +27,10 @@ void Gravitation::OnAddToSpace(Space& space) {
         for (const auto& [coordinate, slot] : grid->all) {
             slot->falling.clear();
             const Side* mask = info ? info->Find(slot->coordinate) : nullptr;
-            if (mask == nullptr) continue;
+            if (mask == nullptr) {
+                slot->CellChanged();
+                continue;
+            }
             // Diagonal bits are a designer's slip: chips only ever fall straight.
             for (const Side side : Sides::straight) {
                 if ((*mask & side) != Side::Null) slot->falling.insert_or_assign(side, std::weak_ptr<Slot>());

@@ -42,7 +42,9 @@ std::string ColorText(const ItemColorInfo& info) {
 }  // namespace
 
 Slot::Slot() = default;
-Slot::~Slot() = default;
+// A cell gone moves the count too: an answer that stands while the count has not moved must
+// not outlive a cell it read.
+Slot::~Slot() { ContentsChanged(); }
 
 std::shared_ptr<Slot> Slot::self() { return std::static_pointer_cast<Slot>(shared_from_this()); }
 
@@ -51,9 +53,14 @@ std::shared_ptr<Slot> Slot::operator[](Side side) const {
     return near ? near->lock() : nullptr;
 }
 
+void Slot::CellChanged() {
+    ContentsChanged();
+    if (const BoardVersion* version = boardVersion()) changedAt_ = version->contents();
+}
+
 void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
     nearSlot.insert_or_assign(side, slot);
-    ContentsChanged();
+    CellChanged();
 }
 
 const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
@@ -104,7 +111,7 @@ std::type_index Slot::BaseTypeOf(const std::function<bool(const SlotContent&)>& 
 
 void Slot::InitializeContentMap() {
     content.Reset(baseContentTypeOrder());
-    ContentsChanged();
+    CellChanged();
 }
 
 Slot::ContentList& Slot::GetContentList(const SlotContent& item) { return content[item.GetContentBaseType()]; }
@@ -198,7 +205,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
         for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
     }
     GetContentList(*added).push_back(added);
-    ContentsChanged();
+    CellChanged();
     if (SlotModule* module = added->slotModule()) module->SetCenterSlot(self());
     added->OnChangeSlot();
     onAddContent.raise(added, fromHintCalculation);
@@ -207,7 +214,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& linked) {
     if (!linked) return;
     GetContentList(*linked).push_back(linked);
-    ContentsChanged();
+    CellChanged();
 }
 
 void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromHintCalculation) {
@@ -220,7 +227,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromH
     if (SlotModule* module = removed->slotModule()) module->Remove(this);
     auto found = std::find(list.begin(), list.end(), removed);
     if (found != list.end()) list.erase(found);
-    ContentsChanged();
+    CellChanged();
     onRemoveContent.raise(removed, fromHintCalculation);
 }
 
@@ -249,7 +256,7 @@ std::vector<std::shared_ptr<Slot>> Slot::GetFallingSlots() const {
 }
 
 void Slot::CalculateFallingSlot() {
-    ContentsChanged();
+    CellChanged();
     auto grid = slots.lock();
     auto live = context();
     auto level = live ? live->GetArgument<Level>() : nullptr;
@@ -374,6 +381,12 @@ void Slot::OnAddToSpace(Space& joined) {
 void Slot::OnRemoveFromSpace(Space& left) {
     for (const auto& item : GetAllContent()) item->HideAndKill();
     LevelContent::OnRemoveFromSpace(left);
+}
+
+void Slot::OnKill() {
+    LevelContent::OnKill();
+    // A dead cell takes no chip: the answers that read it are asked again.
+    CellChanged();
 }
 
 void Slot::OnEnable() {

@@ -80,6 +80,15 @@ public:
     SlotMap incoming;
     bool CanThrowable = true;
 
+    // The board's contents count when something the falling rules read of this cell last changed:
+    // what it holds, its links (neighbours, fall links, feeds) and its life. An answer
+    // made from a few cells at count C stands while none of them is stamped after C, so a still
+    // chip's answer outlives the filings elsewhere on the board. 0 outside a context.
+    uint64_t changedAt() const { return changedAt_; }
+    // Stamps the cell (and moves the board's counts): the code that changes one of the cell's
+    // public links or flags directly calls it.
+    void CellChanged();
+
     // The neighbour on that side, or none.
     std::shared_ptr<Slot> operator[](Side side) const;
     void SetNear(Side side, const std::shared_ptr<Slot>& slot);
@@ -175,6 +184,7 @@ protected:
     void OnRemoveFromSpace(Space& space) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnKill() override;
 
 private:
     // The base type the first prototype of class C files under; SlotContent without one.
@@ -203,6 +213,7 @@ private:
     std::shared_ptr<SlotContent> _tempContent;
     bool isSelected = false;
     TempSlotModule* slotModule = nullptr;
+    uint64_t changedAt_ = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

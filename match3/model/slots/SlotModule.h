@@ -90,18 +90,17 @@ public:
     void SetCenterSlot(const std::shared_ptr<match3::Slot>& slot) override;
     void Remove(const match3::Slot* slot) override;
     std::shared_ptr<match3::Slot> Slot() const override { return slot.lock(); }
+    // The cell the handle names while it has not expired. A falling chip asks its cell's position
+    // and coordinate many times a frame; reading them through the handle would lock it, and
+    // lose the lock again, on every ask.
+    match3::Slot* Held() const { return slot.expired() ? nullptr : cell; }
 
 protected:
     bool FirstContentOnly() const override { return true; }
 
 private:
-    // The cell the handle names while it has not expired. A falling chip asks its cell's position
-    // and coordinate many times a frame; reading them through the handle would lock it, and
-    // lose the lock again, on every ask.
-    const match3::Slot* Held() const { return slot.expired() ? nullptr : cell; }
-
     std::weak_ptr<match3::Slot> slot;
-    const match3::Slot* cell = nullptr;
+    match3::Slot* cell = nullptr;
 };
 
 class MultipleSlotModule final : public SlotModule {

@@ -35,6 +35,8 @@ void Slots::Bake() {
         slot->slots = self;
         slot->CalculateFallingSlot();
     }
+    // A cell taken off the board lost its links too.
+    for (auto& [coordinate, slot] : hidden) slot->CellChanged();
     slotsBody = dynamic_cast<SlotsBody*>(body());
     if (slotsBody != nullptr) {
         slotsBody->slotsClass = self;

@@ -11,6 +11,10 @@
 // filed into or out of a cell, kills, neighbours and fall links. Chips move on every frame of a
 // fall, so the first count moves on every frame then; the falling rules ask only what the cells
 // hold, and answer again without a search while this count stays.
+//
+// A cell stamps itself with the second count whenever what it holds or its links change (see
+// Slot::changedAt): an answer read from a few cells stands while none of them is stamped after
+// the count it was made at, whatever changes elsewhere.
 #include <cstdint>
 
 namespace ombrix::gameplay::match3 {

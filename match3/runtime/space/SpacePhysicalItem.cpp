@@ -69,8 +69,6 @@ void SpacePhysicalItemBase::OnKill() {
     GameEntity::OnKill();
 }
 
-platform::Vector2 SpacePhysicalItem::position() const { return position_; }
-
 void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
     if ((value - position_).sqrMagnitude() < 1e-10f) return;
     position_ = value;

@@ -57,7 +57,7 @@ private:
 
 class SpacePhysicalItem : public SpacePhysicalItemBase {
 public:
-    platform::Vector2 position() const;
+    platform::Vector2 position() const { return position_; }
     // A change below 1e-10 in squared distance is ignored entirely.
     void SetPosition(platform::Vector2 value);
     platform::Vector2 velocity() const;

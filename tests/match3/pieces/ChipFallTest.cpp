@@ -6,6 +6,8 @@
 
 #include "PiecesBoard.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
+#include "match3/model/ports/Block.h"
+#include "match3/model/slots/Slot.h"
 
 namespace velmora_test {
 
@@ -115,6 +117,73 @@ TEST_F(ChipFall, AStillChipsNextCellFollowsEveryChangeOfTheCellsBelow) {
     top->SetPosition(SlotAt(0, 2)->position() + platform::Vector2(0.0f, 0.36f));
     EXPECT_EQ(top->GetNextSlot(), SlotAt(0, 2)) << "a chip far from its centre heads for it first";
 }
+
+// A still chip keeps its answer while the cells it read stay as they were: the cell below, the
+// gap it slides into and the gap's column up to what would fill it. A change of any of them is
+// asked again.
+class StandInBlock : public Block {
+public:
+    std::string ClassName() const override { return "StandInBlock"; }
+};
+
+struct CellChange {
+    const char* what;
+    void (*make)(PiecesBoard& board);
+    // The cell the chip is sent to after it; none when it stays.
+    bool stays;
+    int x, y;
+};
+void PrintTo(const CellChange& change, std::ostream* out) { *out << change.what; }
+
+struct AKeptSlide : PiecesBoard, ::testing::WithParamInterface<CellChange> {};
+
+const CellChange slideChanges[] = {
+    {"a chip lands at the top of the gap's column",
+     [](PiecesBoard& board) { board.SlotAt(0, 3)->AddContent(board.ChipAt(3, 3), false); }, false, 2, 0},
+    {"a chip lands in the gap", [](PiecesBoard& board) { board.SlotAt(0, 0)->AddContent(board.ChipAt(3, 3), false); },
+     false, 2, 0},
+    {"a block is linked into the gap",
+     [](PiecesBoard& board) {
+         auto block = std::make_shared<StandInBlock>();
+         board.field->AddContent(block);
+         board.SlotAt(0, 0)->LinkContent(block);
+     },
+     false, 2, 0},
+    {"the chip below leaves", [](PiecesBoard& board) { board.SlotAt(1, 0)->RemoveContent(board.ChipAt(1, 0), false); },
+     false, 1, 0},
+    {"a cover is laid over the chip",
+     [](PiecesBoard& board) {
+         auto cover = std::make_shared<StandInCover>();
+         board.field->AddContent(cover);
+         board.SlotAt(1, 1)->AddContent(cover, false);
+     },
+     true, 0, 0},
+};
+
+TEST_P(AKeptSlide, IsAskedAgainAfterAChangeOfACellItRead) {
+    // g stands apart: its column feeds neither gap.
+    Build(R"(
+        _ _ _ g
+        _ _ _ _
+        _ r _ _
+        _ b _ _
+    )");
+    PrepareFalling();
+    const auto chip = ChipAt(1, 1);
+    ASSERT_TRUE(chip);
+    ASSERT_EQ(chip->GetNextSlot(), SlotAt(0, 0)) << "down-left before down-right";
+    // Filings the answer did not read leave it as it was.
+    SlotAt(3, 2)->AddContent(ChipAt(3, 3), false);
+    SlotAt(3, 3)->AddContent(ChipAt(3, 2), false);
+    ASSERT_EQ(chip->GetNextSlot(), SlotAt(0, 0));
+
+    const CellChange& change = GetParam();
+    change.make(*this);
+    EXPECT_EQ(chip->GetNextSlot(), change.stays ? nullptr : SlotAt(change.x, change.y));
+    EXPECT_EQ(chip->IsStable(), change.stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AKeptSlide, ::testing::ValuesIn(slideChanges));
 
 // The chip's own fall without the board's gravity: the board plays, but nothing else moves it.
 struct OwnFall : PiecesBoard {
