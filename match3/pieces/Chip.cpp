@@ -122,6 +122,15 @@ Slot* Chip::NextCell() {
     Slot* slot = currentCell();
     if (!slot || !slot->IsAlive() || !physic) return nullptr;
     const BoardVersion* version = slot->boardVersion();
+    // Asked many times a frame: while no cell of the board has changed since the kept answer was
+    // last found standing, it stands without a look at its cells.
+    if (const KeptFall& quick = keptFall; version != nullptr && quick.version == version && quick.from == slot &&
+                                          quick.standsAt == version->contents() && quick.rules == physic.get() &&
+                                          (!quick.toCell || !quick.next.expired()) && quick.gravity == gravityFlags()) {
+        if (quick.stays) return nullptr;
+        if (physic->HeadsForCentre(position() - slot->position())) return slot;
+        return quick.nextCell;
+    }
     const KeptFall* kept = KeptFallFrom(*slot, version);
     if (kept && kept->stays) return nullptr;
     if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {
@@ -158,7 +167,7 @@ bool Chip::IsStableByVelocity() {
 
 bool Chip::IsCentered() { return Within(localPosition(), centeredDistance); }
 
-bool Chip::IsAtRest() { return IsStable() && Within(localPosition(), settledDistance); }
+bool Chip::IsAtRest() { return Within(localPosition(), settledDistance) && IsStable(); }
 
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();

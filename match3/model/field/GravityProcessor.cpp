@@ -193,6 +193,16 @@ void GravityProcessor::OnAddToSpace(Space& target) {
     if (events)
         onSlotContentDestroyed =
             events->onSlotContentDestroyed.Add([this](SlotContent& content) { OnSlotContentDestroyed(content); });
+    if (owner) {
+        const auto forget = [this](const LiveContext::Item&) {
+            chipsKnown_ = false;
+            chips_.clear();
+        };
+        chipsKnown_ = false;
+        chipsOf_ = owner.get();
+        onItemAdded_ = owner->onAdd.connect(forget);
+        onItemRemoved_ = owner->onRemove.connect(forget);
+    }
     const auto self = std::static_pointer_cast<GravityProcessor>(shared_from_this());
     RunRoutine(Logic(self));
     RunRoutine(SlotBakeLogic(self));
@@ -201,6 +211,11 @@ void GravityProcessor::OnAddToSpace(Space& target) {
 void GravityProcessor::OnRemoveFromSpace(Space& target) {
     LevelContent::OnRemoveFromSpace(target);
     onSlotContentDestroyed.disconnect();
+    onItemAdded_.disconnect();
+    onItemRemoved_.disconnect();
+    chipsOf_ = nullptr;
+    chipsKnown_ = false;
+    chips_.clear();
 }
 
 bool GravityProcessor::IsStable() {
@@ -210,7 +225,13 @@ bool GravityProcessor::IsStable() {
     // A board found still stays still until something on it changes.
     const uint64_t version = owner->version()->value();
     if (version == stableVersion) return true;
-    for (const auto& chip : owner->GetAll<Chip>())
+    // Without the context's word on joins and leaves, its list is taken anew.
+    const bool told = chipsOf_ == owner.get() && onItemAdded_.connected();
+    if (!chipsKnown_ || !told) {
+        chips_ = owner->GetAll<Chip>();
+        chipsKnown_ = told;
+    }
+    for (const auto& chip : chips_)
         if (chip->IsAlive() && !Stable(*chip)) return false;
     stableVersion = version;
     return true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "core/utilities/DelayedAccess.h"
 #include "match3/model/contents/LevelContent.h"
@@ -15,8 +16,10 @@
 
 namespace ombrix::gameplay::match3 {
 
+class Chip;
 class ChipPhysic;
 class IChipGeneratorController;
+class LiveContext;
 class SlotContent;
 class Slots;
 
@@ -53,6 +56,13 @@ private:
     platform::Connection onSlotContentDestroyed;
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;
+    // The context's chips, in its order, kept between scans while no item joins or leaves it:
+    // the scan runs on every frame in which anything on the board moved.
+    std::vector<std::shared_ptr<Chip>> chips_;
+    const LiveContext* chipsOf_ = nullptr;  // the context that tells of joins and leaves
+    bool chipsKnown_ = false;
+    platform::Connection onItemAdded_;
+    platform::Connection onItemRemoved_;
 };
 
 }  // namespace ombrix::gameplay::match3

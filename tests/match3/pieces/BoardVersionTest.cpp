@@ -68,6 +68,21 @@ TEST_P(Unsettled, TheStillBoardIsScannedAgainAfterTheChange) {
 }
 INSTANTIATE_TEST_SUITE_P(Changes, Unsettled, ::testing::ValuesIn(unsettling));
 
+// The gravity keeps the board's list of chips between scans; a chip that joins the board after
+// a scan is in the next one.
+TEST_F(StillBoard, AChipThatJoinsAfterAScanIsScannedToo) {
+    ASSERT_NO_FATAL_FAILURE(BuildStill(R"(
+        _ g b
+        y o p
+    )"));
+    ASSERT_TRUE(gravity->IsStable());
+    const auto joined = std::make_shared<LandingChip>();
+    field->AddContent(joined);
+    SlotAt(0, 1)->AddContent(joined, false);
+    joined->SetPosition(SlotAt(0, 1)->position() + platform::Vector2(0.0f, 0.5f));
+    EXPECT_FALSE(gravity->IsStable()) << "the new chip is still on its way to its cell";
+}
+
 struct Matched : StillBoard, ::testing::WithParamInterface<Change> {};
 
 // A still board without a match (the gravity says it is still, so a piece's motion does not hold
