@@ -214,8 +214,15 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
         }))
         return nullptr;
 
+    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first, as
+    // CheckSide does, with the colour read once; the entry itself joins the arm.
     for (const Side side : Sides::straight) {
-        for (int32_t distance = 1; CheckSide(at, side, distance, map, *colored); ++distance) {
+        auto& arm = _sides[ArmOf(side)];
+        const int2 step = StraightStep(side);
+        for (int2 next = at + step;; next = next + step) {
+            const auto* found = MatchingEntry(map, next, colour);
+            if (found == nullptr) break;
+            arm.push_back(*found);
         }
     }
     if (squaresMatch) {
