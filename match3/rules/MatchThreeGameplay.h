@@ -550,6 +550,19 @@ private:
     // from passing to another.
     using RecordKinds = std::vector<std::pair<std::shared_ptr<const dataholders::LevelContentData>, uint8_t>>;
     mutable RecordKinds _recordKinds;
+
+    // Matching scratch, kept between passes so that a pass allocates none of it.
+    // The trial colours' cells that a line of three or a 2 x 2 square of one colour passes
+    // through, a row of the grid to a word; read by the search only while no piece is universal.
+    std::vector<uint64_t> _linedRows;
+    // Whether the trial colours hold a universal piece: it matches either colour beside it, so
+    // that pieces of one id no longer tell every match and each cell is counted on its own.
+    bool _trialColoursUniversal = false;
+    // False, and the rows not to be read, for a grid too wide or an id too large for them.
+    bool MarkLinedCells();
+    // The cells whose current content is coloured and not yet taken by a kept match of the pass.
+    CellGrid<uint8_t> _freeCells;
+    void FillFreeCells();
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -96,6 +96,13 @@ bool MakesAnyMatch(bool squares, const Matches& matches) {
            (left > 0 && bottom > 0 && matches(-1, -1)) || (bottom > 0 && right > 0 && matches(1, -1));
 }
 
+// The search's rows of one colour: a row of cells to a word, for up to eight ids (the levels use
+// six) and boards up to 62 cells across and 64 high with their ring; others are counted a cell at
+// a time.
+constexpr int32_t RowBits = 64;
+constexpr int32_t MaskedRows = 64;
+constexpr int32_t MaskedIds = 8;
+
 void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
     if (content && std::find(into.begin(), into.end(), content) == into.end()) into.push_back(content);
 }
@@ -207,8 +214,15 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
         }))
         return nullptr;
 
+    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first, as
+    // CheckSide does, with the colour read once; the entry itself joins the arm.
     for (const Side side : Sides::straight) {
-        for (int32_t distance = 1; CheckSide(at, side, distance, map, *colored); ++distance) {
+        auto& arm = _sides[ArmOf(side)];
+        const int2 step = StraightStep(side);
+        for (int2 next = at + step;; next = next + step) {
+            const auto* found = MatchingEntry(map, next, colour);
+            if (found == nullptr) break;
+            arm.push_back(*found);
         }
     }
     if (squaresMatch) {
@@ -294,18 +308,81 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
 void MatchThreeGameplay::FillTrialColours() {
     // A run or a square reaches at most one cell past the last matching one.
     constexpr int32_t ring = 1;
+    bool universal = false;
     _isReadyDict.Project(
         _trialColours,
-        [](const ReadyDictionary::Entry& entry) {
+        [&universal](const ReadyDictionary::Entry& entry) {
             const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
             if (colored == nullptr) return TrialColour{};
             const ItemColorInfo colour = colored->colorInfo();
             if (!ItemColorInfoExtensions::IsMatchableColor(colour)) return TrialColour{};
-            return TrialColour{true, colour.type == ItemColor::Universal, colour.ID};
+            const bool isUniversal = colour.type == ItemColor::Universal;
+            universal = universal || isUniversal;
+            return TrialColour{true, isUniversal, colour.ID};
         },
         ring);
+    _trialColoursUniversal = universal;
     _trialColoursVersion = _isReadyDict.version();
     _trialColoursFresh = true;
+}
+
+bool MatchThreeGameplay::MarkLinedCells() {
+    const int32_t width = _trialColours.stride();
+    const auto cells = static_cast<int32_t>(_trialColours.end() - _trialColours.begin());
+    const int32_t height = width > 0 ? cells / width : 0;
+    _linedRows.assign(static_cast<size_t>(height), 0);
+    if (height == 0) return true;
+    if (width > RowBits || height > MaskedRows) return false;
+    // Without a universal piece two pieces match exactly when they are of one id, so a piece
+    // makes a line exactly when it is one of three pieces of one id in a row or a column, and a
+    // square exactly when it is one of four of one id in a 2 x 2 block. Each id's cells, a row
+    // to a word, give all of these at once.
+    // The ring matches nothing: only the cells inside it are read.
+    std::array<std::array<uint64_t, MaskedRows>, MaskedIds> ids;
+    uint32_t present = 0;
+    const TrialColour* grid = &*_trialColours.begin();
+    for (int32_t y = 1; y + 1 < height; ++y) {
+        const TrialColour* colour = grid + y * width;
+        for (int32_t x = 1; x + 1 < width; ++x) {
+            const TrialColour& cell = colour[x];
+            if (!cell.matchable) continue;
+            const int32_t id = cell.id;
+            if (id < 0 || id >= MaskedIds) return false;
+            auto& rows = ids[static_cast<size_t>(id)];
+            const uint32_t bit = 1u << id;
+            if ((present & bit) == 0) std::fill(rows.begin(), rows.begin() + height, 0);
+            present |= bit;
+            rows[static_cast<size_t>(y)] |= uint64_t{1} << x;
+        }
+    }
+    const bool squares = squaresMatch;
+    for (int32_t id = 0; id < MaskedIds; ++id) {
+        if ((present & (1u << id)) == 0) continue;
+        const auto& rows = ids[static_cast<size_t>(id)];
+        for (int32_t y = 0; y < height; ++y) {
+            const uint64_t row = rows[static_cast<size_t>(y)];
+            if (row == 0) continue;
+            const uint64_t across = row & (row >> 1) & (row >> 2);
+            uint64_t& lined = _linedRows[static_cast<size_t>(y)];
+            lined |= across | (across << 1) | (across << 2);
+            if (y + 1 >= height) continue;
+            const uint64_t above = rows[static_cast<size_t>(y + 1)];
+            if (y + 2 < height) {
+                if (const uint64_t up = row & above & rows[static_cast<size_t>(y + 2)]; up != 0) {
+                    lined |= up;
+                    _linedRows[static_cast<size_t>(y + 1)] |= up;
+                    _linedRows[static_cast<size_t>(y + 2)] |= up;
+                }
+            }
+            if (!squares) continue;
+            uint64_t block = row & above;
+            block &= block >> 1;
+            const uint64_t square = block | (block << 1);
+            lined |= square;
+            _linedRows[static_cast<size_t>(y + 1)] |= square;
+        }
+    }
+    return true;
 }
 
 bool MatchThreeGameplay::MakesAnyMatchAt(const CellGrid<TrialColour>& colours, int2 at) const {
@@ -333,10 +410,20 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     // Most cells are in no match, and the flat colour grid turns them away without reading a
     // piece; a cell the dictionary does not hold is analysed as it stands.
     FillTrialColours();
+    // The rows of one colour tell every match of a board without universal pieces in one walk of
+    // the grid; with one, or with colours the rows cannot hold, each cell is counted on its own.
+    const bool byRows = !_trialColoursUniversal && MarkLinedCells();
+    const int2 origin = _trialColours.min();
+    const auto rows = static_cast<int32_t>(_linedRows.size());
+    const auto lined = [&](int2 at) {
+        const int32_t x = at._x - origin._x;
+        const int32_t y = at._y - origin._y;
+        return x >= 0 && y >= 0 && x < RowBits && y < rows && ((_linedRows[static_cast<size_t>(y)] >> x) & 1) != 0;
+    };
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
         const bool held = map.tryGet(slot->coordinate) != nullptr;
-        if (held && !MakesAnyMatchAt(_trialColours, slot->coordinate)) continue;
+        if (held && !(byRows ? lined(slot->coordinate) : MakesAnyMatchAt(_trialColours, slot->coordinate))) continue;
         if (auto solution = AnalyseMatch(slot, &map, held)) found.push_back(std::move(solution));
     }
     // Only a board of ready pieces is remembered: a piece that is not ready yet (still moving,
@@ -348,11 +435,11 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
 bool MatchThreeGameplay::AllPiecesReady(const ReadyDictionary& map) const {
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
-        const auto current = slot->GetCurrentContent();
-        if (!Alive(current)) continue;
-        // A cell left out of the dictionary is read on its own, with its readiness of the moment.
+        // A ready entry answers for its cell whatever the cell holds; only a cell without one is
+        // read, as it holds nothing alive or is not ready.
         const auto* entry = map.tryGet(coordinate);
-        if (entry == nullptr || !entry->second) return false;
+        if (entry != nullptr && entry->second) continue;
+        if (Alive(slot->GetCurrentContent())) return false;
     }
     return true;
 }

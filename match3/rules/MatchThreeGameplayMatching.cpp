@@ -2,7 +2,6 @@
 // piece and whose pieces are at rest, and matches them together; the straight neighbours of
 // matched chips get near hits.
 #include <algorithm>
-#include <set>
 
 #include <fmt/format.h>
 
@@ -152,19 +151,20 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
         std::stable_sort(found.begin(), found.end(),
                          [](const auto& a, const auto& b) { return a->potential > b->potential; });
 
-        std::set<int2> free;
-        if (self->slots)
-            for (const auto& [coordinate, slot] : self->slots->all)
-                if (const auto current = slot ? slot->GetCurrentContent() : nullptr;
-                    current && current->kinds().colored)
-                    free.insert(coordinate);
+        // Filled and read before the first wait of the pass: no other pass meets it half-way.
+        CellGrid<uint8_t>& free = self->_freeCells;
+        self->FillFreeCells();
+        const auto isFree = [&free](int2 at) {
+            const uint8_t* cell = free.At(at);
+            return cell != nullptr && *cell != 0;
+        };
 
         std::vector<std::shared_ptr<Solution>> kept;
         for (const auto& solution : found) {
             bool skip = false;
             for (const auto& content : solution->contents) {
                 const SlotModule* module = content ? content->slotModule() : nullptr;
-                if (!module || !free.contains(module->Center()) || self->GetReadyState(*content) != ReadyState::Ready) {
+                if (!module || !isFree(module->Center()) || self->GetReadyState(*content) != ReadyState::Ready) {
                     skip = true;
                     break;
                 }
@@ -185,7 +185,8 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
             }
             if (skip) continue;
             kept.push_back(solution);
-            for (const auto& content : solution->contents) free.erase(content->slotModule()->Center());
+            for (const auto& content : solution->contents)
+                if (uint8_t* cell = free.At(content->slotModule()->Center())) *cell = 0;
         }
 
         if (self->events) self->events->onMatch();
@@ -195,6 +196,20 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
         auto all = WaitAll(std::move(running));
         co_yield all;
     }(std::static_pointer_cast<MatchThreeGameplay>(Self()), std::move(solutions));
+}
+
+void MatchThreeGameplay::FillFreeCells() {
+    _freeCells.clear();
+    if (!slots || slots->all.empty()) return;
+    int2 min = slots->all.begin()->first, max = min;
+    for (const auto& [coordinate, slot] : slots->all) {
+        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
+        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
+    }
+    _freeCells.Reset(min, max);
+    for (const auto& [coordinate, slot] : slots->all)
+        if (const auto current = slot ? slot->GetCurrentContent() : nullptr; current && current->kinds().colored)
+            if (uint8_t* cell = _freeCells.At(coordinate)) *cell = 1;
 }
 
 bool MatchThreeGameplay::CheckIfSolutionIsStillValid(std::span<const std::shared_ptr<Slot>> group,

@@ -22,22 +22,32 @@ constexpr float LandingSettleTime = 0.05f;
 
 }  // namespace
 
-ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
+namespace {
+
+// The readiness of one content. `motionIgnored` is the board's word that its pieces' motion does
+// not hold them back; `now` tells the board time, asked only of a chip that landed.
+template <class Now>
+ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
     if (!content.IsAlive()) return ReadyState::Break;
-    const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
     const auto& kinds = content.kinds();
     if (!motionIgnored && kinds.chip != nullptr) {
         if (auto* motion = kinds.motion) {
             if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
         if (const auto* fixed = kinds.fixTime) {
-            const float now = time() ? time()->AbsoluteTime : 0.0f;
-            if (fixed->lastFixTime() > 0.0f && now - fixed->lastFixTime() < LandingSettleTime)
+            if (fixed->lastFixTime() > 0.0f && now() - fixed->lastFixTime() < LandingSettleTime)
                 return ReadyState::NotReady;
         }
     }
     if (kinds.destroyable != nullptr && content.destroying()) return ReadyState::Break;
     return ReadyState::Ready;
+}
+
+}  // namespace
+
+ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
+    return ReadyStateOf(content, HasAnyFlag(state(), State::GravityStable | State::LazyMatching),
+                        [this] { return time() ? time()->AbsoluteTime : 0.0f; });
 }
 
 bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
@@ -53,11 +63,17 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
         max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
     }
     isReadyDict.Reset(min, max);
+    // Neither the board's state nor its time moves while the dictionary is filled: both are read
+    // once for every piece.
+    const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
+    const SpaceTime* clock = time();
+    const float now = clock ? clock->AbsoluteTime : 0.0f;
+    const auto boardTime = [now] { return now; };
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !slot->CanThrowable) continue;
         auto current = slot->GetCurrentContent();
         if (!Alive(current)) continue;
-        const bool ready = GetReadyState(*current) == ReadyState::Ready;
+        const bool ready = ReadyStateOf(*current, motionIgnored, boardTime) == ReadyState::Ready;
         // The grid's bounds hold every cell of the board; the entry takes the handle read.
         isReadyDict.add(coordinate, {std::move(current), ready});
     }

@@ -2,6 +2,8 @@
 // combination table it satisfies and where its power-up lands.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,5 +216,79 @@ TEST_F(Analysis, ThePowerUpLandsOnThePieceTouchedLastOrNearestTheCrossing) {
     ASSERT_EQ(cross->type, SolutionType::Cross);
     EXPECT_EQ(cross->GetCenteredSlot(), SlotAt(0, 0)) << "a cross: the piece nearest its crossing, not the latest";
 }
+
+// The board's search turns most cells away by the colours around them before it analyses any:
+// it must find exactly the matches that analysing every cell finds, in board order. Each board
+// says how many cells are in a match, so that no case passes with both searches finding none.
+struct SearchCase {
+    const char* what;
+    std::string drawing;
+    size_t matched;
+    // Run on the drawn board before the searches.
+    std::function<void(Analysis&)> setUp = {};
+    bool squares = true;
+};
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.what; }
+
+struct Search : Analysis, ::testing::WithParamInterface<SearchCase> {
+    struct Found {
+        int2 center;
+        SolutionType type;
+        std::vector<int2> cells;
+        bool operator==(const Found&) const = default;
+    };
+    static Found Describe(const Solution& solution) { return {solution.center, solution.type, Cells(solution)}; }
+};
+void PrintTo(const Search::Found& found, std::ostream* out) {
+    *out << "(" << found.center._x << "," << found.center._y << ") of " << found.cells.size();
+}
+
+// A row too wide for a word of cells: colours that never line up, then a line at the far end.
+std::string WideRow() {
+    std::string row;
+    for (int x = 0; x < 67; ++x) row += "gby"[x % 3];
+    return row + "rrr";
+}
+
+const SearchCase searches[] = {
+    {"a line along the bottom edge", "g b y\nr r r", 3},
+    {"a column along the right edge", "g b r\ny g r\nb y r", 3},
+    {"a line of five along the top edge", "r r r r r\ng b y g b", 5},
+    {"an L", "r g b\nr b g\nr r r", 5},
+    {"a T", "g r g\nb r b\nr r r", 5},
+    {"a lone square", "r r g\nr r b", 4},
+    {"a lone square with squares off", "r r g\nr r b", 0, {}, false},
+    {"a square under a line", "r r r\nr r g", 5},
+    {"a square in the top right corner", "g b r r\ny g r r\nb y g b", 4},
+    {"two lines apart", "r r r g\nb y b g\ny b y g", 6},
+    {"a gap between two pairs", "r r . r r\ng b y g b", 0},
+    {"an empty cell between two pairs", "r r _ r r\ng b y g b", 0},
+    {"a piece that is not ready ends the line", "g b g b\nr r r r", 3,
+     [](Analysis& board) { board.ChipAt(3, 0)->centred = false; }},
+    {"a universal piece between two colours", "y g y\nr b g", 1,
+     [](Analysis& board) { board.ChipAt(1, 0)->SetColorInfo(ItemColorInfo::Universal()); }},
+    {"a universal piece ends a line of one colour", "g b y\nr r b", 3,
+     [](Analysis& board) { board.ChipAt(2, 0)->SetColorInfo(ItemColorInfo::Universal()); }},
+    {"a line of an id beyond the six", "g b g\nr r r", 3,
+     [](Analysis& board) {
+         for (int x = 0; x < 3; ++x) board.ChipAt(x, 0)->SetColorInfo({ItemColor::Known, 9});
+     }},
+    {"a line at the end of a very wide board", WideRow(), 3},
+};
+
+TEST_P(Search, FindsEveryMatchThatAnalysingEachCellFinds) {
+    const SearchCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Draw(c.drawing));
+    gameplay->squaresMatch = c.squares;
+    if (c.setUp) c.setUp(*this);
+    std::vector<Found> everyCell;
+    for (const auto& [coordinate, slot] : gameplay->slots->all)
+        if (const auto solution = gameplay->MatchAnalysis(slot)) everyCell.push_back(Describe(*solution));
+    ASSERT_EQ(everyCell.size(), c.matched);
+    std::vector<Found> searched;
+    for (const auto& solution : gameplay->FindSolutions()) searched.push_back(Describe(*solution));
+    EXPECT_EQ(searched, everyCell);
+}
+INSTANTIATE_TEST_SUITE_P(Boards, Search, ::testing::ValuesIn(searches));
 
 }  // namespace
