@@ -371,6 +371,11 @@ public:
     // stopped the search.
     bool FindMoves(const MoveVisitor& visit);
     bool IsThereAnyPotentialTurns() override;
+    // Whether the search turns away, by its colour grid alone, the pairs of two plain chips whose
+    // swap lines up nothing (on unless switched off); off, every pair goes through the full trial,
+    // which finds the same moves more slowly.
+    bool plainPairPreTest() const { return plainPairPreTest_; }
+    void SetPlainPairPreTest(bool on) { plainPairPreTest_ = on; }
     // The moves kept by the ranking: best first, repeats dropped, and no move sharing a piece
     // with a better one. The hints show them in this order.
     std::vector<Move> RankMoves();
@@ -459,14 +464,24 @@ private:
     // Move finding
     // A cell as the search read it: its slot, the slot's current content and whether a mix
     // recipe names the content's id.
+    // `plain` tells a chip that only a colour swap can move: coloured, no power-up, named by no
+    // recipe, and the piece the dictionary records in its cell.
     struct SearchCell {
         const Slot* slot = nullptr;
         bool named = false;
+        bool plain = false;
         std::shared_ptr<SlotContent> content;
     };
     // The move of a slot and its neighbour in the search's direction, if the pair makes one.
     std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
-                                    const std::shared_ptr<Slot>& neighbour);
+                                    const std::shared_ptr<Slot>& neighbour, const SearchCell& next);
+    // True for a pair of plain chips, both swapable, whose swap the colour grid shows lines up
+    // nothing at either cell: the full trial would count the same grid and find no move. Asked
+    // only while the cells and the grid were read from the dictionary as it stands.
+    bool SkipsPlainPair(const SearchCell& cell, const SearchCell& next) const;
+    // Whether the piece at `a`, moved to its straight neighbour `b`, or the piece at `b` moved to
+    // `a`, may line up or close a square there; what the grid cannot tell counts as may.
+    bool PairMayMatch(int2 a, int2 b) const;
     // `named` tells whether a mix recipe names each piece's id.
     std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
                                       const std::shared_ptr<Slot>& neighbour,
@@ -490,6 +505,10 @@ private:
         bool universal = false;
         int32_t id = 0;
     };
+    // Whether the piece of `colour` arriving in `cell` of the colour grid may match there, its
+    // partner, now holding `partner`, lying against `away`; `across` is the grid's step across.
+    static bool MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner, int32_t away,
+                           int32_t across, bool squares);
     // The grid of the dictionary's colours, read once for a search: the count of each trial swap
     // exchanges two of its cells where it would otherwise follow each piece to its colour. A ring
     // of cells that match nothing surrounds the board, so a count stops there without a bounds
@@ -510,6 +529,9 @@ private:
         std::vector<std::shared_ptr<SlotContent>> taken;
     };
     Ranking RankAll();
+    // The search without a visitor behind a std::function: each move is handed over to be kept.
+    template <class Visit>
+    bool SearchMoves(Visit&& visit);
 
     bool _canAcceptInput = false;
     ReadyDictionary _isReadyDict;
@@ -525,8 +547,22 @@ private:
     // Mix ids already reported as missing from the content store, so a broken table costs one
     // line, not one per search.
     std::vector<std::string> _reportedMissingMixes;
-    // The content ids the mix recipes name, gathered at the start of each search.
+    // The content ids the mix recipes name, gathered at the start of each search, and one bit
+    // of 64 for each, drawn from the id's length and end letters: an id whose bit is not set is
+    // named by no recipe, which most chips show without a string compared.
     std::vector<std::string> _mixIds;
+    uint64_t _mixIdBits = 0;
+    bool plainPairPreTest_ = true;
+    // The dictionary version the held cells were read against: a cell's `plain` speaks of the
+    // dictionary as it was then, and a trial swap that exchanged its two entries and back keeps
+    // it true.
+    uint64_t _searchDictVersion = 0;
+    // The ranking's scratch, kept between searches so that each does not allocate it anew: the
+    // moves found, their places best first, and the repeats' keys (one cell pair each, in either
+    // order).
+    std::vector<Move> _rankFound;
+    std::vector<uint32_t> _rankOrder;
+    std::vector<uint64_t> _rankSeen;
     // Each cell's current content as the search read it, and whether a mix recipe names its id:
     // read once per search while what the cells hold stays (a visitor that changes it makes the
     // search read them again), and let go when the search ends.

@@ -3,7 +3,10 @@
 // goal items it would reach; and the ranking of those moves that the hints and the placing of
 // new power-ups share.
 #include <algorithm>
-#include <unordered_set>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/LevelContentStorage.h"
@@ -65,6 +68,15 @@ void Remove(Contents& contents, const std::shared_ptr<SlotContent>& content) {
     contents.erase(std::remove(contents.begin(), contents.end(), content), contents.end());
 }
 
+// The bit of `_mixIdBits` for an id: drawn from its length and its two end letters, so that ids
+// of one length still mostly differ.
+uint64_t IdBit(const std::string& id) {
+    if (id.empty()) return 1;
+    const auto front = static_cast<unsigned char>(id.front());
+    const auto back = static_cast<unsigned char>(id.back());
+    return uint64_t{1} << ((id.size() + front * 7u + back * 13u) & 63u);
+}
+
 // The move becomes a tap of the piece in its A cell.
 void KeepOnlyA(Move& move, const std::shared_ptr<SlotContent>& leaving) {
     if (move.solution) Remove(move.solution->contents, leaving);
@@ -90,7 +102,8 @@ const HighlightScores& MatchThreeGameplay::highlightScores() const {
 
 bool MatchThreeGameplay::IsPowerUp(const SlotContent* content) { return PowerUpOf(content) != nullptr; }
 
-bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
+template <class Visit>
+bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     if (!slots) return true;
     const auto board = field.lock();
     const auto interactable = [&](const std::shared_ptr<Slot>& slot) {
@@ -101,9 +114,13 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
     _trialColoursFresh = false;
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
     _mixIds.clear();
+    _mixIdBits = 0;
     for (const auto& row : mixes)
         for (const std::string* id : {&row.FirstChip, &row.SecondChip})
-            if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) _mixIds.push_back(*id);
+            if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) {
+                _mixIds.push_back(*id);
+                _mixIdBits |= IdBit(*id);
+            }
     ResetSearchCells();
     // The pieces read are let go however the search ends.
     struct LetGo {
@@ -120,7 +137,9 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
             const auto neighbour = (*slot)[side];
             std::optional<Move> found;
             if (interactable(neighbour)) {
-                found = MoveBetween(slot, cell, neighbour);
+                const SearchCell& next = SearchCellOf(*neighbour, _unheldCells[1]);
+                if (SkipsPlainPair(cell, next)) continue;
+                found = MoveBetween(slot, cell, neighbour, next);
             } else if (!interactable((*slot)[other])) {
                 // A cell at the end of both directions is met by no pair: its tap is offered
                 // here, in each direction's pass.
@@ -135,10 +154,15 @@ bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
     return true;
 }
 
+bool MatchThreeGameplay::FindMoves(const MoveVisitor& visit) {
+    return SearchMoves([&visit](Move& move) { return visit(move); });
+}
+
 void MatchThreeGameplay::ResetSearchCells() {
     // The dictionary's bounds are the board's when it was filled; a slot made since is read on
     // its own each time.
     _searchCells.Reset(_isReadyDict.min(), _isReadyDict.max());
+    _searchDictVersion = _isReadyDict.version();
 }
 
 void MatchThreeGameplay::LetGoSearchCells() {
@@ -153,13 +177,81 @@ const MatchThreeGameplay::SearchCell& MatchThreeGameplay::SearchCellOf(const Slo
     SearchCell& cell = held != nullptr && held->slot == nullptr ? *held : unheld;
     cell.slot = &slot;
     cell.content = slot.GetCurrentContent();
-    cell.named = cell.content && std::find(_mixIds.begin(), _mixIds.end(), cell.content->ID()) != _mixIds.end();
+    const SlotContent* content = cell.content.get();
+    cell.named = content && (_mixIdBits & IdBit(content->ID())) != 0 &&
+                 std::find(_mixIds.begin(), _mixIds.end(), content->ID()) != _mixIds.end();
+    cell.plain = false;
+    if (content == nullptr || cell.named) return cell;
+    const auto& kinds = content->kinds();
+    if (kinds.chip == nullptr || kinds.colored == nullptr || kinds.powerUp != nullptr) return cell;
+    const auto* entry = _isReadyDict.tryGet(slot.coordinate);
+    cell.plain = entry != nullptr && entry->first == cell.content;
     return cell;
 }
 
+bool MatchThreeGameplay::SkipsPlainPair(const SearchCell& cell, const SearchCell& next) const {
+    if (!plainPairPreTest_ || !cell.plain || !next.plain) return false;
+    // Whether a chip may be swapped is read as it stands, as the trial reads it.
+    if (!cell.content->kinds().chip->swapable || !next.content->kinds().chip->swapable) return false;
+    // Two pieces of one colour trade places and nothing changes: the trial turns them away
+    // before it counts.
+    if (ItemColorInfoExtensions::IsMatchWith(cell.content->kinds().colored->colorInfo(),
+                                             next.content->kinds().colored->colorInfo()))
+        return true;
+    const uint64_t now = _isReadyDict.version();
+    // The cells speak of this dictionary, and the grid is the one the trial's count would read
+    // without filling it again.
+    if (_searchDictVersion != now || !_trialColoursFresh || _trialColoursVersion != now) return false;
+    return !PairMayMatch(cell.slot->coordinate, next.slot->coordinate);
+}
+
+bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
+    if (a.isNull || b.isNull) return true;
+    const int32_t dx = b._x - a._x;
+    const int32_t dy = b._y - a._y;
+    // Only a swap of straight neighbours is worked out here.
+    if (dx * dx + dy * dy != 1) return true;
+    // Both cells are plain, so the dictionary holds them and they lie inside the ring: every
+    // cell read below is in the grid.
+    const TrialColour* atA = _trialColours.At(a);
+    if (atA == nullptr) return true;
+    const int32_t stride = _trialColours.stride();
+    const int32_t along = dx + dy * stride;
+    const int32_t across = dx != 0 ? stride : 1;
+    const TrialColour* atB = atA + along;
+    return MayMatchAt(atB, *atA, *atB, along, across, squaresMatch) ||
+           MayMatchAt(atA, *atB, *atA, -along, across, squaresMatch);
+}
+
+namespace {
+
+// The count's rule: whether `other` continues a match of a piece of colour `colour`.
+template <class Colour>
+bool Joins(const Colour& colour, const Colour& other) {
+    return other.matchable && (colour.universal || other.universal || colour.id == other.id);
+}
+
+}  // namespace
+
+bool MatchThreeGameplay::MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner,
+                                    int32_t away, int32_t across, bool squares) {
+    if (!colour.matchable) return false;
+    // Toward a partner that matches, the runs go on past it: left to the full count.
+    if (Joins(colour, partner)) return true;
+    // The partner's side holds no match, so a line runs ahead two cells or across the cell, and
+    // a square lies ahead on one side.
+    const bool ahead = Joins(colour, cell[away]);
+    const bool up = Joins(colour, cell[across]);
+    const bool down = Joins(colour, cell[-across]);
+    if (ahead && Joins(colour, cell[2 * away])) return true;
+    if (up && (down || Joins(colour, cell[2 * across]))) return true;
+    if (down && Joins(colour, cell[-2 * across])) return true;
+    return squares && ahead &&
+           ((up && Joins(colour, cell[away + across])) || (down && Joins(colour, cell[away - across])));
+}
+
 std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
-                                                    const std::shared_ptr<Slot>& neighbour) {
-    const SearchCell& next = SearchCellOf(*neighbour, _unheldCells[1]);
+                                                    const std::shared_ptr<Slot>& neighbour, const SearchCell& next) {
     const auto& chip = cell.content;
     const auto& nextChip = next.content;
     const std::pair named{cell.named, next.named};
@@ -265,8 +357,9 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
     // The same pair exchanged twice, and nothing else, leaves the dictionary as the trial
     // colours were read from.
     constexpr uint64_t exchanges = 2;
-    if (out && back && _trialColoursVersion == before && _isReadyDict.version() == before + exchanges)
-        _trialColoursVersion = _isReadyDict.version();
+    const bool restored = out && back && _isReadyDict.version() == before + exchanges;
+    if (restored && _trialColoursVersion == before) _trialColoursVersion = _isReadyDict.version();
+    if (restored && _searchDictVersion == before) _searchDictVersion = _isReadyDict.version();
 }
 
 bool MatchThreeGameplay::IsThereAnyPotentialTurns() {
@@ -516,24 +609,70 @@ bool MatchThreeGameplay::IsGoalItem(SlotContent& content) {
                        [&content](IContentRatingProvider* rater) { return rater->RateContent(content) > 0; });
 }
 
+namespace {
+
+// A swap's two cells in either order, or a tap's cell with the tap's B, as one number: moves that
+// the comparer takes as one have the same key, and others do not. None for a coordinate that is
+// null or does not fit in 16 bits; such a move is compared one by one.
+std::optional<uint64_t> RepeatKey(const Move& move) {
+    constexpr int32_t low = INT16_MIN;
+    constexpr int32_t high = INT16_MAX;
+    for (const int2 at : {move.A, move.B})
+        if (at.isNull || at._x < low || at._x > high || at._y < low || at._y > high) return std::nullopt;
+    // By x, then by y: the comparer's own order.
+    const bool aFirst = move.A._x < move.B._x || (move.A._x == move.B._x && move.A._y <= move.B._y);
+    const int2 first = aFirst ? move.A : move.B;
+    const int2 second = aFirst ? move.B : move.A;
+    const auto bits = [](int32_t value) { return static_cast<uint64_t>(static_cast<uint16_t>(value)); };
+    return bits(first._x) << 48 | bits(first._y) << 32 | bits(second._x) << 16 | bits(second._y);
+}
+
+}  // namespace
+
 MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
-    std::vector<Move> found;
-    FindMoves([&found](const Move& move) {
-        found.push_back(move);
+    std::vector<Move>& found = _rankFound;
+    found.clear();
+    // The moves found are let go however the ranking ends, so no piece outlives it in them.
+    struct LetGo {
+        std::vector<Move>& moves;
+        ~LetGo() { moves.clear(); }
+    } letGo{found};
+    SearchMoves([&found](Move& move) {
+        found.push_back(std::move(move));
         return true;
     });
     // Equal potentials are in no promised order; a stable sort keeps the search's, so that a
-    // seeded game plays the same on every build.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Move& a, const Move& b) { return a.potencial > b.potencial; });
+    // seeded game plays the same on every build. The places are sorted, not the moves: a few
+    // dozen numbers move where moves would carry their handles, and no buffer is made.
+    std::vector<uint32_t>& order = _rankOrder;
+    order.resize(found.size());
+    for (uint32_t place = 0; place < order.size(); ++place) {
+        uint32_t at = place;
+        const int32_t potential = found[place].potencial;
+        for (; at > 0 && found[order[at - 1]].potencial < potential; --at) order[at] = order[at - 1];
+        order[at] = place;
+    }
 
-    const auto hash = [this](const Move* move) { return _moveComparer.GetHashCode(*move); };
-    const auto equal = [this](const Move* x, const Move* y) { return _moveComparer.Equals(x, y); };
-    std::unordered_set<const Move*, decltype(hash), decltype(equal)> seen(found.size(), hash, equal);
+    // A repeat is rare (a power-up met by both directions), and a board offers a few dozen
+    // moves: a flat list of keys finds one sooner than a hash set that allocates each entry.
+    _rankSeen.clear();
+    std::vector<const Move*> unkeyed;
+    const auto repeated = [&](const Move& move) {
+        if (const auto key = RepeatKey(move)) {
+            if (std::find(_rankSeen.begin(), _rankSeen.end(), *key) != _rankSeen.end()) return true;
+            _rankSeen.push_back(*key);
+            return false;
+        }
+        for (const Move* seen : unkeyed)
+            if (_moveComparer.Equals(seen, &move)) return true;
+        unkeyed.push_back(&move);
+        return false;
+    };
 
     Ranking ranking;
-    for (const Move& move : found) {
-        if (!seen.insert(&move).second) continue;
+    for (const uint32_t place : order) {
+        Move& move = found[place];
+        if (repeated(move)) continue;
         const Contents none;
         const Contents& uses = move.solution ? move.solution->contents : none;
         const bool shares = std::any_of(uses.begin(), uses.end(), [&](const std::shared_ptr<SlotContent>& piece) {
@@ -541,7 +680,7 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
         });
         if (shares) continue;
         ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
-        ranking.kept.push_back(move);
+        ranking.kept.push_back(std::move(move));
     }
     return ranking;
 }

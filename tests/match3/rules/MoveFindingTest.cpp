@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -18,6 +20,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/IContentRatingProvider.h"
+#include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MoveComparer.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
@@ -48,11 +51,9 @@ public:
     int32_t RateContent(SlotContent& content) override { return dynamic_cast<Crate*>(&content) ? 1 : 0; }
 };
 
-const AsciiTable powerUps{{'B', {Id("Bomb")}},
-                          {'H', {Id("RocketH")}},
-                          {'V', {Id("RocketV")}},
-                          {'D', {Id("Disco")}},
-                          {'P', {Id("Propeller")}}};
+const AsciiTable powerUps{{'B', {Id("Bomb")}},      {'H', {Id("RocketH")}},
+                          {'V', {Id("RocketV")}},   {'D', {Id("Disco")}},
+                          {'P', {Id("Propeller")}}, {'U', {Colored("Chip", ItemColorInfoExtensions::Universal())}}};
 
 using Pair = std::pair<int2, int2>;
 
@@ -302,6 +303,128 @@ TEST_F(MoveFinding, OfTwoMovesSharingAChipOnlyTheBetterAddsItsPieces) {
     std::sort(top.begin(), top.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(top, expected);
+}
+
+// A move as the search hands it over: its cells, its rating and the pieces it uses.
+struct Seen {
+    int2 a;
+    int2 b;
+    int32_t potential;
+    std::vector<std::shared_ptr<SlotContent>> pieces;
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<Seen> Described(const std::vector<Move>& moves) {
+    std::vector<Seen> seen;
+    for (const auto& move : moves)
+        seen.push_back({move.A, move.B, move.potencial,
+                        move.solution ? move.solution->contents : std::vector<std::shared_ptr<SlotContent>>{}});
+    return seen;
+}
+
+// The search with and without its pre-test of plain pairs, on one board in one frame: the
+// pre-test may only turn away pairs that make no move, so both must hand over the same moves
+// in the same order, and rank them alike.
+struct PreTestCheck : MoveFinding {
+    void ExpectSameWithAndWithoutPreTest() {
+        gameplay->SetPlainPairPreTest(false);
+        const auto slow = Described(All());
+        const auto slowRanked = Described(gameplay->RankMoves());
+        const auto slowTaken = gameplay->GetTopMatchContents();
+        gameplay->SetPlainPairPreTest(true);
+        EXPECT_EQ(Described(All()), slow);
+        EXPECT_EQ(Described(gameplay->RankMoves()), slowRanked);
+        EXPECT_EQ(gameplay->GetTopMatchContents(), slowTaken);
+    }
+};
+
+struct PreTestCase {
+    const char* name;
+    const char* board;
+    bool squares = true;
+    bool offersMove = true;
+};
+struct MoveFindingPreTest : PreTestCheck, ::testing::WithParamInterface<PreTestCase> {};
+
+// Each board has one way for the moved chip to line up or close a square at its new cell, in
+// either direction of the search; each of these boards also holds pairs that make nothing. The
+// two boards with a universal chip offer no move on this board; they keep the pairs beside it
+// in the comparison.
+INSTANTIATE_TEST_SUITE_P(Boards, MoveFindingPreTest,
+                         ::testing::Values(PreTestCase{"AheadOnTheSwapAxis", "r r g r\ng b y b"},
+                                           PreTestCase{"AheadOnTheVerticalAxis", "r g\nr b\ng y\nr b"},
+                                           PreTestCase{"OneOnEachSideAcross", "g r y\nr g b\ng b y"},
+                                           PreTestCase{"TwoAboveAcross", "r b y\nr g b\ng r y"},
+                                           PreTestCase{"TwoBelowAcross", "g r y\nr g b\nr b y"},
+                                           PreTestCase{"SquareAheadAndAbove", "r r b\nr g r\ng b y"},
+                                           PreTestCase{"SquareAheadAndBelow", "g b y\nr g r\nr r b"},
+                                           PreTestCase{"SquareWhereSquaresDoNotMatch", "r r b\nr g r\ng b y", false},
+                                           PreTestCase{"TwoChipsOfOneColour", "r r g\nb y r"},
+                                           PreTestCase{"UniversalPartner", "r r b U\ng y g y", true, false},
+                                           PreTestCase{"UniversalNeighbour", "U r g b\nb y r y", true, false},
+                                           PreTestCase{"PowerUpsAmongChips", "r H g r\ng r B b\ny D r y"}),
+                         [](const ::testing::TestParamInfo<PreTestCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+TEST_P(MoveFindingPreTest, FindsAndRanksTheSameMovesAsTheFullTrialOfEveryPair) {
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().board));
+    gameplay->squaresMatch = GetParam().squares;
+    ASSERT_NO_FATAL_FAILURE(ExpectSameWithAndWithoutPreTest());
+    gameplay->SetPlainPairPreTest(false);
+    EXPECT_EQ(!All().empty(), GetParam().offersMove);
+}
+
+// A visitor may change what the cells hold while the search goes on: the cells it read are read
+// again, and the pre-test must not go on from what they held before. Here the first move's
+// visit trades two chips between their cells (and the board is put back after each search).
+TEST_F(PreTestCheck, AVisitorThatTradesChipsMidSearchMeetsTheSameMovesWithAndWithoutThePreTest) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b y r\ng r y r b\nr g r b y\nb y g y r"));
+    const auto trade = [&](int2 a, int2 b) {
+        const auto slotA = SlotAt(a.X(), a.Y());
+        const auto slotB = SlotAt(b.X(), b.Y());
+        const auto chipA = slotA->GetCurrentContent();
+        const auto chipB = slotB->GetCurrentContent();
+        slotA->RemoveContent(chipA, false);
+        slotB->RemoveContent(chipB, false);
+        slotA->AddContent(chipB, false);
+        slotB->AddContent(chipA, false);
+    };
+    const auto search = [&](bool preTest) {
+        gameplay->SetPlainPairPreTest(preTest);
+        std::vector<Move> found;
+        gameplay->FindMoves([&](const Move& move) {
+            if (found.empty()) trade(int2(3, 3), int2(4, 3));
+            found.push_back(move);
+            return true;
+        });
+        trade(int2(3, 3), int2(4, 3));
+        return Described(found);
+    };
+    const auto slow = search(false);
+    ASSERT_GE(slow.size(), 2u) << "moves are found after the trade";
+    EXPECT_EQ(search(true), slow);
+}
+
+// Seeded boards of few colours, with a universal chip and power-ups among them: many pairs of
+// every shape, the edges of the board and gaps in it.
+struct MoveFindingSeededBoards : PreTestCheck, ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MoveFindingSeededBoards, ::testing::Range(0, 24));
+
+TEST_P(MoveFindingSeededBoards, ThePreTestFindsAndRanksTheSameMovesAsTheFullTrial) {
+    std::mt19937 random(static_cast<uint32_t>(20261228 + GetParam()));
+    const std::string cells = "rgbyrgbyrgbyrgbyrgbyUHB._";
+    std::uniform_int_distribution<size_t> pick(0, cells.size() - 1);
+    std::string drawing;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) drawing += cells[pick(random)];
+        drawing += '\n';
+    }
+    SCOPED_TRACE(drawing);
+    ASSERT_NO_FATAL_FAILURE(Start(drawing));
+    gameplay->squaresMatch = GetParam() % 3 != 0;
+    ASSERT_NO_FATAL_FAILURE(ExpectSameWithAndWithoutPreTest());
 }
 
 }  // namespace
