@@ -4,11 +4,15 @@
 // members can never be called after it died. Handlers may connect and disconnect others (or
 // themselves) while the event is being raised: a handler disconnected during a raise is not
 // called later in it, and one connected during a raise is first called by the next raise.
+// An event nobody ever connected to holds no list at all, so the many events of short-lived
+// board objects cost nothing until someone listens.
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/base/BlockPool.h"
 
 namespace platform {
 
@@ -16,6 +20,10 @@ namespace detail {
 struct ConnectionState {
     bool connected = true;
 };
+
+inline std::shared_ptr<ConnectionState> NewConnectionState() {
+    return std::allocate_shared<ConnectionState>(PoolAllocator<ConnectionState>{});
+}
 }  // namespace detail
 
 // Disconnects when it is destroyed or overwritten. Moving hands the handler to the new owner.
@@ -73,9 +81,12 @@ public:
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Connection connect(Handler handler) {
-        auto state = std::make_shared<detail::ConnectionState>();
+        auto state = detail::NewConnectionState();
         if (handler) {
-            prune();
+            if (slots_)
+                prune();
+            else
+                slots_ = std::make_shared<std::vector<Slot>>();
             slots_->push_back({std::move(handler), state});
         } else {
             state->connected = false;
@@ -86,26 +97,30 @@ public:
     // Calls every handler connected before the raise began and still connected when its turn
     // comes. A handler that throws stops the raise and the error reaches the caller.
     void raise(Args... args) const {
-        const auto slots = slots_;  // keeps the list alive if the event dies inside a handler
+        if (!slots_) return;
+        // Keeps the list alive if the event dies inside a handler. While this reference is
+        // held the list is never edited in place (see prune), so its entries can be called
+        // where they stand.
+        const auto slots = slots_;
         const size_t count = slots->size();
         for (size_t i = 0; i < count; ++i) {
-            auto state = (*slots)[i].state;
-            if (!state->connected) continue;
-            auto handler = (*slots)[i].handler;
-            handler(args...);
+            const Slot& slot = (*slots)[i];
+            if (slot.state->connected) slot.handler(args...);
         }
     }
     void operator()(Args... args) const { raise(std::forward<Args>(args)...); }
 
     size_t size() const {
+        if (!slots_) return 0;
         return static_cast<size_t>(
             std::count_if(slots_->begin(), slots_->end(), [](const Slot& s) { return s.state->connected; }));
     }
     bool empty() const { return size() == 0; }
     // Disconnects every handler.
     void clear() {
+        if (!slots_) return;
         for (auto& slot : *slots_) slot.state->connected = false;
-        slots_ = std::make_shared<std::vector<Slot>>();
+        slots_.reset();
     }
 
 private:
@@ -128,7 +143,8 @@ private:
         std::erase_if(*slots_, [](const Slot& s) { return !s.state->connected; });
     }
 
-    std::shared_ptr<std::vector<Slot>> slots_ = std::make_shared<std::vector<Slot>>();
+    // None until the first connection.
+    std::shared_ptr<std::vector<Slot>> slots_;
 };
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/base/Log.h"
-#include "platform/base/SpareList.h"
 
 namespace platform {
 
@@ -35,6 +34,7 @@ Connection FrameLoop::insertStep(LoopPhase phase, std::function<void()> step, in
         return Connection(std::move(state));
     }
     auto& list = steps_[static_cast<int>(phase)];
+    passSteps_[static_cast<int>(phase)].reset();
     std::erase_if(list, [](const auto& e) { return !e->state->connected; });
     auto entry = std::make_shared<StepEntry>(StepEntry{std::move(step), state, order, nextSequence_++});
     const auto at =
@@ -44,12 +44,16 @@ Connection FrameLoop::insertStep(LoopPhase phase, std::function<void()> step, in
 }
 
 void FrameLoop::runPhase(LoopPhase phase) {
-    // A snapshot: steps inserted meanwhile wait for the next pass of the phase. It is taken into
-    // a list an earlier pass grew, as the phases run every frame.
-    const auto& steps = steps_[static_cast<int>(phase)];
-    SpareList<std::shared_ptr<StepEntry>> snapshot;
-    snapshot.items.assign(steps.begin(), steps.end());
-    for (const auto& entry : snapshot.items) {
+    // A snapshot: steps inserted meanwhile wait for the next pass of the phase. The phases run
+    // every frame and steps are seldom inserted, so the snapshot is taken again only after an
+    // insertion.
+    auto& kept = passSteps_[static_cast<int>(phase)];
+    if (!kept) {
+        const auto& steps = steps_[static_cast<int>(phase)];
+        kept = std::make_shared<const StepList>(steps.begin(), steps.end());
+    }
+    const auto snapshot = kept;
+    for (const auto& entry : *snapshot) {
         if (!entry->state->connected) continue;
         // As in the engine, one failing step is logged and the frame goes on.
         try {

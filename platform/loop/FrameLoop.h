@@ -63,9 +63,13 @@ private:
         uint64_t sequence;
     };
 
+    using StepList = std::vector<std::shared_ptr<StepEntry>>;
     void runPhase(LoopPhase phase);
 
     std::vector<std::shared_ptr<StepEntry>> steps_[3];
+    // The list a phase's pass walks, kept from pass to pass until a step is inserted into the
+    // phase (which drops it); a pass holds it while it runs.
+    std::shared_ptr<const StepList> passSteps_[3];
     uint64_t nextSequence_ = 0;
     Time time_;
     std::unique_ptr<MainThreadQueue> ownQueue_;

@@ -27,6 +27,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/base/BlockPool.h"
 #include "platform/routine/IEnumerator.h"
 
 namespace platform {
@@ -62,6 +63,10 @@ public:
     struct promise_type {
         Instruction current;
         std::exception_ptr error;
+
+        // Frames come from the pool: routines are made and dropped many times a frame.
+        static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::deallocate(frame, size); }
 
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -141,7 +146,7 @@ private:
 };
 
 inline Routine Routine::promise_type::get_return_object() {
-    return Routine(std::make_shared<Body>(Handle::from_promise(*this)));
+    return Routine(std::allocate_shared<Body>(PoolAllocator<Body>{}, Handle::from_promise(*this)));
 }
 
 inline bool Routine::done() const { return !body_ || static_cast<const Body&>(*body_).done(); }

@@ -6,7 +6,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/base/SpareList.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace platform {
@@ -194,12 +193,22 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
     for (auto& child : object.children_) collect(*child, out);
 }
 
+std::shared_ptr<const std::vector<Ref<Component>>> Scene::treeComponents() {
+    if (treeComponents_ && treeComponentsVersion_ == hierarchyVersion_) return treeComponents_;
+    // The old list is refilled unless a running pass still walks it.
+    if (!treeComponents_ || treeComponents_.use_count() > 1)
+        treeComponents_ = std::make_shared<std::vector<Ref<Component>>>();
+    treeComponents_->clear();
+    for (auto& root : roots_) collect(*root, *treeComponents_);
+    treeComponentsVersion_ = hierarchyVersion_;
+    return treeComponents_;
+}
+
 template <class Call>
 void Scene::forEachTakingPart(bool startFirst, Call call) {
-    // Gathered afresh (a hook may change the tree) into a list an earlier pass grew.
-    SpareList<Ref<Component>> pass;
-    std::vector<Ref<Component>>& components = pass.items;
-    for (auto& root : roots_) collect(*root, components);
+    // What the tree held when the pass began (a hook may change the tree meanwhile).
+    const auto held = treeComponents();
+    const std::vector<Ref<Component>>& components = *held;
     // Components that take part and have not started yet start before any of them updates.
     if (startFirst) {
         for (const Ref<Component>& component : components) {

@@ -9,6 +9,7 @@
 #include "core/collections/ExtensionsIEnumerator.h"
 #include "core/utilities/DelayedAccess.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
+#include "platform/base/BlockPool.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/Waits.h"
@@ -36,7 +37,7 @@ void logFailure(const std::exception_ptr& error) {
 
 }  // namespace
 
-CoroutineCore::Routine::Routine(platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
+CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
     : logic(std::move(logic_)), options(options_), loop(loop_) {}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
@@ -45,7 +46,8 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
     // its first step.
     if (HasFlag(options, CoroutineOptions::Complete) && logic)
         logic = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(logic));
-    std::shared_ptr<Routine> routine(new Routine(std::move(logic), options, loop));
+    auto routine =
+        std::allocate_shared<Routine>(platform::PoolAllocator<Routine>{}, Key{}, std::move(logic), options, loop);
     if (HasFlag(options, CoroutineOptions::Immediate)) routine->Update();
     return routine;
 }
@@ -111,7 +113,7 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
     auto created = Routine::Create(std::move(routine), options, loop);
     created->order = order;
     if (inUpdate)
-        Defer([this, created] { Register(created); });
+        onUpdate.push_back({created, nullptr});
     else
         Register(created);
     return created;
@@ -127,11 +129,9 @@ void CoroutineCore::Register(const RoutinePtr& routine) {
                      [](const RoutinePtr& a, const RoutinePtr& b) { return a->order < b->order; });
 }
 
-void CoroutineCore::Defer(std::function<void()> action) { onUpdate.push_back(std::move(action)); }
-
 void CoroutineCore::Stop(const platform::Enumerator& routine) {
     if (inUpdate)
-        Defer([this, routine] { StopAll(routine); });
+        onUpdate.push_back({nullptr, routine});
     else
         StopAll(routine);
 }
@@ -173,8 +173,8 @@ void CoroutineCore::Update(Loop loop) {
     // Held locally: Clear from a step (not allowed, but not fatal) empties the lists.
     const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
         for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->loop != loop || !take(*list[i])) continue;
             const auto routine = list[i];
-            if (!take(*routine) || routine->loop != loop) continue;
             routine->Update();
             anyComplete = anyComplete || routine->isComplete;
         }
@@ -189,8 +189,23 @@ void CoroutineCore::Update(Loop loop) {
         std::erase_if(routines, complete);
     }
 
-    auto deferred = std::exchange(onUpdate, {});
-    for (auto& action : deferred) action();
+    RunDeferred();
+}
+
+void CoroutineCore::RunDeferred() {
+    if (onUpdate.empty()) return;
+    // A routine that a stop destroys may start or stop others from its locals' destructors:
+    // those go to the fresh list, for the next pass.
+    auto deferred = std::exchange(onUpdate, std::move(spareDeferred));
+    onUpdate.clear();
+    for (const auto& action : deferred) {
+        if (action.registered)
+            Register(action.registered);
+        else
+            StopAll(action.stopped);
+    }
+    deferred.clear();
+    spareDeferred = std::move(deferred);
 }
 
 void CoroutineCore::Clear() {

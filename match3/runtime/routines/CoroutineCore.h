@@ -22,6 +22,11 @@ public:
     // The scheduler's state machine of one routine. It is itself a routine, so a parent can
     // yield it to wait for it.
     class Routine : public platform::IEnumerator {
+        // Only Create makes routines; the key lets it do so through std::allocate_shared.
+        struct Key {
+            explicit Key() = default;
+        };
+
     public:
         // A routine of the body with the options and loop; with Complete the body is replaced
         // by its flattening, with Immediate the first step is taken here.
@@ -43,9 +48,10 @@ public:
         Loop GetLoop() const { return loop; }
         CoroutineOptions Options() const { return options; }
 
+        Routine(Key, platform::Enumerator logic, CoroutineOptions options, Loop loop);
+
     private:
         friend class CoroutineCore;
-        Routine(platform::Enumerator logic, CoroutineOptions options, Loop loop);
         void step();
 
         platform::Enumerator logic;
@@ -90,13 +96,21 @@ public:
     std::weak_ptr<CoroutineCore*> Token() const { return token; }
 
 private:
+    // What a pass puts off to its end: a routine to register or a body to stop, in call order.
+    struct Deferred {
+        RoutinePtr registered;
+        platform::Enumerator stopped;
+    };
+
     void Register(const RoutinePtr& routine);
-    void Defer(std::function<void()> action);
+    void RunDeferred();
 
     std::vector<RoutinePtr> sortedRoutines;
     std::vector<RoutinePtr> routines;
     std::deque<std::function<void()>> singleCallEvents;
-    std::vector<std::function<void()>> onUpdate;
+    std::vector<Deferred> onUpdate;
+    // The room of the last pass's list, handed to the next pass so that it need not grow one.
+    std::vector<Deferred> spareDeferred;
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };

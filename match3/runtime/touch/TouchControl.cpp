@@ -195,6 +195,11 @@ void TouchControl::DesktopReader(const std::shared_ptr<IMonkeyControlProvider>& 
         return;
     }
     const auto [isTouchStart, isTouchEnd, touchPosition] = monkey->Consume();
+    // No story running and no press: what the step would do, without making its readers.
+    if (touches.empty() && !isTouchStart) {
+        onNonTouch.raise();
+        return;
+    }
     // The position is copied into the reader: clang before 16 cannot capture a structured
     // binding in a lambda.
     DesktopStep(

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "match3/runtime/routines/CoroutineCore.h"
@@ -148,6 +150,81 @@ TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
     core.Run(countSteps(&steps, 100));
     core.Stop(counted);  // no longer registered: nothing happens
     EXPECT_EQ(core.Count(), 1u);
+}
+
+// Starts and stops asked for during a pass are applied after it in the order they were asked,
+// and a start asked for while they are applied waits for the end of the next pass.
+TEST_F(CoreFixture, StartsAndStopsDuringAPassApplyInCallOrder) {
+    enum class Ask { RunThenStop, StopThenRun, RunTwiceStopOnce, StopWhoseEndStartsAnother };
+    struct Case {
+        Ask ask;
+        size_t countAfterPass;
+        size_t countAfterNext;
+        std::vector<std::string> log;
+    };
+    // "t" is the target body, "o" the one started from the target's end.
+    const Case cases[] = {
+        {Ask::RunThenStop, 1, 1, {"asker", "t0"}},
+        {Ask::StopThenRun, 2, 2, {"asker", "t0", "t1"}},
+        {Ask::RunTwiceStopOnce, 1, 1, {"asker", "t0", "t1"}},
+        {Ask::StopWhoseEndStartsAnother, 1, 2, {"t0", "asker", "o0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.ask));
+        CoroutineCore scheduler;
+        std::vector<std::string> steps;
+        // Starts "o" when the target's frame goes; the copy moved from starts nothing.
+        struct StartOnEnd {
+            CoroutineCore* core;
+            std::vector<std::string>* log;
+            StartOnEnd(CoroutineCore* c, std::vector<std::string>* l) : core(c), log(l) {}
+            StartOnEnd(StartOnEnd&& other) noexcept : core(std::exchange(other.core, nullptr)), log(other.log) {}
+            ~StartOnEnd() {
+                if (core) core->Run(record(log, "o", 3));
+            }
+        };
+        platform::Enumerator target = [](std::vector<std::string>* log, StartOnEnd end) -> Routine {
+            for (int i = 0;; ++i) {
+                log->push_back("t" + std::to_string(i));
+                co_yield nullptr;
+            }
+        }(&steps, StartOnEnd{c.ask == Ask::StopWhoseEndStartsAnother ? &scheduler : nullptr, &steps});
+        // The asker holds the target only weakly, so that a stop can end the target's frame.
+        Routine asker = [](CoroutineCore* core, std::vector<std::string>* log,
+                           std::weak_ptr<platform::IEnumerator> weak, Ask ask) -> Routine {
+            log->push_back("asker");
+            auto body = weak.lock();
+            switch (ask) {
+                case Ask::RunThenStop:
+                    core->Run(body);
+                    core->Stop(body);
+                    break;
+                case Ask::StopThenRun:
+                    core->Stop(body);
+                    core->Run(body);
+                    break;
+                case Ask::RunTwiceStopOnce:
+                    core->Run(body);
+                    core->Run(body);
+                    core->Stop(body);
+                    break;
+                case Ask::StopWhoseEndStartsAnother: core->Stop(body); break;
+            }
+            body.reset();
+            for (;;) co_yield nullptr;
+        }(&scheduler, &steps, target, c.ask);
+        if (c.ask == Ask::StopWhoseEndStartsAnother) scheduler.Run(target, CoroutineOptions::Run);
+        scheduler.Run(asker, CoroutineOptions::Run);
+        // Kept by the routines that run it only.
+        auto kept = std::exchange(target, nullptr);
+        if (c.ask == Ask::StopWhoseEndStartsAnother) kept.reset();
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(scheduler.Count(), c.countAfterPass);
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(scheduler.Count(), c.countAfterNext);
+        EXPECT_EQ(steps, c.log);
+        scheduler.Clear();
+    }
 }
 
 TEST_F(CoreFixture, YieldedRunHandleIsSteppedTwicePerFrame) {

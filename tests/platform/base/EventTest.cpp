@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,71 @@ TEST(Event, ConnectionOutlivingItsEventIsHarmless) {
     }
     connection.disconnect();
     EXPECT_FALSE(connection.connected());
+}
+
+// What a handler does to its own event while it is raised, and what this raise and the next
+// one call.
+TEST(Event, ChangesMadeByAHandlerDuringARaise) {
+    enum class Change { DisconnectLater, DisconnectSelf, ConnectNew, Clear, DestroyEvent, RaiseAgainAfterConnect };
+    struct Case {
+        Change change;
+        std::string thisRaise;
+        std::string nextRaise;
+    };
+    const Case cases[] = {
+        {Change::DisconnectLater, "a", "a"},
+        {Change::DisconnectSelf, "ab", "b"},
+        {Change::ConnectNew, "ab", "abc"},
+        {Change::Clear, "a", ""},
+        // The raise goes on over the list it began with.
+        {Change::DestroyEvent, "ab", ""},
+        // The inner raise sees the new handler, the outer one does not.
+        {Change::RaiseAgainAfterConnect, "aabcb", "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.change));
+        auto event = std::make_unique<Event<>>();
+        std::string calls;
+        Connection a, b, added;
+        bool changed = false;
+        a = event->connect([&] {
+            calls += "a";
+            if (changed) return;
+            changed = true;
+            switch (c.change) {
+                case Change::DisconnectLater: b.disconnect(); break;
+                case Change::DisconnectSelf: a.disconnect(); break;
+                case Change::ConnectNew: added = event->connect([&] { calls += "c"; }); break;
+                case Change::Clear: event->clear(); break;
+                case Change::DestroyEvent: event.reset(); break;
+                case Change::RaiseAgainAfterConnect:
+                    added = event->connect([&] { calls += "c"; });
+                    event->raise();
+                    break;
+            }
+        });
+        b = event->connect([&] { calls += "b"; });
+        event->raise();
+        EXPECT_EQ(calls, c.thisRaise);
+        calls.clear();
+        if (event) event->raise();
+        EXPECT_EQ(calls, c.nextRaise);
+    }
+}
+
+TEST(Event, EventNobodyConnectedToIsEmptyAndQuiet) {
+    Event<int> event;
+    event.raise(1);
+    event.clear();
+    EXPECT_TRUE(event.empty());
+    int got = 0;
+    auto connection = event.connect([&](int n) { got = n; });
+    event.raise(3);
+    EXPECT_EQ(got, 3);
+    event.clear();
+    EXPECT_FALSE(connection.connected());
+    event.raise(4);
+    EXPECT_EQ(got, 3);
 }
 
 }  // namespace velmora_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,28 @@ TEST(FrameLoop, StepAddedOrRemovedDuringAPhase) {
     calls.clear();
     loop.step(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"added", "first"}));
+}
+
+// A phase keeps the list it walks from frame to frame; an insertion between frames shows in the
+// next one, and a step the insertion prunes lets go of what it holds at once.
+TEST(FrameLoop, StepInsertedBetweenFramesRunsInTheNextAndAPrunedStepLetsGoAtOnce) {
+    FrameLoop loop;
+    std::vector<std::string> calls;
+    auto a = loop.insertStep(LoopPhase::Update, [&] { calls.push_back("a"); });
+    loop.step(0.1f);
+    auto b = loop.insertStep(
+        LoopPhase::Update, [&] { calls.push_back("b"); }, -1);
+    loop.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
+
+    auto held = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = held;
+    auto holder = loop.insertStep(LoopPhase::Update, [held] {});
+    held.reset();
+    loop.step(0.1f);
+    holder.disconnect();
+    auto next = loop.insertStep(LoopPhase::Update, [] {});
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(FrameLoop, TimeScalesGameTimeButNotRealTime) {

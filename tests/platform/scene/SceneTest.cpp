@@ -318,4 +318,82 @@ TEST(SceneHierarchyVersion, MovesOnEveryChangeOfShapeOrderActivityOrComponentsAn
     EXPECT_EQ(scene.hierarchyVersion(), settled) << "a move, a root's index and an unchanged flag change nothing";
 }
 
+// The passes keep the list of the tree's components from one frame to the next; every change of
+// the tree between two passes shows in the next one, in tree order.
+TEST(Scene, UpdatePassFollowsEveryChangeOfTheTreeBetweenFrames) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& a = scene.createGameObject("a");
+    GameObject& b = scene.createGameObject("b", &a);
+    GameObject* c = nullptr;
+    a.addComponent<Recorder>(&journal, "a");
+    scene.update();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> updated;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {"a"}},
+        {"a component on the child", [&] { b.addComponent<Recorder>(&journal, "b"); }, {"a", "b"}},
+        {"a second root with a component",
+         [&] {
+             c = &scene.createGameObject("c");
+             c->addComponent<Recorder>(&journal, "c");
+         },
+         {"a", "b", "c"}},
+        {"the child under the second root", [&] { b.setParent(c); }, {"a", "c", "b"}},
+        {"the second root inactive", [&] { c->setActive(false); }, {"a"}},
+        {"the second root active again", [&] { c->setActive(true); }, {"a", "c", "b"}},
+        {"the second root destroyed at once", [&] { scene.destroyImmediate(*c); }, {"a"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        journal.clear();
+        scene.update();
+        std::vector<std::string> updated;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
+        EXPECT_EQ(updated, step.updated);
+    }
+}
+
+// A pass run from inside another after the tree changed walks the new tree; the outer pass goes
+// on over the tree as it stood when it began.
+TEST(Scene, PassInsideAPassAfterAChangeLeavesTheOuterPassAsItBegan) {
+    // On its first update it moves the other child first and runs a late pass at once.
+    class Reorderer : public Cloneable<Reorderer> {
+    public:
+        Reorderer(std::vector<std::string>* journal, GameObject* moved) : journal_(journal), moved_(moved) {}
+
+    protected:
+        void update() override {
+            journal_->push_back("x:update");
+            if (done_) return;
+            done_ = true;
+            moved_->setSiblingIndex(0);
+            gameObject().scene()->lateUpdate();
+        }
+        void lateUpdate() override { journal_->push_back("x:late"); }
+
+    private:
+        std::vector<std::string>* journal_;
+        GameObject* moved_;
+        bool done_ = false;
+    };
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& root = scene.createGameObject("root");
+    GameObject& first = scene.createGameObject("first", &root);
+    GameObject& second = scene.createGameObject("second", &root);
+    first.addComponent<Reorderer>(&journal, &second);
+    second.addComponent<Recorder>(&journal, "y");
+    scene.update();
+    std::vector<std::string> hooks;
+    for (const std::string& entry : journal)
+        if (entry.ends_with(":update") || entry.ends_with(":late")) hooks.push_back(entry);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"x:update", "y:late", "x:late", "y:update"}));
+}
+
 }  // namespace velmora_test
