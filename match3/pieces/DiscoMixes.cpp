@@ -78,8 +78,9 @@ public:
         target->RemoveMarkForPowerUpOrItemSpawn();
         const auto prototype = brintel::utilities::QRandomExtensions::GetRandom(prototypes);
         if (!board || !prototype || !piece->GameplayItemCreator) return;
+        const auto& model = *prototype;
         const auto item = std::dynamic_pointer_cast<pieces::BombChipBase>(
-            piece->GameplayItemCreator->CreateItem(std::type_index(typeid(*prototype)), prototype->ID()));
+            piece->GameplayItemCreator->CreateItem(std::type_index(typeid(model)), prototype->ID()));
         if (!item) return;
         item->SetIsInfected(piece->IsInfected());
         // A seeking piece made here hits its own cell only, and shows no take-off.

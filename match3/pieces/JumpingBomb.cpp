@@ -177,9 +177,11 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<match3::Chip>& other, pie
     } else {
         SetColorInfo(RandomLevelColor(context()));
     }
-    if (GameplayItemCreator)
+    if (GameplayItemCreator) {
+        const match3::Chip& model = *other;
         mixedChip = std::dynamic_pointer_cast<pieces::BombChipBase>(
-            GameplayItemCreator->CreateItem(std::type_index(typeid(*other)), other->ID()));
+            GameplayItemCreator->CreateItem(std::type_index(typeid(model)), other->ID()));
+    }
     if (const auto* piece = dynamic_cast<const pieces::Chip*>(other.get())) mixedChipSoundString = piece->GetSound();
     other->HideAndKill();
     if (!mixedChip) return;

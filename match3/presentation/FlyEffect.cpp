@@ -145,7 +145,6 @@ platform::Routine FlyEffectLogic::Logic(std::shared_ptr<LiveContext>, EffectCrea
     Vector2 previousPosCache;
     curve.speedMultiplier = info.moveDuration.Evaluate(moveVector.magnitude());
     curve.eta = 1.0f / curve.speedMultiplier;
-    float elapsedTime = 0.0f;
     held.reset();
 
     auto arrived = [&] {
@@ -160,7 +159,6 @@ platform::Routine FlyEffectLogic::Logic(std::shared_ptr<LiveContext>, EffectCrea
             held = effect.lock();
             if (!Alive(held) || !infoRef) break;
             const float delta = held->time() ? held->time()->Delta : 0.0f;
-            elapsedTime += delta;
             if (auto pulled = record->pullTarget ? record->pullTarget() : nullptr;
                 Alive(pulled) && pulled != targetCache) {
                 targetCache = pulled;

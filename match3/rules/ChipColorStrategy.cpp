@@ -36,7 +36,8 @@ std::shared_ptr<SlotContent> FirstSimpleChip(const Slot& slot) {
     const auto* simple = LevelContentTypes::Find("SimpleChip");
     if (simple == nullptr) return nullptr;
     for (const auto& content : slot.GetAllContent())
-        if (content && std::type_index(typeid(*content)) == simple->type) return content;
+        if (content)
+            if (const auto& item = *content; std::type_index(typeid(item)) == simple->type) return content;
     return nullptr;
 }
 

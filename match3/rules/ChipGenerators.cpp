@@ -156,7 +156,8 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
     const auto cell = currentSlot();
     if (!prototype || !board || !cell || !GameplayItemCreator) return nullptr;
 
-    const std::type_index type(typeid(*prototype));
+    const auto& model = *prototype;
+    const std::type_index type(typeid(model));
     auto item = GameplayItemCreator->CreateItem(type, info->ID());
     // A class the container was not told of is made from the content classes, as the board does.
     if (!item)

@@ -30,6 +30,8 @@ public:
     virtual int32_t Count() const = 0;
     // A new palette from the record's palette record; none when it names none.
     void LoadData(const LevelColorSettingsData& data);
+    // The preset record's form stays callable beside it.
+    using PresetColorSettings::LoadData;
     // -1 for an index the level does not play.
     int32_t Convert(int32_t colorIndex) const;
     // One uniform draw among the first Count colour ids (the shared generator without one);

@@ -67,7 +67,8 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneMa
         std::unique_ptr<Component> cloned = component.clone();
         // A class that inherits clone() without deriving Cloneable itself would be cut down to
         // its base here; refuse rather than hand out a different component.
-        if (!cloned || typeid(*cloned) != typeid(component))
+        const Component* made = cloned.get();
+        if (made == nullptr || typeid(*made) != typeid(component))
             throw std::logic_error(std::string("component does not clone itself: ") + typeid(component).name());
         map.add(&component, cloned.get());
         copy->attach(std::move(cloned));

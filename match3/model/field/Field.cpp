@@ -292,7 +292,8 @@ void Field::SetPlayColorStrategy(const std::shared_ptr<PresetColorSettings>& col
 void Field::AddExtensions() {
     for (const auto& info : level->extensions) {
         if (!info || !info->Reference) continue;
-        auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(*info->Reference)), info->ID());
+        const LevelContent& reference = *info->Reference;
+        auto extension = InstantiateAndCopyData<LevelContent>(std::type_index(typeid(reference)), info->ID());
         if (!extension) continue;
         extension->ApplyDesign(*info);
         AddExtension(extension);
@@ -319,7 +320,7 @@ void Field::ColorChips() const {
         const auto chips = (*slot)->GetAllContent<Chip>();
         if (!chips || chips->empty()) continue;
         const auto& chip = chips->front();
-        if (std::type_index(typeid(*chip)) == simpleChip->type) chip->InitializeColor();
+        if (const auto& piece = *chip; std::type_index(typeid(piece)) == simpleChip->type) chip->InitializeColor();
     }
 }
 
@@ -382,7 +383,8 @@ void Field::FillSlot(const std::shared_ptr<Slot>& slot, const SlotInfo& info) {
         if (!placed) continue;
         const auto reference = SlotInfo::ReferenceOf(*placed);
         if (!reference) continue;
-        auto content = InstantiateAndCopyData<SlotContent>(std::type_index(typeid(*reference)), placed->ID());
+        const auto& prototype = *reference;
+        auto content = InstantiateAndCopyData<SlotContent>(std::type_index(typeid(prototype)), placed->ID());
         if (!content) continue;
         content->ApplyDesign(*placed);
         platform::Vector2 position = slot->position();

@@ -89,7 +89,8 @@ std::vector<std::type_index> Slot::BaseContentTypeOrderOf(
         if (!content) continue;
         // A class the registry does not know (the pieces register only their names) ranks
         // with the family it files under, so chips stay ahead of the modifiers below them.
-        const auto* type = registry.Find(std::type_index(typeid(*content)));
+        const auto& item = *content;
+        const auto* type = registry.Find(std::type_index(typeid(item)));
         if (type == nullptr) type = registry.Find(content->GetContentBaseType());
         ranked.push_back(Ranked{BaseContentOrderAttribute::OrderOf(type), content->GetContentBaseType()});
     }

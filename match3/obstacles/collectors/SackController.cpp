@@ -21,7 +21,8 @@ void SackController::DestroyAll(const ISack& sack) {
     const auto registered = Sacks;
     for (const auto& entry : registered) {
         const auto candidate = entry.lock();
-        if (!candidate || typeid(*candidate) != typeid(sack)) continue;
+        if (!candidate) continue;
+        if (const auto& other = *candidate; typeid(other) != typeid(sack)) continue;
         candidate->Destroy();
         destroyedSacks.push_back(entry);
     }
