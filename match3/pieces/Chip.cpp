@@ -89,13 +89,15 @@ void Chip::StopSimulation() {
 
 bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
 
-const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVersion* version) const {
+inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVersion* version) const {
     const KeptFall& kept = keptFall;
     if (version == nullptr || kept.version != version || kept.from != &slot || kept.rules != physic.get() ||
         kept.gravity != gravityFlags())
         return nullptr;
     // A target gone since is asked anew: the rules would try their next way out.
     if (kept.toCell && kept.next.expired()) return nullptr;
+    // Asked many times a frame: while no cell of the board has changed since the answer was last
+    // found standing, it stands without a look at its cells.
     const uint64_t now = version->contents();
     if (now == kept.standsAt) return &kept;
     if (!kept.reads.StandSince(kept.answeredAt)) return nullptr;
@@ -122,15 +124,6 @@ Slot* Chip::NextCell() {
     Slot* slot = currentCell();
     if (!slot || !slot->IsAlive() || !physic) return nullptr;
     const BoardVersion* version = slot->boardVersion();
-    // Asked many times a frame: while no cell of the board has changed since the kept answer was
-    // last found standing, it stands without a look at its cells.
-    if (const KeptFall& quick = keptFall; version != nullptr && quick.version == version && quick.from == slot &&
-                                          quick.standsAt == version->contents() && quick.rules == physic.get() &&
-                                          (!quick.toCell || !quick.next.expired()) && quick.gravity == gravityFlags()) {
-        if (quick.stays) return nullptr;
-        if (physic->HeadsForCentre(position() - slot->position())) return slot;
-        return quick.nextCell;
-    }
     const KeptFall* kept = KeptFallFrom(*slot, version);
     if (kept && kept->stays) return nullptr;
     if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {

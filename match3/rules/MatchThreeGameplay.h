@@ -187,9 +187,6 @@ public:
     // not run twice.
     std::shared_ptr<Solution> AnalyseMatch(const std::shared_ptr<Slot>& slot, const ReadyDictionary* isReadyDict,
                                            bool matchKnown);
-    // Whether the piece that far on that side continues the match; it joins the side's list.
-    bool CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
-                   const IColored& colored);
     // Completes the 2 x 2 square between that side and the next one anticlockwise, if any.
     void CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
                      const ReadyDictionary& isReadyDict, const IColored& colored);
@@ -558,11 +555,10 @@ private:
     // it true.
     uint64_t _searchDictVersion = 0;
     // The ranking's scratch, kept between searches so that each does not allocate it anew: the
-    // moves found, their places best first, and the repeats' keys (one cell pair each, in either
-    // order).
+    // moves found, their places best first, and the moves met so far (cleared with the found).
     std::vector<Move> _rankFound;
     std::vector<uint32_t> _rankOrder;
-    std::vector<uint64_t> _rankSeen;
+    std::vector<const Move*> _rankSeen;
     // Each cell's current content as the search read it, and whether a mix recipe names its id:
     // read once per search while what the cells hold stays (a visitor that changes it makes the
     // search read them again), and let go when the search ends.

@@ -214,8 +214,8 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
         }))
         return nullptr;
 
-    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first, as
-    // CheckSide does, with the colour read once; the entry itself joins the arm.
+    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first, with
+    // the colour read once; the entry itself joins the arm (one copy of the piece's handle).
     for (const Side side : Sides::straight) {
         auto& arm = _sides[ArmOf(side)];
         const int2 step = StraightStep(side);
@@ -281,15 +281,6 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
     }
     solution->Refresh();
     return solution;
-}
-
-bool MatchThreeGameplay::CheckSide(int2 coordinate, Side side, int32_t distance, const ReadyDictionary& isReadyDict,
-                                   const IColored& colored) {
-    // The entry itself joins the arm: one copy of the piece's handle, not two.
-    const auto* found = MatchingEntry(isReadyDict, coordinate + StraightStep(side) * distance, colored.colorInfo());
-    if (found == nullptr) return false;
-    _sides[ArmOf(side)].push_back(*found);
-    return true;
 }
 
 void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,

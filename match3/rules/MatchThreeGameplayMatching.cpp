@@ -200,12 +200,8 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
 
 void MatchThreeGameplay::FillFreeCells() {
     _freeCells.clear();
-    if (!slots || slots->all.empty()) return;
-    int2 min = slots->all.begin()->first, max = min;
-    for (const auto& [coordinate, slot] : slots->all) {
-        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
-        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
-    }
+    int2 min, max;
+    if (!slots || !slots->CellBounds(min, max)) return;
     _freeCells.Reset(min, max);
     for (const auto& [coordinate, slot] : slots->all)
         if (const auto current = slot ? slot->GetCurrentContent() : nullptr; current && current->kinds().colored)

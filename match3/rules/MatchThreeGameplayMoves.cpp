@@ -3,9 +3,7 @@
 // goal items it would reach; and the ranking of those moves that the hints and the placing of
 // new power-ups share.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 #include "match3/model/contents/GameplayItemCreator.h"
@@ -609,34 +607,18 @@ bool MatchThreeGameplay::IsGoalItem(SlotContent& content) {
                        [&content](IContentRatingProvider* rater) { return rater->RateContent(content) > 0; });
 }
 
-namespace {
-
-// A swap's two cells in either order, or a tap's cell with the tap's B, as one number: moves that
-// the comparer takes as one have the same key, and others do not. None for a coordinate that is
-// null or does not fit in 16 bits; such a move is compared one by one.
-std::optional<uint64_t> RepeatKey(const Move& move) {
-    constexpr int32_t low = INT16_MIN;
-    constexpr int32_t high = INT16_MAX;
-    for (const int2 at : {move.A, move.B})
-        if (at.isNull || at._x < low || at._x > high || at._y < low || at._y > high) return std::nullopt;
-    // By x, then by y: the comparer's own order.
-    const bool aFirst = move.A._x < move.B._x || (move.A._x == move.B._x && move.A._y <= move.B._y);
-    const int2 first = aFirst ? move.A : move.B;
-    const int2 second = aFirst ? move.B : move.A;
-    const auto bits = [](int32_t value) { return static_cast<uint64_t>(static_cast<uint16_t>(value)); };
-    return bits(first._x) << 48 | bits(first._y) << 32 | bits(second._x) << 16 | bits(second._y);
-}
-
-}  // namespace
-
 MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     std::vector<Move>& found = _rankFound;
     found.clear();
     // The moves found are let go however the ranking ends, so no piece outlives it in them.
     struct LetGo {
         std::vector<Move>& moves;
-        ~LetGo() { moves.clear(); }
-    } letGo{found};
+        std::vector<const Move*>& seen;
+        ~LetGo() {
+            seen.clear();
+            moves.clear();
+        }
+    } letGo{found, _rankSeen};
     SearchMoves([&found](Move& move) {
         found.push_back(std::move(move));
         return true;
@@ -654,18 +636,13 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     }
 
     // A repeat is rare (a power-up met by both directions), and a board offers a few dozen
-    // moves: a flat list of keys finds one sooner than a hash set that allocates each entry.
-    _rankSeen.clear();
-    std::vector<const Move*> unkeyed;
+    // moves: the moves already met are compared one by one, with no set to allocate. A move
+    // handed on to the ranking keeps its cells, which are all the comparer reads.
+    std::vector<const Move*>& seen = _rankSeen;
     const auto repeated = [&](const Move& move) {
-        if (const auto key = RepeatKey(move)) {
-            if (std::find(_rankSeen.begin(), _rankSeen.end(), *key) != _rankSeen.end()) return true;
-            _rankSeen.push_back(*key);
-            return false;
-        }
-        for (const Move* seen : unkeyed)
-            if (_moveComparer.Equals(seen, &move)) return true;
-        unkeyed.push_back(&move);
+        for (const Move* earlier : seen)
+            if (_moveComparer.Equals(earlier, &move)) return true;
+        seen.push_back(&move);
         return false;
     };
 

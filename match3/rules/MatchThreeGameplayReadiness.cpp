@@ -56,12 +56,8 @@ bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
 
 MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
     isReadyDict.clear();
-    if (!slots || slots->all.empty()) return isReadyDict;
-    int2 min = slots->all.begin()->first, max = min;
-    for (const auto& [coordinate, slot] : slots->all) {
-        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
-        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
-    }
+    int2 min, max;
+    if (!slots || !slots->CellBounds(min, max)) return isReadyDict;
     isReadyDict.Reset(min, max);
     // Neither the board's state nor its time moves while the dictionary is filled: both are read
     // once for every piece.

@@ -96,12 +96,8 @@ std::vector<RealisticChipPhysic::Flow>* RealisticChipPhysic::FlowTable::Find(con
 void RealisticChipPhysic::UpdateFlows() {
     slotFlows.clear();
     ContentsChanged();
-    if (!slots || slots->all.empty()) return;
-    int2 min = slots->all.begin()->first, max = min;
-    for (const auto& [coordinate, slot] : slots->all) {
-        min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
-        max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
-    }
+    int2 min, max;
+    if (!slots || !slots->CellBounds(min, max)) return;
     slotFlows.Reset(min, max);
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;

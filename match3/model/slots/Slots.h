@@ -3,6 +3,7 @@
 // the level script has taken off the board, the board's bounding rectangle, the slot locks and
 // the slot selection. Baking wires every cell to its neighbours and computes where contents
 // fall; the board bakes once its cells exist and again whenever its shape changes.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -52,6 +53,18 @@ public:
     void FirstBake() { Bake(); }
     void Bake();
     void CalculateRect();
+    // The least and the greatest coordinate of the board's cells; false, and both left as they
+    // are, for a board without cells.
+    // Inline: the ready dictionary of the rules asks it several times a frame.
+    bool CellBounds(int2& min, int2& max) const {
+        if (all.empty()) return false;
+        min = max = all.begin()->first;
+        for (const auto& [coordinate, slot] : all) {
+            min = int2(std::min(min._x, coordinate._x), std::min(min._y, coordinate._y));
+            max = int2(std::max(max._x, coordinate._x), std::max(max._y, coordinate._y));
+        }
+        return true;
+    }
     std::vector<std::shared_ptr<Slot>> GetAllVisible() const;
     platform::Routine HidingAndKill() override;
 
