@@ -15,8 +15,3 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION
     string(REGEX REPLACE "-O[23s]( |$)" "-O1\\1" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
   endforeach()
 endif()
-
-# Debug information is kept compressed in objects and programs: the test programs each carry the
-# whole engine's, and uncompressed the four builds of a full test run fill several gigabytes.
-add_compile_options(-gz)
-add_link_options(-gz)
