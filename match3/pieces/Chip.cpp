@@ -32,6 +32,10 @@ bool Within(platform::Vector2 v, float length) {
     return v.sqrMagnitude() <= length * length;
 }
 
+// The cell's own position, without the virtual call of its clickable face: a falling chip reads
+// it on every question.
+platform::Vector2 CellPosition(const Slot& cell) { return cell.LevelContent::position(); }
+
 }  // namespace
 
 void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
@@ -75,8 +79,7 @@ float Chip::Delta() const {
     return clock ? clock->Delta : 0.0f;
 }
 
-void Chip::StartSimulation(float initialSpeed) {
-    if (isMovementSuspended || IsSimulating() || field.expired()) return;
+void Chip::BeginSimulation(float initialSpeed) {
     simulationProcess = RunRoutine(SimulationProcess(std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed));
 }
 
@@ -86,8 +89,6 @@ void Chip::StopSimulation() {
     simulationAllowed = false;
     velocity = 0.0f;
 }
-
-bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
 
 inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVersion* version) const {
     const KeptFall& kept = keptFall;
@@ -119,30 +120,35 @@ void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, c
     kept.nextCell = next.get();
 }
 
-Slot* Chip::NextCell() {
-    if (!IsAlive()) return nullptr;
-    Slot* slot = currentCell();
+Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(currentCell()) : nullptr; }
+
+Slot* Chip::NextCellFrom(Slot* slot) {
     if (!slot || !slot->IsAlive() || !physic) return nullptr;
     const BoardVersion* version = slot->boardVersion();
-    const KeptFall* kept = KeptFallFrom(*slot, version);
-    if (kept && kept->stays) return nullptr;
-    if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {
+    if (const KeptFall* kept = KeptFallFrom(*slot, version)) {
+        if (kept->stays) return nullptr;
+        // The chip's offset from the cell it stands in, which is `slot`.
+        return physic->HeadsForCentre(position() - CellPosition(*slot)) ? slot : kept->nextCell;
+    }
+    return NextCellAnew(*slot, version);
+}
+
+Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
+    if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
         keptFall.reads.Add(currentSlot());
-        if (version) KeepFall(*slot, *version, true, nullptr);
+        if (version) KeepFall(slot, *version, true, nullptr);
         return nullptr;
     }
-    // The chip's offset from the cell it stands in, which is `slot`.
-    if (physic->HeadsForCentre(position() - slot->position())) return slot;
-    if (kept) return kept->nextCell;
+    if (physic->HeadsForCentre(position() - CellPosition(slot))) return &slot;
     // The search writes what it reads straight into the kept answer, which stands for nothing
     // until the answer proves keepable.
     keptFall.version = nullptr;
     keptFall.reads.clear();
     bool keepable = false;
     const auto next = physic->GetFallingSlotFromCentre(currentSlot(), *this, keepable, keptFall.reads);
-    if (keepable && keptFall.reads.complete && version) KeepFall(*slot, *version, false, next);
+    if (keepable && keptFall.reads.complete && version) KeepFall(slot, *version, false, next);
     return next.get();
 }
 
@@ -173,17 +179,32 @@ std::string Chip::GetSound() const {
 }
 
 bool Chip::GravityReaction() {
+    Slot* cell = IsAlive() ? currentCell() : nullptr;
+    if (cell == nullptr) {
+        if (_lastFixTime < 0.0f) FixTime(false);
+        return false;
+    }
+    Slot* next = HandOnCell(*cell);
+    if (next == nullptr) return false;
+    HandOn(*next);
+    return true;
+}
+
+Slot* Chip::HandOnCell(Slot& cell) {
     if (_lastFixTime < 0.0f) FixTime(false);
-    Slot* next = NextCell();
-    if (!next || next->Locked) return false;
+    Slot* next = NextCellFrom(&cell);
+    if (!next || next->Locked) return nullptr;
     toLand = true;
-    const platform::Vector2 toNext = position() - next->position();
-    if (!Within(toNext, handOnDistance) && !Within(localPosition(), handOnOffset)) return false;
+    const platform::Vector2 toNext = position() - CellPosition(*next);
+    if (!Within(toNext, handOnDistance) && !Within(position() - CellPosition(cell), handOnOffset)) return nullptr;
+    return next;
+}
+
+void Chip::HandOn(Slot& next) {
     // Held while the cell files the chip: the filing may change the board's cells.
-    const auto target = std::static_pointer_cast<Slot>(next->shared_from_this());
+    const auto target = std::static_pointer_cast<Slot>(next.shared_from_this());
     target->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
     FixTime(false);
-    return true;
 }
 
 std::string Chip::TestForLog() {
@@ -227,12 +248,23 @@ void Chip::Travel() {
     }
 }
 
-Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable) {
-    if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
+const LevelGameplay* Chip::PlayedOn() {
+    if (gameplay.expired()) return nullptr;
+    // The same owner as the one locked last: the same gameplay, still alive.
+    if (!gameplay.owner_before(playedOn_) && !playedOn_.owner_before(gameplay)) return playedOnRaw_;
     const auto board = gameplay.lock();
+    playedOn_ = board;
+    playedOnRaw_ = board.get();
+    return playedOnRaw_;
+}
+
+Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable, Slot*& cell) {
+    if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
+    const LevelGameplay* board = PlayedOn();
     const bool playing = board && board->IsPlaying();
     if (!enabled() || !playing || (destroyable && destroying())) return FrameVerdict::Skip;
-    if (!currentCell()) return FrameVerdict::Abandon;
+    cell = currentCell();
+    if (!cell) return FrameVerdict::Abandon;
     if (isMovementSuspended) return FrameVerdict::Skip;
     return FrameVerdict::Fall;
 }
@@ -270,25 +302,34 @@ void Chip::FinishFall() {
 }
 
 platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed) {
-    // The chip is locked afresh after every frame and never held across one: a routine that
-    // kept its chip alive would keep a dead board's chips alive with it. Within a frame the share
-    // taken at its start serves to its end.
+    // The chip is never held across a frame: a routine that kept its chip alive would keep a dead
+    // board's chips alive with it. Within a frame it is held from the first step that may change
+    // the board to the frame's end; the steps before only read, and a chip whose handle has not
+    // expired is the chip the routine was made for.
     auto self = weak.lock();
     if (!self) co_return;
-    self->simulationAllowed = true;
-    const bool destroyable = self->kinds().destroyable != nullptr;
-    self->velocity = 0.0f;
+    Chip* const chip = self.get();
+    chip->simulationAllowed = true;
+    const bool destroyable = chip->kinds().destroyable != nullptr;
+    chip->velocity = 0.0f;
     for (;;) {
-        if (!self || !self->simulationAllowed || !self->IsAlive()) break;
+        if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
         co_yield nullptr;
-        self = weak.lock();
-        if (!self) co_return;
-        const FrameVerdict verdict = self->SimulationFrameVerdict(destroyable);
+        if (weak.expired()) co_return;
+        Slot* cell = nullptr;
+        const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);
         if (verdict == FrameVerdict::Stop) break;
         if (verdict == FrameVerdict::Abandon) co_return;
         if (verdict == FrameVerdict::Skip) continue;
-        self->GravityReaction();
+        if (Slot* next = chip->HandOnCell(*cell)) {
+            self = weak.lock();
+            chip->HandOn(*next);
+        } else if (AtCentre(chip->position() - CellPosition(*cell))) {
+            // At rest where it stands: nothing to do until the next frame.
+            continue;
+        }
+        if (!self) self = weak.lock();
 
         // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
         while (!AtCentre(self->localPosition())) {

@@ -154,7 +154,7 @@ public:
     virtual void OnUnselect();
 
     // The module the content stands by: the temporary one during a trial swap.
-    SlotModule* slotModule() const;
+    SlotModule* slotModule() const { return _isTempSwapOn && _tempModule != nullptr ? _tempModule : _slotModule; }
     // The cell the content stands in now: its module's slot, none while it is in no cell.
     std::shared_ptr<Slot> currentSlot() const;
     // The same cell without taking a share of it, for the checks a falling chip makes many times a
