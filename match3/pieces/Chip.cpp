@@ -65,11 +65,24 @@ void Chip::OnRemoveFromSpace(Space& left) {
     }
 }
 
+inline Slot* Chip::CellNow() const {
+    const SlotModule* module = slotModule();
+    SingleSlotModule* single = singleSlotModule();
+    if (module != nullptr && module == single) return single->Held();
+    return currentCell();
+}
+
+inline platform::Vector2 Chip::OffsetInCell() const {
+    // Every module places the content by its centre cell, and by the origin without one.
+    const Slot* cell = CellNow();
+    return cell ? position() - CellPosition(*cell) : position();
+}
+
 platform::Vector2 Chip::SlotCentre() const {
     if (slotModule() == nullptr) return position();
     // A module without a cell places its content at the origin.
-    const Slot* cell = currentCell();
-    return cell ? cell->position() : platform::Vector2();
+    const Slot* cell = CellNow();
+    return cell ? CellPosition(*cell) : platform::Vector2();
 }
 
 bool Chip::AllowAnimations() const { return simulation && simulation->AllowAnimations(); }
@@ -100,10 +113,14 @@ inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVer
     // Asked many times a frame: while no cell of the board has changed since the answer was last
     // found standing, it stands without a look at its cells.
     const uint64_t now = version->contents();
-    if (now == kept.standsAt) return &kept;
-    if (!kept.reads.StandSince(kept.answeredAt)) return nullptr;
-    kept.standsAt = now;
-    return &kept;
+    if (now == kept.standsAt || KeptFallStands(now)) return &kept;
+    return nullptr;
+}
+
+bool Chip::KeptFallStands(uint64_t now) const {
+    if (!keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+    keptFall.standsAt = now;
+    return true;
 }
 
 void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
@@ -120,9 +137,7 @@ void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, c
     kept.nextCell = next.get();
 }
 
-Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(currentCell()) : nullptr; }
-
-Slot* Chip::NextCellFrom(Slot* slot) {
+inline Slot* Chip::NextCellFrom(Slot* slot) {
     if (!slot || !slot->IsAlive() || !physic) return nullptr;
     const BoardVersion* version = slot->boardVersion();
     if (const KeptFall* kept = KeptFallFrom(*slot, version)) {
@@ -132,6 +147,8 @@ Slot* Chip::NextCellFrom(Slot* slot) {
     }
     return NextCellAnew(*slot, version);
 }
+
+Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(CellNow()) : nullptr; }
 
 Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
     if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
@@ -164,9 +181,9 @@ bool Chip::IsStableByVelocity() {
     return velocity <= 1.1f * initial;
 }
 
-bool Chip::IsCentered() { return Within(localPosition(), centeredDistance); }
+bool Chip::IsCentered() { return Within(OffsetInCell(), centeredDistance); }
 
-bool Chip::IsAtRest() { return Within(localPosition(), settledDistance) && IsStable(); }
+bool Chip::IsAtRest() { return Within(OffsetInCell(), settledDistance) && IsStable(); }
 
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
@@ -178,19 +195,7 @@ std::string Chip::GetSound() const {
     return sounds ? sounds->destroySound : std::string();
 }
 
-bool Chip::GravityReaction() {
-    Slot* cell = IsAlive() ? currentCell() : nullptr;
-    if (cell == nullptr) {
-        if (_lastFixTime < 0.0f) FixTime(false);
-        return false;
-    }
-    Slot* next = HandOnCell(*cell);
-    if (next == nullptr) return false;
-    HandOn(*next);
-    return true;
-}
-
-Slot* Chip::HandOnCell(Slot& cell) {
+inline Slot* Chip::HandOnCell(Slot& cell) {
     if (_lastFixTime < 0.0f) FixTime(false);
     Slot* next = NextCellFrom(&cell);
     if (!next || next->Locked) return nullptr;
@@ -205,6 +210,18 @@ void Chip::HandOn(Slot& next) {
     const auto target = std::static_pointer_cast<Slot>(next.shared_from_this());
     target->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
     FixTime(false);
+}
+
+bool Chip::GravityReaction() {
+    Slot* cell = IsAlive() ? CellNow() : nullptr;
+    if (cell == nullptr) {
+        if (_lastFixTime < 0.0f) FixTime(false);
+        return false;
+    }
+    Slot* next = HandOnCell(*cell);
+    if (next == nullptr) return false;
+    HandOn(*next);
+    return true;
 }
 
 std::string Chip::TestForLog() {
@@ -223,7 +240,7 @@ ChipFallLog Chip::GetFallLog() {
 
 void Chip::Travel() {
     while (deltaDistance > 0.0f) {
-        const platform::Vector2 d = localPosition();
+        const platform::Vector2 d = OffsetInCell();
         const auto axis = [](float component) {
             return std::fabs(component) <= rules::ChipPhysic::offsetThreshold ? component : 1.0f;
         };
@@ -248,22 +265,26 @@ void Chip::Travel() {
     }
 }
 
-const LevelGameplay* Chip::PlayedOn() {
+inline const LevelGameplay* Chip::PlayedOn() {
     if (gameplay.expired()) return nullptr;
     // The same owner as the one locked last: the same gameplay, still alive.
     if (!gameplay.owner_before(playedOn_) && !playedOn_.owner_before(gameplay)) return playedOnRaw_;
+    return LockPlayedOn();
+}
+
+const LevelGameplay* Chip::LockPlayedOn() {
     const auto board = gameplay.lock();
     playedOn_ = board;
     playedOnRaw_ = board.get();
     return playedOnRaw_;
 }
 
-Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable, Slot*& cell) {
+inline Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable, Slot*& cell) {
     if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
     const LevelGameplay* board = PlayedOn();
     const bool playing = board && board->IsPlaying();
     if (!enabled() || !playing || (destroyable && destroying())) return FrameVerdict::Skip;
-    cell = currentCell();
+    cell = CellNow();
     if (!cell) return FrameVerdict::Abandon;
     if (isMovementSuspended) return FrameVerdict::Skip;
     return FrameVerdict::Fall;
@@ -288,7 +309,7 @@ bool Chip::AccelerateFall(float initialSpeed) {
 }
 
 void Chip::StepTowardsCentre() {
-    const platform::Vector2 d = localPosition();
+    const platform::Vector2 d = OffsetInCell();
     const float step = Delta() * velocity;
     const float distance = d.magnitude();
     SetPosition(distance <= step ? SlotCentre() : position() - d * (step / distance));
@@ -332,7 +353,7 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         if (!self) self = weak.lock();
 
         // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
-        while (!AtCentre(self->localPosition())) {
+        while (!AtCentre(self->OffsetInCell())) {
             while (self->lockPosition) {
                 self.reset();
                 co_yield nullptr;
@@ -342,9 +363,9 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
             if (destroyable && self->destroying()) break;
             const bool animate = self->AccelerateFall(initialSpeed);
             const bool handedOn = self->GravityReaction();
-            if (!handedOn && Within(self->localPosition(), self->deltaDistance)) {
+            if (!handedOn && Within(self->OffsetInCell(), self->deltaDistance)) {
                 if (!animate) self->SetLocalPosition({0.0f, 0.0f});
-                while (animate && !Within(self->localPosition(), settledDistance)) {
+                while (animate && !Within(self->OffsetInCell(), settledDistance)) {
                     self->StepTowardsCentre();
                     self.reset();
                     co_yield nullptr;

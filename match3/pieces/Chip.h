@@ -108,6 +108,10 @@ public:
 
 private:
     void BeginSimulation(float initialSpeed);
+    // currentCell, read inline: a chip stands by a single module nearly always.
+    Slot* CellNow() const;
+    // localPosition, read the same way.
+    platform::Vector2 OffsetInCell() const;
     // NextCell for the chip standing in `cell`, its current one (or none), the chip alive.
     Slot* NextCellFrom(Slot* cell);
     // The search of the falling rules, when no kept answer stands.
@@ -119,6 +123,7 @@ private:
     // The board's gameplay without taking a share of it: the one locked last, while the handle
     // still names it and it lives. None without one.
     const LevelGameplay* PlayedOn();
+    const LevelGameplay* LockPlayedOn();
 
     // What one frame of the fall simulation does before moving the chip: end the routine (the
     // chip died or its simulation was stopped), give the routine up (the chip left its cell), sit
@@ -168,6 +173,9 @@ private:
     };
     // The kept answer for the chip in `slot`, when it still stands.
     const KeptFall* KeptFallFrom(const Slot& slot, const BoardVersion* version) const;
+    // Whether the kept answer stands now that the board's contents count is `now`: none of the
+    // cells it read was stamped since it was made.
+    bool KeptFallStands(uint64_t now) const;
     // Keeps what was found for the chip in `slot`, read from `keptFall.reads`.
     void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next);
 

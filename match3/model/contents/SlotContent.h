@@ -204,6 +204,9 @@ public:
     void OnEmitBody(SpaceObject& body) override;
 
 protected:
+    // The module again when it is a single one, for a piece that reads its cell inline many times
+    // a frame (see currentCell).
+    SingleSlotModule* singleSlotModule() const { return singleModule_; }
     void OnSetBody() override;
     // A killed content lets go of the hit that last reached it: a power-up set off by the player
     // is the driver of that very hit, and the pair would keep each other, and through the hit's
