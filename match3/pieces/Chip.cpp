@@ -32,6 +32,10 @@ bool Within(platform::Vector2 v, float length) {
     return v.sqrMagnitude() <= length * length;
 }
 
+// The cell's own position, without the virtual call of its clickable face: a falling chip reads
+// it on every question.
+platform::Vector2 CellPosition(const Slot& cell) { return cell.LevelContent::position(); }
+
 }  // namespace
 
 void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
@@ -61,11 +65,24 @@ void Chip::OnRemoveFromSpace(Space& left) {
     }
 }
 
+inline Slot* Chip::CellNow() const {
+    const SlotModule* module = slotModule();
+    SingleSlotModule* single = singleSlotModule();
+    if (module != nullptr && module == single) return single->Held();
+    return currentCell();
+}
+
+inline platform::Vector2 Chip::OffsetInCell() const {
+    // Every module places the content by its centre cell, and by the origin without one.
+    const Slot* cell = CellNow();
+    return cell ? position() - CellPosition(*cell) : position();
+}
+
 platform::Vector2 Chip::SlotCentre() const {
     if (slotModule() == nullptr) return position();
     // A module without a cell places its content at the origin.
-    const Slot* cell = currentCell();
-    return cell ? cell->position() : platform::Vector2();
+    const Slot* cell = CellNow();
+    return cell ? CellPosition(*cell) : platform::Vector2();
 }
 
 bool Chip::AllowAnimations() const { return simulation && simulation->AllowAnimations(); }
@@ -75,8 +92,7 @@ float Chip::Delta() const {
     return clock ? clock->Delta : 0.0f;
 }
 
-void Chip::StartSimulation(float initialSpeed) {
-    if (isMovementSuspended || IsSimulating() || field.expired()) return;
+void Chip::BeginSimulation(float initialSpeed) {
     simulationProcess = RunRoutine(SimulationProcess(std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed));
 }
 
@@ -86,8 +102,6 @@ void Chip::StopSimulation() {
     simulationAllowed = false;
     velocity = 0.0f;
 }
-
-bool Chip::IsSimulating() { return simulationProcess != nullptr && IsAlive(); }
 
 inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVersion* version) const {
     const KeptFall& kept = keptFall;
@@ -99,10 +113,14 @@ inline const Chip::KeptFall* Chip::KeptFallFrom(const Slot& slot, const BoardVer
     // Asked many times a frame: while no cell of the board has changed since the answer was last
     // found standing, it stands without a look at its cells.
     const uint64_t now = version->contents();
-    if (now == kept.standsAt) return &kept;
-    if (!kept.reads.StandSince(kept.answeredAt)) return nullptr;
-    kept.standsAt = now;
-    return &kept;
+    if (now == kept.standsAt || KeptFallStands(now)) return &kept;
+    return nullptr;
+}
+
+bool Chip::KeptFallStands(uint64_t now) const {
+    if (!keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+    keptFall.standsAt = now;
+    return true;
 }
 
 void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
@@ -119,30 +137,35 @@ void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, c
     kept.nextCell = next.get();
 }
 
-Slot* Chip::NextCell() {
-    if (!IsAlive()) return nullptr;
-    Slot* slot = currentCell();
+inline Slot* Chip::NextCellFrom(Slot* slot) {
     if (!slot || !slot->IsAlive() || !physic) return nullptr;
     const BoardVersion* version = slot->boardVersion();
-    const KeptFall* kept = KeptFallFrom(*slot, version);
-    if (kept && kept->stays) return nullptr;
-    if (!kept && (slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>() || slot->falling.empty())) {
+    if (const KeptFall* kept = KeptFallFrom(*slot, version)) {
+        if (kept->stays) return nullptr;
+        // The chip's offset from the cell it stands in, which is `slot`.
+        return physic->HeadsForCentre(position() - CellPosition(*slot)) ? slot : kept->nextCell;
+    }
+    return NextCellAnew(*slot, version);
+}
+
+Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(CellNow()) : nullptr; }
+
+Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
+    if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
         keptFall.reads.Add(currentSlot());
-        if (version) KeepFall(*slot, *version, true, nullptr);
+        if (version) KeepFall(slot, *version, true, nullptr);
         return nullptr;
     }
-    // The chip's offset from the cell it stands in, which is `slot`.
-    if (physic->HeadsForCentre(position() - slot->position())) return slot;
-    if (kept) return kept->nextCell;
+    if (physic->HeadsForCentre(position() - CellPosition(slot))) return &slot;
     // The search writes what it reads straight into the kept answer, which stands for nothing
     // until the answer proves keepable.
     keptFall.version = nullptr;
     keptFall.reads.clear();
     bool keepable = false;
     const auto next = physic->GetFallingSlotFromCentre(currentSlot(), *this, keepable, keptFall.reads);
-    if (keepable && keptFall.reads.complete && version) KeepFall(*slot, *version, false, next);
+    if (keepable && keptFall.reads.complete && version) KeepFall(slot, *version, false, next);
     return next.get();
 }
 
@@ -158,9 +181,9 @@ bool Chip::IsStableByVelocity() {
     return velocity <= 1.1f * initial;
 }
 
-bool Chip::IsCentered() { return Within(localPosition(), centeredDistance); }
+bool Chip::IsCentered() { return Within(OffsetInCell(), centeredDistance); }
 
-bool Chip::IsAtRest() { return Within(localPosition(), settledDistance) && IsStable(); }
+bool Chip::IsAtRest() { return Within(OffsetInCell(), settledDistance) && IsStable(); }
 
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
@@ -172,17 +195,32 @@ std::string Chip::GetSound() const {
     return sounds ? sounds->destroySound : std::string();
 }
 
-bool Chip::GravityReaction() {
+inline Slot* Chip::HandOnCell(Slot& cell) {
     if (_lastFixTime < 0.0f) FixTime(false);
-    Slot* next = NextCell();
-    if (!next || next->Locked) return false;
+    Slot* next = NextCellFrom(&cell);
+    if (!next || next->Locked) return nullptr;
     toLand = true;
-    const platform::Vector2 toNext = position() - next->position();
-    if (!Within(toNext, handOnDistance) && !Within(localPosition(), handOnOffset)) return false;
+    const platform::Vector2 toNext = position() - CellPosition(*next);
+    if (!Within(toNext, handOnDistance) && !Within(position() - CellPosition(cell), handOnOffset)) return nullptr;
+    return next;
+}
+
+void Chip::HandOn(Slot& next) {
     // Held while the cell files the chip: the filing may change the board's cells.
-    const auto target = std::static_pointer_cast<Slot>(next->shared_from_this());
+    const auto target = std::static_pointer_cast<Slot>(next.shared_from_this());
     target->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()), false);
     FixTime(false);
+}
+
+bool Chip::GravityReaction() {
+    Slot* cell = IsAlive() ? CellNow() : nullptr;
+    if (cell == nullptr) {
+        if (_lastFixTime < 0.0f) FixTime(false);
+        return false;
+    }
+    Slot* next = HandOnCell(*cell);
+    if (next == nullptr) return false;
+    HandOn(*next);
     return true;
 }
 
@@ -202,7 +240,7 @@ ChipFallLog Chip::GetFallLog() {
 
 void Chip::Travel() {
     while (deltaDistance > 0.0f) {
-        const platform::Vector2 d = localPosition();
+        const platform::Vector2 d = OffsetInCell();
         const auto axis = [](float component) {
             return std::fabs(component) <= rules::ChipPhysic::offsetThreshold ? component : 1.0f;
         };
@@ -227,12 +265,27 @@ void Chip::Travel() {
     }
 }
 
-Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable) {
-    if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
+inline const LevelGameplay* Chip::PlayedOn() {
+    if (gameplay.expired()) return nullptr;
+    // The same owner as the one locked last: the same gameplay, still alive.
+    if (!gameplay.owner_before(playedOn_) && !playedOn_.owner_before(gameplay)) return playedOnRaw_;
+    return LockPlayedOn();
+}
+
+const LevelGameplay* Chip::LockPlayedOn() {
     const auto board = gameplay.lock();
+    playedOn_ = board;
+    playedOnRaw_ = board.get();
+    return playedOnRaw_;
+}
+
+inline Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable, Slot*& cell) {
+    if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
+    const LevelGameplay* board = PlayedOn();
     const bool playing = board && board->IsPlaying();
     if (!enabled() || !playing || (destroyable && destroying())) return FrameVerdict::Skip;
-    if (!currentCell()) return FrameVerdict::Abandon;
+    cell = CellNow();
+    if (!cell) return FrameVerdict::Abandon;
     if (isMovementSuspended) return FrameVerdict::Skip;
     return FrameVerdict::Fall;
 }
@@ -256,7 +309,7 @@ bool Chip::AccelerateFall(float initialSpeed) {
 }
 
 void Chip::StepTowardsCentre() {
-    const platform::Vector2 d = localPosition();
+    const platform::Vector2 d = OffsetInCell();
     const float step = Delta() * velocity;
     const float distance = d.magnitude();
     SetPosition(distance <= step ? SlotCentre() : position() - d * (step / distance));
@@ -270,28 +323,37 @@ void Chip::FinishFall() {
 }
 
 platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed) {
-    // The chip is locked afresh after every frame and never held across one: a routine that
-    // kept its chip alive would keep a dead board's chips alive with it. Within a frame the share
-    // taken at its start serves to its end.
+    // The chip is never held across a frame: a routine that kept its chip alive would keep a dead
+    // board's chips alive with it. Within a frame it is held from the first step that may change
+    // the board to the frame's end; the steps before only read, and a chip whose handle has not
+    // expired is the chip the routine was made for.
     auto self = weak.lock();
     if (!self) co_return;
-    self->simulationAllowed = true;
-    const bool destroyable = self->kinds().destroyable != nullptr;
-    self->velocity = 0.0f;
+    Chip* const chip = self.get();
+    chip->simulationAllowed = true;
+    const bool destroyable = chip->kinds().destroyable != nullptr;
+    chip->velocity = 0.0f;
     for (;;) {
-        if (!self || !self->simulationAllowed || !self->IsAlive()) break;
+        if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
         co_yield nullptr;
-        self = weak.lock();
-        if (!self) co_return;
-        const FrameVerdict verdict = self->SimulationFrameVerdict(destroyable);
+        if (weak.expired()) co_return;
+        Slot* cell = nullptr;
+        const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);
         if (verdict == FrameVerdict::Stop) break;
         if (verdict == FrameVerdict::Abandon) co_return;
         if (verdict == FrameVerdict::Skip) continue;
-        self->GravityReaction();
+        if (Slot* next = chip->HandOnCell(*cell)) {
+            self = weak.lock();
+            chip->HandOn(*next);
+        } else if (AtCentre(chip->position() - CellPosition(*cell))) {
+            // At rest where it stands: nothing to do until the next frame.
+            continue;
+        }
+        if (!self) self = weak.lock();
 
         // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
-        while (!AtCentre(self->localPosition())) {
+        while (!AtCentre(self->OffsetInCell())) {
             while (self->lockPosition) {
                 self.reset();
                 co_yield nullptr;
@@ -301,9 +363,9 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
             if (destroyable && self->destroying()) break;
             const bool animate = self->AccelerateFall(initialSpeed);
             const bool handedOn = self->GravityReaction();
-            if (!handedOn && Within(self->localPosition(), self->deltaDistance)) {
+            if (!handedOn && Within(self->OffsetInCell(), self->deltaDistance)) {
                 if (!animate) self->SetLocalPosition({0.0f, 0.0f});
-                while (animate && !Within(self->localPosition(), settledDistance)) {
+                while (animate && !Within(self->OffsetInCell(), settledDistance)) {
                     self->StepTowardsCentre();
                     self.reset();
                     co_yield nullptr;

@@ -68,10 +68,13 @@ public:
     bool CanHitUnderCollectOnHit() const override { return false; }
     virtual void OnLand();
 
-    // A negative initial speed starts at the physics' own.
-    void StartSimulation(float initialSpeed) override;
+    // A negative initial speed starts at the physics' own. Asked of every chip on every pass of
+    // the board's gravity, and refused nearly always: the refusal costs no more than its test.
+    void StartSimulation(float initialSpeed) override {
+        if (!isMovementSuspended && !Chip::IsSimulating() && !field.expired()) BeginSimulation(initialSpeed);
+    }
     void StopSimulation() override;
-    bool IsSimulating() override;
+    bool IsSimulating() override { return simulationProcess != nullptr && IsAlive(); }
     bool IsStable() override;
     bool IsStableByVelocity() override;
     float Velocity() const override { return velocity; }
@@ -104,13 +107,32 @@ public:
     bool GravityReaction();
 
 private:
+    void BeginSimulation(float initialSpeed);
+    // currentCell, read inline: a chip stands by a single module nearly always.
+    Slot* CellNow() const;
+    // localPosition, read the same way.
+    platform::Vector2 OffsetInCell() const;
+    // NextCell for the chip standing in `cell`, its current one (or none), the chip alive.
+    Slot* NextCellFrom(Slot* cell);
+    // The search of the falling rules, when no kept answer stands.
+    Slot* NextCellAnew(Slot& cell, const BoardVersion* version);
+    // The cell the chip in `cell` is handed on to now, or none; it only reads the board.
+    Slot* HandOnCell(Slot& cell);
+    // Files the chip in `next`, which may change the board's cells.
+    void HandOn(Slot& next);
+    // The board's gameplay without taking a share of it: the one locked last, while the handle
+    // still names it and it lives. None without one.
+    const LevelGameplay* PlayedOn();
+    const LevelGameplay* LockPlayedOn();
+
     // What one frame of the fall simulation does before moving the chip: end the routine (the
     // chip died or its simulation was stopped), give the routine up (the chip left its cell), sit
     // the frame out (paused board, disabled, being destroyed, movement suspended) or fall.
     enum class FrameVerdict { Stop, Abandon, Skip, Fall };
 
     static platform::Routine SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed);
-    FrameVerdict SimulationFrameVerdict(bool destroyable);
+    // The chip's cell joins a Fall: the frame's steps all read the same one.
+    FrameVerdict SimulationFrameVerdict(bool destroyable, Slot*& cell);
     // Speeds the fall up for this frame and sets how far the chip may travel in it; whether the
     // fall is animated (without animations the chip arrives at once).
     bool AccelerateFall(float initialSpeed);
@@ -151,11 +173,16 @@ private:
     };
     // The kept answer for the chip in `slot`, when it still stands.
     const KeptFall* KeptFallFrom(const Slot& slot, const BoardVersion* version) const;
+    // Whether the kept answer stands now that the board's contents count is `now`: none of the
+    // cells it read was stamped since it was made.
+    bool KeptFallStands(uint64_t now) const;
     // Keeps what was found for the chip in `slot`, read from `keptFall.reads`.
     void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next);
 
     float _lastFixTime = -1.0f;
     KeptFall keptFall;
+    std::weak_ptr<LevelGameplay> playedOn_;
+    const LevelGameplay* playedOnRaw_ = nullptr;
 };
 
 }  // namespace ombrix::gameplay::match3::pieces

@@ -71,7 +71,7 @@ void SimpleChip::SetOverlay(const platform::Sprite& sprite) {
 
 void SimpleChip::OnLand() {
     B_Match1::OnLand();
-    const auto slot = currentSlot();
+    const Slot* slot = currentCell();
     if (!slot || slot->incoming.empty()) return;
     const auto trigger = LandingTrigger(slot->incoming.begin()->first);
     if (!trigger) return;

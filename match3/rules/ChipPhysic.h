@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "match3/model/dataholders/LevelGoalData.h"
@@ -38,8 +39,10 @@ public:
     // The cell the chip in `slot` moves to next, or none when it stays.
     virtual std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) = 0;
     // A chip this far off its cell's centre still heads for that centre and moves to no other
-    // cell yet; GetFallingSlot answers the cell itself then.
-    virtual bool HeadsForCentre(platform::Vector2 offset) const { return false; }
+    // cell yet; GetFallingSlot answers the cell itself then. A falling chip asks on every
+    // question of every frame, so the rules set the band once (SetCentreBand) rather than answer
+    // through a virtual call.
+    bool HeadsForCentre(platform::Vector2 offset) const { return offset.sqrMagnitude() > centreBandSquared_; }
     // The cells an answer read, each with the handle that tells whether it still exists. The
     // answer stands while none of them was stamped since (see Slot::changedAt); an answer that
     // read more cells than there is room for is not kept.
@@ -82,6 +85,14 @@ public:
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "ChipPhysic"; }
+
+protected:
+    // Chips farther than `radius` off their centre head for it first.
+    void SetCentreBand(float radius) { centreBandSquared_ = radius * radius; }
+
+private:
+    // No band by default: a chip anywhere in its cell may move on.
+    float centreBandSquared_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace ombrix::gameplay::match3::rules

@@ -41,6 +41,8 @@ const std::array<Side, 5>* RealisticChipPhysic::GravityDirectionToOppositeDirect
     }
 }
 
+RealisticChipPhysic::RealisticChipPhysic() { SetCentreBand(farFromCentre); }
+
 void RealisticChipPhysic::OnAddToSpace(Space& space) {
     rules::ChipPhysic::OnAddToSpace(space);
     const auto owner = context();
@@ -175,10 +177,6 @@ bool RealisticChipPhysic::Passes(const Flow& flow, bool& keepable, CellReads& re
         case Condition::CanFallDiagonallyInto: return CanFallDiagonallyInto(flow.into, keepable, &reads);
     }
     return false;
-}
-
-bool RealisticChipPhysic::HeadsForCentre(platform::Vector2 offset) const {
-    return offset.sqrMagnitude() > farFromCentre * farFromCentre;
 }
 
 std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) {

@@ -60,6 +60,8 @@ public:
     // diagonal.
     static const std::array<Side, 5>* GravityDirectionToOppositeDirections(Side falling);
 
+    RealisticChipPhysic();
+
     std::vector<std::shared_ptr<Slot>> straightSlots;
     std::shared_ptr<Portal> portalCache;
     std::shared_ptr<match3::Slots> slots;
@@ -70,7 +72,6 @@ public:
     void SetIncomingSlotForAllSlots() override;
     void UpdateFlows() override;
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) override;
-    bool HeadsForCentre(platform::Vector2 offset) const override;
     std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
                                                    bool& keepable, CellReads& reads) override;
 

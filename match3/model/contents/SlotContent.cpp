@@ -53,11 +53,6 @@ int32_t SlotContent::GetRating(bool inMission) const {
     return brintel::QMath::RoundToInt(static_cast<float>(DefaultRating()) * multiplier);
 }
 
-SlotModule* SlotContent::slotModule() const {
-    if (_isTempSwapOn && _tempModule != nullptr) return _tempModule;
-    return _slotModule;
-}
-
 std::shared_ptr<Slot> SlotContent::currentSlot() const {
     const SlotModule* module = slotModule();
     return module ? module->Slot() : nullptr;
@@ -75,7 +70,8 @@ Slot* SlotContent::currentCell() const {
 platform::Vector2 SlotContent::localPosition() const {
     // Every module places the content by its centre cell, and by the origin without one.
     const Slot* cell = currentCell();
-    return cell ? position() - cell->position() : position();
+    // The cell's own position, without the virtual call of its clickable face.
+    return cell ? position() - cell->LevelContent::position() : position();
 }
 
 void SlotContent::SetLocalPosition(platform::Vector2 value) {

@@ -154,7 +154,7 @@ public:
     virtual void OnUnselect();
 
     // The module the content stands by: the temporary one during a trial swap.
-    SlotModule* slotModule() const;
+    SlotModule* slotModule() const { return _isTempSwapOn && _tempModule != nullptr ? _tempModule : _slotModule; }
     // The cell the content stands in now: its module's slot, none while it is in no cell.
     std::shared_ptr<Slot> currentSlot() const;
     // The same cell without taking a share of it, for the checks a falling chip makes many times a
@@ -204,6 +204,9 @@ public:
     void OnEmitBody(SpaceObject& body) override;
 
 protected:
+    // The module again when it is a single one, for a piece that reads its cell inline many times
+    // a frame (see currentCell).
+    SingleSlotModule* singleSlotModule() const { return singleModule_; }
     void OnSetBody() override;
     // A killed content lets go of the hit that last reached it: a power-up set off by the player
     // is the driver of that very hit, and the pair would keep each other, and through the hit's

@@ -238,6 +238,90 @@ TEST_F(OwnFall, NothingMovesWhileTheBoardIsNotPlaying) {
     EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
 }
 
+// The fall asks on every frame whether the chip's board plays: a change of the chip's gameplay
+// handle, or of the gameplay it names, is seen on the very next frame.
+struct GameplayChange {
+    const char* what;
+    // Makes the change; returns what must outlive the next frame.
+    std::shared_ptr<LevelGameplay> (*make)(OwnFall& board);
+    bool falls;
+};
+void PrintTo(const GameplayChange& change, std::ostream* out) { *out << change.what; }
+
+std::shared_ptr<LevelGameplay> PlayingGameplay(bool playing) {
+    auto made = std::make_shared<LevelGameplay>();
+    made->SetState(LevelGameplay::State::Playing, playing);
+    return made;
+}
+
+struct AFallingChipsGameplay : OwnFall, ::testing::WithParamInterface<GameplayChange> {};
+
+const GameplayChange gameplayChanges[] = {
+    {"nothing changes", [](OwnFall&) { return std::shared_ptr<LevelGameplay>(); }, true},
+    {"the board stops playing",
+     [](OwnFall& board) {
+         board.field->gameplay->SetState(LevelGameplay::State::Playing, false);
+         return std::shared_ptr<LevelGameplay>();
+     },
+     false},
+    {"the handle is emptied",
+     [](OwnFall& board) {
+         board.chip->gameplay.reset();
+         return std::shared_ptr<LevelGameplay>();
+     },
+     false},
+    {"the handle names a gameplay that is gone",
+     [](OwnFall& board) {
+         board.chip->gameplay = PlayingGameplay(true);
+         return std::shared_ptr<LevelGameplay>();
+     },
+     false},
+    {"the handle names another gameplay, not playing",
+     [](OwnFall& board) {
+         auto other = PlayingGameplay(false);
+         board.chip->gameplay = other;
+         return other;
+     },
+     false},
+    {"the handle names another gameplay, playing",
+     [](OwnFall& board) {
+         board.field->gameplay->SetState(LevelGameplay::State::Playing, false);
+         auto other = PlayingGameplay(true);
+         board.chip->gameplay = other;
+         return other;
+     },
+     true},
+};
+
+TEST_P(AFallingChipsGameplay, IsAskedAgainAfterItChanges) {
+    // The locked cell below holds the chip where it stands, asking every frame.
+    SlotAt(0, 1)->Locked = true;
+    chip->StartSimulation(-1.0f);
+    Frames(2);
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 2));
+    const auto kept = GetParam().make(*this);
+    SlotAt(0, 1)->Locked = false;
+    Frame();
+    EXPECT_EQ(chip->currentSlot() == SlotAt(0, 1), GetParam().falls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AFallingChipsGameplay, ::testing::ValuesIn(gameplayChanges));
+
+TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
+    chip->StartSimulation(-1.0f);
+    Frame();
+    const auto routine = chip->simulationProcess;
+    ASSERT_TRUE(routine);
+    const std::weak_ptr<LandingChip> watched = chip;
+    chip->BreakParent(false);
+    chip->Kill();
+    chip.reset();
+    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    EXPECT_FALSE(routine->IsComplete());
+    Frame();
+    EXPECT_TRUE(routine->IsComplete());
+}
+
 TEST_F(OwnFall, RestTestsAtTheirBounds) {
     const auto own = SlotAt(0, 2)->position();
     chip->SetPosition(own + platform::Vector2(0.175f, 0.0f));

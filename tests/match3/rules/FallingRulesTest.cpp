@@ -290,6 +290,23 @@ TEST_F(Falling, AChipFarFromItsCentreIsSentToItsOwnCell) {
     EXPECT_EQ(Next(chip), At(1, 1));
 }
 
+TEST(FallingBand, OnlyTheRealisticRulesHoldAChipFarFromItsCentre) {
+    const StraightChipPhysic straight;
+    const RealisticChipPhysic realistic;
+    const struct {
+        platform::Vector2 offset;
+        bool realisticHolds;
+    } cases[] = {{{0.0f, 0.0f}, false},
+                 {{0.0f, 0.35f}, false},
+                 {{0.0f, 0.351f}, true},
+                 {{-0.3f, -0.3f}, true},
+                 {{0.0f, 5.0f}, true}};
+    for (const auto& at : cases) {
+        EXPECT_EQ(realistic.HeadsForCentre(at.offset), at.realisticHolds) << at.offset.x << ", " << at.offset.y;
+        EXPECT_FALSE(straight.HeadsForCentre(at.offset)) << "the straight rules move a chip from anywhere in its cell";
+    }
+}
+
 TEST_F(Falling, APortalCarriesARestingChipOnlyIntoAFreeUnlockedTarget) {
     const auto portal = PlacePortal(0, 4, int2(3, 0));
     ASSERT_EQ(portal->sourceSlot.lock(), At(3, 0));
