@@ -585,6 +585,10 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     const bool byRows = !_trialColoursUniversal && MarkLinedCells();
     const int2 origin = _trialColours.min();
     const auto rows = static_cast<int32_t>(_linedRows.size());
+    // Most passes meet a board with no line at all: then only the cells the dictionary does not
+    // hold are left to analyse.
+    const bool noneLined =
+        byRows && std::all_of(_linedRows.begin(), _linedRows.end(), [](uint64_t row) { return row == 0; });
     const auto lined = [&](int2 at) {
         const int32_t x = at._x - origin._x;
         const int32_t y = at._y - origin._y;
@@ -593,6 +597,7 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
         const bool held = map.tryGet(slot->coordinate) != nullptr;
+        if (held && noneLined) continue;
         if (held && !(byRows ? lined(slot->coordinate) : MakesAnyMatchAt(_trialColours, slot->coordinate))) continue;
         // A held cell is analysed on the colours just read from the same dictionary.
         auto solution =

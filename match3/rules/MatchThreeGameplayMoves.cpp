@@ -213,6 +213,36 @@ bool MatchThreeGameplay::SkipsPlainPair(const SearchCell& cell, const SearchCell
     return !PairMayMatch(cell.slot->coordinate, next.slot->coordinate);
 }
 
+namespace {
+
+// Whether the piece of `colour` arriving in `cell` may match there, its partner (now holding
+// `partner`) lying against `away`; `across` is the grid's step across. The count's rule: `other`
+// continues a match of the colour when it is matchable and either is universal or both are of one
+// id. Kept here, inline, as the search asks it for most pairs of a board.
+template <class Colour>
+inline bool MayMatchHere(const Colour* cell, const Colour& colour, const Colour& partner, int32_t away, int32_t across,
+                         bool squares) {
+    if (!colour.matchable) return false;
+    const bool anyColour = colour.universal;
+    const int32_t id = colour.id;
+    const auto joins = [anyColour, id](const Colour& other) {
+        return other.matchable && (anyColour || other.universal || other.id == id);
+    };
+    // Toward a partner that matches, the runs go on past it: left to the full count.
+    if (joins(partner)) return true;
+    // The partner's side holds no match, so a line runs ahead two cells or across the cell, and
+    // a square lies ahead on one side.
+    const bool ahead = joins(cell[away]);
+    const bool up = joins(cell[across]);
+    const bool down = joins(cell[-across]);
+    if (ahead && joins(cell[2 * away])) return true;
+    if (up && (down || joins(cell[2 * across]))) return true;
+    if (down && joins(cell[-2 * across])) return true;
+    return squares && ahead && ((up && joins(cell[away + across])) || (down && joins(cell[away - across])));
+}
+
+}  // namespace
+
 bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
     if (a.isNull || b.isNull) return true;
     const int32_t dx = b._x - a._x;
@@ -227,35 +257,13 @@ bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
     const int32_t along = dx + dy * stride;
     const int32_t across = dx != 0 ? stride : 1;
     const TrialColour* atB = atA + along;
-    return MayMatchAt(atB, *atA, *atB, along, across, squaresMatch) ||
-           MayMatchAt(atA, *atB, *atA, -along, across, squaresMatch);
+    return MayMatchHere(atB, *atA, *atB, along, across, squaresMatch) ||
+           MayMatchHere(atA, *atB, *atA, -along, across, squaresMatch);
 }
-
-namespace {
-
-// The count's rule: whether `other` continues a match of a piece of colour `colour`.
-template <class Colour>
-bool Joins(const Colour& colour, const Colour& other) {
-    return other.matchable && (colour.universal || other.universal || colour.id == other.id);
-}
-
-}  // namespace
 
 bool MatchThreeGameplay::MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner,
                                     int32_t away, int32_t across, bool squares) {
-    if (!colour.matchable) return false;
-    // Toward a partner that matches, the runs go on past it: left to the full count.
-    if (Joins(colour, partner)) return true;
-    // The partner's side holds no match, so a line runs ahead two cells or across the cell, and
-    // a square lies ahead on one side.
-    const bool ahead = Joins(colour, cell[away]);
-    const bool up = Joins(colour, cell[across]);
-    const bool down = Joins(colour, cell[-across]);
-    if (ahead && Joins(colour, cell[2 * away])) return true;
-    if (up && (down || Joins(colour, cell[2 * across]))) return true;
-    if (down && Joins(colour, cell[-2 * across])) return true;
-    return squares && ahead &&
-           ((up && Joins(colour, cell[away + across])) || (down && Joins(colour, cell[away - across])));
+    return MayMatchHere(cell, colour, partner, away, across, squares);
 }
 
 std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
