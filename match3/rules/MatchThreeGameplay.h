@@ -227,6 +227,12 @@ public:
     };
     // The solution of the shape the scratch holds.
     std::shared_ptr<Solution> SolutionOf(const MatchShape& shape);
+    // A solution as made anew, of no pieces, taken from the solutions the ranking let go when it
+    // has any: their lists keep their room, so a search allocates little once warm.
+    std::shared_ptr<Solution> FreshSolution();
+    // Keeps a solution nothing else holds for FreshSolution, its pieces let go.
+    void RecycleSolution(std::shared_ptr<Solution>&& solution);
+    std::vector<std::shared_ptr<Solution>> _spareSolutions;
     // The shape of the match the piece at `at` would make were the pieces at `a` and `b`
     // exchanged, read from the trial colours (already exchanged by the caller) and the
     // dictionary's entries with nothing moved; false where it makes none. The trial colours must

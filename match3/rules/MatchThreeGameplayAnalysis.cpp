@@ -419,7 +419,7 @@ std::shared_ptr<Solution> MatchThreeGameplay::SolutionOf(const MatchShape& shape
     const auto& left = _sides[ArmOf(Side::Left)];
     const auto& top = _sides[ArmOf(Side::Top)];
     const auto& bottom = _sides[ArmOf(Side::Bottom)];
-    auto solution = std::make_shared<Solution>(Contents{}, context());
+    auto solution = FreshSolution();
     Contents& lined = solution->lined;
     lined.reserve((shape.horizontal ? right.size() + left.size() : 0) +
                   (shape.vertical ? top.size() + bottom.size() : 0) + 1);
@@ -460,6 +460,38 @@ std::shared_ptr<Solution> MatchThreeGameplay::SolutionOf(const MatchShape& shape
     for (const auto* piece : _shapePieces) contents.push_back(*piece);
     solution->potential = shape.potential;
     return solution;
+}
+
+std::shared_ptr<Solution> MatchThreeGameplay::FreshSolution() {
+    if (_spareSolutions.empty()) return std::make_shared<Solution>(Contents{}, context());
+    auto solution = std::move(_spareSolutions.back());
+    _spareSolutions.pop_back();
+    // Every field as the constructor leaves it for no pieces; the lists were emptied when kept.
+    Solution& fresh = *solution;
+    fresh.ID = 0;
+    fresh.potential = 0;
+    fresh.colorInfo = ItemColorInfo();
+    fresh.center = int2();
+    fresh.type = static_cast<SolutionType>(0);
+    fresh.context = context();
+    fresh.combo.reset();
+    return solution;
+}
+
+void MatchThreeGameplay::RecycleSolution(std::shared_ptr<Solution>&& solution) {
+    // A solution handed out (to a hint, a visitor, the matching) is still held, and stays theirs.
+    constexpr size_t spareSolutionsKept = 64;
+    if (!solution || solution.use_count() != 1 || _spareSolutions.size() >= spareSolutionsKept) {
+        solution.reset();
+        return;
+    }
+    solution->contents.clear();
+    solution->lined.clear();
+    solution->square.clear();
+    solution->bombData.reset();
+    solution->bombSlot.reset();
+    solution->combo.reset();
+    _spareSolutions.push_back(std::move(solution));
 }
 
 void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,

@@ -666,16 +666,17 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     std::vector<Move>& found = _rankFound;
     found.clear();
     // The moves found are let go however the ranking ends, so no piece outlives it in them.
+    // The solutions of the moves not kept are kept for the next search to fill again.
     struct LetGo {
+        MatchThreeGameplay& mode;
         std::vector<Move>& moves;
-        std::vector<const Move*>& seen;
-        std::vector<int64_t>& keys;
         ~LetGo() {
-            keys.clear();
-            seen.clear();
+            mode._rankSeenKeys.clear();
+            mode._rankSeen.clear();
+            for (Move& move : moves) mode.RecycleSolution(std::move(move.solution));
             moves.clear();
         }
-    } letGo{found, _rankSeen, _rankSeenKeys};
+    } letGo{*this, found};
     SearchMoves([&found](Move& move) {
         found.push_back(std::move(move));
         return true;

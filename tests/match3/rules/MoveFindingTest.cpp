@@ -464,6 +464,29 @@ TEST_P(MoveFindingSeededBoards, RateTheSameMovesOnTheColourGridAsOnTheBoard) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameOnColoursAsOnTheBoard(*this));
 }
 
+// The ranking keeps the solutions of the moves it drops for its next search to fill again. The
+// moves it hands out stay the caller's, untouched by later searches, and what it keeps holds no
+// piece: the three the swap right makes is dropped for the four, and its reds are let go.
+TEST_F(MoveFinding, ALaterRankingLeavesAnEarlierOnesMovesAsTheyWereAndKeepsNoPieceOfADroppedMove) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
+    const auto red = ContentAt(0, 1);
+    ASSERT_TRUE(red);
+    const long held = red.use_count();
+    for (int search = 0; search < 3; ++search) {
+        ASSERT_EQ(gameplay->RankMoves().size(), 1u);
+        EXPECT_EQ(red.use_count(), held) << "search " << search;
+    }
+    const auto first = gameplay->RankMoves();
+    const auto described = Described(first);
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_EQ(described.front().pieces.size(), 4u);
+    const auto second = gameplay->RankMoves();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front().solution, first.front().solution);
+    EXPECT_EQ(Described(first), described);
+    EXPECT_EQ(first.front().solution->lined.size(), 4u);
+}
+
 }  // namespace
 
 }  // namespace velmora_test
