@@ -204,9 +204,40 @@ public:
     // Scratch of the analysis, cleared by each one: the matching pieces of each straight side,
     // nearest first, and the pieces of completed squares in the order they were found.
     // The matching pieces in a row from the analysed one, per straight side in Sides::straight
-    // order.
-    std::array<std::vector<std::shared_ptr<SlotContent>>, Sides::straight.size()> _sides;
-    std::vector<std::shared_ptr<SlotContent>> _square;
+    // order. The pieces are the handles the dictionary (or the analysed cell) holds, borrowed for
+    // the one analysis: no handle is copied until a solution is made of them.
+    using BorrowedPieces = std::vector<const std::shared_ptr<SlotContent>*>;
+    std::array<BorrowedPieces, Sides::straight.size()> _sides;
+    BorrowedPieces _square;
+    // The distinct pieces of the match in the order its solution keeps them.
+    BorrowedPieces _shapePieces;
+    // One match as the analysis finds it in the scratch above: its pattern, the row of the
+    // combination table it satisfies and the potential its solution would have. Rating a trial
+    // swap needs no more; a solution is made of it only for a match that is kept.
+    struct MatchShape {
+        const std::shared_ptr<SlotContent>* analysed = nullptr;
+        int2 center;
+        SolutionType type = static_cast<SolutionType>(0);
+        bool horizontal = false;
+        bool vertical = false;
+        // False when the row takes the line only, and the square's own pieces leave the match.
+        bool squareKept = true;
+        const Combination* combo = nullptr;
+        int32_t potential = 0;
+    };
+    // The solution of the shape the scratch holds.
+    std::shared_ptr<Solution> SolutionOf(const MatchShape& shape);
+    // A solution as made anew, of no pieces, taken from the solutions the ranking let go when it
+    // has any: their lists keep their room, so a search allocates little once warm.
+    std::shared_ptr<Solution> FreshSolution();
+    // Keeps a solution nothing else holds for FreshSolution, its pieces let go.
+    void RecycleSolution(std::shared_ptr<Solution>&& solution);
+    std::vector<std::shared_ptr<Solution>> _spareSolutions;
+    // The shape of the match the piece at `at` would make were the pieces at `a` and `b`
+    // exchanged, read from the trial colours (already exchanged by the caller) and the
+    // dictionary's entries with nothing moved; false where it makes none. The trial colours must
+    // be of the dictionary as it stands.
+    bool TrialShape(int2 at, int2 a, int2 b, MatchShape& shape);
 
     // Matching
     // One pass: every match of the board, the best that do not overlap matched together.
@@ -373,6 +404,12 @@ public:
     // which finds the same moves more slowly.
     bool plainPairPreTest() const { return plainPairPreTest_; }
     void SetPlainPairPreTest(bool on) { plainPairPreTest_ = on; }
+    // Whether a trial swap that the colour grid counted is rated from the grid, with nothing on
+    // the board moved (on unless switched off, and only while no collection goal rates pieces);
+    // off, each trial shows the pieces in each other's cell and analyses the board, which rates
+    // every move alike more slowly.
+    bool trialOnColours() const { return trialOnColours_; }
+    void SetTrialOnColours(bool on) { trialOnColours_ = on; }
     // The moves kept by the ranking: best first, repeats dropped, and no move sharing a piece
     // with a better one. The hints show them in this order.
     std::vector<Move> RankMoves();
@@ -518,6 +555,12 @@ private:
     // where the count found none is not analysed.
     void RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
                        const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count);
+    // The rating of a trial swap the colour grid counted, read from the grid and the dictionary
+    // with nothing moved: the same solution and match potential the trial on the board gives.
+    void RateTrialOnColours(Move& move, const TrialCount& count);
+    // The match potential of a match that satisfies the row (none: a plain match) and whose near
+    // hits reach `goals` weighed goal items.
+    int32_t ComboPotential(const Combination* combo, int32_t goals) const;
     int32_t GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group);
     // The rating providers among the collection goals, remade when the goal list changes.
     const std::vector<IContentRatingProvider*>& GoalRaters();
@@ -550,6 +593,7 @@ private:
     std::vector<std::string> _mixIds;
     uint64_t _mixIdBits = 0;
     bool plainPairPreTest_ = true;
+    bool trialOnColours_ = true;
     // The dictionary version the held cells were read against: a cell's `plain` speaks of the
     // dictionary as it was then, and a trial swap that exchanged its two entries and back keeps
     // it true.
@@ -559,6 +603,9 @@ private:
     std::vector<Move> _rankFound;
     std::vector<uint32_t> _rankOrder;
     std::vector<const Move*> _rankSeen;
+    // A key of each move met, beside it, equal for any two moves the comparer takes as one:
+    // only moves of one key are compared.
+    std::vector<int64_t> _rankSeenKeys;
     // Each cell's current content as the search read it, and whether a mix recipe names its id:
     // read once per search while what the cells hold stays (a visitor that changes it makes the
     // search read them again), and let go when the search ends.
@@ -592,6 +639,14 @@ private:
     bool _trialColoursUniversal = false;
     // False, and the rows not to be read, for a grid too wide or an id too large for them.
     bool MarkLinedCells();
+    // The analysis itself, on the cells `cells` reads around the analysed piece (the dictionary
+    // or the trial colours): the arms, the squares, the pattern and the row of the table, into the
+    // scratch and `shape`, with nothing allocated. False where the piece makes no match.
+    template <class Cells>
+    bool ShapeAt(const Cells& cells, MatchShape& shape);
+    // The analysis of a held cell on the trial colours, which the search has just read from the
+    // dictionary: the same match the dictionary's analysis finds, without a piece read.
+    std::shared_ptr<Solution> AnalyseHeldMatch(int2 at);
     // The cells whose current content is coloured and not yet taken by a kept match of the pass.
     CellGrid<uint8_t> _freeCells;
     void FillFreeCells();

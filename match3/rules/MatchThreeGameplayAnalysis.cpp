@@ -10,6 +10,7 @@
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 #include "match3/rules/MatchThreeGameplay.h"
@@ -103,8 +104,13 @@ constexpr int32_t RowBits = 64;
 constexpr int32_t MaskedRows = 64;
 constexpr int32_t MaskedIds = 8;
 
-void AddDistinct(Contents& into, const std::shared_ptr<SlotContent>& content) {
-    if (content && std::find(into.begin(), into.end(), content) == into.end()) into.push_back(content);
+using Borrowed = MatchThreeGameplay::BorrowedPieces;
+
+void AddDistinct(Borrowed& into, const std::shared_ptr<SlotContent>* piece) {
+    if (!*piece) return;
+    for (const auto* kept : into)
+        if (*kept == *piece) return;
+    into.push_back(piece);
 }
 
 // The blocker kinds a record may be, as bits.
@@ -126,23 +132,30 @@ uint8_t KindsOf(const std::shared_ptr<const dataholders::LevelContentData>& reco
     return kinds;
 }
 
-// The blocker kinds the content's cell holds a content of; a content off the board counts as
-// covered by both.
-uint8_t CellBlockers(const SlotContent& content, RecordKinds& known) {
-    const auto cell = content.currentSlot();
+// The blocker kinds the cell `cellOf` gives for the content holds a content of; a content off
+// the board counts as covered by both.
+template <class CellOf>
+uint8_t CellBlockers(const SlotContent& content, RecordKinds& known, const CellOf& cellOf) {
+    const auto cell = cellOf(content);
     if (!cell) return ChipBlocker | BlockBlocker;
     uint8_t found = 0;
-    for (const auto& item : cell->GetAllContent())
-        if (item && item->data()) found |= KindsOf(item->data(), known);
+    for (const auto& [type, list] : cell->content)
+        for (const auto& item : list)
+            if (item && item->data()) found |= KindsOf(item->data(), known);
     return found;
 }
+
+const SlotContent* PieceOf(const std::shared_ptr<SlotContent>& piece) { return piece.get(); }
+const SlotContent* PieceOf(const std::shared_ptr<SlotContent>* piece) { return piece->get(); }
 
 // Whether a match is made only of blocked pieces, which creates no power-up: every piece stands
 // under a chip blocker, or every piece under a block one. Every row of the combination table asks
 // the same, so it is worked out once, at the first row that asks.
+template <class Pieces, class CellOf>
 class BlockedMatch {
 public:
-    BlockedMatch(const Contents& contents, RecordKinds& known) : contents_(contents), known_(known) {}
+    BlockedMatch(const Pieces& contents, RecordKinds& known, const CellOf& cellOf)
+        : contents_(contents), known_(known), cellOf_(cellOf) {}
     bool operator()() {
         if (!told_) blocked_ = AllUnderOneKind();
         told_ = true;
@@ -153,21 +166,31 @@ private:
     bool AllUnderOneKind() const {
         uint8_t common = ChipBlocker | BlockBlocker;
         for (const auto& item : contents_) {
-            if (item) common &= CellBlockers(*item, known_);
+            if (const SlotContent* piece = PieceOf(item)) common &= CellBlockers(*piece, known_, cellOf_);
             if (common == 0) return false;
         }
         return true;
     }
 
-    const Contents& contents_;
+    const Pieces& contents_;
     RecordKinds& known_;
+    const CellOf& cellOf_;
     bool told_ = false;
     bool blocked_ = false;
 };
 
-bool FitsRow(const Combination& combination, const Solution& solution, bool squaresMatch, BlockedMatch& blocked) {
+// What the rows of the combination table read of a match.
+struct RowFacts {
+    int32_t count = 0;
+    SolutionType type = static_cast<SolutionType>(0);
+    size_t lined = 0;
+    bool Has(SolutionType bits) const { return HasFlag(type, bits); }
+};
+
+template <class Blocked>
+bool FitsRow(const Combination& combination, const RowFacts& solution, bool squaresMatch, Blocked& blocked) {
     const CombinationType type = combination.type;
-    if (solution.count() < combination.count) return false;
+    if (solution.count < combination.count) return false;
     if (blocked()) return false;
     if (HasBits(type, CombinationType::Any)) return true;
     if (HasBits(type, CombinationType::Square)) return squaresMatch && solution.Has(SolutionType::Square);
@@ -177,8 +200,63 @@ bool FitsRow(const Combination& combination, const Solution& solution, bool squa
     if (HasBits(type, CombinationType::SingleLine) &&
         solution.Has(SolutionType::Horizontal) == solution.Has(SolutionType::Vertical))
         return false;
-    return static_cast<int32_t>(solution.lined.size()) >= combination.count;
+    return static_cast<int32_t>(solution.lined) >= combination.count;
 }
+
+RowFacts FactsOf(const Solution& solution) { return {solution.count(), solution.type, solution.lined.size()}; }
+
+const auto standingCell = [](const SlotContent& content) { return content.currentSlot(); };
+
+// The cells around the analysed piece as the dictionary holds them: a neighbour joins the match
+// when its entry is ready and of a colour that matches.
+struct DictionaryCells {
+    const MatchThreeGameplay::ReadyDictionary& map;
+    int2 at;
+    ItemColorInfo colour;
+
+    const std::shared_ptr<SlotContent>* Piece(int32_t dx, int32_t dy) const {
+        return MatchingEntry(map, int2(at._x + dx, at._y + dy), colour);
+    }
+    std::shared_ptr<Slot> CellOf(const SlotContent& content) const { return content.currentSlot(); }
+};
+
+// The cells around the analysed piece as the trial colours hold them, the pieces read from the
+// dictionary the colours were read from. For a trial swap the colours of its two cells are
+// exchanged, and so are their pieces here, each piece standing in the other's cell.
+template <class Colour>
+struct ColourCells {
+    const Colour* centre;
+    int32_t stride;
+    const MatchThreeGameplay::ReadyDictionary& map;
+    int2 at;
+    // The trial swap's cells and pieces; both cells null for no swap.
+    int2 a = int2::Null;
+    int2 b = int2::Null;
+    const SlotContent* pieceA = nullptr;
+    const SlotContent* pieceB = nullptr;
+
+    const std::shared_ptr<SlotContent>* Piece(int32_t dx, int32_t dy) const {
+        const Colour& other = centre[dx + dy * stride];
+        // ItemColorInfoExtensions::IsMatchWith on the colours read; a cell that matches was read
+        // from an entry, so it has one.
+        if (!other.matchable || !(centre->universal || other.universal || centre->id == other.id)) return nullptr;
+        int2 cell(at._x + dx, at._y + dy);
+        if (cell == a)
+            cell = b;
+        else if (cell == b)
+            cell = a;
+        const auto* entry = map.tryGet(cell);
+        return entry ? &entry->first : nullptr;
+    }
+    // During the trial each of the two pieces stands where the other's module is.
+    std::shared_ptr<Slot> CellOf(const SlotContent& content) const {
+        const SlotModule* moduleA = pieceA ? pieceA->slotModule() : nullptr;
+        const SlotModule* moduleB = pieceB ? pieceB->slotModule() : nullptr;
+        if (&content == pieceA && moduleB) return moduleB->Slot();
+        if (&content == pieceB && moduleA) return moduleA->Slot();
+        return content.currentSlot();
+    }
+};
 
 }  // namespace
 
@@ -191,20 +269,20 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
                                                            const ReadyDictionary* isReadyDict, bool matchKnown) {
     if (!slot) return nullptr;
     const int2 at = slot->coordinate;
-    std::shared_ptr<SlotContent> analysed;
+    // The entry's own handle is borrowed; a cell the dictionary does not hold is read here.
+    std::shared_ptr<SlotContent> read;
+    const std::shared_ptr<SlotContent>* analysed = &read;
     bool ready = false;
     if (const auto* entry = isReadyDict ? isReadyDict->tryGet(at) : nullptr) {
-        analysed = entry->first;
+        analysed = &entry->first;
         ready = entry->second;
     } else {
-        analysed = slot->GetCurrentContent();
-        ready = analysed && IsReady(*analysed);
+        read = slot->GetCurrentContent();
+        ready = read && IsReady(*read);
     }
-    const auto* colored = analysed ? analysed->kinds().colored : nullptr;
-    if (!analysed || !ready || colored == nullptr) return nullptr;
+    const auto* colored = *analysed ? (*analysed)->kinds().colored : nullptr;
+    if (!*analysed || !ready || colored == nullptr) return nullptr;
 
-    for (auto& arm : _sides) arm.clear();
-    _square.clear();
     const ReadyDictionary& map = isReadyDict && !isReadyDict->empty() ? *isReadyDict : GetIsReadyDictionaryFast();
     const ItemColorInfo colour = colored->colorInfo();
     // The count finds a match exactly when the arms below do: it only turns the others away
@@ -213,74 +291,207 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
             return MatchingEntry(map, int2(at._x + dx, at._y + dy), colour) != nullptr;
         }))
         return nullptr;
+    MatchShape shape;
+    shape.analysed = analysed;
+    shape.center = at;
+    if (!ShapeAt(DictionaryCells{map, at, colour}, shape)) return nullptr;
+    return SolutionOf(shape);
+}
 
-    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first, with
-    // the colour read once; the entry itself joins the arm (one copy of the piece's handle).
+std::shared_ptr<Solution> MatchThreeGameplay::AnalyseHeldMatch(int2 at) {
+    const auto* entry = _isReadyDict.tryGet(at);
+    const TrialColour* centre = _trialColours.At(at);
+    // A matchable colour was read from a ready, coloured entry.
+    if (entry == nullptr || centre == nullptr || !centre->matchable) return nullptr;
+    MatchShape shape;
+    shape.analysed = &entry->first;
+    shape.center = at;
+    if (!ShapeAt(ColourCells<TrialColour>{centre, _trialColours.stride(), _isReadyDict, at}, shape)) return nullptr;
+    return SolutionOf(shape);
+}
+
+bool MatchThreeGameplay::TrialShape(int2 at, int2 a, int2 b, MatchShape& shape) {
+    const TrialColour* centre = _trialColours.At(at);
+    if (centre == nullptr || !centre->matchable) return false;
+    const auto* entryA = _isReadyDict.tryGet(a);
+    const auto* entryB = _isReadyDict.tryGet(b);
+    if (entryA == nullptr || entryB == nullptr || (at != a && at != b)) return false;
+    // The piece analysed at either cell is the one the swap brings there.
+    shape.analysed = at == a ? &entryB->first : &entryA->first;
+    shape.center = at;
+    ColourCells<TrialColour> cells{centre, _trialColours.stride(), _isReadyDict,       at, a,
+                                   b,      entryA->first.get(),    entryB->first.get()};
+    return ShapeAt(cells, shape);
+}
+
+template <class Cells>
+bool MatchThreeGameplay::ShapeAt(const Cells& cells, MatchShape& shape) {
+    for (auto& arm : _sides) arm.clear();
+    _square.clear();
+    _shapePieces.clear();
+    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first.
     for (const Side side : Sides::straight) {
         auto& arm = _sides[ArmOf(side)];
         const int2 step = StraightStep(side);
-        for (int2 next = at + step;; next = next + step) {
-            const auto* found = MatchingEntry(map, next, colour);
+        for (int32_t length = 1;; ++length) {
+            const auto* found = cells.Piece(step._x * length, step._y * length);
             if (found == nullptr) break;
-            arm.push_back(*found);
+            arm.push_back(found);
         }
     }
+    // The 2 x 2 square between each side and the next one anticlockwise, if any.
     if (squaresMatch) {
-        for (const Side side : Sides::straight) CheckSquare(at, analysed, side, map, *colored);
-    } else {
-        _square.clear();
+        for (const Side side : Sides::straight) {
+            const auto& first = _sides[ArmOf(side)];
+            const auto& second = _sides[ArmOf(NextAnticlockwise(side))];
+            if (first.empty() || second.empty()) continue;
+            const int2 diagonal = DiagonalStep(side);
+            const auto* corner = cells.Piece(diagonal._x, diagonal._y);
+            if (corner == nullptr) continue;
+            AddDistinct(_square, shape.analysed);
+            AddDistinct(_square, first.front());
+            AddDistinct(_square, second.front());
+            AddDistinct(_square, corner);
+        }
     }
 
     const auto& right = _sides[ArmOf(Side::Right)];
     const auto& left = _sides[ArmOf(Side::Left)];
     const auto& top = _sides[ArmOf(Side::Top)];
     const auto& bottom = _sides[ArmOf(Side::Bottom)];
-    const bool horizontal = right.size() + left.size() >= 2;
-    const bool vertical = top.size() + bottom.size() >= 2;
+    shape.horizontal = right.size() + left.size() >= 2;
+    shape.vertical = top.size() + bottom.size() >= 2;
     auto type = static_cast<SolutionType>(0);
-    if (horizontal) type = type | SolutionType::Horizontal;
-    if (vertical) type = type | SolutionType::Vertical;
+    if (shape.horizontal) type = type | SolutionType::Horizontal;
+    if (shape.vertical) type = type | SolutionType::Vertical;
     if (_square.size() >= 4) type = type | SolutionType::Square;
-    if (type == static_cast<SolutionType>(0)) return nullptr;
+    if (type == static_cast<SolutionType>(0)) return false;
 
-    auto solution = std::make_shared<Solution>(Contents{}, context());
-    // An arm of fewer than two pieces on its axis is not part of the match.
-    Contents& lined = solution->lined;
-    lined.reserve((horizontal ? right.size() + left.size() : 0) + (vertical ? top.size() + bottom.size() : 0) + 1);
-    if (horizontal) {
-        lined.insert(lined.end(), right.begin(), right.end());
-        lined.insert(lined.end(), left.begin(), left.end());
+    // The distinct pieces as the solution keeps them: the line part (an arm of fewer than two
+    // pieces on its axis is not part of it) with the analysed piece last, then the square part.
+    size_t lined = 0;
+    const auto addArm = [&](const Borrowed& arm) {
+        for (const auto* piece : arm) AddDistinct(_shapePieces, piece);
+        lined += arm.size();
+    };
+    if (shape.horizontal) {
+        addArm(right);
+        addArm(left);
     }
-    if (vertical) {
-        lined.insert(lined.end(), top.begin(), top.end());
-        lined.insert(lined.end(), bottom.begin(), bottom.end());
+    if (shape.vertical) {
+        addArm(top);
+        addArm(bottom);
     }
-    if (!lined.empty()) lined.push_back(analysed);
-    Contents& square = solution->square;
+    if (lined > 0) {
+        AddDistinct(_shapePieces, shape.analysed);
+        ++lined;
+    }
+    const size_t linedPieces = _shapePieces.size();
     if (!_square.empty()) {
-        square.reserve(_square.size() + 1);
-        square = _square;
-        square.push_back(analysed);
+        for (const auto* piece : _square) AddDistinct(_shapePieces, piece);
+        AddDistinct(_shapePieces, shape.analysed);
     }
-    // The distinct pieces of both parts, as the solution keeps them, for the combination table.
-    solution->contents.reserve(lined.size() + square.size());
-    for (const auto& piece : lined) AddDistinct(solution->contents, piece);
-    for (const auto& piece : square) AddDistinct(solution->contents, piece);
-    solution->type = type;
-    solution->center = at;
-    solution->colorInfo = colored->colorInfo();
 
-    solution->combo = GetCombo(*solution);
-    if (solution->combo) {
-        // A row without squares takes the line only: the square's own pieces leave the match.
-        if (solution->Has(SolutionType::Square) && !HasBits(solution->combo->type, CombinationType::Square)) {
-            solution->square.clear();
-            solution->type = solution->type & ~SolutionType::Square;
+    const auto cellOf = [&cells](const SlotContent& content) { return cells.CellOf(content); };
+    BlockedMatch blocked(_shapePieces, _recordKinds, cellOf);
+    const RowFacts facts{static_cast<int32_t>(_shapePieces.size()), type, lined};
+    shape.combo = nullptr;
+    for (const auto& row : combinations)
+        if (FitsRow(row, facts, squaresMatch, blocked)) {
+            shape.combo = &row;
+            break;
         }
-        solution->bombData = GetSolutionBomb(*solution->combo);
+    auto count = static_cast<int32_t>(_shapePieces.size());
+    shape.squareKept = true;
+    // A row without squares takes the line only: the square's own pieces leave the match.
+    if (shape.combo && HasFlag(type, SolutionType::Square) && !HasBits(shape.combo->type, CombinationType::Square)) {
+        shape.squareKept = false;
+        type = type & ~SolutionType::Square;
+        count = static_cast<int32_t>(linedPieces);
     }
-    solution->Refresh();
+    shape.type = type;
+    shape.potential = count + (shape.combo ? 3 * shape.combo->weight : 0);
+    return true;
+}
+
+std::shared_ptr<Solution> MatchThreeGameplay::SolutionOf(const MatchShape& shape) {
+    const auto& right = _sides[ArmOf(Side::Right)];
+    const auto& left = _sides[ArmOf(Side::Left)];
+    const auto& top = _sides[ArmOf(Side::Top)];
+    const auto& bottom = _sides[ArmOf(Side::Bottom)];
+    auto solution = FreshSolution();
+    Contents& lined = solution->lined;
+    lined.reserve((shape.horizontal ? right.size() + left.size() : 0) +
+                  (shape.vertical ? top.size() + bottom.size() : 0) + 1);
+    const auto take = [](Contents& into, const Borrowed& pieces) {
+        for (const auto* piece : pieces) into.push_back(*piece);
+    };
+    if (shape.horizontal) {
+        take(lined, right);
+        take(lined, left);
+    }
+    if (shape.vertical) {
+        take(lined, top);
+        take(lined, bottom);
+    }
+    if (!lined.empty()) lined.push_back(*shape.analysed);
+    if (!_square.empty() && shape.squareKept) {
+        Contents& square = solution->square;
+        square.reserve(_square.size() + 1);
+        take(square, _square);
+        square.push_back(*shape.analysed);
+    }
+    solution->type = shape.type;
+    solution->center = shape.center;
+    solution->colorInfo = (*shape.analysed)->kinds().colored->colorInfo();
+    if (shape.combo) {
+        solution->combo = *shape.combo;
+        solution->bombData = GetSolutionBomb(*shape.combo);
+    }
+    // A square left out of the match leaves its pieces among the shape's: the solution counts
+    // its own. Otherwise the shape has already worked out what Refresh makes of the two parts:
+    // the distinct pieces of the line part then of the square part, and the potential they give.
+    if (!shape.squareKept) {
+        solution->Refresh();
+        return solution;
+    }
+    Contents& contents = solution->contents;
+    contents.reserve(_shapePieces.size());
+    for (const auto* piece : _shapePieces) contents.push_back(*piece);
+    solution->potential = shape.potential;
     return solution;
+}
+
+std::shared_ptr<Solution> MatchThreeGameplay::FreshSolution() {
+    if (_spareSolutions.empty()) return std::make_shared<Solution>(Contents{}, context());
+    auto solution = std::move(_spareSolutions.back());
+    _spareSolutions.pop_back();
+    // Every field as the constructor leaves it for no pieces; the lists were emptied when kept.
+    Solution& fresh = *solution;
+    fresh.ID = 0;
+    fresh.potential = 0;
+    fresh.colorInfo = ItemColorInfo();
+    fresh.center = int2();
+    fresh.type = static_cast<SolutionType>(0);
+    fresh.context = context();
+    fresh.combo.reset();
+    return solution;
+}
+
+void MatchThreeGameplay::RecycleSolution(std::shared_ptr<Solution>&& solution) {
+    // A solution handed out (to a hint, a visitor, the matching) is still held, and stays theirs.
+    constexpr size_t spareSolutionsKept = 64;
+    if (!solution || solution.use_count() != 1 || _spareSolutions.size() >= spareSolutionsKept) {
+        solution.reset();
+        return;
+    }
+    solution->contents.clear();
+    solution->lined.clear();
+    solution->square.clear();
+    solution->bombData.reset();
+    solution->bombSlot.reset();
+    solution->combo.reset();
+    _spareSolutions.push_back(std::move(solution));
 }
 
 void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
@@ -290,10 +501,10 @@ void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<Slot
     if (first.empty() || second.empty()) return;
     const auto* diagonal = MatchingEntry(isReadyDict, coordinate + DiagonalStep(side), colored.colorInfo());
     if (diagonal == nullptr) return;
-    AddDistinct(_square, content);
+    AddDistinct(_square, &content);
     AddDistinct(_square, first.front());
     AddDistinct(_square, second.front());
-    AddDistinct(_square, *diagonal);
+    AddDistinct(_square, diagonal);
 }
 
 void MatchThreeGameplay::FillTrialColours() {
@@ -406,6 +617,10 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     const bool byRows = !_trialColoursUniversal && MarkLinedCells();
     const int2 origin = _trialColours.min();
     const auto rows = static_cast<int32_t>(_linedRows.size());
+    // Most passes meet a board with no line at all: then only the cells the dictionary does not
+    // hold are left to analyse.
+    const bool noneLined =
+        byRows && std::all_of(_linedRows.begin(), _linedRows.end(), [](uint64_t row) { return row == 0; });
     const auto lined = [&](int2 at) {
         const int32_t x = at._x - origin._x;
         const int32_t y = at._y - origin._y;
@@ -414,8 +629,12 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
         const bool held = map.tryGet(slot->coordinate) != nullptr;
+        if (held && noneLined) continue;
         if (held && !(byRows ? lined(slot->coordinate) : MakesAnyMatchAt(_trialColours, slot->coordinate))) continue;
-        if (auto solution = AnalyseMatch(slot, &map, held)) found.push_back(std::move(solution));
+        // A held cell is analysed on the colours just read from the same dictionary.
+        auto solution =
+            held && &map == &_isReadyDict ? AnalyseHeldMatch(slot->coordinate) : AnalyseMatch(slot, &map, held);
+        if (solution) found.push_back(std::move(solution));
     }
     // Only a board of ready pieces is remembered: a piece that is not ready yet (still moving,
     // just landed) may become ready with no change to the board.
@@ -443,15 +662,16 @@ bool MatchThreeGameplay::IsThereAnySolutions() {
 }
 
 std::optional<Combination> MatchThreeGameplay::GetCombo(const Solution& solution) const {
-    BlockedMatch blocked(solution.contents, _recordKinds);
+    BlockedMatch blocked(solution.contents, _recordKinds, standingCell);
+    const RowFacts facts = FactsOf(solution);
     for (const auto& row : combinations)
-        if (FitsRow(row, solution, squaresMatch, blocked)) return row;
+        if (FitsRow(row, facts, squaresMatch, blocked)) return row;
     return std::nullopt;
 }
 
 bool MatchThreeGameplay::CheckCombo(const Combination& combination, const Solution& solution) const {
-    BlockedMatch blocked(solution.contents, _recordKinds);
-    return FitsRow(combination, solution, squaresMatch, blocked);
+    BlockedMatch blocked(solution.contents, _recordKinds, standingCell);
+    return FitsRow(combination, FactsOf(solution), squaresMatch, blocked);
 }
 
 std::shared_ptr<const dataholders::BombChipBaseData> MatchThreeGameplay::GetSolutionBomb(

@@ -75,6 +75,16 @@ uint64_t IdBit(const std::string& id) {
     return uint64_t{1} << ((id.size() + front * 7u + back * 13u) & 63u);
 }
 
+// The same for any two moves the comparer takes as one (the same two cells, either way round,
+// a null cell equal to any null cell), so that only moves of one key need comparing.
+int64_t RepeatKey(const Move& move) {
+    constexpr int64_t nullCell = INT64_C(0x7fffffff);
+    const auto cell = [](int2 at) {
+        return at.isNull ? nullCell : static_cast<int64_t>(at._x) * INT64_C(0x10001) + static_cast<int64_t>(at._y);
+    };
+    return cell(move.A) + cell(move.B);
+}
+
 // The move becomes a tap of the piece in its A cell.
 void KeepOnlyA(Move& move, const std::shared_ptr<SlotContent>& leaving) {
     if (move.solution) Remove(move.solution->contents, leaving);
@@ -203,6 +213,36 @@ bool MatchThreeGameplay::SkipsPlainPair(const SearchCell& cell, const SearchCell
     return !PairMayMatch(cell.slot->coordinate, next.slot->coordinate);
 }
 
+namespace {
+
+// Whether the piece of `colour` arriving in `cell` may match there, its partner (now holding
+// `partner`) lying against `away`; `across` is the grid's step across. The count's rule: `other`
+// continues a match of the colour when it is matchable and either is universal or both are of one
+// id. Kept here, inline, as the search asks it for most pairs of a board.
+template <class Colour>
+inline bool MayMatchHere(const Colour* cell, const Colour& colour, const Colour& partner, int32_t away, int32_t across,
+                         bool squares) {
+    if (!colour.matchable) return false;
+    const bool anyColour = colour.universal;
+    const int32_t id = colour.id;
+    const auto joins = [anyColour, id](const Colour& other) {
+        return other.matchable && (anyColour || other.universal || other.id == id);
+    };
+    // Toward a partner that matches, the runs go on past it: left to the full count.
+    if (joins(partner)) return true;
+    // The partner's side holds no match, so a line runs ahead two cells or across the cell, and
+    // a square lies ahead on one side.
+    const bool ahead = joins(cell[away]);
+    const bool up = joins(cell[across]);
+    const bool down = joins(cell[-across]);
+    if (ahead && joins(cell[2 * away])) return true;
+    if (up && (down || joins(cell[2 * across]))) return true;
+    if (down && joins(cell[-2 * across])) return true;
+    return squares && ahead && ((up && joins(cell[away + across])) || (down && joins(cell[away - across])));
+}
+
+}  // namespace
+
 bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
     if (a.isNull || b.isNull) return true;
     const int32_t dx = b._x - a._x;
@@ -217,35 +257,13 @@ bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
     const int32_t along = dx + dy * stride;
     const int32_t across = dx != 0 ? stride : 1;
     const TrialColour* atB = atA + along;
-    return MayMatchAt(atB, *atA, *atB, along, across, squaresMatch) ||
-           MayMatchAt(atA, *atB, *atA, -along, across, squaresMatch);
+    return MayMatchHere(atB, *atA, *atB, along, across, squaresMatch) ||
+           MayMatchHere(atA, *atB, *atA, -along, across, squaresMatch);
 }
-
-namespace {
-
-// The count's rule: whether `other` continues a match of a piece of colour `colour`.
-template <class Colour>
-bool Joins(const Colour& colour, const Colour& other) {
-    return other.matchable && (colour.universal || other.universal || colour.id == other.id);
-}
-
-}  // namespace
 
 bool MatchThreeGameplay::MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner,
                                     int32_t away, int32_t across, bool squares) {
-    if (!colour.matchable) return false;
-    // Toward a partner that matches, the runs go on past it: left to the full count.
-    if (Joins(colour, partner)) return true;
-    // The partner's side holds no match, so a line runs ahead two cells or across the cell, and
-    // a square lies ahead on one side.
-    const bool ahead = Joins(colour, cell[away]);
-    const bool up = Joins(colour, cell[across]);
-    const bool down = Joins(colour, cell[-across]);
-    if (ahead && Joins(colour, cell[2 * away])) return true;
-    if (up && (down || Joins(colour, cell[2 * across]))) return true;
-    if (down && Joins(colour, cell[-2 * across])) return true;
-    return squares && ahead &&
-           ((up && Joins(colour, cell[away + across])) || (down && Joins(colour, cell[away - across])));
+    return MayMatchHere(cell, colour, partner, away, across, squares);
 }
 
 std::optional<Move> MatchThreeGameplay::MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
@@ -329,6 +347,13 @@ MatchThreeGameplay::TrialCount MatchThreeGameplay::CountTrialSwap(int2 a, int2 b
 
 void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotContent>& chip,
                                        const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count) {
+    // A counted pair was read on the colours of the dictionary as it stands, and without goals
+    // that rate pieces the rating reads nothing of the board beyond what the analysis reads.
+    if (trialOnColours_ && count.counted && _trialColoursFresh && _trialColoursVersion == _isReadyDict.version() &&
+        GoalRaters().empty()) {
+        RateTrialOnColours(move, count);
+        return;
+    }
     // The trial swap moves the two entries of the frame's dictionary with its pieces, and every
     // analysis below reads them from there.
     const uint64_t before = _isReadyDict.version();
@@ -358,6 +383,32 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
     const bool restored = out && back && _isReadyDict.version() == before + exchanges;
     if (restored && _trialColoursVersion == before) _trialColoursVersion = _isReadyDict.version();
     if (restored && _searchDictVersion == before) _searchDictVersion = _isReadyDict.version();
+}
+
+void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count) {
+    const int2 a = move.A;
+    const int2 b = move.B;
+    // The same exchange of the two cells' colours the count made.
+    TrialColour* colourA = _trialColours.At(a);
+    TrialColour* colourB = _trialColours.At(b);
+    if (colourA == nullptr || colourB == nullptr) return;
+    std::swap(*colourA, *colourB);
+    MatchShape atSlot;
+    MatchShape atNeighbour;
+    const bool slotMatch = count.atA && TrialShape(a, a, b, atSlot);
+    const int32_t slotPotential = slotMatch ? ComboPotential(atSlot.combo, 0) : 0;
+    const bool neighbourMatch = count.atB && TrialShape(b, a, b, atNeighbour);
+    const int32_t neighbourPotential = neighbourMatch ? ComboPotential(atNeighbour.combo, 0) : 0;
+    // Only the better match becomes a solution; the scratch holds the last one analysed.
+    if (neighbourMatch && (!slotMatch || atNeighbour.potential >= atSlot.potential)) {
+        move.solution = SolutionOf(atNeighbour);
+        move.potencial = neighbourPotential;
+    } else if (slotMatch) {
+        if (count.atB) TrialShape(a, a, b, atSlot);
+        move.solution = SolutionOf(atSlot);
+        move.potencial = slotPotential;
+    }
+    std::swap(*colourA, *colourB);
 }
 
 bool MatchThreeGameplay::IsThereAnyPotentialTurns() {
@@ -509,11 +560,15 @@ int32_t MatchThreeGameplay::GetComboOrTripleMatchPotential(const Solution& solut
             if (reached && reached->kinds().nearHitDestroyable && IsGoalItem(*reached)) ++goals;
         goals *= highlightScores().MissionHit;
     }
+    return ComboPotential(solution.combo ? &*solution.combo : nullptr, goals);
+}
+
+int32_t MatchThreeGameplay::ComboPotential(const Combination* combo, int32_t goals) const {
     const auto& scores = highlightScores();
-    if (!solution.combo) return goals + (goals > 0 ? scores.MostTargetHittingTripleMatch : scores.TripleMatch);
+    if (combo == nullptr) return goals + (goals > 0 ? scores.MostTargetHittingTripleMatch : scores.TripleMatch);
     const int32_t bonus = goals > 0 ? GoalReachingMatchBonus : 0;
-    const CombinationType type = solution.combo->type;
-    const int32_t count = solution.combo->count;
+    const CombinationType type = combo->type;
+    const int32_t count = combo->count;
     switch (type) {
         case CombinationType::Horizontal:
         case CombinationType::Vertical:
@@ -611,14 +666,17 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     std::vector<Move>& found = _rankFound;
     found.clear();
     // The moves found are let go however the ranking ends, so no piece outlives it in them.
+    // The solutions of the moves not kept are kept for the next search to fill again.
     struct LetGo {
+        MatchThreeGameplay& mode;
         std::vector<Move>& moves;
-        std::vector<const Move*>& seen;
         ~LetGo() {
-            seen.clear();
+            mode._rankSeenKeys.clear();
+            mode._rankSeen.clear();
+            for (Move& move : moves) mode.RecycleSolution(std::move(move.solution));
             moves.clear();
         }
-    } letGo{found, _rankSeen};
+    } letGo{*this, found};
     SearchMoves([&found](Move& move) {
         found.push_back(std::move(move));
         return true;
@@ -639,10 +697,13 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     // moves: the moves already met are compared one by one, with no set to allocate. A move
     // handed on to the ranking keeps its cells, which are all the comparer reads.
     std::vector<const Move*>& seen = _rankSeen;
+    std::vector<int64_t>& keys = _rankSeenKeys;
     const auto repeated = [&](const Move& move) {
-        for (const Move* earlier : seen)
-            if (_moveComparer.Equals(earlier, &move)) return true;
+        const int64_t key = RepeatKey(move);
+        for (size_t earlier = 0; earlier < seen.size(); ++earlier)
+            if (keys[earlier] == key && _moveComparer.Equals(seen[earlier], &move)) return true;
         seen.push_back(&move);
+        keys.push_back(key);
         return false;
     };
 

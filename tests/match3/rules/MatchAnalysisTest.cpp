@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -290,5 +291,90 @@ TEST_P(Search, FindsEveryMatchThatAnalysingEachCellFinds) {
     EXPECT_EQ(searched, everyCell);
 }
 INSTANTIATE_TEST_SUITE_P(Boards, Search, ::testing::ValuesIn(searches));
+
+// The search analyses the cells it keeps on the colours it has just read, the analysis of a cell
+// on the dictionary: both must make the same solutions, down to their parts, the row of the table
+// and the power-up, also where a row takes only the line of a line that completes a square.
+struct SolutionParts {
+    std::vector<int2> lined;
+    std::vector<int2> square;
+    std::vector<int2> contents;
+    SolutionType type;
+    int32_t potential;
+    std::string row;
+    bool bomb;
+    bool operator==(const SolutionParts&) const = default;
+};
+void PrintTo(const SolutionParts& parts, std::ostream* out) {
+    *out << parts.contents.size() << " pieces, potential " << parts.potential << ", row '" << parts.row << "'";
+}
+SolutionParts PartsOf(const Solution& solution) {
+    const auto cells = [](const Solution::ContentList& list) {
+        std::vector<int2> at;
+        for (const auto& content : list) at.push_back(content->currentSlot()->coordinate);
+        return at;
+    };
+    return {cells(solution.lined),       cells(solution.square),
+            cells(solution.contents),    solution.type,
+            solution.potential,          solution.combo ? solution.combo->bomb : std::string(),
+            solution.bombData != nullptr};
+}
+
+TEST_P(Search, MakesTheSameSolutionsAsAnalysingEachCell) {
+    const SearchCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Draw(c.drawing));
+    gameplay->squaresMatch = c.squares;
+    if (c.setUp) c.setUp(*this);
+    Table({{"RocketH", CombinationType::Lined, 5, 0},
+           {"Bomb", CombinationType::Square, 4, 0},
+           {"RocketV", CombinationType::Lined, 4, 0}});
+    std::vector<SolutionParts> everyCell;
+    for (const auto& [coordinate, slot] : gameplay->slots->all)
+        if (const auto solution = gameplay->MatchAnalysis(slot)) everyCell.push_back(PartsOf(*solution));
+    ASSERT_EQ(everyCell.size(), c.matched);
+    std::vector<SolutionParts> searched;
+    for (const auto& solution : gameplay->FindSolutions()) searched.push_back(PartsOf(*solution));
+    EXPECT_EQ(searched, everyCell);
+}
+
+// A trial swap is rated on the colour grid with nothing moved, but the pieces of its match stand
+// where the swap takes them: the piece that arrives counts for blockers by the cell it arrives
+// in, as it does when the trial shows it there. A line of four is blocked only when every one of
+// its cells holds a chip blocker: the three that stay and the cell the moved piece arrives in.
+TEST_F(Analysis, ATrialSwapCountsTheCellAPieceArrivesInForBlockersOnTheGridAsOnTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(Draw("r r g r\ng b r b"));
+    Table({{"Bomb", CombinationType::Horizontal, 4, 0}});
+    const auto& scores = gameplay->highlightScores();
+    struct Case {
+        bool leavingBlocked;
+        bool arrivingBlocked;
+        int32_t potential;
+    };
+    for (const Case& c : {Case{true, false, scores.TripleMatch}, Case{false, true, scores.MakeRocket},
+                          Case{false, false, scores.MakeRocket}, Case{true, true, scores.TripleMatch}}) {
+        SCOPED_TRACE(testing::Message() << "leaving " << c.leavingBlocked << ", arriving " << c.arrivingBlocked);
+        const auto record = [](bool blocked) -> std::shared_ptr<const dataholders::LevelContentData> {
+            if (blocked) return std::make_shared<dataholders::Chip_BlockerData>();
+            return std::make_shared<dataholders::SimpleChipData>();
+        };
+        for (const int x : {0, 1, 3}) ChipAt(x, 1)->LoadData(record(true));
+        ChipAt(2, 1)->LoadData(record(c.leavingBlocked));
+        ChipAt(2, 0)->LoadData(record(c.arrivingBlocked));
+        for (const bool onColours : {true, false}) {
+            SCOPED_TRACE(onColours ? "on the colour grid" : "on the board");
+            gameplay->SetTrialOnColours(onColours);
+            std::optional<Move> swap;
+            gameplay->FindMoves([&swap](const Move& move) {
+                if (move.A == int2(2, 0) && move.B == int2(2, 1)) swap = move;
+                return true;
+            });
+            ASSERT_TRUE(swap);
+            EXPECT_EQ(swap->potencial, c.potential);
+            ASSERT_TRUE(swap->solution);
+            EXPECT_EQ(swap->solution->combo.has_value(), c.potential == scores.MakeRocket);
+            EXPECT_EQ(swap->solution->count(), 4);
+        }
+    }
+}
 
 }  // namespace

@@ -338,6 +338,21 @@ struct PreTestCheck : MoveFinding {
     }
 };
 
+// The rating of each trial swap on the colour grid, with nothing moved, and on the board with the
+// pieces shown in each other's cells: the same moves in the same order with the same ratings and
+// pieces, ranked alike.
+void ExpectSameOnColoursAsOnTheBoard(MoveFinding& board) {
+    auto& mode = *board.gameplay;
+    mode.SetTrialOnColours(false);
+    const auto onBoard = Described(board.All());
+    const auto onBoardRanked = Described(mode.RankMoves());
+    const auto onBoardTaken = mode.GetTopMatchContents();
+    mode.SetTrialOnColours(true);
+    EXPECT_EQ(Described(board.All()), onBoard);
+    EXPECT_EQ(Described(mode.RankMoves()), onBoardRanked);
+    EXPECT_EQ(mode.GetTopMatchContents(), onBoardTaken);
+}
+
 struct PreTestCase {
     const char* name;
     const char* board;
@@ -373,6 +388,12 @@ TEST_P(MoveFindingPreTest, FindsAndRanksTheSameMovesAsTheFullTrialOfEveryPair) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameWithAndWithoutPreTest());
     gameplay->SetPlainPairPreTest(false);
     EXPECT_EQ(!All().empty(), GetParam().offersMove);
+}
+
+TEST_P(MoveFindingPreTest, RatesTheSameMovesOnTheColourGridAsOnTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().board));
+    gameplay->squaresMatch = GetParam().squares;
+    ASSERT_NO_FATAL_FAILURE(ExpectSameOnColoursAsOnTheBoard(*this));
 }
 
 // A visitor may change what the cells hold while the search goes on: the cells it read are read
@@ -425,6 +446,45 @@ TEST_P(MoveFindingSeededBoards, ThePreTestFindsAndRanksTheSameMovesAsTheFullTria
     ASSERT_NO_FATAL_FAILURE(Start(drawing));
     gameplay->squaresMatch = GetParam() % 3 != 0;
     ASSERT_NO_FATAL_FAILURE(ExpectSameWithAndWithoutPreTest());
+}
+
+TEST_P(MoveFindingSeededBoards, RateTheSameMovesOnTheColourGridAsOnTheBoard) {
+    std::mt19937 random(static_cast<uint32_t>(20261229 + GetParam()));
+    // Long runs of few colours: lines of four and five, crosses and squares beside lines.
+    const std::string cells = "rrgbrrgbyrgbUHB._";
+    std::uniform_int_distribution<size_t> pick(0, cells.size() - 1);
+    std::string drawing;
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 7; ++x) drawing += cells[pick(random)];
+        drawing += '\n';
+    }
+    SCOPED_TRACE(drawing);
+    ASSERT_NO_FATAL_FAILURE(Start(drawing));
+    gameplay->squaresMatch = GetParam() % 3 != 0;
+    ASSERT_NO_FATAL_FAILURE(ExpectSameOnColoursAsOnTheBoard(*this));
+}
+
+// The ranking keeps the solutions of the moves it drops for its next search to fill again. The
+// moves it hands out stay the caller's, untouched by later searches, and what it keeps holds no
+// piece: the three the swap right makes is dropped for the four, and its reds are let go.
+TEST_F(MoveFinding, ALaterRankingLeavesAnEarlierOnesMovesAsTheyWereAndKeepsNoPieceOfADroppedMove) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
+    const auto red = ContentAt(0, 1);
+    ASSERT_TRUE(red);
+    const long held = red.use_count();
+    for (int search = 0; search < 3; ++search) {
+        ASSERT_EQ(gameplay->RankMoves().size(), 1u);
+        EXPECT_EQ(red.use_count(), held) << "search " << search;
+    }
+    const auto first = gameplay->RankMoves();
+    const auto described = Described(first);
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_EQ(described.front().pieces.size(), 4u);
+    const auto second = gameplay->RankMoves();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front().solution, first.front().solution);
+    EXPECT_EQ(Described(first), described);
+    EXPECT_EQ(first.front().solution->lined.size(), 4u);
 }
 
 }  // namespace
