@@ -54,12 +54,16 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 
 void CoroutineCore::Routine::Update() {
     if (isComplete) return;
+    inStep_ = true;
     try {
         step();
     } catch (...) {
+        endStep();
         isComplete = true;
         logFailure(std::current_exception());
+        return;
     }
+    endStep();
 }
 
 void CoroutineCore::Routine::step() {
@@ -70,13 +74,13 @@ void CoroutineCore::Routine::step() {
         instruction.reset();
     }
     if (!logic) throw std::runtime_error("The routine has no body");
-    // Held locally: a step may destroy this routine (Clear) and drop the body under it.
-    const auto body = logic;
-    if (!body->MoveNext()) {
+    // A step may destroy this routine (Clear): Destroy then parks the body until the step ends.
+    platform::IEnumerator& body = *logic;
+    if (!body.MoveNext()) {
         isComplete = true;
         return;
     }
-    const auto& current = body->Current();
+    const auto& current = body.Current();
     if (current.routine) {
         instruction = Create(current.routine, options, loop);
     } else if (current.operation) {
@@ -99,7 +103,10 @@ void CoroutineCore::Routine::Complete() {
 }
 
 void CoroutineCore::Routine::Destroy() {
-    logic.reset();
+    if (inStep_ && logic)
+        dying_ = std::move(logic);
+    else
+        logic.reset();
     instruction.reset();
     isComplete = true;
 }
@@ -139,7 +146,9 @@ void CoroutineCore::Stop(const platform::Enumerator& routine) {
 void CoroutineCore::StopAll(const platform::Enumerator& routine) {
     if (!routine) return;
     const auto matches = [&](const RoutinePtr& r) {
-        return r.get() == routine.get() || r->logic.get() == routine.get();
+        if (r.get() != routine.get() && r->logic.get() != routine.get()) return false;
+        KeepWhileStepping(r);
+        return true;
     };
     std::erase_if(sortedRoutines, matches);
     std::erase_if(routines, matches);
@@ -170,13 +179,15 @@ void CoroutineCore::Update(Loop loop) {
     } pass(inUpdate);
 
     bool anyComplete = false;
-    // Held locally: Clear from a step (not allowed, but not fatal) empties the lists.
+    // Clear or a stop from a step (not allowed, but not fatal) empties the lists: the routine in
+    // its step is then kept aside until the step has ended.
     const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
         for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->loop != loop || !take(*list[i])) continue;
-            const auto routine = list[i];
-            routine->Update();
-            anyComplete = anyComplete || routine->isComplete;
+            Routine& routine = *list[i];
+            if (routine.loop != loop || !take(routine)) continue;
+            routine.Update();
+            anyComplete = anyComplete || routine.isComplete;
+            if (!keptWhileStepping.empty()) ReleaseStepped();
         }
     };
     stepEach(sortedRoutines, [](const Routine& r) { return r.order < 0; });
@@ -208,9 +219,19 @@ void CoroutineCore::RunDeferred() {
     spareDeferred = std::move(deferred);
 }
 
+void CoroutineCore::ReleaseStepped() {
+    std::erase_if(keptWhileStepping, [](const RoutinePtr& routine) { return !routine->inStep_; });
+}
+
 void CoroutineCore::Clear() {
-    for (auto& routine : sortedRoutines) routine->Destroy();
-    for (auto& routine : routines) routine->Destroy();
+    for (auto& routine : sortedRoutines) {
+        routine->Destroy();
+        KeepWhileStepping(routine);
+    }
+    for (auto& routine : routines) {
+        routine->Destroy();
+        KeepWhileStepping(routine);
+    }
     sortedRoutines.clear();
     routines.clear();
     singleCallEvents.clear();

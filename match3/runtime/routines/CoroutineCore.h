@@ -53,11 +53,20 @@ public:
     private:
         friend class CoroutineCore;
         void step();
+        // What a step leaves behind: a body destroyed during it goes with it.
+        void endStep() {
+            inStep_ = false;
+            if (dying_) dying_.reset();
+        }
 
         platform::Enumerator logic;
         std::shared_ptr<Routine> instruction;
+        // The body a Destroy took away during a step of it: the step still runs in it, and the
+        // body's locals are released when the step ends, as they would be after any step.
+        platform::Enumerator dying_;
         int order = 0;
         bool isComplete = false;
+        bool inStep_ = false;
         CoroutineOptions options;
         Loop loop;
     };
@@ -104,6 +113,12 @@ private:
 
     void Register(const RoutinePtr& routine);
     void RunDeferred();
+    // A routine taken off the lists while it is being stepped is kept until its step has ended:
+    // the pass steps the routines its lists hold without taking a share of each.
+    void KeepWhileStepping(const RoutinePtr& routine) {
+        if (routine->inStep_) keptWhileStepping.push_back(routine);
+    }
+    void ReleaseStepped();
 
     std::vector<RoutinePtr> sortedRoutines;
     std::vector<RoutinePtr> routines;
@@ -111,6 +126,7 @@ private:
     std::vector<Deferred> onUpdate;
     // The room of the last pass's list, handed to the next pass so that it need not grow one.
     std::vector<Deferred> spareDeferred;
+    std::vector<RoutinePtr> keptWhileStepping;
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };

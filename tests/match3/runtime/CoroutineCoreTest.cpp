@@ -133,6 +133,57 @@ TEST_F(CoreFixture, ClearedRoutineReleasesItsLockEvenWhileItsHandleIsHeld) {
     EXPECT_EQ(held, 0);
 }
 
+// A routine taken off its scheduler from inside its own step finishes that step in its body and
+// lets its locals go as the step ends, before the next routine of the pass steps; it is never
+// stepped again. The scheduler's list and the routine are the only holders of either.
+TEST_F(CoreFixture, RoutineTakenOffDuringItsOwnStepEndsThatStepThenReleasesItsLocals) {
+    enum class TakeOff { Clear, StopAll, DestroyOwnHandle };
+    struct Case {
+        TakeOff way;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {TakeOff::Clear, {"next0", "before", "after", "released"}},
+        // A stop that is not put off takes the routine out of the list under the pass, and the
+        // routine after it waits for the next pass.
+        {TakeOff::StopAll, {"next0", "before", "after", "released", "next1"}},
+        {TakeOff::DestroyOwnHandle, {"next0", "before", "after", "released", "next1", "next2"}},
+    };
+    struct Note {
+        std::vector<std::string>* log;
+        explicit Note(std::vector<std::string>* l) : log(l) {}
+        Note(const Note&) = delete;
+        Note& operator=(const Note&) = delete;
+        ~Note() { log->push_back("released"); }
+    };
+    using Handle = std::weak_ptr<CoroutineCore::Routine>;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.way));
+        CoroutineCore scheduler;
+        std::vector<std::string> steps;
+        auto own = std::make_shared<Handle>();
+        *own = scheduler.Run([](CoroutineCore* core, std::vector<std::string>* log, std::shared_ptr<Handle> self,
+                                TakeOff way) -> Routine {
+            const Note note(log);
+            co_yield nullptr;
+            log->push_back("before");
+            switch (way) {
+                case TakeOff::Clear: core->Clear(); break;
+                case TakeOff::StopAll: core->StopAll(platform::Enumerator(self->lock())); break;
+                case TakeOff::DestroyOwnHandle: self->lock()->Destroy(); break;
+            }
+            log->push_back("after");
+            co_yield nullptr;
+            log->push_back("stepped again");
+        }(&scheduler, &steps, own, c.way));
+        scheduler.Run(record(&steps, "next", 3));
+        scheduler.Update(Loop::Update);
+        scheduler.Update(Loop::Update);
+        EXPECT_TRUE(own->expired());
+        EXPECT_EQ(steps, c.log);
+    }
+}
+
 TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
     int steps = 0;
     platform::Enumerator counted = countSteps(&steps, 100);
