@@ -169,6 +169,7 @@ bool RoutineScheduler::dueInUpdate(Coroutine& coroutine) const {
 
 template <class Due>
 void RoutineScheduler::pass(Due due) {
+    if (running_.empty()) return;
     // Routines started during the pass wait for the next one. The snapshot is taken into a list
     // an earlier pass grew: three passes run every frame.
     SpareList<std::shared_ptr<Coroutine>> snapshot;

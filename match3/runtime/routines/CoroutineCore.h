@@ -4,6 +4,8 @@
 // before and the positive ones after the order-0 routines. Starting or stopping a routine
 // while the scheduler steps its routines takes effect at the end of that pass, so the lists
 // never change under the pass.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -52,7 +54,10 @@ public:
 
     private:
         friend class CoroutineCore;
-        void step();
+        // Steps the nested routine the body waits on; false once it has ended.
+        bool StepNested();
+        // Starts waiting on what the body's step left.
+        void WaitOn(const platform::Instruction& current);
         // What a step leaves behind: a body destroyed during it goes with it.
         void endStep() {
             inStep_ = false;
@@ -111,8 +116,16 @@ private:
         platform::Enumerator stopped;
     };
 
-    void Register(const RoutinePtr& routine);
+    void Register(RoutinePtr routine);
     void RunDeferred();
+    // Takes the routines the test holds for off both lists.
+    template <class Test>
+    void Unregister(Test test);
+    // The count of registered routines a loop keeps; loops the game does not name share the last.
+    static size_t LoopIndex(Loop loop) {
+        const auto index = static_cast<size_t>(loop);
+        return index < LoopCount ? index : LoopCount;
+    }
     // A routine taken off the lists while it is being stepped is kept until its step has ended:
     // the pass steps the routines its lists hold without taking a share of each.
     void KeepWhileStepping(const RoutinePtr& routine) {
@@ -127,6 +140,10 @@ private:
     // The room of the last pass's list, handed to the next pass so that it need not grow one.
     std::vector<Deferred> spareDeferred;
     std::vector<RoutinePtr> keptWhileStepping;
+    // How many registered routines each loop has: most schedulers run routines of one loop only,
+    // and the passes of the others need not walk the lists.
+    static constexpr size_t LoopCount = 3;
+    std::array<size_t, LoopCount + 1> registeredIn{};
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };

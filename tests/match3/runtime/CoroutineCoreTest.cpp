@@ -184,6 +184,66 @@ TEST_F(CoreFixture, RoutineTakenOffDuringItsOwnStepEndsThatStepThenReleasesItsLo
     }
 }
 
+// A pass walks the scheduler's lists only while it holds routines of the pass's loop: what it
+// keeps of that follows every start and every removal, in any loop.
+TEST_F(CoreFixture, PassOfALoopStepsItsRoutinesAfterEveryStartAndRemoval) {
+    enum class Before { Nothing, OneEndedThere, ClearedThere, StoppedThere, StartedDuringAPass, OtherLoopsEnded };
+    for (const Before before : {Before::Nothing, Before::OneEndedThere, Before::ClearedThere, Before::StoppedThere,
+                                Before::StartedDuringAPass, Before::OtherLoopsEnded}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        CoroutineCore scheduler;
+        int probe = 0;
+        int other = 0;
+        platform::Enumerator stopped = countSteps(&other, 100);
+        switch (before) {
+            case Before::Nothing: break;
+            case Before::OneEndedThere:
+                scheduler.Run(countSteps(&other, 0), CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.Update(Loop::FixedUpdate);
+                break;
+            case Before::ClearedThere:
+                scheduler.Run(countSteps(&other, 100), CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.Clear();
+                break;
+            case Before::StoppedThere:
+                scheduler.Run(stopped, CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.StopAll(stopped);
+                break;
+            case Before::StartedDuringAPass:
+                scheduler.Run(
+                    [](CoroutineCore* core, int* steps) -> Routine {
+                        core->Run(countSteps(steps, 5), CoroutineOptions::Run, Loop::FixedUpdate);
+                        co_yield nullptr;
+                    }(&scheduler, &probe),
+                    CoroutineOptions::Run);
+                break;
+            case Before::OtherLoopsEnded:
+                scheduler.Run(countSteps(&probe, 5), CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.Run(countSteps(&other, 0), CoroutineOptions::Run, Loop::Update);
+                scheduler.Run(countSteps(&other, 0), CoroutineOptions::Run, Loop::LateUpdate);
+                break;
+        }
+        if (before != Before::StartedDuringAPass && before != Before::OtherLoopsEnded)
+            scheduler.Run(countSteps(&probe, 5), CoroutineOptions::Run, Loop::FixedUpdate);
+        scheduler.Update(Loop::Update);
+        scheduler.Update(Loop::LateUpdate);
+        EXPECT_EQ(probe, 0);
+        scheduler.Update(Loop::FixedUpdate);
+        EXPECT_EQ(probe, 1);
+        scheduler.Update(Loop::FixedUpdate);
+        EXPECT_EQ(probe, 2);
+    }
+    // A loop the game does not name runs its own routines only.
+    int steps = 0;
+    const auto unnamed = static_cast<Loop>(7);
+    core.Run(countSteps(&steps, 5), CoroutineOptions::Run, unnamed);
+    core.Update(Loop::Update);
+    core.Update(Loop::FixedUpdate);
+    EXPECT_EQ(steps, 0);
+    core.Update(unnamed);
+    EXPECT_EQ(steps, 1);
+}
+
 TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
     int steps = 0;
     platform::Enumerator counted = countSteps(&steps, 100);
