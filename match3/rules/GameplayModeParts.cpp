@@ -36,7 +36,12 @@ bool HoldsChip(const Slot& slot) { return static_cast<bool>(ChipIn(slot)); }
 
 }  // namespace
 
-std::shared_ptr<Chip> ChipIn(const Slot& slot) { return std::dynamic_pointer_cast<Chip>(slot.GetCurrentContent()); }
+std::shared_ptr<Chip> ChipIn(const Slot& slot) {
+    auto content = slot.GetCurrentContent();
+    Chip* chip = content ? content->kinds().chip : nullptr;
+    if (chip == nullptr) return nullptr;
+    return std::shared_ptr<Chip>(std::move(content), chip);
+}
 
 std::optional<ItemColorInfo> MatchableColour(const SlotContent* content) {
     const auto* colored = content ? content->kinds().colored : nullptr;

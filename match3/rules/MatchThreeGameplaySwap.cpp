@@ -29,6 +29,7 @@
 #include "match3/rules/ports/ISwipeableWithDisco.h"
 #include "match3/rules/ports/InfectionController.h"
 #include "match3/runtime/anim/ContentAnimator.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
@@ -66,7 +67,7 @@ void PlaceIn(const std::shared_ptr<Chip>& chip, const std::shared_ptr<Slot>& slo
     chip->CloseHighlight();
     slot->AddContent(chip, false);
     chip->SetLocalPosition(Vector2::zero());
-    if (auto* disco = dynamic_cast<IDisco*>(chip.get())) disco->SetTrailPosition(chip->position());
+    if (auto* disco = CachedCast<IDisco>(chip.get())) disco->SetTrailPosition(chip->position());
 }
 
 // A missing chip never stops a swap; a chip that may not be swapped does.
@@ -87,9 +88,9 @@ void PlaySwipeHighlights(const std::shared_ptr<Chip>& chipA, const std::shared_p
 // A disco swapped with a piece that refuses it: the swap is taken back without setting anything
 // off.
 bool DiscoRefusesSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB) {
-    if (!dynamic_cast<IDisco*>(chipA.get()) && !dynamic_cast<IDisco*>(chipB.get())) return false;
+    if (!CachedCast<IDisco>(chipA.get()) && !CachedCast<IDisco>(chipB.get())) return false;
     for (const auto& chip : {chipA, chipB})
-        if (const auto* swipeable = dynamic_cast<ISwipeableWithDisco*>(chip.get());
+        if (const auto* swipeable = CachedCast<ISwipeableWithDisco>(chip.get());
             swipeable && !swipeable->CanSwipeableWithDisco())
             return true;
     return false;
@@ -124,7 +125,7 @@ struct SwapHold {
         for (const auto& chip : chips) {
             if (!chip) continue;
             // A disco that was swapped for good stays where it is: it goes off from there.
-            if (!(success && dynamic_cast<IDisco*>(chip.get()))) chip->lockPosition = false;
+            if (!(success && CachedCast<IDisco>(chip.get()))) chip->lockPosition = false;
             chip->isSwapping = false;
             if (!success) chip->isMovementSuspended = false;
         }
@@ -237,8 +238,11 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
 bool MatchThreeGameplay::IsChipBombOfGivenActivationType(const std::shared_ptr<SlotContent>& content,
                                                          BombActivationType activationType,
                                                          std::shared_ptr<BombChipBase>& bomb) {
-    bomb = std::dynamic_pointer_cast<BombChipBase>(content);
-    if (bomb && HasAll(bomb->activationType, activationType)) return true;
+    BombChipBase* powerUp = content ? content->kinds().powerUp : nullptr;
+    if (powerUp && HasAll(powerUp->activationType, activationType)) {
+        bomb = std::shared_ptr<BombChipBase>(content, powerUp);
+        return true;
+    }
     bomb.reset();
     return false;
 }
@@ -247,7 +251,7 @@ bool MatchThreeGameplay::ShouldPlaySwapNotAllowedAnimation(const std::shared_ptr
                                                            const std::shared_ptr<Chip>& chipB, const Slot& slotB) {
     if (!chipA || !chipA->swapable) return false;
     const auto content = slotB.GetCurrentContent();
-    return (chipB && !chipB->swapable) || dynamic_cast<IBlock*>(content.get()) != nullptr;
+    return (chipB && !chipB->swapable) || CachedCast<IBlock>(content.get()) != nullptr;
 }
 
 void MatchThreeGameplay::SpawnSwipeParticle(const Slot& slotA, const Slot& slotB) {
@@ -382,8 +386,8 @@ void MatchThreeGameplay::SwapBounce(Vector2 at) {
 
 void MatchThreeGameplay::StartMixSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
                                       Vector2 positionA) {
-    if (auto* disco = dynamic_cast<IDisco*>(chipA.get())) disco->SetTrailPosition(chipB->position());
-    if (auto* disco = dynamic_cast<IDisco*>(chipB.get())) disco->SetTrailPosition(chipB->position());
+    if (auto* disco = CachedCast<IDisco>(chipA.get())) disco->SetTrailPosition(chipB->position());
+    if (auto* disco = CachedCast<IDisco>(chipB.get())) disco->SetTrailPosition(chipB->position());
     SwapBounce(positionA);
     CheckInfectable(chipA, chipB, true, std::nullopt, std::nullopt, BombActivationType::None);
     lastSwipe = false;
@@ -441,7 +445,8 @@ platform::Routine MatchThreeGameplay::ActivateByPlayer(BombActivationType activa
     for (const auto& slot : slotsToAct) {
         const auto content = slot->GetCurrentContent();
         std::shared_ptr<BombChipBase> bomb;
-        const auto chip = std::dynamic_pointer_cast<Chip>(content);
+        Chip* const typed = content ? content->kinds().chip : nullptr;
+        const auto chip = typed ? std::shared_ptr<Chip>(content, typed) : nullptr;
         if (IsChipBombOfGivenActivationType(content, activationType, bomb)) {
             bombs.push_back(bomb);
             bombContents.push_back(content);

@@ -9,6 +9,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchStory.h"
@@ -84,11 +85,11 @@ platform::Routine TouchToSwap::Logic(TouchToSwap* self) {
             if (self->touch->IsBegan(static_cast<float>(EngineGameTime()))) {
                 const auto content = firstSlot->GetCurrentContent();
                 if (!firstSlot->Locked) mode->PlayClickHighlight(*self->touch);
-                if (const auto chip = std::dynamic_pointer_cast<Chip>(content); chip && chip->swapable) {
+                if (const Chip* chip = content ? content->kinds().chip : nullptr; chip && chip->swapable) {
                     if (self->vortexAnimCor) self->vortexAnimCor->Destroy();
                     self->vortexAnimCor = mode->StartVortexAnimation(firstPoint);
                 }
-                if (auto* animated = dynamic_cast<IOnClickAnimation*>(content.get())) animated->DoOnClickAnimation();
+                if (auto* animated = CachedCast<IOnClickAnimation>(content.get())) animated->DoOnClickAnimation();
                 if (content) {
                     content->PlaySoundOnClick();
                     content->PlayOnClickHaptic();

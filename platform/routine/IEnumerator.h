@@ -4,6 +4,7 @@
 // value it hands out). Routines are shared objects (std::shared_ptr), so a scheduler, a parent
 // routine and the code that started one can all refer to the same routine.
 #include <any>
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -32,7 +33,14 @@ struct Instruction {
 
 class IEnumerator {
 public:
+    // What a scheduler makes of a yielded enumerator, fixed by the class it is made as: a routine
+    // it runs in place, or one of the waits it tests (the engine's built-in waits, another
+    // running routine's handle, a custom wait). Read every time a routine yields, so it is a
+    // field set by the constructors of the wait bases rather than a type search.
+    enum class Kind : uint8_t { Routine, BuiltInWait, RunningRoutine, CustomWait };
+
     virtual ~IEnumerator() = default;
+    Kind kind() const { return kind_; }
     // One step; false once the routine has ended. A failure of the routine's body is raised
     // from here.
     virtual bool MoveNext() = 0;
@@ -43,10 +51,16 @@ public:
     virtual bool Reset() { return false; }
 
 protected:
+    IEnumerator() = default;
+    explicit IEnumerator(Kind kind) : kind_(kind) {}
+
     static const Instruction& none() {
         static const Instruction empty;
         return empty;
     }
+
+private:
+    Kind kind_ = Kind::Routine;
 };
 
 using Enumerator = std::shared_ptr<IEnumerator>;
@@ -54,6 +68,7 @@ using Enumerator = std::shared_ptr<IEnumerator>;
 // The engine's custom wait: keeps the waiting routine waiting while keepWaiting() holds.
 class CustomYieldInstruction : public IEnumerator {
 public:
+    CustomYieldInstruction() : IEnumerator(Kind::CustomWait) {}
     virtual bool keepWaiting() = 0;
     bool MoveNext() override { return keepWaiting(); }
 };

@@ -130,7 +130,11 @@ public:
     bool MoveNext() override {
         if (!handle_ || handle_.done()) return false;
         auto& promise = handle_.promise();
-        promise.current = {};
+        // Most steps left nothing (a pause), so only what the last step left is cleared.
+        Instruction& current = promise.current;
+        if (current.routine) current.routine.reset();
+        if (current.operation) current.operation.reset();
+        if (current.value.has_value()) current.value.reset();
         handle_.resume();
         if (promise.error) {
             auto error = std::exchange(promise.error, nullptr);

@@ -110,9 +110,7 @@ void RoutineScheduler::advance(Coroutine& coroutine) {
             continue;  // the parent goes on in the same pass
         }
         const Instruction& instruction = top->Current();
-        if (instruction.routine && !dynamic_cast<YieldInstruction*>(instruction.routine.get()) &&
-            !dynamic_cast<Coroutine*>(instruction.routine.get()) &&
-            !dynamic_cast<CustomYieldInstruction*>(instruction.routine.get())) {
+        if (instruction.routine && instruction.routine->kind() == IEnumerator::Kind::Routine) {
             coroutine.stack_.push_back(instruction.routine);  // a nested routine runs in place
             continue;
         }
@@ -134,8 +132,9 @@ void RoutineScheduler::waitFor(Coroutine& coroutine, const Instruction& instruct
         coroutine.wait_ = Coroutine::Wait::NextFrame;
         return;
     }
-    if (const auto* wait = dynamic_cast<const YieldInstruction*>(instruction.routine.get())) {
-        switch (wait->kind()) {
+    if (instruction.routine->kind() == IEnumerator::Kind::BuiltInWait) {
+        const auto* wait = static_cast<const YieldInstruction*>(instruction.routine.get());
+        switch (wait->yieldKind()) {
             case YieldKind::Seconds:
                 coroutine.wait_ = Coroutine::Wait::Seconds;
                 coroutine.resumeAt_ = loop_.time().time() + static_cast<const WaitForSeconds*>(wait)->seconds();
@@ -170,6 +169,7 @@ bool RoutineScheduler::dueInUpdate(Coroutine& coroutine) const {
 
 template <class Due>
 void RoutineScheduler::pass(Due due) {
+    if (running_.empty()) return;
     // Routines started during the pass wait for the next one. The snapshot is taken into a list
     // an earlier pass grew: three passes run every frame.
     SpareList<std::shared_ptr<Coroutine>> snapshot;

@@ -27,6 +27,7 @@ class RoutineScheduler;
 // A running routine's handle. A parent that yields it waits until it has ended.
 class Coroutine final : public IEnumerator {
 public:
+    Coroutine() : IEnumerator(Kind::RunningRoutine) {}
     bool MoveNext() override { return !done_; }
     bool done() const { return done_; }
     // What was started (the handle can be looked up by it); none once the routine ended.

@@ -14,11 +14,11 @@ enum class YieldKind { Seconds, EndOfFrame, FixedUpdate };
 
 class YieldInstruction : public IEnumerator {
 public:
-    YieldKind kind() const { return kind_; }
+    YieldKind yieldKind() const { return kind_; }
     bool MoveNext() final { return false; }
 
 protected:
-    explicit YieldInstruction(YieldKind kind) : kind_(kind) {}
+    explicit YieldInstruction(YieldKind kind) : IEnumerator(Kind::BuiltInWait), kind_(kind) {}
 
 private:
     YieldKind kind_;

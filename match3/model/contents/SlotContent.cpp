@@ -171,7 +171,7 @@ platform::Routine SlotContent::DestroyingBase(bool invokeCollectEvent, bool from
 // board lets go of it meanwhile.
 platform::Routine SlotContent::Destruction(std::shared_ptr<SlotContent> self, bool invokeCollectEvent,
                                            bool fromMergeForPowerUp) {
-    auto* destroyable = dynamic_cast<IDestroyable*>(self.get());
+    IDestroyable* destroyable = self->kinds().destroyable;
     if (destroyable == nullptr || self->destroying() || self->destroyed) co_return;
     self->destroying_ = true;
     self->destroyed = true;
@@ -345,33 +345,35 @@ std::vector<VariableType> SlotContent::GetVariblesTypes() const {
     return kinds;
 }
 
+// Contents are set up as they are made, chips in the middle of play among them: both the
+// variable's kind and the content's are read through what is kept for their classes.
 void SlotContent::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {
     LevelContent::SetupVariable(variable);
-    if (!variable) return;
-    if (auto colored = std::dynamic_pointer_cast<ColoredVariable>(variable)) {
-        if (auto* target = dynamic_cast<IColored*>(this)) target->SetColorInfo(colored->info);
-    } else if (auto layers = std::dynamic_pointer_cast<LayeredVariable>(variable)) {
-        if (auto* target = dynamic_cast<ILayered*>(this))
-            target->SetLayer(layers->readable ? layers->count : target->layersCount());
-    } else if (auto source = std::dynamic_pointer_cast<SourceVariable>(variable)) {
-        if (auto* target = dynamic_cast<ISourceObject*>(this)) target->SetSourceId(source->sourceId);
-    } else if (auto child = std::dynamic_pointer_cast<SourceChildVariable>(variable)) {
-        if (auto* target = dynamic_cast<ISourceObjectChild*>(this)) {
+    ContentInfoVariable* given = variable.get();
+    if (given == nullptr) return;
+    if (const auto* colored = CachedCast<ColoredVariable>(given)) {
+        if (auto* target = kinds().colored) target->SetColorInfo(colored->info);
+    } else if (const auto* layers = CachedCast<LayeredVariable>(given)) {
+        if (auto* target = kinds().layered) target->SetLayer(layers->readable ? layers->count : target->layersCount());
+    } else if (const auto* source = CachedCast<SourceVariable>(given)) {
+        if (auto* target = CachedCast<ISourceObject>(this)) target->SetSourceId(source->sourceId);
+    } else if (const auto* child = CachedCast<SourceChildVariable>(given)) {
+        if (auto* target = CachedCast<ISourceObjectChild>(this)) {
             target->SetSourceParentID(child->sourceParentId);
             target->SetSideID(child->sideId);
         }
-    } else if (auto divided = std::dynamic_pointer_cast<dataholders::Groupblock_DividedVariable>(variable)) {
-        if (auto* target = dynamic_cast<IGroupblock_Divided*>(this)) target->SetShelfId(divided->shelfId);
-    } else if (auto conveyor = std::dynamic_pointer_cast<dataholders::Groupblock_ConveyorVariable>(variable)) {
-        if (auto* target = dynamic_cast<IConveyorItem*>(this)) {
+    } else if (const auto* divided = CachedCast<dataholders::Groupblock_DividedVariable>(given)) {
+        if (auto* target = CachedCast<IGroupblock_Divided>(this)) target->SetShelfId(divided->shelfId);
+    } else if (const auto* conveyor = CachedCast<dataholders::Groupblock_ConveyorVariable>(given)) {
+        if (auto* target = CachedCast<IConveyorItem>(this)) {
             target->SetGroupId(conveyor->groupId);
             target->SetConveyorSide(conveyor->ConveyorSide);
             target->SetIsMainObject(conveyor->isMainObject);
         }
-    } else if (auto group = std::dynamic_pointer_cast<GroupIDContentInfo>(variable)) {
-        if (auto* target = dynamic_cast<IGroupblock*>(this)) target->SetGroupID(group->GroupID);
-    } else if (auto collector = std::dynamic_pointer_cast<CollectorVariable>(variable)) {
-        if (auto* target = dynamic_cast<ICollector*>(this)) target->SetCollectorID(collector->CollectorID);
+    } else if (const auto* group = CachedCast<GroupIDContentInfo>(given)) {
+        if (auto* target = CachedCast<IGroupblock>(this)) target->SetGroupID(group->GroupID);
+    } else if (const auto* collector = CachedCast<CollectorVariable>(given)) {
+        if (auto* target = CachedCast<ICollector>(this)) target->SetCollectorID(collector->CollectorID);
     }
 }
 

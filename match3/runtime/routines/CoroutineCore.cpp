@@ -52,34 +52,43 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
     return routine;
 }
 
+// Most steps resume the body and find it paused: that path is written out here, the nested
+// routine and the waits it yields are taken out of line.
 void CoroutineCore::Routine::Update() {
     if (isComplete) return;
+    inStep_ = true;
     try {
-        step();
+        if (!instruction || !StepNested()) {
+            if (!logic) throw std::runtime_error("The routine has no body");
+            // A step may destroy this routine (Clear): Destroy then parks the body until the step ends.
+            platform::IEnumerator& body = *logic;
+            if (!body.MoveNext()) {
+                isComplete = true;
+            } else if (const auto& current = body.Current(); current.routine || current.operation) {
+                WaitOn(current);
+            }
+        }
     } catch (...) {
+        endStep();
         isComplete = true;
         logFailure(std::current_exception());
-    }
-}
-
-void CoroutineCore::Routine::step() {
-    if (instruction) {
-        // Held locally: the nested routine may lead back here and drop it.
-        const auto nested = instruction;
-        if (nested->MoveNext()) return;
-        instruction.reset();
-    }
-    if (!logic) throw std::runtime_error("The routine has no body");
-    // Held locally: a step may destroy this routine (Clear) and drop the body under it.
-    const auto body = logic;
-    if (!body->MoveNext()) {
-        isComplete = true;
         return;
     }
-    const auto& current = body->Current();
+    endStep();
+}
+
+bool CoroutineCore::Routine::StepNested() {
+    // Held locally: the nested routine may lead back here and drop it.
+    const auto nested = instruction;
+    if (nested->MoveNext()) return true;
+    instruction.reset();
+    return false;
+}
+
+void CoroutineCore::Routine::WaitOn(const platform::Instruction& current) {
     if (current.routine) {
         instruction = Create(current.routine, options, loop);
-    } else if (current.operation) {
+    } else {
         auto operation = current.operation;
         instruction = Create(platform::waitUntil([operation] { return operation->isDone(); }), options, loop);
     }
@@ -99,7 +108,10 @@ void CoroutineCore::Routine::Complete() {
 }
 
 void CoroutineCore::Routine::Destroy() {
-    logic.reset();
+    if (inStep_ && logic)
+        dying_ = std::move(logic);
+    else
+        logic.reset();
     instruction.reset();
     isComplete = true;
 }
@@ -119,12 +131,13 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
     return created;
 }
 
-void CoroutineCore::Register(const RoutinePtr& routine) {
+void CoroutineCore::Register(RoutinePtr routine) {
+    ++registeredIn[LoopIndex(routine->loop)];
     if (routine->order == 0) {
-        routines.push_back(routine);
+        routines.push_back(std::move(routine));
         return;
     }
-    sortedRoutines.push_back(routine);
+    sortedRoutines.push_back(std::move(routine));
     std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
                      [](const RoutinePtr& a, const RoutinePtr& b) { return a->order < b->order; });
 }
@@ -138,11 +151,22 @@ void CoroutineCore::Stop(const platform::Enumerator& routine) {
 
 void CoroutineCore::StopAll(const platform::Enumerator& routine) {
     if (!routine) return;
-    const auto matches = [&](const RoutinePtr& r) {
-        return r.get() == routine.get() || r->logic.get() == routine.get();
+    Unregister([&](const RoutinePtr& r) {
+        if (r.get() != routine.get() && r->logic.get() != routine.get()) return false;
+        KeepWhileStepping(r);
+        return true;
+    });
+}
+
+template <class Test>
+void CoroutineCore::Unregister(Test test) {
+    const auto counted = [&](const RoutinePtr& routine) {
+        if (!test(routine)) return false;
+        --registeredIn[LoopIndex(routine->loop)];
+        return true;
     };
-    std::erase_if(sortedRoutines, matches);
-    std::erase_if(routines, matches);
+    std::erase_if(sortedRoutines, counted);
+    std::erase_if(routines, counted);
 }
 
 void CoroutineCore::SingleCall(std::function<void()> call) {
@@ -170,24 +194,24 @@ void CoroutineCore::Update(Loop loop) {
     } pass(inUpdate);
 
     bool anyComplete = false;
-    // Held locally: Clear from a step (not allowed, but not fatal) empties the lists.
+    // Clear or a stop from a step (not allowed, but not fatal) empties the lists: the routine in
+    // its step is then kept aside until the step has ended.
     const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
         for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->loop != loop || !take(*list[i])) continue;
-            const auto routine = list[i];
-            routine->Update();
-            anyComplete = anyComplete || routine->isComplete;
+            Routine& routine = *list[i];
+            if (routine.loop != loop || !take(routine)) continue;
+            routine.Update();
+            anyComplete = anyComplete || routine.isComplete;
+            if (!keptWhileStepping.empty()) ReleaseStepped();
         }
     };
-    stepEach(sortedRoutines, [](const Routine& r) { return r.order < 0; });
-    stepEach(routines, [](const Routine&) { return true; });
-    stepEach(sortedRoutines, [](const Routine& r) { return r.order > 0; });
-
-    if (anyComplete) {
-        const auto complete = [](const RoutinePtr& r) { return r->isComplete; };
-        std::erase_if(sortedRoutines, complete);
-        std::erase_if(routines, complete);
+    if (registeredIn[LoopIndex(loop)] > 0) {
+        stepEach(sortedRoutines, [](const Routine& r) { return r.order < 0; });
+        stepEach(routines, [](const Routine&) { return true; });
+        stepEach(sortedRoutines, [](const Routine& r) { return r.order > 0; });
     }
+
+    if (anyComplete) Unregister([](const RoutinePtr& r) { return r->isComplete; });
 
     RunDeferred();
 }
@@ -198,9 +222,9 @@ void CoroutineCore::RunDeferred() {
     // those go to the fresh list, for the next pass.
     auto deferred = std::exchange(onUpdate, std::move(spareDeferred));
     onUpdate.clear();
-    for (const auto& action : deferred) {
+    for (auto& action : deferred) {
         if (action.registered)
-            Register(action.registered);
+            Register(std::move(action.registered));
         else
             StopAll(action.stopped);
     }
@@ -208,11 +232,22 @@ void CoroutineCore::RunDeferred() {
     spareDeferred = std::move(deferred);
 }
 
+void CoroutineCore::ReleaseStepped() {
+    std::erase_if(keptWhileStepping, [](const RoutinePtr& routine) { return !routine->inStep_; });
+}
+
 void CoroutineCore::Clear() {
-    for (auto& routine : sortedRoutines) routine->Destroy();
-    for (auto& routine : routines) routine->Destroy();
+    for (auto& routine : sortedRoutines) {
+        routine->Destroy();
+        KeepWhileStepping(routine);
+    }
+    for (auto& routine : routines) {
+        routine->Destroy();
+        KeepWhileStepping(routine);
+    }
     sortedRoutines.clear();
     routines.clear();
+    registeredIn.fill(0);
     singleCallEvents.clear();
     onUpdate.clear();
 }

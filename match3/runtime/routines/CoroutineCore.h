@@ -4,6 +4,8 @@
 // before and the positive ones after the order-0 routines. Starting or stopping a routine
 // while the scheduler steps its routines takes effect at the end of that pass, so the lists
 // never change under the pass.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -52,12 +54,24 @@ public:
 
     private:
         friend class CoroutineCore;
-        void step();
+        // Steps the nested routine the body waits on; false once it has ended.
+        bool StepNested();
+        // Starts waiting on what the body's step left.
+        void WaitOn(const platform::Instruction& current);
+        // What a step leaves behind: a body destroyed during it goes with it.
+        void endStep() {
+            inStep_ = false;
+            if (dying_) dying_.reset();
+        }
 
         platform::Enumerator logic;
         std::shared_ptr<Routine> instruction;
+        // The body a Destroy took away during a step of it: the step still runs in it, and the
+        // body's locals are released when the step ends, as they would be after any step.
+        platform::Enumerator dying_;
         int order = 0;
         bool isComplete = false;
+        bool inStep_ = false;
         CoroutineOptions options;
         Loop loop;
     };
@@ -102,8 +116,22 @@ private:
         platform::Enumerator stopped;
     };
 
-    void Register(const RoutinePtr& routine);
+    void Register(RoutinePtr routine);
     void RunDeferred();
+    // Takes the routines the test holds for off both lists.
+    template <class Test>
+    void Unregister(Test test);
+    // The count of registered routines a loop keeps; loops the game does not name share the last.
+    static size_t LoopIndex(Loop loop) {
+        const auto index = static_cast<size_t>(loop);
+        return index < LoopCount ? index : LoopCount;
+    }
+    // A routine taken off the lists while it is being stepped is kept until its step has ended:
+    // the pass steps the routines its lists hold without taking a share of each.
+    void KeepWhileStepping(const RoutinePtr& routine) {
+        if (routine->inStep_) keptWhileStepping.push_back(routine);
+    }
+    void ReleaseStepped();
 
     std::vector<RoutinePtr> sortedRoutines;
     std::vector<RoutinePtr> routines;
@@ -111,6 +139,11 @@ private:
     std::vector<Deferred> onUpdate;
     // The room of the last pass's list, handed to the next pass so that it need not grow one.
     std::vector<Deferred> spareDeferred;
+    std::vector<RoutinePtr> keptWhileStepping;
+    // How many registered routines each loop has: most schedulers run routines of one loop only,
+    // and the passes of the others need not walk the lists.
+    static constexpr size_t LoopCount = 3;
+    std::array<size_t, LoopCount + 1> registeredIn{};
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };

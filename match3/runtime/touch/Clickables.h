@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match3/runtime/behaviours/UnityUtils.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/touch/ICastable.h"
 #include "match3/runtime/touch/TouchStory.h"
 #include "platform/scene/Transform.h"
@@ -24,23 +25,29 @@ public:
 
     // The nearest item of type C that takes clicks and lies within the threshold of the point
     // (in world space); the first registered of equally near ones; null when none qualifies.
+    // An item's class is read through the answer kept for its class: the search runs over every
+    // cell of the board at each touch.
     template <class C>
     std::shared_ptr<C> Cast(platform::Vector2 position, float threashold) const {
         const platform::Vector2 point = GetPoint(position);
-        std::shared_ptr<C> best;
+        std::shared_ptr<ICastable> best;
+        C* bestTyped = nullptr;
         float bestDistance = 0.0f;
         for (const auto& weak : all) {
-            auto typed = std::dynamic_pointer_cast<C>(weak.lock());
+            auto item = weak.lock();
+            C* typed = CachedCast<C>(item.get());
             if (!typed || !typed->IsAvaliableForClick(controlMode)) continue;
             const platform::Vector2 offset = typed->position() - point;
             if (!UnityUtils::MagnitudeIsLessThan(offset, threashold)) continue;
             const float distance = offset.magnitude();
             if (!best || distance < bestDistance) {
-                best = typed;
+                best = std::move(item);
+                bestTyped = typed;
                 bestDistance = distance;
             }
         }
-        return best;
+        if (!best) return nullptr;
+        return std::shared_ptr<C>(std::move(best), bestTyped);
     }
 
     size_t Count() const { return all.size(); }

@@ -133,6 +133,117 @@ TEST_F(CoreFixture, ClearedRoutineReleasesItsLockEvenWhileItsHandleIsHeld) {
     EXPECT_EQ(held, 0);
 }
 
+// A routine taken off its scheduler from inside its own step finishes that step in its body and
+// lets its locals go as the step ends, before the next routine of the pass steps; it is never
+// stepped again. The scheduler's list and the routine are the only holders of either.
+TEST_F(CoreFixture, RoutineTakenOffDuringItsOwnStepEndsThatStepThenReleasesItsLocals) {
+    enum class TakeOff { Clear, StopAll, DestroyOwnHandle };
+    struct Case {
+        TakeOff way;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {TakeOff::Clear, {"next0", "before", "after", "released"}},
+        // A stop that is not put off takes the routine out of the list under the pass, and the
+        // routine after it waits for the next pass.
+        {TakeOff::StopAll, {"next0", "before", "after", "released", "next1"}},
+        {TakeOff::DestroyOwnHandle, {"next0", "before", "after", "released", "next1", "next2"}},
+    };
+    struct Note {
+        std::vector<std::string>* log;
+        explicit Note(std::vector<std::string>* l) : log(l) {}
+        Note(const Note&) = delete;
+        Note& operator=(const Note&) = delete;
+        ~Note() { log->push_back("released"); }
+    };
+    using Handle = std::weak_ptr<CoroutineCore::Routine>;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.way));
+        CoroutineCore scheduler;
+        std::vector<std::string> steps;
+        auto own = std::make_shared<Handle>();
+        *own = scheduler.Run([](CoroutineCore* core, std::vector<std::string>* log, std::shared_ptr<Handle> self,
+                                TakeOff way) -> Routine {
+            const Note note(log);
+            co_yield nullptr;
+            log->push_back("before");
+            switch (way) {
+                case TakeOff::Clear: core->Clear(); break;
+                case TakeOff::StopAll: core->StopAll(platform::Enumerator(self->lock())); break;
+                case TakeOff::DestroyOwnHandle: self->lock()->Destroy(); break;
+            }
+            log->push_back("after");
+            co_yield nullptr;
+            log->push_back("stepped again");
+        }(&scheduler, &steps, own, c.way));
+        scheduler.Run(record(&steps, "next", 3));
+        scheduler.Update(Loop::Update);
+        scheduler.Update(Loop::Update);
+        EXPECT_TRUE(own->expired());
+        EXPECT_EQ(steps, c.log);
+    }
+}
+
+// A pass walks the scheduler's lists only while it holds routines of the pass's loop: what it
+// keeps of that follows every start and every removal, in any loop.
+TEST_F(CoreFixture, PassOfALoopStepsItsRoutinesAfterEveryStartAndRemoval) {
+    enum class Before { Nothing, OneEndedThere, ClearedThere, StoppedThere, StartedDuringAPass, OtherLoopsEnded };
+    for (const Before before : {Before::Nothing, Before::OneEndedThere, Before::ClearedThere, Before::StoppedThere,
+                                Before::StartedDuringAPass, Before::OtherLoopsEnded}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        CoroutineCore scheduler;
+        int probe = 0;
+        int other = 0;
+        platform::Enumerator stopped = countSteps(&other, 100);
+        switch (before) {
+            case Before::Nothing: break;
+            case Before::OneEndedThere:
+                scheduler.Run(countSteps(&other, 0), CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.Update(Loop::FixedUpdate);
+                break;
+            case Before::ClearedThere:
+                scheduler.Run(countSteps(&other, 100), CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.Clear();
+                break;
+            case Before::StoppedThere:
+                scheduler.Run(stopped, CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.StopAll(stopped);
+                break;
+            case Before::StartedDuringAPass:
+                scheduler.Run(
+                    [](CoroutineCore* core, int* steps) -> Routine {
+                        core->Run(countSteps(steps, 5), CoroutineOptions::Run, Loop::FixedUpdate);
+                        co_yield nullptr;
+                    }(&scheduler, &probe),
+                    CoroutineOptions::Run);
+                break;
+            case Before::OtherLoopsEnded:
+                scheduler.Run(countSteps(&probe, 5), CoroutineOptions::Run, Loop::FixedUpdate);
+                scheduler.Run(countSteps(&other, 0), CoroutineOptions::Run, Loop::Update);
+                scheduler.Run(countSteps(&other, 0), CoroutineOptions::Run, Loop::LateUpdate);
+                break;
+        }
+        if (before != Before::StartedDuringAPass && before != Before::OtherLoopsEnded)
+            scheduler.Run(countSteps(&probe, 5), CoroutineOptions::Run, Loop::FixedUpdate);
+        scheduler.Update(Loop::Update);
+        scheduler.Update(Loop::LateUpdate);
+        EXPECT_EQ(probe, 0);
+        scheduler.Update(Loop::FixedUpdate);
+        EXPECT_EQ(probe, 1);
+        scheduler.Update(Loop::FixedUpdate);
+        EXPECT_EQ(probe, 2);
+    }
+    // A loop the game does not name runs its own routines only.
+    int steps = 0;
+    const auto unnamed = static_cast<Loop>(7);
+    core.Run(countSteps(&steps, 5), CoroutineOptions::Run, unnamed);
+    core.Update(Loop::Update);
+    core.Update(Loop::FixedUpdate);
+    EXPECT_EQ(steps, 0);
+    core.Update(unnamed);
+    EXPECT_EQ(steps, 1);
+}
+
 TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
     int steps = 0;
     platform::Enumerator counted = countSteps(&steps, 100);

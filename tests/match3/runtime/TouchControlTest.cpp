@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match3/runtime/routines/CoroutineCore.h"
@@ -277,6 +279,47 @@ TEST(Clickables, CastFindsTheNearestAvailableOfTheType) {
     left.reset();
     clickables.Vacuum();
     EXPECT_EQ(clickables.Count(), 2u);
+}
+
+// An item whose clickable side is not its first base is handed out as the class asked for, and
+// each class asked for is answered for itself: items of two classes stand at the same place.
+TEST(Clickables, CastHandsOutTheAskedClassOfItemsWhoseClickableSideIsNotTheirFirstBase) {
+    struct Named {
+        explicit Named(std::string n) : name(std::move(n)) {}
+        virtual ~Named() = default;
+        std::string name;
+    };
+    struct Tile : Named, ICastable {
+        Tile(std::string n, Vector2 p) : Named(std::move(n)), at(p) {}
+        Vector2 position() const override { return at; }
+        bool IsAvaliableForClick(int) override { return true; }
+        Vector2 at;
+    };
+    struct Gem : Named, ICastable {
+        explicit Gem(std::string n) : Named(std::move(n)) {}
+        Vector2 position() const override { return {}; }
+        bool IsAvaliableForClick(int) override { return true; }
+    };
+    Clickables clickables;
+    auto tile = std::make_shared<Tile>("tile", Vector2(0.0f, 0.0f));
+    auto gem = std::make_shared<Gem>("gem");
+    clickables.Set(gem);
+    clickables.Set(tile);
+    for (int round = 0; round < 2; ++round) {
+        const auto foundTile = clickables.Cast<Tile>({0.0f, 0.0f}, 1.0f);
+        const auto foundGem = clickables.Cast<Gem>({0.0f, 0.0f}, 1.0f);
+        ASSERT_EQ(foundTile, tile);
+        ASSERT_EQ(foundGem, gem);
+        EXPECT_EQ(foundTile->name, "tile");
+        EXPECT_EQ(foundGem->name, "gem");
+        EXPECT_EQ(foundTile.use_count(), tile.use_count());  // a share of the item itself
+    }
+    // Another item of the class, registered later, is found like the first.
+    clickables.Remove(tile);
+    auto second = std::make_shared<Tile>("second", Vector2(0.5f, 0.0f));
+    clickables.Set(second);
+    EXPECT_EQ(clickables.Cast<Tile>({0.0f, 0.0f}, 1.0f), second);
+    EXPECT_EQ(clickables.Cast<Gem>({0.0f, 0.0f}, 1.0f), gem);
 }
 
 TEST(TouchControl, FedDesktopReaderPlaysTheFeedInPlaceOfTheMouse) {

@@ -126,6 +126,51 @@ TEST_F(RoutineSchedulerTest, WaitingOnAnotherRunningRoutine) {
     EXPECT_EQ(tail, (std::vector<std::string>{"update", "first resumes", "second resumes", "late"}));
 }
 
+// How a yielded enumerator is waited on follows from the class it was made as, though it is
+// yielded as a plain enumerator: one of the game's own runs in place at once, a custom wait is
+// first tested in the next update.
+TEST_F(RoutineSchedulerTest, YieldedEnumeratorIsWaitedOnByTheKindItWasMadeAs) {
+    // Both end at their second test.
+    struct Steps final : platform::IEnumerator {
+        int calls = 0;
+        bool MoveNext() override { return ++calls < 2; }
+    };
+    struct Until final : platform::CustomYieldInstruction {
+        int calls = 0;
+        bool keepWaiting() override { return ++calls < 2; }
+    };
+    struct Case {
+        const char* name;
+        bool custom;
+        int callsInStart;
+        int resumesInFrame;
+    };
+    const Case cases[] = {{"in place", false, 1, 1}, {"custom wait", true, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameLoop frames;
+        RoutineScheduler routines{frames};
+        std::vector<std::string> notes;
+        auto steps = std::make_shared<Steps>();
+        auto until = std::make_shared<Until>();
+        std::shared_ptr<platform::IEnumerator> yielded = steps;
+        if (c.custom) yielded = until;
+        const int* calls = c.custom ? &until->calls : &steps->calls;
+        routines.Start(note(notes, yielded, "r"));
+        EXPECT_EQ(*calls, c.callsInStart);
+        int resumedIn = 0;
+        for (int frame = 1; frame <= 3 && resumedIn == 0; ++frame) {
+            frames.step(0.1f);
+            if (notes.back() == "r resumes") resumedIn = frame;
+        }
+        EXPECT_EQ(resumedIn, c.resumesInFrame);
+        EXPECT_EQ(yielded->kind(),
+                  c.custom ? platform::IEnumerator::Kind::CustomWait : platform::IEnumerator::Kind::Routine);
+    }
+    EXPECT_EQ(std::make_shared<platform::WaitForEndOfFrame>()->kind(), platform::IEnumerator::Kind::BuiltInWait);
+    EXPECT_EQ(scheduler.Start(note(journal, nullptr, "r"))->kind(), platform::IEnumerator::Kind::RunningRoutine);
+}
+
 TEST_F(RoutineSchedulerTest, OwnerGoneOrStoppedRoutinesAreDropped) {
     bool alive = true;
     int owned = 0, stopped = 0;

@@ -108,6 +108,41 @@ TEST(Routine, PlainValuesAreHandedOutWithoutBecomingWaits) {
     EXPECT_FALSE(r.share()->Reset());  // a coroutine body cannot start over
 }
 
+// What a step left is let go of by the next step, whatever kind it was: the routine keeps no
+// share of a wait, an operation or a value it is past.
+TEST(Routine, NextStepLetsGoOfWhatTheLastStepLeft) {
+    struct Operation final : platform::AsyncOperation {
+        bool isDone() const override { return true; }
+    };
+    enum class Left { Wait, Operation, Value };
+    for (const Left left : {Left::Wait, Left::Operation, Left::Value}) {
+        SCOPED_TRACE(static_cast<int>(left));
+        std::weak_ptr<const void> watch;
+        Routine r = [](std::weak_ptr<const void>* watched, Left kind) -> Routine {
+            if (kind == Left::Wait) {
+                auto wait = platform::waitUntil([] { return true; });
+                *watched = wait;
+                co_yield wait;
+            } else if (kind == Left::Operation) {
+                std::shared_ptr<platform::AsyncOperation> operation = std::make_shared<Operation>();
+                *watched = operation;
+                co_yield operation;
+            } else {
+                auto tile = std::make_shared<Tile>(Tile{5});
+                *watched = tile;
+                co_yield tile;
+            }
+            co_yield nullptr;
+        }(&watch, left);
+        ASSERT_TRUE(r.MoveNext());
+        EXPECT_FALSE(watch.expired());  // the step's instruction holds it
+        ASSERT_TRUE(r.MoveNext());
+        EXPECT_TRUE(watch.expired());
+        EXPECT_TRUE(r.Current().empty());
+        EXPECT_FALSE(r.Current().value.has_value());
+    }
+}
+
 TEST(Routine, BodyStartsAtFirstStepAndEndsAfterLastYield) {
     std::vector<int> steps;
     Routine r = counting(&steps, 2);
