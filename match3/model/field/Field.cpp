@@ -552,7 +552,7 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     if (radius <= 0.0f) return;
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
-        const auto current = slot->GetCurrentContent();
+        const SlotContent* current = slot->CurrentContent();
         if (!current) continue;
         auto* chip = current->kinds().chip;
         auto* pushed = current->kinds().impulse;
