@@ -23,6 +23,7 @@
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/LevelColorSettings.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
@@ -118,8 +119,24 @@ bool ChipGeneratorBase::IsEmpty() const {
 }
 
 bool ChipGeneratorBase::IsReadyToGenerate() const {
+    const Slot* held = currentCell();
+    if (held != nullptr && held == filledCell_ && held->boardVersion() == filledVersion_ &&
+        held->changedAt() <= filledAt_)
+        return false;
+    filledCell_ = nullptr;
     const auto cell = currentSlot();
-    return IsEmpty() && cell && !cell->Locked;
+    const bool ready = IsEmpty() && cell && !cell->Locked;
+    if (!ready) KeepFilled(held);
+    return ready;
+}
+
+void ChipGeneratorBase::KeepFilled(const Slot* cell) const {
+    // Only a chip is kept: a block in the cell dies, and a lock comes and goes, without a stamp.
+    const BoardVersion* version = cell ? cell->boardVersion() : nullptr;
+    if (version == nullptr || !cell->IsAlive() || !cell->HasBaseContent<Chip>()) return;
+    filledCell_ = cell;
+    filledVersion_ = version;
+    filledAt_ = version->contents();
 }
 
 std::optional<ContentInfo> ChipGeneratorBase::GetNext() {
@@ -167,7 +184,9 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
             if (item && GameplayPrefabsContainer && GameplayPrefabsContainer->TryGetData(info->ID(), record))
                 item->LoadData(record);
         }
-    auto chip = std::dynamic_pointer_cast<Chip>(item);
+    const auto* made = item ? CachedCast<SlotContent>(item.get()) : nullptr;
+    auto* asChip = made ? made->kinds().chip : nullptr;
+    auto chip = asChip ? std::shared_ptr<Chip>(item, asChip) : nullptr;
     if (!chip) throw std::invalid_argument("a generator's record must describe a chip");
     chip->ApplyDesign(*info);
     // The record speaks in colour indices; the chip on the board in the level's colour ids.
@@ -378,6 +397,9 @@ bool ChipGeneratorController::IsReadyToGenerate() {
 }
 
 bool ChipGeneratorController::Generate() {
+    // Asked on every frame of a fall and while the board waits: most calls find every generator
+    // full, and only a call that will make something copies the list (a chip made may change it).
+    if (!IsReadyToGenerate()) return false;
     bool made = false;
     const auto list = generators;
     for (const auto& weak : list) {

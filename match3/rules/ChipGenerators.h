@@ -28,6 +28,8 @@ class ChipLimiter;
 class IChipColorStrategy;
 class Level;
 class LevelColorSettings;
+class BoardVersion;
+class Slot;
 class SlotInfo;
 
 // What a generator needs of the board's falling rules: the start speed of a new chip.
@@ -74,6 +76,18 @@ protected:
     // A generator placed from a level record is made without injection: it makes its chips
     // with the board's own makers, which the gameplay holds.
     void BorrowMakersFromGameplay();
+
+private:
+    // Notes the cell the generator stands in when a chip fills it.
+    void KeepFilled(const Slot* cell) const;
+
+    // The cell a chip was last found filling, with the board's contents count then. The
+    // controller asks every generator on every frame of a fall, and the top cells are full
+    // nearly always: while the cell is the generator's and unchanged since (every filing and
+    // removal stamps it), a chip still fills it and the generator is not ready.
+    mutable const Slot* filledCell_ = nullptr;
+    mutable const BoardVersion* filledVersion_ = nullptr;
+    mutable uint64_t filledAt_ = 0;
 };
 
 class DefaultChipGenerator final : public ChipGeneratorBase {

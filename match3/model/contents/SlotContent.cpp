@@ -83,13 +83,13 @@ void SlotContent::SetLocalPosition(platform::Vector2 value) {
 void SlotContent::TurnOnTempSwap(SlotModule& module) {
     _isTempSwapOn = true;
     _tempModule = &module;
-    BoardChanged();
+    PlaceChanged();
 }
 
 void SlotContent::TurnOffTempSwap() {
     _isTempSwapOn = false;
     _tempModule = nullptr;
-    BoardChanged();
+    PlaceChanged();
 }
 
 void SlotContent::BreakParent(bool fromHintCalculation) {

@@ -162,7 +162,7 @@ public:
     Slot* currentCell() const;
     void SetSlotModule(SlotModule* module) {
         _slotModule = module;
-        BoardChanged();
+        PlaceChanged();
     }
     platform::Vector2 localPosition() const;
     void SetLocalPosition(platform::Vector2 value);

@@ -593,7 +593,7 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
         if (counter != nullptr && counter->contents() != contents) break;
         const PushCell& cell = cells[next];
         if (cell.shown || cell.slot->IsTempSwapOn()) {
-            const auto current = cell.slot->GetCurrentContent();
+            const SlotContent* current = cell.slot->CurrentContent();
             if (current) push(current->kinds().chip, current->kinds().impulse);
             continue;
         }
@@ -603,7 +603,7 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     const size_t resume = cells[next].place;
     for (auto it = slots->all.begin(); it != slots->all.end(); ++it) {
         if (it.slot() < resume || !it->second) continue;
-        const auto current = it->second->GetCurrentContent();
+        const SlotContent* current = it->second->CurrentContent();
         if (current) push(current->kinds().chip, current->kinds().impulse);
     }
 }

@@ -21,6 +21,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/Wait.h"
 
@@ -45,9 +46,15 @@ bool Simulating(const Chip& chip) {
     auto* motion = Motion(chip);
     return chip.IsAlive() && motion && motion->IsSimulating();
 }
+// A start asks nothing of a chip whose simulation already runs, and the fall asks every chip it
+// follows many times: the running ones are passed over here.
 void StartSimulation(const Chip& chip) {
-    if (auto* motion = Motion(chip)) motion->StartSimulation(-1.0f);
+    auto* motion = Motion(chip);
+    if (motion && !motion->IsSimulating()) motion->StartSimulation(-1.0f);
 }
+
+// Exactly the same place: the vectors' own comparison forgives a small difference.
+bool Same(platform::Vector2 a, platform::Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 bool Alive(const std::shared_ptr<ILiveContexted>& item) {
     const auto* entity = dynamic_cast<const GameEntity*>(item.get());
@@ -133,10 +140,23 @@ std::string ChipLog(int32_t index, int2 coordinate, Chip& chip) {
 }
 
 // A chip still falling, off its cell's centre or being destroyed keeps the fall going.
-bool AnyInMotion(const Chips& chips) {
-    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) {
-        return !Stable(*chip) || !Centered(*chip) || chip->destroying();
-    });
+bool InMotion(const Chip& chip) { return !Stable(chip) || !Centered(chip) || chip.destroying(); }
+
+// Whether any chip is in motion, looking first at the one found last time (`from`, kept by the
+// caller between asks): a falling chip stays in motion for many asks, and the answer is the same
+// from whichever chip the look starts.
+bool AnyInMotion(const Chips& chips, size_t& from) {
+    const size_t count = chips.size();
+    if (from >= count) from = 0;
+    for (size_t n = 0; n < count; ++n) {
+        size_t i = from + n;
+        if (i >= count) i -= count;
+        if (InMotion(*chips[i])) {
+            from = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AnySimulating(const Chips& chips) {
@@ -197,6 +217,7 @@ void GravityProcessor::OnAddToSpace(Space& target) {
         const auto forget = [this](const LiveContext::Item&) {
             chipsKnown_ = false;
             chips_.clear();
+            placesKnown_ = false;
         };
         chipsKnown_ = false;
         chipsOf_ = owner.get();
@@ -216,6 +237,7 @@ void GravityProcessor::OnRemoveFromSpace(Space& target) {
     chipsOf_ = nullptr;
     chipsKnown_ = false;
     chips_.clear();
+    placesKnown_ = false;
 }
 
 bool GravityProcessor::IsStable() {
@@ -223,18 +245,54 @@ bool GravityProcessor::IsStable() {
     const auto owner = context();
     if (!owner) return true;
     // A board found still stays still until something on it changes.
-    const uint64_t version = owner->version()->value();
+    const BoardVersion& counts = *owner->version();
+    const uint64_t version = counts.value();
     if (version == stableVersion) return true;
     // Without the context's word on joins and leaves, its list is taken anew.
     const bool told = chipsOf_ == owner.get() && onItemAdded_.connected();
     if (!chipsKnown_ || !told) {
         chips_ = owner->GetAll<Chip>();
         chipsKnown_ = told;
+        placesKnown_ = false;
+    }
+    if (placesKnown_ && StillAfterShifts(counts)) {
+        stableVersion = version;
+        placesShifts_ = counts.shifts();
+        return true;
     }
     for (const auto& chip : chips_)
         if (chip->IsAlive() && !Stable(*chip)) return false;
     stableVersion = version;
+    KeepPlaces(counts);
     return true;
+}
+
+bool GravityProcessor::StillAfterShifts(const BoardVersion& counts) {
+    // Anything but a shift since (a filing, a kill, a hit, a colour) needs the whole scan.
+    if (counts.contents() != placesContents_ || counts.value() - stableVersion != counts.shifts() - placesShifts_)
+        return false;
+    for (size_t i = 0; i < chips_.size(); ++i) {
+        Chip& chip = *chips_[i];
+        Place& place = places_[i];
+        const Slot* cell = chip.currentCell();
+        const platform::Vector2 at = cell ? cell->position() : platform::Vector2();
+        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) continue;
+        if (chip.IsAlive() && !Stable(chip)) return false;
+        place = Place{cell, chip.position(), at};
+    }
+    return true;
+}
+
+void GravityProcessor::KeepPlaces(const BoardVersion& counts) {
+    places_.resize(chips_.size());
+    for (size_t i = 0; i < chips_.size(); ++i) {
+        const Chip& chip = *chips_[i];
+        const Slot* cell = chip.currentCell();
+        places_[i] = Place{cell, chip.position(), cell ? cell->position() : platform::Vector2()};
+    }
+    placesKnown_ = chipsKnown_;
+    placesShifts_ = counts.shifts();
+    placesContents_ = counts.contents();
 }
 
 void GravityProcessor::SlotsBake() {
@@ -300,9 +358,10 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         gravity = false;
         throttle.ResetTimer();
 
+        size_t moving = 0;
         for (;;) {
             const bool generated = self->generator->Generate();
-            if (!generated && !AnyInMotion(*tracked)) {
+            if (!generated && !AnyInMotion(*tracked, moving)) {
                 onGenerate.disconnect();
                 onEmitBomb.disconnect();
                 throttle.ResetTimer();

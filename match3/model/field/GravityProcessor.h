@@ -13,13 +13,16 @@
 #include "core/utilities/DelayedAccess.h"
 #include "match3/model/contents/LevelContent.h"
 #include "platform/base/Event.h"
+#include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {
 
+class BoardVersion;
 class Chip;
 class ChipPhysic;
 class IChipGeneratorController;
 class LiveContext;
+class Slot;
 class SlotContent;
 class Slots;
 
@@ -54,11 +57,30 @@ private:
     static platform::Routine SlotBakeLogic(std::shared_ptr<GravityProcessor> self);
 
     platform::Connection onSlotContentDestroyed;
+    // Whether every chip is still while only places changed since the last still answer.
+    bool StillAfterShifts(const BoardVersion& version);
+    // Notes where every chip stood for the still answer just found.
+    void KeepPlaces(const BoardVersion& version);
+
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;
     // The context's chips, in its order, kept between scans while no item joins or leaves it:
     // the scan runs on every frame in which anything on the board moved.
     std::vector<std::shared_ptr<Chip>> chips_;
+    // The cell each chip of `chips_` stood by, its place and its cell's, when all were last found
+    // still, with the board's shift and contents counts then. While every change since was a
+    // shift (see BoardVersion), a chip by the same cell in the same places is still as it was:
+    // only the others are asked. Swaps, trial swaps and locks change a few chips or none on
+    // frames in which the board otherwise rests.
+    struct Place {
+        const Slot* cell = nullptr;
+        platform::Vector2 chip;
+        platform::Vector2 at;
+    };
+    std::vector<Place> places_;
+    bool placesKnown_ = false;
+    uint64_t placesShifts_ = 0;
+    uint64_t placesContents_ = 0;
     const LiveContext* chipsOf_ = nullptr;  // the context that tells of joins and leaves
     bool chipsKnown_ = false;
     platform::Connection onItemAdded_;

@@ -138,20 +138,13 @@ std::vector<std::shared_ptr<Slot>> Slot::GetNearStraightSlots() const {
 void Slot::TurnOnTempSwap(const std::shared_ptr<SlotContent>& swapped) {
     _isTempSwapOn = true;
     _tempContent = swapped;
-    BoardChanged();
+    PlaceChanged();
 }
 
 void Slot::TurnOffTempSwap() {
     _isTempSwapOn = false;
     _tempContent.reset();
-    BoardChanged();
-}
-
-std::shared_ptr<SlotContent> Slot::GetCurrentContent() const {
-    if (_isTempSwapOn && _tempContent) return _tempContent;
-    for (const auto& [type, list] : content)
-        if (!list.empty()) return list.front();
-    return nullptr;
+    PlaceChanged();
 }
 
 std::shared_ptr<SlotContent> Slot::GetHittableCurrentContent() const {

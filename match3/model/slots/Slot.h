@@ -113,7 +113,17 @@ public:
     void MarkForPowerUpOrItemSpawn() { isMarkedForPowerUpOrItemSpawn = true; }
     void RemoveMarkForPowerUpOrItemSpawn() { isMarkedForPowerUpOrItemSpawn = false; }
 
-    std::shared_ptr<SlotContent> GetCurrentContent() const;
+    // The content a look at the cell meets first (the one shown here during a trial swap), or none.
+    std::shared_ptr<SlotContent> GetCurrentContent() const {
+        const auto* handle = CurrentHandle();
+        return handle ? *handle : nullptr;
+    }
+    // The same without taking a share of it, for the callers that only look: valid while the cell
+    // holds it. Asked of every cell several times a frame.
+    SlotContent* CurrentContent() const {
+        const auto* handle = CurrentHandle();
+        return handle ? handle->get() : nullptr;
+    }
     // Whether a trial swap shows another content as the current one.
     bool IsTempSwapOn() const { return _isTempSwapOn && _tempContent; }
     std::shared_ptr<SlotContent> GetHittableCurrentContent() const;
@@ -205,6 +215,13 @@ private:
         return content.TryGet(content.Find(typeid(C), known));
     }
 
+    // Where the current content's handle is kept, or null for none.
+    const std::shared_ptr<SlotContent>* CurrentHandle() const {
+        if (_isTempSwapOn && _tempContent) return &_tempContent;
+        for (const auto& [type, list] : content)
+            if (!list.empty()) return &list.front();
+        return nullptr;
+    }
     ContentList& GetContentList(const SlotContent& content);
     void InitializeContentMap();
     int32_t HitFrom(std::shared_ptr<SlotContent> current, const std::shared_ptr<HitContext>& hit);

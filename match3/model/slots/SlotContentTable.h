@@ -59,6 +59,11 @@ public:
 private:
     template <class List>
     static size_t Search(const List& list, std::type_index type) {
+        // A type's name has one address within the program, so the addresses settle the search
+        // without comparing names (which compares the texts of every type passed on the way);
+        // the texts are compared only when no address matches.
+        for (size_t i = 0; i < list.size(); ++i)
+            if (TypeOf(list[i]).name() == type.name()) return i;
         for (size_t i = 0; i < list.size(); ++i)
             if (TypeOf(list[i]) == type) return i;
         return npos;

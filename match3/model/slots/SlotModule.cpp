@@ -56,7 +56,7 @@ bool SingleSlotModule::Has(const match3::Slot* other) const {
 }
 
 void SlotModule::OwnerMoved() const {
-    if (auto* owner = gameEntity()) owner->BoardChanged();
+    if (auto* owner = gameEntity()) owner->PlaceChanged();
 }
 
 void SingleSlotModule::SetCenterSlot(const std::shared_ptr<match3::Slot>& centre) {

@@ -107,7 +107,7 @@ void Slots::RefreshLock() {
         }
     }
     currentLockCount = count;
-    for (auto& [coordinate, slot] : all) slot->BoardChanged();
+    for (auto& [coordinate, slot] : all) slot->PlaceChanged();
 }
 
 void Slots::Select(const std::shared_ptr<Slot>& slot) {

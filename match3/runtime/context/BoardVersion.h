@@ -15,6 +15,12 @@
 // A cell stamps itself with the second count whenever what it holds or its links change (see
 // Slot::changedAt): an answer read from a few cells stands while none of them is stamped after
 // the count it was made at, whatever changes elsewhere.
+//
+// A third count moves with the first whenever only where things stand or are shown changed: an
+// item's position, the cell a content stands by (its module, a trial swap), a cell's lock or the
+// content a cell shows for a trial swap. A check that finds every bump since its answer was such
+// a shift (the first count moved exactly as far as this one) knows nothing else changed, and
+// need look again only at the items whose places it read.
 #include <cstdint>
 
 namespace ombrix::gameplay::match3 {
@@ -23,6 +29,13 @@ class BoardVersion {
 public:
     uint64_t value() const { return value_; }
     void Bump() { ++value_; }
+
+    uint64_t shifts() const { return shifts_; }
+    // Only where something stands or is shown changed.
+    void Shifted() {
+        ++shifts_;
+        Bump();
+    }
 
     uint64_t contents() const { return contents_; }
     // A change of what the cells hold is a change of the board too.
@@ -34,6 +47,7 @@ public:
 private:
     uint64_t value_ = 1;  // 0 is never a version, so a check can start with it as "no answer"
     uint64_t contents_ = 1;
+    uint64_t shifts_ = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -57,6 +57,11 @@ public:
     void BoardChanged() const {
         if (boardVersion_) boardVersion_->Bump();
     }
+    // The same for a change of where the entity stands or what it shows alone (see
+    // BoardVersion::Shifted).
+    void PlaceChanged() const {
+        if (boardVersion_) boardVersion_->Shifted();
+    }
     // The same for a change of what the cells hold or of their links (see BoardVersion).
     void ContentsChanged() const {
         if (boardVersion_) boardVersion_->BumpContents();

@@ -72,7 +72,7 @@ void SpacePhysicalItemBase::OnKill() {
 void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
     if ((value - position_).sqrMagnitude() < 1e-10f) return;
     position_ = value;
-    BoardChanged();
+    PlaceChanged();
     if (onChangePosition) onChangePosition(*this);
 }
 

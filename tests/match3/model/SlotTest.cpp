@@ -82,6 +82,32 @@ TEST(Slot, WithABlockAndAChipTheBlockIsCurrentAndAloneTakesTheHit) {
     EXPECT_EQ(slot->GetHittableCurrentContent(), chip);
 }
 
+// The look without a share answers what the handle does, through fillings, a trial swap and
+// removals.
+TEST(Slot, TheCurrentContentLookedAtIsTheOneTaken) {
+    CellBoard board;
+    auto slot = board.MakeSlot(0, 0);
+    const auto agree = [&](const std::shared_ptr<SlotContent>& expected, const char* when) {
+        EXPECT_EQ(slot->GetCurrentContent(), expected) << when;
+        EXPECT_EQ(slot->CurrentContent(), expected.get()) << when;
+    };
+    agree(nullptr, "empty");
+    auto modifier = board.Place<FakeModifier>(slot);
+    agree(modifier, "a modifier alone");
+    auto chip = board.Place<FakeChip>(slot);
+    agree(chip, "a chip over the modifier");
+    auto block = board.Place<FakeBlock>(slot);
+    agree(block, "a block over the chip");
+    auto shown = std::make_shared<FakeChip>();
+    slot->TurnOnTempSwap(shown);
+    agree(shown, "a trial swap shows another chip");
+    slot->TurnOffTempSwap();
+    agree(block, "the trial swap is over");
+    slot->RemoveContent(block, false);
+    slot->RemoveContent(chip, false);
+    agree(modifier, "the block and the chip are gone");
+}
+
 TEST(Slot, ABlockingOverlayTakesTheHitAloneAndAPlainOneLetsItThrough) {
     CellBoard board;
     auto covered = board.MakeSlot(0, 0);

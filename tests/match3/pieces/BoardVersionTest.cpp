@@ -68,6 +68,46 @@ TEST_P(Unsettled, TheStillBoardIsScannedAgainAfterTheChange) {
 }
 INSTANTIATE_TEST_SUITE_P(Changes, Unsettled, ::testing::ValuesIn(unsettling));
 
+// While only places changed since the last still answer (positions, the cells contents stand by,
+// locks), the gravity asks only the chips whose place, cell or cell's place changed. Each case
+// first nudges a chip within its cell's centre, so that the still answer standing was made from
+// places, then makes its change.
+struct AfterANudge : StillBoard, ::testing::WithParamInterface<Change> {
+    void Nudge() {
+        const auto chip = ChipAt(1, 1);
+        chip->SetPosition(chip->position() + platform::Vector2(0.1f, 0.0f));
+    }
+};
+
+const Change placesOnly[] = {
+    {"the nudged chip is lifted off its cell's centre",
+     [](StillBoard& board) {
+         const auto chip = board.ChipAt(1, 1);
+         chip->SetPosition(chip->position() + platform::Vector2(0.0f, 0.5f));
+     }},
+    {"the cell moves from under its chip",
+     [](StillBoard& board) {
+         const auto cell = board.SlotAt(2, 1);
+         cell->SetPosition(cell->position() + platform::Vector2(0.0f, -0.5f));
+     }},
+};
+
+TEST_P(AfterANudge, TheStillBoardIsScannedAgainAfterTheChange) {
+    ASSERT_NO_FATAL_FAILURE(BuildStill(R"(
+        r g b
+        y o p
+    )"));
+    ASSERT_TRUE(gravity->IsStable());
+    Nudge();
+    ASSERT_TRUE(gravity->IsStable()) << "a chip this near its centre stays";
+    ASSERT_TRUE(gravity->IsStable()) << "asked again with no change";
+    GetParam().make(*this);
+    EXPECT_FALSE(gravity->IsStable());
+    if (GetParam().undo) GetParam().undo(*this);
+}
+INSTANTIATE_TEST_SUITE_P(Changes, AfterANudge, ::testing::ValuesIn(unsettling));
+INSTANTIATE_TEST_SUITE_P(Places, AfterANudge, ::testing::ValuesIn(placesOnly));
+
 // The gravity keeps the board's list of chips between scans; a chip that joins the board after
 // a scan is in the next one.
 TEST_F(StillBoard, AChipThatJoinsAfterAScanIsScannedToo) {

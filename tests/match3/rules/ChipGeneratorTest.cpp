@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -116,6 +117,55 @@ TEST_F(GeneratorBoard, AGeneratorInALockedCellMakesNothing) {
     EXPECT_FALSE(generators->IsReadyToGenerate());
     EXPECT_FALSE(generators->Generate());
     EXPECT_FALSE(SlotAt(0, 1)->GetContent<Chip>());
+}
+
+// A generator whose cell a chip fills is not ready, and keeps that answer while the cell stays
+// as it was: each change that frees its place makes it ready at the next ask.
+struct Freeing {
+    const char* what;
+    std::function<void(GeneratorBoard&, ExtendedChipGenerator&)> make;
+};
+void PrintTo(const Freeing& change, std::ostream* out) { *out << change.what; }
+
+struct FullGenerator : GeneratorBoard, ::testing::WithParamInterface<Freeing> {};
+
+const Freeing freeings[] = {
+    {"its chip leaves the cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) {
+         board.SlotAt(0, 1)->RemoveContent(board.ChipAt(0, 1), false);
+     }},
+    {"its chip moves to the next cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) { board.SlotAt(1, 1)->AddContent(board.ChipAt(0, 1), false); }},
+    {"the generator moves to the free cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator& generator) {
+         board.SlotAt(1, 1)->AddContent(std::static_pointer_cast<SlotContent>(generator.shared_from_this()), false);
+     }},
+};
+
+TEST_P(FullGenerator, IsReadyOnceItsPlaceIsFreed) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r _\ng b"}})));
+    auto generator = AddGenerator(0, 1);
+    generator->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(2)), true}};
+    ASSERT_FALSE(generator->IsReadyToGenerate());
+    ASSERT_FALSE(generators->IsReadyToGenerate()) << "asked again with no change";
+    ASSERT_FALSE(generators->Generate());
+    GetParam().make(*this, *generator);
+    EXPECT_TRUE(generator->IsReadyToGenerate());
+    EXPECT_TRUE(generators->Generate());
+    EXPECT_FALSE(generator->IsReadyToGenerate()) << "the new chip fills the place again";
+}
+INSTANTIATE_TEST_SUITE_P(Changes, FullGenerator, ::testing::ValuesIn(freeings));
+
+// Only a chip in the cell is kept: a lock, which comes and goes without a stamp, is asked each time.
+TEST_F(GeneratorBoard, ALockLeftOnTheFreedCellIsAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r\ng"}})));
+    auto generator = AddGenerator(0, 1);
+    ASSERT_FALSE(generator->IsReadyToGenerate());
+    SlotAt(0, 1)->Locked = true;
+    SlotAt(0, 1)->RemoveContent(ChipAt(0, 1), false);
+    EXPECT_FALSE(generator->IsReadyToGenerate()) << "the cell is locked";
+    SlotAt(0, 1)->Locked = false;
+    EXPECT_TRUE(generator->IsReadyToGenerate()) << "the lock is gone";
 }
 
 TEST_F(GeneratorBoard, WeightsOneToThreeGiveTheSecondCaseThreeTimesAsOften) {
