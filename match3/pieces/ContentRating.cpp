@@ -129,37 +129,53 @@ void ContentRating::Refresh() {
     if (lastRefreshTime >= now) return;
     lastRefreshTime = now;
     ratings.clear();
-    ratingIndex.clear();
+    ++refreshes;
     const auto providers = owner->GetAll<IContentRatingProvider>();
-    for (const auto& slot : slots->GetAllVisible()) {
-        if (!slot) continue;
+    // The visible cells in table order, and each cell's contents in filing order; the ratings ask
+    // the contents only, and change neither the cells nor what they hold.
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot || (!slots->hidden.empty() && slots->hidden.contains(coordinate))) continue;
         incomingJumpingBombCounts.try_emplace(slot.get(), 0);
-        for (const auto& content : slot->GetAllContent()) {
-            if (!Targetable(content)) continue;
-            int32_t worth = 0;
-            for (const auto& provider : providers) worth += provider->RateContent(*content);
-            if (worth < 1) worth += content->GetRating(false);
-            int32_t maxHitCount = 0;
-            const bool accepted = TargetOf(*content)->CanSlotBeTargeted(*slot, maxHitCount);
-            auto [place, added] = ratingIndex.try_emplace(slot.get(), ratings.size());
-            if (added) ratings.push_back({slot, {}, 0});
-            Rated& rated = ratings[place->second];
-            if (!accepted) {
-                rated.data = {RefusedRating, 0};
-                rated.shaped = RefusedRating;
-                break;
+        bool refused = false;
+        for (const auto& [type, list] : slot->content) {
+            for (const auto& content : list) {
+                if (!Targetable(content)) continue;
+                int32_t worth = 0;
+                for (const auto& provider : providers) worth += provider->RateContent(*content);
+                if (worth < 1) worth += content->GetRating(false);
+                int32_t maxHitCount = 0;
+                const bool accepted = TargetOf(*content)->CanSlotBeTargeted(*slot, maxHitCount);
+                RatedPlace& known = ratingIndex[slot.get()];
+                if (known.refresh != refreshes) {
+                    known = RatedPlace{ratings.size(), refreshes};
+                    ratings.push_back({slot, {}, 0});
+                }
+                Rated& rated = ratings[known.place];
+                if (!accepted) {
+                    rated.data = {RefusedRating, 0};
+                    rated.shaped = RefusedRating;
+                    refused = true;
+                    break;
+                }
+                rated.data.totalRating += worth;
+                rated.shaped += worth;
+                rated.data.maxIncomingJumpingBombCount += maxHitCount;
             }
-            rated.data.totalRating += worth;
-            rated.shaped += worth;
-            rated.data.maxIncomingJumpingBombCount += maxHitCount;
+            if (refused) break;
         }
     }
     if (!ratings.empty()) onUpdate.raise();
 }
 
-const ContentRating::RatingData* ContentRating::RatingOf(const Slot& slot) const {
+const ContentRating::Rated* ContentRating::RatedOf(const Slot& slot) const {
     const auto found = ratingIndex.find(&slot);
-    return found == ratingIndex.end() ? nullptr : &ratings[found->second].data;
+    if (found == ratingIndex.end() || found->second.refresh != refreshes) return nullptr;
+    return &ratings[found->second.place];
+}
+
+const ContentRating::RatingData* ContentRating::RatingOf(const Slot& slot) const {
+    const Rated* rated = RatedOf(slot);
+    return rated ? &rated->data : nullptr;
 }
 
 int32_t ContentRating::IncomingCount(const Slot& slot) const {
@@ -252,9 +268,9 @@ std::vector<std::shared_ptr<Slot>> ContentRating::TopShaped(const IRatingShapePr
         std::shared_ptr<Slot> bestSlot = shape.center;
         for (const auto& slot : shape.slots) {
             if (!Alive(slot) || !AllowedByHitOrder(*slot)) continue;
-            const auto found = ratingIndex.find(slot.get());
-            if (found == ratingIndex.end()) continue;
-            int32_t value = ratings[found->second].shaped;
+            const Rated* rated = RatedOf(*slot);
+            if (!rated) continue;
+            int32_t value = rated->shaped;
             if (boardJelly && (centreInfected || isInfected) && JellyEligible(*slot)) value += bonus;
             if (value > best) {
                 best = value;

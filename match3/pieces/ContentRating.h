@@ -123,8 +123,19 @@ private:
     std::vector<std::shared_ptr<Slot>> TopShaped(const IRatingShapeProvider& provider, bool isInfected);
     std::shared_ptr<match3::Slots> BoardSlots() const;
 
+    // A slot's place among the ratings of the refresh it was rated in. The places of earlier
+    // refreshes stay in the table, so that a refresh finds its slots' entries there and does not
+    // build the table anew; only a place of the current refresh counts.
+    struct RatedPlace {
+        size_t place = 0;
+        uint64_t refresh = 0;
+    };
+    // The place of the slot's rating in the current refresh, or none.
+    const Rated* RatedOf(const Slot& slot) const;
+
     std::vector<Rated> ratings;
-    std::unordered_map<const Slot*, size_t> ratingIndex;
+    std::unordered_map<const Slot*, RatedPlace> ratingIndex;
+    uint64_t refreshes = 0;
     std::unordered_map<const Slot*, int32_t> incomingJumpingBombCounts;
     std::vector<HitOrder*> hitOrders;
     std::shared_ptr<LevelEvents> events;

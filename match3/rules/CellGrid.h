@@ -42,6 +42,14 @@ public:
         return index < cells.size() ? &cells[index] : nullptr;
     }
     const T* At(int2 coordinate) const { return const_cast<CellGrid*>(this)->At(coordinate); }
+    // The place of the coordinate's value among all values, for `AtIndex`; npos when it has none.
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    size_t IndexOf(int2 coordinate) const {
+        const T* cell = At(coordinate);
+        return cell ? static_cast<size_t>(cell - cells.data()) : npos;
+    }
+    T& AtIndex(size_t index) { return cells[index]; }
+    const T& AtIndex(size_t index) const { return cells[index]; }
 
     auto begin() { return cells.begin(); }
     auto end() { return cells.end(); }

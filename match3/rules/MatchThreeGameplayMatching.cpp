@@ -81,7 +81,7 @@ void GatherTowards(const Solution& match, platform::Vector2 target, float t) {
         if (!cell) continue;
         const platform::Vector2 from = cell->position();
         content->SetPosition(from + (target - from) * t);
-        if (auto* chip = dynamic_cast<Chip*>(content.get())) chip->lockPosition = true;
+        if (auto* chip = content->kinds().chip) chip->lockPosition = true;
     }
 }
 

@@ -10,6 +10,8 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/MatchThreeGameplay.h"
+#include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/loop/FrameLoop.h"
 
@@ -55,24 +57,70 @@ bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
 }
 
 MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
-    isReadyDict.clear();
     int2 min, max;
-    if (!slots || !slots->CellBounds(min, max)) return isReadyDict;
-    isReadyDict.Reset(min, max);
+    if (!slots || !slots->CellBounds(min, max)) {
+        isReadyDict.clear();
+        return isReadyDict;
+    }
     // Neither the board's state nor its time moves while the dictionary is filled: both are read
     // once for every piece.
     const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
     const SpaceTime* clock = time();
     const float now = clock ? clock->AbsoluteTime : 0.0f;
     const auto boardTime = [now] { return now; };
-    for (const auto& [coordinate, slot] : slots->all) {
-        if (!slot || !slot->CanThrowable) continue;
-        auto current = slot->GetCurrentContent();
-        if (!Alive(current)) continue;
-        const bool ready = ReadyStateOf(*current, motionIgnored, boardTime) == ReadyState::Ready;
-        // The grid's bounds hold every cell of the board; the entry takes the handle read.
-        isReadyDict.add(coordinate, {std::move(current), ready});
-    }
+    const auto readyOf = [&](SlotContent& content) {
+        return ReadyStateOf(content, motionIgnored, boardTime) == ReadyState::Ready;
+    };
+
+    // Which content a cell holds moves the board's contents count (a filing, a kill, a slot
+    // joining or leaving); whether the cell takes pieces now and how ready its piece is do not,
+    // and are read on every fill.
+    const auto owner = context();
+    const BoardVersion* counter = owner ? owner->version().get() : nullptr;
+    ReadyDictionary::Reading& reading = isReadyDict.reading();
+    const bool unchanged = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
+                           reading.contents == counter->contents() && reading.slots == slots->all.size() &&
+                           reading.version == isReadyDict.version() && isReadyDict.min() == min &&
+                           isReadyDict.max() == max;
+
+    // The grid's bounds hold every cell of the board. A refill over the bounds of the last one
+    // keeps the cells' storage, and a cell whose piece stayed keeps its handle.
+    isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
+        if (unchanged) {
+            for (ReadyDictionary::ReadCell& cell : reading.cells) {
+                if (!cell.slot->CanThrowable) continue;
+                // A cell once shown in a trial swap is read on every fill: the handle it holds,
+                // and whether it held a live piece, may speak of the piece the swap showed.
+                cell.shown = cell.shown || cell.slot->IsTempSwapOn();
+                if (!cell.shown && !cell.live) continue;
+                const auto* held = cell.shown ? nullptr : grid.held(cell.place);
+                if (held) {
+                    if ((*held)->IsAlive()) grid.addAt(cell.place, *held, readyOf(**held));
+                    continue;
+                }
+                // The cell took no pieces at the last fill, or a trial swap shows another piece
+                // in it: its content is read now.
+                const auto current = cell.slot->GetCurrentContent();
+                if (Alive(current)) grid.addAt(cell.place, current, readyOf(*current));
+            }
+            return;
+        }
+        reading.cells.clear();
+        for (const auto& [coordinate, slot] : slots->all) {
+            if (!slot) continue;
+            const auto current = slot->GetCurrentContent();
+            const bool live = Alive(current);
+            const size_t place = grid.PlaceOf(coordinate);
+            if (place == CellGrid<uint8_t>::npos) continue;
+            reading.cells.push_back({slot.get(), place, live, slot->IsTempSwapOn()});
+            if (live && slot->CanThrowable) grid.addAt(place, current, readyOf(*current));
+        }
+    });
+    reading.counter = counter;
+    reading.board = slots.get();
+    reading.contents = counter ? counter->contents() : 0;
+    reading.slots = slots->all.size();
+    reading.version = isReadyDict.version();
     return isReadyDict;
 }
 

@@ -3,10 +3,12 @@
 // and whether it may match now. The match search reads it several times per cell and pass, so
 // it is a flat grid over the board's bounds, not a hash map: a coordinate outside the bounds or
 // never added has no entry.
+//
+// The fill may keep beside the grid what it read of the board (the reading): the cells in the
+// order it read them, and the counts that tell whether they can have changed since.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,39 +17,110 @@
 
 namespace ombrix::gameplay::match3 {
 
+class Slot;
 class SlotContent;
 
 class ReadyGrid {
 public:
     using Entry = std::pair<std::shared_ptr<SlotContent>, bool>;
 
+    // One cell a fill read: its slot, and whether the slot held a live content then.
+    struct ReadCell {
+        const Slot* slot = nullptr;
+        size_t place = 0;  // the cell's place in the grid
+        bool live = false;
+        bool shown = false;  // a trial swap showed another content in the slot
+    };
+    // What the last fill read of a board. The slots are the board's own; they are read again only
+    // while the board's contents count (which a slot joining, leaving or dying moves), its number
+    // of slots and the grid's version are those the reading was made at.
+    struct Reading {
+        const void* board = nullptr;
+        const void* counter = nullptr;
+        uint64_t contents = 0;
+        size_t slots = 0;
+        uint64_t version = 0;
+        std::vector<ReadCell> cells;
+    };
+
     // Empties the grid and sizes it for the coordinates from `min` to `max`, both included.
     void Reset(int2 min, int2 max) {
         cells.Reset(min, max);
+        reading_ = Reading{};
         count = 0;
+        ++fills;
         ++changes;
     }
     void clear() { Reset(int2(0, 0), int2(-1, -1)); }
+    // The grid as Reset(min, max) and then `fill(*this)` leave it. Over the same bounds as
+    // before, the cells keep their storage and the handles they held until the fill is done: a
+    // cell given the content it held already takes no new share of it, and the handles no cell
+    // was given again are let go once `fill` returns.
+    template <class Fill>
+    void Refill(int2 min, int2 max, Fill&& fill) {
+        if (min != cells.min() || max != cells.max() || cells.begin() == cells.end()) {
+            Reset(min, max);
+            fill(*this);
+            return;
+        }
+        count = 0;
+        ++fills;
+        ++changes;
+        fill(*this);
+        for (Cell& cell : cells)
+            if (cell.fill != fills && cell.entry.first) cell.entry.first.reset();
+    }
     // False, and nothing changed, for a coordinate outside the bounds or already there.
     bool add(int2 coordinate, Entry entry) {
-        auto* cell = cells.At(coordinate);
-        if (cell == nullptr || cell->has_value()) return false;
-        cell->emplace(std::move(entry));
+        Cell* cell = cells.At(coordinate);
+        if (cell == nullptr || cell->fill == fills) return false;
+        cell->entry = std::move(entry);
+        cell->fill = fills;
+        ++count;
+        ++changes;
+        return true;
+    }
+    // The same for a content the caller holds: a cell that held it already keeps its handle.
+    bool add(int2 coordinate, const std::shared_ptr<SlotContent>& content, bool ready) {
+        Cell* cell = cells.At(coordinate);
+        if (cell == nullptr || cell->fill == fills) return false;
+        if (cell->entry.first != content) cell->entry.first = content;
+        cell->entry.second = ready;
+        cell->fill = fills;
+        ++count;
+        ++changes;
+        return true;
+    }
+    // The place of the coordinate in the grid, for the reading; npos outside the bounds.
+    size_t PlaceOf(int2 coordinate) const { return cells.IndexOf(coordinate); }
+    // During a refill over the same bounds: the handle the cell at the place held in the fill
+    // before, or none.
+    const std::shared_ptr<SlotContent>* held(size_t place) const {
+        const Cell& cell = cells.AtIndex(place);
+        return cell.fill + 1 == fills && cell.entry.first ? &cell.entry.first : nullptr;
+    }
+    // `add` for the place of a coordinate in the grid.
+    bool addAt(size_t place, const std::shared_ptr<SlotContent>& content, bool ready) {
+        Cell& cell = cells.AtIndex(place);
+        if (cell.fill == fills) return false;
+        if (cell.entry.first != content) cell.entry.first = content;
+        cell.entry.second = ready;
+        cell.fill = fills;
         ++count;
         ++changes;
         return true;
     }
     const Entry* tryGet(int2 coordinate) const {
-        const auto* cell = cells.At(coordinate);
-        return cell != nullptr && cell->has_value() ? &**cell : nullptr;
+        const Cell* cell = cells.At(coordinate);
+        return cell != nullptr && cell->fill == fills ? &cell->entry : nullptr;
     }
     // Exchanges the entries of two coordinates that both have one; false, and nothing changed,
     // otherwise. A trial swap moves the entries with its pieces this way.
     bool Exchange(int2 a, int2 b) {
-        auto* first = cells.At(a);
-        auto* second = cells.At(b);
-        if (first == nullptr || second == nullptr || !first->has_value() || !second->has_value()) return false;
-        std::swap(**first, **second);
+        Cell* first = cells.At(a);
+        Cell* second = cells.At(b);
+        if (first == nullptr || second == nullptr || first->fill != fills || second->fill != fills) return false;
+        std::swap(first->entry, second->entry);
         ++changes;
         return true;
     }
@@ -57,9 +130,11 @@ public:
     int2 max() const { return cells.max(); }
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
-    // Counts every change to the grid (a reset, an entry added, an exchange): a value read
-    // from the grid and kept apart stays true while the count is the same.
+    // Counts every change to the grid (a reset, a refill, an entry added, an exchange): a value
+    // read from the grid and kept apart stays true while the count is the same.
     uint64_t version() const { return changes; }
+    // Filled and read by the fill only; a reset forgets it.
+    Reading& reading() { return reading_; }
     // Sizes `into` as this grid widened by `margin` cells on every side, and sets each cell with
     // an entry to `of(entry)`; the others, and the margin, keep a new value.
     template <class T, class Of>
@@ -75,14 +150,22 @@ public:
         for (int32_t y = low._y; y <= high._y; ++y) {
             T* target = into.At(int2(low._x, y));
             for (int32_t x = low._x; x <= high._x; ++x, ++cell, ++target)
-                if (cell->has_value()) *target = of(**cell);
+                if (cell->fill == fills) *target = of(cell->entry);
         }
     }
 
 private:
-    CellGrid<std::optional<Entry>> cells;
+    // A cell has an entry while it was given one in the grid's current fill.
+    struct Cell {
+        Entry entry;
+        uint64_t fill = 0;
+    };
+    CellGrid<Cell> cells;
     size_t count = 0;
+    // Numbers the fills (a reset is one); 0 is never a fill, so a new cell has no entry.
+    uint64_t fills = 0;
     uint64_t changes = 0;
+    Reading reading_;
 };
 
 }  // namespace ombrix::gameplay::match3

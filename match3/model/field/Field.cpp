@@ -35,6 +35,7 @@
 #include "match3/model/slots/SlotInfo.h"
 #include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
@@ -546,22 +547,64 @@ void Field::ClearAreaListeners() const {
     if (_controller && _controller->fieldRect) _controller->fieldRect->onChanged.clear();
 }
 
+const std::vector<Field::PushCell>& Field::CellsToPush() {
+    const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
+    PushCells& kept = pushCells_;
+    if (counter != nullptr && kept.counter == counter && kept.board == slots.get() &&
+        kept.contents == counter->contents() && kept.slots == slots->all.size())
+        return kept.cells;
+    kept.cells.clear();
+    for (auto it = slots->all.begin(); it != slots->all.end(); ++it) {
+        const auto& slot = it->second;
+        if (!slot) continue;
+        PushCell cell{it.slot(), slot.get(), nullptr, nullptr, slot->IsTempSwapOn()};
+        if (const auto current = slot->GetCurrentContent()) {
+            cell.chip = current->kinds().chip;
+            cell.pushed = current->kinds().impulse;
+        }
+        kept.cells.push_back(cell);
+    }
+    kept.counter = counter;
+    kept.board = slots.get();
+    kept.contents = counter ? counter->contents() : 0;
+    kept.slots = slots->all.size();
+    return kept.cells;
+}
+
 void Field::Explode(platform::Vector2 center, const ExplosionParameters* parameters) {
     if (!parameters || !simulation_ || !simulation_->AllowEffects() || !slots) return;
     const float radius = parameters->radius * Slot::Offset;
     if (radius <= 0.0f) return;
-    for (const auto& [coordinate, slot] : slots->all) {
-        if (!slot) continue;
-        const auto current = slot->GetCurrentContent();
-        if (!current) continue;
-        auto* chip = current->kinds().chip;
-        auto* pushed = current->kinds().impulse;
-        if (!chip || !pushed) continue;
+    const auto push = [&](Chip* chip, IChipImpulse* pushed) {
+        if (!chip || !pushed) return;
         const platform::Vector2 offset = chip->position() - center;
         const float distance = offset.magnitude();
-        if (distance > radius) continue;
+        if (distance > radius) return;
         const float falloff = (radius - distance) / radius;
         pushed->AddImpuls(offset * parameters->force * (falloff * falloff));
+    };
+    // What a cell holds is read from the kept cells while the board's contents count stays; a
+    // push that changed it (none does today) leaves the rest of the cells to be read as they are.
+    const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
+    const uint64_t contents = counter ? counter->contents() : 0;
+    const auto& cells = CellsToPush();
+    size_t next = 0;
+    for (; next < cells.size(); ++next) {
+        if (counter != nullptr && counter->contents() != contents) break;
+        const PushCell& cell = cells[next];
+        if (cell.shown || cell.slot->IsTempSwapOn()) {
+            const auto current = cell.slot->GetCurrentContent();
+            if (current) push(current->kinds().chip, current->kinds().impulse);
+            continue;
+        }
+        push(cell.chip, cell.pushed);
+    }
+    if (next == cells.size()) return;
+    const size_t resume = cells[next].place;
+    for (auto it = slots->all.begin(); it != slots->all.end(); ++it) {
+        if (it.slot() < resume || !it->second) continue;
+        const auto current = it->second->GetCurrentContent();
+        if (current) push(current->kinds().chip, current->kinds().impulse);
     }
 }
 

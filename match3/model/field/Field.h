@@ -37,8 +37,11 @@
 
 namespace ombrix::gameplay::match3 {
 
+class BoardVersion;
+class Chip;
 class Controller;
 class EffectCreator;
+class IChipImpulse;
 class Gravitation;
 class GravityHintUI;
 class IFieldArea;
@@ -199,6 +202,26 @@ private:
     void ColorChips() const;
     // A board-wide extension joins the board; the gravitation is also the board's argument.
     void AddExtension(const std::shared_ptr<LevelContent>& extension);
+
+    // The cells an explosion pushes from, read once while what the cells hold stays: each slot
+    // in table order (by its place in the table) with its current content's chip and push, none
+    // for another content. A slot showing a trial swap is read on every explosion.
+    struct PushCell {
+        size_t place = 0;
+        const Slot* slot = nullptr;
+        Chip* chip = nullptr;
+        IChipImpulse* pushed = nullptr;
+        bool shown = false;
+    };
+    struct PushCells {
+        const BoardVersion* counter = nullptr;
+        const Slots* board = nullptr;
+        uint64_t contents = 0;
+        size_t slots = 0;
+        std::vector<PushCell> cells;
+    };
+    const std::vector<PushCell>& CellsToPush();
+    PushCells pushCells_;
 
     std::shared_ptr<CoroutineCore> core_ = std::make_shared<CoroutineCore>();
     std::shared_ptr<PuzzleSimulation> simulation_;

@@ -120,7 +120,7 @@ void WaitProcessor::OnGetStable(bool stable) {
         return;
     }
     if (const auto owner = context()) {
-        for (const auto& chip : owner->GetAll<IChipMotion>()) chip->FixTime(true);
+        owner->ForEach<IChipMotion>([](IChipMotion& chip) { chip.FixTime(true); });
     }
     ShowHint();
 }

@@ -114,6 +114,8 @@ public:
     void RemoveMarkForPowerUpOrItemSpawn() { isMarkedForPowerUpOrItemSpawn = false; }
 
     std::shared_ptr<SlotContent> GetCurrentContent() const;
+    // Whether a trial swap shows another content as the current one.
+    bool IsTempSwapOn() const { return _isTempSwapOn && _tempContent; }
     std::shared_ptr<SlotContent> GetHittableCurrentContent() const;
     std::shared_ptr<SlotContent> GetNextAliveContent() const;
     ItemColorInfo GetCurrentColor() const;

@@ -106,6 +106,12 @@ public:
         if (condition) std::erase_if(found, [&condition](const std::shared_ptr<T>& item) { return !condition(*item); });
         return found;
     }
+    // Calls `visit(T&)` for each item of type T in set order, as GetAll lists them, without
+    // taking a share of any. The visitor must not add items to the context or remove them.
+    template <class T, class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& entry : IndexOf<T>().entries) visit(*static_cast<T*>(entry.typed.get()));
+    }
     template <class T>
     std::shared_ptr<T> Get(const std::function<bool(const T&)>& condition = nullptr,
                            const ILiveContexted* original = nullptr) const {

@@ -352,6 +352,53 @@ TEST_F(LevelBoards, ExplosionsPushChipsInsideTheRimOnly) {
     EXPECT_EQ(chips[1]->impulses.size(), 1u);
 }
 
+// An explosion keeps which chip each cell holds while what the cells hold stays; it must see every
+// change of what a cell shows, and read the chips' positions afresh every time.
+TEST_F(LevelBoards, AnExplosionPushesWhatEachCellHoldsNowWhereItStandsNow) {
+    Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+    const auto field = fields[0];
+    std::vector<std::shared_ptr<PushedChip>> chips;
+    for (int x = 0; x < 5; ++x) {
+        auto chip = std::make_shared<PushedChip>();
+        const auto& slot = *field->slots->all.tryGet(int2(x, 0));
+        chip->SetPosition(slot->position());
+        field->AddContent(chip);
+        slot->AddContent(chip, false);
+        chips.push_back(chip);
+    }
+    const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
+    const auto pushes = [&] {
+        std::vector<size_t> counts;
+        for (const auto& chip : chips) counts.push_back(chip->impulses.size());
+        return counts;
+    };
+    const platform::Vector2 center = chips[0]->position();
+    const ExplosionParameters near{1.5f, 3.0f};  // the chips at x = 0 and x = 1
+    const ExplosionParameters all{10.0f, 3.0f};
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{1, 1, 0, 0, 0}));
+
+    chips[3]->SetPosition(center);
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{2, 2, 0, 1, 0})) << "a chip moved into the blast";
+
+    auto replacement = std::make_shared<PushedChip>();
+    replacement->SetPosition(cell(1)->position());
+    field->AddContent(replacement);
+    cell(1)->RemoveContent(chips[1], false);
+    cell(1)->AddContent(replacement, false);
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{3, 2, 0, 2, 0})) << "the chip taken out of its cell";
+    EXPECT_EQ(replacement->impulses.size(), 1u) << "the chip filed in its place";
+
+    cell(2)->TurnOnTempSwap(chips[4]);
+    field->Explode(center, &all);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{4, 2, 0, 3, 2})) << "a trial swap shows another chip in a cell";
+    cell(2)->TurnOffTempSwap();
+    field->Explode(center, &all);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{5, 2, 1, 4, 3})) << "and takes it back";
+}
+
 TEST_F(LevelBoards, AContentJoinsABoardOnce) {
     Build(AsciiLevel({AsciiField{"r"}}));
     auto content = std::make_shared<FakePhysic>();

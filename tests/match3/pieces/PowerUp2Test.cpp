@@ -454,6 +454,37 @@ TEST_F(PowerUps2, TheRatingShutsOutRefusedCellsAndReservesACellOfCapacityOneUnti
     rating->Kill();
 }
 
+// A refresh rates the board as it stands: a cell rated before and holding no target now has no
+// rating, a cell refused before that now takes flights is rated anew, and the top cells follow.
+TEST_F(PowerUps2, EachRefreshRatesTheCellsAsTheyStandNow) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng _ r\nb y p"));
+    m3::SlotContent::Register<RefusingChip>(*instantiator);
+    const auto refusing = creator->CreateItem<RefusingChip>("Chip");
+    ASSERT_TRUE(refusing);
+    field->AddContent(refusing);
+    SlotAt(1, 1)->AddContent(refusing, false);
+    Frame();
+    const auto rating = m3::ContentRating::CreateOrFind(field->fieldContext, instantiator);
+    rating->Refresh();
+    ASSERT_TRUE(rating->RatingOf(*SlotAt(1, 1)));
+    ASSERT_TRUE(rating->RatingOf(*SlotAt(2, 2)));
+
+    const auto emptied = SlotAt(2, 2)->GetCurrentContent();
+    SlotAt(2, 2)->RemoveContent(emptied, false);
+    SlotAt(1, 1)->RemoveContent(refusing, false);
+    SlotAt(1, 1)->AddContent(emptied, false);
+    Frame();
+    rating->Refresh();
+    EXPECT_FALSE(rating->RatingOf(*SlotAt(2, 2))) << "no target in the cell any more";
+    ASSERT_TRUE(rating->RatingOf(*SlotAt(1, 1)));
+    EXPECT_EQ(rating->RatingOf(*SlotAt(1, 1))->totalRating, emptied->GetRating(false));
+    EXPECT_TRUE(rating->AllowedByHitOrder(*SlotAt(1, 1)));
+    const auto top = rating->GetTopRated(nullptr, false);
+    EXPECT_EQ(top.size(), 8u) << "eight equal cells";
+    EXPECT_EQ(std::count(top.begin(), top.end(), SlotAt(2, 2)), 0);
+    rating->Kill();
+}
+
 TEST_F(PowerUps2, TheFirstRefreshRatesTheBoardEvenAtBoardTimeNaught) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng b r\nb r g"));
     // The board's clock as it stands when its space starts or is broken back to naught.

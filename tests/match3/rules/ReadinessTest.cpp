@@ -1,6 +1,9 @@
 // Which pieces have come to rest and may match, and the per-frame dictionary of them.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "RulesBoard.h"
 #include "match3/runtime/space/SpaceTime.h"
 
@@ -90,6 +93,105 @@ TEST_F(Readiness, TheFastDictionaryIsFilledOncePerFrame) {
     Frame();
     const auto& next = gameplay->GetIsReadyDictionaryFast();
     EXPECT_FALSE(next.tryGet(int2(1, 0))->second) << "the next frame reads it again";
+}
+
+// A fill keeps what it read of the board's cells for the next fill of the same dictionary; each
+// change below must reach the next fill all the same, whether it moves the board's counts or not.
+struct ReadingChange {
+    const char* name;
+    void (*make)(Readiness&);
+    // The entry of the changed cell (1, 0) after the next fill: none, or its piece and readiness.
+    bool held;
+    bool ready;
+    bool newPiece;
+};
+
+struct KeptReading : Readiness, ::testing::WithParamInterface<ReadingChange> {};
+
+TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) {
+    const ReadingChange& change = GetParam();
+    ReadyGrid grid;
+    gameplay->GetIsReadyDictionary(grid);
+    gameplay->GetIsReadyDictionary(grid);  // the second fill reads what the first kept
+    const auto* before = grid.tryGet(int2(1, 0));
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->first, chip);
+    ASSERT_TRUE(before->second);
+    const auto original = chip;
+    change.make(*this);
+    gameplay->GetIsReadyDictionary(grid);
+    const auto* entry = grid.tryGet(int2(1, 0));
+    ASSERT_EQ(entry != nullptr, change.held);
+    EXPECT_EQ(grid.size(), change.held ? 6u : 5u) << "the other cells stay";
+    if (!entry) return;
+    EXPECT_EQ(entry->second, change.ready);
+    EXPECT_EQ(entry->first, change.newPiece ? chip : original);
+    EXPECT_EQ(change.newPiece, chip != original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptReading,
+    ::testing::Values(
+        ReadingChange{"AnotherChipFiledIntoTheCell",
+                      [](Readiness& board) {
+                          auto replacement = std::make_shared<TestChip>();
+                          board.field->AddContent(replacement);
+                          board.SlotAt(1, 0)->RemoveContent(board.chip, false);
+                          board.SlotAt(1, 0)->AddContent(replacement, false);
+                          board.chip = replacement;
+                      },
+                      true, true, true},
+        ReadingChange{"TheChipTakenOutOfItsCell",
+                      [](Readiness& board) { board.SlotAt(1, 0)->RemoveContent(board.chip, false); }, false, false,
+                      false},
+        ReadingChange{"TheChipKilled", [](Readiness& board) { board.chip->Kill(); }, false, false, false},
+        ReadingChange{"TheCellTakesNoPieces", [](Readiness& board) { board.SlotAt(1, 0)->CanThrowable = false; }, false,
+                      false, false},
+        ReadingChange{"TheChipOffItsCentre", [](Readiness& board) { board.chip->centred = false; }, true, false, false},
+        ReadingChange{"TheChipJustLanded", [](Readiness& board) { board.chip->FixTime(false); }, true, false, false},
+        ReadingChange{"GravityStableAgain",
+                      [](Readiness& board) {
+                          board.chip->centred = false;
+                          board.gameplay->SetState(State::GravityStable, true);
+                      },
+                      true, true, false},
+        ReadingChange{"AnotherChipShownForATrialSwap",
+                      [](Readiness& board) {
+                          board.chip = board.ChipAt(0, 0);
+                          board.SlotAt(1, 0)->TurnOnTempSwap(board.chip);
+                      },
+                      true, true, true}),
+    [](const ::testing::TestParamInfo<ReadingChange>& change) { return std::string(change.param.name); });
+
+TEST_F(Readiness, ACellThatTakesPiecesAgainAndATrialSwapOfTheDictionaryAreReadAnew) {
+    ReadyGrid grid;
+    gameplay->GetIsReadyDictionary(grid);
+    auto cell = SlotAt(1, 0);
+    cell->CanThrowable = false;
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_FALSE(grid.contains(int2(1, 0)));
+    cell->CanThrowable = true;
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    EXPECT_EQ(grid.tryGet(int2(1, 0))->first, chip);
+
+    // A trial swap left in the dictionary: the next fill puts each piece back in its own cell.
+    ASSERT_TRUE(grid.Exchange(int2(1, 0), int2(0, 0)));
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    EXPECT_EQ(grid.tryGet(int2(1, 0))->first, chip);
+    ASSERT_TRUE(grid.tryGet(int2(0, 0)));
+    EXPECT_EQ(grid.tryGet(int2(0, 0))->first, ChipAt(0, 0));
+
+    // A trial swap shown in the cell and taken back.
+    cell->TurnOnTempSwap(ChipAt(2, 0));
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    EXPECT_EQ(grid.tryGet(int2(1, 0))->first, ChipAt(2, 0));
+    cell->TurnOffTempSwap();
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    EXPECT_EQ(grid.tryGet(int2(1, 0))->first, chip);
 }
 
 }  // namespace
