@@ -11,7 +11,8 @@ public:
     // Stops it, forbids further simulation and stills the chip.
     virtual void StopSimulation() = 0;
     // No next slot to fall into. A still board is asked again only once the board version has
-    // moved: the answer may depend on the board and the chip's place on it, nothing else.
+    // moved, and while only places have moved, only of the chips whose place or cell moved: the
+    // answer may depend on the board and the chip's place on it, nothing else.
     virtual bool IsStable() = 0;
     // Velocity at most 1.1 times the physics' initial speed.
     virtual bool IsStableByVelocity() = 0;
