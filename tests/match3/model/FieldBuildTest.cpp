@@ -102,6 +102,20 @@ public:
     std::vector<platform::Vector2> impulses;
 };
 
+// A pushed chip at the centre of each of the first `count` cells of the field's bottom row.
+std::vector<std::shared_ptr<PushedChip>> PushedChipsInRow(Field& field, int count) {
+    std::vector<std::shared_ptr<PushedChip>> chips;
+    for (int x = 0; x < count; ++x) {
+        auto chip = std::make_shared<PushedChip>();
+        const auto& slot = *field.slots->all.tryGet(int2(x, 0));
+        chip->SetPosition(slot->position());
+        field.AddContent(chip);
+        slot->AddContent(chip, false);
+        chips.push_back(chip);
+    }
+    return chips;
+}
+
 // A board area whose world corners span 10 by 20 units around the origin.
 class FakeArea : public IFieldArea {
 public:
@@ -325,15 +339,7 @@ TEST_F(LevelBoards, ALayoutKeepsTheSeedItsFirstBoardChose) {
 TEST_F(LevelBoards, ExplosionsPushChipsInsideTheRimOnly) {
     Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
     const auto field = fields[0];
-    std::vector<std::shared_ptr<PushedChip>> chips;
-    for (int x = 0; x < 5; ++x) {
-        auto chip = std::make_shared<PushedChip>();
-        const auto& slot = *field->slots->all.tryGet(int2(x, 0));
-        chip->SetPosition(slot->position());
-        field->AddContent(chip);
-        slot->AddContent(chip, false);
-        chips.push_back(chip);
-    }
+    const auto chips = PushedChipsInRow(*field, 5);
     const platform::Vector2 center = chips[0]->position();
     const ExplosionParameters blast{2.0f, 3.0f};  // reaches exactly to the chip at x = 2
     field->Explode(center, &blast);
@@ -357,15 +363,7 @@ TEST_F(LevelBoards, ExplosionsPushChipsInsideTheRimOnly) {
 TEST_F(LevelBoards, AnExplosionPushesWhatEachCellHoldsNowWhereItStandsNow) {
     Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
     const auto field = fields[0];
-    std::vector<std::shared_ptr<PushedChip>> chips;
-    for (int x = 0; x < 5; ++x) {
-        auto chip = std::make_shared<PushedChip>();
-        const auto& slot = *field->slots->all.tryGet(int2(x, 0));
-        chip->SetPosition(slot->position());
-        field->AddContent(chip);
-        slot->AddContent(chip, false);
-        chips.push_back(chip);
-    }
+    const auto chips = PushedChipsInRow(*field, 5);
     const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
     const auto pushes = [&] {
         std::vector<size_t> counts;

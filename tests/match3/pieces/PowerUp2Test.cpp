@@ -108,6 +108,17 @@ public:
 };
 
 struct PowerUps2 : PlayBoard {
+    // A chip whose cell refuses seeking pieces, filed into the empty cell at (x, y), and a frame
+    // run after it; none when the chip cannot be made.
+    std::shared_ptr<RefusingChip> FileRefusingChip(int x, int y) {
+        m3::SlotContent::Register<RefusingChip>(*instantiator);
+        auto refusing = creator->CreateItem<RefusingChip>("Chip");
+        if (!refusing) return nullptr;
+        field->AddContent(refusing);
+        SlotAt(x, y)->AddContent(refusing, false);
+        Frame();
+        return refusing;
+    }
     void BuildBoard(const std::string& drawing) {
         ASSERT_NO_FATAL_FAILURE(Build(drawing, powerUps));
         tracker = instantiator->tryResolve<m3::BombReactionTracker>();
@@ -416,12 +427,8 @@ TEST_F(PowerUps2, TheDiscoWithAPowerUpLeavesCellsMarkedForAComingPlacementAlone)
 
 TEST_F(PowerUps2, TheRatingShutsOutRefusedCellsAndReservesACellOfCapacityOneUntilItsOrderGoes) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng _ r\nb y p"));
-    m3::SlotContent::Register<RefusingChip>(*instantiator);
-    const auto refusing = creator->CreateItem<RefusingChip>("Chip");
+    const auto refusing = FileRefusingChip(1, 1);
     ASSERT_TRUE(refusing);
-    field->AddContent(refusing);
-    SlotAt(1, 1)->AddContent(refusing, false);
-    Frame();
     const auto rating = m3::ContentRating::CreateOrFind(field->fieldContext, instantiator);
     rating->Refresh();
     ASSERT_TRUE(rating->RatingOf(*SlotAt(1, 1)));
@@ -458,12 +465,8 @@ TEST_F(PowerUps2, TheRatingShutsOutRefusedCellsAndReservesACellOfCapacityOneUnti
 // rating, a cell refused before that now takes flights is rated anew, and the top cells follow.
 TEST_F(PowerUps2, EachRefreshRatesTheCellsAsTheyStandNow) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng _ r\nb y p"));
-    m3::SlotContent::Register<RefusingChip>(*instantiator);
-    const auto refusing = creator->CreateItem<RefusingChip>("Chip");
+    const auto refusing = FileRefusingChip(1, 1);
     ASSERT_TRUE(refusing);
-    field->AddContent(refusing);
-    SlotAt(1, 1)->AddContent(refusing, false);
-    Frame();
     const auto rating = m3::ContentRating::CreateOrFind(field->fieldContext, instantiator);
     rating->Refresh();
     ASSERT_TRUE(rating->RatingOf(*SlotAt(1, 1)));
