@@ -644,6 +644,9 @@ private:
     // scratch and `shape`, with nothing allocated. False where the piece makes no match.
     template <class Cells>
     bool ShapeAt(const Cells& cells, MatchShape& shape);
+    // `CheckSquare` on the cells `cells` reads around the analysed piece.
+    template <class Cells>
+    void SquareOnSide(const Cells& cells, const std::shared_ptr<SlotContent>* analysed, Side side);
     // The analysis of a held cell on the trial colours, which the search has just read from the
     // dictionary: the same match the dictionary's analysis finds, without a piece read.
     std::shared_ptr<Solution> AnalyseHeldMatch(int2 at);

@@ -341,18 +341,7 @@ bool MatchThreeGameplay::ShapeAt(const Cells& cells, MatchShape& shape) {
     }
     // The 2 x 2 square between each side and the next one anticlockwise, if any.
     if (squaresMatch) {
-        for (const Side side : Sides::straight) {
-            const auto& first = _sides[ArmOf(side)];
-            const auto& second = _sides[ArmOf(NextAnticlockwise(side))];
-            if (first.empty() || second.empty()) continue;
-            const int2 diagonal = DiagonalStep(side);
-            const auto* corner = cells.Piece(diagonal._x, diagonal._y);
-            if (corner == nullptr) continue;
-            AddDistinct(_square, shape.analysed);
-            AddDistinct(_square, first.front());
-            AddDistinct(_square, second.front());
-            AddDistinct(_square, corner);
-        }
+        for (const Side side : Sides::straight) SquareOnSide(cells, shape.analysed, side);
     }
 
     const auto& right = _sides[ArmOf(Side::Right)];
@@ -496,15 +485,21 @@ void MatchThreeGameplay::RecycleSolution(std::shared_ptr<Solution>&& solution) {
 
 void MatchThreeGameplay::CheckSquare(int2 coordinate, const std::shared_ptr<SlotContent>& content, Side side,
                                      const ReadyDictionary& isReadyDict, const IColored& colored) {
+    SquareOnSide(DictionaryCells{isReadyDict, coordinate, colored.colorInfo()}, &content, side);
+}
+
+template <class Cells>
+void MatchThreeGameplay::SquareOnSide(const Cells& cells, const std::shared_ptr<SlotContent>* analysed, Side side) {
     const auto& first = _sides[ArmOf(side)];
     const auto& second = _sides[ArmOf(NextAnticlockwise(side))];
     if (first.empty() || second.empty()) return;
-    const auto* diagonal = MatchingEntry(isReadyDict, coordinate + DiagonalStep(side), colored.colorInfo());
-    if (diagonal == nullptr) return;
-    AddDistinct(_square, &content);
+    const int2 diagonal = DiagonalStep(side);
+    const auto* corner = cells.Piece(diagonal._x, diagonal._y);
+    if (corner == nullptr) return;
+    AddDistinct(_square, analysed);
     AddDistinct(_square, first.front());
     AddDistinct(_square, second.front());
-    AddDistinct(_square, diagonal);
+    AddDistinct(_square, corner);
 }
 
 void MatchThreeGameplay::FillTrialColours() {
