@@ -618,6 +618,27 @@ private:
     void LetGoSearchCells();
     // Reads the slot into its cell, or into `unheld` when the cells do not hold it.
     const SearchCell& SearchCellOf(const Slot& slot, SearchCell& unheld);
+    // A cell of the board as the search's quick pass reads it, laid out as the trial colours
+    // are: the board's slot there and, for a plain chip that is ready, interactable and of one
+    // matchable colour (not universal), the chip. A pair of two such chips that are straight
+    // neighbours is told from the colours alone, with no handle copied: most pairs of a board.
+    struct QuickCell {
+        const std::shared_ptr<Slot>* slot = nullptr;
+        const Chip* chip = nullptr;
+    };
+    CellGrid<QuickCell> _quickCells;
+    // Whether the quick cells were read in this search and still speak of the board: while the
+    // search cells do (see `_searchDictVersion`) and the trial colours are of the same dictionary.
+    bool _quickCellsRead = false;
+    bool QuickCellsHold() const;
+    // Reads the quick cells from the board's slots; `interactable` tells whether the player may
+    // act on a slot.
+    template <class Interactable>
+    void ReadQuickCells(const Interactable& interactable);
+    // What the quick pass makes of the slot's pair toward `side`: handled (no move, or `move`
+    // filled with the pair's move), or left to the full trial.
+    enum class QuickPair : uint8_t { NoMove, Move, Unknown };
+    QuickPair QuickPairOf(const std::shared_ptr<Slot>& slot, Side side, Move& move);
     // The trial swaps' colours and the dictionary version they were read from; not fresh until
     // read in the current search, as a piece may change colour between two searches of a frame.
     CellGrid<TrialColour> _trialColours;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/LevelContentStorage.h"
@@ -85,6 +86,17 @@ int64_t RepeatKey(const Move& move) {
     return cell(move.A) + cell(move.B);
 }
 
+// The solution made anew of the pieces, as its constructor makes it (the distinct pieces that are
+// there), taken from the spare solutions when there is one.
+std::shared_ptr<Solution> SolutionOfPieces(MatchThreeGameplay& mode, const std::shared_ptr<SlotContent>& first,
+                                           const std::shared_ptr<SlotContent>* second = nullptr) {
+    auto solution = mode.FreshSolution();
+    Contents& contents = solution->contents;
+    if (first) contents.push_back(first);
+    if (second != nullptr && *second && *second != first) contents.push_back(*second);
+    return solution;
+}
+
 // The move becomes a tap of the piece in its A cell.
 void KeepOnlyA(Move& move, const std::shared_ptr<SlotContent>& leaving) {
     if (move.solution) Remove(move.solution->contents, leaving);
@@ -135,11 +147,26 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
         MatchThreeGameplay& mode;
         ~LetGo() { mode.LetGoSearchCells(); }
     } letGo{*this};
+    // The colours are read for the search up front: the quick pass tells most pairs from them.
+    FillTrialColours();
+    ReadQuickCells(interactable);
     const auto owner = context();
     const BoardVersion* version = owner ? owner->version().get() : nullptr;
+    // The move of a pair the quick pass settles, made in place for each.
+    Move quick;
     for (const Side side : _rightAndTopSide) {
         const Side other = side == Side::Right ? Side::Top : Side::Right;
         for (const auto& [coordinate, slot] : slots->all) {
+            if (slot && QuickCellsHold()) {
+                const QuickPair pair = QuickPairOf(slot, side, quick);
+                if (pair == QuickPair::NoMove) continue;
+                if (pair == QuickPair::Move) {
+                    const uint64_t held = version ? version->contents() : 0;
+                    if (!visit(quick)) return false;
+                    if (!version || version->contents() != held) ResetSearchCells();
+                    continue;
+                }
+            }
             if (!interactable(slot)) continue;
             const SearchCell& cell = SearchCellOf(*slot, _unheldCells[0]);
             const auto neighbour = (*slot)[side];
@@ -171,11 +198,51 @@ void MatchThreeGameplay::ResetSearchCells() {
     // its own each time.
     _searchCells.Reset(_isReadyDict.min(), _isReadyDict.max());
     _searchDictVersion = _isReadyDict.version();
+    // What the cells hold may have changed: the rest of the search takes the full trial.
+    _quickCellsRead = false;
 }
 
 void MatchThreeGameplay::LetGoSearchCells() {
     _searchCells.clear();
     for (auto& unheld : _unheldCells) unheld = SearchCell{};
+    _quickCellsRead = false;
+}
+
+bool MatchThreeGameplay::QuickCellsHold() const {
+    const uint64_t now = _isReadyDict.version();
+    return _quickCellsRead && _searchDictVersion == now && _trialColoursFresh && _trialColoursVersion == now;
+}
+
+template <class Interactable>
+void MatchThreeGameplay::ReadQuickCells(const Interactable& interactable) {
+    _quickCellsRead = false;
+    if (!plainPairPreTest_) return;
+    _quickCells.Reset(_trialColours.min(), _trialColours.max());
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot) continue;
+        QuickCell* cell = _quickCells.At(slot->coordinate);
+        if (cell == nullptr) continue;
+        // Two slots at one coordinate: neither is told quickly.
+        if (cell->slot != nullptr) {
+            cell->chip = nullptr;
+            continue;
+        }
+        cell->slot = &slot;
+        if (!interactable(slot)) continue;
+        const TrialColour* colour = _trialColours.At(slot->coordinate);
+        if (colour == nullptr || !colour->matchable || colour->universal) continue;
+        // The piece the slot shows is the one the dictionary records, ready, and so the one the
+        // colour was read from.
+        const SlotContent* content = slot->CurrentContent();
+        const auto* entry = _isReadyDict.tryGet(slot->coordinate);
+        if (content == nullptr || entry == nullptr || !entry->second || entry->first.get() != content) continue;
+        const auto& kinds = content->kinds();
+        if (kinds.chip == nullptr || kinds.colored == nullptr || kinds.powerUp != nullptr) continue;
+        const std::string& id = content->ID();
+        if ((_mixIdBits & IdBit(id)) != 0 && std::find(_mixIds.begin(), _mixIds.end(), id) != _mixIds.end()) continue;
+        cell->chip = kinds.chip;
+    }
+    _quickCellsRead = true;
 }
 
 const MatchThreeGameplay::SearchCell& MatchThreeGameplay::SearchCellOf(const Slot& slot, SearchCell& unheld) {
@@ -261,6 +328,40 @@ bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
            MayMatchHere(atA, *atB, *atA, -along, across, squaresMatch);
 }
 
+MatchThreeGameplay::QuickPair MatchThreeGameplay::QuickPairOf(const std::shared_ptr<Slot>& slot, Side side,
+                                                              Move& move) {
+    QuickCell* cell = _quickCells.At(slot->coordinate);
+    if (cell == nullptr || cell->chip == nullptr || cell->slot != &slot) return QuickPair::Unknown;
+    // A read cell lies inside the ring, so the cell beyond it either way is in the grid.
+    const int32_t stride = _quickCells.stride();
+    const int32_t along = side == Side::Right ? 1 : stride;
+    const QuickCell& next = cell[along];
+    if (next.chip == nullptr) return QuickPair::Unknown;
+    // The slot's neighbour is the board's slot beside it: told by owner, no share taken.
+    const auto* near = slot->nearSlot.tryGet(side);
+    if (near == nullptr || near->owner_before(*next.slot) || next.slot->owner_before(*near)) return QuickPair::Unknown;
+    // Whether a chip may be swapped is read as it stands, as the trial reads it.
+    if (!cell->chip->swapable || !next.chip->swapable) return QuickPair::Unknown;
+    const TrialColour* atA = &*_trialColours.begin() + (cell - &*_quickCells.begin());
+    const TrialColour* atB = atA + along;
+    // Two pieces of one colour trade places and nothing changes.
+    if (atA->id == atB->id) return QuickPair::NoMove;
+    // Neither colour joins the other, so each cell's test is the count's own answer there.
+    const int32_t across = side == Side::Right ? stride : 1;
+    const bool atSlot = MayMatchHere(atA, *atB, *atA, -along, across, squaresMatch);
+    const bool atNeighbour = MayMatchHere(atB, *atA, *atB, along, across, squaresMatch);
+    if (!atSlot && !atNeighbour) return QuickPair::NoMove;
+    if (!trialOnColours_ || !GoalRaters().empty()) return QuickPair::Unknown;
+    move.A = slot->coordinate;
+    move.B = (*next.slot)->coordinate;
+    move.ASlot = slot;
+    move.BSlot = *next.slot;
+    move.solution.reset();
+    move.potencial = 0;
+    RateTrialOnColours(move, TrialCount{true, atSlot, atNeighbour});
+    return move.potencial >= 1 ? QuickPair::Move : QuickPair::NoMove;
+}
+
 bool MatchThreeGameplay::MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner,
                                     int32_t away, int32_t across, bool squares) {
     return MayMatchHere(cell, colour, partner, away, across, squares);
@@ -297,13 +398,13 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
         });
     if (recipe != mixes.end()) {
         Move move = made();
-        move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
+        move.solution = SolutionOfPieces(*this, chip, &nextChip);
         move.potencial = GetMixPotential(*recipe, chip, nextChip, move);
         return move;
     }
     if (SwapActivated(chip.get()) || SwapActivated(nextChip.get())) {
         Move move = made();
-        move.solution = std::make_shared<Solution>(Contents{chip, nextChip}, context());
+        move.solution = SolutionOfPieces(*this, chip, &nextChip);
         const auto either = [&](PowerUpKind kind) { return IsKind(chip.get(), kind) || IsKind(nextChip.get(), kind); };
         if (either(PowerUpKind::Rocket))
             move.potencial = GetPotentialForRocketAndNormalChip(move, chip, nextChip);
@@ -456,7 +557,7 @@ std::optional<Move> MatchThreeGameplay::GetMoveFromAllPowerUps(const std::shared
 
 Move MatchThreeGameplay::GetMoveFromPowerUp(const std::shared_ptr<SlotContent>& chip,
                                             const std::shared_ptr<Slot>& slot) {
-    Move move{slot->coordinate, Move::TapB, slot, nullptr, std::make_shared<Solution>(Contents{chip}, context()), 0};
+    Move move{slot->coordinate, Move::TapB, slot, nullptr, SolutionOfPieces(*this, chip), 0};
     move.potencial =
         GetRocketPotential(*chip) + GetBombPotential(*chip) + GetMissilePotential(*chip) + GetDiscoPotential(*chip);
     return move;
