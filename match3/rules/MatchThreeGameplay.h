@@ -625,20 +625,40 @@ private:
     struct QuickCell {
         const std::shared_ptr<Slot>* slot = nullptr;
         const Chip* chip = nullptr;
+        // The chip is read at the first pair that asks: a search the visitor stops early reads
+        // few cells.
+        bool read = false;
     };
     CellGrid<QuickCell> _quickCells;
+    // The trial colours as one byte a cell, in the same layout: the id plus one for a ready piece
+    // of a matchable colour, 255 for a universal one, 0 for a cell that matches nothing. A board
+    // with an id the byte cannot hold is not told quickly.
+    CellGrid<uint8_t> _quickColours;
     // Whether the quick cells were read in this search and still speak of the board: while the
     // search cells do (see `_searchDictVersion`) and the trial colours are of the same dictionary.
     bool _quickCellsRead = false;
     bool QuickCellsHold() const;
-    // Reads the quick cells from the board's slots; `interactable` tells whether the player may
-    // act on a slot.
+    // Places the board's slots in the quick cells and codes the trial colours.
+    void ReadQuickCells();
+    // The chip of a quick cell, read at the first ask; none for a cell that is not told quickly.
+    // `interactable` tells whether the player may act on a slot.
     template <class Interactable>
-    void ReadQuickCells(const Interactable& interactable);
-    // What the quick pass makes of the slot's pair toward `side`: handled (no move, or `move`
-    // filled with the pair's move), or left to the full trial.
-    enum class QuickPair : uint8_t { NoMove, Move, Unknown };
-    QuickPair QuickPairOf(const std::shared_ptr<Slot>& slot, Side side, Move& move);
+    const Chip* QuickChipOf(QuickCell& cell, const Interactable& interactable);
+    // What the colours tell of the pair of the slot at `order` in the board's slot order and its
+    // neighbour toward `side`: `QuickLeft` for the full trial, `QuickNoMove`, or `QuickMayMatch`
+    // with the cells where the swap lines up (`QuickAtSlot`, `QuickAtNeighbour`).
+    static constexpr uint8_t QuickLeft = 0;
+    static constexpr uint8_t QuickNoMove = 1;
+    static constexpr uint8_t QuickMayMatch = 2;
+    static constexpr uint8_t QuickAtSlot = 4;
+    static constexpr uint8_t QuickAtNeighbour = 8;
+    template <class Interactable>
+    uint8_t TellQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, const Interactable& interactable);
+    // Per slot in the board's slot order, its place in the quick cells; -1 for none.
+    std::vector<int32_t> _quickPlaces;
+    // The move of the slot at `order` in the board's slot order and its neighbour toward `side`,
+    // which the colours tell may line up: false when it is none.
+    bool RateQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, uint8_t pair, Move& move);
     // The trial swaps' colours and the dictionary version they were read from; not fresh until
     // read in the current search, as a piece may change colour between two searches of a frame.
     CellGrid<TrialColour> _trialColours;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/LevelContentStorage.h"
@@ -37,6 +38,8 @@ using Contents = std::vector<std::shared_ptr<SlotContent>>;
 // A match that creates a line, square or cross power-up needs this many pieces; a disco five.
 constexpr int32_t PowerUpMatchSize = 4;
 constexpr int32_t DiscoMatchSize = 5;
+// The colour code of a universal piece in the quick pass's grid.
+constexpr uint8_t UniversalCode = 255;
 // What a match whose near hits reach goal items gains over the same match that reaches none.
 constexpr int32_t GoalReachingMatchBonus = 2;
 
@@ -97,6 +100,20 @@ std::shared_ptr<Solution> SolutionOfPieces(MatchThreeGameplay& mode, const std::
     return solution;
 }
 
+// `MayMatchHere` on the colour codes, for a piece of the non-universal `colour` whose partner is
+// of another colour: the count's own answer at the cell.
+[[gnu::always_inline]] inline bool CodeMatchesHere(const uint8_t* cell, uint8_t colour, int32_t away, int32_t across,
+                                                   bool squares) {
+    const auto joins = [colour](uint8_t other) { return other == colour || other == UniversalCode; };
+    const bool ahead = joins(cell[away]);
+    const bool up = joins(cell[across]);
+    const bool down = joins(cell[-across]);
+    if (ahead && joins(cell[2 * away])) return true;
+    if (up && (down || joins(cell[2 * across]))) return true;
+    if (down && joins(cell[-2 * across])) return true;
+    return squares && ahead && ((up && joins(cell[away + across])) || (down && joins(cell[away - across])));
+}
+
 // The move becomes a tap of the piece in its A cell.
 void KeepOnlyA(Move& move, const std::shared_ptr<SlotContent>& leaving) {
     if (move.solution) Remove(move.solution->contents, leaving);
@@ -149,23 +166,23 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     } letGo{*this};
     // The colours are read for the search up front: the quick pass tells most pairs from them.
     FillTrialColours();
-    ReadQuickCells(interactable);
+    ReadQuickCells();
     const auto owner = context();
     const BoardVersion* version = owner ? owner->version().get() : nullptr;
     // The move of a pair the quick pass settles, made in place for each.
     Move quick;
     for (const Side side : _rightAndTopSide) {
         const Side other = side == Side::Right ? Side::Top : Side::Right;
+        size_t order = 0;
         for (const auto& [coordinate, slot] : slots->all) {
-            if (slot && QuickCellsHold()) {
-                const QuickPair pair = QuickPairOf(slot, side, quick);
-                if (pair == QuickPair::NoMove) continue;
-                if (pair == QuickPair::Move) {
-                    const uint64_t held = version ? version->contents() : 0;
-                    if (!visit(quick)) return false;
-                    if (!version || version->contents() != held) ResetSearchCells();
-                    continue;
-                }
+            const size_t at = order++;
+            if (const uint8_t pair = QuickCellsHold() ? TellQuickPair(at, slot, side, interactable) : QuickLeft;
+                pair != QuickLeft) {
+                if (pair == QuickNoMove || !RateQuickPair(at, slot, side, pair, quick)) continue;
+                const uint64_t held = version ? version->contents() : 0;
+                if (!visit(quick)) return false;
+                if (!version || version->contents() != held) ResetSearchCells();
+                continue;
             }
             if (!interactable(slot)) continue;
             const SearchCell& cell = SearchCellOf(*slot, _unheldCells[0]);
@@ -213,36 +230,122 @@ bool MatchThreeGameplay::QuickCellsHold() const {
     return _quickCellsRead && _searchDictVersion == now && _trialColoursFresh && _trialColoursVersion == now;
 }
 
-template <class Interactable>
-void MatchThreeGameplay::ReadQuickCells(const Interactable& interactable) {
+void MatchThreeGameplay::ReadQuickCells() {
     _quickCellsRead = false;
+    _quickPlaces.clear();
     if (!plainPairPreTest_) return;
-    _quickCells.Reset(_trialColours.min(), _trialColours.max());
-    for (const auto& [coordinate, slot] : slots->all) {
-        if (!slot) continue;
-        QuickCell* cell = _quickCells.At(slot->coordinate);
-        if (cell == nullptr) continue;
-        // Two slots at one coordinate: neither is told quickly.
-        if (cell->slot != nullptr) {
-            cell->chip = nullptr;
+    const int2 low = _trialColours.min();
+    const int2 high = _trialColours.max();
+    _quickCells.Reset(low, high);
+    _quickColours.Reset(low, high);
+    const auto places = static_cast<size_t>(_trialColours.end() - _trialColours.begin());
+    if (places == 0) return;
+    const TrialColour* colours = &*_trialColours.begin();
+    uint8_t* codes = &*_quickColours.begin();
+    for (size_t place = 0; place < places; ++place) {
+        const TrialColour& colour = colours[place];
+        if (!colour.matchable) continue;
+        if (colour.universal) {
+            codes[place] = UniversalCode;
             continue;
         }
-        cell->slot = &slot;
-        if (!interactable(slot)) continue;
-        const TrialColour* colour = _trialColours.At(slot->coordinate);
-        if (colour == nullptr || !colour->matchable || colour->universal) continue;
-        // The piece the slot shows is the one the dictionary records, ready, and so the one the
-        // colour was read from.
-        const SlotContent* content = slot->CurrentContent();
-        const auto* entry = _isReadyDict.tryGet(slot->coordinate);
-        if (content == nullptr || entry == nullptr || !entry->second || entry->first.get() != content) continue;
-        const auto& kinds = content->kinds();
-        if (kinds.chip == nullptr || kinds.colored == nullptr || kinds.powerUp != nullptr) continue;
-        const std::string& id = content->ID();
-        if ((_mixIdBits & IdBit(id)) != 0 && std::find(_mixIds.begin(), _mixIds.end(), id) != _mixIds.end()) continue;
-        cell->chip = kinds.chip;
+        if (colour.id < 0 || colour.id >= UniversalCode - 1) return;
+        codes[place] = static_cast<uint8_t>(colour.id + 1);
+    }
+    QuickCell* cells = &*_quickCells.begin();
+    const int32_t stride = _quickCells.stride();
+    for (const auto& [coordinate, slot] : slots->all) {
+        _quickPlaces.push_back(-1);
+        if (!slot) continue;
+        const int32_t x = slot->coordinate._x - low._x;
+        const int32_t y = slot->coordinate._y - low._y;
+        if (slot->coordinate.isNull || x < 0 || y < 0 || x >= stride) continue;
+        const size_t place = static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x);
+        if (place >= places) continue;
+        QuickCell& cell = cells[place];
+        // Two slots at one coordinate: neither is told quickly.
+        if (cell.slot != nullptr) {
+            cell.read = true;
+            cell.chip = nullptr;
+            continue;
+        }
+        cell.slot = &slot;
+        _quickPlaces.back() = static_cast<int32_t>(place);
     }
     _quickCellsRead = true;
+}
+
+template <class Interactable>
+const Chip* MatchThreeGameplay::QuickChipOf(QuickCell& cell, const Interactable& interactable) {
+    if (cell.read) return cell.chip;
+    cell.read = true;
+    const auto place = static_cast<size_t>(&cell - &*_quickCells.begin());
+    const uint8_t code = _quickColours.AtIndex(place);
+    if (cell.slot == nullptr || code == 0 || code == UniversalCode) return nullptr;
+    const std::shared_ptr<Slot>& slot = *cell.slot;
+    if (!interactable(slot)) return nullptr;
+    // The piece the slot shows is the one the dictionary records, ready, and so the one the
+    // colour was read from.
+    const SlotContent* content = slot->CurrentContent();
+    const auto* entry = _isReadyDict.tryGet(slot->coordinate);
+    if (content == nullptr || entry == nullptr || !entry->second || entry->first.get() != content) return nullptr;
+    const auto& kinds = content->kinds();
+    if (kinds.chip == nullptr || kinds.colored == nullptr || kinds.powerUp != nullptr) return nullptr;
+    const std::string& id = content->ID();
+    if ((_mixIdBits & IdBit(id)) != 0 && std::find(_mixIds.begin(), _mixIds.end(), id) != _mixIds.end()) return nullptr;
+    cell.chip = kinds.chip;
+    return cell.chip;
+}
+
+template <class Interactable>
+uint8_t MatchThreeGameplay::TellQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side,
+                                          const Interactable& interactable) {
+    if (order >= _quickPlaces.size() || _quickPlaces[order] < 0) return QuickLeft;
+    const auto place = static_cast<size_t>(_quickPlaces[order]);
+    QuickCell* cells = &*_quickCells.begin();
+    QuickCell& cell = cells[place];
+    if (cell.slot != &slot || QuickChipOf(cell, interactable) == nullptr) return QuickLeft;
+    // A quick cell lies inside the ring, so the cells the tests read around it are in the grid.
+    const int32_t stride = _quickCells.stride();
+    const int32_t along = side == Side::Right ? 1 : stride;
+    QuickCell& next = cells[place + static_cast<size_t>(along)];
+    if (QuickChipOf(next, interactable) == nullptr) return QuickLeft;
+    // The slot's neighbour is the board's slot beside it: told by owner, no share taken.
+    const auto* near = slot->nearSlot.tryGet(side);
+    if (near == nullptr || near->owner_before(*next.slot) || next.slot->owner_before(*near)) return QuickLeft;
+    // A plain chip offers no tap, so a pair that lines up nothing is no move whatever else the
+    // chips are.
+    const uint8_t* codeA = &_quickColours.AtIndex(place);
+    const uint8_t* codeB = codeA + along;
+    // Two pieces of one colour trade places and nothing changes.
+    if (*codeA == *codeB) return QuickNoMove;
+    // Neither colour joins the other, so each cell's test is the count's own answer there.
+    const int32_t across = side == Side::Right ? stride : 1;
+    const bool atSlot = CodeMatchesHere(codeA, *codeB, -along, across, squaresMatch);
+    const bool atNeighbour = CodeMatchesHere(codeB, *codeA, along, across, squaresMatch);
+    if (!atSlot && !atNeighbour) return QuickNoMove;
+    return static_cast<uint8_t>(QuickMayMatch | (atSlot ? QuickAtSlot : 0) | (atNeighbour ? QuickAtNeighbour : 0));
+}
+
+bool MatchThreeGameplay::RateQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, uint8_t pair,
+                                       Move& move) {
+    const QuickCell& cell = _quickCells.AtIndex(static_cast<size_t>(_quickPlaces[order]));
+    const QuickCell& next = (&cell)[side == Side::Right ? 1 : _quickCells.stride()];
+    // Whether a chip may be swapped is read as it stands, as the trial reads it; a plain chip
+    // that may not swaps with nothing.
+    if (!cell.chip->swapable || !next.chip->swapable) return false;
+    move.A = slot->coordinate;
+    move.B = (*next.slot)->coordinate;
+    move.ASlot = slot;
+    move.BSlot = *next.slot;
+    move.solution.reset();
+    move.potencial = 0;
+    const TrialCount count{true, (pair & QuickAtSlot) != 0, (pair & QuickAtNeighbour) != 0};
+    if (trialOnColours_ && GoalRaters().empty())
+        RateTrialOnColours(move, count);
+    else
+        RateTrialSwap(move, slot->GetCurrentContent(), (*next.slot)->GetCurrentContent(), count);
+    return move.potencial >= 1;
 }
 
 const MatchThreeGameplay::SearchCell& MatchThreeGameplay::SearchCellOf(const Slot& slot, SearchCell& unheld) {
@@ -326,40 +429,6 @@ bool MatchThreeGameplay::PairMayMatch(int2 a, int2 b) const {
     const TrialColour* atB = atA + along;
     return MayMatchHere(atB, *atA, *atB, along, across, squaresMatch) ||
            MayMatchHere(atA, *atB, *atA, -along, across, squaresMatch);
-}
-
-MatchThreeGameplay::QuickPair MatchThreeGameplay::QuickPairOf(const std::shared_ptr<Slot>& slot, Side side,
-                                                              Move& move) {
-    QuickCell* cell = _quickCells.At(slot->coordinate);
-    if (cell == nullptr || cell->chip == nullptr || cell->slot != &slot) return QuickPair::Unknown;
-    // A read cell lies inside the ring, so the cell beyond it either way is in the grid.
-    const int32_t stride = _quickCells.stride();
-    const int32_t along = side == Side::Right ? 1 : stride;
-    const QuickCell& next = cell[along];
-    if (next.chip == nullptr) return QuickPair::Unknown;
-    // The slot's neighbour is the board's slot beside it: told by owner, no share taken.
-    const auto* near = slot->nearSlot.tryGet(side);
-    if (near == nullptr || near->owner_before(*next.slot) || next.slot->owner_before(*near)) return QuickPair::Unknown;
-    // Whether a chip may be swapped is read as it stands, as the trial reads it.
-    if (!cell->chip->swapable || !next.chip->swapable) return QuickPair::Unknown;
-    const TrialColour* atA = &*_trialColours.begin() + (cell - &*_quickCells.begin());
-    const TrialColour* atB = atA + along;
-    // Two pieces of one colour trade places and nothing changes.
-    if (atA->id == atB->id) return QuickPair::NoMove;
-    // Neither colour joins the other, so each cell's test is the count's own answer there.
-    const int32_t across = side == Side::Right ? stride : 1;
-    const bool atSlot = MayMatchHere(atA, *atB, *atA, -along, across, squaresMatch);
-    const bool atNeighbour = MayMatchHere(atB, *atA, *atB, along, across, squaresMatch);
-    if (!atSlot && !atNeighbour) return QuickPair::NoMove;
-    if (!trialOnColours_ || !GoalRaters().empty()) return QuickPair::Unknown;
-    move.A = slot->coordinate;
-    move.B = (*next.slot)->coordinate;
-    move.ASlot = slot;
-    move.BSlot = *next.slot;
-    move.solution.reset();
-    move.potencial = 0;
-    RateTrialOnColours(move, TrialCount{true, atSlot, atNeighbour});
-    return move.potencial >= 1 ? QuickPair::Move : QuickPair::NoMove;
 }
 
 bool MatchThreeGameplay::MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner,
