@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -398,9 +399,24 @@ TEST_P(MoveFindingPreTest, RatesTheSameMovesOnTheColourGridAsOnTheBoard) {
 
 // A visitor may change what the cells hold while the search goes on: the cells it read are read
 // again, and the pre-test must not go on from what they held before. Here the first move's
-// visit trades two chips between their cells (and the board is put back after each search).
-TEST_F(PreTestCheck, AVisitorThatTradesChipsMidSearchMeetsTheSameMovesWithAndWithoutThePreTest) {
+// visit trades two chips between their cells (and the board is put back after each search):
+// chips the search has not met yet, and chips of one colour that it met before the first move,
+// whose cells then hold other pieces than the search read.
+struct MidSearchTrade : PreTestCheck, ::testing::WithParamInterface<Pair> {};
+
+INSTANTIATE_TEST_SUITE_P(Trades, MidSearchTrade,
+                         ::testing::Values(Pair{int2(3, 3), int2(4, 3)}, Pair{int2(1, 0), int2(3, 0)},
+                                           Pair{int2(0, 1), int2(2, 1)}),
+                         [](const ::testing::TestParamInfo<Pair>& tested) {
+                             const int2 a = tested.param.first;
+                             const int2 b = tested.param.second;
+                             return "Cells" + std::to_string(a.X()) + std::to_string(a.Y()) + "And" +
+                                    std::to_string(b.X()) + std::to_string(b.Y());
+                         });
+
+TEST_P(MidSearchTrade, AVisitorThatTradesChipsMidSearchMeetsTheSameMovesWithAndWithoutThePreTest) {
     ASSERT_NO_FATAL_FAILURE(Start("r g b y r\ng r y r b\nr g r b y\nb y g y r"));
+    const auto [tradeA, tradeB] = GetParam();
     const auto trade = [&](int2 a, int2 b) {
         const auto slotA = SlotAt(a.X(), a.Y());
         const auto slotB = SlotAt(b.X(), b.Y());
@@ -415,16 +431,75 @@ TEST_F(PreTestCheck, AVisitorThatTradesChipsMidSearchMeetsTheSameMovesWithAndWit
         gameplay->SetPlainPairPreTest(preTest);
         std::vector<Move> found;
         gameplay->FindMoves([&](const Move& move) {
-            if (found.empty()) trade(int2(3, 3), int2(4, 3));
+            if (found.empty()) trade(tradeA, tradeB);
             found.push_back(move);
             return true;
         });
-        trade(int2(3, 3), int2(4, 3));
+        trade(tradeA, tradeB);
         return Described(found);
     };
     const auto slow = search(false);
     ASSERT_GE(slow.size(), 2u) << "moves are found after the trade";
     EXPECT_EQ(search(true), slow);
+}
+
+// The search pairs a cell with the neighbour its link names, and lets only chips that may be
+// swapped trade places: a cut link (a wall) makes no pair, a link to a cell that is not beside it
+// is followed as it stands, and a chip that may not be swapped swaps with nothing. The board
+// offers the swaps (2,0)-(2,1) and (2,1)-(3,1) as drawn.
+struct PairCase {
+    const char* name;
+    int2 cell;
+    Side side;
+    // The cell the link is turned to; none cuts it.
+    std::optional<int2> linkedTo;
+    bool unswapable = false;
+    std::set<Pair> swaps;
+};
+struct MoveFindingPairs : PreTestCheck, ::testing::WithParamInterface<PairCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, MoveFindingPairs,
+    ::testing::Values(PairCase{"CutUpward", int2(2, 0), Side::Top, std::nullopt, false, {{int2(2, 1), int2(3, 1)}}},
+                      PairCase{
+                          "CutRightward", int2(2, 1), Side::Right, std::nullopt, false, {{int2(2, 0), int2(2, 1)}}},
+                      // Turned to a chip of its own colour: the swap the cell beside it offers is gone.
+                      PairCase{"TurnedAway", int2(2, 1), Side::Right, int2(0, 0), false, {{int2(2, 0), int2(2, 1)}}},
+                      PairCase{"Unswapable", int2(2, 1), Side::Right, int2(3, 1), true, {}}),
+    [](const ::testing::TestParamInfo<PairCase>& tested) { return std::string(tested.param.name); });
+
+TEST_P(MoveFindingPairs, FollowTheLinksAndTheSwapFlagAsTheFullTrialDoes) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r\ng b r b"));
+    const PairCase& pair = GetParam();
+    const auto from = SlotAt(pair.cell.X(), pair.cell.Y());
+    from->SetNear(pair.side, pair.linkedTo ? SlotAt(pair.linkedTo->X(), pair.linkedTo->Y()) : nullptr);
+    if (pair.unswapable) ContentAt(2, 1)->kinds().chip->swapable = false;
+    ASSERT_NO_FATAL_FAILURE(ExpectSameWithAndWithoutPreTest());
+    EXPECT_EQ(Swaps(All()), pair.swaps);
+    gameplay->SetPlainPairPreTest(false);
+    EXPECT_EQ(Swaps(All()), pair.swaps);
+}
+
+// A power-up's move takes a solution the ranking let go: it holds the two pieces and nothing of
+// the match it was made for before.
+TEST_F(MoveFinding, APowerUpSwapTakesALetGoSolutionWithNothingOfItsLastMatch) {
+    ASSERT_NO_FATAL_FAILURE(Start("r r g r y\ng b r b B\nb y b g B"));
+    for (int ranking = 0; ranking < 3; ++ranking) ASSERT_FALSE(gameplay->RankMoves().empty());
+    const Move bombs = SwapOf(int2(4, 0), int2(4, 1));
+    ASSERT_TRUE(bombs.solution);
+    const Solution& made = *bombs.solution;
+    EXPECT_EQ(made.contents, At({int2(4, 0), int2(4, 1)}));
+    EXPECT_EQ(bombs.potencial, scores.BombBomb);
+    EXPECT_TRUE(made.lined.empty());
+    EXPECT_TRUE(made.square.empty());
+    EXPECT_FALSE(made.combo.has_value());
+    EXPECT_FALSE(made.bombData);
+    EXPECT_FALSE(made.bombSlot);
+    EXPECT_EQ(made.type, static_cast<SolutionType>(0));
+    EXPECT_EQ(made.potential, 0);
+    EXPECT_EQ(made.ID, 0);
+    EXPECT_EQ(made.center, int2());
+    EXPECT_EQ(made.colorInfo, ItemColorInfo());
 }
 
 // Seeded boards of few colours, with a universal chip and power-ups among them: many pairs of
