@@ -211,6 +211,14 @@ public:
     BorrowedPieces _square;
     // The distinct pieces of the match in the order its solution keeps them.
     BorrowedPieces _shapePieces;
+    // A second set of the scratch above: a trial swap that matches at both cells sets the first
+    // cell's analysis aside here while it analyses the second, so that the better of the two is
+    // made into a solution without analysing it again.
+    std::array<BorrowedPieces, Sides::straight.size()> _asideSides;
+    BorrowedPieces _asideSquare;
+    BorrowedPieces _asideShapePieces;
+    // Exchanges the scratch with the set aside (the lists' buffers only, nothing copied).
+    void SwapShapeScratch();
     // One match as the analysis finds it in the scratch above: its pattern, the row of the
     // combination table it satisfies and the potential its solution would have. Rating a trial
     // swap needs no more; a solution is made of it only for a match that is kept.

@@ -567,18 +567,27 @@ void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count)
     MatchShape atNeighbour;
     const bool slotMatch = count.atA && TrialShape(a, a, b, atSlot);
     const int32_t slotPotential = slotMatch ? ComboPotential(atSlot.combo, 0) : 0;
+    // The slot's analysis is set aside while the neighbour's is made in the scratch.
+    const bool aside = slotMatch && count.atB;
+    if (aside) SwapShapeScratch();
     const bool neighbourMatch = count.atB && TrialShape(b, a, b, atNeighbour);
     const int32_t neighbourPotential = neighbourMatch ? ComboPotential(atNeighbour.combo, 0) : 0;
-    // Only the better match becomes a solution; the scratch holds the last one analysed.
+    // Only the better match becomes a solution, of the scratch that holds its analysis.
     if (neighbourMatch && (!slotMatch || atNeighbour.potential >= atSlot.potential)) {
         move.solution = SolutionOf(atNeighbour);
         move.potencial = neighbourPotential;
     } else if (slotMatch) {
-        if (count.atB) TrialShape(a, a, b, atSlot);
+        if (aside) SwapShapeScratch();
         move.solution = SolutionOf(atSlot);
         move.potencial = slotPotential;
     }
     std::swap(*colourA, *colourB);
+}
+
+void MatchThreeGameplay::SwapShapeScratch() {
+    _sides.swap(_asideSides);
+    _square.swap(_asideSquare);
+    _shapePieces.swap(_asideShapePieces);
 }
 
 bool MatchThreeGameplay::IsThereAnyPotentialTurns() {

@@ -363,25 +363,28 @@ struct PreTestCase {
 struct MoveFindingPreTest : PreTestCheck, ::testing::WithParamInterface<PreTestCase> {};
 
 // Each board has one way for the moved chip to line up or close a square at its new cell, in
-// either direction of the search; each of these boards also holds pairs that make nothing. The
+// either direction of the search; each of these boards also holds pairs that make nothing. On
+// the last two a swap lines up at both its cells, a line of four or more at one and of three at
+// the other. The
 // two boards with a universal chip offer no move on this board; they keep the pairs beside it
 // in the comparison.
-INSTANTIATE_TEST_SUITE_P(Boards, MoveFindingPreTest,
-                         ::testing::Values(PreTestCase{"AheadOnTheSwapAxis", "r r g r\ng b y b"},
-                                           PreTestCase{"AheadOnTheVerticalAxis", "r g\nr b\ng y\nr b"},
-                                           PreTestCase{"OneOnEachSideAcross", "g r y\nr g b\ng b y"},
-                                           PreTestCase{"TwoAboveAcross", "r b y\nr g b\ng r y"},
-                                           PreTestCase{"TwoBelowAcross", "g r y\nr g b\nr b y"},
-                                           PreTestCase{"SquareAheadAndAbove", "r r b\nr g r\ng b y"},
-                                           PreTestCase{"SquareAheadAndBelow", "g b y\nr g r\nr r b"},
-                                           PreTestCase{"SquareWhereSquaresDoNotMatch", "r r b\nr g r\ng b y", false},
-                                           PreTestCase{"TwoChipsOfOneColour", "r r g\nb y r"},
-                                           PreTestCase{"UniversalPartner", "r r b U\ng y g y", true, false},
-                                           PreTestCase{"UniversalNeighbour", "U r g b\nb y r y", true, false},
-                                           PreTestCase{"PowerUpsAmongChips", "r H g r\ng r B b\ny D r y"}),
-                         [](const ::testing::TestParamInfo<PreTestCase>& tested) {
-                             return std::string(tested.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boards, MoveFindingPreTest,
+    ::testing::Values(PreTestCase{"AheadOnTheSwapAxis", "r r g r\ng b y b"},
+                      PreTestCase{"AheadOnTheVerticalAxis", "r g\nr b\ng y\nr b"},
+                      PreTestCase{"OneOnEachSideAcross", "g r y\nr g b\ng b y"},
+                      PreTestCase{"TwoAboveAcross", "r b y\nr g b\ng r y"},
+                      PreTestCase{"TwoBelowAcross", "g r y\nr g b\nr b y"},
+                      PreTestCase{"SquareAheadAndAbove", "r r b\nr g r\ng b y"},
+                      PreTestCase{"SquareAheadAndBelow", "g b y\nr g r\nr r b"},
+                      PreTestCase{"SquareWhereSquaresDoNotMatch", "r r b\nr g r\ng b y", false},
+                      PreTestCase{"TwoChipsOfOneColour", "r r g\nb y r"},
+                      PreTestCase{"UniversalPartner", "r r b U\ng y g y", true, false},
+                      PreTestCase{"UniversalNeighbour", "U r g b\nb y r y", true, false},
+                      PreTestCase{"PowerUpsAmongChips", "r H g r\ng r B b\ny D r y"},
+                      PreTestCase{"BothCellsMatchTheFirstBetter", "b r g y b\ny r y g y\nr g r g g\nb r b y r"},
+                      PreTestCase{"BothCellsMatchTheSecondBetter", "b y g r b\ny g y r y\ng g r g r\nb y b r r"}),
+    [](const ::testing::TestParamInfo<PreTestCase>& tested) { return std::string(tested.param.name); });
 
 TEST_P(MoveFindingPreTest, FindsAndRanksTheSameMovesAsTheFullTrialOfEveryPair) {
     ASSERT_NO_FATAL_FAILURE(Start(GetParam().board));
