@@ -99,6 +99,17 @@ void MatchThreeGameplay::StartHints(const std::vector<Move>& ranked) {
 
 platform::Routine MatchThreeGameplay::ShowHintsRoutine(std::vector<Move> moves) {
     if (moves.empty()) co_return;
+    // When the cycle ends its moves are let go as before, and the solutions nothing else holds
+    // go back to the search's spares for the next ranking to fill: while the mode stands only.
+    struct GiveBack {
+        decltype(std::declval<MatchThreeGameplay&>().weak_from_this()) alive;
+        MatchThreeGameplay& mode;
+        std::vector<Move>& moves;
+        ~GiveBack() {
+            if (alive.expired()) return;
+            for (Move& move : moves) mode.RecycleSolution(std::move(move.solution));
+        }
+    } giveBack{weak_from_this(), *this, moves};
     {
         auto delay = std::make_shared<Wait>(DelayBeforeHighlight);
         co_yield delay;

@@ -310,6 +310,33 @@ TEST_F(Hints, TheNextSwapHidesTheHintAndStopsTheCycle) {
     EXPECT_FALSE(gameplay->swipeAnimationForHintTween);
 }
 
+// A cycle that is replaced lets its moves go: the solution only it held goes back, emptied, to
+// the search's spares; the one the shown move still holds stays as it was.
+TEST_F(Hints, AReplacedCycleGivesBackOnlyTheSolutionsNothingElseHolds) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    gameplay->_spareSolutions.clear();
+    std::weak_ptr<Solution> shown;
+    std::weak_ptr<Solution> waiting;
+    {
+        std::vector<Move> moves{MoveOf(int2(0, 0), int2(0, 1), {int2(0, 0), int2(1, 0)}),
+                                MoveOf(int2(2, 0), int2(2, 1), {int2(2, 0)})};
+        shown = moves[0].solution;
+        waiting = moves[1].solution;
+        gameplay->StartHints(moves);
+    }
+    Seconds(3.5f);
+    ASSERT_TRUE(gameplay->currentMove);
+    ASSERT_EQ(gameplay->currentMove->solution, shown.lock());
+    gameplay->StartHints({MoveOf(int2(1, 1), int2(2, 1), {int2(1, 1)})});
+
+    ASSERT_FALSE(waiting.expired());
+    ASSERT_EQ(gameplay->_spareSolutions.size(), 1u);
+    EXPECT_EQ(gameplay->_spareSolutions.front(), waiting.lock());
+    EXPECT_TRUE(gameplay->_spareSolutions.front()->contents.empty());
+    ASSERT_FALSE(shown.expired());
+    EXPECT_EQ(shown.lock()->contents, (std::vector<std::shared_ptr<SlotContent>>{ContentAt(0, 0), ContentAt(1, 0)}));
+}
+
 TEST_F(Hints, WithoutAMoveNothingStartsAndARunningCycleGoesOn) {
     ASSERT_NO_FATAL_FAILURE(Start());
     gameplay->StartHints({});
