@@ -75,15 +75,13 @@ void ChipGeneratorBase::OnAddToSpace(Space& joined) {
     const auto controllers = context->GetAll<ChipGeneratorController>();
     if (!controllers.empty()) {
         controller = controllers.front();
-        controllers.front()->generators.push_back(std::static_pointer_cast<ChipGeneratorBase>(shared_from_this()));
+        controllers.front()->Join(std::static_pointer_cast<ChipGeneratorBase>(shared_from_this()));
     }
 }
 
 void ChipGeneratorBase::OnRemoveFromSpace(Space& left) {
     ChipGenerator::OnRemoveFromSpace(left);
-    if (const auto owner = controller.lock())
-        std::erase_if(owner->generators,
-                      [this](const auto& item) { return item.expired() || item.lock().get() == this; });
+    if (const auto owner = controller.lock()) owner->Leave(*this);
 }
 
 void ChipGeneratorBase::OnChangeSlot() {
@@ -118,11 +116,15 @@ bool ChipGeneratorBase::IsEmpty() const {
     return !module->AnySlot([](const Slot& cell) { return cell.HasBaseContent<Chip>() || cell.IsBlocked().first; });
 }
 
-bool ChipGeneratorBase::IsReadyToGenerate() const {
+bool ChipGeneratorBase::StillFull() const {
     const Slot* held = currentCell();
-    if (held != nullptr && held == filledCell_ && held->boardVersion() == filledVersion_ &&
-        held->changedAt() <= filledAt_)
-        return false;
+    return held != nullptr && held == filledCell_ && held->boardVersion() == filledVersion_ &&
+           held->changedAt() <= filledAt_;
+}
+
+bool ChipGeneratorBase::IsReadyToGenerate() const {
+    if (StillFull()) return false;
+    const Slot* held = currentCell();
     filledCell_ = nullptr;
     const auto cell = currentSlot();
     const bool ready = IsEmpty() && cell && !cell->Locked;
@@ -389,10 +391,49 @@ std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
 
 // ---- controller ----
 
+void ChipGeneratorController::Join(const std::shared_ptr<ChipGeneratorBase>& generator) {
+    generators.push_back(generator);
+    ++listChanges_;
+}
+
+void ChipGeneratorController::Leave(const ChipGeneratorBase& generator) {
+    std::erase_if(generators,
+                  [&generator](const auto& item) { return item.expired() || item.lock().get() == &generator; });
+    ++listChanges_;
+}
+
+bool ChipGeneratorController::AllFullStands() {
+    if (fullVersion_ == nullptr || fullVersion_ != boardVersion() || fullList_ != listChanges_ ||
+        full_.size() != generators.size())
+        return false;
+    const uint64_t now = fullVersion_->contents();
+    if (now == fullAt_) return true;
+    for (size_t i = 0; i < full_.size(); ++i)
+        if (!generators[i].expired() && !full_[i]->StillFull()) return false;
+    // The cells of a board version are stamped with its contents count: none is stamped after it.
+    fullAt_ = now;
+    return true;
+}
+
 bool ChipGeneratorController::IsReadyToGenerate() {
-    for (const auto& weak : generators)
-        if (const auto generator = weak.lock(); generator && generator->IsReadyToGenerate() && generator->IsActual())
-            return true;
+    if (AllFullStands()) return false;
+    fullVersion_ = nullptr;
+    const BoardVersion* version = boardVersion();
+    bool allFull = version != nullptr;
+    full_.clear();
+    for (const auto& weak : generators) {
+        const auto generator = weak.lock();
+        full_.push_back(generator.get());
+        if (!generator) continue;
+        if (generator->IsReadyToGenerate() && generator->IsActual()) return true;
+        // Kept only when every generator is full of a chip: a lock or a block is asked each time.
+        if (!generator->KeptFull(version)) allFull = false;
+    }
+    if (allFull) {
+        fullVersion_ = version;
+        fullAt_ = version->contents();
+        fullList_ = listChanges_;
+    }
     return false;
 }
 

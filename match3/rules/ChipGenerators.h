@@ -62,6 +62,11 @@ public:
     bool IsActual() const;
     bool IsEmpty() const;
     bool IsReadyToGenerate() const;
+    // Whether the last IsReadyToGenerate found a chip filling the generator's cell of a board of
+    // this version and kept that answer: it stands until the cell is stamped again.
+    bool KeptFull(const BoardVersion* version) const { return filledCell_ != nullptr && filledVersion_ == version; }
+    // Whether that kept answer still stands: the generator is where it was and its cell unstamped.
+    bool StillFull() const;
     std::optional<ContentInfo> GetNext();
     // The chip made from the record and started falling, or none.
     std::shared_ptr<Chip> Generate(const std::optional<ContentInfo>& info);
@@ -150,6 +155,7 @@ private:
 
 class ChipGeneratorController : public LevelContent, public IChipGeneratorController {
 public:
+    // Changed through Join and Leave, which the generators call as they join and leave the board.
     std::vector<std::weak_ptr<ChipGeneratorBase>> generators;
     std::vector<std::weak_ptr<ChipLimiter>> limiters;
 
@@ -157,9 +163,28 @@ public:
     bool IsReadyToGenerate() override;
     // Every limiter of the board allows the content.
     bool IsAllowed(const LevelContent& content) const;
+    void Join(const std::shared_ptr<ChipGeneratorBase>& generator);
+    void Leave(const ChipGeneratorBase& generator);
 
     std::type_index GetContentBaseType() const override { return typeid(ChipGeneratorController); }
     std::string ClassName() const override { return "ChipGeneratorController"; }
+
+private:
+    // Whether the answer kept by the last ask, that every generator's cell is full of a chip,
+    // still stands.
+    bool AllFullStands();
+
+    // The board's contents count when every generator was last found with a chip filling its
+    // cell, and the generators then. Gravity asks on every frame while the board waits and most
+    // frames change no cell: while the count and the list stand, no cell of a generator was
+    // stamped since, each generator's own kept answer stands, and none is ready.
+    // When the count moved, each generator (in the list's order, which stood) is asked whether its
+    // own kept answer stands, without taking a share of it.
+    const BoardVersion* fullVersion_ = nullptr;
+    uint64_t fullAt_ = 0;
+    uint64_t fullList_ = 0;
+    uint64_t listChanges_ = 0;
+    std::vector<const ChipGeneratorBase*> full_;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -53,6 +53,64 @@ void StartSimulation(const Chip& chip) {
     if (motion && !motion->IsSimulating()) motion->StartSimulation(-1.0f);
 }
 
+// A chip the fall follows, with whether it was found running (simulating on this board, or
+// without a fall of its own) when the board's note of ended falls stood where the list's
+// `runningAt` keeps it.
+struct Followed {
+    std::shared_ptr<Chip> chip;
+    bool running = false;
+};
+struct FollowedChips {
+    std::vector<Followed> list;
+    uint64_t runningAt = 0;
+    size_t pending = 0;  // the entries of `list` not found running
+
+    void Add(std::shared_ptr<Chip> chip) {
+        list.push_back(Followed{std::move(chip), false});
+        ++pending;
+    }
+    void Assign(const Chips& chips) {
+        list.clear();
+        pending = 0;
+        for (const auto& chip : chips) Add(chip);
+    }
+    void RemoveDead() {
+        std::erase_if(list, [this](const Followed& followed) {
+            if (followed.chip->IsAlive()) return false;
+            if (!followed.running) --pending;
+            return true;
+        });
+    }
+};
+
+bool Running(const Chip& chip, const BoardVersion& version) {
+    auto* motion = Motion(chip);
+    return !motion || (motion->IsSimulating() && chip.boardVersion() == &version);
+}
+
+// Starts every followed chip whose simulation is not running. A chip found running stays so
+// until it dies (the dead leave the list first) or a fall of the board ends, so while no fall
+// ended since, only the chips not found running are asked: the same chips are started in the
+// same order as by asking all.
+void StartSimulations(FollowedChips& chips, const BoardVersion* version) {
+    const uint64_t ended = version ? version->fallsEnded() : 0;
+    const bool stands = version && ended == chips.runningAt;
+    if (stands && chips.pending == 0) return;
+    chips.pending = 0;
+    for (Followed& followed : chips.list) {
+        if (stands && followed.running) continue;
+        StartSimulation(*followed.chip);
+        followed.running = version && Running(*followed.chip, *version);
+        if (!followed.running) ++chips.pending;
+    }
+    chips.runningAt = ended;
+    // A start that ended another fall (a chip that died in its first step) leaves nothing known.
+    if (version && version->fallsEnded() != ended) {
+        for (Followed& followed : chips.list) followed.running = false;
+        chips.pending = chips.list.size();
+    }
+}
+
 // Exactly the same place: the vectors' own comparison forgives a small difference.
 bool Same(platform::Vector2 a, platform::Vector2 b) { return a.x == b.x && a.y == b.y; }
 
@@ -66,8 +124,7 @@ template <class Visit>
 void ForEachVisibleChip(const Slots& slots, Visit visit) {
     for (const auto& [coordinate, slot] : slots.all) {
         if (!slot || !slot->visible()) continue;
-        const auto chips = slot->template GetAllContent<Chip>();
-        if (chips && !chips->empty()) visit(coordinate, chips->front());
+        if (const auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, chip);
     }
 }
 
@@ -145,13 +202,13 @@ bool InMotion(const Chip& chip) { return !Stable(chip) || !Centered(chip) || chi
 // Whether any chip is in motion, looking first at the one found last time (`from`, kept by the
 // caller between asks): a falling chip stays in motion for many asks, and the answer is the same
 // from whichever chip the look starts.
-bool AnyInMotion(const Chips& chips, size_t& from) {
+bool AnyInMotion(const std::vector<Followed>& chips, size_t& from) {
     const size_t count = chips.size();
     if (from >= count) from = 0;
     for (size_t n = 0; n < count; ++n) {
         size_t i = from + n;
         if (i >= count) i -= count;
-        if (InMotion(*chips[i])) {
+        if (InMotion(*chips[i].chip)) {
             from = i;
             return true;
         }
@@ -159,12 +216,13 @@ bool AnyInMotion(const Chips& chips, size_t& from) {
     return false;
 }
 
-bool AnySimulating(const Chips& chips) {
-    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
+bool AnySimulating(const std::vector<Followed>& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const Followed& followed) { return Simulating(*followed.chip); });
 }
 
-void StopChipsAtRest(const Chips& chips) {
-    for (const auto& chip : chips) {
+void StopChipsAtRest(const std::vector<Followed>& chips) {
+    for (const auto& followed : chips) {
+        const auto& chip = followed.chip;
         auto* motion = Motion(*chip);
         if (!motion) continue;
         // Only a chip at rest is stopped: a stable one may still glide to its centre, and
@@ -178,7 +236,7 @@ void StopChipsAtRest(const Chips& chips) {
 
 void RemoveDeadContents(const Slots& slots) {
     for (const auto& [coordinate, slot] : slots.all)
-        if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
+        if (slot) slot->RemoveContentIf([](const SlotContent& content) { return !content.IsAlive(); });
 }
 
 }  // namespace
@@ -329,7 +387,9 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
     brintel::utilities::DelayedAccess throttle(self->_waitBetweenFallingSlots,
                                                brintel::utilities::DelayedAccess::AccessMoment::Delayed);
     // Generators and bomb emissions add to the chips being followed while a fall runs.
-    const auto tracked = std::make_shared<Chips>();
+    const auto tracked = std::make_shared<FollowedChips>();
+    const std::shared_ptr<BoardVersion> version = owner->version();
+    const BoardVersion* const counts = version.get();
     bool gravity = false;
     for (;;) {
         if (!self->IsAlive()) co_return;
@@ -339,18 +399,17 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
             co_yield nullptr;
             if (!self->IsAlive()) co_return;
         }
-        *tracked = self->slots ? VisibleChips(*self->slots) : Chips{};
+        tracked->Assign(self->slots ? VisibleChips(*self->slots) : Chips{});
         co_yield nullptr;
 
         if (gameplay) gameplay->SetState(State::GravityStable, false);
-        for (const auto& chip : *tracked) StartSimulation(*chip);
+        StartSimulations(*tracked, counts);
         platform::Connection onGenerate, onEmitBomb;
         if (self->events) {
             // The hub may keep a handler after it was disconnected: it must not keep the chips.
-            const std::weak_ptr<Chips> follow = tracked;
+            const std::weak_ptr<FollowedChips> follow = tracked;
             const auto append = [follow](Chip& chip) {
-                if (const auto list = follow.lock())
-                    list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
+                if (const auto list = follow.lock()) list->Add(std::static_pointer_cast<Chip>(chip.shared_from_this()));
             };
             onGenerate = self->events->onGenerate.Add(append);
             onEmitBomb = self->events->onEmitBomb.Add([append](Chip& chip, Slot&) { append(chip); });
@@ -361,24 +420,23 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         size_t moving = 0;
         for (;;) {
             const bool generated = self->generator->Generate();
-            if (!generated && !AnyInMotion(*tracked, moving)) {
+            if (!generated && !AnyInMotion(tracked->list, moving)) {
                 onGenerate.disconnect();
                 onEmitBomb.disconnect();
                 throttle.ResetTimer();
                 break;
             }
             gravity = true;
-            std::erase_if(*tracked, [](const std::shared_ptr<Chip>& chip) { return !chip->IsAlive(); });
-            if (throttle.GetAccess())
-                for (const auto& chip : *tracked) StartSimulation(*chip);
+            tracked->RemoveDead();
+            if (throttle.GetAccess()) StartSimulations(*tracked, counts);
             auto pace = std::make_shared<Wait>(self->_waitBetweenFallingSlots);
             co_yield pace;
         }
 
         bool refill = false;
         for (;;) {
-            if (!AnySimulating(*tracked)) break;
-            if (throttle.GetAccess()) StopChipsAtRest(*tracked);
+            if (!AnySimulating(tracked->list)) break;
+            if (throttle.GetAccess()) StopChipsAtRest(tracked->list);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
                 refill = true;

@@ -2,6 +2,7 @@
 // when a settled cycle is announced, and when it fills the field's gravity reactions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "match3/model/ports/IChipFallLog.h"
 #include "match3/model/ports/IChipGeneratorController.h"
 #include "match3/model/ports/IChipMotion.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "platform/base/Clock.h"
 
 namespace velmora_test {
@@ -24,15 +26,21 @@ namespace {
 using State = LevelGameplay::State;
 
 // A chip whose fall the test drives: it falls while `falling`, and its simulation runs from a
-// start until the test lands it. A real chip's stability changes only with the board, which
-// moves the board's version; the test's word moves it here.
+// start (unless it refuses starts) until the test lands it. A real chip's stability changes only
+// with the board, which moves the board's version, and a simulation that ends tells the board;
+// the test's word does both here.
 class FallingChip : public FakeChip, public IChipMotion {
 public:
     void StartSimulation(float) override {
         ++starts;
-        simulating = true;
+        if (!refuses) simulating = true;
     }
-    void StopSimulation() override { simulating = false; }
+    void StopSimulation() override { EndFall(); }
+    void EndFall() {
+        if (simulating)
+            if (const BoardVersion* version = boardVersion()) version->FallEnded();
+        simulating = false;
+    }
     bool IsStable() override { return !falling; }
     bool IsStableByVelocity() override { return !falling; }
     bool IsCentered() override { return centered; }
@@ -44,11 +52,12 @@ public:
     }
     void Land() {
         SetFalling(false);
-        simulating = false;
+        EndFall();
     }
 
     bool falling = false;
     bool centered = true;
+    bool refuses = false;
     bool simulating = false;
     bool fixedReady = false;
     int starts = 0;
@@ -184,10 +193,59 @@ TEST_F(Gravity, AChipOffCentreKeepsTheFallGoing) {
     Frames(20);
     EXPECT_FALSE(Has(State::GravityStable));
     chip->centered = true;
-    chip->simulating = false;
+    chip->EndFall();
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
     EXPECT_EQ(stableCycles, 1);
 }
+
+// While a fall runs, each of its paced passes starts every followed chip whose simulation does
+// not run. A chip found running is asked again only once a fall of the board has ended: each
+// way a followed chip comes to need a start is met by the next passes.
+struct Restart {
+    const char* what;
+    std::function<void(FallingChip&)> make;
+};
+void PrintTo(const Restart& change, std::ostream* out) { *out << change.what; }
+
+struct FallPasses : Gravity, ::testing::WithParamInterface<Restart> {};
+
+const Restart restarts[] = {
+    {"its simulation is stopped", [](FallingChip& chip) { chip.StopSimulation(); }},
+    {"its simulation runs out while it still falls", [](FallingChip& chip) { chip.EndFall(); }},
+    {"it refused its starts until now",
+     [](FallingChip& chip) {
+         chip.refuses = true;
+         chip.StopSimulation();
+     }},
+};
+
+TEST_P(FallPasses, AFollowedChipThatNeedsAStartGetsOne) {
+    const auto other = Place<FallingChip>(high);
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->SetFalling(true);
+    other->SetFalling(true);
+    ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+    Frames(10);
+    ASSERT_TRUE(chip->simulating && other->simulating);
+    const int before = chip->starts;
+    const int otherBefore = other->starts;
+
+    GetParam().make(*chip);
+    Frames(10);  // two paced passes at least
+    EXPECT_GT(chip->starts, before);
+    if (chip->refuses) {
+        const int refused = chip->starts;
+        EXPECT_FALSE(chip->simulating);
+        chip->refuses = false;
+        Frames(10);
+        EXPECT_GT(chip->starts, refused) << "a refused start is asked again on every pass";
+    }
+    EXPECT_TRUE(chip->simulating);
+    EXPECT_EQ(other->starts, otherBefore) << "a running chip is never started again";
+    EXPECT_FALSE(Has(State::GravityStable));
+}
+INSTANTIATE_TEST_SUITE_P(Changes, FallPasses, ::testing::ValuesIn(restarts));
 
 // Fills with gravity reactions only after something fell.
 class GravityReaction : public Reaction {

@@ -120,10 +120,12 @@ TEST_F(GeneratorBoard, AGeneratorInALockedCellMakesNothing) {
 }
 
 // A generator whose cell a chip fills is not ready, and keeps that answer while the cell stays
-// as it was: each change that frees its place makes it ready at the next ask.
+// as it was, as does the controller while every generator's cell is full: each change that frees
+// a place makes them ready at the next ask, and a change elsewhere leaves them full.
 struct Freeing {
     const char* what;
     std::function<void(GeneratorBoard&, ExtendedChipGenerator&)> make;
+    bool frees = true;
 };
 void PrintTo(const Freeing& change, std::ostream* out) { *out << change.what; }
 
@@ -140,19 +142,33 @@ const Freeing freeings[] = {
      [](GeneratorBoard& board, ExtendedChipGenerator& generator) {
          board.SlotAt(1, 1)->AddContent(std::static_pointer_cast<SlotContent>(generator.shared_from_this()), false);
      }},
+    {"a chip moves between other cells",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) { board.SlotAt(1, 1)->AddContent(board.ChipAt(1, 0), false); },
+     false},
+    {"the other generator's chip leaves its cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) {
+         board.SlotAt(2, 1)->RemoveContent(board.ChipAt(2, 1), false);
+     }},
+    {"another generator joins in the free cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) {
+         board.AddGenerator(1, 1)->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(1)), true}};
+     }},
 };
 
 TEST_P(FullGenerator, IsReadyOnceItsPlaceIsFreed) {
-    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r _\ng b"}})));
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r _ y\ng b p"}})));
     auto generator = AddGenerator(0, 1);
     generator->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(2)), true}};
-    ASSERT_FALSE(generator->IsReadyToGenerate());
+    AddGenerator(2, 1)->cases = generator->cases;
+    ASSERT_FALSE(generators->IsReadyToGenerate());
     ASSERT_FALSE(generators->IsReadyToGenerate()) << "asked again with no change";
     ASSERT_FALSE(generators->Generate());
     GetParam().make(*this, *generator);
-    EXPECT_TRUE(generator->IsReadyToGenerate());
-    EXPECT_TRUE(generators->Generate());
-    EXPECT_FALSE(generator->IsReadyToGenerate()) << "the new chip fills the place again";
+    // The controller first: it answers from what it kept, before any generator is asked alone.
+    EXPECT_EQ(generators->IsReadyToGenerate(), GetParam().frees);
+    EXPECT_EQ(generators->Generate(), GetParam().frees);
+    EXPECT_FALSE(generators->IsReadyToGenerate()) << "the new chip fills the place again";
+    EXPECT_FALSE(generator->IsReadyToGenerate());
 }
 INSTANTIATE_TEST_SUITE_P(Changes, FullGenerator, ::testing::ValuesIn(freeings));
 
