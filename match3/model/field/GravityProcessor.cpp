@@ -56,22 +56,34 @@ void StartSimulation(const Chip& chip) {
 // A chip the fall follows, with whether it was found running (simulating on this board, or
 // without a fall of its own) when the board's note of ended falls stood where the list's
 // `runningAt` keeps it.
+// Once the fall is over, the loop's paced passes also stop each chip at rest: a chip it stopped
+// (`stopped`) is noted with where it stood, its cell and its cell's place.
 struct Followed {
     std::shared_ptr<Chip> chip;
     bool running = false;
+    bool stopped = false;
+    const Slot* cell = nullptr;
+    platform::Vector2 at;
+    platform::Vector2 cellAt;
 };
 struct FollowedChips {
     std::vector<Followed> list;
     uint64_t runningAt = 0;
     size_t pending = 0;  // the entries of `list` not found running
+    // The board's counts after the last pass that stopped chips; none before the first.
+    bool stopsKnown = false;
+    uint64_t stopValue = 0;
+    uint64_t stopShifts = 0;
+    uint64_t stopContents = 0;
 
     void Add(std::shared_ptr<Chip> chip) {
-        list.push_back(Followed{std::move(chip), false});
+        list.emplace_back().chip = std::move(chip);
         ++pending;
     }
     void Assign(const Chips& chips) {
         list.clear();
         pending = 0;
+        stopsKnown = false;
         for (const auto& chip : chips) Add(chip);
     }
     void RemoveDead() {
@@ -220,17 +232,47 @@ bool AnySimulating(const std::vector<Followed>& chips) {
     return std::any_of(chips.begin(), chips.end(), [](const Followed& followed) { return Simulating(*followed.chip); });
 }
 
-void StopChipsAtRest(const std::vector<Followed>& chips) {
-    for (const auto& followed : chips) {
-        const auto& chip = followed.chip;
-        auto* motion = Motion(*chip);
+// Where the chip stands, by which cell, and where that cell is.
+void NotePlace(Followed& followed) {
+    const Chip& chip = *followed.chip;
+    followed.cell = chip.currentCell();
+    followed.at = chip.position();
+    followed.cellAt = followed.cell ? followed.cell->position() : platform::Vector2();
+}
+bool SamePlace(const Followed& followed) {
+    const Chip& chip = *followed.chip;
+    const Slot* cell = chip.currentCell();
+    return cell == followed.cell && Same(chip.position(), followed.at) &&
+           Same(cell ? cell->position() : platform::Vector2(), followed.cellAt);
+}
+
+// Stops every chip at rest and starts the others. A chip this stopped before that has not run
+// since, in the same place, while only places changed on the board, is at rest as it was (see
+// IChipMotion::IsStable), and stopping it again would change nothing: it is passed over.
+void StopChipsAtRest(FollowedChips& chips, const BoardVersion* version) {
+    const bool onlyShifts = version && chips.stopsKnown && version->contents() == chips.stopContents &&
+                            version->value() - chips.stopValue == version->shifts() - chips.stopShifts;
+    for (Followed& followed : chips.list) {
+        Chip& chip = *followed.chip;
+        auto* motion = Motion(chip);
         if (!motion) continue;
+        if (onlyShifts && followed.stopped && chip.IsAlive() && !motion->IsSimulating() && SamePlace(followed))
+            continue;
         // Only a chip at rest is stopped: a stable one may still glide to its centre, and
         // stopping it there would leave it short.
-        if (motion->IsAtRest())
+        followed.stopped = motion->IsAtRest();
+        if (followed.stopped) {
             motion->StopSimulation();
-        else
+            NotePlace(followed);
+        } else {
             motion->StartSimulation(-1.0f);
+        }
+    }
+    chips.stopsKnown = version != nullptr;
+    if (version) {
+        chips.stopValue = version->value();
+        chips.stopShifts = version->shifts();
+        chips.stopContents = version->contents();
     }
 }
 
@@ -436,7 +478,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         bool refill = false;
         for (;;) {
             if (!AnySimulating(tracked->list)) break;
-            if (throttle.GetAccess()) StopChipsAtRest(tracked->list);
+            if (throttle.GetAccess()) StopChipsAtRest(*tracked, counts);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
                 refill = true;

@@ -42,6 +42,7 @@ public:
         simulating = false;
     }
     bool IsStable() override { return !falling; }
+    bool IsAtRest() override { return !falling && !gliding; }
     bool IsStableByVelocity() override { return !falling; }
     bool IsCentered() override { return centered; }
     bool IsSimulating() override { return simulating; }
@@ -58,6 +59,7 @@ public:
     bool falling = false;
     bool centered = true;
     bool refuses = false;
+    bool gliding = false;  // stable and centred, not yet at rest
     bool simulating = false;
     bool fixedReady = false;
     int starts = 0;
@@ -246,6 +248,65 @@ TEST_P(FallPasses, AFollowedChipThatNeedsAStartGetsOne) {
     EXPECT_FALSE(Has(State::GravityStable));
 }
 INSTANTIATE_TEST_SUITE_P(Changes, FallPasses, ::testing::ValuesIn(restarts));
+
+// Once nothing falls, the paced passes stop each chip at rest until none runs. A chip stopped
+// by an earlier pass is asked again after each change its rest depends on: a restart, a change
+// of the board other than a place, and a move of it or of its cell.
+struct Unrest {
+    const char* what;
+    std::function<void(Gravity&, FallingChip&)> make;
+    bool starts = true;  // else it runs again and is stopped again
+};
+void PrintTo(const Unrest& change, std::ostream* out) { *out << change.what; }
+
+struct StopPasses : Gravity, ::testing::WithParamInterface<Unrest> {};
+
+const Unrest unrests[] = {
+    {"the board changes beneath it", [](Gravity&, FallingChip& chip) { chip.SetFalling(true); }},
+    {"it is lifted off its place",
+     [](Gravity&, FallingChip& chip) {
+         chip.gliding = true;
+         chip.SetPosition(chip.position() + platform::Vector2(0.0f, 0.5f));
+     }},
+    {"its cell moves from under it",
+     [](Gravity& board, FallingChip& chip) {
+         chip.gliding = true;
+         board.low->SetPosition(board.low->position() + platform::Vector2(0.0f, -0.5f));
+     }},
+    {"something starts it again", [](Gravity&, FallingChip& chip) { chip.StartSimulation(-1.0f); }, false},
+};
+
+TEST_P(StopPasses, AChipStoppedEarlierIsAskedAgainAfterTheChange) {
+    const auto other = Place<FallingChip>(high);
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->SetFalling(true);
+    other->SetFalling(true);
+    ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+    Frames(3);
+    other->gliding = true;  // keeps the passes going
+    chip->SetFalling(false);
+    other->SetFalling(false);
+    Frames(10);
+    ASSERT_FALSE(chip->simulating) << "stopped at rest";
+    ASSERT_TRUE(other->simulating);
+    ASSERT_FALSE(Has(State::GravityStable));
+    const int before = chip->starts;
+
+    GetParam().make(*this, *chip);
+    Frames(10);
+    if (GetParam().starts) {
+        EXPECT_GT(chip->starts, before);
+        EXPECT_TRUE(chip->simulating);
+    } else {
+        EXPECT_FALSE(chip->simulating) << "stopped again";
+    }
+    other->gliding = false;
+    chip->gliding = false;
+    chip->SetFalling(false);
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Changes, StopPasses, ::testing::ValuesIn(unrests));
 
 // Fills with gravity reactions only after something fell.
 class GravityReaction : public Reaction {
