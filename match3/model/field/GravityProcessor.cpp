@@ -30,7 +30,6 @@ namespace ombrix::gameplay::match3 {
 namespace {
 
 using State = LevelGameplay::State;
-using Chips = std::vector<std::shared_ptr<Chip>>;
 
 // A chip without a fall of its own never moves.
 IChipMotion* Motion(const Chip& chip) { return chip.kinds().motion; }
@@ -80,11 +79,10 @@ struct FollowedChips {
         list.emplace_back().chip = std::move(chip);
         ++pending;
     }
-    void Assign(const Chips& chips) {
+    void Clear() {
         list.clear();
         pending = 0;
         stopsKnown = false;
-        for (const auto& chip : chips) Add(chip);
     }
     void RemoveDead() {
         std::erase_if(list, [this](const Followed& followed) {
@@ -138,12 +136,6 @@ void ForEachVisibleChip(const Slots& slots, Visit visit) {
         if (!slot || !slot->visible()) continue;
         if (const auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, chip);
     }
-}
-
-Chips VisibleChips(const Slots& slots) {
-    Chips found;
-    ForEachVisibleChip(slots, [&found](int2, const std::shared_ptr<Chip>& chip) { found.push_back(chip); });
-    return found;
 }
 
 // The debug text's fields are separated like this, so that a reader can split a chip's line.
@@ -316,7 +308,6 @@ void GravityProcessor::OnAddToSpace(Space& target) {
     if (owner) {
         const auto forget = [this](const LiveContext::Item&) {
             chipsKnown_ = false;
-            chips_.clear();
             placesKnown_ = false;
         };
         chipsKnown_ = false;
@@ -336,7 +327,6 @@ void GravityProcessor::OnRemoveFromSpace(Space& target) {
     onItemRemoved_.disconnect();
     chipsOf_ = nullptr;
     chipsKnown_ = false;
-    chips_.clear();
     placesKnown_ = false;
 }
 
@@ -348,48 +338,59 @@ bool GravityProcessor::IsStable() {
     const BoardVersion& counts = *owner->version();
     const uint64_t version = counts.value();
     if (version == stableVersion) return true;
-    // Without the context's word on joins and leaves, its list is taken anew.
+    // Without the context's word on joins and leaves, the places kept cannot be matched to its chips.
     const bool told = chipsOf_ == owner.get() && onItemAdded_.connected();
     if (!chipsKnown_ || !told) {
-        chips_ = owner->GetAll<Chip>();
         chipsKnown_ = told;
         placesKnown_ = false;
     }
-    if (placesKnown_ && StillAfterShifts(counts)) {
+    if (placesKnown_ && StillAfterShifts(*owner, counts)) {
         stableVersion = version;
         placesShifts_ = counts.shifts();
         return true;
     }
-    for (const auto& chip : chips_)
-        if (chip->IsAlive() && !Stable(*chip)) return false;
+    // The context's own list is read in place; the asks stop at the first chip that falls.
+    bool still = true;
+    owner->ForEach<Chip>([&still](Chip& chip) {
+        if (still && chip.IsAlive() && !Stable(chip)) still = false;
+    });
+    if (!still) return false;
     stableVersion = version;
-    KeepPlaces(counts);
+    KeepPlaces(*owner, counts);
     return true;
 }
 
-bool GravityProcessor::StillAfterShifts(const BoardVersion& counts) {
+bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
     // Anything but a shift since (a filing, a kill, a hit, a colour) needs the whole scan.
     if (counts.contents() != placesContents_ || counts.value() - stableVersion != counts.shifts() - placesShifts_)
         return false;
-    for (size_t i = 0; i < chips_.size(); ++i) {
-        Chip& chip = *chips_[i];
-        Place& place = places_[i];
+    size_t i = 0;
+    bool still = true;
+    owner.ForEach<Chip>([this, &i, &still](Chip& chip) {
+        if (!still) return;
+        if (i >= places_.size()) {
+            still = false;  // a chip the places do not know of: the whole scan decides
+            return;
+        }
+        Place& place = places_[i++];
         const Slot* cell = chip.currentCell();
         const platform::Vector2 at = cell ? cell->position() : platform::Vector2();
-        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) continue;
-        if (chip.IsAlive() && !Stable(chip)) return false;
+        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) return;
+        if (chip.IsAlive() && !Stable(chip)) {
+            still = false;
+            return;
+        }
         place = Place{cell, chip.position(), at};
-    }
-    return true;
+    });
+    return still && i == places_.size();
 }
 
-void GravityProcessor::KeepPlaces(const BoardVersion& counts) {
-    places_.resize(chips_.size());
-    for (size_t i = 0; i < chips_.size(); ++i) {
-        const Chip& chip = *chips_[i];
+void GravityProcessor::KeepPlaces(const LiveContext& owner, const BoardVersion& counts) {
+    places_.clear();
+    owner.ForEach<Chip>([this](const Chip& chip) {
         const Slot* cell = chip.currentCell();
-        places_[i] = Place{cell, chip.position(), cell ? cell->position() : platform::Vector2()};
-    }
+        places_.push_back(Place{cell, chip.position(), cell ? cell->position() : platform::Vector2()});
+    });
     placesKnown_ = chipsKnown_;
     placesShifts_ = counts.shifts();
     placesContents_ = counts.contents();
@@ -441,7 +442,9 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
             co_yield nullptr;
             if (!self->IsAlive()) co_return;
         }
-        tracked->Assign(self->slots ? VisibleChips(*self->slots) : Chips{});
+        tracked->Clear();
+        if (self->slots)
+            ForEachVisibleChip(*self->slots, [&](int2, const std::shared_ptr<Chip>& chip) { tracked->Add(chip); });
         co_yield nullptr;
 
         if (gameplay) gameplay->SetState(State::GravityStable, false);
