@@ -142,13 +142,17 @@ void ChipGeneratorBase::KeepFilled(const Slot* cell) const {
 }
 
 std::optional<ContentInfo> ChipGeneratorBase::GetNext() {
-    if (const auto cell = currentSlot())
-        if (const auto modifiers = cell->GetAllContent<SlotModifier>())
-            for (const auto& modifier : *modifiers)
-                if (const auto charge = std::dynamic_pointer_cast<ChipGeneratorCharge>(modifier)) {
-                    if (auto queued = charge->GetNext()) return queued;
-                    break;
-                }
+    // The first charge of the cell hands out its queue; an empty one leaves the cell as it answers.
+    ChipGeneratorCharge* charge = nullptr;
+    if (const Slot* cell = currentCell())
+        cell->VisitAllContent<SlotModifier>([&charge](SlotModifier& modifier) {
+            charge = dynamic_cast<ChipGeneratorCharge*>(&modifier);
+            return charge == nullptr;
+        });
+    if (charge != nullptr) {
+        const auto held = charge->shared_from_this();
+        if (auto queued = charge->GetNext()) return queued;
+    }
     return GetNextChipInfo();
 }
 

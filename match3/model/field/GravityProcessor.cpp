@@ -54,9 +54,8 @@ void StartSimulation(const Chip& chip) {
 
 // A chip the fall follows, with whether it was found running (simulating on this board, or
 // without a fall of its own) when the board's note of ended falls stood where the list's
-// `runningAt` keeps it.
-// Once the fall is over, the loop's paced passes also stop each chip at rest: a chip it stopped
-// (`stopped`) is noted with where it stood, its cell and its cell's place.
+// `runningAt` keeps it, and whether the paced stops after the fall stopped it at rest, with where
+// it stood then, by which cell, and where that cell stood.
 struct Followed {
     std::shared_ptr<Chip> chip;
     bool running = false;
