@@ -97,12 +97,17 @@ void ChipGeneratorBase::OnChangeSlot() {
 bool ChipGeneratorBase::IsActual() const {
     const auto cell = currentSlot();
     if (!enabled() || !cell || !cell->enabled()) return false;
+    // A cell is shared from one owner only, so sharing its owner is being that cell: the falls of
+    // the neighbours are matched without taking a share of each.
     for (const auto& [side, near] : cell->nearSlot) {
         const auto neighbour = near.lock();
         if (!neighbour) continue;
         bool leadsHere = false;
         for (const auto& [fallSide, target] : neighbour->falling)
-            if (target.lock() == cell) leadsHere = true;
+            if (!target.owner_before(cell) && !cell.owner_before(target)) {
+                leadsHere = true;
+                break;
+            }
         if (!leadsHere) continue;
         const auto [blocked, type] = neighbour->IsBlocked();
         if (blocked && type == BlockingType::Obstacle) return false;
@@ -419,17 +424,17 @@ bool ChipGeneratorController::AllFullStands() {
     return true;
 }
 
-bool ChipGeneratorController::IsReadyToGenerate() {
-    if (AllFullStands()) return false;
+size_t ChipGeneratorController::FirstReady() {
+    if (AllFullStands()) return none;
     fullVersion_ = nullptr;
     const BoardVersion* version = boardVersion();
     bool allFull = version != nullptr;
     full_.clear();
-    for (const auto& weak : generators) {
-        const auto generator = weak.lock();
+    for (size_t i = 0; i < generators.size(); ++i) {
+        const auto generator = generators[i].lock();
         full_.push_back(generator.get());
         if (!generator) continue;
-        if (generator->IsReadyToGenerate() && generator->IsActual()) return true;
+        if (generator->IsReadyToGenerate() && generator->IsActual()) return i;
         // Kept only when every generator is full of a chip: a lock or a block is asked each time.
         if (!generator->KeptFull(version)) allFull = false;
     }
@@ -438,18 +443,24 @@ bool ChipGeneratorController::IsReadyToGenerate() {
         fullAt_ = version->contents();
         fullList_ = listChanges_;
     }
-    return false;
+    return none;
 }
+
+bool ChipGeneratorController::IsReadyToGenerate() { return FirstReady() != none; }
 
 bool ChipGeneratorController::Generate() {
     // Asked on every frame of a fall and while the board waits: most calls find every generator
     // full, and only a call that will make something copies the list (a chip made may change it).
-    if (!IsReadyToGenerate()) return false;
+    const size_t first = FirstReady();
+    if (first == none) return false;
     bool made = false;
     const auto list = generators;
-    for (const auto& weak : list) {
-        const auto generator = weak.lock();
-        if (!generator || !generator->IsReadyToGenerate() || !generator->IsActual()) continue;
+    // The generators before the first ready one were just asked and nothing ran since: none of
+    // them is ready, and the first one is, without asking it again.
+    for (size_t i = first; i < list.size(); ++i) {
+        const auto generator = list[i].lock();
+        if (!generator) continue;
+        if (i != first && (!generator->IsReadyToGenerate() || !generator->IsActual())) continue;
         const auto chip = generator->Generate(generator->GetNext());
         if (!chip || !chip->IsAlive()) continue;
         made = true;

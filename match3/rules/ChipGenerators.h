@@ -3,6 +3,7 @@
 // new chip into it and starts it falling. The controller drives every generator of a board for
 // the gravity; the default generator makes ordinary chips of the level's colours, the extended
 // one draws from a weighted table of chip kinds that the board's limiters may switch off.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -173,6 +174,9 @@ private:
     // Whether the answer kept by the last ask, that every generator's cell is full of a chip,
     // still stands.
     bool AllFullStands();
+    // The index of the first generator ready to make a chip and in play, or none.
+    static constexpr size_t none = static_cast<size_t>(-1);
+    size_t FirstReady();
 
     // The board's contents count when every generator was last found with a chip filling its
     // cell, and the generators then. Gravity asks on every frame while the board waits and most

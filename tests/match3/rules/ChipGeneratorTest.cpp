@@ -184,6 +184,56 @@ TEST_F(GeneratorBoard, ALockLeftOnTheFreedCellIsAskedAgain) {
     EXPECT_TRUE(generator->IsReadyToGenerate()) << "the lock is gone";
 }
 
+// A generator is out of play while a neighbour that falls into its cell is held by an obstacle;
+// a held neighbour that falls elsewhere, or a hole, leaves it in play.
+struct Neighbour {
+    const char* what;
+    bool fallsIn;
+    bool held;
+    BlockingType blocking;
+    bool actual;
+};
+void PrintTo(const Neighbour& near, std::ostream* out) { *out << near.what; }
+
+struct NeighbourOfGenerator : GeneratorBoard, ::testing::WithParamInterface<Neighbour> {};
+
+TEST_P(NeighbourOfGenerator, DecidesWhetherTheGeneratorIsInPlay) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_ _ _\ng b p"}})));
+    auto generator = AddGenerator(0, 1);
+    const auto near = SlotAt(1, 1);
+    // The neighbour already falls down; into the generator's cell only when the case says so.
+    if (GetParam().fallsIn)
+        near->falling.insert_or_assign(Side::Left, std::weak_ptr<Slot>(SlotAt(0, 1)));
+    else
+        near->falling.insert_or_assign(Side::Right, std::weak_ptr<Slot>(SlotAt(2, 1)));
+    if (GetParam().held) {
+        auto box = std::make_shared<TestBox>();
+        box->blockingType = GetParam().blocking;
+        field->AddContent(box);
+        near->AddContent(box, false);
+    }
+    EXPECT_EQ(generator->IsActual(), GetParam().actual);
+}
+const Neighbour neighbours[] = {
+    {"a free neighbour falling in", true, false, BlockingType::Obstacle, true},
+    {"an obstacle on a neighbour falling in", true, true, BlockingType::Obstacle, false},
+    {"a hole on a neighbour falling in", true, true, BlockingType::Hole, true},
+    {"an obstacle on a neighbour falling elsewhere", false, true, BlockingType::Obstacle, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, NeighbourOfGenerator, ::testing::ValuesIn(neighbours));
+
+// One call fills every ready generator, whichever of them is found ready first.
+TEST_F(GeneratorBoard, OneCallFillsEveryFreeGeneratorCell) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_ r _\ng b p"}})));
+    for (const int x : {0, 1, 2}) AddGenerator(x, 1)->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(3)), true}};
+    int announced = 0;
+    auto connection = field->events->onGenerate.Add([&](Chip&) { ++announced; });
+    ASSERT_TRUE(generators->Generate());
+    EXPECT_EQ(announced, 2);
+    for (const int x : {0, 2}) EXPECT_TRUE(SlotAt(x, 1)->GetContent<Chip>()) << x;
+    EXPECT_FALSE(generators->Generate());
+}
+
 TEST_F(GeneratorBoard, WeightsOneToThreeGiveTheSecondCaseThreeTimesAsOften) {
     ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_"}})));
     auto generator = AddGenerator(0, 0);
