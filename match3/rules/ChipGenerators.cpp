@@ -244,7 +244,15 @@ ContentInfo DefaultChipGenerator::CreateChipInfo(int32_t id) const {
 }
 
 std::optional<ContentInfo> DefaultChipGenerator::GetNextChipInfo() {
-    if (auto* weighted = dynamic_cast<ChipColorStrategyWeightedRandom*>(ChipColorStrategy.get())) {
+    // The strategy is shared and seldom replaced: its kind is looked up once for each one seen.
+    const auto& strategy = ChipColorStrategy;
+    if (strategy.get() != strategySeen_ || strategyOwner_.owner_before(strategy) ||
+        strategy.owner_before(strategyOwner_)) {
+        strategyOwner_ = strategy;
+        strategySeen_ = strategy.get();
+        weighted_ = dynamic_cast<ChipColorStrategyWeightedRandom*>(strategy.get());
+    }
+    if (auto* weighted = weighted_) {
         const auto cell = currentSlot();
         const ItemColorInfo color =
             weighted->GetColor(cell ? cell->coordinate : int2(-1, -1), ItemColorInfo{ItemColor::KnownRandom, 0});

@@ -27,6 +27,7 @@ namespace ombrix::gameplay::match3 {
 class ChipGeneratorController;
 class ChipLimiter;
 class IChipColorStrategy;
+class ChipColorStrategyWeightedRandom;
 class Level;
 class LevelColorSettings;
 class BoardVersion;
@@ -118,6 +119,13 @@ public:
     bool IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const;
     void OnAddToSpace(Space& space) override;
     std::string ClassName() const override { return "DefaultChipGenerator"; }
+
+private:
+    // The strategy last seen and, when it is the weighted one, the strategy as that kind. The
+    // weak share keeps its control block, so a new strategy can never pass for the one seen.
+    std::weak_ptr<IChipColorStrategy> strategyOwner_;
+    const IChipColorStrategy* strategySeen_ = nullptr;
+    ChipColorStrategyWeightedRandom* weighted_ = nullptr;
 };
 
 class ExtendedChipGenerator final : public ChipGeneratorBase, public ISlotRectModifier {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RulesBoard.h"
+#include "core/random/QRandom.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -18,11 +19,13 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/slots/SlotInfo.h"
+#include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ChipGeneratorBody.h"
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/CountController.h"
+#include "match3/rules/LevelColorSettings.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/render/Renderers.h"
@@ -232,6 +235,35 @@ TEST_F(GeneratorBoard, OneCallFillsEveryFreeGeneratorCell) {
     EXPECT_EQ(announced, 2);
     for (const int x : {0, 2}) EXPECT_TRUE(SlotAt(x, 1)->GetContent<Chip>()) << x;
     EXPECT_FALSE(generators->Generate());
+}
+
+// The default generator looks the shared colour strategy's kind up again whenever the strategy
+// is replaced: a weighted one names the colour, any other leaves the default record.
+TEST(DefaultChipGenerator, FollowsEachReplacementOfTheColourStrategy) {
+    const auto saved = DefaultChipGenerator::ChipColorStrategy;
+    auto settings = std::make_shared<PresetLevelColorSettings>();
+    settings->colorIDs = {4};
+    settings->dictionary.insert_or_assign(0, 4);
+    const auto weighted = [&settings] {
+        return std::make_shared<ChipColorStrategyWeightedRandom>(1.0f, 0.3f, nullptr, settings, nullptr,
+                                                                 std::make_shared<brintel::utilities::QRandom>(3));
+    };
+    const auto plain = [&settings] { return std::make_shared<ChipColorStrategyRandom>(nullptr, settings); };
+    DefaultChipGenerator generator;
+    // The plain strategies leave the default record, which here names no colour.
+    const auto namesFirstColour = [&generator] {
+        const auto info = generator.GetNextChipInfo();
+        const auto colored = info ? info->GetVariable<ColoredVariable>() : nullptr;
+        return colored != nullptr && colored->info == ItemColorInfo::ByID(0);
+    };
+    const std::vector<std::pair<std::shared_ptr<IChipColorStrategy>, bool>> steps = {
+        {plain(), false}, {weighted(), true}, {plain(), false}, {weighted(), true}, {nullptr, false}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        DefaultChipGenerator::ChipColorStrategy = steps[i].first;
+        generator.defaultChipInfo = ContentInfo();
+        EXPECT_EQ(namesFirstColour(), steps[i].second) << "step " << i;
+    }
+    DefaultChipGenerator::ChipColorStrategy = saved;
 }
 
 TEST_F(GeneratorBoard, WeightsOneToThreeGiveTheSecondCaseThreeTimesAsOften) {
