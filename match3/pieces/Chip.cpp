@@ -97,7 +97,10 @@ void Chip::BeginSimulation(float initialSpeed) {
 }
 
 void Chip::StopSimulation() {
-    if (simulationProcess) scheduler().Stop(simulationProcess);
+    if (simulationProcess) {
+        scheduler().Stop(simulationProcess);
+        if (const BoardVersion* version = boardVersion()) version->FallEnded();
+    }
     simulationProcess.reset();
     simulationAllowed = false;
     velocity = 0.0f;
@@ -384,6 +387,8 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
     }
     if (!self) self = weak.lock();
     if (self) {
+        if (const BoardVersion* version = self->boardVersion(); version && self->simulationProcess)
+            version->FallEnded();
         self->simulationProcess.reset();
         self->velocity = 0.0f;
     }

@@ -75,15 +75,13 @@ void ChipGeneratorBase::OnAddToSpace(Space& joined) {
     const auto controllers = context->GetAll<ChipGeneratorController>();
     if (!controllers.empty()) {
         controller = controllers.front();
-        controllers.front()->generators.push_back(std::static_pointer_cast<ChipGeneratorBase>(shared_from_this()));
+        controllers.front()->Join(std::static_pointer_cast<ChipGeneratorBase>(shared_from_this()));
     }
 }
 
 void ChipGeneratorBase::OnRemoveFromSpace(Space& left) {
     ChipGenerator::OnRemoveFromSpace(left);
-    if (const auto owner = controller.lock())
-        std::erase_if(owner->generators,
-                      [this](const auto& item) { return item.expired() || item.lock().get() == this; });
+    if (const auto owner = controller.lock()) owner->Leave(*this);
 }
 
 void ChipGeneratorBase::OnChangeSlot() {
@@ -99,12 +97,17 @@ void ChipGeneratorBase::OnChangeSlot() {
 bool ChipGeneratorBase::IsActual() const {
     const auto cell = currentSlot();
     if (!enabled() || !cell || !cell->enabled()) return false;
+    // A cell is shared from one owner only, so sharing its owner is being that cell: the falls of
+    // the neighbours are matched without taking a share of each.
     for (const auto& [side, near] : cell->nearSlot) {
         const auto neighbour = near.lock();
         if (!neighbour) continue;
         bool leadsHere = false;
         for (const auto& [fallSide, target] : neighbour->falling)
-            if (target.lock() == cell) leadsHere = true;
+            if (!target.owner_before(cell) && !cell.owner_before(target)) {
+                leadsHere = true;
+                break;
+            }
         if (!leadsHere) continue;
         const auto [blocked, type] = neighbour->IsBlocked();
         if (blocked && type == BlockingType::Obstacle) return false;
@@ -118,11 +121,15 @@ bool ChipGeneratorBase::IsEmpty() const {
     return !module->AnySlot([](const Slot& cell) { return cell.HasBaseContent<Chip>() || cell.IsBlocked().first; });
 }
 
-bool ChipGeneratorBase::IsReadyToGenerate() const {
+bool ChipGeneratorBase::StillFull() const {
     const Slot* held = currentCell();
-    if (held != nullptr && held == filledCell_ && held->boardVersion() == filledVersion_ &&
-        held->changedAt() <= filledAt_)
-        return false;
+    return held != nullptr && held == filledCell_ && held->boardVersion() == filledVersion_ &&
+           held->changedAt() <= filledAt_;
+}
+
+bool ChipGeneratorBase::IsReadyToGenerate() const {
+    if (StillFull()) return false;
+    const Slot* held = currentCell();
     filledCell_ = nullptr;
     const auto cell = currentSlot();
     const bool ready = IsEmpty() && cell && !cell->Locked;
@@ -140,13 +147,17 @@ void ChipGeneratorBase::KeepFilled(const Slot* cell) const {
 }
 
 std::optional<ContentInfo> ChipGeneratorBase::GetNext() {
-    if (const auto cell = currentSlot())
-        if (const auto modifiers = cell->GetAllContent<SlotModifier>())
-            for (const auto& modifier : *modifiers)
-                if (const auto charge = std::dynamic_pointer_cast<ChipGeneratorCharge>(modifier)) {
-                    if (auto queued = charge->GetNext()) return queued;
-                    break;
-                }
+    // The first charge of the cell hands out its queue; an empty one leaves the cell as it answers.
+    ChipGeneratorCharge* charge = nullptr;
+    if (const Slot* cell = currentCell())
+        cell->VisitAllContent<SlotModifier>([&charge](SlotModifier& modifier) {
+            charge = dynamic_cast<ChipGeneratorCharge*>(&modifier);
+            return charge == nullptr;
+        });
+    if (charge != nullptr) {
+        const auto held = charge->shared_from_this();
+        if (auto queued = charge->GetNext()) return queued;
+    }
     return GetNextChipInfo();
 }
 
@@ -233,7 +244,15 @@ ContentInfo DefaultChipGenerator::CreateChipInfo(int32_t id) const {
 }
 
 std::optional<ContentInfo> DefaultChipGenerator::GetNextChipInfo() {
-    if (auto* weighted = dynamic_cast<ChipColorStrategyWeightedRandom*>(ChipColorStrategy.get())) {
+    // The strategy is shared and seldom replaced: its kind is looked up once for each one seen.
+    const auto& strategy = ChipColorStrategy;
+    if (strategy.get() != strategySeen_ || strategyOwner_.owner_before(strategy) ||
+        strategy.owner_before(strategyOwner_)) {
+        strategyOwner_ = strategy;
+        strategySeen_ = strategy.get();
+        weighted_ = dynamic_cast<ChipColorStrategyWeightedRandom*>(strategy.get());
+    }
+    if (auto* weighted = weighted_) {
         const auto cell = currentSlot();
         const ItemColorInfo color =
             weighted->GetColor(cell ? cell->coordinate : int2(-1, -1), ItemColorInfo{ItemColor::KnownRandom, 0});
@@ -389,22 +408,67 @@ std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
 
 // ---- controller ----
 
-bool ChipGeneratorController::IsReadyToGenerate() {
-    for (const auto& weak : generators)
-        if (const auto generator = weak.lock(); generator && generator->IsReadyToGenerate() && generator->IsActual())
-            return true;
-    return false;
+void ChipGeneratorController::Join(const std::shared_ptr<ChipGeneratorBase>& generator) {
+    generators.push_back(generator);
+    ++listChanges_;
 }
+
+void ChipGeneratorController::Leave(const ChipGeneratorBase& generator) {
+    std::erase_if(generators,
+                  [&generator](const auto& item) { return item.expired() || item.lock().get() == &generator; });
+    ++listChanges_;
+}
+
+bool ChipGeneratorController::AllFullStands() {
+    if (fullVersion_ == nullptr || fullVersion_ != boardVersion() || fullList_ != listChanges_ ||
+        full_.size() != generators.size())
+        return false;
+    const uint64_t now = fullVersion_->contents();
+    if (now == fullAt_) return true;
+    for (size_t i = 0; i < full_.size(); ++i)
+        if (!generators[i].expired() && !full_[i]->StillFull()) return false;
+    // The cells of a board version are stamped with its contents count: none is stamped after it.
+    fullAt_ = now;
+    return true;
+}
+
+size_t ChipGeneratorController::FirstReady() {
+    if (AllFullStands()) return none;
+    fullVersion_ = nullptr;
+    const BoardVersion* version = boardVersion();
+    bool allFull = version != nullptr;
+    full_.clear();
+    for (size_t i = 0; i < generators.size(); ++i) {
+        const auto generator = generators[i].lock();
+        full_.push_back(generator.get());
+        if (!generator) continue;
+        if (generator->IsReadyToGenerate() && generator->IsActual()) return i;
+        // Kept only when every generator is full of a chip: a lock or a block is asked each time.
+        if (!generator->KeptFull(version)) allFull = false;
+    }
+    if (allFull) {
+        fullVersion_ = version;
+        fullAt_ = version->contents();
+        fullList_ = listChanges_;
+    }
+    return none;
+}
+
+bool ChipGeneratorController::IsReadyToGenerate() { return FirstReady() != none; }
 
 bool ChipGeneratorController::Generate() {
     // Asked on every frame of a fall and while the board waits: most calls find every generator
     // full, and only a call that will make something copies the list (a chip made may change it).
-    if (!IsReadyToGenerate()) return false;
+    const size_t first = FirstReady();
+    if (first == none) return false;
     bool made = false;
     const auto list = generators;
-    for (const auto& weak : list) {
-        const auto generator = weak.lock();
-        if (!generator || !generator->IsReadyToGenerate() || !generator->IsActual()) continue;
+    // The generators before the first ready one were just asked and nothing ran since: none of
+    // them is ready, and the first one is, without asking it again.
+    for (size_t i = first; i < list.size(); ++i) {
+        const auto generator = list[i].lock();
+        if (!generator) continue;
+        if (i != first && (!generator->IsReadyToGenerate() || !generator->IsActual())) continue;
         const auto chip = generator->Generate(generator->GetNext());
         if (!chip || !chip->IsAlive()) continue;
         made = true;

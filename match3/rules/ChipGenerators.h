@@ -3,6 +3,7 @@
 // new chip into it and starts it falling. The controller drives every generator of a board for
 // the gravity; the default generator makes ordinary chips of the level's colours, the extended
 // one draws from a weighted table of chip kinds that the board's limiters may switch off.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ namespace ombrix::gameplay::match3 {
 class ChipGeneratorController;
 class ChipLimiter;
 class IChipColorStrategy;
+class ChipColorStrategyWeightedRandom;
 class Level;
 class LevelColorSettings;
 class BoardVersion;
@@ -62,6 +64,11 @@ public:
     bool IsActual() const;
     bool IsEmpty() const;
     bool IsReadyToGenerate() const;
+    // Whether the last IsReadyToGenerate found a chip filling the generator's cell of a board of
+    // this version and kept that answer: it stands until the cell is stamped again.
+    bool KeptFull(const BoardVersion* version) const { return filledCell_ != nullptr && filledVersion_ == version; }
+    // Whether that kept answer still stands: the generator is where it was and its cell unstamped.
+    bool StillFull() const;
     std::optional<ContentInfo> GetNext();
     // The chip made from the record and started falling, or none.
     std::shared_ptr<Chip> Generate(const std::optional<ContentInfo>& info);
@@ -112,6 +119,13 @@ public:
     bool IsSuitableForNewSlot(const Level& level, const SlotInfo& slot) const;
     void OnAddToSpace(Space& space) override;
     std::string ClassName() const override { return "DefaultChipGenerator"; }
+
+private:
+    // The strategy last seen and, when it is the weighted one, the strategy as that kind. The
+    // weak share keeps its control block, so a new strategy can never pass for the one seen.
+    std::weak_ptr<IChipColorStrategy> strategyOwner_;
+    const IChipColorStrategy* strategySeen_ = nullptr;
+    ChipColorStrategyWeightedRandom* weighted_ = nullptr;
 };
 
 class ExtendedChipGenerator final : public ChipGeneratorBase, public ISlotRectModifier {
@@ -150,6 +164,7 @@ private:
 
 class ChipGeneratorController : public LevelContent, public IChipGeneratorController {
 public:
+    // Changed through Join and Leave, which the generators call as they join and leave the board.
     std::vector<std::weak_ptr<ChipGeneratorBase>> generators;
     std::vector<std::weak_ptr<ChipLimiter>> limiters;
 
@@ -157,9 +172,31 @@ public:
     bool IsReadyToGenerate() override;
     // Every limiter of the board allows the content.
     bool IsAllowed(const LevelContent& content) const;
+    void Join(const std::shared_ptr<ChipGeneratorBase>& generator);
+    void Leave(const ChipGeneratorBase& generator);
 
     std::type_index GetContentBaseType() const override { return typeid(ChipGeneratorController); }
     std::string ClassName() const override { return "ChipGeneratorController"; }
+
+private:
+    // Whether the answer kept by the last ask, that every generator's cell is full of a chip,
+    // still stands.
+    bool AllFullStands();
+    // The index of the first generator ready to make a chip and in play, or none.
+    static constexpr size_t none = static_cast<size_t>(-1);
+    size_t FirstReady();
+
+    // The board's contents count when every generator was last found with a chip filling its
+    // cell, and the generators then. Gravity asks on every frame while the board waits and most
+    // frames change no cell: while the count and the list stand, no cell of a generator was
+    // stamped since, each generator's own kept answer stands, and none is ready.
+    // When the count moved, each generator (in the list's order, which stood) is asked whether its
+    // own kept answer stands, without taking a share of it.
+    const BoardVersion* fullVersion_ = nullptr;
+    uint64_t fullAt_ = 0;
+    uint64_t fullList_ = 0;
+    uint64_t listChanges_ = 0;
+    std::vector<const ChipGeneratorBase*> full_;
 };
 
 }  // namespace ombrix::gameplay::match3

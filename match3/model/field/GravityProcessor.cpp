@@ -30,7 +30,6 @@ namespace ombrix::gameplay::match3 {
 namespace {
 
 using State = LevelGameplay::State;
-using Chips = std::vector<std::shared_ptr<Chip>>;
 
 // A chip without a fall of its own never moves.
 IChipMotion* Motion(const Chip& chip) { return chip.kinds().motion; }
@@ -53,6 +52,74 @@ void StartSimulation(const Chip& chip) {
     if (motion && !motion->IsSimulating()) motion->StartSimulation(-1.0f);
 }
 
+// A chip the fall follows, with whether it was found running (simulating on this board, or
+// without a fall of its own) when the board's note of ended falls stood where the list's
+// `runningAt` keeps it, and whether the paced stops after the fall stopped it at rest, with where
+// it stood then, by which cell, and where that cell stood.
+struct Followed {
+    std::shared_ptr<Chip> chip;
+    bool running = false;
+    bool stopped = false;
+    const Slot* cell = nullptr;
+    platform::Vector2 at;
+    platform::Vector2 cellAt;
+};
+struct FollowedChips {
+    std::vector<Followed> list;
+    uint64_t runningAt = 0;
+    size_t pending = 0;  // the entries of `list` not found running
+    // The board's counts after the last pass that stopped chips; none before the first.
+    bool stopsKnown = false;
+    uint64_t stopValue = 0;
+    uint64_t stopShifts = 0;
+    uint64_t stopContents = 0;
+
+    void Add(std::shared_ptr<Chip> chip) {
+        list.emplace_back().chip = std::move(chip);
+        ++pending;
+    }
+    void Clear() {
+        list.clear();
+        pending = 0;
+        stopsKnown = false;
+    }
+    void RemoveDead() {
+        std::erase_if(list, [this](const Followed& followed) {
+            if (followed.chip->IsAlive()) return false;
+            if (!followed.running) --pending;
+            return true;
+        });
+    }
+};
+
+bool Running(const Chip& chip, const BoardVersion& version) {
+    auto* motion = Motion(chip);
+    return !motion || (motion->IsSimulating() && chip.boardVersion() == &version);
+}
+
+// Starts every followed chip whose simulation is not running. A chip found running stays so
+// until it dies (the dead leave the list first) or a fall of the board ends, so while no fall
+// ended since, only the chips not found running are asked: the same chips are started in the
+// same order as by asking all.
+void StartSimulations(FollowedChips& chips, const BoardVersion* version) {
+    const uint64_t ended = version ? version->fallsEnded() : 0;
+    const bool stands = version && ended == chips.runningAt;
+    if (stands && chips.pending == 0) return;
+    chips.pending = 0;
+    for (Followed& followed : chips.list) {
+        if (stands && followed.running) continue;
+        StartSimulation(*followed.chip);
+        followed.running = version && Running(*followed.chip, *version);
+        if (!followed.running) ++chips.pending;
+    }
+    chips.runningAt = ended;
+    // A start that ended another fall (a chip that died in its first step) leaves nothing known.
+    if (version && version->fallsEnded() != ended) {
+        for (Followed& followed : chips.list) followed.running = false;
+        chips.pending = chips.list.size();
+    }
+}
+
 // Exactly the same place: the vectors' own comparison forgives a small difference.
 bool Same(platform::Vector2 a, platform::Vector2 b) { return a.x == b.x && a.y == b.y; }
 
@@ -66,15 +133,8 @@ template <class Visit>
 void ForEachVisibleChip(const Slots& slots, Visit visit) {
     for (const auto& [coordinate, slot] : slots.all) {
         if (!slot || !slot->visible()) continue;
-        const auto chips = slot->template GetAllContent<Chip>();
-        if (chips && !chips->empty()) visit(coordinate, chips->front());
+        if (const auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, chip);
     }
-}
-
-Chips VisibleChips(const Slots& slots) {
-    Chips found;
-    ForEachVisibleChip(slots, [&found](int2, const std::shared_ptr<Chip>& chip) { found.push_back(chip); });
-    return found;
 }
 
 // The debug text's fields are separated like this, so that a reader can split a chip's line.
@@ -145,13 +205,13 @@ bool InMotion(const Chip& chip) { return !Stable(chip) || !Centered(chip) || chi
 // Whether any chip is in motion, looking first at the one found last time (`from`, kept by the
 // caller between asks): a falling chip stays in motion for many asks, and the answer is the same
 // from whichever chip the look starts.
-bool AnyInMotion(const Chips& chips, size_t& from) {
+bool AnyInMotion(const std::vector<Followed>& chips, size_t& from) {
     const size_t count = chips.size();
     if (from >= count) from = 0;
     for (size_t n = 0; n < count; ++n) {
         size_t i = from + n;
         if (i >= count) i -= count;
-        if (InMotion(*chips[i])) {
+        if (InMotion(*chips[i].chip)) {
             from = i;
             return true;
         }
@@ -159,26 +219,57 @@ bool AnyInMotion(const Chips& chips, size_t& from) {
     return false;
 }
 
-bool AnySimulating(const Chips& chips) {
-    return std::any_of(chips.begin(), chips.end(), [](const std::shared_ptr<Chip>& chip) { return Simulating(*chip); });
+bool AnySimulating(const std::vector<Followed>& chips) {
+    return std::any_of(chips.begin(), chips.end(), [](const Followed& followed) { return Simulating(*followed.chip); });
 }
 
-void StopChipsAtRest(const Chips& chips) {
-    for (const auto& chip : chips) {
-        auto* motion = Motion(*chip);
+// Where the chip stands, by which cell, and where that cell is.
+void NotePlace(Followed& followed) {
+    const Chip& chip = *followed.chip;
+    followed.cell = chip.currentCell();
+    followed.at = chip.position();
+    followed.cellAt = followed.cell ? followed.cell->position() : platform::Vector2();
+}
+bool SamePlace(const Followed& followed) {
+    const Chip& chip = *followed.chip;
+    const Slot* cell = chip.currentCell();
+    return cell == followed.cell && Same(chip.position(), followed.at) &&
+           Same(cell ? cell->position() : platform::Vector2(), followed.cellAt);
+}
+
+// Stops every chip at rest and starts the others. A chip this stopped before that has not run
+// since, in the same place, while only places changed on the board, is at rest as it was (see
+// IChipMotion::IsStable), and stopping it again would change nothing: it is passed over.
+void StopChipsAtRest(FollowedChips& chips, const BoardVersion* version) {
+    const bool onlyShifts = version && chips.stopsKnown && version->contents() == chips.stopContents &&
+                            version->value() - chips.stopValue == version->shifts() - chips.stopShifts;
+    for (Followed& followed : chips.list) {
+        Chip& chip = *followed.chip;
+        auto* motion = Motion(chip);
         if (!motion) continue;
+        if (onlyShifts && followed.stopped && chip.IsAlive() && !motion->IsSimulating() && SamePlace(followed))
+            continue;
         // Only a chip at rest is stopped: a stable one may still glide to its centre, and
         // stopping it there would leave it short.
-        if (motion->IsAtRest())
+        followed.stopped = motion->IsAtRest();
+        if (followed.stopped) {
             motion->StopSimulation();
-        else
+            NotePlace(followed);
+        } else {
             motion->StartSimulation(-1.0f);
+        }
+    }
+    chips.stopsKnown = version != nullptr;
+    if (version) {
+        chips.stopValue = version->value();
+        chips.stopShifts = version->shifts();
+        chips.stopContents = version->contents();
     }
 }
 
 void RemoveDeadContents(const Slots& slots) {
     for (const auto& [coordinate, slot] : slots.all)
-        if (slot) slot->RemoveContent([](const SlotContent& content) { return !content.IsAlive(); });
+        if (slot) slot->RemoveContentIf([](const SlotContent& content) { return !content.IsAlive(); });
 }
 
 }  // namespace
@@ -216,7 +307,6 @@ void GravityProcessor::OnAddToSpace(Space& target) {
     if (owner) {
         const auto forget = [this](const LiveContext::Item&) {
             chipsKnown_ = false;
-            chips_.clear();
             placesKnown_ = false;
         };
         chipsKnown_ = false;
@@ -236,7 +326,6 @@ void GravityProcessor::OnRemoveFromSpace(Space& target) {
     onItemRemoved_.disconnect();
     chipsOf_ = nullptr;
     chipsKnown_ = false;
-    chips_.clear();
     placesKnown_ = false;
 }
 
@@ -248,48 +337,59 @@ bool GravityProcessor::IsStable() {
     const BoardVersion& counts = *owner->version();
     const uint64_t version = counts.value();
     if (version == stableVersion) return true;
-    // Without the context's word on joins and leaves, its list is taken anew.
+    // Without the context's word on joins and leaves, the places kept cannot be matched to its chips.
     const bool told = chipsOf_ == owner.get() && onItemAdded_.connected();
     if (!chipsKnown_ || !told) {
-        chips_ = owner->GetAll<Chip>();
         chipsKnown_ = told;
         placesKnown_ = false;
     }
-    if (placesKnown_ && StillAfterShifts(counts)) {
+    if (placesKnown_ && StillAfterShifts(*owner, counts)) {
         stableVersion = version;
         placesShifts_ = counts.shifts();
         return true;
     }
-    for (const auto& chip : chips_)
-        if (chip->IsAlive() && !Stable(*chip)) return false;
+    // The context's own list is read in place; the asks stop at the first chip that falls.
+    bool still = true;
+    owner->ForEach<Chip>([&still](Chip& chip) {
+        if (still && chip.IsAlive() && !Stable(chip)) still = false;
+    });
+    if (!still) return false;
     stableVersion = version;
-    KeepPlaces(counts);
+    KeepPlaces(*owner, counts);
     return true;
 }
 
-bool GravityProcessor::StillAfterShifts(const BoardVersion& counts) {
+bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
     // Anything but a shift since (a filing, a kill, a hit, a colour) needs the whole scan.
     if (counts.contents() != placesContents_ || counts.value() - stableVersion != counts.shifts() - placesShifts_)
         return false;
-    for (size_t i = 0; i < chips_.size(); ++i) {
-        Chip& chip = *chips_[i];
-        Place& place = places_[i];
+    size_t i = 0;
+    bool still = true;
+    owner.ForEach<Chip>([this, &i, &still](Chip& chip) {
+        if (!still) return;
+        if (i >= places_.size()) {
+            still = false;  // a chip the places do not know of: the whole scan decides
+            return;
+        }
+        Place& place = places_[i++];
         const Slot* cell = chip.currentCell();
         const platform::Vector2 at = cell ? cell->position() : platform::Vector2();
-        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) continue;
-        if (chip.IsAlive() && !Stable(chip)) return false;
+        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) return;
+        if (chip.IsAlive() && !Stable(chip)) {
+            still = false;
+            return;
+        }
         place = Place{cell, chip.position(), at};
-    }
-    return true;
+    });
+    return still && i == places_.size();
 }
 
-void GravityProcessor::KeepPlaces(const BoardVersion& counts) {
-    places_.resize(chips_.size());
-    for (size_t i = 0; i < chips_.size(); ++i) {
-        const Chip& chip = *chips_[i];
+void GravityProcessor::KeepPlaces(const LiveContext& owner, const BoardVersion& counts) {
+    places_.clear();
+    owner.ForEach<Chip>([this](const Chip& chip) {
         const Slot* cell = chip.currentCell();
-        places_[i] = Place{cell, chip.position(), cell ? cell->position() : platform::Vector2()};
-    }
+        places_.push_back(Place{cell, chip.position(), cell ? cell->position() : platform::Vector2()});
+    });
     placesKnown_ = chipsKnown_;
     placesShifts_ = counts.shifts();
     placesContents_ = counts.contents();
@@ -329,7 +429,9 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
     brintel::utilities::DelayedAccess throttle(self->_waitBetweenFallingSlots,
                                                brintel::utilities::DelayedAccess::AccessMoment::Delayed);
     // Generators and bomb emissions add to the chips being followed while a fall runs.
-    const auto tracked = std::make_shared<Chips>();
+    const auto tracked = std::make_shared<FollowedChips>();
+    const std::shared_ptr<BoardVersion> version = owner->version();
+    const BoardVersion* const counts = version.get();
     bool gravity = false;
     for (;;) {
         if (!self->IsAlive()) co_return;
@@ -339,18 +441,19 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
             co_yield nullptr;
             if (!self->IsAlive()) co_return;
         }
-        *tracked = self->slots ? VisibleChips(*self->slots) : Chips{};
+        tracked->Clear();
+        if (self->slots)
+            ForEachVisibleChip(*self->slots, [&](int2, const std::shared_ptr<Chip>& chip) { tracked->Add(chip); });
         co_yield nullptr;
 
         if (gameplay) gameplay->SetState(State::GravityStable, false);
-        for (const auto& chip : *tracked) StartSimulation(*chip);
+        StartSimulations(*tracked, counts);
         platform::Connection onGenerate, onEmitBomb;
         if (self->events) {
             // The hub may keep a handler after it was disconnected: it must not keep the chips.
-            const std::weak_ptr<Chips> follow = tracked;
+            const std::weak_ptr<FollowedChips> follow = tracked;
             const auto append = [follow](Chip& chip) {
-                if (const auto list = follow.lock())
-                    list->push_back(std::static_pointer_cast<Chip>(chip.shared_from_this()));
+                if (const auto list = follow.lock()) list->Add(std::static_pointer_cast<Chip>(chip.shared_from_this()));
             };
             onGenerate = self->events->onGenerate.Add(append);
             onEmitBomb = self->events->onEmitBomb.Add([append](Chip& chip, Slot&) { append(chip); });
@@ -361,24 +464,23 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         size_t moving = 0;
         for (;;) {
             const bool generated = self->generator->Generate();
-            if (!generated && !AnyInMotion(*tracked, moving)) {
+            if (!generated && !AnyInMotion(tracked->list, moving)) {
                 onGenerate.disconnect();
                 onEmitBomb.disconnect();
                 throttle.ResetTimer();
                 break;
             }
             gravity = true;
-            std::erase_if(*tracked, [](const std::shared_ptr<Chip>& chip) { return !chip->IsAlive(); });
-            if (throttle.GetAccess())
-                for (const auto& chip : *tracked) StartSimulation(*chip);
+            tracked->RemoveDead();
+            if (throttle.GetAccess()) StartSimulations(*tracked, counts);
             auto pace = std::make_shared<Wait>(self->_waitBetweenFallingSlots);
             co_yield pace;
         }
 
         bool refill = false;
         for (;;) {
-            if (!AnySimulating(*tracked)) break;
-            if (throttle.GetAccess()) StopChipsAtRest(*tracked);
+            if (!AnySimulating(tracked->list)) break;
+            if (throttle.GetAccess()) StopChipsAtRest(*tracked, counts);
             // A ready generator refills at once: the board is not settled yet.
             if (self->generator->IsReadyToGenerate()) {
                 refill = true;

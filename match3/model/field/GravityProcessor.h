@@ -58,17 +58,16 @@ private:
 
     platform::Connection onSlotContentDestroyed;
     // Whether every chip is still while only places changed since the last still answer.
-    bool StillAfterShifts(const BoardVersion& version);
+    bool StillAfterShifts(const LiveContext& owner, const BoardVersion& version);
     // Notes where every chip stood for the still answer just found.
-    void KeepPlaces(const BoardVersion& version);
+    void KeepPlaces(const LiveContext& owner, const BoardVersion& version);
 
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;
-    // The context's chips, in its order, kept between scans while no item joins or leaves it:
-    // the scan runs on every frame in which anything on the board moved.
-    std::vector<std::shared_ptr<Chip>> chips_;
-    // The cell each chip of `chips_` stood by, its place and its cell's, when all were last found
-    // still, with the board's shift and contents counts then. While every change since was a
+    // The cell each chip of the context stood by (in the context's order, which stands while no
+    // item joins or leaves it), its place and its cell's, when all were last found still, with
+    // the board's shift and contents counts then. The scan runs on every frame in which anything
+    // on the board moved, and reads the context's list in place. While every change since was a
     // shift (see BoardVersion), a chip by the same cell in the same places is still as it was:
     // only the others are asked. Swaps, trial swaps and locks change a few chips or none on
     // frames in which the board otherwise rests.

@@ -18,6 +18,8 @@ public:
     virtual bool IsStableByVelocity() = 0;
     // Less than 0.175 from its slot's centre.
     virtual bool IsCentered() = 0;
+    // Once true, stays true until the chip dies or its simulation stops or runs out, which tells
+    // the chip's board version (BoardVersion::FallEnded): the refill loop asks again only then.
     virtual bool IsSimulating() = 0;
     // Stable and come to rest on its slot's centre: stopping its fall now leaves it in place.
     // Centred alone is not enough, a chip that close may still be gliding in. A chip that

@@ -225,15 +225,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& removed, bool fromH
     onRemoveContent.raise(removed, fromHintCalculation);
 }
 
-void Slot::RemoveContent(const std::function<bool(const SlotContent&)>& filter) {
-    // Asked of every cell after each fall, and most cells hold nothing to remove: the lists are
-    // read in place, and only what passes is copied before any of it is removed.
-    std::vector<std::shared_ptr<SlotContent>> passed;
-    for (const auto& [type, list] : content)
-        for (const auto& item : list)
-            if (filter(*item)) passed.push_back(item);
-    for (const auto& item : passed) RemoveContent(item, false);
-}
+void Slot::RemoveContent(const std::function<bool(const SlotContent&)>& filter) { RemoveContentIf(filter); }
 
 bool Slot::IsFilled() const { return HasBaseContent<Chip>() || HasBaseContent<Block>(); }
 

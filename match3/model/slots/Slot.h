@@ -53,6 +53,15 @@ std::shared_ptr<C> ContentAs(const std::shared_ptr<Content>& item) {
     }
 }
 
+// The same without a share, for callers that only look.
+template <class C, class Content>
+C* ContentPointerAs(Content* item) {
+    if constexpr (std::is_same_v<C, Chip>)
+        return item ? item->kinds().chip : nullptr;
+    else
+        return dynamic_cast<C*>(item);
+}
+
 class Slot : public LevelContent, public ICastable {
 public:
     using ContentList = SlotContentTable::ContentList;
@@ -141,6 +150,27 @@ public:
             if (auto typed = ContentAs<C>(item)) found.push_back(std::move(typed));
         return found;
     }
+    // The front of GetAllContent<C>() without the copy of the list, for callers that only look.
+    template <class C>
+    std::shared_ptr<C> FirstContentOf() const {
+        const ContentList* list = ListOf<C>();
+        if (list == nullptr) return nullptr;
+        for (const auto& item : *list)
+            if (auto typed = ContentAs<C>(item)) return typed;
+        return nullptr;
+    }
+    // Calls visit(C&) for the contents GetAllContent<C>() would list, in its order, without the
+    // copy: the visit must not file anything into or out of the cell. It stops at the first
+    // visit that answers false.
+    template <class C, class Visit>
+    void VisitAllContent(Visit&& visit) const {
+        const ContentList* list = ListOf<C>();
+        if (list == nullptr) return;
+        for (const auto& item : *list) {
+            C* typed = ContentPointerAs<C>(item.get());
+            if (typed != nullptr && !visit(*typed)) return;
+        }
+    }
     // The first content of the list C files under, when it is a C.
     template <class C>
     std::shared_ptr<C> GetContent() const {
@@ -169,6 +199,17 @@ public:
     void LinkContent(const std::shared_ptr<SlotContent>& content);
     void RemoveContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation);
     void RemoveContent(const std::function<bool(const SlotContent&)>& filter);
+    // The same for a filter the compiler sees: asked of every cell after each fall.
+    template <class Filter>
+    void RemoveContentIf(const Filter& filter) {
+        // Most cells hold nothing to remove: the lists are read in place, and only what passes is
+        // copied before any of it is removed.
+        std::vector<std::shared_ptr<SlotContent>> passed;
+        for (const auto& [type, list] : content)
+            for (const auto& item : list)
+                if (filter(*item)) passed.push_back(item);
+        for (const auto& item : passed) RemoveContent(item, false);
+    }
 
     bool IsFilled() const;
     bool IsActiveSlot() const;

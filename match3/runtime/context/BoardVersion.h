@@ -21,6 +21,11 @@
 // content a cell shows for a trial swap. A check that finds every bump since its answer was such
 // a shift (the first count moved exactly as far as this one) knows nothing else changed, and
 // need look again only at the items whose places it read.
+//
+// Beside the counts, a note of how many chip fall simulations have ended on the board (stopped,
+// or run out). A chip found simulating stays so until it dies or this note moves: the refill
+// loop, which would restart every chip of a fall on each of its passes, asks again only then.
+// The note changes no answer of the board, so it moves none of the counts.
 #include <cstdint>
 
 namespace ombrix::gameplay::match3 {
@@ -44,10 +49,16 @@ public:
         Bump();
     }
 
+    uint64_t fallsEnded() const { return fallsEnded_; }
+    // Told by a chip whose running simulation stops or runs out; a board version reached through
+    // an entity is read-only, and the note is no part of what its readers compare.
+    void FallEnded() const { ++fallsEnded_; }
+
 private:
     uint64_t value_ = 1;  // 0 is never a version, so a check can start with it as "no answer"
     uint64_t contents_ = 1;
     uint64_t shifts_ = 0;
+    mutable uint64_t fallsEnded_ = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -2,6 +2,7 @@
 // when a settled cycle is announced, and when it fills the field's gravity reactions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "match3/model/ports/IChipFallLog.h"
 #include "match3/model/ports/IChipGeneratorController.h"
 #include "match3/model/ports/IChipMotion.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "platform/base/Clock.h"
 
 namespace velmora_test {
@@ -24,16 +26,23 @@ namespace {
 using State = LevelGameplay::State;
 
 // A chip whose fall the test drives: it falls while `falling`, and its simulation runs from a
-// start until the test lands it. A real chip's stability changes only with the board, which
-// moves the board's version; the test's word moves it here.
+// start (unless it refuses starts) until the test lands it. A real chip's stability changes only
+// with the board, which moves the board's version, and a simulation that ends tells the board;
+// the test's word does both here.
 class FallingChip : public FakeChip, public IChipMotion {
 public:
     void StartSimulation(float) override {
         ++starts;
-        simulating = true;
+        if (!refuses) simulating = true;
     }
-    void StopSimulation() override { simulating = false; }
+    void StopSimulation() override { EndFall(); }
+    void EndFall() {
+        if (simulating)
+            if (const BoardVersion* version = boardVersion()) version->FallEnded();
+        simulating = false;
+    }
     bool IsStable() override { return !falling; }
+    bool IsAtRest() override { return !falling && !gliding; }
     bool IsStableByVelocity() override { return !falling; }
     bool IsCentered() override { return centered; }
     bool IsSimulating() override { return simulating; }
@@ -44,11 +53,13 @@ public:
     }
     void Land() {
         SetFalling(false);
-        simulating = false;
+        EndFall();
     }
 
     bool falling = false;
     bool centered = true;
+    bool refuses = false;
+    bool gliding = false;  // stable and centred, not yet at rest
     bool simulating = false;
     bool fixedReady = false;
     int starts = 0;
@@ -184,10 +195,118 @@ TEST_F(Gravity, AChipOffCentreKeepsTheFallGoing) {
     Frames(20);
     EXPECT_FALSE(Has(State::GravityStable));
     chip->centered = true;
-    chip->simulating = false;
+    chip->EndFall();
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
     EXPECT_EQ(stableCycles, 1);
 }
+
+// While a fall runs, each of its paced passes starts every followed chip whose simulation does
+// not run. A chip found running is asked again only once a fall of the board has ended: each
+// way a followed chip comes to need a start is met by the next passes.
+struct Restart {
+    const char* what;
+    std::function<void(FallingChip&)> make;
+};
+void PrintTo(const Restart& change, std::ostream* out) { *out << change.what; }
+
+struct FallPasses : Gravity, ::testing::WithParamInterface<Restart> {};
+
+const Restart restarts[] = {
+    {"its simulation is stopped", [](FallingChip& chip) { chip.StopSimulation(); }},
+    {"its simulation runs out while it still falls", [](FallingChip& chip) { chip.EndFall(); }},
+    {"it refused its starts until now",
+     [](FallingChip& chip) {
+         chip.refuses = true;
+         chip.StopSimulation();
+     }},
+};
+
+TEST_P(FallPasses, AFollowedChipThatNeedsAStartGetsOne) {
+    const auto other = Place<FallingChip>(high);
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->SetFalling(true);
+    other->SetFalling(true);
+    ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+    Frames(10);
+    ASSERT_TRUE(chip->simulating && other->simulating);
+    const int before = chip->starts;
+    const int otherBefore = other->starts;
+
+    GetParam().make(*chip);
+    Frames(10);  // two paced passes at least
+    EXPECT_GT(chip->starts, before);
+    if (chip->refuses) {
+        const int refused = chip->starts;
+        EXPECT_FALSE(chip->simulating);
+        chip->refuses = false;
+        Frames(10);
+        EXPECT_GT(chip->starts, refused) << "a refused start is asked again on every pass";
+    }
+    EXPECT_TRUE(chip->simulating);
+    EXPECT_EQ(other->starts, otherBefore) << "a running chip is never started again";
+    EXPECT_FALSE(Has(State::GravityStable));
+}
+INSTANTIATE_TEST_SUITE_P(Changes, FallPasses, ::testing::ValuesIn(restarts));
+
+// Once nothing falls, the paced passes stop each chip at rest until none runs. A chip stopped
+// by an earlier pass is asked again after each change its rest depends on: a restart, a change
+// of the board other than a place, and a move of it or of its cell.
+struct Unrest {
+    const char* what;
+    std::function<void(Gravity&, FallingChip&)> make;
+    bool starts = true;  // else it runs again and is stopped again
+};
+void PrintTo(const Unrest& change, std::ostream* out) { *out << change.what; }
+
+struct StopPasses : Gravity, ::testing::WithParamInterface<Unrest> {};
+
+const Unrest unrests[] = {
+    {"the board changes beneath it", [](Gravity&, FallingChip& chip) { chip.SetFalling(true); }},
+    {"it is lifted off its place",
+     [](Gravity&, FallingChip& chip) {
+         chip.gliding = true;
+         chip.SetPosition(chip.position() + platform::Vector2(0.0f, 0.5f));
+     }},
+    {"its cell moves from under it",
+     [](Gravity& board, FallingChip& chip) {
+         chip.gliding = true;
+         board.low->SetPosition(board.low->position() + platform::Vector2(0.0f, -0.5f));
+     }},
+    {"something starts it again", [](Gravity&, FallingChip& chip) { chip.StartSimulation(-1.0f); }, false},
+};
+
+TEST_P(StopPasses, AChipStoppedEarlierIsAskedAgainAfterTheChange) {
+    const auto other = Place<FallingChip>(high);
+    AddPhysicsAndGenerators();
+    Frame();
+    chip->SetFalling(true);
+    other->SetFalling(true);
+    ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+    Frames(3);
+    other->gliding = true;  // keeps the passes going
+    chip->SetFalling(false);
+    other->SetFalling(false);
+    Frames(10);
+    ASSERT_FALSE(chip->simulating) << "stopped at rest";
+    ASSERT_TRUE(other->simulating);
+    ASSERT_FALSE(Has(State::GravityStable));
+    const int before = chip->starts;
+
+    GetParam().make(*this, *chip);
+    Frames(10);
+    if (GetParam().starts) {
+        EXPECT_GT(chip->starts, before);
+        EXPECT_TRUE(chip->simulating);
+    } else {
+        EXPECT_FALSE(chip->simulating) << "stopped again";
+    }
+    other->gliding = false;
+    chip->gliding = false;
+    chip->SetFalling(false);
+    EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Changes, StopPasses, ::testing::ValuesIn(unrests));
 
 // Fills with gravity reactions only after something fell.
 class GravityReaction : public Reaction {

@@ -184,6 +184,44 @@ TEST_F(StillBoard, ASearchThatMetAPieceNotReadyIsNotKept) {
     EXPECT_EQ(gameplay->FindSolutions().size(), 3u);
 }
 
+// The refill loop restarts a followed chip only once the board's note of ended falls moved: each
+// way a running chip's simulation ends moves it, and a stop of a chip that runs none does not.
+struct FallEnd {
+    const char* what;
+    std::function<void(LandingChip&, StillBoard&)> make;
+    bool ends = true;
+};
+void PrintTo(const FallEnd& end, std::ostream* out) { *out << end.what; }
+
+struct EndedFalls : StillBoard, ::testing::WithParamInterface<FallEnd> {};
+
+const FallEnd fallEnds[] = {
+    {"the board stops it", [](LandingChip& chip, StillBoard&) { chip.StopSimulation(); }},
+    {"it is no longer allowed and runs out",
+     [](LandingChip& chip, StillBoard& board) {
+         chip.simulationAllowed = false;
+         board.Frame();
+     }},
+    {"it runs on", [](LandingChip&, StillBoard& board) { board.Frame(); }, false},
+};
+
+TEST_P(EndedFalls, ARunningSimulationThatEndsMovesTheNote) {
+    ASSERT_NO_FATAL_FAILURE(BuildStill(R"(
+        r g b
+        y o p
+    )"));
+    const auto chip = ChipAt(1, 1);
+    const BoardVersion& version = *field->fieldContext->version();
+    chip->StopSimulation();
+    EXPECT_EQ(version.fallsEnded(), 0u) << "a chip that runs no simulation ends none";
+    chip->StartSimulation(-1.0f);
+    ASSERT_TRUE(chip->IsSimulating());
+    GetParam().make(*chip, *this);
+    EXPECT_EQ(chip->IsSimulating(), !GetParam().ends);
+    EXPECT_EQ(version.fallsEnded(), GetParam().ends ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Ends, EndedFalls, ::testing::ValuesIn(fallEnds));
+
 }  // namespace
 
 }  // namespace velmora_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RulesBoard.h"
+#include "core/random/QRandom.h"
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -18,11 +19,13 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/slots/SlotInfo.h"
+#include "match3/rules/ChipColorStrategy.h"
 #include "match3/rules/ChipGeneratorBody.h"
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ChipLimiter.h"
 #include "match3/rules/CountController.h"
+#include "match3/rules/LevelColorSettings.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/render/Renderers.h"
@@ -120,10 +123,12 @@ TEST_F(GeneratorBoard, AGeneratorInALockedCellMakesNothing) {
 }
 
 // A generator whose cell a chip fills is not ready, and keeps that answer while the cell stays
-// as it was: each change that frees its place makes it ready at the next ask.
+// as it was, as does the controller while every generator's cell is full: each change that frees
+// a place makes them ready at the next ask, and a change elsewhere leaves them full.
 struct Freeing {
     const char* what;
     std::function<void(GeneratorBoard&, ExtendedChipGenerator&)> make;
+    bool frees = true;
 };
 void PrintTo(const Freeing& change, std::ostream* out) { *out << change.what; }
 
@@ -140,19 +145,33 @@ const Freeing freeings[] = {
      [](GeneratorBoard& board, ExtendedChipGenerator& generator) {
          board.SlotAt(1, 1)->AddContent(std::static_pointer_cast<SlotContent>(generator.shared_from_this()), false);
      }},
+    {"a chip moves between other cells",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) { board.SlotAt(1, 1)->AddContent(board.ChipAt(1, 0), false); },
+     false},
+    {"the other generator's chip leaves its cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) {
+         board.SlotAt(2, 1)->RemoveContent(board.ChipAt(2, 1), false);
+     }},
+    {"another generator joins in the free cell",
+     [](GeneratorBoard& board, ExtendedChipGenerator&) {
+         board.AddGenerator(1, 1)->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(1)), true}};
+     }},
 };
 
 TEST_P(FullGenerator, IsReadyOnceItsPlaceIsFreed) {
-    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r _\ng b"}})));
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"r _ y\ng b p"}})));
     auto generator = AddGenerator(0, 1);
     generator->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(2)), true}};
-    ASSERT_FALSE(generator->IsReadyToGenerate());
+    AddGenerator(2, 1)->cases = generator->cases;
+    ASSERT_FALSE(generators->IsReadyToGenerate());
     ASSERT_FALSE(generators->IsReadyToGenerate()) << "asked again with no change";
     ASSERT_FALSE(generators->Generate());
     GetParam().make(*this, *generator);
-    EXPECT_TRUE(generator->IsReadyToGenerate());
-    EXPECT_TRUE(generators->Generate());
-    EXPECT_FALSE(generator->IsReadyToGenerate()) << "the new chip fills the place again";
+    // The controller first: it answers from what it kept, before any generator is asked alone.
+    EXPECT_EQ(generators->IsReadyToGenerate(), GetParam().frees);
+    EXPECT_EQ(generators->Generate(), GetParam().frees);
+    EXPECT_FALSE(generators->IsReadyToGenerate()) << "the new chip fills the place again";
+    EXPECT_FALSE(generator->IsReadyToGenerate());
 }
 INSTANTIATE_TEST_SUITE_P(Changes, FullGenerator, ::testing::ValuesIn(freeings));
 
@@ -166,6 +185,85 @@ TEST_F(GeneratorBoard, ALockLeftOnTheFreedCellIsAskedAgain) {
     EXPECT_FALSE(generator->IsReadyToGenerate()) << "the cell is locked";
     SlotAt(0, 1)->Locked = false;
     EXPECT_TRUE(generator->IsReadyToGenerate()) << "the lock is gone";
+}
+
+// A generator is out of play while a neighbour that falls into its cell is held by an obstacle;
+// a held neighbour that falls elsewhere, or a hole, leaves it in play.
+struct Neighbour {
+    const char* what;
+    bool fallsIn;
+    bool held;
+    BlockingType blocking;
+    bool actual;
+};
+void PrintTo(const Neighbour& near, std::ostream* out) { *out << near.what; }
+
+struct NeighbourOfGenerator : GeneratorBoard, ::testing::WithParamInterface<Neighbour> {};
+
+TEST_P(NeighbourOfGenerator, DecidesWhetherTheGeneratorIsInPlay) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_ _ _\ng b p"}})));
+    auto generator = AddGenerator(0, 1);
+    const auto near = SlotAt(1, 1);
+    // The neighbour already falls down; into the generator's cell only when the case says so.
+    if (GetParam().fallsIn)
+        near->falling.insert_or_assign(Side::Left, std::weak_ptr<Slot>(SlotAt(0, 1)));
+    else
+        near->falling.insert_or_assign(Side::Right, std::weak_ptr<Slot>(SlotAt(2, 1)));
+    if (GetParam().held) {
+        auto box = std::make_shared<TestBox>();
+        box->blockingType = GetParam().blocking;
+        field->AddContent(box);
+        near->AddContent(box, false);
+    }
+    EXPECT_EQ(generator->IsActual(), GetParam().actual);
+}
+const Neighbour neighbours[] = {
+    {"a free neighbour falling in", true, false, BlockingType::Obstacle, true},
+    {"an obstacle on a neighbour falling in", true, true, BlockingType::Obstacle, false},
+    {"a hole on a neighbour falling in", true, true, BlockingType::Hole, true},
+    {"an obstacle on a neighbour falling elsewhere", false, true, BlockingType::Obstacle, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, NeighbourOfGenerator, ::testing::ValuesIn(neighbours));
+
+// One call fills every ready generator, whichever of them is found ready first.
+TEST_F(GeneratorBoard, OneCallFillsEveryFreeGeneratorCell) {
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({AsciiField{"_ r _\ng b p"}})));
+    for (const int x : {0, 1, 2}) AddGenerator(x, 1)->cases = {{1.0f, Record("Chip", ItemColorInfo::ByID(3)), true}};
+    int announced = 0;
+    auto connection = field->events->onGenerate.Add([&](Chip&) { ++announced; });
+    ASSERT_TRUE(generators->Generate());
+    EXPECT_EQ(announced, 2);
+    for (const int x : {0, 2}) EXPECT_TRUE(SlotAt(x, 1)->GetContent<Chip>()) << x;
+    EXPECT_FALSE(generators->Generate());
+}
+
+// The default generator looks the shared colour strategy's kind up again whenever the strategy
+// is replaced: a weighted one names the colour, any other leaves the default record.
+TEST(DefaultChipGenerator, FollowsEachReplacementOfTheColourStrategy) {
+    const auto saved = DefaultChipGenerator::ChipColorStrategy;
+    auto settings = std::make_shared<PresetLevelColorSettings>();
+    settings->colorIDs = {4};
+    settings->dictionary.insert_or_assign(0, 4);
+    const auto weighted = [&settings] {
+        return std::make_shared<ChipColorStrategyWeightedRandom>(1.0f, 0.3f, nullptr, settings, nullptr,
+                                                                 std::make_shared<brintel::utilities::QRandom>(3));
+    };
+    const auto plain = [&settings] { return std::make_shared<ChipColorStrategyRandom>(nullptr, settings); };
+    DefaultChipGenerator generator;
+    // The plain strategies leave the default record, which here names no colour.
+    const auto namesFirstColour = [&generator] {
+        const auto info = generator.GetNextChipInfo();
+        const auto colored = info ? info->GetVariable<ColoredVariable>() : nullptr;
+        return colored != nullptr && colored->info == ItemColorInfo::ByID(0);
+    };
+    const std::vector<std::pair<std::shared_ptr<IChipColorStrategy>, bool>> steps = {
+        {plain(), false}, {weighted(), true}, {plain(), false}, {weighted(), true}, {nullptr, false}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        DefaultChipGenerator::ChipColorStrategy = steps[i].first;
+        generator.defaultChipInfo = ContentInfo();
+        EXPECT_EQ(namesFirstColour(), steps[i].second) << "step " << i;
+    }
+    DefaultChipGenerator::ChipColorStrategy = saved;
 }
 
 TEST_F(GeneratorBoard, WeightsOneToThreeGiveTheSecondCaseThreeTimesAsOften) {
