@@ -219,6 +219,12 @@ private:
     struct TypeIndex {
         std::shared_ptr<void> (*cast)(const Item&) = nullptr;  // null for an item of another type
         std::vector<TypedEntry> entries;
+        // The answer for the class of the last item that joined, kept by the table the item
+        // starts with (see CachedCast.h): items of one class join in runs, and the next of them
+        // is answered by the kept distance without a cast.
+        const void* lastTable = nullptr;
+        bool lastTyped = false;
+        std::ptrdiff_t lastOffset = 0;
     };
     // A small number per searched type, so the indexes sit in a vector and not behind a hash of
     // type names.
