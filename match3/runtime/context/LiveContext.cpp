@@ -98,7 +98,7 @@ void LiveContext::BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(con
     index.cast = cast;
     index.entries.clear();
     for (auto it = all.begin(); it != all.end(); ++it)
-        if (auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), std::move(typed)});
+        if (const auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), typed.get()});
 }
 
 namespace {
@@ -114,22 +114,21 @@ void LiveContext::IndexAdded(const Item& item, size_t place) {
     const void* table = cached_cast_detail::TableOf(item.get());
     for (auto& index : indexes) {
         if (!index.cast) continue;
-        std::shared_ptr<void> typed;
+        void* typed = nullptr;
         if (index.lastTable == table) {
             if (!index.lastTyped) continue;
-            typed = std::shared_ptr<void>(
-                item, const_cast<char*>(reinterpret_cast<const char*>(item.get())) + index.lastOffset);
+            typed = const_cast<char*>(reinterpret_cast<const char*>(item.get())) + index.lastOffset;
         } else {
-            typed = index.cast(item);
+            typed = index.cast(item).get();
             index.lastTable = table;
             index.lastTyped = typed != nullptr;
-            index.lastOffset = typed ? DistanceOf(typed.get(), item.get()) : 0;
+            index.lastOffset = typed ? DistanceOf(typed, item.get()) : 0;
             if (!typed) continue;
         }
         // A place freed by a removal sits among the older items.
         const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
                                          [](const TypedEntry& entry, size_t value) { return entry.place < value; });
-        index.entries.insert(at, TypedEntry{place, item.get(), std::move(typed)});
+        index.entries.insert(at, TypedEntry{place, item.get(), typed});
     }
 }
 
