@@ -38,8 +38,8 @@ template <class Now>
             if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
         if (const auto* fixed = kinds.fixTime) {
-            if (fixed->lastFixTime() > 0.0f && now() - fixed->lastFixTime() < LandingSettleTime)
-                return ReadyState::NotReady;
+            const float landed = fixed->lastFixTime();
+            if (landed > 0.0f && now() - landed < LandingSettleTime) return ReadyState::NotReady;
         }
     }
     if (kinds.destroyable != nullptr && content.destroying()) return ReadyState::Break;
@@ -71,8 +71,8 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
         cell.shown = cell.shown || slot->IsTempSwapOn();
         if (!cell.shown && cell.stamped && slot->changedAt() == cell.stamp) {
             if (!cell.live) continue;
-            if (const auto* held = grid.held(cell.place)) {
-                if ((*held)->IsAlive()) grid.addAt(cell.place, *held, readyOf(**held));
+            if (SlotContent* held = grid.heldContent(cell.place)) {
+                if (held->IsAlive()) grid.keep(cell.place, readyOf(*held));
                 continue;
             }
         }

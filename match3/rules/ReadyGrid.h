@@ -96,11 +96,18 @@ public:
     }
     // The place of the coordinate in the grid, for the reading; npos outside the bounds.
     size_t PlaceOf(int2 coordinate) const { return cells.IndexOf(coordinate); }
-    // During a refill over the same bounds: the handle the cell at the place held in the fill
-    // before, or none.
-    const std::shared_ptr<SlotContent>* held(size_t place) const {
+    // During a refill over the same bounds: the content the cell at the place held in the fill
+    // before, or none; `keep` gives the cell that content again.
+    SlotContent* heldContent(size_t place) const {
         const Cell& cell = cells.AtIndex(place);
-        return cell.fill + 1 == fills && cell.entry.first ? &cell.entry.first : nullptr;
+        return cell.fill + 1 == fills ? cell.entry.first.get() : nullptr;
+    }
+    void keep(size_t place, bool ready) {
+        Cell& cell = cells.AtIndex(place);
+        cell.entry.second = ready;
+        cell.fill = fills;
+        ++count;
+        ++changes;
     }
     // `add` for the place of a coordinate in the grid.
     bool addAt(size_t place, const std::shared_ptr<SlotContent>& content, bool ready) {
