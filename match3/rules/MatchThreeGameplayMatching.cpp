@@ -203,8 +203,9 @@ void MatchThreeGameplay::FillFreeCells() {
     int2 min, max;
     if (!slots || !slots->CellBounds(min, max)) return;
     _freeCells.Reset(min, max);
+    // Only looks: no share of any content is taken.
     for (const auto& [coordinate, slot] : slots->all)
-        if (const auto current = slot ? slot->GetCurrentContent() : nullptr; current && current->kinds().colored)
+        if (const SlotContent* current = slot ? slot->CurrentContent() : nullptr; current && current->kinds().colored)
             if (uint8_t* cell = _freeCells.At(coordinate)) *cell = 1;
 }
 

@@ -28,8 +28,9 @@ namespace {
 
 // The readiness of one content. `motionIgnored` is the board's word that its pieces' motion does
 // not hold them back; `now` tells the board time, asked only of a chip that landed.
+// Inlined: the ready dictionary asks it of every cell on every fill.
 template <class Now>
-ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
+[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
     if (!content.IsAlive()) return ReadyState::Break;
     const auto& kinds = content.kinds();
     if (!motionIgnored && kinds.chip != nullptr) {
@@ -37,12 +38,54 @@ ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now
             if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
         }
         if (const auto* fixed = kinds.fixTime) {
-            if (fixed->lastFixTime() > 0.0f && now() - fixed->lastFixTime() < LandingSettleTime)
-                return ReadyState::NotReady;
+            const float landed = fixed->lastFixTime();
+            if (landed > 0.0f && now() - landed < LandingSettleTime) return ReadyState::NotReady;
         }
     }
     if (kinds.destroyable != nullptr && content.destroying()) return ReadyState::Break;
     return ReadyState::Ready;
+}
+
+// Whether each entry of the board's map still holds the slot, at the coordinate, that the last
+// fill read there: then the board has the cells it had, and its bounds are the grid's.
+bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotMap& board) {
+    if (cells.size() != board.size()) return false;
+    auto cell = cells.begin();
+    for (const auto& [coordinate, slot] : board) {
+        if (slot.get() != cell->slot || coordinate._x != cell->coordinate._x || coordinate._y != cell->coordinate._y)
+            return false;
+        ++cell;
+    }
+    return true;
+}
+
+// A refill from the last fill's reading of the same cells.
+template <class ReadyOf>
+void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells, const ReadyOf& readyOf) {
+    for (ReadyGrid::ReadCell& cell : cells) {
+        if (cell.place == CellGrid<uint8_t>::npos) continue;
+        const Slot* slot = cell.slot;
+        if (!slot->CanThrowable) continue;
+        // A cell once shown in a trial swap is read on every fill: the handle it holds, and
+        // whether it held a live piece, may speak of the piece the swap showed.
+        cell.shown = cell.shown || slot->IsTempSwapOn();
+        if (!cell.shown && cell.stamped && slot->changedAt() == cell.stamp) {
+            if (!cell.live) continue;
+            if (SlotContent* held = grid.heldContent(cell.place)) {
+                if (held->IsAlive()) grid.keep(cell.place, readyOf(*held));
+                continue;
+            }
+        }
+        // The cell's content moved, it took no pieces at the last fill, or a trial swap shows
+        // another piece in it: its content is read now.
+        const auto current = slot->GetCurrentContent();
+        const bool live = Alive(current);
+        if (!cell.shown) {
+            cell.stamp = slot->changedAt();
+            cell.live = live;
+        }
+        if (live) grid.addAt(cell.place, current, readyOf(*current));
+    }
 }
 
 }  // namespace
@@ -57,8 +100,7 @@ bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
 }
 
 MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
-    int2 min, max;
-    if (!slots || !slots->CellBounds(min, max)) {
+    if (!slots || slots->all.empty()) {
         isReadyDict.clear();
         return isReadyDict;
     }
@@ -72,54 +114,43 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
         return ReadyStateOf(content, motionIgnored, boardTime) == ReadyState::Ready;
     };
 
-    // Which content a cell holds moves the board's contents count (a filing, a kill, a slot
-    // joining or leaving); whether the cell takes pieces now and how ready its piece is do not,
-    // and are read on every fill.
+    // Which content a cell holds is told by the cell's stamp, which every filing into or out of
+    // it moves; whether the cell takes pieces now and how ready its piece is are not, and are
+    // read on every fill. A kill leaves the content in its cell: a live one is asked again.
     const auto owner = context();
     const BoardVersion* counter = owner ? owner->version().get() : nullptr;
     ReadyDictionary::Reading& reading = isReadyDict.reading();
-    const bool unchanged = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
-                           reading.contents == counter->contents() && reading.slots == slots->all.size() &&
-                           reading.version == isReadyDict.version() && isReadyDict.min() == min &&
-                           isReadyDict.max() == max;
+    const bool kept = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
+                      reading.version == isReadyDict.version() && SameCells(reading.cells, slots->all);
 
     // The grid's bounds hold every cell of the board. A refill over the bounds of the last one
     // keeps the cells' storage, and a cell whose piece stayed keeps its handle.
+    int2 min = isReadyDict.min();
+    int2 max = isReadyDict.max();
+    if (!kept) slots->CellBounds(min, max);
     isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
-        if (unchanged) {
-            for (ReadyDictionary::ReadCell& cell : reading.cells) {
-                if (!cell.slot->CanThrowable) continue;
-                // A cell once shown in a trial swap is read on every fill: the handle it holds,
-                // and whether it held a live piece, may speak of the piece the swap showed.
-                cell.shown = cell.shown || cell.slot->IsTempSwapOn();
-                if (!cell.shown && !cell.live) continue;
-                const auto* held = cell.shown ? nullptr : grid.held(cell.place);
-                if (held) {
-                    if ((*held)->IsAlive()) grid.addAt(cell.place, *held, readyOf(**held));
-                    continue;
-                }
-                // The cell took no pieces at the last fill, or a trial swap shows another piece
-                // in it: its content is read now.
-                const auto current = cell.slot->GetCurrentContent();
-                if (Alive(current)) grid.addAt(cell.place, current, readyOf(*current));
-            }
+        if (kept) {
+            RefillFromReading(grid, reading.cells, readyOf);
             return;
         }
         reading.cells.clear();
+        reading.cells.reserve(slots->all.size());
         for (const auto& [coordinate, slot] : slots->all) {
-            if (!slot) continue;
+            ReadyDictionary::ReadCell& cell = reading.cells.emplace_back();
+            cell.slot = slot.get();
+            cell.coordinate = coordinate;
+            cell.place = slot ? grid.PlaceOf(coordinate) : CellGrid<uint8_t>::npos;
+            if (cell.place == CellGrid<uint8_t>::npos) continue;
             const auto current = slot->GetCurrentContent();
-            const bool live = Alive(current);
-            const size_t place = grid.PlaceOf(coordinate);
-            if (place == CellGrid<uint8_t>::npos) continue;
-            reading.cells.push_back({slot.get(), place, live, slot->IsTempSwapOn()});
-            if (live && slot->CanThrowable) grid.addAt(place, current, readyOf(*current));
+            cell.live = Alive(current);
+            cell.shown = slot->IsTempSwapOn();
+            cell.stamped = slot->boardVersion() == counter;
+            cell.stamp = slot->changedAt();
+            if (cell.live && slot->CanThrowable) grid.addAt(cell.place, current, readyOf(*current));
         }
     });
     reading.counter = counter;
     reading.board = slots.get();
-    reading.contents = counter ? counter->contents() : 0;
-    reading.slots = slots->all.size();
     reading.version = isReadyDict.version();
     return isReadyDict;
 }

@@ -24,21 +24,24 @@ class ReadyGrid {
 public:
     using Entry = std::pair<std::shared_ptr<SlotContent>, bool>;
 
-    // One cell a fill read: its slot, and whether the slot held a live content then.
+    // One entry of the board's cells as a fill read it: its slot (none for an empty entry), and
+    // whether the slot held a live content then. A slot the board's own count stamps is known to
+    // hold the same content while its stamp stays the one read here.
     struct ReadCell {
         const Slot* slot = nullptr;
-        size_t place = 0;  // the cell's place in the grid
+        int2 coordinate;
+        size_t place = 0;      // the cell's place in the grid; npos outside it
+        uint64_t stamp = 0;    // the slot's stamp when its content was read
+        bool stamped = false;  // the slot is stamped by the count the reading was made with
         bool live = false;
         bool shown = false;  // a trial swap showed another content in the slot
     };
-    // What the last fill read of a board. The slots are the board's own; they are read again only
-    // while the board's contents count (which a slot joining, leaving or dying moves), its number
-    // of slots and the grid's version are those the reading was made at.
+    // What the last fill read of a board: every entry of its cells in their order. The cells are
+    // read again only while the board and the grid's version are those the reading was made at,
+    // and each entry of the board still holds the slot it held.
     struct Reading {
         const void* board = nullptr;
         const void* counter = nullptr;
-        uint64_t contents = 0;
-        size_t slots = 0;
         uint64_t version = 0;
         std::vector<ReadCell> cells;
     };
@@ -93,11 +96,18 @@ public:
     }
     // The place of the coordinate in the grid, for the reading; npos outside the bounds.
     size_t PlaceOf(int2 coordinate) const { return cells.IndexOf(coordinate); }
-    // During a refill over the same bounds: the handle the cell at the place held in the fill
-    // before, or none.
-    const std::shared_ptr<SlotContent>* held(size_t place) const {
+    // During a refill over the same bounds: the content the cell at the place held in the fill
+    // before, or none; `keep` gives the cell that content again.
+    SlotContent* heldContent(size_t place) const {
         const Cell& cell = cells.AtIndex(place);
-        return cell.fill + 1 == fills && cell.entry.first ? &cell.entry.first : nullptr;
+        return cell.fill + 1 == fills ? cell.entry.first.get() : nullptr;
+    }
+    void keep(size_t place, bool ready) {
+        Cell& cell = cells.AtIndex(place);
+        cell.entry.second = ready;
+        cell.fill = fills;
+        ++count;
+        ++changes;
     }
     // `add` for the place of a coordinate in the grid.
     bool addAt(size_t place, const std::shared_ptr<SlotContent>& content, bool ready) {

@@ -82,6 +82,11 @@ public:
         return it == index_.end() ? end() : const_iterator(&slots_, it->second);
     }
 
+    // The entry in the slot an iterator's slot() named, or null for a freed slot or one past the end.
+    const std::pair<K, V>* atSlot(size_t slot) const {
+        return slot < slots_.size() && slots_[slot] ? &*slots_[slot] : nullptr;
+    }
+
     V* tryGet(const K& key) {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &(*slots_[it->second]).second;

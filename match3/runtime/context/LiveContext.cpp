@@ -98,22 +98,43 @@ void LiveContext::BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(con
     index.cast = cast;
     index.entries.clear();
     for (auto it = all.begin(); it != all.end(); ++it)
-        if (auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), std::move(typed)});
+        if (const auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), typed.get()});
 }
 
+namespace {
+
+// Where the search type's part of the item sits, as a distance from the item's pointer.
+std::ptrdiff_t DistanceOf(const void* typed, const ILiveContexted* item) {
+    return reinterpret_cast<const char*>(typed) - reinterpret_cast<const char*>(item);
+}
+
+}  // namespace
+
 void LiveContext::IndexAdded(const Item& item, size_t place) {
+    const void* table = cached_cast_detail::TableOf(item.get());
     for (auto& index : indexes) {
         if (!index.cast) continue;
-        auto typed = index.cast(item);
-        if (!typed) continue;
+        void* typed = nullptr;
+        if (index.lastTable == table) {
+            if (!index.lastTyped) continue;
+            typed = const_cast<char*>(reinterpret_cast<const char*>(item.get())) + index.lastOffset;
+        } else {
+            typed = index.cast(item).get();
+            index.lastTable = table;
+            index.lastTyped = typed != nullptr;
+            index.lastOffset = typed ? DistanceOf(typed, item.get()) : 0;
+            if (!typed) continue;
+        }
         // A place freed by a removal sits among the older items.
         const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
                                          [](const TypedEntry& entry, size_t value) { return entry.place < value; });
-        index.entries.insert(at, TypedEntry{place, item.get(), std::move(typed)});
+        index.entries.insert(at, TypedEntry{place, item.get(), typed});
     }
 }
 
 void LiveContext::IndexRemoved(size_t place) {
+    // Every index is searched: an item may leave while a base of it is being torn down, and then
+    // starts with another table than the one it joined with.
     for (auto& index : indexes) {
         const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
                                          [](const TypedEntry& entry, size_t value) { return entry.place < value; });

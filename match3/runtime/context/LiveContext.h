@@ -97,10 +97,10 @@ public:
         std::vector<std::shared_ptr<T>> found;
         found.reserve(entries.size());
         if (!original) {
-            for (const auto& entry : entries) found.push_back(std::static_pointer_cast<T>(entry.typed));
+            for (const auto& entry : entries) found.push_back(Shared<T>(entry));
         } else {
             for (const auto& entry : entries)
-                if (original->EqualContent(entry.item)) found.push_back(std::static_pointer_cast<T>(entry.typed));
+                if (original->EqualContent(entry.item)) found.push_back(Shared<T>(entry));
         }
         // The condition may change the set: it sees the list as it stood.
         if (condition) std::erase_if(found, [&condition](const std::shared_ptr<T>& item) { return !condition(*item); });
@@ -110,14 +110,14 @@ public:
     // taking a share of any. The visitor must not add items to the context or remove them.
     template <class T, class Visit>
     void ForEach(Visit&& visit) const {
-        for (const auto& entry : IndexOf<T>().entries) visit(*static_cast<T*>(entry.typed.get()));
+        for (const auto& entry : IndexOf<T>().entries) visit(*static_cast<T*>(entry.typed));
     }
     template <class T>
     std::shared_ptr<T> Get(const std::function<bool(const T&)>& condition = nullptr,
                            const ILiveContexted* original = nullptr) const {
         const auto& entries = IndexOf<T>().entries;
         if (entries.empty()) return nullptr;
-        if (!condition && !original) return std::static_pointer_cast<T>(entries.front().typed);
+        if (!condition && !original) return Shared<T>(entries.front());
         for (const auto& item : GetAll<T>(nullptr, original))
             if (!condition || condition(*item)) return item;
         return nullptr;
@@ -211,14 +211,26 @@ private:
     }
     // The items of one searched type, in set order. Each search type gets its index on its
     // first search; from then on Add and Remove keep it, so a search casts nothing.
+    // Plain pointers, so that filing an item among the older ones moves its neighbours as bytes:
+    // the set holds the item, and a search shares the set's handle.
     struct TypedEntry {
-        size_t place;                 // the item's place in the set, which orders the index
-        const ILiveContexted* item;   // the item as the set holds it
-        std::shared_ptr<void> typed;  // the item as the searched type
+        size_t place;                // the item's place in the set, which orders the index
+        const ILiveContexted* item;  // the item as the set holds it
+        void* typed;                 // the item as the searched type
     };
+    template <class T>
+    std::shared_ptr<T> Shared(const TypedEntry& entry) const {
+        return std::shared_ptr<T>(all.atSlot(entry.place)->second, static_cast<T*>(entry.typed));
+    }
     struct TypeIndex {
         std::shared_ptr<void> (*cast)(const Item&) = nullptr;  // null for an item of another type
         std::vector<TypedEntry> entries;
+        // The answer for the class of the last item that joined, kept by the table the item
+        // starts with (see CachedCast.h): items of one class join in runs, and the next of them
+        // is answered by the kept distance without a cast.
+        const void* lastTable = nullptr;
+        bool lastTyped = false;
+        std::ptrdiff_t lastOffset = 0;
     };
     // A small number per searched type, so the indexes sit in a vector and not behind a hash of
     // type names.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RulesBoard.h"
+#include "match3/model/slots/SlotInfo.h"
 #include "match3/runtime/space/SpaceTime.h"
 
 namespace {
@@ -162,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       true, true, true}),
     [](const ::testing::TestParamInfo<ReadingChange>& change) { return std::string(change.param.name); });
+
+TEST_F(Readiness, ACellReplacedByANewSlotIsReadFromTheNewSlot) {
+    ReadyGrid grid;
+    gameplay->GetIsReadyDictionary(grid);
+    gameplay->GetIsReadyDictionary(grid);
+    // The new cell is filed at the coordinate of the old one, which leaves the board's map.
+    const auto replaced = field->CreateSlot(SlotInfo(int2(1, 0)));
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(*field->slots->all.tryGet(int2(1, 0)), replaced);
+    auto piece = std::make_shared<TestChip>();
+    field->AddContent(piece);
+    replaced->AddContent(piece, false);
+    gameplay->GetIsReadyDictionary(grid);
+    const auto* entry = grid.tryGet(int2(1, 0));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->first, piece);
+    EXPECT_EQ(grid.size(), 6u);
+
+    // A cell filed at a new coordinate widens the grid.
+    const auto added = field->CreateSlot(SlotInfo(int2(3, 1)));
+    ASSERT_TRUE(added);
+    auto outer = std::make_shared<TestChip>();
+    field->AddContent(outer);
+    added->AddContent(outer, false);
+    gameplay->GetIsReadyDictionary(grid);
+    EXPECT_EQ(grid.max(), int2(3, 1));
+    ASSERT_TRUE(grid.tryGet(int2(3, 1)));
+    EXPECT_EQ(grid.tryGet(int2(3, 1))->first, outer);
+    EXPECT_EQ(grid.size(), 7u);
+}
 
 TEST_F(Readiness, ACellThatTakesPiecesAgainAndATrialSwapOfTheDictionaryAreReadAnew) {
     ReadyGrid grid;

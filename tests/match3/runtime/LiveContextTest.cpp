@@ -91,6 +91,56 @@ TEST(LiveContext, SearchesFollowAddsAndRemovalsInSetOrder) {
     EXPECT_EQ(snapshot, names(*context));
 }
 
+// A searched interface that sits behind another base of the item, so the item's pointer and the
+// interface's differ.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 0;
+};
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double weight = 1.0;
+};
+class TaggedNamed : public Padding, public Named, public Tagged {
+public:
+    TaggedNamed(std::string n, int t) : Named(std::move(n)) { tag = t; }
+};
+
+// Items of one class join in runs, and the index answers the next of them without a cast: each
+// item of another class in between, and each class whose interface sits elsewhere in it, must
+// still be filed by its own answer.
+TEST(LiveContext, SearchesFileRunsAndMixesOfClassesByEachClassOwnAnswer) {
+    auto context = LiveContext::Create("board");
+    EXPECT_TRUE(context->GetAll<Tagged>().empty());  // the index exists before the adds
+    std::vector<std::shared_ptr<GameEntity>> items = {
+        std::make_shared<TaggedNamed>("a", 1), std::make_shared<TaggedNamed>("b", 2), std::make_shared<Named>("c"),
+        std::make_shared<TaggedNamed>("d", 3), std::make_shared<Special>("e"),        std::make_shared<Named>("f"),
+        std::make_shared<TaggedNamed>("g", 4)};
+    for (const auto& item : items) context->Add(item);
+    const auto tags = [&] {
+        std::vector<int> out;
+        for (const auto& tagged : context->GetAll<Tagged>()) out.push_back(tagged->tag);
+        return out;
+    };
+    EXPECT_EQ(tags(), (std::vector<int>{1, 2, 3, 4}));
+    for (const auto& tagged : context->GetAll<Tagged>()) {
+        ASSERT_NE(dynamic_cast<TaggedNamed*>(tagged.get()), nullptr);
+        EXPECT_EQ(tagged.get(), static_cast<Tagged*>(dynamic_cast<TaggedNamed*>(tagged.get())));
+    }
+    EXPECT_EQ(names(*context), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
+    std::vector<std::string> specials;
+    for (const auto& special : context->GetAll<Special>()) specials.push_back(special->name);
+    EXPECT_EQ(specials, (std::vector<std::string>{"e"}));
+
+    context->Remove(items[1].get());
+    context->Remove(items[2].get());
+    context->Add(std::make_shared<Named>("h"));           // c's place
+    context->Add(std::make_shared<TaggedNamed>("i", 5));  // b's place
+    EXPECT_EQ(tags(), (std::vector<int>{1, 5, 3, 4}));
+    EXPECT_EQ(names(*context), (std::vector<std::string>{"a", "i", "h", "d", "e", "f", "g"}));
+}
+
 TEST(LiveContext, AddingTwiceInitializesAndAnnouncesOnce) {
     auto context = LiveContext::Create("board");
     auto a = std::make_shared<Named>("a");
