@@ -46,6 +46,10 @@ public:
     virtual bool MoveNext() = 0;
     // The instruction left by the last step.
     virtual const Instruction& Current() const { return none(); }
+    // One step and what it left, in one call: null once the routine has ended, else the
+    // instruction Current() would give. Schedulers step every routine every frame and need both,
+    // so a routine that can answer in one go overrides it.
+    virtual const Instruction* Step() { return MoveNext() ? &Current() : nullptr; }
     // Starts over; false when the routine cannot be rewound, which is the rule: coroutine
     // bodies, waits and schedulers' routines never can.
     virtual bool Reset() { return false; }

@@ -63,6 +63,9 @@ public:
     struct promise_type {
         Instruction current;
         std::exception_ptr error;
+        // Whether a step left anything in `current`: most steps are plain pauses, and the next
+        // step then has nothing to clear.
+        bool left = false;
 
         // Frames come from the pool: routines are made and dropped many times a frame.
         static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
@@ -77,25 +80,30 @@ public:
         std::suspend_always yield_value(std::nullptr_t) { return {}; }
         std::suspend_always yield_value(Instruction instruction) {
             current = std::move(instruction);
+            left = true;
             return {};
         }
         template <std::derived_from<IEnumerator> T>
         std::suspend_always yield_value(std::shared_ptr<T> routine) {
             current.routine = std::move(routine);
+            left = true;
             return {};
         }
         template <std::derived_from<AsyncOperation> T>
         std::suspend_always yield_value(std::shared_ptr<T> operation) {
             current.operation = std::move(operation);
+            left = true;
             return {};
         }
         std::suspend_always yield_value(const Routine& routine) {
             current.routine = routine.share();
+            left = true;
             return {};
         }
         template <detail::PlainYield T>
         std::suspend_always yield_value(T&& value) {
             current.value = std::forward<T>(value);
+            left = true;
             return {};
         }
     };
@@ -127,22 +135,24 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    bool MoveNext() override {
-        if (!handle_ || handle_.done()) return false;
+    bool MoveNext() override { return Step() != nullptr; }
+    const Instruction& Current() const override { return handle_ ? handle_.promise().current : none(); }
+    const Instruction* Step() override {
+        if (!handle_ || handle_.done()) return nullptr;
         auto& promise = handle_.promise();
-        // Most steps left nothing (a pause), so only what the last step left is cleared.
-        Instruction& current = promise.current;
-        if (current.routine) current.routine.reset();
-        if (current.operation) current.operation.reset();
-        if (current.value.has_value()) current.value.reset();
+        if (promise.left) {
+            promise.current.routine.reset();
+            promise.current.operation.reset();
+            promise.current.value.reset();
+            promise.left = false;
+        }
         handle_.resume();
-        if (promise.error) {
+        if (promise.error) [[unlikely]] {
             auto error = std::exchange(promise.error, nullptr);
             std::rethrow_exception(error);
         }
-        return !handle_.done();
+        return handle_.done() ? nullptr : &promise.current;
     }
-    const Instruction& Current() const override { return handle_ ? handle_.promise().current : none(); }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:

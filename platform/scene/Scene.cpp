@@ -210,13 +210,19 @@ void Scene::forEachTakingPart(bool startFirst, Call call) {
     // What the tree held when the pass began (a hook may change the tree meanwhile).
     const auto held = treeComponents();
     const std::vector<Ref<Component>>& components = *held;
-    // Components that take part and have not started yet start before any of them updates.
-    if (startFirst) {
+    // Components that take part and have not started yet start before any of them updates. A
+    // component comes to take part, or into the tree, only through a change of the hierarchy
+    // version, so once a start walk ended with the version it began with, every later pass of
+    // that version has nothing to start.
+    if (startFirst && !(allStarted_ && allStartedVersion_ == hierarchyVersion_)) {
+        const uint64_t version = hierarchyVersion_;
         for (const Ref<Component>& component : components) {
             if (!component || !component->inEffect_ || component->started_) continue;
             component->started_ = true;
             component->guarded("Start", [&] { component->start(); });
         }
+        allStarted_ = hierarchyVersion_ == version;
+        allStartedVersion_ = version;
     }
     for (const Ref<Component>& component : components)
         if (component && component->inEffect_ && component->started_) call(*component);

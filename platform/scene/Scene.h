@@ -86,6 +86,9 @@ private:
     uint64_t hierarchyVersion_ = 0;
     std::shared_ptr<std::vector<Ref<Component>>> treeComponents_;
     uint64_t treeComponentsVersion_ = 0;
+    // Set when a start walk found every taking-part component of this version started.
+    bool allStarted_ = false;
+    uint64_t allStartedVersion_ = 0;
 };
 
 }  // namespace platform

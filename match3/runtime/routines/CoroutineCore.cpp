@@ -60,12 +60,13 @@ void CoroutineCore::Routine::Update() {
     try {
         if (!instruction || !StepNested()) {
             if (!logic) throw std::runtime_error("The routine has no body");
-            // A step may destroy this routine (Clear): Destroy then parks the body until the step ends.
-            platform::IEnumerator& body = *logic;
-            if (!body.MoveNext()) {
+            // A step may destroy this routine (Clear): Destroy then parks the body until the step
+            // ends. What the step left is read from its own answer: one call to the body a step.
+            const platform::Instruction* current = logic->Step();
+            if (!current) {
                 isComplete = true;
-            } else if (const auto& current = body.Current(); current.routine || current.operation) {
-                WaitOn(current);
+            } else if (current->routine || current->operation) {
+                WaitOn(*current);
             }
         }
     } catch (...) {

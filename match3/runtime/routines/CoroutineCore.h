@@ -39,6 +39,8 @@ public:
         void Update();
         // The step used when this routine is waited on by another.
         bool MoveNext() override;
+        // It never hands out an instruction of its own: a waiting parent needs only whether it ended.
+        const platform::Instruction* Step() override { return MoveNext() ? &none() : nullptr; }
         // Steps until it ends.
         void Complete();
         // Drops body and nested routine and marks the routine complete.
