@@ -41,6 +41,9 @@ public:
 
     virtual ~IEnumerator() = default;
     Kind kind() const { return kind_; }
+    // Whether it is the body of a coroutine routine (Routine::Body), fixed when it is made: a
+    // scheduler that steps it every frame resumes it without going through the virtual step.
+    bool isCoroutineBody() const { return coroutineBody_; }
     // One step; false once the routine has ended. A failure of the routine's body is raised
     // from here.
     virtual bool MoveNext() = 0;
@@ -57,6 +60,8 @@ public:
 protected:
     IEnumerator() = default;
     explicit IEnumerator(Kind kind) : kind_(kind) {}
+    struct CoroutineBodyTag {};
+    explicit IEnumerator(CoroutineBodyTag) : coroutineBody_(true) {}
 
     static const Instruction& none() {
         static const Instruction empty;
@@ -65,6 +70,7 @@ protected:
 
 private:
     Kind kind_ = Kind::Routine;
+    bool coroutineBody_ = false;
 };
 
 using Enumerator = std::shared_ptr<IEnumerator>;

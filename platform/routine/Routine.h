@@ -119,8 +119,10 @@ public:
     const Instruction& Current() const { return body_->Current(); }
     bool done() const;
 
-private:
+    // The enumerator that owns the coroutine frame (what share() hands out).
     class Body;
+
+private:
     explicit Routine(std::shared_ptr<IEnumerator> body) : body_(std::move(body)) {}
 
     std::shared_ptr<IEnumerator> body_;
@@ -128,7 +130,11 @@ private:
 
 class Routine::Body final : public IEnumerator {
 public:
-    explicit Body(Handle handle) : handle_(handle) {}
+    explicit Body(Handle handle) : IEnumerator(CoroutineBodyTag{}), handle_(handle) {}
+    // The body behind an enumerator, or null when it is another kind of enumerator.
+    static Body* Of(IEnumerator* enumerator) {
+        return enumerator && enumerator->isCoroutineBody() ? static_cast<Body*>(enumerator) : nullptr;
+    }
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
     ~Body() override {

@@ -38,7 +38,7 @@ void logFailure(const std::exception_ptr& error) {
 }  // namespace
 
 CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
-    : logic(std::move(logic_)), options(options_), loop(loop_) {}
+    : logic(std::move(logic_)), body_(platform::Routine::Body::Of(logic.get())), options(options_), loop(loop_) {}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
                                                                        CoroutineOptions options, Loop loop) {
@@ -59,10 +59,15 @@ void CoroutineCore::Routine::Update() {
     inStep_ = true;
     try {
         if (!instruction || !StepNested()) {
-            if (!logic) throw std::runtime_error("The routine has no body");
             // A step may destroy this routine (Clear): Destroy then parks the body until the step
             // ends. What the step left is read from its own answer: one call to the body a step.
-            const platform::Instruction* current = logic->Step();
+            const platform::Instruction* current = nullptr;
+            if (body_)
+                current = body_->Step();
+            else if (logic)
+                current = logic->Step();
+            else
+                throw std::runtime_error("The routine has no body");
             if (!current) {
                 isComplete = true;
             } else if (current->routine || current->operation) {
@@ -109,6 +114,7 @@ void CoroutineCore::Routine::Complete() {
 }
 
 void CoroutineCore::Routine::Destroy() {
+    body_ = nullptr;
     if (inStep_ && logic)
         dying_ = std::move(logic);
     else
