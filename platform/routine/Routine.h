@@ -143,7 +143,10 @@ public:
 
     bool MoveNext() override { return Step() != nullptr; }
     const Instruction& Current() const override { return handle_ ? handle_.promise().current : none(); }
-    const Instruction* Step() override {
+    const Instruction* Step() override { return Resume(); }
+    // The step written out where it is called: a scheduler takes it for most of its routines
+    // every frame, and the call around it would cost as much as the step does.
+    [[gnu::always_inline]] const Instruction* Resume() {
         if (!handle_ || handle_.done()) return nullptr;
         auto& promise = handle_.promise();
         if (promise.left) {
@@ -153,15 +156,18 @@ public:
             promise.left = false;
         }
         handle_.resume();
-        if (promise.error) [[unlikely]] {
-            auto error = std::exchange(promise.error, nullptr);
-            std::rethrow_exception(error);
-        }
+        if (promise.error) [[unlikely]]
+            RaiseFailure(promise);
         return handle_.done() ? nullptr : &promise.current;
     }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:
+    [[noreturn, gnu::noinline]] static void RaiseFailure(promise_type& promise) {
+        auto error = std::exchange(promise.error, nullptr);
+        std::rethrow_exception(error);
+    }
+
     Handle handle_;
 };
 

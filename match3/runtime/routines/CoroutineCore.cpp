@@ -63,7 +63,7 @@ void CoroutineCore::Routine::Update() {
             // ends. What the step left is read from its own answer: one call to the body a step.
             const platform::Instruction* current = nullptr;
             if (body_)
-                current = body_->Step();
+                current = body_->Resume();
             else if (logic)
                 current = logic->Step();
             else
