@@ -220,7 +220,8 @@ void CoroutineCore::Update(Loop loop) {
 
     if (anyComplete) Unregister([](const RoutinePtr& r) { return r->isComplete; });
 
-    RunDeferred();
+    // Most passes put nothing off: the call is taken only when there is something.
+    if (!onUpdate.empty()) RunDeferred();
 }
 
 void CoroutineCore::RunDeferred() {
