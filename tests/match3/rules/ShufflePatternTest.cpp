@@ -323,6 +323,26 @@ TEST_F(Vortex, StillChipsLeanTowardTheTouchByTheCurveOfTheElapsedFrameTime) {
     lean->Destroy();
 }
 
+TEST_F(Vortex, BothGlidesPassOverAChipKilledOnTheWay) {
+    const Vector2 point = SlotAt(1, 1)->position();
+    const auto lean = gameplay->StartVortexAnimation(point);
+    Step(0.05f);
+    const auto killed = ChipAt(1, 2);
+    const Vector2 killedAt = killed->position();
+    ASSERT_NE(killed->localPosition(), Vector2(0.0f, 0.0f));
+    killed->Kill();
+    for (int i = 0; i < 20; ++i) Step(0.05f);
+    EXPECT_EQ(killed->position(), killedAt);
+    EXPECT_NEAR(Offset(0, 1).magnitude(), MatchThreeGameplay::VortexLean, 1e-6f);
+    lean->Destroy();
+
+    const auto home = gameplay->StartVortexReset();
+    for (int i = 0; i < 20 && !home->IsComplete(); ++i) Step(0.1f);
+    EXPECT_TRUE(home->IsComplete());
+    EXPECT_EQ(Offset(0, 1), Vector2(0.0f, 0.0f));
+    EXPECT_EQ(killed->position(), killedAt);
+}
+
 TEST_F(Vortex, TheReturnMovesEverySwapableChipBackAtItsSpeedUntilTheFirstIsHome) {
     const Vector2 point = SlotAt(1, 1)->position();
     const auto lean = gameplay->StartVortexAnimation(point);
