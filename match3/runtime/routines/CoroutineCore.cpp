@@ -84,11 +84,12 @@ void CoroutineCore::Routine::Update() {
 }
 
 bool CoroutineCore::Routine::StepNested() {
-    // Held locally: the nested routine may lead back here and drop it.
-    const auto nested = instruction;
-    if (nested->MoveNext()) return true;
-    instruction.reset();
-    return false;
+    // Held locally while it steps, as the nested routine may lead back here and destroy this one
+    // (which drops what it waits on); handed back only when this one was not destroyed meanwhile.
+    auto nested = std::move(instruction);
+    if (!nested->MoveNext()) return false;
+    if (!isComplete) instruction = std::move(nested);
+    return true;
 }
 
 void CoroutineCore::Routine::WaitOn(const platform::Instruction& current) {
