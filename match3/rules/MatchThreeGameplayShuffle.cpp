@@ -50,11 +50,29 @@ size_t StraightIndex(Side side) {
                                Sides::straight.begin());
 }
 
-// A chip without a fall of its own never moves, so it counts as still.
-bool IsStill(const Chip& chip) {
-    const auto* moving = CachedCast<const IChipVelocity>(&chip);
-    return moving == nullptr || moving->Velocity() == 0.0f;
-}
+// Whether a chip stands still; a chip without a fall of its own never moves, so it counts as
+// still. Asked over a walk of the board's chips, which are nearly all of one class: the class's
+// answer is kept from the chip before while both share a table, the only thing it depends on.
+class StillReader {
+public:
+    bool operator()(const Chip& chip) {
+        const void* table = cached_cast_detail::TableOf(&chip);
+        if (table != table_) {
+            const auto* moving = CachedCast<const IChipVelocity>(&chip);
+            table_ = table;
+            moves_ = moving != nullptr;
+            offset_ = moves_ ? reinterpret_cast<const char*>(moving) - reinterpret_cast<const char*>(&chip) : 0;
+        }
+        if (!moves_) return true;
+        const auto* moving = reinterpret_cast<const IChipVelocity*>(reinterpret_cast<const char*>(&chip) + offset_);
+        return moving->Velocity() == 0.0f;
+    }
+
+private:
+    const void* table_ = nullptr;
+    std::ptrdiff_t offset_ = 0;
+    bool moves_ = false;
+};
 
 // A chip a vortex glide moves: its address is good while the weak hold has not expired.
 struct SwirledChip {
@@ -158,10 +176,11 @@ platform::Routine MatchThreeGameplay::PlayVortexAnimation(Vector2 clickedPos) {
     std::vector<SwirledChip> chips;
     if (slots) {
         chips.reserve(slots->all.size());
+        StillReader still;
         for (const auto& [coordinate, slot] : slots->all) {
             SlotContent* content = slot->CurrentContent();
             Chip* chip = content ? content->kinds().chip : nullptr;
-            if (!chip || !chip->swapable || !IsStill(*chip)) continue;
+            if (!chip || !chip->swapable || !still(*chip)) continue;
             chips.push_back({chip->weak_from_this(), chip, chip->position()});
         }
     }
