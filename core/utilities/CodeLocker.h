@@ -1,6 +1,10 @@
 #pragma once
 // A flag-style lock a job takes to keep its subscriber list from changing while it runs. It has
-// no owner and no count: whoever holds it releases it before taking it again.
+// no owner and no count: whoever holds it releases it before taking it again. The flag itself is
+// atomic, so taking a free locker and releasing one nobody waits for touch no mutex: the game
+// loop takes a job's locker on every update of its space, almost always from the only thread that
+// ever does. The mutex and the condition only serve callers that have to wait.
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -28,22 +32,42 @@ public:
         CodeLocker* locker_;
     };
 
-    bool Locked() const;
-    void Locked(bool locked);
+    bool Locked() const { return locked_.load(); }
+    void Locked(bool locked) {
+        locked_.store(locked);
+        if (!locked) WakeWaiting();
+    }
 
     // Waits until the locker is free, then takes it.
-    [[nodiscard]] Scope Lock();
-    bool TryLock();
-    void Unlock();
+    [[nodiscard]] Scope Lock() {
+        if (!TryLock()) WaitAndTake();
+        return Scope(*this);
+    }
+    // Takes the locker when it is free; the test and the taking are one step.
+    bool TryLock() {
+        bool expected = false;
+        return locked_.compare_exchange_strong(expected, true);
+    }
+    void Unlock() { Locked(false); }
     void Dispose() { Unlock(); }
     // How many callers of Lock are waiting for the holder to release it.
-    size_t Waiting() const;
+    size_t Waiting() const { return waiting_.load(); }
 
 private:
-    mutable std::mutex locker_;
+    void WaitAndTake();
+    // A release looks for waiters only after the flag is down, and a waiter counts itself before
+    // it tests the flag (both sequentially consistent): either the release sees the waiter and
+    // wakes it under the mutex, or the waiter's test sees the flag down.
+    void WakeWaiting() {
+        if (waiting_.load() == 0) return;
+        { std::lock_guard lock(locker_); }
+        freed_.notify_all();
+    }
+
+    std::atomic<bool> locked_{false};
+    std::atomic<size_t> waiting_{0};
+    std::mutex locker_;
     std::condition_variable freed_;
-    bool locked_ = false;
-    size_t waiting_ = 0;
 };
 
 // The direction of a wall between two cells.

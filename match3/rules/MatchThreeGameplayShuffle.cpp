@@ -50,11 +50,38 @@ size_t StraightIndex(Side side) {
                                Sides::straight.begin());
 }
 
-// A chip without a fall of its own never moves, so it counts as still.
-bool IsStill(const Chip& chip) {
-    const auto* moving = CachedCast<const IChipVelocity>(&chip);
-    return moving == nullptr || moving->Velocity() == 0.0f;
-}
+// Whether a chip stands still; a chip without a fall of its own never moves, so it counts as
+// still. Asked over a walk of the board's chips, which are nearly all of one class: the class's
+// answer is kept from the chip before while both share a table, the only thing it depends on.
+class StillReader {
+public:
+    bool operator()(const Chip& chip) {
+        const void* table = cached_cast_detail::TableOf(&chip);
+        if (table != table_) {
+            const auto* moving = CachedCast<const IChipVelocity>(&chip);
+            table_ = table;
+            moves_ = moving != nullptr;
+            offset_ = moves_ ? reinterpret_cast<const char*>(moving) - reinterpret_cast<const char*>(&chip) : 0;
+        }
+        if (!moves_) return true;
+        const auto* moving = reinterpret_cast<const IChipVelocity*>(reinterpret_cast<const char*>(&chip) + offset_);
+        return moving->Velocity() == 0.0f;
+    }
+
+private:
+    const void* table_ = nullptr;
+    std::ptrdiff_t offset_ = 0;
+    bool moves_ = false;
+};
+
+// A chip a vortex glide moves: its address is good while the weak hold has not expired.
+struct SwirledChip {
+    std::weak_ptr<GameEntity> held;
+    Chip* chip;
+    Vector2 start;
+
+    Chip* Present() const { return held.expired() ? nullptr : chip; }
+};
 
 }  // namespace
 
@@ -143,14 +170,18 @@ std::string MatchThreeGameplay::GetDebugStringForShufflePattern(const ShufflePat
 }
 
 platform::Routine MatchThreeGameplay::PlayVortexAnimation(Vector2 clickedPos) {
-    std::vector<std::weak_ptr<Chip>> chips;
-    std::vector<Vector2> starts;
+    // Both glides start at a touch and walk every chip of the board each frame: a chip is kept
+    // weakly (the routine must not keep a removed chip) beside its address, which is read only
+    // while the weak hold says the chip is there.
+    std::vector<SwirledChip> chips;
     if (slots) {
+        chips.reserve(slots->all.size());
+        StillReader still;
         for (const auto& [coordinate, slot] : slots->all) {
-            const auto chip = ContentAs<Chip>(slot->GetCurrentContent());
-            if (!chip || !chip->swapable || !IsStill(*chip)) continue;
-            chips.push_back(chip);
-            starts.push_back(chip->position());
+            SlotContent* content = slot->CurrentContent();
+            Chip* chip = content ? content->kinds().chip : nullptr;
+            if (!chip || !chip->swapable || !still(*chip)) continue;
+            chips.push_back({chip->weak_from_this(), chip, chip->position()});
         }
     }
     if (chips.empty()) co_return;
@@ -160,39 +191,48 @@ platform::Routine MatchThreeGameplay::PlayVortexAnimation(Vector2 clickedPos) {
         co_yield nullptr;
         elapsed += EngineDeltaTime();
         const float t = platform::Mathf::Clamp01(vortexCurve.Evaluate(elapsed / VortexDuration));
-        for (size_t i = 0; i < chips.size(); ++i) {
-            const auto chip = chips[i].lock();
+        // The lean ends on the last chip still there: only its distance from home is read.
+        Chip* last = nullptr;
+        for (const SwirledChip& swirled : chips) {
+            Chip* chip = swirled.Present();
             if (!Alive(chip)) continue;
             const Vector2 toPoint = clickedPos - chip->position();
             const Vector2 direction =
                 toPoint.magnitude() <= VortexDirectionThreshold ? Vector2::zero() : toPoint.normalized();
-            chip->SetPosition(starts[i] + direction * (t * VortexLean));
-            distance = chip->localPosition().magnitude();
+            chip->SetPosition(swirled.start + direction * (t * VortexLean));
+            last = chip;
         }
+        if (last) distance = last->localPosition().magnitude();
     }
 }
 
 platform::Routine MatchThreeGameplay::ResetVortexAnimation() {
-    std::vector<std::weak_ptr<Chip>> chips;
+    std::vector<SwirledChip> chips;
     if (slots) {
-        for (const auto& [coordinate, slot] : slots->all)
-            if (const auto chip = ContentAs<Chip>(slot->GetCurrentContent()); chip && chip->swapable)
-                chips.push_back(chip);
+        chips.reserve(slots->all.size());
+        for (const auto& [coordinate, slot] : slots->all) {
+            SlotContent* content = slot->CurrentContent();
+            Chip* chip = content ? content->kinds().chip : nullptr;
+            if (chip && chip->swapable) chips.push_back({chip->weak_from_this(), chip, Vector2::zero()});
+        }
     }
-    const auto first = std::find_if(chips.begin(), chips.end(), [](const auto& chip) { return Alive(chip.lock()); });
+    const auto first =
+        std::find_if(chips.begin(), chips.end(), [](const SwirledChip& chip) { return Alive(chip.Present()); });
     if (first == chips.end()) co_return;
-    const std::weak_ptr<Chip> reference = *first;
+    const std::weak_ptr<GameEntity> reference = first->held;
+    Chip* const referenceChip = first->chip;
     for (;;) {
-        const auto watched = reference.lock();
         // Home within the resolution a position keeps: a board item ignores a move shorter than
         // that, so a smaller remainder could never be closed and the glide would never end.
-        if (!Alive(watched) || watched->localPosition() == Vector2::zero()) co_return;
+        // The share is held over the frame it waits, as the glide has always held its reference.
+        const auto watched = reference.lock();
+        if (!watched || !Alive(referenceChip) || referenceChip->localPosition() == Vector2::zero()) co_return;
         co_yield nullptr;
         const float step = EngineDeltaTime() * VortexReturnSpeed;
-        for (const auto& weak : chips) {
-            const auto chip = weak.lock();
+        for (const SwirledChip& swirled : chips) {
+            Chip* chip = swirled.Present();
             if (!Alive(chip)) continue;
-            const auto slot = chip->currentSlot();
+            const Slot* slot = chip->currentCell();
             if (!slot) continue;
             chip->SetPosition(Vector2::MoveTowards(chip->position(), slot->position(), step));
         }

@@ -41,11 +41,18 @@ public:
 
     virtual ~IEnumerator() = default;
     Kind kind() const { return kind_; }
+    // Whether it is the body of a coroutine routine (Routine::Body), fixed when it is made: a
+    // scheduler that steps it every frame resumes it without going through the virtual step.
+    bool isCoroutineBody() const { return coroutineBody_; }
     // One step; false once the routine has ended. A failure of the routine's body is raised
     // from here.
     virtual bool MoveNext() = 0;
     // The instruction left by the last step.
     virtual const Instruction& Current() const { return none(); }
+    // One step and what it left, in one call: null once the routine has ended, else the
+    // instruction Current() would give. Schedulers step every routine every frame and need both,
+    // so a routine that can answer in one go overrides it.
+    virtual const Instruction* Step() { return MoveNext() ? &Current() : nullptr; }
     // Starts over; false when the routine cannot be rewound, which is the rule: coroutine
     // bodies, waits and schedulers' routines never can.
     virtual bool Reset() { return false; }
@@ -53,6 +60,8 @@ public:
 protected:
     IEnumerator() = default;
     explicit IEnumerator(Kind kind) : kind_(kind) {}
+    struct CoroutineBodyTag {};
+    explicit IEnumerator(CoroutineBodyTag) : coroutineBody_(true) {}
 
     static const Instruction& none() {
         static const Instruction empty;
@@ -61,6 +70,7 @@ protected:
 
 private:
     Kind kind_ = Kind::Routine;
+    bool coroutineBody_ = false;
 };
 
 using Enumerator = std::shared_ptr<IEnumerator>;

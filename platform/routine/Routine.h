@@ -63,6 +63,9 @@ public:
     struct promise_type {
         Instruction current;
         std::exception_ptr error;
+        // Whether a step left anything in `current`: most steps are plain pauses, and the next
+        // step then has nothing to clear.
+        bool left = false;
 
         // Frames come from the pool: routines are made and dropped many times a frame.
         static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
@@ -77,25 +80,30 @@ public:
         std::suspend_always yield_value(std::nullptr_t) { return {}; }
         std::suspend_always yield_value(Instruction instruction) {
             current = std::move(instruction);
+            left = true;
             return {};
         }
         template <std::derived_from<IEnumerator> T>
         std::suspend_always yield_value(std::shared_ptr<T> routine) {
             current.routine = std::move(routine);
+            left = true;
             return {};
         }
         template <std::derived_from<AsyncOperation> T>
         std::suspend_always yield_value(std::shared_ptr<T> operation) {
             current.operation = std::move(operation);
+            left = true;
             return {};
         }
         std::suspend_always yield_value(const Routine& routine) {
             current.routine = routine.share();
+            left = true;
             return {};
         }
         template <detail::PlainYield T>
         std::suspend_always yield_value(T&& value) {
             current.value = std::forward<T>(value);
+            left = true;
             return {};
         }
     };
@@ -111,8 +119,10 @@ public:
     const Instruction& Current() const { return body_->Current(); }
     bool done() const;
 
-private:
+    // The enumerator that owns the coroutine frame (what share() hands out).
     class Body;
+
+private:
     explicit Routine(std::shared_ptr<IEnumerator> body) : body_(std::move(body)) {}
 
     std::shared_ptr<IEnumerator> body_;
@@ -120,32 +130,44 @@ private:
 
 class Routine::Body final : public IEnumerator {
 public:
-    explicit Body(Handle handle) : handle_(handle) {}
+    explicit Body(Handle handle) : IEnumerator(CoroutineBodyTag{}), handle_(handle) {}
+    // The body behind an enumerator, or null when it is another kind of enumerator.
+    static Body* Of(IEnumerator* enumerator) {
+        return enumerator && enumerator->isCoroutineBody() ? static_cast<Body*>(enumerator) : nullptr;
+    }
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
     ~Body() override {
         if (handle_) handle_.destroy();
     }
 
-    bool MoveNext() override {
-        if (!handle_ || handle_.done()) return false;
-        auto& promise = handle_.promise();
-        // Most steps left nothing (a pause), so only what the last step left is cleared.
-        Instruction& current = promise.current;
-        if (current.routine) current.routine.reset();
-        if (current.operation) current.operation.reset();
-        if (current.value.has_value()) current.value.reset();
-        handle_.resume();
-        if (promise.error) {
-            auto error = std::exchange(promise.error, nullptr);
-            std::rethrow_exception(error);
-        }
-        return !handle_.done();
-    }
+    bool MoveNext() override { return Step() != nullptr; }
     const Instruction& Current() const override { return handle_ ? handle_.promise().current : none(); }
+    const Instruction* Step() override { return Resume(); }
+    // The step written out where it is called: a scheduler takes it for most of its routines
+    // every frame, and the call around it would cost as much as the step does.
+    [[gnu::always_inline]] const Instruction* Resume() {
+        if (!handle_ || handle_.done()) return nullptr;
+        auto& promise = handle_.promise();
+        if (promise.left) {
+            promise.current.routine.reset();
+            promise.current.operation.reset();
+            promise.current.value.reset();
+            promise.left = false;
+        }
+        handle_.resume();
+        if (promise.error) [[unlikely]]
+            RaiseFailure(promise);
+        return handle_.done() ? nullptr : &promise.current;
+    }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:
+    [[noreturn, gnu::noinline]] static void RaiseFailure(promise_type& promise) {
+        auto error = std::exchange(promise.error, nullptr);
+        std::rethrow_exception(error);
+    }
+
     Handle handle_;
 };
 

@@ -19,12 +19,8 @@ void Component::setEnabled(bool enabled) {
     refresh();
 }
 
-void Component::guarded(const char* name, const std::function<void()>& hook) {
-    try {
-        hook();
-    } catch (const std::exception& error) {
-        Log::error(std::string(name) + " of " + owner_->name() + " failed: " + error.what());
-    }
+void Component::logFailure(const char* name, const std::exception& error) const {
+    Log::error(std::string(name) + " of " + owner_->name() + " failed: " + error.what());
 }
 
 void Component::refresh() {

@@ -3,6 +3,7 @@
 // order: awake when its object first becomes active in a scene, onEnable/onDisable as it starts
 // and stops taking part, start before its first update, update/fixedUpdate/lateUpdate every
 // frame while it takes part, onDestroy when it is destroyed at the end of a frame.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,8 +58,17 @@ private:
     // Brings the hooks in line with whether the component should take part now.
     void refresh();
     // Runs a hook; a failure goes to the error log instead of stopping the frame (the engine's
-    // rule for scripts).
-    void guarded(const char* name, const std::function<void()>& hook);
+    // rule for scripts). Called for every component in each pass of a frame, so the hook is
+    // called in place rather than through a function object.
+    template <class Hook>
+    void guarded(const char* name, Hook&& hook) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            logFailure(name, error);
+        }
+    }
+    void logFailure(const char* name, const std::exception& error) const;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -194,29 +194,43 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
     for (auto& child : object.children_) collect(*child, out);
 }
 
-std::shared_ptr<const std::vector<Ref<Component>>> Scene::treeComponents() {
-    if (treeComponents_ && treeComponentsVersion_ == hierarchyVersion_) return treeComponents_;
-    // The old list is refilled unless a running pass still walks it.
-    if (!treeComponents_ || treeComponents_.use_count() > 1)
-        treeComponents_ = std::make_shared<std::vector<Ref<Component>>>();
+const std::vector<Ref<Component>>& Scene::treeComponents() {
+    if (treeComponents_ && treeComponentsVersion_ == hierarchyVersion_) return *treeComponents_;
+    // The old list is refilled unless a running pass may still walk it.
+    if (treeComponents_ && passDepth_ > 0) walkedLists_.push_back(std::move(treeComponents_));
+    if (!treeComponents_) treeComponents_ = std::make_unique<std::vector<Ref<Component>>>();
     treeComponents_->clear();
     for (auto& root : roots_) collect(*root, *treeComponents_);
     treeComponentsVersion_ = hierarchyVersion_;
-    return treeComponents_;
+    return *treeComponents_;
 }
 
 template <class Call>
 void Scene::forEachTakingPart(bool startFirst, Call call) {
     // What the tree held when the pass began (a hook may change the tree meanwhile).
-    const auto held = treeComponents();
-    const std::vector<Ref<Component>>& components = *held;
-    // Components that take part and have not started yet start before any of them updates.
-    if (startFirst) {
+    const std::vector<Ref<Component>>& components = treeComponents();
+    struct Walking {
+        Scene& scene;
+        explicit Walking(Scene& s) : scene(s) { ++scene.passDepth_; }
+        Walking(const Walking&) = delete;
+        Walking& operator=(const Walking&) = delete;
+        ~Walking() {
+            if (--scene.passDepth_ == 0 && !scene.walkedLists_.empty()) scene.walkedLists_.clear();
+        }
+    } walking(*this);
+    // Components that take part and have not started yet start before any of them updates. A
+    // component comes to take part, or into the tree, only through a change of the hierarchy
+    // version, so once a start walk ended with the version it began with, every later pass of
+    // that version has nothing to start.
+    if (startFirst && !(allStarted_ && allStartedVersion_ == hierarchyVersion_)) {
+        const uint64_t version = hierarchyVersion_;
         for (const Ref<Component>& component : components) {
             if (!component || !component->inEffect_ || component->started_) continue;
             component->started_ = true;
             component->guarded("Start", [&] { component->start(); });
         }
+        allStarted_ = hierarchyVersion_ == version;
+        allStartedVersion_ = version;
     }
     for (const Ref<Component>& component : components)
         if (component && component->inEffect_ && component->started_) call(*component);

@@ -68,9 +68,10 @@ private:
     template <class Call>
     void forEachTakingPart(bool startFirst, Call call);
     // Every component of the tree in tree order, gathered again only when the hierarchy version
-    // moved since the last gathering. A pass holds the list it walks: a pass run from inside it
-    // after a change gets a fresh list and leaves the walked one as it is.
-    std::shared_ptr<const std::vector<Ref<Component>>> treeComponents();
+    // moved since the last gathering. A pass keeps the list it walks: a pass run from inside one
+    // after a change gets a fresh list and leaves the walked one as it is, until the outermost
+    // pass has ended.
+    const std::vector<Ref<Component>>& treeComponents();
     void collect(GameObject& object, std::vector<Ref<Component>>& out) const;
     void tearDown(GameObject& object);
     void tearDownHooks(GameObject& object);
@@ -84,8 +85,14 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     ConnectionList loopSteps_;
     uint64_t hierarchyVersion_ = 0;
-    std::shared_ptr<std::vector<Ref<Component>>> treeComponents_;
+    std::unique_ptr<std::vector<Ref<Component>>> treeComponents_;
     uint64_t treeComponentsVersion_ = 0;
+    // How many passes are walking now, and the lists they walk that a nested pass replaced.
+    int passDepth_ = 0;
+    std::vector<std::unique_ptr<std::vector<Ref<Component>>>> walkedLists_;
+    // Set when a start walk found every taking-part component of this version started.
+    bool allStarted_ = false;
+    uint64_t allStartedVersion_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "core/log/Log.h"
 #include "core/random/QRandom.h"
@@ -100,6 +101,42 @@ TEST(CodeLocker, LockWaitsForTheHolder) {
     locker.Unlock();
     waiter.join();
     EXPECT_TRUE(taken.load());
+    EXPECT_FALSE(locker.Locked());
+    EXPECT_EQ(locker.Waiting(), 0u);
+}
+
+// Threads that take the locker by turns never hold it together and never sleep through a
+// release: every increment of the unguarded counter survives and every thread finishes.
+TEST(CodeLocker, ThreadsTakingItByTurnsNeverOverlap) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    CodeLocker locker;
+    int counter = 0;
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                // Half the rounds wait in Lock, half spin on TryLock: both ways of taking it.
+                if ((i + t) % 2 == 0) {
+                    auto held = locker.Lock();
+                    if (inside.fetch_add(1) != 0) overlapped = true;
+                    ++counter;
+                    inside.fetch_sub(1);
+                } else {
+                    while (!locker.TryLock()) std::this_thread::yield();
+                    if (inside.fetch_add(1) != 0) overlapped = true;
+                    ++counter;
+                    inside.fetch_sub(1);
+                    locker.Unlock();
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_FALSE(overlapped.load());
+    EXPECT_EQ(counter, kThreads * kRounds);
     EXPECT_FALSE(locker.Locked());
     EXPECT_EQ(locker.Waiting(), 0u);
 }

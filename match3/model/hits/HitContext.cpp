@@ -22,9 +22,13 @@ HitContext::HitContext(const std::shared_ptr<LiveContext>& context, std::vector<
     if (context) {
         if (auto events = context->GetArgument<LevelEvents>()) onHit = events->onHit.Current();
     }
+    // Read off each slot's neighbours in place: a list of them per slot would cost a copy each.
     for (const auto& slot : group) {
         if (!slot) continue;
-        for (const auto& near : slot->GetNearStraightSlots()) allHitSlots.insert(near.get());
+        for (const auto& [side, weak] : slot->nearSlot) {
+            if (!Sides::IsStraight(side)) continue;
+            if (const auto near = weak.lock(); Alive(near)) allHitSlots.insert(near.get());
+        }
     }
     if (trigger) {
         onHit(*this);

@@ -3,9 +3,11 @@
 // power-up combinations need. Every hit gets a fresh id so a content covering several cells can
 // tell it was already struck by this very hit. Make hits with std::make_shared: contents keep
 // the last hit that reached them beyond the call that made it.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "match3/model/contents/ItemColorInfo.h"
@@ -18,6 +20,40 @@ namespace ombrix::gameplay::match3 {
 class BombChipBase;
 class LiveContext;
 class Slot;
+
+// The slots next to a hit's group, asked whether they hold a slot. A hit strikes a few cells,
+// and most strike one: the neighbours of a small group are kept in place, the rest in a list,
+// and both are searched straight through (no table, no node a slot).
+class HitSlotSet {
+public:
+    // False when the slot is in the set already.
+    bool insert(Slot* slot) {
+        if (contains(slot)) return false;
+        if (size_ < kInPlace)
+            inPlace_[size_] = slot;
+        else
+            more_.push_back(slot);
+        ++size_;
+        return true;
+    }
+    bool contains(const Slot* slot) const {
+        const size_t placed = size_ < kInPlace ? size_ : kInPlace;
+        if (std::find(inPlace_.begin(), inPlace_.begin() + static_cast<std::ptrdiff_t>(placed), slot) !=
+            inPlace_.begin() + static_cast<std::ptrdiff_t>(placed))
+            return true;
+        return std::find(more_.begin(), more_.end(), slot) != more_.end();
+    }
+    size_t count(const Slot* slot) const { return contains(slot) ? 1 : 0; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+private:
+    // The straight neighbours of two cells.
+    static constexpr size_t kInPlace = 8;
+    std::array<Slot*, kInPlace> inPlace_{};
+    std::vector<Slot*> more_;
+    size_t size_ = 0;
+};
 
 class HitContext {
 public:
@@ -52,7 +88,7 @@ public:
     int32_t currentHitId = 0;
     MixHitType mixHitType = MixHitType::Null;
     // The straight neighbours of the group's slots.
-    std::unordered_set<Slot*> allHitSlots;
+    HitSlotSet allHitSlots;
     bool willMakePowerUp = false;
 
 private:

@@ -2,6 +2,7 @@
 // Jobs run every update of a space over the entities that subscribed to them. Subscription
 // changes that arrive while a job works are queued and applied after its work.
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -72,17 +73,17 @@ public:
                 platform::Log::error(std::string("Job failed: ") + error.what());
             }
         }
-        // Most frames queue nothing, and even an empty queue of its own costs an allocation.
-        {
-            auto held = queueLocker.Lock();
-            if (subscribersQueue.empty()) return;
-        }
+        // Most frames queue nothing, and even an empty queue of its own costs an allocation. The
+        // flag is raised only after a change is in the queue: one raised after this test waits
+        // for the next update, as it would have had it come after the queue was taken.
+        if (!queued_.load()) return;
         // Taken out under the queue's lock and applied after it, so an action that subscribes
         // again is not queued behind itself.
         std::deque<std::pair<bool, std::shared_ptr<GameEntity>>> queued;
         {
             auto held = queueLocker.Lock();
             queued.swap(subscribersQueue);
+            queued_.store(false);
         }
         for (const auto& [subscribe, object] : queued) {
             try {
@@ -121,6 +122,7 @@ private:
         }
         auto held = queueLocker.Lock();
         subscribersQueue.emplace_back(subscribe, object);
+        queued_.store(true);
     }
     void SubscribeNow(const std::shared_ptr<GameEntity>& object) {
         if (const auto* filtered = CachedCast<const IJobFiltered>(object.get());
@@ -143,6 +145,7 @@ private:
     brintel::utilities::CodeLocker locker;
     brintel::utilities::CodeLocker queueLocker;
     std::deque<std::pair<bool, std::shared_ptr<GameEntity>>> subscribersQueue;
+    std::atomic<bool> queued_{false};
     std::weak_ptr<LiveContext> context_;
 };
 

@@ -38,7 +38,7 @@ void logFailure(const std::exception_ptr& error) {
 }  // namespace
 
 CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
-    : logic(std::move(logic_)), options(options_), loop(loop_) {}
+    : logic(std::move(logic_)), body_(platform::Routine::Body::Of(logic.get())), options(options_), loop(loop_) {}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
                                                                        CoroutineOptions options, Loop loop) {
@@ -59,13 +59,19 @@ void CoroutineCore::Routine::Update() {
     inStep_ = true;
     try {
         if (!instruction || !StepNested()) {
-            if (!logic) throw std::runtime_error("The routine has no body");
-            // A step may destroy this routine (Clear): Destroy then parks the body until the step ends.
-            platform::IEnumerator& body = *logic;
-            if (!body.MoveNext()) {
+            // A step may destroy this routine (Clear): Destroy then parks the body until the step
+            // ends. What the step left is read from its own answer: one call to the body a step.
+            const platform::Instruction* current = nullptr;
+            if (body_)
+                current = body_->Resume();
+            else if (logic)
+                current = logic->Step();
+            else
+                throw std::runtime_error("The routine has no body");
+            if (!current) {
                 isComplete = true;
-            } else if (const auto& current = body.Current(); current.routine || current.operation) {
-                WaitOn(current);
+            } else if (current->routine || current->operation) {
+                WaitOn(*current);
             }
         }
     } catch (...) {
@@ -78,11 +84,12 @@ void CoroutineCore::Routine::Update() {
 }
 
 bool CoroutineCore::Routine::StepNested() {
-    // Held locally: the nested routine may lead back here and drop it.
-    const auto nested = instruction;
-    if (nested->MoveNext()) return true;
-    instruction.reset();
-    return false;
+    // Held locally while it steps, as the nested routine may lead back here and destroy this one
+    // (which drops what it waits on); handed back only when this one was not destroyed meanwhile.
+    auto nested = std::move(instruction);
+    if (!nested->MoveNext()) return false;
+    if (!isComplete) instruction = std::move(nested);
+    return true;
 }
 
 void CoroutineCore::Routine::WaitOn(const platform::Instruction& current) {
@@ -108,6 +115,7 @@ void CoroutineCore::Routine::Complete() {
 }
 
 void CoroutineCore::Routine::Destroy() {
+    body_ = nullptr;
     if (inStep_ && logic)
         dying_ = std::move(logic);
     else
@@ -213,7 +221,8 @@ void CoroutineCore::Update(Loop loop) {
 
     if (anyComplete) Unregister([](const RoutinePtr& r) { return r->isComplete; });
 
-    RunDeferred();
+    // Most passes put nothing off: the call is taken only when there is something.
+    if (!onUpdate.empty()) RunDeferred();
 }
 
 void CoroutineCore::RunDeferred() {

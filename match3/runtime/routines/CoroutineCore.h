@@ -14,6 +14,7 @@
 
 #include "match3/runtime/routines/CoroutineOptions.h"
 #include "platform/routine/IEnumerator.h"
+#include "platform/routine/Routine.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -39,6 +40,8 @@ public:
         void Update();
         // The step used when this routine is waited on by another.
         bool MoveNext() override;
+        // It never hands out an instruction of its own: a waiting parent needs only whether it ended.
+        const platform::Instruction* Step() override { return MoveNext() ? &none() : nullptr; }
         // Steps until it ends.
         void Complete();
         // Drops body and nested routine and marks the routine complete.
@@ -65,6 +68,9 @@ public:
         }
 
         platform::Enumerator logic;
+        // The logic when it is a coroutine body (most are), so that a step resumes it directly;
+        // null whenever logic is not one or is gone.
+        platform::Routine::Body* body_ = nullptr;
         std::shared_ptr<Routine> instruction;
         // The body a Destroy took away during a step of it: the step still runs in it, and the
         // body's locals are released when the step ends, as they would be after any step.

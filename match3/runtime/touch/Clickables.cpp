@@ -6,8 +6,8 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-bool same(const std::weak_ptr<ICastable>& held, const std::shared_ptr<ICastable>& item) {
-    return !held.owner_before(item) && !item.owner_before(held) && held.lock() == item;
+bool same(const Clickables::Held& held, const std::shared_ptr<ICastable>& item) {
+    return !held.weak.owner_before(item) && !item.owner_before(held.weak) && held.weak.lock() == item;
 }
 
 }  // namespace
@@ -15,7 +15,7 @@ bool same(const std::weak_ptr<ICastable>& held, const std::shared_ptr<ICastable>
 void Clickables::Set(const std::shared_ptr<ICastable>& item) {
     if (!item) return;
     if (std::any_of(all.begin(), all.end(), [&](const auto& held) { return same(held, item); })) return;
-    all.push_back(item);
+    all.push_back({item, item.get()});
 }
 
 void Clickables::Remove(const std::shared_ptr<ICastable>& item) {
@@ -24,7 +24,7 @@ void Clickables::Remove(const std::shared_ptr<ICastable>& item) {
 }
 
 void Clickables::Vacuum() {
-    std::erase_if(all, [](const auto& held) { return held.expired(); });
+    std::erase_if(all, [](const auto& held) { return held.weak.expired(); });
 }
 
 platform::Vector2 Clickables::GetPoint(platform::Vector2 worldPoint) const {

@@ -62,5 +62,26 @@ TEST(HitContext, AllHitSlotsAreTheStraightNeighboursOfTheGroup) {
     EXPECT_EQ(hit.allHitSlots.count(corner.get()), 0u);
 }
 
+// A group whose neighbours outnumber what the set keeps in place: every neighbour is found once,
+// those kept in place and those beyond alike, and no other cell is.
+TEST(HitContext, AllHitSlotsOfALongGroupHoldEachNeighbourOnce) {
+    CellBoard board(6, 3);
+    board.Fill();
+    board.grid->Bake();
+    std::vector<std::shared_ptr<Slot>> row;
+    for (int x = 0; x < 5; ++x) row.push_back(board.grid->all.at(int2(x, 1)));
+    HitContext hit(nullptr, row, HitReason::BombExplosion, ItemColorInfo::None(), nullptr, nullptr, false, false, false,
+                   MixHitType::BombHit);
+    // Above and below the five, the five themselves (each beside another) and the sixth of the row.
+    EXPECT_EQ(hit.allHitSlots.size(), 16u);
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const bool near = x < 5 || y == 1;
+            EXPECT_EQ(hit.allHitSlots.count(board.grid->all.at(int2(x, y)).get()), near ? 1u : 0u) << x << "," << y;
+        }
+    EXPECT_FALSE(hit.allHitSlots.insert(board.grid->all.at(int2(5, 1)).get()));
+    EXPECT_EQ(hit.allHitSlots.size(), 16u);
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -323,6 +323,62 @@ TEST_F(Vortex, StillChipsLeanTowardTheTouchByTheCurveOfTheElapsedFrameTime) {
     lean->Destroy();
 }
 
+TEST_F(Vortex, BothGlidesPassOverAChipKilledOnTheWay) {
+    const Vector2 point = SlotAt(1, 1)->position();
+    const auto lean = gameplay->StartVortexAnimation(point);
+    Step(0.05f);
+    const auto killed = ChipAt(1, 2);
+    const Vector2 killedAt = killed->position();
+    ASSERT_NE(killed->localPosition(), Vector2(0.0f, 0.0f));
+    killed->Kill();
+    for (int i = 0; i < 20; ++i) Step(0.05f);
+    EXPECT_EQ(killed->position(), killedAt);
+    EXPECT_NEAR(Offset(0, 1).magnitude(), MatchThreeGameplay::VortexLean, 1e-6f);
+    lean->Destroy();
+
+    const auto home = gameplay->StartVortexReset();
+    for (int i = 0; i < 20 && !home->IsComplete(); ++i) Step(0.1f);
+    EXPECT_TRUE(home->IsComplete());
+    EXPECT_EQ(Offset(0, 1), Vector2(0.0f, 0.0f));
+    EXPECT_EQ(killed->position(), killedAt);
+}
+
+// Falling pieces between plain chips in the walk of the board: each chip's stillness is read
+// for its own class, whatever class the chip before it had.
+TEST_F(PlayBoard, TheLeanReadsEachChipsStillnessForItsOwnClassAlongTheWalk) {
+    ASSERT_NO_FATAL_FAILURE(Build(R"(
+        r g _
+        g _ r
+        r r g
+    )"));
+    field->gameplay->hintDelay = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(FallAndSettle());
+    std::vector<std::shared_ptr<FallingPiece>> falling;
+    for (const auto& [coordinate, slot] : field->slots->all) {
+        if (slot->GetCurrentContent()) continue;
+        auto piece = std::make_shared<FallingPiece>();
+        piece->SetPosition(slot->position());
+        field->AddContent(piece);
+        slot->AddContent(piece, false);
+        falling.push_back(piece);
+    }
+    ASSERT_EQ(falling.size(), 2u);
+    const Vector2 touched = SlotAt(0, 0)->position();
+    const auto lean = gameplay->StartVortexAnimation(touched);
+    for (int i = 0; i < 3; ++i) {
+        clock.advanceSeconds(0.05f);
+        loop.step(0.05f);
+    }
+    for (const auto& [coordinate, slot] : field->slots->all) {
+        const auto content = slot->GetCurrentContent();
+        ASSERT_TRUE(content) << coordinate.ToString();
+        const bool stays = content->ClassName() == "FallingPiece" || slot->position() == touched;
+        EXPECT_EQ(content->localPosition() == Vector2(0.0f, 0.0f), stays) << coordinate.ToString();
+    }
+    lean->Destroy();
+}
+
 TEST_F(Vortex, TheReturnMovesEverySwapableChipBackAtItsSpeedUntilTheFirstIsHome) {
     const Vector2 point = SlotAt(1, 1)->position();
     const auto lean = gameplay->StartVortexAnimation(point);

@@ -184,6 +184,58 @@ TEST_F(CoreFixture, RoutineTakenOffDuringItsOwnStepEndsThatStepThenReleasesItsLo
     }
 }
 
+// A routine waiting on a nested one is resumed once the nested one has ended; a nested routine
+// that destroys the routine waiting on it ends its step, and both are let go with that step.
+TEST_F(CoreFixture, NestedRoutineIsSteppedUntilItEndsOrLetGoWithTheRoutineItDestroyed) {
+    struct Note {
+        std::vector<std::string>* log;
+        std::string name;
+        Note(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+        Note(const Note&) = delete;
+        Note& operator=(const Note&) = delete;
+        ~Note() { log->push_back(name + " released"); }
+    };
+    using Handle = std::weak_ptr<CoroutineCore::Routine>;
+    const auto nested = [](std::vector<std::string>* log, std::shared_ptr<Handle> parent, bool destroy) -> Routine {
+        const Note note(log, "nested");
+        co_yield nullptr;
+        log->push_back("nested step");
+        if (destroy) parent->lock()->Destroy();
+        co_yield nullptr;
+        log->push_back("nested end");
+    };
+    struct Case {
+        bool destroy;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {false,
+         {"pass", "nested step", "pass", "nested end", "nested released", "parent resumed", "parent released", "pass",
+          "pass"}},
+        {true, {"pass", "nested step", "parent released", "nested released", "pass", "pass", "pass"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destroy);
+        CoroutineCore scheduler;
+        std::vector<std::string> steps;
+        auto parent = std::make_shared<Handle>();
+        // The handle held here keeps the destroyed routine, but not what it waited on.
+        auto held = scheduler.Run([](std::vector<std::string>* log, Routine inner) -> Routine {
+            const Note note(log, "parent");
+            co_yield inner;
+            log->push_back("parent resumed");
+        }(&steps, nested(&steps, parent, c.destroy)));
+        *parent = held;
+        for (int i = 0; i < 4; ++i) {
+            steps.push_back("pass");
+            scheduler.Update(Loop::Update);
+        }
+        held.reset();
+        EXPECT_TRUE(parent->expired());
+        EXPECT_EQ(steps, c.log);
+    }
+}
+
 // A pass walks the scheduler's lists only while it holds routines of the pass's loop: what it
 // keeps of that follows every start and every removal, in any loop.
 TEST_F(CoreFixture, PassOfALoopStepsItsRoutinesAfterEveryStartAndRemoval) {

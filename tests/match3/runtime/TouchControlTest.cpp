@@ -322,6 +322,36 @@ TEST(Clickables, CastHandsOutTheAskedClassOfItemsWhoseClickableSideIsNotTheirFir
     EXPECT_EQ(clickables.Cast<Gem>({0.0f, 0.0f}, 1.0f), gem);
 }
 
+// The search reads an item's class through the answer of the item before it while they share a
+// class: a class between two of another, or an item let go without leaving, must not mislead it.
+TEST(Clickables, CastReadsEachItemsClassAnewWhenTheClassChangesAndSkipsItemsLetGo) {
+    struct Named {
+        virtual ~Named() = default;
+        int id = 0;
+    };
+    struct Tile : Named, ICastable {
+        Tile(int n, Vector2 p) : at(p) { id = n; }
+        Vector2 position() const override { return at; }
+        bool IsAvaliableForClick(int) override { return true; }
+        Vector2 at;
+    };
+    Clickables clickables;
+    auto far = std::make_shared<Tile>(1, Vector2(0.9f, 0.0f));
+    auto gem = std::make_shared<OtherCastable>();
+    auto gone = std::make_shared<Tile>(2, Vector2(0.0f, 0.0f));
+    auto near = std::make_shared<Tile>(3, Vector2(0.2f, 0.0f));
+    auto cell = std::make_shared<Cell>(Vector2(0.1f, 0.0f));
+    for (const std::shared_ptr<ICastable>& item : std::vector<std::shared_ptr<ICastable>>{far, gem, gone, near, cell})
+        clickables.Set(item);
+    EXPECT_EQ(clickables.Cast<Tile>({0.0f, 0.0f}, 1.0f), gone);
+    gone.reset();
+    const auto found = clickables.Cast<Tile>({0.0f, 0.0f}, 1.0f);
+    ASSERT_EQ(found, near) << "the tile after another class and after a released item is read as a tile";
+    EXPECT_EQ(found->id, 3);
+    EXPECT_EQ(clickables.Cast<Cell>({0.0f, 0.0f}, 1.0f), cell);
+    EXPECT_EQ(clickables.Count(), 5u) << "a released item stays listed until the list is vacuumed";
+}
+
 TEST(TouchControl, FedDesktopReaderPlaysTheFeedInPlaceOfTheMouse) {
     TouchFixture f;
     auto monkey = std::make_shared<MonkeyControlProvider>();

@@ -114,8 +114,8 @@ TEST(Routine, NextStepLetsGoOfWhatTheLastStepLeft) {
     struct Operation final : platform::AsyncOperation {
         bool isDone() const override { return true; }
     };
-    enum class Left { Wait, Operation, Value };
-    for (const Left left : {Left::Wait, Left::Operation, Left::Value}) {
+    enum class Left { Wait, Operation, Value, Instruction };
+    for (const Left left : {Left::Wait, Left::Operation, Left::Value, Left::Instruction}) {
         SCOPED_TRACE(static_cast<int>(left));
         std::weak_ptr<const void> watch;
         Routine r = [](std::weak_ptr<const void>* watched, Left kind) -> Routine {
@@ -127,10 +127,17 @@ TEST(Routine, NextStepLetsGoOfWhatTheLastStepLeft) {
                 std::shared_ptr<platform::AsyncOperation> operation = std::make_shared<Operation>();
                 *watched = operation;
                 co_yield operation;
-            } else {
+            } else if (kind == Left::Value) {
                 auto tile = std::make_shared<Tile>(Tile{5});
                 *watched = tile;
                 co_yield tile;
+            } else {
+                platform::Instruction whole;
+                auto wait = platform::waitUntil([] { return true; });
+                *watched = wait;
+                whole.routine = std::move(wait);
+                whole.value = 7;
+                co_yield whole;
             }
             co_yield nullptr;
         }(&watch, left);
@@ -141,6 +148,40 @@ TEST(Routine, NextStepLetsGoOfWhatTheLastStepLeft) {
         EXPECT_TRUE(r.Current().empty());
         EXPECT_FALSE(r.Current().value.has_value());
     }
+}
+
+// A scheduler takes a step and what it left in one call: the answer is the instruction the
+// step left, and null once the body has ended, for a coroutine body and for any other enumerator.
+TEST(Routine, OneCallStepsAndTellsWhatTheStepLeft) {
+    Routine r = []() -> Routine {
+        co_yield nullptr;
+        auto wait = platform::waitUntil([] { return true; });
+        co_yield wait;
+        const Routine nested = []() -> Routine { co_yield nullptr; }();
+        co_yield nested;
+        co_yield 5;
+    }();
+    const std::shared_ptr<platform::IEnumerator> body = r.share();
+    std::vector<std::string> seen;
+    for (int guard = 0; guard < 10; ++guard) {
+        const platform::Instruction* left = body->Step();
+        if (!left) break;
+        EXPECT_EQ(left, &body->Current());
+        if (left->routine)
+            seen.push_back("wait");
+        else if (left->value.has_value())
+            seen.push_back("value");
+        else
+            seen.push_back("pause");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "wait", "wait", "value"}));
+    EXPECT_EQ(body->Step(), nullptr);  // an ended body stays ended
+
+    int polls = 0;
+    const auto wait = platform::waitUntil([&polls] { return ++polls == 3; });
+    EXPECT_NE(wait->Step(), nullptr);
+    EXPECT_NE(wait->Step(), nullptr);
+    EXPECT_EQ(wait->Step(), nullptr);
 }
 
 TEST(Routine, BodyStartsAtFirstStepAndEndsAfterLastYield) {

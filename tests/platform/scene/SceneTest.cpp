@@ -359,6 +359,86 @@ TEST(Scene, UpdatePassFollowsEveryChangeOfTheTreeBetweenFrames) {
     }
 }
 
+// Once every taking-part component has started, a pass does not look for unstarted ones again
+// until the tree changes: each change that brings a component into play starts it before its
+// first update, in the first pass after the change, and only once.
+TEST(Scene, EveryChangeThatBringsAComponentIntoPlayStartsItFirst) {
+    // Starting, it brings a component into play on another object, while the start walk runs.
+    class Spawner : public Cloneable<Spawner> {
+    public:
+        Spawner(std::vector<std::string>* journal, GameObject* target) : journal_(journal), target_(target) {}
+
+    protected:
+        void start() override { target_->addComponent<Recorder>(journal_, "spawned"); }
+
+    private:
+        std::vector<std::string>* journal_;
+        GameObject* target_;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, GameObject&, std::vector<std::string>*)> prepare;
+        std::function<void(Scene&, GameObject&, std::vector<std::string>*)> change;
+        const char* started;
+    };
+    const auto nothing = [](Scene&, GameObject&, std::vector<std::string>*) {};
+    const Case cases[] = {
+        {"a component added to a running object", nothing,
+         [](Scene&, GameObject& host, std::vector<std::string>* journal) {
+             host.addComponent<Recorder>(journal, "new");
+         },
+         "new"},
+        {"a disabled component enabled",
+         [](Scene&, GameObject& host, std::vector<std::string>* journal) {
+             host.addComponent<Recorder>(journal, "new").setEnabled(false);
+         },
+         [](Scene&, GameObject& host, std::vector<std::string>*) {
+             host.getComponents<Recorder>()[1]->setEnabled(true);
+         },
+         "new"},
+        {"an inactive object activated",
+         [](Scene& scene, GameObject&, std::vector<std::string>* journal) {
+             GameObject& idle = scene.createGameObject("idle");
+             idle.setActive(false);
+             idle.addComponent<Recorder>(journal, "new");
+         },
+         [](Scene& scene, GameObject&, std::vector<std::string>*) { scene.find("idle")->setActive(true); }, "new"},
+        {"a new root with a component", nothing,
+         [](Scene& scene, GameObject&, std::vector<std::string>* journal) {
+             scene.createGameObject("later").addComponent<Recorder>(journal, "new");
+         },
+         "new"},
+        {"a component added by another's start", nothing,
+         [](Scene& scene, GameObject& host, std::vector<std::string>* journal) {
+             scene.createGameObject("spawner").addComponent<Spawner>(journal, &host);
+         },
+         "spawned"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject& host = scene.createGameObject("host");
+        host.addComponent<Recorder>(&journal, "host");
+        c.prepare(scene, host, &journal);
+        frame(scene);
+        frame(scene);
+        c.change(scene, host, &journal);
+        journal.clear();
+        frame(scene);
+        frame(scene);
+        const std::string tag = c.started;
+        const auto start = std::find(journal.begin(), journal.end(), tag + ":start");
+        const auto update = std::find(journal.begin(), journal.end(), tag + ":update");
+        ASSERT_NE(start, journal.end());
+        ASSERT_NE(update, journal.end());
+        EXPECT_LT(start, update);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), tag + ":start"), 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), tag + ":update"), 2);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "host:start"), 0);
+    }
+}
+
 // A pass run from inside another after the tree changed walks the new tree; the outer pass goes
 // on over the tree as it stood when it began.
 TEST(Scene, PassInsideAPassAfterAChangeLeavesTheOuterPassAsItBegan) {
