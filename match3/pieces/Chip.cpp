@@ -205,6 +205,16 @@ inline Slot* Chip::HandOnCell(Slot& cell) {
     return next;
 }
 
+inline bool Chip::RestsAsKept(const Slot& cell) const {
+    // A chip whose time was never fixed has it fixed by the question itself.
+    if (_lastFixTime < 0.0f || !cell.IsAlive() || !physic) return false;
+    const platform::Vector2 offset = position() - CellPosition(cell);
+    if (!AtCentre(offset) || physic->HeadsForCentre(offset)) return false;
+    const KeptFall* kept = KeptFallFrom(cell, cell.boardVersion());
+    if (kept == nullptr) return false;
+    return kept->stays || kept->nextCell == nullptr || kept->nextCell->Locked;
+}
+
 void Chip::HandOn(Slot& next) {
     // Held while the cell files the chip: the filing may change the board's cells.
     const auto target = std::static_pointer_cast<Slot>(next.shared_from_this());
@@ -343,6 +353,8 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         if (verdict == FrameVerdict::Stop) break;
         if (verdict == FrameVerdict::Abandon) co_return;
         if (verdict == FrameVerdict::Skip) continue;
+        // Most frames of a fall find most chips still where they rest: nothing to ask further.
+        if (chip->RestsAsKept(*cell)) continue;
         if (Slot* next = chip->HandOnCell(*cell)) {
             self = weak.lock();
             chip->HandOn(*next);

@@ -14,15 +14,9 @@ void ChipPhysic::CellReads::Add(const Slot* cell, const std::weak_ptr<Slot>& han
         complete = false;
         return;
     }
-    reads[count++] = Read{cell, handle};
-}
-
-bool ChipPhysic::CellReads::StandSince(uint64_t since) const {
-    for (size_t i = 0; i < count; ++i) {
-        const Read& read = reads[i];
-        if (read.handle.expired() || read.cell->changedAt() > since) return false;
-    }
-    return true;
+    Read& read = reads[count++];
+    read.cell = cell;
+    read.handle = handle;
 }
 
 bool ChipPhysic::IsAvailableForFalling(const Slot* slot) {

@@ -11,6 +11,7 @@
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/ports/ChipPhysic.h"
+#include "match3/model/slots/Slot.h"
 #include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {
@@ -64,8 +65,15 @@ public:
         // Notes the cell once.
         void Add(const Slot* cell, const std::weak_ptr<Slot>& handle);
         void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
-        // Whether every cell read still exists and none was stamped after `since`.
-        bool StandSince(uint64_t since) const;
+        // Whether every cell read still exists and none was stamped after `since`. Asked of every
+        // still chip on every frame of a fall, so it is read inline.
+        bool StandSince(uint64_t since) const {
+            for (size_t i = 0; i < count; ++i) {
+                const Read& read = reads[i];
+                if (read.handle.expired() || read.cell->changedAt() > since) return false;
+            }
+            return true;
+        }
     };
 
     // GetFallingSlot's answer for a chip that no longer heads for its centre. `keepable` says

@@ -145,7 +145,8 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable,
     const Slot* s = start;
     while (s && std::find(traced.begin(), traced.end(), s) == traced.end()) {
         traced.push_back(s);
-        if (auto portal = FirstBaseContent<Portal>(*s)) {
+        // Most cells file no portal: the copy of the list is made only for one that does.
+        if (auto portal = s->HasBaseContent<Portal>() ? FirstBaseContent<Portal>(*s) : nullptr) {
             keepable = false;
             portalCache = portal;
             held = portal->sourceSlot.lock();
