@@ -206,8 +206,8 @@ private:
     // What an explosion last read of each cell, by the cell's place in the table: the cell's
     // current content's chip and push (none for another content) and the contents count it was
     // read at. A cell stamped since (see Slot::changedAt), or another cell in that place, is read
-    // again; a cell showing a trial swap is read on every explosion. Landings explode on every fall, and between two of
-    // them only the few cells the chips moved through change.
+    // again; a cell showing a trial swap is read on every explosion. Landings explode on every
+    // fall, and between two of them only the few cells the chips moved through change.
     struct PushCell {
         const Slot* slot = nullptr;
         uint64_t readAt = 0;
