@@ -343,15 +343,16 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
     chip->simulationAllowed = true;
     const bool destroyable = chip->kinds().destroyable != nullptr;
     chip->velocity = 0.0f;
+    // Every way out leaves through the end below, so that a chip still alive never keeps a
+    // finished routine and reports that it falls: the board's gravity would never start it again.
     for (;;) {
         if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
         co_yield nullptr;
-        if (weak.expired()) co_return;
+        if (weak.expired()) break;
         Slot* cell = nullptr;
         const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);
-        if (verdict == FrameVerdict::Stop) break;
-        if (verdict == FrameVerdict::Abandon) co_return;
+        if (verdict == FrameVerdict::Stop || verdict == FrameVerdict::Abandon) break;
         if (verdict == FrameVerdict::Skip) continue;
         // Most frames of a fall find most chips still where they rest: nothing to ask further.
         if (chip->RestsAsKept(*cell)) continue;
@@ -365,34 +366,33 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         if (!self) self = weak.lock();
 
         // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
-        while (!AtCentre(self->OffsetInCell())) {
-            while (self->lockPosition) {
+        // A chip gone between frames leaves `self` empty and the routine ends.
+        while (self && !AtCentre(self->OffsetInCell())) {
+            while (self && self->lockPosition) {
                 self.reset();
                 co_yield nullptr;
                 self = weak.lock();
-                if (!self) co_return;
             }
-            if (destroyable && self->destroying()) break;
+            if (!self || (destroyable && self->destroying())) break;
             const bool animate = self->AccelerateFall(initialSpeed);
             const bool handedOn = self->GravityReaction();
             if (!handedOn && Within(self->OffsetInCell(), self->deltaDistance)) {
                 if (!animate) self->SetLocalPosition({0.0f, 0.0f});
-                while (animate && !Within(self->OffsetInCell(), settledDistance)) {
+                while (self && animate && !Within(self->OffsetInCell(), settledDistance)) {
                     self->StepTowardsCentre();
                     self.reset();
                     co_yield nullptr;
                     self = weak.lock();
-                    if (!self) co_return;
                 }
-                self->FinishFall();
+                if (self) self->FinishFall();
                 break;
             }
             self->Travel();
             self.reset();
             co_yield nullptr;
             self = weak.lock();
-            if (!self) co_return;
         }
+        if (!self) break;
     }
     if (!self) self = weak.lock();
     if (self) {

@@ -373,6 +373,32 @@ TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
     EXPECT_TRUE(routine->IsComplete());
 }
 
+TEST_F(OwnFall, AChipThatLeavesItsCellEndsItsFallAndMayBeStartedAgain) {
+    // Held by the locked cell below, the routine asks every frame where its chip stands.
+    SlotAt(0, 1)->Locked = true;
+    chip->StartSimulation(-1.0f);
+    Frames(2);
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 2));
+    const auto routine = chip->simulationProcess;
+    ASSERT_TRUE(routine);
+    // Taken out of its cell but alive, as a chip lifted off the board is.
+    SlotAt(0, 2)->RemoveContent(chip, false);
+    ASSERT_EQ(chip->currentSlot(), nullptr);
+    ASSERT_TRUE(chip->IsAlive());
+    Frame();
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_FALSE(chip->IsSimulating()) << "a routine that gave up is not a fall";
+    EXPECT_FLOAT_EQ(chip->velocity, 0.0f);
+
+    // Put back, the chip is started again and falls on.
+    SlotAt(0, 2)->AddContent(chip, false);
+    SlotAt(0, 1)->Locked = false;
+    chip->StartSimulation(-1.0f);
+    ASSERT_TRUE(chip->IsSimulating());
+    EXPECT_NE(chip->simulationProcess, routine);
+    ASSERT_TRUE(RunUntil([&] { return chip->currentSlot() == SlotAt(0, 0) && chip->IsCentered(); }));
+}
+
 TEST_F(OwnFall, RestTestsAtTheirBounds) {
     const auto own = SlotAt(0, 2)->position();
     chip->SetPosition(own + platform::Vector2(0.175f, 0.0f));
