@@ -6,19 +6,6 @@
 
 namespace ombrix::gameplay::match3::rules {
 
-void ChipPhysic::CellReads::Add(const Slot* cell, const std::weak_ptr<Slot>& handle) {
-    if (cell == nullptr) return;
-    for (size_t i = 0; i < count; ++i)
-        if (reads[i].cell == cell) return;
-    if (count == capacity) {
-        complete = false;
-        return;
-    }
-    Read& read = reads[count++];
-    read.cell = cell;
-    read.handle = handle;
-}
-
 bool ChipPhysic::IsAvailableForFalling(const Slot* slot) {
     return slot != nullptr && !slot->HasBaseContent<match3::Chip>() && !slot->HasBaseContent<Block>();
 }

@@ -57,13 +57,28 @@ public:
         size_t count = 0;
         bool complete = true;
 
+        // The handles past `count` stay where they are: a search most often reads the cells the
+        // last one read, in the same order, and finds each handle already in place.
         void clear() {
-            for (size_t i = 0; i < count; ++i) reads[i] = Read{};
             count = 0;
             complete = true;
         }
-        // Notes the cell once.
-        void Add(const Slot* cell, const std::weak_ptr<Slot>& handle);
+        // Notes the cell once. `handle` is a weak or shared handle of `cell`; it is copied only when
+        // the place holds another cell's, or one of a cell gone since (whose address may be reused).
+        template <class Handle>
+        void Add(const Slot* cell, const Handle& handle) {
+            if (cell == nullptr) return;
+            for (size_t i = 0; i < count; ++i)
+                if (reads[i].cell == cell) return;
+            if (count == capacity) {
+                complete = false;
+                return;
+            }
+            Read& read = reads[count++];
+            if (read.cell == cell && !read.handle.expired()) return;
+            read.cell = cell;
+            read.handle = handle;
+        }
         void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
         // Whether every cell read still exists and none was stamped after `since`. Asked of every
         // still chip on every frame of a fall, so it is read inline.
