@@ -154,7 +154,7 @@ Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
     if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
-        keptFall.reads.Add(currentSlot());
+        keptFall.reads.Add(slot);
         if (version) KeepFall(slot, *version, true, nullptr);
         return nullptr;
     }
@@ -164,7 +164,7 @@ Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
     keptFall.version = nullptr;
     keptFall.reads.clear();
     bool keepable = false;
-    const auto next = physic->GetFallingSlotFromCentre(currentSlot(), *this, keepable, keptFall.reads);
+    const auto next = physic->GetFallingSlotFromCentre(slot, *this, keepable, keptFall.reads);
     if (keepable && keptFall.reads.complete && version) KeepFall(slot, *version, false, next);
     return next.get();
 }

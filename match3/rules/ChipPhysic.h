@@ -67,6 +67,12 @@ public:
         // the place holds another cell's, or one of a cell gone since (whose address may be reused).
         template <class Handle>
         void Add(const Slot* cell, const Handle& handle) {
+            AddMade(cell, [&handle]() -> const Handle& { return handle; });
+        }
+        void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
+        // Notes a cell whose handle is made only when it has to be copied.
+        template <class MakeHandle>
+        void AddMade(const Slot* cell, MakeHandle&& make) {
             if (cell == nullptr) return;
             for (size_t i = 0; i < count; ++i)
                 if (reads[i].cell == cell) return;
@@ -77,9 +83,12 @@ public:
             Read& read = reads[count++];
             if (read.cell == cell && !read.handle.expired()) return;
             read.cell = cell;
-            read.handle = handle;
+            read.handle = make();
         }
-        void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
+        // Notes the cell a search starts from, held by the chip that asks.
+        void Add(Slot& cell) {
+            AddMade(&cell, [&cell] { return std::static_pointer_cast<Slot>(cell.shared_from_this()); });
+        }
         // Whether every cell read still exists and none was stamped after `since`. Asked of every
         // still chip on every frame of a fall, so it is read inline.
         bool StandSince(uint64_t since) const {
@@ -95,10 +104,10 @@ public:
     // whether the answer is made from what the cells hold and how they are linked alone, so that
     // a chip asking every frame may keep it while the cells it read, listed in `reads`, do not
     // change; rules that draw at random or read more than the cells hold keep nothing.
-    virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
-                                                           bool& keepable, CellReads& reads) {
+    virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
+                                                           CellReads& reads) {
         keepable = false;
-        return GetFallingSlot(slot, chip);
+        return GetFallingSlot(std::static_pointer_cast<Slot>(slot.shared_from_this()), chip);
     }
     void SetIncomingSlotForAllSlots() override {}
     void UpdateFlows() override {}
