@@ -157,7 +157,7 @@ Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
     if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
-        keptFall.reads.Add(currentSlot());
+        keptFall.reads.Add(slot);
         if (version) KeepFall(slot, *version, true, nullptr);
         return nullptr;
     }
@@ -167,7 +167,7 @@ Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
     keptFall.version = nullptr;
     keptFall.reads.clear();
     bool keepable = false;
-    const auto next = physic->GetFallingSlotFromCentre(currentSlot(), *this, keepable, keptFall.reads);
+    const auto next = physic->GetFallingSlotFromCentre(slot, *this, keepable, keptFall.reads);
     if (keepable && keptFall.reads.complete && version) KeepFall(slot, *version, false, next);
     return next.get();
 }
@@ -206,6 +206,16 @@ inline Slot* Chip::HandOnCell(Slot& cell) {
     const platform::Vector2 toNext = position() - CellPosition(*next);
     if (!Within(toNext, handOnDistance) && !Within(position() - CellPosition(cell), handOnOffset)) return nullptr;
     return next;
+}
+
+inline bool Chip::RestsAsKept(const Slot& cell) const {
+    // A chip whose time was never fixed has it fixed by the question itself.
+    if (_lastFixTime < 0.0f || !cell.IsAlive() || !physic) return false;
+    const platform::Vector2 offset = position() - CellPosition(cell);
+    if (!AtCentre(offset) || physic->HeadsForCentre(offset)) return false;
+    const KeptFall* kept = KeptFallFrom(cell, cell.boardVersion());
+    if (kept == nullptr) return false;
+    return kept->stays || kept->nextCell == nullptr || kept->nextCell->Locked;
 }
 
 void Chip::HandOn(Slot& next) {
@@ -336,16 +346,19 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
     chip->simulationAllowed = true;
     const bool destroyable = chip->kinds().destroyable != nullptr;
     chip->velocity = 0.0f;
+    // Every way out leaves through the end below, so that a chip still alive never keeps a
+    // finished routine and reports that it falls: the board's gravity would never start it again.
     for (;;) {
         if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
         co_yield nullptr;
-        if (weak.expired()) co_return;
+        if (weak.expired()) break;
         Slot* cell = nullptr;
         const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);
-        if (verdict == FrameVerdict::Stop) break;
-        if (verdict == FrameVerdict::Abandon) co_return;
+        if (verdict == FrameVerdict::Stop || verdict == FrameVerdict::Abandon) break;
         if (verdict == FrameVerdict::Skip) continue;
+        // Most frames of a fall find most chips still where they rest: nothing to ask further.
+        if (chip->RestsAsKept(*cell)) continue;
         if (Slot* next = chip->HandOnCell(*cell)) {
             self = weak.lock();
             chip->HandOn(*next);
@@ -356,34 +369,33 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
         if (!self) self = weak.lock();
 
         // Falls cell by cell until the chip rests at the centre of a cell it is not handed on from.
-        while (!AtCentre(self->OffsetInCell())) {
-            while (self->lockPosition) {
+        // A chip gone between frames leaves `self` empty and the routine ends.
+        while (self && !AtCentre(self->OffsetInCell())) {
+            while (self && self->lockPosition) {
                 self.reset();
                 co_yield nullptr;
                 self = weak.lock();
-                if (!self) co_return;
             }
-            if (destroyable && self->destroying()) break;
+            if (!self || (destroyable && self->destroying())) break;
             const bool animate = self->AccelerateFall(initialSpeed);
             const bool handedOn = self->GravityReaction();
             if (!handedOn && Within(self->OffsetInCell(), self->deltaDistance)) {
                 if (!animate) self->SetLocalPosition({0.0f, 0.0f});
-                while (animate && !Within(self->OffsetInCell(), settledDistance)) {
+                while (self && animate && !Within(self->OffsetInCell(), settledDistance)) {
                     self->StepTowardsCentre();
                     self.reset();
                     co_yield nullptr;
                     self = weak.lock();
-                    if (!self) co_return;
                 }
-                self->FinishFall();
+                if (self) self->FinishFall();
                 break;
             }
             self->Travel();
             self.reset();
             co_yield nullptr;
             self = weak.lock();
-            if (!self) co_return;
         }
+        if (!self) break;
     }
     if (!self) self = weak.lock();
     if (self) {

@@ -64,6 +64,11 @@ public:
     bool IsInfected() const override { return isInfected; }
     void SetIsInfected(bool value) override { isInfected = value; }
 
+    // A piece's gravity and its destruction are read on every frame of every fall; no piece
+    // answers them otherwise than its content does, so the fall reads them without a virtual call.
+    Side gravityFlags() const final { return match3::Chip::gravityFlags(); }
+    bool destroying() const final { return match3::Chip::destroying(); }
+
     // Whether a hit on this chip also reaches the under-collect modifiers of its cell.
     bool CanHitUnderCollectOnHit() const override { return false; }
     virtual void OnLand();
@@ -118,6 +123,10 @@ private:
     Slot* NextCellAnew(Slot& cell, const BoardVersion* version);
     // The cell the chip in `cell` is handed on to now, or none; it only reads the board.
     Slot* HandOnCell(Slot& cell);
+    // Whether the chip rests at the centre of `cell`, its current one, on a kept answer that takes
+    // it nowhere now: the frame's hand-on question would answer none and change nothing. False
+    // whenever that question has more to do or to find out.
+    bool RestsAsKept(const Slot& cell) const;
     // Files the chip in `next`, which may change the board's cells.
     void HandOn(Slot& next);
     // The board's gameplay without taking a share of it: the one locked last, while the handle

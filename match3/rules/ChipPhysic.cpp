@@ -6,25 +6,6 @@
 
 namespace ombrix::gameplay::match3::rules {
 
-void ChipPhysic::CellReads::Add(const Slot* cell, const std::weak_ptr<Slot>& handle) {
-    if (cell == nullptr) return;
-    for (size_t i = 0; i < count; ++i)
-        if (reads[i].cell == cell) return;
-    if (count == capacity) {
-        complete = false;
-        return;
-    }
-    reads[count++] = Read{cell, handle};
-}
-
-bool ChipPhysic::CellReads::StandSince(uint64_t since) const {
-    for (size_t i = 0; i < count; ++i) {
-        const Read& read = reads[i];
-        if (read.handle.expired() || read.cell->changedAt() > since) return false;
-    }
-    return true;
-}
-
 bool ChipPhysic::IsAvailableForFalling(const Slot* slot) {
     return slot != nullptr && !slot->HasBaseContent<match3::Chip>() && !slot->HasBaseContent<Block>();
 }

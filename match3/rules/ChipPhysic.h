@@ -11,6 +11,7 @@
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/ports/ChipPhysic.h"
+#include "match3/model/slots/Slot.h"
 #include "platform/base/Vector.h"
 
 namespace ombrix::gameplay::match3 {
@@ -56,26 +57,57 @@ public:
         size_t count = 0;
         bool complete = true;
 
+        // The handles past `count` stay where they are: a search most often reads the cells the
+        // last one read, in the same order, and finds each handle already in place.
         void clear() {
-            for (size_t i = 0; i < count; ++i) reads[i] = Read{};
             count = 0;
             complete = true;
         }
-        // Notes the cell once.
-        void Add(const Slot* cell, const std::weak_ptr<Slot>& handle);
+        // Notes the cell once. `handle` is a weak or shared handle of `cell`; it is copied only when
+        // the place holds another cell's, or one of a cell gone since (whose address may be reused).
+        template <class Handle>
+        void Add(const Slot* cell, const Handle& handle) {
+            AddMade(cell, [&handle]() -> const Handle& { return handle; });
+        }
         void Add(const std::shared_ptr<Slot>& cell) { Add(cell.get(), cell); }
-        // Whether every cell read still exists and none was stamped after `since`.
-        bool StandSince(uint64_t since) const;
+        // Notes a cell whose handle is made only when it has to be copied.
+        template <class MakeHandle>
+        void AddMade(const Slot* cell, MakeHandle&& make) {
+            if (cell == nullptr) return;
+            for (size_t i = 0; i < count; ++i)
+                if (reads[i].cell == cell) return;
+            if (count == capacity) {
+                complete = false;
+                return;
+            }
+            Read& read = reads[count++];
+            if (read.cell == cell && !read.handle.expired()) return;
+            read.cell = cell;
+            read.handle = make();
+        }
+        // Notes the cell a search starts from, held by the chip that asks.
+        void Add(Slot& cell) {
+            AddMade(&cell, [&cell] { return std::static_pointer_cast<Slot>(cell.shared_from_this()); });
+        }
+        // Whether every cell read still exists and none was stamped after `since`. Asked of every
+        // still chip on every frame of a fall, so it is read inline.
+        bool StandSince(uint64_t since) const {
+            for (size_t i = 0; i < count; ++i) {
+                const Read& read = reads[i];
+                if (read.handle.expired() || read.cell->changedAt() > since) return false;
+            }
+            return true;
+        }
     };
 
     // GetFallingSlot's answer for a chip that no longer heads for its centre. `keepable` says
     // whether the answer is made from what the cells hold and how they are linked alone, so that
     // a chip asking every frame may keep it while the cells it read, listed in `reads`, do not
     // change; rules that draw at random or read more than the cells hold keep nothing.
-    virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
-                                                           bool& keepable, CellReads& reads) {
+    virtual std::shared_ptr<Slot> GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
+                                                           CellReads& reads) {
         keepable = false;
-        return GetFallingSlot(slot, chip);
+        return GetFallingSlot(std::static_pointer_cast<Slot>(slot.shared_from_this()), chip);
     }
     void SetIncomingSlotForAllSlots() override {}
     void UpdateFlows() override {}

@@ -145,7 +145,8 @@ bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable,
     const Slot* s = start;
     while (s && std::find(traced.begin(), traced.end(), s) == traced.end()) {
         traced.push_back(s);
-        if (auto portal = FirstBaseContent<Portal>(*s)) {
+        // Most cells file no portal: the copy of the list is made only for one that does.
+        if (auto portal = s->HasBaseContent<Portal>() ? FirstBaseContent<Portal>(*s) : nullptr) {
             keepable = false;
             portalCache = portal;
             held = portal->sourceSlot.lock();
@@ -183,17 +184,15 @@ std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<
     if (HeadsForCentre(chip.localPosition())) return slot;
     bool keepable = true;
     CellReads reads;
-    return GetFallingSlotFromCentre(slot, chip, keepable, reads);
+    return slot ? GetFallingSlotFromCentre(*slot, chip, keepable, reads) : nullptr;
 }
 
-std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot,
-                                                                    match3::Chip& chip, bool& keepable,
+std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
                                                                     CellReads& reads) {
     keepable = true;
-    if (!slot) return nullptr;
     // The cell's own flows: they are made anew only when the links change, which stamps it.
     reads.Add(slot);
-    auto* flows = slotFlows.Find(*slot);
+    auto* flows = slotFlows.Find(slot);
     if (flows == nullptr) return nullptr;
     const Side accepted = chip.gravityFlags();
     for (const auto& flow : *flows) {

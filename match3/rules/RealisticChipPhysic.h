@@ -72,8 +72,8 @@ public:
     void SetIncomingSlotForAllSlots() override;
     void UpdateFlows() override;
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot, match3::Chip& chip) override;
-    std::shared_ptr<Slot> GetFallingSlotFromCentre(const std::shared_ptr<Slot>& slot, match3::Chip& chip,
-                                                   bool& keepable, CellReads& reads) override;
+    std::shared_ptr<Slot> GetFallingSlotFromCentre(Slot& slot, match3::Chip& chip, bool& keepable,
+                                                   CellReads& reads) override;
 
     // Nothing blocks the cell for a chip falling straight in.
     static bool CanFallTo(const Slot* slot);

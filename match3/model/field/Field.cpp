@@ -547,64 +547,56 @@ void Field::ClearAreaListeners() const {
     if (_controller && _controller->fieldRect) _controller->fieldRect->onChanged.clear();
 }
 
-const std::vector<Field::PushCell>& Field::CellsToPush() {
-    const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
-    PushCells& kept = pushCells_;
-    if (counter != nullptr && kept.counter == counter && kept.board == slots.get() &&
-        kept.contents == counter->contents() && kept.slots == slots->all.size())
-        return kept.cells;
-    kept.cells.clear();
-    for (auto it = slots->all.begin(); it != slots->all.end(); ++it) {
-        const auto& slot = it->second;
-        if (!slot) continue;
-        PushCell cell{it.slot(), slot.get(), nullptr, nullptr, slot->IsTempSwapOn()};
-        if (const auto current = slot->GetCurrentContent()) {
-            cell.chip = current->kinds().chip;
-            cell.pushed = current->kinds().impulse;
-        }
-        kept.cells.push_back(cell);
+void Field::ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter) {
+    kept = PushCell{&slot, counter ? counter->contents() : 0, nullptr, nullptr};
+    if (const SlotContent* current = slot.CurrentContent()) {
+        kept.chip = current->kinds().chip;
+        kept.pushed = current->kinds().impulse;
     }
-    kept.counter = counter;
-    kept.board = slots.get();
-    kept.contents = counter ? counter->contents() : 0;
-    kept.slots = slots->all.size();
-    return kept.cells;
+    // A cell that does not stamp itself with this count says nothing of its changes: it is read on
+    // every explosion.
+    if (counter == nullptr || slot.boardVersion() != counter) kept.slot = nullptr;
 }
 
 void Field::Explode(platform::Vector2 center, const ExplosionParameters* parameters) {
     if (!parameters || !simulation_ || !simulation_->AllowEffects() || !slots) return;
     const float radius = parameters->radius * Slot::Offset;
     if (radius <= 0.0f) return;
+    // A chip farther than this along either axis is out of reach whatever the rounding of its
+    // distance; only the chips within it are measured.
+    const float reach = radius * 1.0001f;
     const auto push = [&](Chip* chip, IChipImpulse* pushed) {
         if (!chip || !pushed) return;
         const platform::Vector2 offset = chip->position() - center;
+        if (std::fabs(offset.x) > reach || std::fabs(offset.y) > reach) return;
         const float distance = offset.magnitude();
         if (distance > radius) return;
         const float falloff = (radius - distance) / radius;
         pushed->AddImpuls(offset * parameters->force * (falloff * falloff));
     };
-    // What a cell holds is read from the kept cells while the board's contents count stays; a
-    // push that changed it (none does today) leaves the rest of the cells to be read as they are.
     const BoardVersion* counter = fieldContext ? fieldContext->version().get() : nullptr;
-    const uint64_t contents = counter ? counter->contents() : 0;
-    const auto& cells = CellsToPush();
-    size_t next = 0;
-    for (; next < cells.size(); ++next) {
-        if (counter != nullptr && counter->contents() != contents) break;
-        const PushCell& cell = cells[next];
-        if (cell.shown || cell.slot->IsTempSwapOn()) {
-            const SlotContent* current = cell.slot->CurrentContent();
+    PushCells& kept = pushCells_;
+    if (kept.counter != counter || kept.board != slots.get()) {
+        kept.cells.clear();
+        kept.counter = counter;
+        kept.board = slots.get();
+    }
+    // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
+    // it is read again as it now is. The entries are filed by the cell's place in the table.
+    const auto& cells = std::as_const(slots->all);
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        const Slot* slot = it->second.get();
+        if (slot == nullptr) continue;
+        if (slot->IsTempSwapOn()) {
+            const SlotContent* current = slot->CurrentContent();
             if (current) push(current->kinds().chip, current->kinds().impulse);
             continue;
         }
-        push(cell.chip, cell.pushed);
-    }
-    if (next == cells.size()) return;
-    const size_t resume = cells[next].place;
-    for (auto it = slots->all.begin(); it != slots->all.end(); ++it) {
-        if (it.slot() < resume || !it->second) continue;
-        const SlotContent* current = it->second->CurrentContent();
-        if (current) push(current->kinds().chip, current->kinds().impulse);
+        const size_t place = it.slot();
+        if (place >= kept.cells.size()) kept.cells.resize(place + 1);
+        PushCell& entry = kept.cells.data()[place];
+        if (entry.slot != slot || slot->changedAt() > entry.readAt) ReadCellToPush(entry, *slot, counter);
+        push(entry.chip, entry.pushed);
     }
 }
 

@@ -203,24 +203,24 @@ private:
     // A board-wide extension joins the board; the gravitation is also the board's argument.
     void AddExtension(const std::shared_ptr<LevelContent>& extension);
 
-    // The cells an explosion pushes from, read once while what the cells hold stays: each slot
-    // in table order (by its place in the table) with its current content's chip and push, none
-    // for another content. A slot showing a trial swap is read on every explosion.
+    // What an explosion last read of each cell, by the cell's place in the table: the cell's
+    // current content's chip and push (none for another content) and the contents count it was
+    // read at. A cell stamped since (see Slot::changedAt), or another cell in that place, is read
+    // again; a cell showing a trial swap is read on every explosion. Landings explode on every
+    // fall, and between two of them only the few cells the chips moved through change.
     struct PushCell {
-        size_t place = 0;
         const Slot* slot = nullptr;
+        uint64_t readAt = 0;
         Chip* chip = nullptr;
         IChipImpulse* pushed = nullptr;
-        bool shown = false;
     };
     struct PushCells {
         const BoardVersion* counter = nullptr;
         const Slots* board = nullptr;
-        uint64_t contents = 0;
-        size_t slots = 0;
         std::vector<PushCell> cells;
     };
-    const std::vector<PushCell>& CellsToPush();
+    // Reads the cell's entry afresh.
+    static void ReadCellToPush(PushCell& kept, const Slot& slot, const BoardVersion* counter);
     PushCells pushCells_;
 
     std::shared_ptr<CoroutineCore> core_ = std::make_shared<CoroutineCore>();

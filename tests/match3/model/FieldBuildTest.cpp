@@ -397,6 +397,44 @@ TEST_F(LevelBoards, AnExplosionPushesWhatEachCellHoldsNowWhereItStandsNow) {
     EXPECT_EQ(pushes(), (std::vector<size_t>{5, 2, 1, 4, 3})) << "and takes it back";
 }
 
+// Between explosions the board keeps what it read of each cell; a change of one cell while the
+// others stay (the board's contents count moves for all of them alike) must be read again.
+TEST_F(LevelBoards, AnExplosionReadsAgainTheCellsChangedSinceTheLastOne) {
+    Build(AsciiLevel({AsciiField{"_ _ _ _ _"}}));
+    const auto field = fields[0];
+    const auto chips = PushedChipsInRow(*field, 4);
+    const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
+    const auto pushes = [&] {
+        std::vector<size_t> counts;
+        for (const auto& chip : chips) counts.push_back(chip->impulses.size());
+        return counts;
+    };
+    const platform::Vector2 center = chips[0]->position();
+    const ExplosionParameters near{1.5f, 3.0f};  // the cells at x = 0 and x = 1
+    field->Explode(center, &near);
+    ASSERT_EQ(pushes(), (std::vector<size_t>{1, 1, 0, 0}));
+
+    cell(1)->RemoveContent(chips[1], false);
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{2, 1, 0, 0})) << "a chip gone from its cell, none in its place";
+
+    chips[2]->SetPosition(cell(1)->position());
+    cell(1)->AddContent(chips[2], false);
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{3, 1, 1, 0})) << "a chip filed into the emptied cell";
+
+    // A new cell made at a place the table already holds takes the old cell's entry.
+    const auto made = field->CreateSlot(SlotInfo(int2(1, 0)));
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(cell(1), made);
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{4, 1, 1, 0})) << "the new cell holds nothing";
+    chips[3]->SetPosition(made->position());
+    made->AddContent(chips[3], false);
+    field->Explode(center, &near);
+    EXPECT_EQ(pushes(), (std::vector<size_t>{5, 1, 1, 1})) << "and then the chip filed into it";
+}
+
 TEST_F(LevelBoards, AContentJoinsABoardOnce) {
     Build(AsciiLevel({AsciiField{"r"}}));
     auto content = std::make_shared<FakePhysic>();

@@ -238,6 +238,57 @@ TEST_F(OwnFall, NothingMovesWhileTheBoardIsNotPlaying) {
     EXPECT_FLOAT_EQ(chip->localPosition().sqrMagnitude(), 0.0f);
 }
 
+// A chip whose fall has come to rest still asks on every frame, from its kept answer, whether it
+// may move on: a change of a cell the answer read, or the lock coming off the cell it would move
+// into, hands it on in the very next frame.
+struct RestingChange {
+    const char* what;
+    const char* layout;
+    // What holds the chip at (0, 2) where it rests, and what lets it go.
+    void (*hold)(PiecesBoard& board);
+    void (*release)(PiecesBoard& board);
+};
+void PrintTo(const RestingChange& change, std::ostream* out) { *out << change.what; }
+
+struct ARestingFall : PiecesBoard, ::testing::WithParamInterface<RestingChange> {};
+
+const RestingChange restingChanges[] = {
+    {"the chip below leaves", "r\ng\n_", [](PiecesBoard&) {},
+     [](PiecesBoard& board) { board.SlotAt(0, 1)->RemoveContent(board.ChipAt(0, 1), false); }},
+    {"the cell below is unlocked", "r\n_\n_", [](PiecesBoard& board) { board.SlotAt(0, 1)->Locked = true; },
+     [](PiecesBoard& board) { board.SlotAt(0, 1)->Locked = false; }},
+    {"the cover over the chip is lifted", "r\n_\n_",
+     [](PiecesBoard& board) {
+         auto cover = std::make_shared<StandInCover>();
+         board.field->AddContent(cover);
+         board.SlotAt(0, 2)->AddContent(cover, false);
+     },
+     [](PiecesBoard& board) { board.SlotAt(0, 2)->RemoveContent(board.SlotAt(0, 2)->GetContent<Cover>(), false); }},
+};
+
+TEST_P(ARestingFall, MovesOnInTheFrameAfterWhatHeldItChanges) {
+    const RestingChange& change = GetParam();
+    Build(change.layout);
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto chip = ChipAt(0, 2);
+    ASSERT_TRUE(chip);
+    change.hold(*this);
+    ASSERT_LT(chip->lastFixTime(), 0.0f);
+    chip->StartSimulation(-1.0f);
+    Frames(5);
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 2)) << "held where it rests";
+    ASSERT_TRUE(chip->IsSimulating());
+    EXPECT_GE(chip->lastFixTime(), 0.0f) << "a chip resting from its first frame has its time fixed too";
+    EXPECT_EQ(chip->landings, 0);
+
+    change.release(*this);
+    Frame();
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ARestingFall, ::testing::ValuesIn(restingChanges));
+
 // The fall asks on every frame whether the chip's board plays: a change of the chip's gameplay
 // handle, or of the gameplay it names, is seen on the very next frame.
 struct GameplayChange {
@@ -320,6 +371,32 @@ TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
     EXPECT_FALSE(routine->IsComplete());
     Frame();
     EXPECT_TRUE(routine->IsComplete());
+}
+
+TEST_F(OwnFall, AChipThatLeavesItsCellEndsItsFallAndMayBeStartedAgain) {
+    // Held by the locked cell below, the routine asks every frame where its chip stands.
+    SlotAt(0, 1)->Locked = true;
+    chip->StartSimulation(-1.0f);
+    Frames(2);
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 2));
+    const auto routine = chip->simulationProcess;
+    ASSERT_TRUE(routine);
+    // Taken out of its cell but alive, as a chip lifted off the board is.
+    SlotAt(0, 2)->RemoveContent(chip, false);
+    ASSERT_EQ(chip->currentSlot(), nullptr);
+    ASSERT_TRUE(chip->IsAlive());
+    Frame();
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_FALSE(chip->IsSimulating()) << "a routine that gave up is not a fall";
+    EXPECT_FLOAT_EQ(chip->velocity, 0.0f);
+
+    // Put back, the chip is started again and falls on.
+    SlotAt(0, 2)->AddContent(chip, false);
+    SlotAt(0, 1)->Locked = false;
+    chip->StartSimulation(-1.0f);
+    ASSERT_TRUE(chip->IsSimulating());
+    EXPECT_NE(chip->simulationProcess, routine);
+    ASSERT_TRUE(RunUntil([&] { return chip->currentSlot() == SlotAt(0, 0) && chip->IsCentered(); }));
 }
 
 TEST_F(OwnFall, RestTestsAtTheirBounds) {
