@@ -100,11 +100,12 @@ std::shared_ptr<Solution> SolutionOfPieces(MatchThreeGameplay& mode, const std::
     return solution;
 }
 
-// `MayMatchHere` on the colour codes, for a piece of the non-universal `colour` whose partner is
-// of another colour: the count's own answer at the cell.
-[[gnu::always_inline]] inline bool CodeMatchesHere(const uint8_t* cell, uint8_t colour, int32_t away, int32_t across,
-                                                   bool squares) {
-    const auto joins = [colour](uint8_t other) { return other == colour || other == UniversalCode; };
+// The shapes a piece arriving in `cell` may complete there, its partner lying against `away` and
+// `across` the grid's step across: a line ahead two cells or across the cell, or a square ahead on
+// one side. `joins` says whether a neighbour continues the piece's colour.
+template <class Cell, class Joins>
+[[gnu::always_inline]] inline bool LinesUpHere(const Cell* cell, int32_t away, int32_t across, bool squares,
+                                               const Joins& joins) {
     const bool ahead = joins(cell[away]);
     const bool up = joins(cell[across]);
     const bool down = joins(cell[-across]);
@@ -112,6 +113,14 @@ std::shared_ptr<Solution> SolutionOfPieces(MatchThreeGameplay& mode, const std::
     if (up && (down || joins(cell[2 * across]))) return true;
     if (down && joins(cell[-2 * across])) return true;
     return squares && ahead && ((up && joins(cell[away + across])) || (down && joins(cell[away - across])));
+}
+
+// `MayMatchHere` on the colour codes, for a piece of the non-universal `colour` whose partner is
+// of another colour: the count's own answer at the cell.
+[[gnu::always_inline]] inline bool CodeMatchesHere(const uint8_t* cell, uint8_t colour, int32_t away, int32_t across,
+                                                   bool squares) {
+    const auto joins = [colour](uint8_t other) { return other == colour || other == UniversalCode; };
+    return LinesUpHere(cell, away, across, squares, joins);
 }
 
 // The move becomes a tap of the piece in its A cell.
@@ -402,13 +411,7 @@ inline bool MayMatchHere(const Colour* cell, const Colour& colour, const Colour&
     if (joins(partner)) return true;
     // The partner's side holds no match, so a line runs ahead two cells or across the cell, and
     // a square lies ahead on one side.
-    const bool ahead = joins(cell[away]);
-    const bool up = joins(cell[across]);
-    const bool down = joins(cell[-across]);
-    if (ahead && joins(cell[2 * away])) return true;
-    if (up && (down || joins(cell[2 * across]))) return true;
-    if (down && joins(cell[-2 * across])) return true;
-    return squares && ahead && ((up && joins(cell[away + across])) || (down && joins(cell[away - across])));
+    return LinesUpHere(cell, away, across, squares, joins);
 }
 
 }  // namespace

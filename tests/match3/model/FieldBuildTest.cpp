@@ -116,6 +116,13 @@ std::vector<std::shared_ptr<PushedChip>> PushedChipsInRow(Field& field, int coun
     return chips;
 }
 
+// How many pushes each chip of the row has taken so far.
+std::vector<size_t> PushCounts(const std::vector<std::shared_ptr<PushedChip>>& chips) {
+    std::vector<size_t> counts;
+    for (const auto& chip : chips) counts.push_back(chip->impulses.size());
+    return counts;
+}
+
 // A board area whose world corners span 10 by 20 units around the origin.
 class FakeArea : public IFieldArea {
 public:
@@ -365,11 +372,7 @@ TEST_F(LevelBoards, AnExplosionPushesWhatEachCellHoldsNowWhereItStandsNow) {
     const auto field = fields[0];
     const auto chips = PushedChipsInRow(*field, 5);
     const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
-    const auto pushes = [&] {
-        std::vector<size_t> counts;
-        for (const auto& chip : chips) counts.push_back(chip->impulses.size());
-        return counts;
-    };
+    const auto pushes = [&] { return PushCounts(chips); };
     const platform::Vector2 center = chips[0]->position();
     const ExplosionParameters near{1.5f, 3.0f};  // the chips at x = 0 and x = 1
     const ExplosionParameters all{10.0f, 3.0f};
@@ -404,11 +407,7 @@ TEST_F(LevelBoards, AnExplosionReadsAgainTheCellsChangedSinceTheLastOne) {
     const auto field = fields[0];
     const auto chips = PushedChipsInRow(*field, 4);
     const auto cell = [&](int x) { return *field->slots->all.tryGet(int2(x, 0)); };
-    const auto pushes = [&] {
-        std::vector<size_t> counts;
-        for (const auto& chip : chips) counts.push_back(chip->impulses.size());
-        return counts;
-    };
+    const auto pushes = [&] { return PushCounts(chips); };
     const platform::Vector2 center = chips[0]->position();
     const ExplosionParameters near{1.5f, 3.0f};  // the cells at x = 0 and x = 1
     field->Explode(center, &near);

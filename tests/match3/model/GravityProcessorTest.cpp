@@ -131,6 +131,17 @@ struct Gravity : ::testing::Test, FakeTime, GameplayBoard {
         }
         return -1;
     }
+    // A second chip above the first; both start falling and the board leaves its stable state.
+    // Empty when the board never left it.
+    std::shared_ptr<FallingChip> StartTwoFalls() {
+        auto other = Place<FallingChip>(high);
+        AddPhysicsAndGenerators();
+        Frame();
+        chip->SetFalling(true);
+        other->SetFalling(true);
+        if (FramesUntil(State::GravityStable, false) <= 0) return nullptr;
+        return other;
+    }
 
     std::shared_ptr<Slot> low, high;
     std::shared_ptr<FallingChip> chip;
@@ -222,12 +233,8 @@ const Restart restarts[] = {
 };
 
 TEST_P(FallPasses, AFollowedChipThatNeedsAStartGetsOne) {
-    const auto other = Place<FallingChip>(high);
-    AddPhysicsAndGenerators();
-    Frame();
-    chip->SetFalling(true);
-    other->SetFalling(true);
-    ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+    const auto other = StartTwoFalls();
+    ASSERT_TRUE(other) << "the board leaves its stable state";
     Frames(10);
     ASSERT_TRUE(chip->simulating && other->simulating);
     const int before = chip->starts;
@@ -277,12 +284,8 @@ const Unrest unrests[] = {
 };
 
 TEST_P(StopPasses, AChipStoppedEarlierIsAskedAgainAfterTheChange) {
-    const auto other = Place<FallingChip>(high);
-    AddPhysicsAndGenerators();
-    Frame();
-    chip->SetFalling(true);
-    other->SetFalling(true);
-    ASSERT_GT(FramesUntil(State::GravityStable, false), 0);
+    const auto other = StartTwoFalls();
+    ASSERT_TRUE(other) << "the board leaves its stable state";
     Frames(3);
     other->gliding = true;  // keeps the passes going
     chip->SetFalling(false);
