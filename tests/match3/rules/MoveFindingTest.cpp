@@ -419,7 +419,9 @@ INSTANTIATE_TEST_SUITE_P(Trades, MidSearchTrade,
 
 TEST_P(MidSearchTrade, AVisitorThatTradesChipsMidSearchMeetsTheSameMovesWithAndWithoutThePreTest) {
     ASSERT_NO_FATAL_FAILURE(Start("r g b y r\ng r y r b\nr g r b y\nb y g y r"));
-    const auto [tradeA, tradeB] = GetParam();
+    // Plain names, not a structured binding: clang 14 does not let a lambda capture one.
+    const int2 tradeA = GetParam().first;
+    const int2 tradeB = GetParam().second;
     const auto trade = [&](int2 a, int2 b) {
         const auto slotA = SlotAt(a.X(), a.Y());
         const auto slotB = SlotAt(b.X(), b.Y());
