@@ -507,6 +507,18 @@ TEST_F(MoveFinding, APowerUpSwapTakesALetGoSolutionWithNothingOfItsLastMatch) {
     EXPECT_EQ(made.colorInfo, ItemColorInfo());
 }
 
+// A square board of `size` cells a side, each drawn from `cells` by a generator seeded with `seed`.
+std::string SeededDrawing(int seed, const std::string& cells, int size) {
+    std::mt19937 random(static_cast<uint32_t>(seed));
+    std::uniform_int_distribution<size_t> pick(0, cells.size() - 1);
+    std::string drawing;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) drawing += cells[pick(random)];
+        drawing += '\n';
+    }
+    return drawing;
+}
+
 // Seeded boards of few colours, with a universal chip and power-ups among them: many pairs of
 // every shape, the edges of the board and gaps in it.
 struct MoveFindingSeededBoards : PreTestCheck, ::testing::WithParamInterface<int> {};
@@ -514,14 +526,7 @@ struct MoveFindingSeededBoards : PreTestCheck, ::testing::WithParamInterface<int
 INSTANTIATE_TEST_SUITE_P(Seeds, MoveFindingSeededBoards, ::testing::Range(0, 24));
 
 TEST_P(MoveFindingSeededBoards, ThePreTestFindsAndRanksTheSameMovesAsTheFullTrial) {
-    std::mt19937 random(static_cast<uint32_t>(20261228 + GetParam()));
-    const std::string cells = "rgbyrgbyrgbyrgbyrgbyUHB._";
-    std::uniform_int_distribution<size_t> pick(0, cells.size() - 1);
-    std::string drawing;
-    for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 6; ++x) drawing += cells[pick(random)];
-        drawing += '\n';
-    }
+    const std::string drawing = SeededDrawing(20261228 + GetParam(), "rgbyrgbyrgbyrgbyrgbyUHB._", 6);
     SCOPED_TRACE(drawing);
     ASSERT_NO_FATAL_FAILURE(Start(drawing));
     gameplay->squaresMatch = GetParam() % 3 != 0;
@@ -529,15 +534,8 @@ TEST_P(MoveFindingSeededBoards, ThePreTestFindsAndRanksTheSameMovesAsTheFullTria
 }
 
 TEST_P(MoveFindingSeededBoards, RateTheSameMovesOnTheColourGridAsOnTheBoard) {
-    std::mt19937 random(static_cast<uint32_t>(20261229 + GetParam()));
     // Long runs of few colours: lines of four and five, crosses and squares beside lines.
-    const std::string cells = "rrgbrrgbyrgbUHB._";
-    std::uniform_int_distribution<size_t> pick(0, cells.size() - 1);
-    std::string drawing;
-    for (int y = 0; y < 7; ++y) {
-        for (int x = 0; x < 7; ++x) drawing += cells[pick(random)];
-        drawing += '\n';
-    }
+    const std::string drawing = SeededDrawing(20261229 + GetParam(), "rrgbrrgbyrgbUHB._", 7);
     SCOPED_TRACE(drawing);
     ASSERT_NO_FATAL_FAILURE(Start(drawing));
     gameplay->squaresMatch = GetParam() % 3 != 0;
