@@ -351,7 +351,8 @@ bool GravityProcessor::IsStable() {
     // The context's own list is read in place; the asks stop at the first chip that falls.
     bool still = true;
     owner->ForEach<Chip>([&still](Chip& chip) {
-        if (still && chip.IsAlive() && !Stable(chip)) still = false;
+        still = !chip.IsAlive() || Stable(chip);
+        return still;
     });
     if (!still) return false;
     stableVersion = version;
@@ -366,20 +367,20 @@ bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVer
     size_t i = 0;
     bool still = true;
     owner.ForEach<Chip>([this, &i, &still](Chip& chip) {
-        if (!still) return;
         if (i >= places_.size()) {
             still = false;  // a chip the places do not know of: the whole scan decides
-            return;
+            return false;
         }
         Place& place = places_[i++];
         const Slot* cell = chip.currentCell();
         const platform::Vector2 at = cell ? cell->position() : platform::Vector2();
-        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) return;
+        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) return true;
         if (chip.IsAlive() && !Stable(chip)) {
             still = false;
-            return;
+            return false;
         }
         place = Place{cell, chip.position(), at};
+        return true;
     });
     return still && i == places_.size();
 }

@@ -107,10 +107,17 @@ public:
         return found;
     }
     // Calls `visit(T&)` for each item of type T in set order, as GetAll lists them, without
-    // taking a share of any. The visitor must not add items to the context or remove them.
+    // taking a share of any; a visitor that answers a bool stops the walk by answering false.
+    // The visitor must not add items to the context or remove them.
     template <class T, class Visit>
     void ForEach(Visit&& visit) const {
-        for (const auto& entry : IndexOf<T>().entries) visit(*static_cast<T*>(entry.typed));
+        for (const auto& entry : IndexOf<T>().entries) {
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, T&>, bool>) {
+                if (!visit(*static_cast<T*>(entry.typed))) return;
+            } else {
+                visit(*static_cast<T*>(entry.typed));
+            }
+        }
     }
     template <class T>
     std::shared_ptr<T> Get(const std::function<bool(const T&)>& condition = nullptr,

@@ -91,6 +91,22 @@ TEST(LiveContext, SearchesFollowAddsAndRemovalsInSetOrder) {
     EXPECT_EQ(snapshot, names(*context));
 }
 
+// A visit walks the items of a type in set order; a visitor answering a bool stops at its first
+// false, and one answering nothing sees every item.
+TEST(LiveContext, AVisitWalksInSetOrderAndStopsWhereItsVisitorSaysSo) {
+    auto context = LiveContext::Create("board");
+    for (const char* name : {"a", "b", "c", "d"}) context->Add(std::make_shared<Named>(name));
+    std::vector<std::string> all;
+    context->ForEach<Named>([&all](Named& item) { all.push_back(item.name); });
+    EXPECT_EQ(all, (std::vector<std::string>{"a", "b", "c", "d"}));
+    std::vector<std::string> untilC;
+    context->ForEach<Named>([&untilC](Named& item) {
+        untilC.push_back(item.name);
+        return item.name != "c";
+    });
+    EXPECT_EQ(untilC, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 // A searched interface that sits behind another base of the item, so the item's pointer and the
 // interface's differ.
 struct Tagged {
