@@ -120,6 +120,30 @@ void StartSimulations(FollowedChips& chips, const BoardVersion* version) {
     }
 }
 
+// The cell a content stands by, read inline for the one-cell module nearly every chip has: the
+// stillness checks read it of every chip on every frame in which anything moved.
+const Slot* CellOf(const SlotContent& content) {
+    const SlotModule* module = content.slotModule();
+    if (module == nullptr) return nullptr;
+    if (const SingleSlotModule* single = module->single()) return single->Held();
+    return content.currentCell();
+}
+// The cell's own place, without the virtual call of its clickable face; the origin for none.
+platform::Vector2 PlaceOfCell(const Slot* cell) { return cell ? cell->LevelContent::position() : platform::Vector2(); }
+
+// The pause between two passes of the fall: a Wait of the same length, begun anew before each
+// pass, so that a fall does not make a wait of its own for every pass.
+class Pace final : public platform::IEnumerator {
+public:
+    explicit Pace(float duration) : duration_(duration) {}
+    void Begin() { end_ = EngineGameTime() + duration_; }
+    bool MoveNext() override { return EngineGameTime() < end_; }
+
+private:
+    float duration_;
+    double end_ = 0.0;
+};
+
 // Exactly the same place: the vectors' own comparison forgives a small difference.
 bool Same(platform::Vector2 a, platform::Vector2 b) { return a.x == b.x && a.y == b.y; }
 
@@ -226,15 +250,14 @@ bool AnySimulating(const std::vector<Followed>& chips) {
 // Where the chip stands, by which cell, and where that cell is.
 void NotePlace(Followed& followed) {
     const Chip& chip = *followed.chip;
-    followed.cell = chip.currentCell();
+    followed.cell = CellOf(chip);
     followed.at = chip.position();
-    followed.cellAt = followed.cell ? followed.cell->position() : platform::Vector2();
+    followed.cellAt = PlaceOfCell(followed.cell);
 }
 bool SamePlace(const Followed& followed) {
     const Chip& chip = *followed.chip;
-    const Slot* cell = chip.currentCell();
-    return cell == followed.cell && Same(chip.position(), followed.at) &&
-           Same(cell ? cell->position() : platform::Vector2(), followed.cellAt);
+    const Slot* cell = CellOf(chip);
+    return cell == followed.cell && Same(chip.position(), followed.at) && Same(PlaceOfCell(cell), followed.cellAt);
 }
 
 // Stops every chip at rest and starts the others. A chip this stopped before that has not run
@@ -348,16 +371,27 @@ bool GravityProcessor::IsStable() {
         placesShifts_ = counts.shifts();
         return true;
     }
-    // The context's own list is read in place; the asks stop at the first chip that falls.
+    // The context's own list is read in place; the asks stop at the first chip that falls, and
+    // the places are noted as the scan goes, for the next still answer after shifts.
+    placesKnown_ = false;
+    places_.clear();
     bool still = true;
-    owner->ForEach<Chip>([&still](Chip& chip) {
+    owner->ForEach<Chip>([this, &still](Chip& chip) {
         still = !chip.IsAlive() || Stable(chip);
+        if (still) places_.push_back(PlaceOf(chip));
         return still;
     });
     if (!still) return false;
     stableVersion = version;
-    KeepPlaces(*owner, counts);
+    placesKnown_ = chipsKnown_;
+    placesShifts_ = counts.shifts();
+    placesContents_ = counts.contents();
     return true;
+}
+
+GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
+    const Slot* cell = CellOf(chip);
+    return Place{cell, chip.position(), PlaceOfCell(cell)};
 }
 
 bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
@@ -372,28 +406,16 @@ bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVer
             return false;
         }
         Place& place = places_[i++];
-        const Slot* cell = chip.currentCell();
-        const platform::Vector2 at = cell ? cell->position() : platform::Vector2();
-        if (cell == place.cell && Same(chip.position(), place.chip) && Same(at, place.at)) return true;
+        const Place now = PlaceOf(chip);
+        if (now.cell == place.cell && Same(now.chip, place.chip) && Same(now.at, place.at)) return true;
         if (chip.IsAlive() && !Stable(chip)) {
             still = false;
             return false;
         }
-        place = Place{cell, chip.position(), at};
+        place = now;
         return true;
     });
     return still && i == places_.size();
-}
-
-void GravityProcessor::KeepPlaces(const LiveContext& owner, const BoardVersion& counts) {
-    places_.clear();
-    owner.ForEach<Chip>([this](const Chip& chip) {
-        const Slot* cell = chip.currentCell();
-        places_.push_back(Place{cell, chip.position(), cell ? cell->position() : platform::Vector2()});
-    });
-    placesKnown_ = chipsKnown_;
-    placesShifts_ = counts.shifts();
-    placesContents_ = counts.contents();
 }
 
 void GravityProcessor::SlotsBake() {
@@ -433,6 +455,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
     const auto tracked = std::make_shared<FollowedChips>();
     const std::shared_ptr<BoardVersion> version = owner->version();
     const BoardVersion* const counts = version.get();
+    const auto pace = std::make_shared<Pace>(self->_waitBetweenFallingSlots);
     bool gravity = false;
     for (;;) {
         if (!self->IsAlive()) co_return;
@@ -474,7 +497,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
             gravity = true;
             tracked->RemoveDead();
             if (throttle.GetAccess()) StartSimulations(*tracked, counts);
-            auto pace = std::make_shared<Wait>(self->_waitBetweenFallingSlots);
+            pace->Begin();
             co_yield pace;
         }
 

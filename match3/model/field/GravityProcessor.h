@@ -59,8 +59,6 @@ private:
     platform::Connection onSlotContentDestroyed;
     // Whether every chip is still while only places changed since the last still answer.
     bool StillAfterShifts(const LiveContext& owner, const BoardVersion& version);
-    // Notes where every chip stood for the still answer just found.
-    void KeepPlaces(const LiveContext& owner, const BoardVersion& version);
 
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;
@@ -76,6 +74,7 @@ private:
         platform::Vector2 chip;
         platform::Vector2 at;
     };
+    static Place PlaceOf(const Chip& chip);
     std::vector<Place> places_;
     bool placesKnown_ = false;
     uint64_t placesShifts_ = 0;

@@ -17,10 +17,15 @@
 
 namespace ombrix::gameplay::match3 {
 
+class SingleSlotModule;
 class SlotContent;
 
 class SlotModule : public Module {
 public:
+    // The module as a single one, or none: the board's stillness checks read the cell of every
+    // chip on every frame in which anything moved, and a single module's cell is read inline.
+    const SingleSlotModule* single() const { return single_; }
+
     virtual int2 Center() const = 0;
     virtual platform::Vector2 Position() const = 0;
     virtual std::vector<std::shared_ptr<match3::Slot>> Slots() const = 0;
@@ -72,6 +77,8 @@ protected:
     // The owner stands in other cells now: the board's checks must look again.
     void OwnerMoved() const;
 
+    const SingleSlotModule* single_ = nullptr;
+
 private:
     template <class C>
     static std::shared_ptr<SlotContent> AsContent(const std::shared_ptr<C>& content) {
@@ -81,6 +88,7 @@ private:
 
 class SingleSlotModule final : public SlotModule {
 public:
+    SingleSlotModule() { single_ = this; }
     int2 Center() const override;
     platform::Vector2 Position() const override;
     std::vector<std::shared_ptr<match3::Slot>> Slots() const override;
