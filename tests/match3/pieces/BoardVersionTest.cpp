@@ -123,6 +123,27 @@ TEST_F(StillBoard, AChipThatJoinsAfterAScanIsScannedToo) {
     EXPECT_FALSE(gravity->IsStable()) << "the new chip is still on its way to its cell";
 }
 
+// A scan that meets a chip on its way keeps no places from it: asked again with no change, the
+// board still falls, whichever chip in the context's order it is (the last one's place would be
+// the only one missing). Put back, the chip is still again.
+TEST_F(StillBoard, AScanThatMetAFallingChipIsNotTakenForAStillOne) {
+    ASSERT_NO_FATAL_FAILURE(BuildStill(R"(
+        r g
+        y o
+    )"));
+    ASSERT_TRUE(gravity->IsStable());
+    for (const int2 at : {int2(0, 0), int2(1, 0), int2(0, 1), int2(1, 1)}) {
+        SCOPED_TRACE(at.ToString());
+        const auto chip = ChipAt(at.X(), at.Y());
+        const platform::Vector2 home = chip->position();
+        chip->SetPosition(home + platform::Vector2(0.0f, 0.5f));
+        ASSERT_FALSE(gravity->IsStable());
+        EXPECT_FALSE(gravity->IsStable()) << "asked again with no change";
+        chip->SetPosition(home);
+        EXPECT_TRUE(gravity->IsStable()) << "back at its cell's centre";
+    }
+}
+
 struct Matched : StillBoard, ::testing::WithParamInterface<Change> {};
 
 // A still board without a match (the gravity says it is still, so a piece's motion does not hold
