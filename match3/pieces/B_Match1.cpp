@@ -1,6 +1,7 @@
 #include "match3/pieces/B_Match1.h"
 
 #include "match3/model/contents/ContentAnimatorLookup.h"
+#include "match3/runtime/context/CachedCast.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -20,7 +21,7 @@ void B_Match1::DoOnClickAnimation() {
 
 void B_Match1::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     pieces::Chip::LoadData(data);
-    auto record = std::dynamic_pointer_cast<const dataholders::B_Match1Data>(data);
+    auto record = CachedPointerCast<const dataholders::B_Match1Data>(data);
     if (!record) return;
     bMatch1Data = record;
     if (record->DestroyableData) LoadDestroyable(*record->DestroyableData);

@@ -13,6 +13,7 @@
 #include "match3/pieces/SimpleChipIconReferencer.h"
 #include "match3/rules/ports/Cover.h"
 #include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
@@ -40,7 +41,7 @@ platform::Vector2 CellPosition(const Slot& cell) { return cell.LevelContent::pos
 
 void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     match3::Chip::LoadData(data);
-    if (auto record = std::dynamic_pointer_cast<const dataholders::ChipData>(data)) {
+    if (auto record = CachedPointerCast<const dataholders::ChipData>(data)) {
         _chipData = record;
         swapable = record->IsSwapable;
     }

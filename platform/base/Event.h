@@ -86,7 +86,7 @@ public:
             if (slots_)
                 prune();
             else
-                slots_ = std::make_shared<std::vector<Slot>>();
+                slots_ = NewList();
             slots_->push_back({std::move(handler), state});
         } else {
             state->connected = false;
@@ -128,13 +128,18 @@ private:
         Handler handler;
         std::shared_ptr<detail::ConnectionState> state;
     };
+    // The many short-lived board objects each connect a handler or two: their lists come from the
+    // block pool, as their connections do.
+    using List = std::vector<Slot, PoolAllocator<Slot>>;
+
+    static std::shared_ptr<List> NewList() { return std::allocate_shared<List>(PoolAllocator<List>{}); }
 
     // Only entries that are already disconnected are dropped, so indices the running raise
     // still has to visit keep their meaning when the list is replaced.
     void prune() {
         if (slots_.use_count() > 1) {
             // A raise is running over this list: leave it intact and continue on a copy.
-            auto copy = std::make_shared<std::vector<Slot>>();
+            auto copy = NewList();
             for (const auto& slot : *slots_)
                 if (slot.state->connected) copy->push_back(slot);
             slots_ = std::move(copy);
@@ -144,7 +149,7 @@ private:
     }
 
     // None until the first connection.
-    std::shared_ptr<std::vector<Slot>> slots_;
+    std::shared_ptr<List> slots_;
 };
 
 }  // namespace platform

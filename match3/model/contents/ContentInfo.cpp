@@ -15,7 +15,8 @@ namespace ombrix::gameplay::match3 {
 ContentInfo::ContentInfo() = default;
 ContentInfo::ContentInfo(std::shared_ptr<LevelContent> reference) : ContentInfo(std::move(reference), std::nullopt) {}
 ContentInfo::ContentInfo(std::shared_ptr<LevelContent> reference, std::optional<VariableList> list)
-    : Reference(std::move(reference)), variables(std::move(list)) {
+    : Reference(std::move(reference)) {
+    if (list) variables = std::make_shared<const VariableList>(std::move(*list));
     if (Reference) BaseType = Reference->GetContentBaseType();
 }
 ContentInfo::~ContentInfo() = default;
@@ -74,7 +75,7 @@ void ContentInfo::LoadVariables(const std::vector<ContentInfoVariableData>& reco
         variable->LoadData(record);
         loaded[i] = std::move(variable);
     }
-    variables = std::move(loaded);
+    variables = std::make_shared<const VariableList>(std::move(loaded));
 }
 
 const std::string& ContentInfo::ID() const {
@@ -87,7 +88,7 @@ const ContentInfo::VariableList& ContentInfo::Variables() const {
     static const VariableList none;
     if (!variables) {
         if (!Reference) return none;
-        variables = Reference->EmitVariables();
+        variables = std::make_shared<const VariableList>(Reference->EmitVariables());
     }
     return *variables;
 }

@@ -11,6 +11,7 @@
 
 #include "match3/model/contents/ContentInfoData.h"
 #include "match3/model/contents/ContentInfoVariable.h"
+#include "match3/runtime/context/CachedCast.h"
 
 namespace platform {
 class Instantiator;
@@ -50,7 +51,7 @@ public:
     template <class T>
     std::shared_ptr<T> GetVariable() const {
         for (const auto& variable : Variables()) {
-            if (auto typed = std::dynamic_pointer_cast<T>(variable)) return typed;
+            if (auto typed = CachedPointerCast<T>(variable)) return typed;
         }
         return nullptr;
     }
@@ -68,7 +69,9 @@ private:
     std::shared_ptr<match3::GameplayPrefabsContainer> _prefabsContainer;
     // The id of a loaded record that found no content, kept so that saving does not lose it.
     std::string unknownID_;
-    mutable std::optional<VariableList> variables;
+    // Shared by the copies of the info: a generator hands out a copy of one info for every chip it
+    // makes, and the list itself never changes once made (loading again makes a new one).
+    mutable std::shared_ptr<const VariableList> variables;
 };
 
 }  // namespace ombrix::gameplay::match3

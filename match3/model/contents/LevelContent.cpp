@@ -18,6 +18,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
+#include "platform/base/BlockPool.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -102,7 +103,8 @@ void LevelContent::OnAddToSpace(Space& target) {
         gameplay = owner->Get<LevelGameplay>();
     }
     SpacePhysicalItem::OnAddToSpace(target);
-    lcAnimator = std::make_shared<LevelContentAnimator>(*this);
+    // Every chip made in play gets one: it comes from the block pool.
+    lcAnimator = std::allocate_shared<LevelContentAnimator>(platform::PoolAllocator<LevelContentAnimator>{}, *this);
     lcAnimator->simulation = simulation;
 }
 

@@ -19,6 +19,7 @@
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/dataholders/LevelContentData.h"
 #include "match3/model/field/PuzzleSimulation.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
 #include "platform/routine/Routine.h"
@@ -112,7 +113,8 @@ public:
             ReportMissingData();
             return false;
         }
-        result = std::dynamic_pointer_cast<const K>(data);
+        // Answered by the record's class: every chip made in play loads one of a few records.
+        result = CachedPointerCast<const K>(data);
         if (result) return true;
         ReportCastFailure(ContentTypeFullName(typeid(T)), ContentTypeFullName(typeid(K)));
         return false;

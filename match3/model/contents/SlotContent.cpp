@@ -1,5 +1,9 @@
 #include "match3/model/contents/SlotContent.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
 #include "core/geometry/QMath.h"
 #include "match3/model/contents/ContentInfoVariables.h"
 #include "match3/model/contents/LevelContentAnimator.h"
@@ -38,13 +42,53 @@ void SlotContent::Construct(std::shared_ptr<EffectCreator> creator,
     gameplayHapticController = std::move(hapticController);
 }
 
+namespace {
+
+// Where each kind sits in a content of one class, as distances from the content's pointer; the
+// answers of a class are kept together, so a content made in play finds all of them at once.
+struct KindPlaces {
+    static constexpr std::ptrdiff_t none = PTRDIFF_MIN;
+    std::ptrdiff_t chip, motion, fixTime, impulse, colored, destroyable, layered, powerUp, nearHitDestroyable;
+};
+
+template <class T>
+std::ptrdiff_t PlaceOf(SlotContent* self) {
+    T* cast = dynamic_cast<T*>(self);
+    return cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(self) : KindPlaces::none;
+}
+
+template <class T>
+T* At(SlotContent* self, std::ptrdiff_t place) {
+    return place == KindPlaces::none ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(self) + place);
+}
+
+const KindPlaces& PlacesOf(SlotContent* self) {
+    // Per thread, as the content's casts are (see CachedCast.h).
+    thread_local std::unordered_map<const void*, KindPlaces> known;
+    const void* table = cached_cast_detail::TableOf(self);
+    if (const auto found = known.find(table); found != known.end()) return found->second;
+    const KindPlaces places{PlaceOf<match3::Chip>(self),       PlaceOf<IChipMotion>(self),
+                            PlaceOf<IChipFixTime>(self),       PlaceOf<IChipImpulse>(self),
+                            PlaceOf<IColored>(self),           PlaceOf<IDestroyable>(self),
+                            PlaceOf<ILayered>(self),           PlaceOf<match3::BombChipBase>(self),
+                            PlaceOf<INearHitDestroyable>(self)};
+    return known.emplace(table, places).first->second;
+}
+
+}  // namespace
+
 void SlotContent::FindKinds() const {
     auto* self = const_cast<SlotContent*>(this);
-    kinds_ = Kinds{CachedCast<match3::Chip>(self),       CachedCast<IChipMotion>(self),
-                   CachedCast<IChipFixTime>(self),       CachedCast<IChipImpulse>(self),
-                   CachedCast<IColored>(self),           CachedCast<IDestroyable>(self),
-                   CachedCast<ILayered>(self),           CachedCast<match3::BombChipBase>(self),
-                   CachedCast<INearHitDestroyable>(self)};
+    const KindPlaces& places = PlacesOf(self);
+    kinds_ = Kinds{At<match3::Chip>(self, places.chip),
+                   At<IChipMotion>(self, places.motion),
+                   At<IChipFixTime>(self, places.fixTime),
+                   At<IChipImpulse>(self, places.impulse),
+                   At<IColored>(self, places.colored),
+                   At<IDestroyable>(self, places.destroyable),
+                   At<ILayered>(self, places.layered),
+                   At<match3::BombChipBase>(self, places.powerUp),
+                   At<INearHitDestroyable>(self, places.nearHitDestroyable)};
     kindsKnown = true;
 }
 
@@ -96,6 +140,11 @@ void SlotContent::BreakParent(bool fromHintCalculation) {
     SlotModule* module = slotModule();
     if (module == nullptr) return;
     const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
+    // The one cell a single module lists, without making the list: every chip leaves this way.
+    if (module == singleModule_) {
+        if (const auto held = singleModule_->Slot(); Alive(held)) held->RemoveContent(self, fromHintCalculation);
+        return;
+    }
     for (const auto& slot : module->Slots()) slot->RemoveContent(self, fromHintCalculation);
 }
 

@@ -266,9 +266,13 @@ void LevelGameplay::OnNextTurn() {
 bool LevelGameplay::AllowToMoveByLimiter() const {
     const auto owner = space ? space->context() : nullptr;
     if (!owner) return false;
-    for (const auto& limitation : owner->GetAll<ILevelLimitation>())
-        if (!limitation->AllowToMove()) return false;
-    return true;
+    // Asked on every frame the board waits: the limits are read in place, without a list.
+    bool allowed = true;
+    owner->ForEach<ILevelLimitation>([&allowed](ILevelLimitation& limitation) {
+        allowed = limitation.AllowToMove();
+        return allowed;
+    });
+    return allowed;
 }
 
 bool LevelGameplay::AreGoalsComplete() {

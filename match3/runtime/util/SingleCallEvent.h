@@ -1,9 +1,10 @@
 #pragma once
 // One-shot callbacks: each queued action runs once, at the next Invoke. An action queued while
 // Invoke runs also runs in that Invoke.
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace ombrix::gameplay::match3 {
 
@@ -19,16 +20,20 @@ public:
     SingleCallEvent& operator+=(Action action) { return Add(std::move(action)); }
 
     void Invoke(Args... args) {
-        while (!queue.empty()) {
-            auto action = std::move(queue.front());
-            queue.pop_front();
+        while (next_ < queue.size()) {
+            auto action = std::move(queue[next_++]);
             action(args...);
         }
+        queue.clear();
+        next_ = 0;
     }
-    size_t Count() const { return queue.size(); }
+    size_t Count() const { return queue.size() - next_; }
 
 private:
-    std::deque<Action> queue;
+    // Every content has one and most never queue anything: an empty vector costs no allocation,
+    // where an empty deque allocates its first block. The actions before `next_` have run.
+    std::vector<Action> queue;
+    size_t next_ = 0;
 };
 
 }  // namespace ombrix::gameplay::match3
