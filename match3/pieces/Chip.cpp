@@ -207,6 +207,7 @@ bool Chip::IsAtRest() { return Within(OffsetInCell(), settledDistance) && IsStab
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
     _lastFixTime = ready ? 0.0f : (clock ? clock->AbsoluteTime : 0.0f);
+    if (_lastFixTime < 0.0f) keptRest.version = nullptr;
 }
 
 std::string Chip::GetSound() const {
@@ -236,15 +237,15 @@ inline bool Chip::RestsAsKept(const Slot& cell) const {
 
 inline bool Chip::RestsAsBefore() {
     KeptRest& kept = keptRest;
-    // The routine asks whether the fall is still allowed itself, right after.
-    if (kept.version == nullptr || _lastFixTime < 0.0f || !IsAlive()) return false;
     // The version is read only while the chip still holds it.
-    if (kept.version != boardVersion() || kept.placeAt != placeChanges() || keptFall.rules != physic.get())
+    if (kept.version == nullptr || kept.version != boardVersion() || kept.placeAt != placeChanges() ||
+        kept.rules != physic.get())
         return false;
+    // A kill anywhere moves the contents count: while it stays, the chip lives as it did.
     const uint64_t now = kept.version->contents();
     if (now == kept.contentsAt) return true;
     // Cells changed somewhere: the rest stands while none of those its answer read did.
-    if (!keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+    if (!IsAlive() || !keptFall.reads.StandSince(keptFall.answeredAt)) return false;
     kept.contentsAt = now;
     keptFall.standsAt = now;
     return true;
@@ -254,9 +255,11 @@ void Chip::KeepRest(const Slot& cell) {
     keptRest.version = nullptr;
     const BoardVersion* version = boardVersion();
     // A lock is no change of the contents: a rest held by a locked cell is asked again each frame.
-    if (version == nullptr || cell.boardVersion() != version || !(keptFall.stays || keptFall.nextCell == nullptr))
+    // A time never fixed is fixed by the frame's question.
+    if (version == nullptr || _lastFixTime < 0.0f || cell.boardVersion() != version ||
+        !(keptFall.stays || keptFall.nextCell == nullptr))
         return;
-    keptRest = KeptRest{version, version->contents(), placeChanges()};
+    keptRest = KeptRest{version, version->contents(), placeChanges(), physic.get()};
 }
 
 void Chip::HandOn(Slot& next) {
@@ -392,10 +395,12 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
     for (;;) {
         if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
-        co_yield nullptr;
+        // Whatever else a frame would ask, a chip that rests as a frame before found it does nothing
+        // in it.
+        do {
+            co_yield nullptr;
+        } while (!weak.expired() && chip->simulationAllowed && chip->RestsAsBefore());
         if (weak.expired()) break;
-        // Whatever else the frame would ask, a chip that rests as before does nothing in it.
-        if (chip->RestsAsBefore()) continue;
         Slot* cell = nullptr;
         const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);
         if (verdict == FrameVerdict::Stop || verdict == FrameVerdict::Abandon) break;

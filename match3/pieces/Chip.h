@@ -68,6 +68,7 @@ private:
         const BoardVersion* version = nullptr;  // null for nothing kept
         uint64_t contentsAt = 0;
         uint64_t placeAt = 0;
+        const rules::ChipPhysic* rules = nullptr;
     };
     KeptRest keptRest;
 
@@ -107,7 +108,11 @@ public:
     bool IsAtRest() override;
     void FixTime(bool ready) override;
     float lastFixTime() const override { return _lastFixTime; }
-    void SetLastFixTime(float value) { _lastFixTime = value; }
+    void SetLastFixTime(float value) {
+        _lastFixTime = value;
+        // A time never fixed is fixed by the next question, which a kept rest would skip.
+        if (value < 0.0f) keptRest.version = nullptr;
+    }
     void AddImpuls(platform::Vector2 impulse) override;
     void MarkToLand() override { toLand = true; }
 
