@@ -50,6 +50,7 @@ void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& 
 void Chip::OnAddToSpace(Space& joined) {
     const auto owner = context();
     physic = owner ? owner->Get<rules::ChipPhysic>() : nullptr;
+    keptRest.version = nullptr;
     match3::Chip::OnAddToSpace(joined);
     icon = nullptr;
     if (auto* shown = body())
@@ -94,6 +95,7 @@ float Chip::Delta() const {
 }
 
 void Chip::BeginSimulation(float initialSpeed) {
+    keptRest.version = nullptr;
     simulationProcess = RunRoutine(SimulationProcess(std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed));
 }
 
@@ -128,6 +130,7 @@ bool Chip::KeptFallStands(uint64_t now) const {
 }
 
 void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
+    keptRest.version = nullptr;
     KeptFall& kept = keptFall;
     kept.version = &version;
     kept.answeredAt = version.contents();
@@ -145,9 +148,16 @@ inline Slot* Chip::NextCellFrom(Slot* slot) {
     if (!slot || !slot->IsAlive() || !physic) return nullptr;
     const BoardVersion* version = slot->boardVersion();
     if (const KeptFall* kept = KeptFallFrom(*slot, version)) {
-        if (kept->stays) return nullptr;
         // The chip's offset from the cell it stands in, which is `slot`.
-        return physic->HeadsForCentre(position() - CellPosition(*slot)) ? slot : kept->nextCell;
+        const platform::Vector2 offset = position() - CellPosition(*slot);
+        if (kept->stays) {
+            if (AtCentre(offset) && !physic->HeadsForCentre(offset)) KeepRest(*slot);
+            return nullptr;
+        }
+        if (physic->HeadsForCentre(offset)) return slot;
+        // The frames of its fall and the board's gravity ask a chip resting here again and again.
+        if (kept->nextCell == nullptr && AtCentre(offset)) KeepRest(*slot);
+        return kept->nextCell;
     }
     return NextCellAnew(*slot, version);
 }
@@ -155,6 +165,8 @@ inline Slot* Chip::NextCellFrom(Slot* slot) {
 Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(CellNow()) : nullptr; }
 
 Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
+    // The rest kept stood on the answer about to be rewritten.
+    keptRest.version = nullptr;
     if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
@@ -178,7 +190,11 @@ std::shared_ptr<Slot> Chip::GetNextSlot() {
     return next ? std::static_pointer_cast<Slot>(next->shared_from_this()) : nullptr;
 }
 
-bool Chip::IsStable() { return NextCell() == nullptr; }
+bool Chip::IsStable() {
+    // A kept rest is a kept answer of none: the board's gravity asks every chip many times a fall.
+    if (RestsAsBefore()) return true;
+    return NextCell() == nullptr;
+}
 
 bool Chip::IsStableByVelocity() {
     const float initial = physic ? physic->speedInitial : 0.0f;
@@ -192,6 +208,7 @@ bool Chip::IsAtRest() { return Within(OffsetInCell(), settledDistance) && IsStab
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
     _lastFixTime = ready ? 0.0f : (clock ? clock->AbsoluteTime : 0.0f);
+    if (_lastFixTime < 0.0f) keptRest.version = nullptr;
 }
 
 std::string Chip::GetSound() const {
@@ -217,6 +234,33 @@ inline bool Chip::RestsAsKept(const Slot& cell) const {
     const KeptFall* kept = KeptFallFrom(cell, cell.boardVersion());
     if (kept == nullptr) return false;
     return kept->stays || kept->nextCell == nullptr || kept->nextCell->Locked;
+}
+
+inline bool Chip::RestsAsBefore() {
+    KeptRest& kept = keptRest;
+    // The version is read only while the chip still holds it.
+    if (kept.version == nullptr || kept.version != boardVersion() || kept.placeAt != placeChanges() ||
+        kept.rules != physic.get())
+        return false;
+    // A kill anywhere moves the contents count: while it stays, the chip lives as it did.
+    const uint64_t now = kept.version->contents();
+    if (now == kept.contentsAt) return true;
+    // Cells changed somewhere: the rest stands while none of those its answer read did.
+    if (!IsAlive() || !keptFall.reads.StandSince(keptFall.answeredAt)) return false;
+    kept.contentsAt = now;
+    keptFall.standsAt = now;
+    return true;
+}
+
+void Chip::KeepRest(const Slot& cell) {
+    keptRest.version = nullptr;
+    const BoardVersion* version = boardVersion();
+    // A lock is no change of the contents: a rest held by a locked cell is asked again each frame.
+    // A time never fixed is fixed by the frame's question.
+    if (version == nullptr || _lastFixTime < 0.0f || cell.boardVersion() != version ||
+        !(keptFall.stays || keptFall.nextCell == nullptr))
+        return;
+    keptRest = KeptRest{version, version->contents(), placeChanges(), physic.get()};
 }
 
 void Chip::HandOn(Slot& next) {
@@ -352,14 +396,21 @@ platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initia
     for (;;) {
         if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
-        co_yield nullptr;
+        // Whatever else a frame would ask, a chip that rests as a frame before found it does nothing
+        // in it.
+        do {
+            co_yield nullptr;
+        } while (!weak.expired() && chip->simulationAllowed && chip->RestsAsBefore());
         if (weak.expired()) break;
         Slot* cell = nullptr;
         const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);
         if (verdict == FrameVerdict::Stop || verdict == FrameVerdict::Abandon) break;
         if (verdict == FrameVerdict::Skip) continue;
         // Most frames of a fall find most chips still where they rest: nothing to ask further.
-        if (chip->RestsAsKept(*cell)) continue;
+        if (chip->RestsAsKept(*cell)) {
+            chip->KeepRest(*cell);
+            continue;
+        }
         if (Slot* next = chip->HandOnCell(*cell)) {
             self = weak.lock();
             chip->HandOn(*next);

@@ -46,17 +46,38 @@ public:
     static constexpr float handOnOffset = 0.21f;
     static constexpr float settledDistance = 0.001f;
 
-    std::shared_ptr<const dataholders::ChipData> _chipData;
-    bool isInfected = false;
-    std::shared_ptr<rules::ChipPhysic> physic;
-    platform::Ref<platform::Transform> icon;
-    bool toLand = true;
-    CoroutineCore::RoutinePtr simulationProcess;
+    // What a frame of the fall reads comes first, together: every running fall reads it on every
+    // frame, resting chips included, and a few cache lines a chip are what the frame costs then.
     bool simulationAllowed = false;
+    bool toLand = true;
     // The current falling speed; read by a generator through Velocity() so the chip it makes
     // next never overtakes this one.
     float velocity = 0.0f;
     float deltaDistance = 0.0f;
+
+private:
+    float _lastFixTime = -1.0f;
+    // A frame that found the chip resting at its centre on a kept answer that takes it nowhere
+    // (RestsAsKept) keeps the chip's own place count and the board's contents count it found it
+    // at. While the place count stays, the chip stands where it stood (its position, its module,
+    // a trial swap and its module's cell all move it); while the contents count stays, or the
+    // cells the answer read were not stamped since, the answer stands. The frames after then rest
+    // too without the rest of the frame's questions, whose answers would change nothing. The
+    // answer it stood on is kept beside it, and rewriting that drops this.
+    struct KeptRest {
+        const BoardVersion* version = nullptr;  // null for nothing kept
+        uint64_t contentsAt = 0;
+        uint64_t placeAt = 0;
+        const rules::ChipPhysic* rules = nullptr;
+    };
+    KeptRest keptRest;
+
+public:
+    std::shared_ptr<rules::ChipPhysic> physic;
+    std::shared_ptr<const dataholders::ChipData> _chipData;
+    bool isInfected = false;
+    platform::Ref<platform::Transform> icon;
+    CoroutineCore::RoutinePtr simulationProcess;
     platform::Vector2 impuls;
     CoroutineCore::RoutinePtr bouncing;
 
@@ -87,7 +108,11 @@ public:
     bool IsAtRest() override;
     void FixTime(bool ready) override;
     float lastFixTime() const override { return _lastFixTime; }
-    void SetLastFixTime(float value) { _lastFixTime = value; }
+    void SetLastFixTime(float value) {
+        _lastFixTime = value;
+        // A time never fixed is fixed by the next question, which a kept rest would skip.
+        if (value < 0.0f) keptRest.version = nullptr;
+    }
     void AddImpuls(platform::Vector2 impulse) override;
     void MarkToLand() override { toLand = true; }
 
@@ -127,6 +152,12 @@ private:
     // it nowhere now: the frame's hand-on question would answer none and change nothing. False
     // whenever that question has more to do or to find out.
     bool RestsAsKept(const Slot& cell) const;
+    // Whether the chip still rests as a frame before found it (see KeptRest), read in a few
+    // loads: asked first on every frame of a running fall.
+    bool RestsAsBefore();
+    // Keeps the rest RestsAsKept just found in `cell`, when its answer takes the chip nowhere
+    // whatever the cells' locks do.
+    void KeepRest(const Slot& cell);
     // Files the chip in `next`, which may change the board's cells.
     void HandOn(Slot& next);
     // The board's gameplay without taking a share of it: the one locked last, while the handle
@@ -188,7 +219,6 @@ private:
     // Keeps what was found for the chip in `slot`, read from `keptFall.reads`.
     void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next);
 
-    float _lastFixTime = -1.0f;
     KeptFall keptFall;
     std::weak_ptr<LevelGameplay> playedOn_;
     const LevelGameplay* playedOnRaw_ = nullptr;

@@ -2,6 +2,7 @@
 // The base of every model object of the board: it lives in a live context, may join a space,
 // owns its modules and dies once. Entities are shared objects (make them with New); code that
 // only refers to one tests it with Alive(), which is false once it was killed.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,8 +61,12 @@ public:
     // The same for a change of where the entity stands or what it shows alone (see
     // BoardVersion::Shifted).
     void PlaceChanged() const {
+        ++placeChanges_;
         if (boardVersion_) boardVersion_->Shifted();
     }
+    // How many times the entity's own place changed: an answer read from where one entity stands
+    // stands while this count and the board's contents count stay.
+    uint64_t placeChanges() const { return placeChanges_; }
     // The same for a change of what the cells hold or of their links (see BoardVersion).
     void ContentsChanged() const {
         if (boardVersion_) boardVersion_->BumpContents();
@@ -114,6 +119,8 @@ private:
     bool enabled_ = false;
     std::weak_ptr<LiveContext> context_;
     std::shared_ptr<BoardVersion> boardVersion_;
+    // Beside the kill flag and the version: a falling chip reads the three on every frame.
+    mutable uint64_t placeChanges_ = 0;
     bool isKilled_ = false;
 };
 

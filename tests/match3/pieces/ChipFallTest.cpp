@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PiecesBoard.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
@@ -288,6 +289,70 @@ TEST_P(ARestingFall, MovesOnInTheFrameAfterWhatHeldItChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ARestingFall, ::testing::ValuesIn(restingChanges));
+
+// A chip found resting keeps that finding from frame to frame while nothing it stood on changes.
+// Each change here, made while the chip at (0, 1) rests on the one below, is seen in the very next
+// frame.
+struct KeptRestChange {
+    const char* what;
+    void (*change)(LandingChip& chip, PiecesBoard& board);
+    // What the next frame shows when the chip asks again.
+    bool (*askedAgain)(const LandingChip& chip, const PiecesBoard& board);
+};
+void PrintTo(const KeptRestChange& change, std::ostream* out) { *out << change.what; }
+
+// From 0.1 off its centre.
+bool MovedTowardsItsCentre(const LandingChip& chip, const PiecesBoard&) {
+    return std::fabs(chip.localPosition().x) < 0.1f - 1e-4f;
+}
+
+bool MovedTowardsTheCellBeside(const LandingChip& chip, const PiecesBoard& board) {
+    return chip.position().x > board.SlotAt(0, 1)->position().x;
+}
+
+const KeptRestChange keptRestChanges[] = {
+    {"it is nudged off its centre",
+     [](LandingChip& chip, PiecesBoard& board) {
+         chip.SetPosition(board.SlotAt(0, 1)->position() + platform::Vector2(0.1f, 0.0f));
+     },
+     MovedTowardsItsCentre},
+    {"its module is given the free cell beside it",
+     [](LandingChip& chip, PiecesBoard& board) { chip.slotModule()->SetCenterSlot(board.SlotAt(1, 1)); },
+     MovedTowardsTheCellBeside},
+    {"a trial swap shows it in the free cell beside it",
+     [](LandingChip& chip, PiecesBoard& board) { chip.TurnOnTempSwap(board.SlotAt(1, 1)->GetTempModule()); },
+     MovedTowardsTheCellBeside},
+    {"its time is unfixed", [](LandingChip& chip, PiecesBoard&) { chip.SetLastFixTime(-1.0f); },
+     [](const LandingChip& chip, const PiecesBoard&) { return chip.lastFixTime() >= 0.0f; }},
+    {"its fall is no longer allowed", [](LandingChip& chip, PiecesBoard&) { chip.simulationAllowed = false; },
+     [](const LandingChip& chip, const PiecesBoard&) { return chip.simulationProcess == nullptr; }},
+    {"the chip below leaves",
+     [](LandingChip&, PiecesBoard& board) { board.SlotAt(0, 0)->RemoveContent(board.ChipAt(0, 0), false); },
+     [](const LandingChip& chip, const PiecesBoard& board) { return chip.currentSlot() == board.SlotAt(0, 0); }},
+};
+
+struct AKeptRest : PiecesBoard, ::testing::WithParamInterface<KeptRestChange> {};
+
+TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
+    Build(R"(
+        r _
+        g b
+    )");
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto chip = ChipAt(0, 1);
+    ASSERT_TRUE(chip);
+    chip->StartSimulation(-1.0f);
+    Frames(4);
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 1)) << "it rests on the chip below";
+    ASSERT_TRUE(chip->IsSimulating());
+    const KeptRestChange& change = GetParam();
+    change.change(*chip, *this);
+    Frame();
+    EXPECT_TRUE(change.askedAgain(*chip, *this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AKeptRest, ::testing::ValuesIn(keptRestChanges));
 
 // The fall asks on every frame whether the chip's board plays: a change of the chip's gameplay
 // handle, or of the gameplay it names, is seen on the very next frame.
