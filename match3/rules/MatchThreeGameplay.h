@@ -381,8 +381,13 @@ public:
                             const std::shared_ptr<Chip>& slideChip);
     void SetBrightnessForChip(const Move& move);
     void RemoveBrightnessForChip(const Move& move);
+    // Stops the flashing of every piece in a cell and takes the markers away.
     void HideHint();
     void HideHintAndStopCoroutine() override;
+    // The pieces the shown hints set flashing that may flash still, each once: a hide walks the
+    // board only while one of them lives on flashing.
+    std::vector<std::weak_ptr<SlotContent>> _flashingPieces;
+    void NoteFlashing(const std::shared_ptr<SlotContent>& content);
     // The marker pool, once the board is made active, and the timing of the current level, when
     // it starts; both come from the space's context, where the game scene puts them.
     void TakeHintPool();

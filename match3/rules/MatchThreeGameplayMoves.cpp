@@ -318,9 +318,12 @@ uint8_t MatchThreeGameplay::TellQuickPair(size_t order, const std::shared_ptr<Sl
     const int32_t stride = _quickCells.stride();
     const int32_t along = side == Side::Right ? 1 : stride;
     QuickCell& next = cells[place + static_cast<size_t>(along)];
-    if (QuickChipOf(next, interactable) == nullptr) return QuickLeft;
     // The slot's neighbour is the board's slot beside it: told by owner, no share taken.
     const auto* near = slot->nearSlot.tryGet(side);
+    // A plain chip with no neighbour that way (an edge of the board) is in no pair, and offers no
+    // tap where it ends both directions.
+    if (near == nullptr || near->expired()) return QuickNoMove;
+    if (QuickChipOf(next, interactable) == nullptr) return QuickLeft;
     if (near == nullptr || near->owner_before(*next.slot) || next.slot->owner_before(*near)) return QuickLeft;
     // A plain chip offers no tap, so a pair that lines up nothing is no move whatever else the
     // chips are.
