@@ -647,6 +647,7 @@ private:
     // of a matchable colour, 255 for a universal one, 0 for a cell that matches nothing. A board
     // with an id the byte cannot hold is not told quickly.
     CellGrid<uint8_t> _quickColours;
+    static constexpr uint8_t QuickUniversalCode = 255;
     // Whether the quick cells were read in this search and still speak of the board: while the
     // search cells do (see `_searchDictVersion`) and the trial colours are of the same dictionary.
     bool _quickCellsRead = false;
@@ -672,6 +673,12 @@ private:
     // The move of the slot at `order` in the board's slot order and its neighbour toward `side`,
     // which the colours tell may line up: false when it is none.
     bool RateQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, uint8_t pair, Move& move);
+    // `RateTrialOnColours` for a pair the quick pass told, read from the colour bytes at the
+    // pair's places in the quick cells: the same solution and match potential.
+    void RateQuickOnColours(Move& move, const TrialCount& count, size_t placeA, size_t placeB);
+    // `TrialShape` on the colour bytes, already exchanged by the caller, for the cell `at` at
+    // `place` of the quick cells, whose piece arrives from its neighbour `from`.
+    bool QuickTrialShape(size_t place, int2 at, int2 from, MatchShape& shape);
     // The trial swaps' colours and the dictionary version they were read from; not fresh until
     // read in the current search, as a piece may change colour between two searches of a frame.
     CellGrid<TrialColour> _trialColours;

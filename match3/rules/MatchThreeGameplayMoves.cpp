@@ -354,7 +354,8 @@ bool MatchThreeGameplay::RateQuickPair(size_t order, const std::shared_ptr<Slot>
     move.potencial = 0;
     const TrialCount count{true, (pair & QuickAtSlot) != 0, (pair & QuickAtNeighbour) != 0};
     if (trialOnColours_ && GoalRaters().empty())
-        RateTrialOnColours(move, count);
+        RateQuickOnColours(move, count, static_cast<size_t>(&cell - &*_quickCells.begin()),
+                           static_cast<size_t>(&next - &*_quickCells.begin()));
     else
         RateTrialSwap(move, slot->GetCurrentContent(), (*next.slot)->GetCurrentContent(), count);
     return move.potencial >= 1;
@@ -588,6 +589,34 @@ void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count)
         move.potencial = slotPotential;
     }
     std::swap(*colourA, *colourB);
+}
+
+void MatchThreeGameplay::RateQuickOnColours(Move& move, const TrialCount& count, size_t placeA, size_t placeB) {
+    static_assert(UniversalCode == QuickUniversalCode);
+    const int2 a = move.A;
+    const int2 b = move.B;
+    // The count's exchange of the two cells' colours, on the bytes.
+    uint8_t* codes = &*_quickColours.begin();
+    std::swap(codes[placeA], codes[placeB]);
+    MatchShape atSlot;
+    MatchShape atNeighbour;
+    const bool slotMatch = count.atA && QuickTrialShape(placeA, a, b, atSlot);
+    const int32_t slotPotential = slotMatch ? ComboPotential(atSlot.combo, 0) : 0;
+    // The slot's analysis is set aside while the neighbour's is made in the scratch.
+    const bool aside = slotMatch && count.atB;
+    if (aside) SwapShapeScratch();
+    const bool neighbourMatch = count.atB && QuickTrialShape(placeB, b, a, atNeighbour);
+    const int32_t neighbourPotential = neighbourMatch ? ComboPotential(atNeighbour.combo, 0) : 0;
+    // Only the better match becomes a solution, of the scratch that holds its analysis.
+    if (neighbourMatch && (!slotMatch || atNeighbour.potential >= atSlot.potential)) {
+        move.solution = SolutionOf(atNeighbour);
+        move.potencial = neighbourPotential;
+    } else if (slotMatch) {
+        if (aside) SwapShapeScratch();
+        move.solution = SolutionOf(atSlot);
+        move.potencial = slotPotential;
+    }
+    std::swap(codes[placeA], codes[placeB]);
 }
 
 void MatchThreeGameplay::SwapShapeScratch() {
