@@ -619,6 +619,8 @@ private:
     // A key of each move met, beside it, equal for any two moves the comparer takes as one:
     // only moves of one key are compared.
     std::vector<int64_t> _rankSeenKeys;
+    // The addresses of the pieces the kept moves take, in the ranking's order.
+    std::vector<const SlotContent*> _rankTaken;
     // Each cell's current content as the search read it, and whether a mix recipe names its id:
     // read once per search while what the cells hold stays (a visitor that changes it makes the
     // search read them again), and let go when the search ends.

@@ -161,12 +161,14 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
     _mixIds.clear();
     _mixIdBits = 0;
+    // An id whose bit is not set yet is not among those gathered: only the others are looked for.
     for (const auto& row : mixes)
-        for (const std::string* id : {&row.FirstChip, &row.SecondChip})
-            if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) {
-                _mixIds.push_back(*id);
-                _mixIdBits |= IdBit(*id);
-            }
+        for (const std::string* id : {&row.FirstChip, &row.SecondChip}) {
+            const uint64_t bit = IdBit(*id);
+            if ((_mixIdBits & bit) != 0 && std::find(_mixIds.begin(), _mixIds.end(), *id) != _mixIds.end()) continue;
+            _mixIds.push_back(*id);
+            _mixIdBits |= bit;
+        }
     ResetSearchCells();
     // The pieces read are let go however the search ends.
     struct LetGo {
@@ -914,23 +916,29 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     std::vector<int64_t>& keys = _rankSeenKeys;
     const auto repeated = [&](const Move& move) {
         const int64_t key = RepeatKey(move);
-        for (size_t earlier = 0; earlier < seen.size(); ++earlier)
-            if (keys[earlier] == key && _moveComparer.Equals(seen[earlier], &move)) return true;
+        for (auto same = std::find(keys.begin(), keys.end(), key); same != keys.end();
+             same = std::find(same + 1, keys.end(), key))
+            if (_moveComparer.Equals(seen[static_cast<size_t>(same - keys.begin())], &move)) return true;
         seen.push_back(&move);
         keys.push_back(key);
         return false;
     };
 
+    // The pieces taken are looked for by address, as the handles compare, in a list of their own.
+    std::vector<const SlotContent*>& taken = _rankTaken;
+    taken.clear();
     Ranking ranking;
+    ranking.kept.reserve(found.size());
     for (const uint32_t place : order) {
         Move& move = found[place];
         if (repeated(move)) continue;
         const Contents none;
         const Contents& uses = move.solution ? move.solution->contents : none;
         const bool shares = std::any_of(uses.begin(), uses.end(), [&](const std::shared_ptr<SlotContent>& piece) {
-            return std::find(ranking.taken.begin(), ranking.taken.end(), piece) != ranking.taken.end();
+            return std::find(taken.begin(), taken.end(), piece.get()) != taken.end();
         });
         if (shares) continue;
+        for (const auto& piece : uses) taken.push_back(piece.get());
         ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
         ranking.kept.push_back(std::move(move));
     }
