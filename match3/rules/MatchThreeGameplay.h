@@ -381,8 +381,13 @@ public:
                             const std::shared_ptr<Chip>& slideChip);
     void SetBrightnessForChip(const Move& move);
     void RemoveBrightnessForChip(const Move& move);
+    // Stops the flashing of every piece in a cell and takes the markers away.
     void HideHint();
     void HideHintAndStopCoroutine() override;
+    // The pieces the shown hints set flashing that may flash still, each once: a hide walks the
+    // board only while one of them lives on flashing.
+    std::vector<std::weak_ptr<SlotContent>> _flashingPieces;
+    void NoteFlashing(const std::shared_ptr<SlotContent>& content);
     // The marker pool, once the board is made active, and the timing of the current level, when
     // it starts; both come from the space's context, where the game scene puts them.
     void TakeHintPool();
@@ -614,6 +619,8 @@ private:
     // A key of each move met, beside it, equal for any two moves the comparer takes as one:
     // only moves of one key are compared.
     std::vector<int64_t> _rankSeenKeys;
+    // The addresses of the pieces the kept moves take, in the ranking's order.
+    std::vector<const SlotContent*> _rankTaken;
     // Each cell's current content as the search read it, and whether a mix recipe names its id:
     // read once per search while what the cells hold stays (a visitor that changes it makes the
     // search read them again), and let go when the search ends.
@@ -642,6 +649,7 @@ private:
     // of a matchable colour, 255 for a universal one, 0 for a cell that matches nothing. A board
     // with an id the byte cannot hold is not told quickly.
     CellGrid<uint8_t> _quickColours;
+    static constexpr uint8_t QuickUniversalCode = 255;
     // Whether the quick cells were read in this search and still speak of the board: while the
     // search cells do (see `_searchDictVersion`) and the trial colours are of the same dictionary.
     bool _quickCellsRead = false;
@@ -667,6 +675,12 @@ private:
     // The move of the slot at `order` in the board's slot order and its neighbour toward `side`,
     // which the colours tell may line up: false when it is none.
     bool RateQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, uint8_t pair, Move& move);
+    // `RateTrialOnColours` for a pair the quick pass told, read from the colour bytes at the
+    // pair's places in the quick cells: the same solution and match potential.
+    void RateQuickOnColours(Move& move, const TrialCount& count, size_t placeA, size_t placeB);
+    // `TrialShape` on the colour bytes, already exchanged by the caller, for the cell `at` at
+    // `place` of the quick cells, whose piece arrives from its neighbour `from`.
+    bool QuickTrialShape(size_t place, int2 at, int2 from, MatchShape& shape);
     // The trial swaps' colours and the dictionary version they were read from; not fresh until
     // read in the current search, as a piece may change colour between two searches of a frame.
     CellGrid<TrialColour> _trialColours;

@@ -2,6 +2,7 @@
 // of the combination table it satisfies and the power-up that row creates.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/ItemColorInfo.h"
@@ -106,10 +107,12 @@ constexpr int32_t MaskedIds = 8;
 
 using Borrowed = MatchThreeGameplay::BorrowedPieces;
 
-void AddDistinct(Borrowed& into, const std::shared_ptr<SlotContent>* piece) {
-    if (!*piece) return;
+// Inline: the analysis asks it for every piece of every match it weighs.
+[[gnu::always_inline]] inline void AddDistinct(Borrowed& into, const std::shared_ptr<SlotContent>* piece) {
+    const SlotContent* added = piece->get();
+    if (added == nullptr) return;
     for (const auto* kept : into)
-        if (*kept == *piece) return;
+        if (kept->get() == added) return;
     into.push_back(piece);
 }
 
@@ -258,6 +261,40 @@ struct ColourCells {
     }
 };
 
+// The cells around the analysed piece as the quick pass's colour bytes hold them, for a trial
+// swap of two plain chips of other colours that the bytes already show exchanged: the partner's
+// cell then holds the colour the analysed piece left, which does not join it, so every piece
+// that joins stands in its own cell and is read from the dictionary's entry at its place.
+// The byte of a universal piece among the quick pass's colours.
+constexpr uint8_t QuickUniversal = 255;
+
+struct QuickCells {
+    const uint8_t* centre;
+    int32_t stride;
+    const MatchThreeGameplay::ReadyDictionary& map;
+    size_t entryPlace;
+    int32_t entryStride;
+    const SlotContent* pieceA;
+    const SlotContent* pieceB;
+
+    const std::shared_ptr<SlotContent>* Piece(int32_t dx, int32_t dy) const {
+        // The count's rule on the bytes: the analysed piece is of one plain colour, and a piece
+        // joins it when of that colour or universal. A joining byte was read from an entry, and
+        // the ring around the board joins nothing.
+        const uint8_t other = centre[dx + dy * stride];
+        if (other != *centre && other != QuickUniversal) return nullptr;
+        const auto* entry = map.tryGetAt(entryPlace + static_cast<size_t>(dx + dy * entryStride));
+        return entry ? &entry->first : nullptr;
+    }
+    std::shared_ptr<Slot> CellOf(const SlotContent& content) const {
+        const SlotModule* moduleA = pieceA ? pieceA->slotModule() : nullptr;
+        const SlotModule* moduleB = pieceB ? pieceB->slotModule() : nullptr;
+        if (&content == pieceA && moduleB) return moduleB->Slot();
+        if (&content == pieceB && moduleA) return moduleA->Slot();
+        return content.currentSlot();
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<Solution> MatchThreeGameplay::MatchAnalysis(const std::shared_ptr<Slot>& slot,
@@ -324,24 +361,62 @@ bool MatchThreeGameplay::TrialShape(int2 at, int2 a, int2 b, MatchShape& shape) 
     return ShapeAt(cells, shape);
 }
 
+bool MatchThreeGameplay::QuickTrialShape(size_t place, int2 at, int2 from, MatchShape& shape) {
+    static_assert(QuickUniversal == QuickUniversalCode);
+    const size_t entryPlace = _isReadyDict.PlaceOf(at);
+    const size_t partnerPlace = _isReadyDict.PlaceOf(from);
+    if (entryPlace == CellGrid<int>::npos || partnerPlace == CellGrid<int>::npos) return false;
+    const auto* here = _isReadyDict.tryGetAt(entryPlace);
+    const auto* there = _isReadyDict.tryGetAt(partnerPlace);
+    if (here == nullptr || there == nullptr) return false;
+    // The piece analysed is the one the swap brings here.
+    shape.analysed = &there->first;
+    shape.center = at;
+    const int32_t entryStride = _isReadyDict.max()._x - _isReadyDict.min()._x + 1;
+    const uint8_t* centre = &_quickColours.AtIndex(place);
+    const QuickCells cells{centre,      _quickColours.stride(), _isReadyDict,      entryPlace,
+                           entryStride, here->first.get(),      there->first.get()};
+    return ShapeAt(cells, shape);
+}
+
 template <class Cells>
 bool MatchThreeGameplay::ShapeAt(const Cells& cells, MatchShape& shape) {
     for (auto& arm : _sides) arm.clear();
     _square.clear();
     _shapePieces.clear();
-    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first.
-    for (const Side side : Sides::straight) {
-        auto& arm = _sides[ArmOf(side)];
-        const int2 step = StraightStep(side);
+    // Each arm takes the pieces of the colour in a row from the analysed one, nearest first, in
+    // Sides::straight order; the steps are written out, as every trial swap asks for all four.
+    const auto reach = [&cells](Borrowed& arm, int32_t dx, int32_t dy) {
         for (int32_t length = 1;; ++length) {
-            const auto* found = cells.Piece(step._x * length, step._y * length);
-            if (found == nullptr) break;
+            const auto* found = cells.Piece(dx * length, dy * length);
+            if (found == nullptr) return;
             arm.push_back(found);
         }
-    }
-    // The 2 x 2 square between each side and the next one anticlockwise, if any.
+    };
+    static_assert(ArmOf(Side::Right) == 0 && ArmOf(Side::Top) == 1 && ArmOf(Side::Left) == 2 &&
+                  ArmOf(Side::Bottom) == 3);
+    reach(_sides[0], 1, 0);
+    reach(_sides[1], 0, 1);
+    reach(_sides[2], -1, 0);
+    reach(_sides[3], 0, -1);
+    // The 2 x 2 square between each side and the next one anticlockwise, if any: SquareOnSide
+    // for each side in turn.
     if (squaresMatch) {
-        for (const Side side : Sides::straight) SquareOnSide(cells, shape.analysed, side);
+        const auto square = [&](const Borrowed& first, const Borrowed& second, int32_t dx, int32_t dy) {
+            if (first.empty() || second.empty()) return;
+            const auto* corner = cells.Piece(dx, dy);
+            if (corner == nullptr) return;
+            AddDistinct(_square, shape.analysed);
+            AddDistinct(_square, first.front());
+            AddDistinct(_square, second.front());
+            AddDistinct(_square, corner);
+        };
+        static_assert(NextAnticlockwise(Side::Right) == Side::Top && NextAnticlockwise(Side::Top) == Side::Left &&
+                      NextAnticlockwise(Side::Left) == Side::Bottom && NextAnticlockwise(Side::Bottom) == Side::Right);
+        square(_sides[0], _sides[1], 1, 1);
+        square(_sides[1], _sides[2], -1, 1);
+        square(_sides[2], _sides[3], -1, -1);
+        square(_sides[3], _sides[0], 1, -1);
     }
 
     const auto& right = _sides[ArmOf(Side::Right)];

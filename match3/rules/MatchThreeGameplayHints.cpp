@@ -137,8 +137,17 @@ platform::Routine MatchThreeGameplay::ShowHintsRoutine(std::vector<Move> moves) 
 void MatchThreeGameplay::ShowHint(const Move& move) {
     if (move.solution)
         for (const auto& content : move.solution->contents)
-            if (Alive(content)) content->Flashing();
+            if (Alive(content)) {
+                content->Flashing();
+                if (content->flashingAnimationLayer) NoteFlashing(content);
+            }
     AddHintBorders(move);
+}
+
+void MatchThreeGameplay::NoteFlashing(const std::shared_ptr<SlotContent>& content) {
+    for (const auto& noted : _flashingPieces)
+        if (!noted.owner_before(content) && !content.owner_before(noted)) return;
+    _flashingPieces.push_back(content);
 }
 
 void MatchThreeGameplay::AddHintBorders(const Move& move) {
@@ -236,9 +245,18 @@ void MatchThreeGameplay::RemoveBrightnessForChip(const Move& move) {
 }
 
 void MatchThreeGameplay::HideHint() {
-    if (slots)
+    // Only a shown hint makes a piece flash: while no piece it flashed lives on flashing, the walk
+    // of the board would stop nothing, and most hides (a touch with no hint up) skip it.
+    const auto stillFlashing = [](const std::weak_ptr<SlotContent>& noted) {
+        const auto content = noted.lock();
+        return content != nullptr && content->flashingAnimationLayer != nullptr;
+    };
+    if (slots && std::any_of(_flashingPieces.begin(), _flashingPieces.end(), stillFlashing))
         for (const auto& [coordinate, slot] : slots->all)
             if (const auto content = slot->GetCurrentContent()) content->StopFlashing();
+    // A flashing piece that stood in no cell (on its way between two) flashes on: the next hide
+    // that finds it in a cell stops it.
+    std::erase_if(_flashingPieces, [&](const std::weak_ptr<SlotContent>& noted) { return !stillFlashing(noted); });
     RemoveBorders();
 }
 

@@ -161,12 +161,14 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
     _mixIds.clear();
     _mixIdBits = 0;
+    // An id whose bit is not set yet is not among those gathered: only the others are looked for.
     for (const auto& row : mixes)
-        for (const std::string* id : {&row.FirstChip, &row.SecondChip})
-            if (std::find(_mixIds.begin(), _mixIds.end(), *id) == _mixIds.end()) {
-                _mixIds.push_back(*id);
-                _mixIdBits |= IdBit(*id);
-            }
+        for (const std::string* id : {&row.FirstChip, &row.SecondChip}) {
+            const uint64_t bit = IdBit(*id);
+            if ((_mixIdBits & bit) != 0 && std::find(_mixIds.begin(), _mixIds.end(), *id) != _mixIds.end()) continue;
+            _mixIds.push_back(*id);
+            _mixIdBits |= bit;
+        }
     ResetSearchCells();
     // The pieces read are let go however the search ends.
     struct LetGo {
@@ -318,9 +320,12 @@ uint8_t MatchThreeGameplay::TellQuickPair(size_t order, const std::shared_ptr<Sl
     const int32_t stride = _quickCells.stride();
     const int32_t along = side == Side::Right ? 1 : stride;
     QuickCell& next = cells[place + static_cast<size_t>(along)];
-    if (QuickChipOf(next, interactable) == nullptr) return QuickLeft;
     // The slot's neighbour is the board's slot beside it: told by owner, no share taken.
     const auto* near = slot->nearSlot.tryGet(side);
+    // A plain chip with no neighbour that way (an edge of the board) is in no pair, and offers no
+    // tap where it ends both directions.
+    if (near == nullptr || near->expired()) return QuickNoMove;
+    if (QuickChipOf(next, interactable) == nullptr) return QuickLeft;
     if (near == nullptr || near->owner_before(*next.slot) || next.slot->owner_before(*near)) return QuickLeft;
     // A plain chip offers no tap, so a pair that lines up nothing is no move whatever else the
     // chips are.
@@ -351,7 +356,8 @@ bool MatchThreeGameplay::RateQuickPair(size_t order, const std::shared_ptr<Slot>
     move.potencial = 0;
     const TrialCount count{true, (pair & QuickAtSlot) != 0, (pair & QuickAtNeighbour) != 0};
     if (trialOnColours_ && GoalRaters().empty())
-        RateTrialOnColours(move, count);
+        RateQuickOnColours(move, count, static_cast<size_t>(&cell - &*_quickCells.begin()),
+                           static_cast<size_t>(&next - &*_quickCells.begin()));
     else
         RateTrialSwap(move, slot->GetCurrentContent(), (*next.slot)->GetCurrentContent(), count);
     return move.potencial >= 1;
@@ -585,6 +591,34 @@ void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count)
         move.potencial = slotPotential;
     }
     std::swap(*colourA, *colourB);
+}
+
+void MatchThreeGameplay::RateQuickOnColours(Move& move, const TrialCount& count, size_t placeA, size_t placeB) {
+    static_assert(UniversalCode == QuickUniversalCode);
+    const int2 a = move.A;
+    const int2 b = move.B;
+    // The count's exchange of the two cells' colours, on the bytes.
+    uint8_t* codes = &*_quickColours.begin();
+    std::swap(codes[placeA], codes[placeB]);
+    MatchShape atSlot;
+    MatchShape atNeighbour;
+    const bool slotMatch = count.atA && QuickTrialShape(placeA, a, b, atSlot);
+    const int32_t slotPotential = slotMatch ? ComboPotential(atSlot.combo, 0) : 0;
+    // The slot's analysis is set aside while the neighbour's is made in the scratch.
+    const bool aside = slotMatch && count.atB;
+    if (aside) SwapShapeScratch();
+    const bool neighbourMatch = count.atB && QuickTrialShape(placeB, b, a, atNeighbour);
+    const int32_t neighbourPotential = neighbourMatch ? ComboPotential(atNeighbour.combo, 0) : 0;
+    // Only the better match becomes a solution, of the scratch that holds its analysis.
+    if (neighbourMatch && (!slotMatch || atNeighbour.potential >= atSlot.potential)) {
+        move.solution = SolutionOf(atNeighbour);
+        move.potencial = neighbourPotential;
+    } else if (slotMatch) {
+        if (aside) SwapShapeScratch();
+        move.solution = SolutionOf(atSlot);
+        move.potencial = slotPotential;
+    }
+    std::swap(codes[placeA], codes[placeB]);
 }
 
 void MatchThreeGameplay::SwapShapeScratch() {
@@ -882,23 +916,29 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     std::vector<int64_t>& keys = _rankSeenKeys;
     const auto repeated = [&](const Move& move) {
         const int64_t key = RepeatKey(move);
-        for (size_t earlier = 0; earlier < seen.size(); ++earlier)
-            if (keys[earlier] == key && _moveComparer.Equals(seen[earlier], &move)) return true;
+        for (auto same = std::find(keys.begin(), keys.end(), key); same != keys.end();
+             same = std::find(same + 1, keys.end(), key))
+            if (_moveComparer.Equals(seen[static_cast<size_t>(same - keys.begin())], &move)) return true;
         seen.push_back(&move);
         keys.push_back(key);
         return false;
     };
 
+    // The pieces taken are looked for by address, as the handles compare, in a list of their own.
+    std::vector<const SlotContent*>& taken = _rankTaken;
+    taken.clear();
     Ranking ranking;
+    ranking.kept.reserve(found.size());
     for (const uint32_t place : order) {
         Move& move = found[place];
         if (repeated(move)) continue;
         const Contents none;
         const Contents& uses = move.solution ? move.solution->contents : none;
         const bool shares = std::any_of(uses.begin(), uses.end(), [&](const std::shared_ptr<SlotContent>& piece) {
-            return std::find(ranking.taken.begin(), ranking.taken.end(), piece) != ranking.taken.end();
+            return std::find(taken.begin(), taken.end(), piece.get()) != taken.end();
         });
         if (shares) continue;
+        for (const auto& piece : uses) taken.push_back(piece.get());
         ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
         ranking.kept.push_back(std::move(move));
     }

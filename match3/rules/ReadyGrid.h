@@ -120,6 +120,11 @@ public:
         ++changes;
         return true;
     }
+    // `tryGet` for the place of a coordinate in the grid (see PlaceOf).
+    const Entry* tryGetAt(size_t place) const {
+        const Cell& cell = cells.AtIndex(place);
+        return cell.fill == fills ? &cell.entry : nullptr;
+    }
     const Entry* tryGet(int2 coordinate) const {
         const Cell* cell = cells.At(coordinate);
         return cell != nullptr && cell->fill == fills ? &cell->entry : nullptr;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "match3/model/contents/LevelContentAnimator.h"
+#include "match3/model/field/PuzzleSimulation.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/MatchThreeGameplay.h"
@@ -19,6 +21,7 @@
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/PlayBoard.h"
@@ -115,6 +118,17 @@ struct Hints : PlayBoard {
         auto& body = object.addComponent<SpaceObject>();
         object.transform().setPosition(Vector3(content->position().x, content->position().y, 0.0f));
         content->SetBody(&body);
+    }
+    // The same with a clip player that knows the flashing clip, so that a hint's flashing shows.
+    void GiveFlashingBody(const std::shared_ptr<SlotContent>& content) {
+        auto& object = scene->createGameObject("Body", &root);
+        auto& body = object.addComponent<SpaceObject>();
+        auto& clips = object.addComponent<ContentAnimator>();
+        clips.clips.push_back(
+            {"Flashing", false, std::make_shared<platform::AnimationClip>("Flashing", 0.3f, platform::WrapMode::Once)});
+        content->SetBody(&body);
+        content->lcAnimator = std::make_shared<LevelContentAnimator>(*content);
+        content->lcAnimator->simulation = std::make_shared<GeneralPuzzleSimulation>();
     }
     Move MoveOf(int2 a, int2 b, std::vector<int2> pieces) const {
         Move move{a, b, SlotAt(a._x, a._y), b == Move::TapB ? nullptr : SlotAt(b._x, b._y), nullptr, 0};
@@ -296,6 +310,47 @@ TEST_F(Hints, ATapMoveShowsBorderAndBrightnessButNoSlide) {
     // A later stop closes the last shown move's highlight once more.
     gameplay->HideHintAndStopCoroutine();
     EXPECT_EQ(piece->closed, 2);
+}
+
+// A hide walks the board only while a piece a hint set flashing may flash still: each hint's
+// pieces stop at the next hide, and a piece away from its cell flashes on until a hide finds it
+// in one again.
+TEST_F(Hints, AHideStopsTheFlashingOfEveryPieceAHintSetFlashing) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int x = 0; x < 3; ++x) GiveFlashingBody(ContentAt(x, 0));
+    const auto flashes = [](const std::shared_ptr<SlotContent>& piece) {
+        return piece->flashingAnimationLayer != nullptr;
+    };
+    const auto flashing = [&] {
+        std::vector<bool> row;
+        for (int x = 0; x < 3; ++x) row.push_back(flashes(ContentAt(x, 0)));
+        return row;
+    };
+    const Move pair = MoveOf(int2(0, 0), int2(0, 1), {int2(0, 0), int2(1, 0)});
+    const Move single = MoveOf(int2(2, 0), int2(2, 1), {int2(2, 0)});
+
+    gameplay->ShowHint(pair);
+    EXPECT_EQ(flashing(), (std::vector<bool>{true, true, false}));
+    gameplay->HideHint();
+    EXPECT_EQ(flashing(), (std::vector<bool>{false, false, false}));
+    // A later hint's pieces are stopped as well, by either way of hiding.
+    gameplay->ShowHint(single);
+    EXPECT_EQ(flashing(), (std::vector<bool>{false, false, true}));
+    gameplay->HideHintAndStopCoroutine();
+    EXPECT_EQ(flashing(), (std::vector<bool>{false, false, false}));
+
+    gameplay->ShowHint(pair);
+    const auto away = ContentAt(0, 0);
+    SlotAt(0, 0)->RemoveContent(away, false);
+    gameplay->HideHint();
+    EXPECT_TRUE(flashes(away)) << "no cell holds it";
+    EXPECT_FALSE(flashes(ContentAt(1, 0)));
+    gameplay->HideHint();
+    EXPECT_TRUE(flashes(away));
+    SlotAt(0, 0)->AddContent(away, false);
+    gameplay->HideHint();
+    EXPECT_FALSE(flashes(away));
+    EXPECT_TRUE(gameplay->_flashingPieces.empty()) << "nothing left that may flash";
 }
 
 TEST_F(Hints, TheNextSwapHidesTheHintAndStopsTheCycle) {
