@@ -143,23 +143,27 @@ public:
 
     bool MoveNext() override { return Step() != nullptr; }
     const Instruction& Current() const override { return handle_ ? handle_.promise().current : none(); }
-    const Instruction* Step() override { return Resume(); }
+    const Instruction* Step() override { return Resume(handle_); }
+    // The frame this body owns. A scheduler that keeps it beside its share of the body resumes
+    // the frame straight, without reading the body on each step; it is valid while the body is.
+    Handle handle() const { return handle_; }
     // The step written out where it is called: a scheduler takes it for most of its routines
     // every frame, and the call around it would cost as much as the step does.
-    [[gnu::always_inline]] const Instruction* Resume() {
-        if (!handle_ || handle_.done()) return nullptr;
-        auto& promise = handle_.promise();
+    [[gnu::always_inline]] static const Instruction* Resume(Handle handle) {
+        if (!handle || handle.done()) return nullptr;
+        auto& promise = handle.promise();
         if (promise.left) {
             promise.current.routine.reset();
             promise.current.operation.reset();
             promise.current.value.reset();
             promise.left = false;
         }
-        handle_.resume();
+        handle.resume();
         if (promise.error) [[unlikely]]
             RaiseFailure(promise);
-        return handle_.done() ? nullptr : &promise.current;
+        return handle.done() ? nullptr : &promise.current;
     }
+    [[gnu::always_inline]] const Instruction* Resume() { return Resume(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:

@@ -37,8 +37,23 @@ void logFailure(const std::exception_ptr& error) {
 
 }  // namespace
 
+namespace {
+
+platform::Routine::Handle frameOf(const platform::Enumerator& logic) {
+    const auto* body = platform::Routine::Body::Of(logic.get());
+    return body ? body->handle() : platform::Routine::Handle{};
+}
+
+}  // namespace
+
 CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
-    : logic(std::move(logic_)), body_(platform::Routine::Body::Of(logic.get())), options(options_), loop(loop_) {}
+    : loop(loop_), frame_(frameOf(logic_)), options(options_), logic(std::move(logic_)) {}
+
+// As the members would go, save that what the body waits on goes innermost first.
+CoroutineCore::Routine::~Routine() {
+    dying_.reset();
+    DropLevels(0);
+}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform::Enumerator logic,
                                                                        CoroutineOptions options, Loop loop) {
@@ -52,27 +67,23 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
     return routine;
 }
 
-// Most steps resume the body and find it paused: that path is written out here, the nested
-// routine and the waits it yields are taken out of line.
-void CoroutineCore::Routine::Update() {
+// Most steps resume the body and find it paused: that path is written out where the pass steps
+// its routines, the nested routines and the waits they yield are taken out of line.
+[[gnu::always_inline]] inline void CoroutineCore::Routine::UpdateInPlace() {
     if (isComplete) return;
     inStep_ = true;
     try {
-        if (!instruction || !StepNested()) {
+        if (frame_ && waits_.empty()) {
             // A step may destroy this routine (Clear): Destroy then parks the body until the step
             // ends. What the step left is read from its own answer: one call to the body a step.
-            const platform::Instruction* current = nullptr;
-            if (body_)
-                current = body_->Resume();
-            else if (logic)
-                current = logic->Step();
-            else
-                throw std::runtime_error("The routine has no body");
+            const platform::Instruction* current = platform::Routine::Body::Resume(frame_);
             if (!current) {
                 isComplete = true;
-            } else if (current->routine || current->operation) {
-                WaitOn(*current);
+            } else if (current->routine || current->operation) [[unlikely]] {
+                WaitOn(0, *current);
             }
+        } else {
+            StepLevel(0);
         }
     } catch (...) {
         endStep();
@@ -83,22 +94,72 @@ void CoroutineCore::Routine::Update() {
     endStep();
 }
 
-bool CoroutineCore::Routine::StepNested() {
-    // Held locally while it steps, as the nested routine may lead back here and destroy this one
-    // (which drops what it waits on); handed back only when this one was not destroyed meanwhile.
-    auto nested = std::move(instruction);
-    if (!nested->MoveNext()) return false;
-    if (!isComplete) instruction = std::move(nested);
-    return true;
+void CoroutineCore::Routine::Update() { UpdateInPlace(); }
+
+void CoroutineCore::Routine::StepLevel(size_t depth) {
+    if (waits_.size() > depth && StepNested(depth)) return;
+    const platform::Instruction* current = nullptr;
+    if (depth == 0) {
+        if (frame_)
+            current = platform::Routine::Body::Resume(frame_);
+        else if (logic)
+            current = logic->Step();
+        else
+            throw std::runtime_error("The routine has no body");
+    } else {
+        // Held here while it steps: nothing else takes a level away during its own step.
+        Level& level = waits_[depth - 1];
+        current = level.frame ? platform::Routine::Body::Resume(level.frame) : level.logic->Step();
+    }
+    if (!current) {
+        CompleteAt(depth) = true;
+    } else if (current->routine || current->operation) [[unlikely]] {
+        WaitOn(depth, *current);
+    }
 }
 
-void CoroutineCore::Routine::WaitOn(const platform::Instruction& current) {
+void CoroutineCore::Routine::UpdateLevel(size_t depth) {
+    if (waits_[depth - 1].complete) return;
+    try {
+        StepLevel(depth);
+    } catch (...) {
+        waits_[depth - 1].complete = true;
+        logFailure(std::current_exception());
+    }
+}
+
+bool CoroutineCore::Routine::MoveNextLevel(size_t depth) {
+    UpdateLevel(depth);
+    if (HasFlag(options, CoroutineOptions::SkipFrames)) {
+        while (!waits_[depth - 1].complete && !skipFramesAccess()) UpdateLevel(depth);
+    }
+    return !waits_[depth - 1].complete;
+}
+
+bool CoroutineCore::Routine::StepNested(size_t depth) {
+    if (MoveNextLevel(depth + 1)) {
+        // The nested routine may have led back here and destroyed this one: what it waited on
+        // goes with the step.
+        if (depth == 0 && isComplete) DropLevels(0);
+        return true;
+    }
+    DropLevels(depth);
+    return false;
+}
+
+void CoroutineCore::Routine::WaitOn(size_t depth, const platform::Instruction& current) {
+    platform::Enumerator waited;
     if (current.routine) {
-        instruction = Create(current.routine, options, loop);
+        waited = current.routine;
     } else {
         auto operation = current.operation;
-        instruction = Create(platform::waitUntil([operation] { return operation->isDone(); }), options, loop);
+        waited = platform::waitUntil([operation] { return operation->isDone(); });
     }
+    if (HasFlag(options, CoroutineOptions::Complete))
+        waited = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(waited));
+    DropLevels(depth);
+    waits_.push_back(Level{frameOf(waited), std::move(waited), false});
+    if (HasFlag(options, CoroutineOptions::Immediate)) UpdateLevel(depth + 1);
 }
 
 bool CoroutineCore::Routine::MoveNext() {
@@ -114,13 +175,14 @@ void CoroutineCore::Routine::Complete() {
     }
 }
 
+// During a step the levels below the body are still being stepped: that step lets them go.
 void CoroutineCore::Routine::Destroy() {
-    body_ = nullptr;
+    frame_ = nullptr;
     if (inStep_ && logic)
         dying_ = std::move(logic);
     else
         logic.reset();
-    instruction.reset();
+    if (!inStep_) DropLevels(0);
     isComplete = true;
 }
 
@@ -208,7 +270,7 @@ void CoroutineCore::Update(Loop loop) {
         for (size_t i = 0; i < list.size(); ++i) {
             Routine& routine = *list[i];
             if (routine.loop != loop || !take(routine)) continue;
-            routine.Update();
+            routine.UpdateInPlace();
             anyComplete = anyComplete || routine.isComplete;
             if (!keptWhileStepping.empty()) ReleaseStepped();
         }

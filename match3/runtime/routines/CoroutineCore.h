@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "match3/runtime/routines/CoroutineOptions.h"
+#include "platform/base/BlockPool.h"
 #include "platform/routine/IEnumerator.h"
 #include "platform/routine/Routine.h"
 
@@ -23,7 +24,11 @@ public:
     enum class Loop : int32_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
 
     // The scheduler's state machine of one routine. It is itself a routine, so a parent can
-    // yield it to wait for it.
+    // yield it to wait for it. What its body waits on (a nested routine, a wait, another running
+    // routine) is stepped from here, level by level, as a routine of its own would step it: the
+    // body's step, then the nested one's first step at once with Immediate, each step of the
+    // nested one in place of the body's until it ended, a failure in it logged and ending it
+    // alone; no routine record is made for what is waited on.
     class Routine : public platform::IEnumerator {
         // Only Create makes routines; the key lets it do so through std::allocate_shared.
         struct Key {
@@ -52,34 +57,62 @@ public:
         int Order() const { return order; }
         Loop GetLoop() const { return loop; }
         CoroutineOptions Options() const { return options; }
+        // How many routines the body waits on, one inside the other (0: it runs itself).
+        size_t WaitDepth() const { return waits_.size(); }
 
         Routine(Key, platform::Enumerator logic, CoroutineOptions options, Loop loop);
+        Routine(const Routine&) = delete;
+        Routine& operator=(const Routine&) = delete;
+        ~Routine() override;
 
     private:
         friend class CoroutineCore;
-        // Steps the nested routine the body waits on; false once it has ended.
-        bool StepNested();
-        // Starts waiting on what the body's step left.
-        void WaitOn(const platform::Instruction& current);
+        // A routine waited on: the enumerator, its frame when it is a coroutine body (resumed
+        // straight), and whether it has ended.
+        struct Level {
+            platform::Routine::Handle frame;
+            platform::Enumerator logic;
+            bool complete = false;
+        };
+
+        // Update, written out where it is called.
+        void UpdateInPlace();
+        // Level 0 is the routine's own body; level d + 1 is what level d waits on.
+        bool& CompleteAt(size_t depth) { return depth == 0 ? isComplete : waits_[depth - 1].complete; }
+        // One step of a level: of what it waits on while that goes on, else of its body.
+        void StepLevel(size_t depth);
+        // A level's step as its own routine took it: nothing once it ended, a failure logged.
+        void UpdateLevel(size_t depth);
+        // The step of a level that is waited on, with the slices SkipFrames grants; false once it ended.
+        bool MoveNextLevel(size_t depth);
+        // Steps what the level waits on; false (and what it waited on let go) once that ended.
+        bool StepNested(size_t depth);
+        // Starts waiting on what the level's step left.
+        void WaitOn(size_t depth, const platform::Instruction& current);
+        // Lets go of the levels below the depth, the innermost first.
+        void DropLevels(size_t depth) {
+            while (waits_.size() > depth) waits_.pop_back();
+        }
         // What a step leaves behind: a body destroyed during it goes with it.
         void endStep() {
             inStep_ = false;
             if (dying_) dying_.reset();
         }
 
+        // Read on every step, so kept together at the front.
+        bool isComplete = false;
+        bool inStep_ = false;
+        Loop loop;
+        // The body's frame when it is a coroutine body (most are), so that a step resumes it
+        // directly; null whenever the body is not one or is gone.
+        platform::Routine::Handle frame_;
+        int order = 0;
+        CoroutineOptions options;
+        std::vector<Level, platform::PoolAllocator<Level>> waits_;
         platform::Enumerator logic;
-        // The logic when it is a coroutine body (most are), so that a step resumes it directly;
-        // null whenever logic is not one or is gone.
-        platform::Routine::Body* body_ = nullptr;
-        std::shared_ptr<Routine> instruction;
         // The body a Destroy took away during a step of it: the step still runs in it, and the
         // body's locals are released when the step ends, as they would be after any step.
         platform::Enumerator dying_;
-        int order = 0;
-        bool isComplete = false;
-        bool inStep_ = false;
-        CoroutineOptions options;
-        Loop loop;
     };
     using RoutinePtr = std::shared_ptr<Routine>;
 

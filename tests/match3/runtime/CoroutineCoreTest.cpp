@@ -236,6 +236,79 @@ TEST_F(CoreFixture, NestedRoutineIsSteppedUntilItEndsOrLetGoWithTheRoutineItDest
     }
 }
 
+// Waits chained three deep are stepped from the routine that waits: each level takes its first
+// step when it is yielded, the innermost steps in place of the others, an ended or failed level
+// is let go (its locals first) and the level above it goes on in the same pass. A failure ends
+// only the level it was raised in.
+TEST_F(CoreFixture, ChainedWaitsStepInnermostFirstAndAnEndedLevelLetsItsParentGoOnInThePass) {
+    struct Note {
+        std::vector<std::string>* log;
+        std::string name;
+        Note(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+        Note(const Note&) = delete;
+        Note& operator=(const Note&) = delete;
+        ~Note() { log->push_back(name + " released"); }
+    };
+    const auto inner = [](std::vector<std::string>* log, bool fail) -> Routine {
+        const Note note(log, "inner");
+        log->push_back("inner0");
+        co_yield nullptr;
+        log->push_back("inner1");
+        if (fail) throw std::runtime_error("inner broke");
+        co_yield nullptr;
+    };
+    const auto middle = [inner](std::vector<std::string>* log, bool fail) -> Routine {
+        const Note note(log, "middle");
+        log->push_back("middle0");
+        {
+            auto waited = inner(log, fail);
+            co_yield waited;
+        }
+        log->push_back("middle1");
+        co_yield nullptr;
+        log->push_back("middle2");
+    };
+    struct Case {
+        bool fail;
+        std::vector<size_t> depths;  // after the start and after each pass
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {false,
+         {2, 2, 1, 0, 0, 0},
+         {"outer0", "middle0", "inner0", "|", "inner1", "|", "inner released", "middle1", "|", "middle2",
+          "middle released", "outer1", "|", "|"}},
+        {true,
+         {2, 1, 0, 0, 0, 0},
+         {"outer0", "middle0", "inner0", "|", "inner1", "inner released", "middle1", "|", "middle2", "middle released",
+          "outer1", "|", "|", "|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fail);
+        platform::LogCapture capture;
+        CoroutineCore scheduler;
+        std::vector<std::string> steps;
+        const auto handle = scheduler.Run([middle](std::vector<std::string>* log, bool fail) -> Routine {
+            log->push_back("outer0");
+            {
+                auto waited = middle(log, fail);
+                co_yield waited;
+            }
+            log->push_back("outer1");
+        }(&steps, c.fail));
+        std::vector<size_t> depths{handle->WaitDepth()};
+        for (int pass = 0; pass < 5; ++pass) {
+            steps.push_back("|");
+            scheduler.Update(Loop::Update);
+            depths.push_back(handle->WaitDepth());
+        }
+        EXPECT_EQ(depths, c.depths);
+        EXPECT_EQ(steps, c.log);
+        EXPECT_TRUE(handle->IsComplete());
+        EXPECT_EQ(capture.countAny("inner broke"), c.fail ? 1u : 0u);
+    }
+}
+
 // A pass walks the scheduler's lists only while it holds routines of the pass's loop: what it
 // keeps of that follows every start and every removal, in any loop.
 TEST_F(CoreFixture, PassOfALoopStepsItsRoutinesAfterEveryStartAndRemoval) {
