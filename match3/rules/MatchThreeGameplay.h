@@ -688,6 +688,16 @@ private:
     bool _trialColoursUniversal = false;
     // False, and the rows not to be read, for a grid too wide or an id too large for them.
     bool MarkLinedCells();
+    // The board count and the dictionary version the matching search last read the trial colours
+    // and marked the lined cells at (0: never), the square rule it marked them by, and whether
+    // the rows were marked.
+    struct LinedCells {
+        uint64_t value = 0;
+        uint64_t dictionary = 0;
+        bool squares = false;
+        bool byRows = false;
+    };
+    LinedCells _linedCells;
     // The analysis itself, on the cells `cells` reads around the analysed piece (the dictionary
     // or the trial colours): the arms, the squares, the pattern and the row of the table, into the
     // scratch and `shape`, with nothing allocated. False where the piece makes no match.
