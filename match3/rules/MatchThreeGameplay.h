@@ -709,9 +709,11 @@ private:
     // The analysis of a held cell on the trial colours, which the search has just read from the
     // dictionary: the same match the dictionary's analysis finds, without a piece read.
     std::shared_ptr<Solution> AnalyseHeldMatch(int2 at);
-    // The cells whose current content is coloured and not yet taken by a kept match of the pass.
-    CellGrid<uint8_t> _freeCells;
-    void FillFreeCells();
+    // Whether the board's cell at `at` holds a coloured current content and is none of the cells
+    // `taken` by the kept matches of the pass.
+    bool IsFreeCell(int2 at, const std::vector<int2>& taken) const;
+    // The cells of the pieces of the matches a pass keeps, in the order it keeps them.
+    std::vector<int2> _takenCells;
 };
 
 }  // namespace ombrix::gameplay::match3
