@@ -702,6 +702,16 @@ private:
     bool _trialColoursUniversal = false;
     // False, and the rows not to be read, for a grid too wide or an id too large for them.
     bool MarkLinedCells();
+    // The board count and the dictionary version the matching search last read the trial colours
+    // and marked the lined cells at (0: never), the square rule it marked them by, and whether
+    // the rows were marked.
+    struct LinedCells {
+        uint64_t value = 0;
+        uint64_t dictionary = 0;
+        bool squares = false;
+        bool byRows = false;
+    };
+    LinedCells _linedCells;
     // The analysis itself, on the cells `cells` reads around the analysed piece (the dictionary
     // or the trial colours): the arms, the squares, the pattern and the row of the table, into the
     // scratch and `shape`, with nothing allocated. False where the piece makes no match.
@@ -713,9 +723,11 @@ private:
     // The analysis of a held cell on the trial colours, which the search has just read from the
     // dictionary: the same match the dictionary's analysis finds, without a piece read.
     std::shared_ptr<Solution> AnalyseHeldMatch(int2 at);
-    // The cells whose current content is coloured and not yet taken by a kept match of the pass.
-    CellGrid<uint8_t> _freeCells;
-    void FillFreeCells();
+    // Whether the board's cell at `at` holds a coloured current content and is none of the cells
+    // `taken` by the kept matches of the pass.
+    bool IsFreeCell(int2 at, const std::vector<int2>& taken) const;
+    // The cells of the pieces of the matches a pass keeps, in the order it keeps them.
+    std::vector<int2> _takenCells;
 };
 
 }  // namespace ombrix::gameplay::match3

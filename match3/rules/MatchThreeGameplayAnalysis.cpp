@@ -678,13 +678,24 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
     const uint64_t version = owner ? owner->version()->value() : 0;
     if (version != 0 && version == _noMatchVersion) return found;
     const ReadyDictionary& map = GetIsReadyDictionaryFast();
-    // The colours are read afresh: a piece may change colour within a frame, in its own entry.
     // Most cells are in no match, and the flat colour grid turns them away without reading a
-    // piece; a cell the dictionary does not hold is analysed as it stands.
-    FillTrialColours();
-    // The rows of one colour tell every match of a board without universal pieces in one walk of
-    // the grid; with one, or with colours the rows cannot hold, each cell is counted on its own.
-    const bool byRows = !_trialColoursUniversal && MarkLinedCells();
+    // piece; a cell the dictionary does not hold is analysed as it stands. A piece may change
+    // colour within a frame, in its own entry, but not without moving the board's count: the
+    // colours and the lines marked on them are read again unless neither the count nor the
+    // dictionary (whose every change moves its version) moved since they were.
+    LinedCells& kept = _linedCells;
+    const bool keep =
+        version != 0 && kept.value == version && kept.dictionary == map.version() && kept.squares == squaresMatch;
+    if (!keep) {
+        FillTrialColours();
+        // The rows of one colour tell every match of a board without universal pieces in one walk
+        // of the grid; with one, or with colours the rows cannot hold, each cell is counted alone.
+        kept.byRows = !_trialColoursUniversal && MarkLinedCells();
+        kept.value = version;
+        kept.dictionary = map.version();
+        kept.squares = squaresMatch;
+    }
+    const bool byRows = kept.byRows;
     const int2 origin = _trialColours.min();
     const auto rows = static_cast<int32_t>(_linedRows.size());
     // Most passes meet a board with no line at all: then only the cells the dictionary does not

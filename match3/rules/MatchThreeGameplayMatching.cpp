@@ -151,13 +151,11 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
         std::stable_sort(found.begin(), found.end(),
                          [](const auto& a, const auto& b) { return a->potential > b->potential; });
 
-        // Filled and read before the first wait of the pass: no other pass meets it half-way.
-        CellGrid<uint8_t>& free = self->_freeCells;
-        self->FillFreeCells();
-        const auto isFree = [&free](int2 at) {
-            const uint8_t* cell = free.At(at);
-            return cell != nullptr && *cell != 0;
-        };
+        // Read before the first wait of the pass: no other pass meets it half-way. Only the cells
+        // of the found matches' pieces are asked, each when it is first met.
+        std::vector<int2>& taken = self->_takenCells;
+        taken.clear();
+        const auto isFree = [&self, &taken](int2 at) { return self->IsFreeCell(at, taken); };
 
         std::vector<std::shared_ptr<Solution>> kept;
         for (const auto& solution : found) {
@@ -185,28 +183,30 @@ platform::Routine MatchThreeGameplay::MatchSolutions(std::vector<std::shared_ptr
             }
             if (skip) continue;
             kept.push_back(solution);
-            for (const auto& content : solution->contents)
-                if (uint8_t* cell = free.At(content->slotModule()->Center())) *cell = 0;
+            for (const auto& content : solution->contents) taken.push_back(content->slotModule()->Center());
         }
 
         if (self->events) self->events->onMatch();
         std::vector<CoroutineCore::RoutinePtr> running;
         running.reserve(kept.size());
         for (const auto& solution : kept) running.push_back(self->RunRoutine(self->MatchSolution(solution)));
+        kept.clear();
         auto all = WaitAll(std::move(running));
         co_yield all;
+        // Every match of the pass has ended: the solutions nothing else holds any more serve the
+        // next search, their lists keeping their room.
+        all = {};
+        for (auto& solution : found) self->RecycleSolution(std::move(solution));
     }(std::static_pointer_cast<MatchThreeGameplay>(Self()), std::move(solutions));
 }
 
-void MatchThreeGameplay::FillFreeCells() {
-    _freeCells.clear();
-    int2 min, max;
-    if (!slots || !slots->CellBounds(min, max)) return;
-    _freeCells.Reset(min, max);
+bool MatchThreeGameplay::IsFreeCell(int2 at, const std::vector<int2>& taken) const {
+    if (at.isNull || !slots) return false;
+    if (std::find(taken.begin(), taken.end(), at) != taken.end()) return false;
     // Only looks: no share of any content is taken.
-    for (const auto& [coordinate, slot] : slots->all)
-        if (const SlotContent* current = slot ? slot->CurrentContent() : nullptr; current && current->kinds().colored)
-            if (uint8_t* cell = _freeCells.At(coordinate)) *cell = 1;
+    const auto* slot = slots->all.tryGet(at);
+    const SlotContent* current = slot && *slot ? (*slot)->CurrentContent() : nullptr;
+    return current != nullptr && current->kinds().colored != nullptr;
 }
 
 bool MatchThreeGameplay::CheckIfSolutionIsStillValid(std::span<const std::shared_ptr<Slot>> group,
@@ -243,6 +243,8 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
                 if (lock) lock->Dispose();
                 ticket.reset();
                 SetThrowable(group, true);
+                // The ended routine's frame outlives it with the scheduler: it lets the match go.
+                match.reset();
                 co_return;
             }
         }
@@ -276,6 +278,7 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
         SetThrowable(group, true);
         ticket.reset();
         if (lock) lock->Dispose();
+        match.reset();
     }(std::static_pointer_cast<MatchThreeGameplay>(Self()), std::move(solution));
 }
 

@@ -65,7 +65,8 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
     for (ReadyGrid::ReadCell& cell : cells) {
         if (cell.place == CellGrid<uint8_t>::npos) continue;
         const Slot* slot = cell.slot;
-        if (!slot->CanThrowable) continue;
+        cell.throwable = slot->CanThrowable;
+        if (!cell.throwable) continue;
         // A cell once shown in a trial swap is read on every fill: the handle it holds, and
         // whether it held a live piece, may speak of the piece the swap showed.
         cell.shown = cell.shown || slot->IsTempSwapOn();
@@ -86,6 +87,20 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
         }
         if (live) grid.addAt(cell.place, current, readyOf(*current));
     }
+}
+
+// Whether every cell the reading placed still takes pieces as it did at the last fill, shows no
+// trial swap and was shown none, and is still counted by `counter`: whether a cell takes pieces
+// moves no count, and a trial swap shown moves only the count of shifts.
+bool CellsStand(const std::vector<ReadyGrid::ReadCell>& cells, const BoardVersion* counter) {
+    for (const ReadyGrid::ReadCell& cell : cells) {
+        if (cell.place == CellGrid<uint8_t>::npos) continue;
+        const Slot* slot = cell.slot;
+        if (slot->CanThrowable != cell.throwable || cell.shown || slot->IsTempSwapOn() ||
+            slot->boardVersion() != counter)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -110,18 +125,29 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
     const SpaceTime* clock = time();
     const float now = clock ? clock->AbsoluteTime : 0.0f;
     const auto boardTime = [now] { return now; };
+    const auto owner = context();
+    const BoardVersion* counter = owner ? owner->version().get() : nullptr;
+    // Whether every piece given an entry is counted by the board's count.
+    bool counted = counter != nullptr;
     const auto readyOf = [&](SlotContent& content) {
+        counted = counted && content.boardVersion() == counter;
         return ReadyStateOf(content, motionIgnored, boardTime) == ReadyState::Ready;
     };
 
     // Which content a cell holds is told by the cell's stamp, which every filing into or out of
     // it moves; whether the cell takes pieces now and how ready its piece is are not, and are
     // read on every fill. A kill leaves the content in its cell: a live one is asked again.
-    const auto owner = context();
-    const BoardVersion* counter = owner ? owner->version().get() : nullptr;
     ReadyDictionary::Reading& reading = isReadyDict.reading();
     const bool kept = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
                       reading.version == isReadyDict.version() && SameCells(reading.cells, slots->all);
+    // With the motion of the pieces ignored, an entry changes only with what a cell holds, a
+    // kill, a destruction (all of which move the board's count by more than its shifts), a trial
+    // swap shown in its cell or whether its cell takes pieces: while none of them changed since
+    // a fill that read the pieces the same way, the grid holds what a fill would give it, and is
+    // left as it is.
+    if (kept && motionIgnored && reading.still &&
+        counter->value() - reading.value == counter->shifts() - reading.shifts && CellsStand(reading.cells, counter))
+        return isReadyDict;
 
     // The grid's bounds hold every cell of the board. A refill over the bounds of the last one
     // keeps the cells' storage, and a cell whose piece stayed keeps its handle.
@@ -146,12 +172,16 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
             cell.shown = slot->IsTempSwapOn();
             cell.stamped = slot->boardVersion() == counter;
             cell.stamp = slot->changedAt();
-            if (cell.live && slot->CanThrowable) grid.addAt(cell.place, current, readyOf(*current));
+            cell.throwable = slot->CanThrowable;
+            if (cell.live && cell.throwable) grid.addAt(cell.place, current, readyOf(*current));
         }
     });
     reading.counter = counter;
     reading.board = slots.get();
     reading.version = isReadyDict.version();
+    reading.value = counter ? counter->value() : 0;
+    reading.shifts = counter ? counter->shifts() : 0;
+    reading.still = motionIgnored && counted;
     return isReadyDict;
 }
 

@@ -34,15 +34,23 @@ public:
         uint64_t stamp = 0;    // the slot's stamp when its content was read
         bool stamped = false;  // the slot is stamped by the count the reading was made with
         bool live = false;
-        bool shown = false;  // a trial swap showed another content in the slot
+        bool shown = false;      // a trial swap showed another content in the slot
+        bool throwable = false;  // the slot took pieces at the last fill
     };
     // What the last fill read of a board: every entry of its cells in their order. The cells are
     // read again only while the board and the grid's version are those the reading was made at,
     // and each entry of the board still holds the slot it held.
+    // `value` and `shifts` are the count's values when the last fill ended, and `still` whether
+    // that fill read the pieces with their motion ignored and every piece it took is counted by
+    // the count: then, while only where things stand changed since, no entry of that fill can
+    // have changed but those of the cells that take pieces otherwise or show a trial swap.
     struct Reading {
         const void* board = nullptr;
         const void* counter = nullptr;
         uint64_t version = 0;
+        uint64_t value = 0;
+        uint64_t shifts = 0;
+        bool still = false;
         std::vector<ReadCell> cells;
     };
 

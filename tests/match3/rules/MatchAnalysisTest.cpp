@@ -337,6 +337,46 @@ TEST_P(Search, MakesTheSameSolutionsAsAnalysingEachCell) {
     EXPECT_EQ(searched, everyCell);
 }
 
+// The search keeps the colours it read and the lines it marked on them for the next search while
+// neither the board's count nor the dictionary has moved. Each change below comes after a search
+// that found the line, and must reach the next search.
+struct KeptLinesCase {
+    const char* what;
+    std::string drawing;
+    std::function<void(Analysis&)> change;
+    size_t before;
+    size_t after;
+    bool squares = true;
+};
+void PrintTo(const KeptLinesCase& c, std::ostream* out) { *out << c.what; }
+
+struct KeptLines : Analysis, ::testing::WithParamInterface<KeptLinesCase> {};
+
+TEST_P(KeptLines, TheNextSearchSeesTheChange) {
+    const KeptLinesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Draw(c.drawing));
+    gameplay->squaresMatch = c.squares;
+    ASSERT_EQ(gameplay->FindSolutions().size(), c.before);
+    c.change(*this);
+    EXPECT_EQ(gameplay->FindSolutions().size(), c.after);
+}
+
+const KeptLinesCase keptLines[] = {
+    // Within the frame, on the same dictionary: only the board's count tells.
+    {"a piece of the line turns another colour", "g b g\nr r r",
+     [](Analysis& board) { board.ChipAt(0, 0)->SetColorInfo(board.ChipAt(1, 1)->colorInfo()); }, 3, 0},
+    {"squares start counting", "r r g b\nr r b g\ny y y b",
+     [](Analysis& board) { board.gameplay->squaresMatch = true; }, 3, 7, false},
+    // A piece that stops being ready moves no count: only the dictionary of the next frame tells.
+    {"a piece of the line leaves its centre by the next frame", "g b g\nr r r",
+     [](Analysis& board) {
+         board.ChipAt(0, 0)->centred = false;
+         board.Frame();
+     },
+     3, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, KeptLines, ::testing::ValuesIn(keptLines));
+
 // A trial swap is rated on the colour grid with nothing moved, but the pieces of its match stand
 // where the swap takes them: the piece that arrives counts for blockers by the cell it arrives
 // in, as it does when the trial shows it there. A line of four is blocked only when every one of

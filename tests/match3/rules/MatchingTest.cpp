@@ -160,6 +160,42 @@ TEST_F(Matches, AMatchWaitingForAMovingChipIsGivenUpWithItsHoldsAndFoundAgainLat
     ASSERT_TRUE(RunUntil([&] { return pool->IsEmpty() && HasFlag(gameplay->state(), State::MatchingStable); }, 100));
 }
 
+// A pass that has ended hands the solutions it made back to the search: the next search that finds
+// a match makes it of one of them, with nothing left of the match it served.
+TEST_F(Matches, AnEndedPassHandsItsSolutionsToTheNextSearchAsNew) {
+    ASSERT_NO_FATAL_FAILURE(Play("g b g\nr r r"));
+    const MatchThreeGameplaySolution* served = nullptr;
+    const auto kept = field->events->onMatchSoultion.Add([&](MatchThreeGameplaySolution& solution) {
+        if (served == nullptr) served = &solution;
+        EXPECT_NE(solution.ID, 0);
+        EXPECT_TRUE(solution.bombSlot);
+    });
+    ASSERT_TRUE(RunUntil([&] { return served != nullptr; }, 100));
+    // No further pass: the one that matched ends.
+    gameplay->SetState(State::MatchingAllowed, false);
+    const auto& spares = gameplay->_spareSolutions;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::any_of(spares.begin(), spares.end(), [&](const auto& spare) { return spare.get() == served; });
+        },
+        20))
+        << "the matched solution is kept for the search";
+    // The stand-in chips stay in their cells, ready: the search finds the line again.
+    const auto again = gameplay->FindSolutions();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_TRUE(
+        std::any_of(again.begin(), again.end(), [&](const auto& solution) { return solution.get() == served; }));
+    for (const auto& solution : again) {
+        EXPECT_EQ(solution->ID, 0);
+        EXPECT_FALSE(solution->bombSlot);
+        ASSERT_EQ(solution->contents.size(), 3u);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_NE(std::find(solution->contents.begin(), solution->contents.end(), ChipAt(x, 0)),
+                      solution->contents.end())
+                << x;
+    }
+}
+
 // ---- the real pieces ----
 
 // A power-up the test registers under the class name the shipped "Bomb" record gives.

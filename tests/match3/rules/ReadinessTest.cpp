@@ -107,10 +107,9 @@ struct ReadingChange {
     bool newPiece;
 };
 
-struct KeptReading : Readiness, ::testing::WithParamInterface<ReadingChange> {};
-
-TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) {
-    const ReadingChange& change = GetParam();
+void ExpectTheNextFillSeesTheChange(Readiness& board, const ReadingChange& change) {
+    auto& gameplay = board.gameplay;
+    auto& chip = board.chip;
     ReadyGrid grid;
     gameplay->GetIsReadyDictionary(grid);
     gameplay->GetIsReadyDictionary(grid);  // the second fill reads what the first kept
@@ -119,7 +118,7 @@ TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) {
     ASSERT_EQ(before->first, chip);
     ASSERT_TRUE(before->second);
     const auto original = chip;
-    change.make(*this);
+    change.make(board);
     gameplay->GetIsReadyDictionary(grid);
     const auto* entry = grid.tryGet(int2(1, 0));
     ASSERT_EQ(entry != nullptr, change.held);
@@ -129,6 +128,10 @@ TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) {
     EXPECT_EQ(entry->first, change.newPiece ? chip : original);
     EXPECT_EQ(change.newPiece, chip != original);
 }
+
+struct KeptReading : Readiness, ::testing::WithParamInterface<ReadingChange> {};
+
+TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) { ExpectTheNextFillSeesTheChange(*this, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptReading,
@@ -163,6 +166,91 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       true, true, true}),
     [](const ::testing::TestParamInfo<ReadingChange>& change) { return std::string(change.param.name); });
+
+// On a still board the pieces' motion is ignored: a fill after one that read the pieces so, with
+// no change to the board but where things stand, leaves the grid as it was. Each change below must
+// reach the next fill all the same; a chip that only moved keeps its entry.
+struct KeptStillReading : Readiness, ::testing::WithParamInterface<ReadingChange> {
+    void SetUp() override {
+        Readiness::SetUp();
+        gameplay->SetState(State::GravityStable, true);
+    }
+};
+
+TEST_P(KeptStillReading, TheNextFillOfTheSameDictionarySeesTheChange) {
+    ExpectTheNextFillSeesTheChange(*this, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptStillReading,
+    ::testing::Values(ReadingChange{"AnotherChipFiledIntoTheCell",
+                                    [](Readiness& board) {
+                                        auto replacement = std::make_shared<TestChip>();
+                                        board.field->AddContent(replacement);
+                                        board.SlotAt(1, 0)->RemoveContent(board.chip, false);
+                                        board.SlotAt(1, 0)->AddContent(replacement, false);
+                                        board.chip = replacement;
+                                    },
+                                    true, true, true},
+                      ReadingChange{"TheChipTakenOutOfItsCell",
+                                    [](Readiness& board) { board.SlotAt(1, 0)->RemoveContent(board.chip, false); },
+                                    false, false, false},
+                      ReadingChange{"TheChipKilled", [](Readiness& board) { board.chip->Kill(); }, false, false, false},
+                      // The stand-in's flag moves no count by itself; a piece's destruction does.
+                      ReadingChange{"TheChipBeingDestroyed",
+                                    [](Readiness& board) {
+                                        board.chip->isDestroying = true;
+                                        board.chip->BoardChanged();
+                                    },
+                                    true, false, false},
+                      ReadingChange{"TheCellTakesNoPieces",
+                                    [](Readiness& board) { board.SlotAt(1, 0)->CanThrowable = false; }, false, false,
+                                    false},
+                      ReadingChange{"TheChipMovedOnly",
+                                    [](Readiness& board) {
+                                        board.chip->centred = false;
+                                        board.chip->SetPosition(board.chip->position() + platform::Vector2(0.3f, 0.0f));
+                                    },
+                                    true, true, false},
+                      ReadingChange{"AnotherChipShownForATrialSwap",
+                                    [](Readiness& board) {
+                                        board.chip = board.ChipAt(0, 0);
+                                        board.SlotAt(1, 0)->TurnOnTempSwap(board.chip);
+                                    },
+                                    true, true, true},
+                      ReadingChange{"TheBoardFallsAgain",
+                                    [](Readiness& board) {
+                                        board.chip->centred = false;
+                                        board.gameplay->SetState(State::GravityStable, false);
+                                    },
+                                    true, false, false}),
+    [](const ::testing::TestParamInfo<ReadingChange>& change) { return std::string(change.param.name); });
+
+// A fill that read the pieces with their motion counted keeps nothing for the still board after it.
+TEST_F(Readiness, TheFirstFillOnceTheBoardIsStillReadsThePiecesThatWereMoving) {
+    chip->centred = false;
+    ReadyGrid grid;
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    ASSERT_FALSE(grid.tryGet(int2(1, 0))->second);
+    gameplay->SetState(State::GravityStable, true);
+    gameplay->GetIsReadyDictionary(grid);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    EXPECT_TRUE(grid.tryGet(int2(1, 0))->second);
+}
+
+// A still fill with nothing changed since leaves the grid, and its version, as they were.
+TEST_F(Readiness, AStillFillWithNoChangeSinceLeavesTheGridAsItWas) {
+    gameplay->SetState(State::GravityStable, true);
+    ReadyGrid grid;
+    gameplay->GetIsReadyDictionary(grid);
+    const uint64_t version = grid.version();
+    gameplay->GetIsReadyDictionary(grid);
+    EXPECT_EQ(grid.version(), version);
+    EXPECT_EQ(grid.size(), 6u);
+    ASSERT_TRUE(grid.tryGet(int2(1, 0)));
+    EXPECT_EQ(grid.tryGet(int2(1, 0))->first, chip);
+}
 
 TEST_F(Readiness, ACellReplacedByANewSlotIsReadFromTheNewSlot) {
     ReadyGrid grid;
