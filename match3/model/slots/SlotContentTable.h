@@ -45,11 +45,21 @@ public:
         return known.place;
     }
     const ContentList* TryGet(size_t place) const { return place < entries.size() ? &entries[place].list : nullptr; }
-    ContentList& operator[](std::type_index type) {
+    ContentList& operator[](std::type_index type) { return entries[PlaceOf(type)].list; }
+    // The place of the type's list, which joins at the end when the table has none.
+    size_t PlaceOf(std::type_index type) {
         const size_t place = Find(type);
-        if (place != npos) return entries[place].list;
+        if (place != npos) return place;
         extras = true;
-        return entries.emplace_back(Entry{type, {}}).list;
+        entries.emplace_back(Entry{type, {}});
+        return entries.size() - 1;
+    }
+
+    // The list at a place PlaceOf answered, when it still holds that type's list (a reset may have
+    // laid the table out anew since); otherwise the type's list as operator[] finds it.
+    ContentList& At(size_t place, std::type_index type) {
+        if (place < entries.size() && entries[place].type == type) return entries[place].list;
+        return (*this)[type];
     }
 
     size_t size() const { return entries.size(); }

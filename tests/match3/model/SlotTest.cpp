@@ -185,6 +185,30 @@ TEST(Slot, ASecondChipEmptiesTheChipListAndLeavesTheFirstAliveInNoSlot) {
     EXPECT_NE(log.entries()[0].text.find("left alive in no slot"), std::string::npos);
 }
 
+// A chip filed in another cell leaves the one it stood in, and only a live one: a killed cell is
+// no longer the chip's and is left as it was.
+TEST(Slot, AChipFiledInAnotherCellLeavesTheLiveCellItStoodIn) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the old cell was killed" : "the old cell lives");
+        CellBoard board;
+        auto to = board.MakeSlot(1, 0);
+        // A cell of no board, so that its kill does not take the chip with it.
+        auto from = std::make_shared<Slot>();
+        auto chip = board.Place<FakeChip>(board.MakeSlot(0, 0));
+        chip->slotModule()->SetCenterSlot(from);
+        from->LinkContent(chip);
+        if (killed) from->Kill();
+        to->AddContent(chip, false);
+        const auto left = from->GetAllContent<Chip>();
+        EXPECT_EQ(left && !left->empty(), killed);
+        const auto filed = to->GetAllContent<Chip>();
+        ASSERT_TRUE(filed);
+        ASSERT_EQ(filed->size(), 1u);
+        EXPECT_EQ(filed->front(), chip);
+        EXPECT_EQ(chip->currentCell(), to.get());
+    }
+}
+
 TEST(Slot, AKilledChipFoundWhenReplacedIsReported) {
     CellBoard board;
     auto slot = board.MakeSlot(2, 3);
