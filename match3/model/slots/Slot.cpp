@@ -54,6 +54,7 @@ std::shared_ptr<Slot> Slot::operator[](Side side) const {
 }
 
 void Slot::CellChanged() {
+    firstFilled_ = content.FirstFilled();
     ContentsChanged();
     if (const BoardVersion* version = boardVersion()) changedAt_ = version->contents();
 }

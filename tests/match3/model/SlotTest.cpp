@@ -185,6 +185,24 @@ TEST(Slot, ASecondChipEmptiesTheChipListAndLeavesTheFirstAliveInNoSlot) {
     EXPECT_NE(log.entries()[0].text.find("left alive in no slot"), std::string::npos);
 }
 
+// A chip that replaces another takes it out of its list before it leaves its old cell, which
+// tells its listeners: a look at the new cell then meets what the cell holds at that moment.
+TEST(Slot, TheCurrentContentDuringAReplacementIsWhatTheCellHoldsThen) {
+    CellBoard board;
+    auto to = board.MakeSlot(0, 0);
+    auto from = board.MakeSlot(1, 0);
+    auto modifier = board.Place<FakeModifier>(to);
+    board.Place<FakeChip>(to);
+    auto moved = board.Place<FakeChip>(from);
+    const SlotContent* seen = moved.get();
+    const auto listening =
+        from->onRemoveContent.connect([&](const std::shared_ptr<SlotContent>&, bool) { seen = to->CurrentContent(); });
+    platform::LogCapture log;
+    to->AddContent(moved, false);
+    EXPECT_EQ(seen, modifier.get()) << "the chip replaced is gone and the new one not yet filed";
+    EXPECT_EQ(to->CurrentContent(), moved.get());
+}
+
 // A chip filed in another cell leaves the one it stood in, and only a live one: a killed cell is
 // no longer the chip's and is left as it was.
 TEST(Slot, AChipFiledInAnotherCellLeavesTheLiveCellItStoodIn) {
