@@ -54,6 +54,7 @@ std::shared_ptr<Slot> Slot::operator[](Side side) const {
 }
 
 void Slot::CellChanged() {
+    firstFilled_ = content.FirstFilled();
     ContentsChanged();
     if (const BoardVersion* version = boardVersion()) changedAt_ = version->contents();
 }
@@ -177,7 +178,10 @@ std::vector<std::shared_ptr<SlotContent>> Slot::GetAllContent() const {
 
 void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCalculation) {
     if (!added) return;
-    ContentList& list = GetContentList(*added);
+    // Every hand-on of a falling chip files it here: its base type is asked and found once.
+    const std::type_index type = added->GetContentBaseType();
+    const size_t place = content.PlaceOf(type);
+    ContentList& list = content.At(place, type);
     if (added->IsUniqueContent()) {
         // The replaced contents stay alive and are told nothing; they merely leave this cell. That
         // leaves a live content in no cell, which should not happen in play: it is logged so the
@@ -196,9 +200,15 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
         list.clear();
     }
     if (SlotModule* module = added->slotModule()) {
-        for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
+        if (module->single() != nullptr) {
+            // The one cell a single module would list, without making the list.
+            if (const auto held = module->Slot(); Alive(held)) held->RemoveContent(added, false);
+        } else {
+            for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
+        }
     }
-    GetContentList(*added).push_back(added);
+    // Leaving the old cell may have filed other types here: the place is checked, not trusted.
+    content.At(place, type).push_back(added);
     CellChanged();
     if (SlotModule* module = added->slotModule()) module->SetCenterSlot(self());
     added->OnChangeSlot();

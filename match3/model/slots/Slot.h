@@ -259,6 +259,11 @@ private:
     // Where the current content's handle is kept, or null for none.
     const std::shared_ptr<SlotContent>* CurrentHandle() const {
         if (_isTempSwapOn && _tempContent) return &_tempContent;
+        // Lists grow only at a change of the cell, which notes the first one filled; one may have
+        // emptied since (a filing that replaces a content calls out before its change is noted),
+        // and then the lists are searched.
+        if (firstFilled_ >= content.size()) return nullptr;
+        if (const ContentList& first = content.ListAt(firstFilled_); !first.empty()) return &first.front();
         for (const auto& [type, list] : content)
             if (!list.empty()) return &list.front();
         return nullptr;
@@ -274,6 +279,9 @@ private:
     bool isSelected = false;
     TempSlotModule* slotModule = nullptr;
     uint64_t changedAt_ = 0;
+    // The place of the first list that held anything at the last change of the cell (see
+    // CellChanged): the current content is asked of every cell several times a frame.
+    size_t firstFilled_ = 0;
 };
 
 }  // namespace ombrix::gameplay::match3

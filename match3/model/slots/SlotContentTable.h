@@ -39,24 +39,47 @@ public:
     size_t Find(std::type_index type) const { return Search(entries, type); }
     // The same, remembering the answer in `known` for every table of the same layout: comparing
     // type identities may compare type names, and a type no cell files would compare them all.
-    size_t Find(std::type_index type, Place& known) const {
-        if (layout == nullptr || extras) return Find(type);
-        if (known.order != layout) known = Place{layout, Search(*layout, type)};
-        return known.place;
+    // The answer kept is read inline: every look at a cell for a kind of content comes here.
+    [[gnu::always_inline]] size_t Find(std::type_index type, Place& known) const {
+        if (layout != nullptr && !extras && known.order == layout) return known.place;
+        return FindAndKeep(type, known);
     }
     const ContentList* TryGet(size_t place) const { return place < entries.size() ? &entries[place].list : nullptr; }
-    ContentList& operator[](std::type_index type) {
+    ContentList& operator[](std::type_index type) { return entries[PlaceOf(type)].list; }
+    // The place of the type's list, which joins at the end when the table has none.
+    size_t PlaceOf(std::type_index type) {
         const size_t place = Find(type);
-        if (place != npos) return entries[place].list;
+        if (place != npos) return place;
         extras = true;
-        return entries.emplace_back(Entry{type, {}}).list;
+        entries.emplace_back(Entry{type, {}});
+        return entries.size() - 1;
     }
+
+    // The list at a place PlaceOf answered, when it still holds that type's list (a reset may have
+    // laid the table out anew since); otherwise the type's list as operator[] finds it.
+    ContentList& At(size_t place, std::type_index type) {
+        if (place < entries.size() && entries[place].type == type) return entries[place].list;
+        return (*this)[type];
+    }
+
+    // The place of the first list that holds anything; size() when none does.
+    size_t FirstFilled() const {
+        size_t place = 0;
+        while (place < entries.size() && entries[place].list.empty()) ++place;
+        return place;
+    }
+    const ContentList& ListAt(size_t place) const { return entries[place].list; }
 
     size_t size() const { return entries.size(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
 
 private:
+    size_t FindAndKeep(std::type_index type, Place& known) const {
+        if (layout == nullptr || extras) return Find(type);
+        known = Place{layout, Search(*layout, type)};
+        return known.place;
+    }
     template <class List>
     static size_t Search(const List& list, std::type_index type) {
         // A type's name has one address within the program, so the addresses settle the search

@@ -185,6 +185,48 @@ TEST(Slot, ASecondChipEmptiesTheChipListAndLeavesTheFirstAliveInNoSlot) {
     EXPECT_NE(log.entries()[0].text.find("left alive in no slot"), std::string::npos);
 }
 
+// A chip that replaces another takes it out of its list before it leaves its old cell, which
+// tells its listeners: a look at the new cell then meets what the cell holds at that moment.
+TEST(Slot, TheCurrentContentDuringAReplacementIsWhatTheCellHoldsThen) {
+    CellBoard board;
+    auto to = board.MakeSlot(0, 0);
+    auto from = board.MakeSlot(1, 0);
+    auto modifier = board.Place<FakeModifier>(to);
+    board.Place<FakeChip>(to);
+    auto moved = board.Place<FakeChip>(from);
+    const SlotContent* seen = moved.get();
+    const auto listening =
+        from->onRemoveContent.connect([&](const std::shared_ptr<SlotContent>&, bool) { seen = to->CurrentContent(); });
+    platform::LogCapture log;
+    to->AddContent(moved, false);
+    EXPECT_EQ(seen, modifier.get()) << "the chip replaced is gone and the new one not yet filed";
+    EXPECT_EQ(to->CurrentContent(), moved.get());
+}
+
+// A chip filed in another cell leaves the one it stood in, and only a live one: a killed cell is
+// no longer the chip's and is left as it was.
+TEST(Slot, AChipFiledInAnotherCellLeavesTheLiveCellItStoodIn) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the old cell was killed" : "the old cell lives");
+        CellBoard board;
+        auto to = board.MakeSlot(1, 0);
+        // A cell of no board, so that its kill does not take the chip with it.
+        auto from = std::make_shared<Slot>();
+        auto chip = board.Place<FakeChip>(board.MakeSlot(0, 0));
+        chip->slotModule()->SetCenterSlot(from);
+        from->LinkContent(chip);
+        if (killed) from->Kill();
+        to->AddContent(chip, false);
+        const auto left = from->GetAllContent<Chip>();
+        EXPECT_EQ(left && !left->empty(), killed);
+        const auto filed = to->GetAllContent<Chip>();
+        ASSERT_TRUE(filed);
+        ASSERT_EQ(filed->size(), 1u);
+        EXPECT_EQ(filed->front(), chip);
+        EXPECT_EQ(chip->currentCell(), to.get());
+    }
+}
+
 TEST(Slot, AKilledChipFoundWhenReplacedIsReported) {
     CellBoard board;
     auto slot = board.MakeSlot(2, 3);
