@@ -26,9 +26,17 @@ int32_t LevelColorSettings::Convert(int32_t colorIndex) const {
 }
 
 int32_t LevelColorSettings::GetRandomColorID(brintel::utilities::QRandom* random) const {
-    std::vector<int32_t> ids = dictionary.values();
-    ids.resize(std::min(ids.size(), static_cast<size_t>(std::max(Count(), 0))));
-    return brintel::utilities::QRandomExtensions::GetRandom(ids, random);
+    // A draw among the first Count() ids in the table's order, as from a list of them; every new
+    // chip asks, so the list is not made.
+    const size_t count = std::min(dictionary.size(), static_cast<size_t>(std::max(Count(), 0)));
+    if (count == 0) return {};
+    brintel::utilities::QRandom& drawn = random ? *random : brintel::utilities::QRandom::main();
+    const brintel::utilities::QRandom::Key key = std::nullopt;
+    const auto chosen = static_cast<size_t>(drawn.Range(0, static_cast<int32_t>(count) - 1, key));
+    size_t place = 0;
+    for (const auto& [index, id] : dictionary)
+        if (place++ == chosen) return id;
+    return {};
 }
 
 std::shared_ptr<LevelContent> LevelColorSettings::colorPalette() const { return colorPalette_; }

@@ -94,13 +94,6 @@ size_t LiveContext::NextSearchType() {
     return count++;
 }
 
-void LiveContext::BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(const Item&)) const {
-    index.cast = cast;
-    index.entries.clear();
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (const auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), typed.get()});
-}
-
 namespace {
 
 // Where the search type's part of the item sits, as a distance from the item's pointer.
@@ -110,36 +103,65 @@ std::ptrdiff_t DistanceOf(const void* typed, const ILiveContexted* item) {
 
 }  // namespace
 
+void LiveContext::BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(const Item&)) const {
+    index.cast = cast;
+    index.entries.clear();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (const auto typed = cast(it->second)) index.entries.push_back({it.slot(), it->second.get(), typed.get()});
+    built_.push_back(static_cast<size_t>(&index - indexes.data()));
+}
+
+const LiveContext::Membership& LiveContext::MembershipOf(const Item& item, const void* table) {
+    Membership& member = memberships_[table];
+    // The item has just joined, whole: its casts answer for every item of its class.
+    for (; member.builds < built_.size(); ++member.builds) {
+        const size_t number = built_[member.builds];
+        if (const auto typed = indexes[number].cast(item))
+            member.indexes.push_back({number, DistanceOf(typed.get(), item.get())});
+    }
+    return member;
+}
+
+namespace {
+
+template <class Entries>
+auto EntryAt(Entries& entries, size_t place) {
+    return std::lower_bound(entries.begin(), entries.end(), place,
+                            [](const auto& entry, size_t value) { return entry.place < value; });
+}
+
+}  // namespace
+
 void LiveContext::IndexAdded(const Item& item, size_t place) {
     const void* table = cached_cast_detail::TableOf(item.get());
-    for (auto& index : indexes) {
-        if (!index.cast) continue;
-        void* typed = nullptr;
-        if (index.lastTable == table) {
-            if (!index.lastTyped) continue;
-            typed = const_cast<char*>(reinterpret_cast<const char*>(item.get())) + index.lastOffset;
-        } else {
-            typed = index.cast(item).get();
-            index.lastTable = table;
-            index.lastTyped = typed != nullptr;
-            index.lastOffset = typed ? DistanceOf(typed, item.get()) : 0;
-            if (!typed) continue;
-        }
+    if (place >= joinedWith_.size()) joinedWith_.resize(place + 1, nullptr);
+    joinedWith_[place] = table;
+    for (const Membership::In& in : MembershipOf(item, table).indexes) {
+        auto& entries = indexes[in.number].entries;
+        void* typed = const_cast<char*>(reinterpret_cast<const char*>(item.get())) + in.offset;
         // A place freed by a removal sits among the older items.
-        const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
-                                         [](const TypedEntry& entry, size_t value) { return entry.place < value; });
-        index.entries.insert(at, TypedEntry{place, item.get(), typed});
+        entries.insert(EntryAt(entries, place), TypedEntry{place, item.get(), typed});
     }
 }
 
 void LiveContext::IndexRemoved(size_t place) {
-    // Every index is searched: an item may leave while a base of it is being torn down, and then
-    // starts with another table than the one it joined with.
-    for (auto& index : indexes) {
-        const auto at = std::lower_bound(index.entries.begin(), index.entries.end(), place,
-                                         [](const TypedEntry& entry, size_t value) { return entry.place < value; });
+    const auto removeFrom = [place](TypeIndex& index) {
+        const auto at = EntryAt(index.entries, place);
         if (at != index.entries.end() && at->place == place) index.entries.erase(at);
+    };
+    // The item may leave while a base of it is being torn down, and then starts with another table
+    // than the one it joined with: the indexes are those of the class it joined as, and those
+    // built since its class was last asked are searched.
+    const void* table = place < joinedWith_.size() ? joinedWith_[place] : nullptr;
+    const auto found = table != nullptr ? memberships_.find(table) : memberships_.end();
+    if (found == memberships_.end()) {
+        for (auto& index : indexes) removeFrom(index);
+        return;
     }
+    joinedWith_[place] = nullptr;
+    const Membership& member = found->second;
+    for (const Membership::In& in : member.indexes) removeFrom(indexes[in.number]);
+    for (size_t later = member.builds; later < built_.size(); ++later) removeFrom(indexes[built_[later]]);
 }
 
 std::vector<std::shared_ptr<void>> LiveContext::GetAllArguments() const {

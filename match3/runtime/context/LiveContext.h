@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -232,12 +233,6 @@ private:
     struct TypeIndex {
         std::shared_ptr<void> (*cast)(const Item&) = nullptr;  // null for an item of another type
         std::vector<TypedEntry> entries;
-        // The answer for the class of the last item that joined, kept by the table the item
-        // starts with (see CachedCast.h): items of one class join in runs, and the next of them
-        // is answered by the kept distance without a cast.
-        const void* lastTable = nullptr;
-        bool lastTyped = false;
-        std::ptrdiff_t lastOffset = 0;
     };
     // A small number per searched type, so the indexes sit in a vector and not behind a hash of
     // type names.
@@ -262,6 +257,20 @@ private:
     void BuildIndex(TypeIndex& index, std::shared_ptr<void> (*cast)(const Item&)) const;
     void IndexAdded(const Item& item, size_t place);
     void IndexRemoved(size_t place);
+
+    // The built indexes the items of one class belong to, by the table the items start with: an
+    // index built since the class was last asked is asked of the next item of the class that
+    // joins, so that an item joining or leaving touches only its own indexes and not every one
+    // the context has.
+    struct Membership {
+        size_t builds = 0;  // how many of the built indexes, in the order they were built, it has asked
+        struct In {
+            size_t number;          // the search type's index
+            std::ptrdiff_t offset;  // where the search type's part of the item sits
+        };
+        std::vector<In> indexes;
+    };
+    const Membership& MembershipOf(const Item& item, const void* table);
 
     template <class I>
     platform::Enumerator Wait(std::function<bool(const std::shared_ptr<I>&)> accept) {
@@ -292,6 +301,9 @@ private:
     platform::InsertionMap<const ILiveContexted*, Item> all;
     platform::InsertionMap<std::type_index, ArgumentEntry> arguments;
     mutable std::vector<TypeIndex> indexes;
+    mutable std::vector<size_t> built_;  // the numbers of the built indexes, in the order they were built
+    std::unordered_map<const void*, Membership> memberships_;
+    std::vector<const void*> joinedWith_;  // by place: the table its item started with when it joined
     std::shared_ptr<BoardVersion> version_ =
         std::make_shared<BoardVersion>();  // by search type number; an unset cast is unbuilt
 };

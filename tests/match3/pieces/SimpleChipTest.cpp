@@ -2,12 +2,18 @@
 // colour, the hits it refuses, and the special chip's fixed colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "PiecesBoard.h"
 #include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/pieces/CoconutCandy.h"
 #include "match3/pieces/SpecialChip.h"
+#include "match3/rules/ChipGenerators.h"
 #include "match3/rules/ItemColorInfoExtensions.h"
 
 namespace velmora_test {
@@ -52,6 +58,59 @@ TEST_F(SimpleChips, APlacedChipTakesItsColourAndItsColoursParticle) {
     EXPECT_TRUE(blue->IsDefault());
     EXPECT_TRUE(blue->CanHitUnderCollectOnHit());
     EXPECT_EQ(blue->gravityFlags(), Side::Bottom | Side::BottomLeft | Side::BottomRight);
+}
+
+// A chip made in play reads its record as the container holds it then: a record replaced under
+// the same id, by one of its class or of another, gives the next chip its own values.
+TEST_F(SimpleChips, AGeneratedChipReadsTheRecordItsIdNamesWhenItIsMade) {
+    Build("G\n_", {{'G', {Id("DefaultChipGenerator")}}});
+    ASSERT_NO_FATAL_FAILURE(PrepareFalling());
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto generator = SlotAt(0, 1)->GetContent<DefaultChipGenerator>();
+    ASSERT_TRUE(generator);
+    auto& records = container->scriptables;
+    const auto entry =
+        std::find_if(records.begin(), records.end(), [](const auto& item) { return item.first == "Chip"; });
+    ASSERT_NE(entry, records.end());
+    const auto shipped = std::dynamic_pointer_cast<dataholders::SimpleChipData>(entry->second);
+    ASSERT_TRUE(shipped && shipped->DestroyableData);
+
+    const auto replaced = [&](auto record, int32_t reward, bool swapable, int32_t rating) {
+        record->DestroyableData = std::make_shared<dataholders::DestroyableData>(*shipped->DestroyableData);
+        record->DestroyableData->ScoreReward = reward;
+        record->IsSwapable = swapable;
+        record->DefaultRating = rating;
+        return std::shared_ptr<dataholders::LevelContentData>(record);
+    };
+    struct Case {
+        const char* record;
+        std::shared_ptr<dataholders::LevelContentData> data;
+        int32_t reward;
+        bool swapable;
+        int32_t rating;
+    };
+    const Case cases[] = {
+        {"the shipped one", shipped, shipped->DestroyableData->ScoreReward, shipped->IsSwapable,
+         shipped->DefaultRating},
+        {"another of its class", replaced(std::make_shared<dataholders::SimpleChipData>(*shipped), 25, false, 7), 25,
+         false, 7},
+        {"one of a derived class", replaced(std::make_shared<dataholders::SpecialChipData>(), 40, true, 3), 40, true,
+         3},
+        {"the shipped one again", shipped, shipped->DestroyableData->ScoreReward, shipped->IsSwapable,
+         shipped->DefaultRating},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        entry->second = c.data;
+        ASSERT_TRUE(generator->IsReadyToGenerate());
+        const auto made = std::dynamic_pointer_cast<B_Match1>(generator->Generate(generator->GetNext()));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->data(), c.data);
+        EXPECT_EQ(made->scoreReward(), c.reward);
+        EXPECT_EQ(made->swapable, c.swapable);
+        EXPECT_EQ(made->DefaultRating(), c.rating);
+        made->Kill();  // frees the generator's cell for the next one
+    }
 }
 
 TEST_F(SimpleChips, TheSetOffPowerUpsLaterHitsMissTheChipsItMarked) {

@@ -157,6 +157,37 @@ TEST(LiveContext, SearchesFileRunsAndMixesOfClassesByEachClassOwnAnswer) {
     EXPECT_EQ(names(*context), (std::vector<std::string>{"a", "i", "h", "d", "e", "f", "g"}));
 }
 
+// The indexes a class belongs to are kept for the class: an index built after its items joined
+// counts for the next item of the class that joins, and for the one that leaves.
+TEST(LiveContext, AnIndexBuiltAfterAClassJoinedFilesAndDropsItsItemsToo) {
+    struct Case {
+        const char* change;
+        bool secondJoins;
+        std::vector<int> tags;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{"a second item of the class joins", true, {1, 2}, {"a", "b"}},
+                          Case{"the item that joined leaves", false, {}, {}}}) {
+        SCOPED_TRACE(c.change);
+        auto context = LiveContext::Create("board");
+        EXPECT_TRUE(context->GetAll<Named>().empty());
+        const auto first = std::make_shared<TaggedNamed>("a", 1);
+        context->Add(first);
+        const auto tags = [&] {
+            std::vector<int> out;
+            for (const auto& tagged : context->GetAll<Tagged>()) out.push_back(tagged->tag);
+            return out;
+        };
+        EXPECT_EQ(tags(), (std::vector<int>{1}));  // the index is built now, after the join
+        if (c.secondJoins)
+            context->Add(std::make_shared<TaggedNamed>("b", 2));
+        else
+            context->Remove(first.get());
+        EXPECT_EQ(tags(), c.tags);
+        EXPECT_EQ(names(*context), c.names);
+    }
+}
+
 TEST(LiveContext, AddingTwiceInitializesAndAnnouncesOnce) {
     auto context = LiveContext::Create("board");
     auto a = std::make_shared<Named>("a");
