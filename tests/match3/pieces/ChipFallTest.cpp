@@ -354,6 +354,47 @@ TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptRest, ::testing::ValuesIn(keptRestChanges));
 
+// The board's stillness question reads the same kept rest, with no fall running: each change it
+// depends on has the chip that was still say it may move.
+struct StillnessChange {
+    const char* what;
+    void (*change)(LandingChip& chip, PiecesBoard& board);
+};
+void PrintTo(const StillnessChange& change, std::ostream* out) { *out << change.what; }
+
+const StillnessChange stillnessChanges[] = {
+    {"it is moved off its centre past the band it heads home from",
+     [](LandingChip& chip, PiecesBoard& board) {
+         chip.SetPosition(board.SlotAt(0, 1)->position() + platform::Vector2(0.5f, 0.0f));
+     }},
+    {"its module is given the free cell beside it",
+     [](LandingChip& chip, PiecesBoard& board) { chip.slotModule()->SetCenterSlot(board.SlotAt(1, 1)); }},
+    {"a trial swap shows it in the free cell beside it",
+     [](LandingChip& chip, PiecesBoard& board) { chip.TurnOnTempSwap(board.SlotAt(1, 1)->GetTempModule()); }},
+    {"the chip below leaves",
+     [](LandingChip&, PiecesBoard& board) { board.SlotAt(0, 0)->RemoveContent(board.ChipAt(0, 0), false); }},
+};
+
+struct AKeptStillness : PiecesBoard, ::testing::WithParamInterface<StillnessChange> {};
+
+TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
+    Build(R"(
+        r _
+        g b
+    )");
+    PrepareFalling();
+    const auto chip = ChipAt(0, 1);
+    ASSERT_TRUE(chip);
+    // As after a fall: a rest is kept only for a chip whose time was fixed.
+    chip->FixTime(false);
+    ASSERT_TRUE(chip->IsStable());
+    ASSERT_TRUE(chip->IsStable()) << "asked again with nothing changed";
+    GetParam().change(*chip, *this);
+    EXPECT_FALSE(chip->IsStable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AKeptStillness, ::testing::ValuesIn(stillnessChanges));
+
 // The fall asks on every frame whether the chip's board plays: a change of the chip's gameplay
 // handle, or of the gameplay it names, is seen on the very next frame.
 struct GameplayChange {
