@@ -333,6 +333,14 @@ const KeptRestChange keptRestChanges[] = {
 
 struct AKeptRest : PiecesBoard, ::testing::WithParamInterface<KeptRestChange> {};
 
+// A move of the chip's module or a trial swap leaves it filed in a cell it no longer stands by;
+// it leaves that cell, so that the board comes apart whole.
+void FileOnlyWhereItStands(PiecesBoard& board, const std::shared_ptr<LandingChip>& chip) {
+    chip->TurnOffTempSwap();
+    for (const auto& cell : {board.SlotAt(0, 1), board.SlotAt(1, 1)})
+        if (cell->GetContent<Chip>() == chip && chip->currentSlot() != cell) cell->RemoveContent(chip, false);
+}
+
 TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
     Build(R"(
         r _
@@ -350,6 +358,7 @@ TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
     change.change(*chip, *this);
     Frame();
     EXPECT_TRUE(change.askedAgain(*chip, *this));
+    FileOnlyWhereItStands(*this, chip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptRest, ::testing::ValuesIn(keptRestChanges));
@@ -391,6 +400,7 @@ TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
     ASSERT_TRUE(chip->IsStable()) << "asked again with nothing changed";
     GetParam().change(*chip, *this);
     EXPECT_FALSE(chip->IsStable());
+    FileOnlyWhereItStands(*this, chip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptStillness, ::testing::ValuesIn(stillnessChanges));
