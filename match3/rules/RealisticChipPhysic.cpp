@@ -131,10 +131,16 @@ bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot) {
 }
 
 bool RealisticChipPhysic::CanFallDiagonallyInto(const Slot* slot, bool& keepable, CellReads* reads) {
-    if (!slot || slot->HasBaseContent<match3::Chip>() || slot->HasBaseContent<Block>() || slot->HasBaseContent<Cover>())
-        return false;
-    if (slot->HasBaseContent<ChipGenerator>() && !slot->HasBaseContent<Portal>()) return false;
+    if (!slot || ClosedByContents(*slot, Condition::CanFallDiagonallyInto)) return false;
     return !IsSuppliedFromAbove(slot, keepable, reads);
+}
+
+bool RealisticChipPhysic::ClosedByContents(const Slot& slot, Condition condition) {
+    if (slot.HasBaseContent<match3::Chip>() || slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>())
+        return true;
+    if (!slot.HasBaseContent<ChipGenerator>()) return false;
+    // A generator's cell takes no chip, save a portal's cell by a slide.
+    return condition == Condition::CanFallTo || !slot.HasBaseContent<Portal>();
 }
 
 bool RealisticChipPhysic::IsSuppliedFromAbove(const Slot* start, bool& keepable, CellReads* reads) {
@@ -173,9 +179,18 @@ bool RealisticChipPhysic::Passes(const Flow& flow, bool& keepable, CellReads& re
     // A target gone since the flows were made takes no chip.
     if (flow.target.expired()) return false;
     reads.Add(flow.into, flow.target);
+    const Slot& into = *flow.into;
+    if (flow.closedAt != 0 && into.changedAt() <= flow.closedAt) return false;
+    if (ClosedByContents(into, flow.condition)) {
+        // A cell outside a context is never stamped: its answer is not kept.
+        const BoardVersion* version = into.boardVersion();
+        flow.closedAt = version ? version->contents() : 0;
+        return false;
+    }
+    flow.closedAt = 0;
     switch (flow.condition) {
-        case Condition::CanFallTo: return CanFallTo(flow.into);
-        case Condition::CanFallDiagonallyInto: return CanFallDiagonallyInto(flow.into, keepable, &reads);
+        case Condition::CanFallTo: return true;
+        case Condition::CanFallDiagonallyInto: return !IsSuppliedFromAbove(&into, keepable, &reads);
     }
     return false;
 }

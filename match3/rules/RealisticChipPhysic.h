@@ -35,6 +35,11 @@ public:
         Side side = Side::Null;
         Condition condition = Condition::CanFallTo;
         const Slot* into = nullptr;
+        // The contents count at which the target was last found taking no chip for what it holds
+        // alone (a chip, a block, a cover, a generator), 0 for none: what a cell holds changes only
+        // with a stamp of the cell, so the answer stands while the target is not stamped after it.
+        // Resting chips ask of their neighbours on every change near them.
+        mutable uint64_t closedAt = 0;
     };
 
     // The flows of every cell of the board, found by the cell's coordinate.
@@ -96,6 +101,8 @@ private:
     // Whether the flow takes the chip now; clears `keepable` when the answer may change while the
     // cells it read, which join `reads`, stay.
     bool Passes(const Flow& flow, bool& keepable, CellReads& reads);
+    // Whether what `slot` holds alone keeps a chip out by the flow's condition.
+    static bool ClosedByContents(const Slot& slot, Condition condition);
 
     // The cells one supply trace has passed, kept between traces so that a trace allocates nothing.
     std::vector<const Slot*> traced;

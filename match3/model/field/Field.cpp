@@ -584,7 +584,12 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
     // Each cell is checked as it comes: a push that changed a cell (none does today) stamps it, and
     // it is read again as it now is. The entries are filed by the cell's place in the table.
     const auto& cells = std::as_const(slots->all);
-    for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const auto last = cells.end();
+    // Room for every place of the table, made before the walk: the walk only reads and writes
+    // entries.
+    if (kept.cells.size() < last.slot()) kept.cells.resize(last.slot());
+    PushCell* const entries = kept.cells.data();
+    for (auto it = cells.begin(); it != last; ++it) {
         const Slot* slot = it->second.get();
         if (slot == nullptr) continue;
         if (slot->IsTempSwapOn()) {
@@ -592,9 +597,7 @@ void Field::Explode(platform::Vector2 center, const ExplosionParameters* paramet
             if (current) push(current->kinds().chip, current->kinds().impulse);
             continue;
         }
-        const size_t place = it.slot();
-        if (place >= kept.cells.size()) kept.cells.resize(place + 1);
-        PushCell& entry = kept.cells.data()[place];
+        PushCell& entry = entries[it.slot()];
         if (entry.slot != slot || slot->changedAt() > entry.readAt) ReadCellToPush(entry, *slot, counter);
         push(entry.chip, entry.pushed);
     }

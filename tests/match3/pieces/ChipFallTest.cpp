@@ -333,6 +333,14 @@ const KeptRestChange keptRestChanges[] = {
 
 struct AKeptRest : PiecesBoard, ::testing::WithParamInterface<KeptRestChange> {};
 
+// A move of the chip's module or a trial swap leaves it filed in a cell it no longer stands by;
+// it leaves that cell, so that the board comes apart whole.
+void FileOnlyWhereItStands(PiecesBoard& board, const std::shared_ptr<LandingChip>& chip) {
+    chip->TurnOffTempSwap();
+    for (const auto& cell : {board.SlotAt(0, 1), board.SlotAt(1, 1)})
+        if (cell->GetContent<Chip>() == chip && chip->currentSlot() != cell) cell->RemoveContent(chip, false);
+}
+
 TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
     Build(R"(
         r _
@@ -350,9 +358,52 @@ TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
     change.change(*chip, *this);
     Frame();
     EXPECT_TRUE(change.askedAgain(*chip, *this));
+    FileOnlyWhereItStands(*this, chip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptRest, ::testing::ValuesIn(keptRestChanges));
+
+// The board's stillness question reads the same kept rest, with no fall running: each change it
+// depends on has the chip that was still say it may move.
+struct StillnessChange {
+    const char* what;
+    void (*change)(LandingChip& chip, PiecesBoard& board);
+};
+void PrintTo(const StillnessChange& change, std::ostream* out) { *out << change.what; }
+
+const StillnessChange stillnessChanges[] = {
+    {"it is moved off its centre past the band it heads home from",
+     [](LandingChip& chip, PiecesBoard& board) {
+         chip.SetPosition(board.SlotAt(0, 1)->position() + platform::Vector2(0.5f, 0.0f));
+     }},
+    {"its module is given the free cell beside it",
+     [](LandingChip& chip, PiecesBoard& board) { chip.slotModule()->SetCenterSlot(board.SlotAt(1, 1)); }},
+    {"a trial swap shows it in the free cell beside it",
+     [](LandingChip& chip, PiecesBoard& board) { chip.TurnOnTempSwap(board.SlotAt(1, 1)->GetTempModule()); }},
+    {"the chip below leaves",
+     [](LandingChip&, PiecesBoard& board) { board.SlotAt(0, 0)->RemoveContent(board.ChipAt(0, 0), false); }},
+};
+
+struct AKeptStillness : PiecesBoard, ::testing::WithParamInterface<StillnessChange> {};
+
+TEST_P(AKeptStillness, IsAskedAgainAfterAChangeItStoodOn) {
+    Build(R"(
+        r _
+        g b
+    )");
+    PrepareFalling();
+    const auto chip = ChipAt(0, 1);
+    ASSERT_TRUE(chip);
+    // As after a fall: a rest is kept only for a chip whose time was fixed.
+    chip->FixTime(false);
+    ASSERT_TRUE(chip->IsStable());
+    ASSERT_TRUE(chip->IsStable()) << "asked again with nothing changed";
+    GetParam().change(*chip, *this);
+    EXPECT_FALSE(chip->IsStable());
+    FileOnlyWhereItStands(*this, chip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AKeptStillness, ::testing::ValuesIn(stillnessChanges));
 
 // The fall asks on every frame whether the chip's board plays: a change of the chip's gameplay
 // handle, or of the gameplay it names, is seen on the very next frame.

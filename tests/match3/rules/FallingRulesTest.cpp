@@ -271,6 +271,50 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const ::testing::TestParamInfo<ChangeOfARead>& named) { return std::string(named.param.name); });
 
+// A way out found closed by what its target holds stays closed while the target is not stamped:
+// the content that closed it leaving opens it for the very next question.
+struct ClosingContent {
+    const char* name;
+    std::shared_ptr<SlotContent> (*place)(Falling& board, int x, int y);
+};
+
+class AClosedWayOut : public Falling, public ::testing::WithParamInterface<ClosingContent> {};
+
+TEST_P(AClosedWayOut, OpensWhenWhatClosedItLeaves) {
+    const auto chip = Place<FallChip>(1, 2);
+    Prepare();
+    const auto below = GetParam().place(*this, 1, 1);
+    const auto left = GetParam().place(*this, 0, 1);
+    Place<FallBlock>(2, 1);
+    ASSERT_EQ(Next(chip), nullptr);
+    ASSERT_EQ(Next(chip), nullptr) << "asked again with nothing changed";
+
+    At(0, 1)->RemoveContent(left, false);
+    EXPECT_EQ(Next(chip), At(0, 1)) << "the slide down left";
+    At(1, 1)->RemoveContent(below, false);
+    EXPECT_EQ(Next(chip), At(1, 1)) << "the fall straight down";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Falling, AClosedWayOut,
+    ::testing::Values(ClosingContent{"AChip",
+                                     [](Falling& board, int x, int y) -> std::shared_ptr<SlotContent> {
+                                         return board.Place<FallChip>(x, y);
+                                     }},
+                      ClosingContent{"ABlock",
+                                     [](Falling& board, int x, int y) -> std::shared_ptr<SlotContent> {
+                                         return board.Place<FallBlock>(x, y);
+                                     }},
+                      ClosingContent{"ACover",
+                                     [](Falling& board, int x, int y) -> std::shared_ptr<SlotContent> {
+                                         return board.Place<FallCover>(x, y);
+                                     }},
+                      ClosingContent{"AGenerator",
+                                     [](Falling& board, int x, int y) -> std::shared_ptr<SlotContent> {
+                                         return board.Place<FallGenerator>(x, y);
+                                     }}),
+    [](const ::testing::TestParamInfo<ClosingContent>& named) { return std::string(named.param.name); });
+
 TEST_F(Falling, ChipsWithoutDiagonalFlagsNeverSlide) {
     const auto straight = Place<FallChip>(1, 2, Side::Bottom);
     Place<FallChip>(1, 1);
