@@ -44,6 +44,9 @@ public:
     // Whether it is the body of a coroutine routine (Routine::Body), fixed when it is made: a
     // scheduler that steps it every frame resumes it without going through the virtual step.
     bool isCoroutineBody() const { return coroutineBody_; }
+    // Whether it is a scheduler's own record of a routine it runs, fixed when it is made: a
+    // scheduler told to stop one finds it by what it is rather than by a look at every body.
+    bool isSchedulerRecord() const { return schedulerRecord_; }
     // One step; false once the routine has ended. A failure of the routine's body is raised
     // from here.
     virtual bool MoveNext() = 0;
@@ -62,6 +65,8 @@ protected:
     explicit IEnumerator(Kind kind) : kind_(kind) {}
     struct CoroutineBodyTag {};
     explicit IEnumerator(CoroutineBodyTag) : coroutineBody_(true) {}
+    struct SchedulerRecordTag {};
+    explicit IEnumerator(SchedulerRecordTag) : schedulerRecord_(true) {}
 
     static const Instruction& none() {
         static const Instruction empty;
@@ -71,6 +76,7 @@ protected:
 private:
     Kind kind_ = Kind::Routine;
     bool coroutineBody_ = false;
+    bool schedulerRecord_ = false;
 };
 
 using Enumerator = std::shared_ptr<IEnumerator>;

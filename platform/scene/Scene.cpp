@@ -194,13 +194,21 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
     for (auto& child : object.children_) collect(*child, out);
 }
 
+// A transform has none of the hooks a pass calls (its class is final and overrides none), so the
+// passes leave every object's transform out: calling it would run the empty hooks of its base.
+void Scene::collectHooked(GameObject& object, std::vector<Ref<Component>>& out) const {
+    for (auto& component : object.components_)
+        if (component.get() != object.transform_) out.emplace_back(*component);
+    for (auto& child : object.children_) collectHooked(*child, out);
+}
+
 const std::vector<Ref<Component>>& Scene::treeComponents() {
     if (treeComponents_ && treeComponentsVersion_ == hierarchyVersion_) return *treeComponents_;
     // The old list is refilled unless a running pass may still walk it.
     if (treeComponents_ && passDepth_ > 0) walkedLists_.push_back(std::move(treeComponents_));
     if (!treeComponents_) treeComponents_ = std::make_unique<std::vector<Ref<Component>>>();
     treeComponents_->clear();
-    for (auto& root : roots_) collect(*root, *treeComponents_);
+    for (auto& root : roots_) collectHooked(*root, *treeComponents_);
     treeComponentsVersion_ = hierarchyVersion_;
     return *treeComponents_;
 }

@@ -67,12 +67,14 @@ private:
 
     template <class Call>
     void forEachTakingPart(bool startFirst, Call call);
-    // Every component of the tree in tree order, gathered again only when the hierarchy version
+    // Every component of the tree but the transforms in tree order, gathered again only when the hierarchy version
     // moved since the last gathering. A pass keeps the list it walks: a pass run from inside one
     // after a change gets a fresh list and leaves the walked one as it is, until the outermost
     // pass has ended.
     const std::vector<Ref<Component>>& treeComponents();
     void collect(GameObject& object, std::vector<Ref<Component>>& out) const;
+    // As collect, without the objects' transforms.
+    void collectHooked(GameObject& object, std::vector<Ref<Component>>& out) const;
     void tearDown(GameObject& object);
     void tearDownHooks(GameObject& object);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent. Every GameObject has one
-// as its first component; the hierarchy itself lives in the GameObject.
+// as its first component; the hierarchy itself lives in the GameObject. It has no per-frame
+// hook, and the scene's passes leave it out: a hook overridden here would never be called.
 #include "platform/base/Vector.h"
 #include "platform/scene/Component.h"
 

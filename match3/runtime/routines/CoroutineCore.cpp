@@ -47,7 +47,13 @@ platform::Routine::Handle frameOf(const platform::Enumerator& logic) {
 }  // namespace
 
 CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
-    : loop(loop_), frame_(frameOf(logic_)), options(options_), logic(std::move(logic_)) {}
+    : IEnumerator(SchedulerRecordTag{}),
+      loop(loop_),
+      frame_(frameOf(logic_)),
+      direct_(frame_),
+      bodyIsRecord_(logic_ && logic_->isSchedulerRecord()),
+      options(options_),
+      logic(std::move(logic_)) {}
 
 // As the members would go, save that what the body waits on goes innermost first.
 CoroutineCore::Routine::~Routine() {
@@ -73,13 +79,14 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
     if (isComplete) return;
     inStep_ = true;
     try {
-        if (frame_ && waits_.empty()) {
+        if (const platform::Routine::Handle frame = direct_) {
             // A step may destroy this routine (Clear): Destroy then parks the body until the step
-            // ends. What the step left is read from its own answer: one call to the body a step.
-            const platform::Instruction* current = platform::Routine::Body::Resume(frame_);
+            // ends. What the step left is read from its own answer: one call to the body a step,
+            // and only a step that left something can have left a wait.
+            const platform::Instruction* current = platform::Routine::Body::Resume(frame);
             if (!current) {
                 isComplete = true;
-            } else if (current->routine || current->operation) [[unlikely]] {
+            } else if (frame.promise().left && (current->routine || current->operation)) [[unlikely]] {
                 WaitOn(0, *current);
             }
         } else {
@@ -159,6 +166,7 @@ void CoroutineCore::Routine::WaitOn(size_t depth, const platform::Instruction& c
         waited = brintel::extensions::ExtensionsIEnumerator::Complete(std::move(waited));
     DropLevels(depth);
     waits_.push_back(Level{frameOf(waited), std::move(waited), false});
+    direct_ = nullptr;
     if (HasFlag(options, CoroutineOptions::Immediate)) UpdateLevel(depth + 1);
 }
 
@@ -178,6 +186,7 @@ void CoroutineCore::Routine::Complete() {
 // During a step the levels below the body are still being stepped: that step lets them go.
 void CoroutineCore::Routine::Destroy() {
     frame_ = nullptr;
+    direct_ = nullptr;
     if (inStep_ && logic)
         dying_ = std::move(logic);
     else
@@ -203,6 +212,7 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
 
 void CoroutineCore::Register(RoutinePtr routine) {
     ++registeredIn[LoopIndex(routine->loop)];
+    if (routine->bodyIsRecord_) ++recordBodies;
     if (routine->order == 0) {
         routines.push_back(std::move(routine));
         return;
@@ -221,6 +231,19 @@ void CoroutineCore::Stop(const platform::Enumerator& routine) {
 
 void CoroutineCore::StopAll(const platform::Enumerator& routine) {
     if (!routine) return;
+    // A record of this scheduler is the only one it matches while no registered routine runs a
+    // record as its body: the list its order puts it in is searched for it alone.
+    if (routine->isSchedulerRecord() && recordBodies == 0) {
+        const auto* record = static_cast<const Routine*>(routine.get());
+        auto& list = record->order == 0 ? routines : sortedRoutines;
+        const auto found =
+            std::find_if(list.begin(), list.end(), [record](const RoutinePtr& r) { return r.get() == record; });
+        if (found == list.end()) return;
+        KeepWhileStepping(*found);
+        --registeredIn[LoopIndex(record->loop)];
+        list.erase(found);
+        return;
+    }
     Unregister([&](const RoutinePtr& r) {
         if (r.get() != routine.get() && r->logic.get() != routine.get()) return false;
         KeepWhileStepping(r);
@@ -233,6 +256,7 @@ void CoroutineCore::Unregister(Test test) {
     const auto counted = [&](const RoutinePtr& routine) {
         if (!test(routine)) return false;
         --registeredIn[LoopIndex(routine->loop)];
+        if (routine->bodyIsRecord_) --recordBodies;
         return true;
     };
     std::erase_if(sortedRoutines, counted);
@@ -271,7 +295,7 @@ void CoroutineCore::Update(Loop loop) {
             Routine& routine = *list[i];
             if (routine.loop != loop || !take(routine)) continue;
             routine.UpdateInPlace();
-            anyComplete = anyComplete || routine.isComplete;
+            anyComplete |= routine.isComplete;
             if (!keptWhileStepping.empty()) ReleaseStepped();
         }
     };
@@ -319,6 +343,7 @@ void CoroutineCore::Clear() {
     sortedRoutines.clear();
     routines.clear();
     registeredIn.fill(0);
+    recordBodies = 0;
     singleCallEvents.clear();
     onUpdate.clear();
 }

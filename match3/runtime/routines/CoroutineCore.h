@@ -92,6 +92,7 @@ public:
         // Lets go of the levels below the depth, the innermost first.
         void DropLevels(size_t depth) {
             while (waits_.size() > depth) waits_.pop_back();
+            if (waits_.empty()) direct_ = frame_;
         }
         // What a step leaves behind: a body destroyed during it goes with it.
         void endStep() {
@@ -106,6 +107,10 @@ public:
         // The body's frame when it is a coroutine body (most are), so that a step resumes it
         // directly; null whenever the body is not one or is gone.
         platform::Routine::Handle frame_;
+        // The frame while the body waits on nothing: what most steps resume, read in one go.
+        platform::Routine::Handle direct_;
+        // Whether the body is itself a scheduler's record (a yielded or re-run handle).
+        bool bodyIsRecord_ = false;
         int order = 0;
         CoroutineOptions options;
         std::vector<Level, platform::PoolAllocator<Level>> waits_;
@@ -183,6 +188,9 @@ private:
     // and the passes of the others need not walk the lists.
     static constexpr size_t LoopCount = 3;
     std::array<size_t, LoopCount + 1> registeredIn{};
+    // How many registered routines run a record as their body: while none does, a stop of a
+    // record looks for that record alone.
+    size_t recordBodies = 0;
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };

@@ -388,6 +388,39 @@ TEST_F(CoreFixture, StopDuringAPassTakesEffectAfterIt) {
     EXPECT_EQ(core.Count(), 1u);
 }
 
+// A stop of a routine's handle takes the routines that run that handle as their body with it,
+// whichever order they have; once none is left, a stop of a handle takes that one alone.
+TEST_F(CoreFixture, StopOfAHandleAlsoStopsTheRoutinesThatRunIt) {
+    constexpr int noRunner = -1000;
+    struct Case {
+        int runnerOrder;
+        size_t countAfterStop;
+    };
+    const Case cases[] = {{noRunner, 1}, {0, 1}, {0, 1}, {5, 1}};
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(index);
+        CoroutineCore scheduler;
+        int steps = 0;
+        int otherSteps = 0;
+        const auto handle = scheduler.Run(countSteps(&steps, 100));
+        const auto other = scheduler.Run(countSteps(&otherSteps, 100), CoroutineOptions::Default, Loop::Update, 3);
+        // The handle run again as the body of a routine of its own.
+        if (c.runnerOrder != noRunner) scheduler.Run(handle, CoroutineOptions::Run, Loop::Update, c.runnerOrder);
+        // A runner of another handle that was stopped before.
+        if (index == 2) {
+            const auto gone = scheduler.Run(other, CoroutineOptions::Run);
+            scheduler.StopAll(gone);
+        }
+        scheduler.StopAll(handle);
+        EXPECT_EQ(scheduler.Count(), c.countAfterStop);
+        const int before = steps;
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(steps, before);
+        EXPECT_GT(otherSteps, 1);
+    }
+}
+
 // Starts and stops asked for during a pass are applied after it in the order they were asked,
 // and a start asked for while they are applied waits for the end of the next pass.
 TEST_F(CoreFixture, StartsAndStopsDuringAPassApplyInCallOrder) {
