@@ -59,9 +59,11 @@ bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotM
     return true;
 }
 
-// A refill from the last fill's reading of the same cells.
+// A refill from the last fill's reading of the same cells; `counted` is cleared when a piece
+// given an entry is not counted by `counter`.
 template <class ReadyOf>
-void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells, const ReadyOf& readyOf) {
+void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells, const ReadyOf& readyOf,
+                       const BoardVersion* counter, bool& counted) {
     for (ReadyGrid::ReadCell& cell : cells) {
         if (cell.place == CellGrid<uint8_t>::npos) continue;
         const Slot* slot = cell.slot;
@@ -73,7 +75,10 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
         if (!cell.shown && cell.stamped && slot->changedAt() == cell.stamp) {
             if (!cell.live) continue;
             if (SlotContent* held = grid.heldContent(cell.place)) {
-                if (held->IsAlive()) grid.keep(cell.place, readyOf(*held));
+                if (held->IsAlive()) {
+                    grid.keep(cell.place, readyOf(*held));
+                    counted = counted && cell.counted;
+                }
                 continue;
             }
         }
@@ -85,7 +90,10 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             cell.stamp = slot->changedAt();
             cell.live = live;
         }
-        if (live) grid.addAt(cell.place, current, readyOf(*current));
+        if (!live) continue;
+        grid.addAt(cell.place, current, readyOf(*current));
+        cell.counted = current->boardVersion() == counter;
+        counted = counted && cell.counted;
     }
 }
 
@@ -130,7 +138,6 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
     // Whether every piece given an entry is counted by the board's count.
     bool counted = counter != nullptr;
     const auto readyOf = [&](SlotContent& content) {
-        counted = counted && content.boardVersion() == counter;
         return ReadyStateOf(content, motionIgnored, boardTime) == ReadyState::Ready;
     };
 
@@ -156,7 +163,7 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
     if (!kept) slots->CellBounds(min, max);
     isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
         if (kept) {
-            RefillFromReading(grid, reading.cells, readyOf);
+            RefillFromReading(grid, reading.cells, readyOf, counter, counted);
             return;
         }
         reading.cells.clear();
@@ -173,7 +180,10 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
             cell.stamped = slot->boardVersion() == counter;
             cell.stamp = slot->changedAt();
             cell.throwable = slot->CanThrowable;
-            if (cell.live && cell.throwable) grid.addAt(cell.place, current, readyOf(*current));
+            if (!cell.live || !cell.throwable) continue;
+            grid.addAt(cell.place, current, readyOf(*current));
+            cell.counted = current->boardVersion() == counter;
+            counted = counted && cell.counted;
         }
     });
     reading.counter = counter;

@@ -36,6 +36,7 @@ public:
         bool live = false;
         bool shown = false;      // a trial swap showed another content in the slot
         bool throwable = false;  // the slot took pieces at the last fill
+        bool counted = false;    // the content last given an entry here is counted by the count
     };
     // What the last fill read of a board: every entry of its cells in their order. The cells are
     // read again only while the board and the grid's version are those the reading was made at,
