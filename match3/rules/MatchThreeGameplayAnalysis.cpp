@@ -46,15 +46,6 @@ constexpr size_t ArmOf(Side side) {
         default: return 3;
     }
 }
-// One cell towards a straight side.
-constexpr int2 StraightStep(Side side) {
-    switch (side) {
-        case Side::Right: return int2(1, 0);
-        case Side::Top: return int2(0, 1);
-        case Side::Left: return int2(-1, 0);
-        default: return int2(0, -1);
-    }
-}
 constexpr int2 DiagonalStep(Side side) {
     switch (side) {
         case Side::Right: return int2(1, 1);
