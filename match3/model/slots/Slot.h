@@ -282,6 +282,9 @@ private:
     // The place of the first list that held anything at the last change of the cell (see
     // CellChanged): the current content is asked of every cell several times a frame.
     size_t firstFilled_ = 0;
+    // Set by the board's lock refresh for the cells its locks cover, and cleared again there.
+    friend class Slots;
+    bool lockWanted_ = false;
 };
 
 }  // namespace ombrix::gameplay::match3

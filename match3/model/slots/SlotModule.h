@@ -89,6 +89,17 @@ private:
 class SingleSlotModule final : public SlotModule {
 public:
     SingleSlotModule() { single_ = this; }
+    // A copy names itself as the single module, never the one it was copied from.
+    SingleSlotModule(const SingleSlotModule& other) : SlotModule(other), slot(other.slot), cell(other.cell) {
+        single_ = this;
+    }
+    SingleSlotModule& operator=(const SingleSlotModule& other) {
+        SlotModule::operator=(other);
+        slot = other.slot;
+        cell = other.cell;
+        single_ = this;
+        return *this;
+    }
     int2 Center() const override;
     platform::Vector2 Position() const override;
     std::vector<std::shared_ptr<match3::Slot>> Slots() const override;

@@ -96,18 +96,24 @@ void Slots::Unlock(SlotLock& lock) {
 }
 
 void Slots::RefreshLock() {
-    for (auto& [coordinate, slot] : all) slot->Locked = false;
     int32_t count = 0;
     for (const SlotLock* lock : locks) {
         for (const int2& coordinate : lock->coords) {
             auto* slot = all.tryGet(coordinate);
             if (slot == nullptr) continue;
-            (*slot)->Locked = true;
+            (*slot)->lockWanted_ = true;
             ++count;
         }
     }
     currentLockCount = count;
-    for (auto& [coordinate, slot] : all) slot->PlaceChanged();
+    // Only a cell whose lock turned is a change of where things stand on the board.
+    for (auto& [coordinate, slot] : all) {
+        const bool locked = slot->lockWanted_;
+        slot->lockWanted_ = false;
+        if (slot->Locked == locked) continue;
+        slot->Locked = locked;
+        slot->PlaceChanged();
+    }
 }
 
 void Slots::Select(const std::shared_ptr<Slot>& slot) {

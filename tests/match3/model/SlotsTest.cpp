@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "CellFixture.h"
@@ -77,6 +78,45 @@ TEST(Slots, LockedCellsCountOncePerLockAndCoordinate) {
     second.reset();
     EXPECT_FALSE(a->Locked);
     EXPECT_EQ(board.grid->currentLockCount, 0);
+}
+
+// A cell's lock is a change of where things stand, which the board's kept answers read: each
+// lock or release that turns a cell moves the board's count of such changes, one that only
+// doubles or halves a lock turns nothing.
+TEST(Slots, ALockThatTurnsACellMovesTheBoardsPlaces) {
+    CellBoard board(3, 1);
+    board.Fill();
+    const BoardVersion& version = *board.field->fieldContext->version();
+    auto a = board.grid->all.at(int2(0, 0));
+    auto b = board.grid->all.at(int2(1, 0));
+    std::shared_ptr<Slots::SlotLock> first, second;
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+        bool aLocked, bLocked;
+    };
+    const Step steps[] = {
+        {"a and b are locked",
+         [&] {
+             first = board.grid->Lock(std::vector<std::shared_ptr<Slot>>{a, b});
+         },
+         true, true},
+        {"a is locked twice", [&] { second = board.grid->Lock(a); }, true, true},
+        {"the first lock ends", [&] { first->Dispose(); }, true, false},
+        {"the second lock ends", [&] { second->Dispose(); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const bool aWas = a->Locked, bWas = b->Locked;
+        const uint64_t shifts = version.shifts(), value = version.value();
+        step.make();
+        EXPECT_EQ(a->Locked, step.aLocked);
+        EXPECT_EQ(b->Locked, step.bLocked);
+        const uint64_t turned = (a->Locked != aWas ? 1 : 0) + (b->Locked != bWas ? 1 : 0);
+        EXPECT_GE(version.shifts() - shifts, turned);
+        EXPECT_EQ(version.value() - value, version.shifts() - shifts) << "nothing but places changed";
+        EXPECT_FALSE(board.grid->all.at(int2(2, 0))->Locked);
+    }
 }
 
 TEST(Slots, EdgeIsTheBoundOfTheCellsOrTheDefaultSquareWithoutCells) {
