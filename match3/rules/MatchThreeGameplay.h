@@ -678,6 +678,11 @@ private:
     // `RateTrialOnColours` for a pair the quick pass told, read from the colour bytes at the
     // pair's places in the quick cells: the same solution and match potential.
     void RateQuickOnColours(Move& move, const TrialCount& count, size_t placeA, size_t placeB);
+    // The rating both trials share once the two cells' colours are exchanged: `shapeAt(true, shape)`
+    // analyses the slot's cell, `shapeAt(false, shape)` the neighbour's; the better match becomes
+    // the move's solution.
+    template <class CellShape>
+    void RateBetterCell(Move& move, const TrialCount& count, CellShape&& shapeAt);
     // `TrialShape` on the colour bytes, already exchanged by the caller, for the cell `at` at
     // `place` of the quick cells, whose piece arrives from its neighbour `from`.
     bool QuickTrialShape(size_t place, int2 at, int2 from, MatchShape& shape);

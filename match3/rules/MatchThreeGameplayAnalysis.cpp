@@ -214,6 +214,16 @@ struct DictionaryCells {
     std::shared_ptr<Slot> CellOf(const SlotContent& content) const { return content.currentSlot(); }
 };
 
+// The cell a piece stands in during a trial swap of `pieceA` and `pieceB`: each of the two stands
+// where the other's module is.
+std::shared_ptr<Slot> TrialCellOf(const SlotContent& content, const SlotContent* pieceA, const SlotContent* pieceB) {
+    const SlotModule* moduleA = pieceA ? pieceA->slotModule() : nullptr;
+    const SlotModule* moduleB = pieceB ? pieceB->slotModule() : nullptr;
+    if (&content == pieceA && moduleB) return moduleB->Slot();
+    if (&content == pieceB && moduleA) return moduleA->Slot();
+    return content.currentSlot();
+}
+
 // The cells around the analysed piece as the trial colours hold them, the pieces read from the
 // dictionary the colours were read from. For a trial swap the colours of its two cells are
 // exchanged, and so are their pieces here, each piece standing in the other's cell.
@@ -242,14 +252,7 @@ struct ColourCells {
         const auto* entry = map.tryGet(cell);
         return entry ? &entry->first : nullptr;
     }
-    // During the trial each of the two pieces stands where the other's module is.
-    std::shared_ptr<Slot> CellOf(const SlotContent& content) const {
-        const SlotModule* moduleA = pieceA ? pieceA->slotModule() : nullptr;
-        const SlotModule* moduleB = pieceB ? pieceB->slotModule() : nullptr;
-        if (&content == pieceA && moduleB) return moduleB->Slot();
-        if (&content == pieceB && moduleA) return moduleA->Slot();
-        return content.currentSlot();
-    }
+    std::shared_ptr<Slot> CellOf(const SlotContent& content) const { return TrialCellOf(content, pieceA, pieceB); }
 };
 
 // The cells around the analysed piece as the quick pass's colour bytes hold them, for a trial
@@ -277,13 +280,7 @@ struct QuickCells {
         const auto* entry = map.tryGetAt(entryPlace + static_cast<size_t>(dx + dy * entryStride));
         return entry ? &entry->first : nullptr;
     }
-    std::shared_ptr<Slot> CellOf(const SlotContent& content) const {
-        const SlotModule* moduleA = pieceA ? pieceA->slotModule() : nullptr;
-        const SlotModule* moduleB = pieceB ? pieceB->slotModule() : nullptr;
-        if (&content == pieceA && moduleB) return moduleB->Slot();
-        if (&content == pieceB && moduleA) return moduleA->Slot();
-        return content.currentSlot();
-    }
+    std::shared_ptr<Slot> CellOf(const SlotContent& content) const { return TrialCellOf(content, pieceA, pieceB); }
 };
 
 }  // namespace

@@ -564,22 +564,16 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
     if (restored && _searchDictVersion == before) _searchDictVersion = _isReadyDict.version();
 }
 
-void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count) {
-    const int2 a = move.A;
-    const int2 b = move.B;
-    // The same exchange of the two cells' colours the count made.
-    TrialColour* colourA = _trialColours.At(a);
-    TrialColour* colourB = _trialColours.At(b);
-    if (colourA == nullptr || colourB == nullptr) return;
-    std::swap(*colourA, *colourB);
+template <class CellShape>
+void MatchThreeGameplay::RateBetterCell(Move& move, const TrialCount& count, CellShape&& shapeAt) {
     MatchShape atSlot;
     MatchShape atNeighbour;
-    const bool slotMatch = count.atA && TrialShape(a, a, b, atSlot);
+    const bool slotMatch = count.atA && shapeAt(true, atSlot);
     const int32_t slotPotential = slotMatch ? ComboPotential(atSlot.combo, 0) : 0;
     // The slot's analysis is set aside while the neighbour's is made in the scratch.
     const bool aside = slotMatch && count.atB;
     if (aside) SwapShapeScratch();
-    const bool neighbourMatch = count.atB && TrialShape(b, a, b, atNeighbour);
+    const bool neighbourMatch = count.atB && shapeAt(false, atNeighbour);
     const int32_t neighbourPotential = neighbourMatch ? ComboPotential(atNeighbour.combo, 0) : 0;
     // Only the better match becomes a solution, of the scratch that holds its analysis.
     if (neighbourMatch && (!slotMatch || atNeighbour.potential >= atSlot.potential)) {
@@ -590,6 +584,19 @@ void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count)
         move.solution = SolutionOf(atSlot);
         move.potencial = slotPotential;
     }
+}
+
+void MatchThreeGameplay::RateTrialOnColours(Move& move, const TrialCount& count) {
+    const int2 a = move.A;
+    const int2 b = move.B;
+    // The same exchange of the two cells' colours the count made.
+    TrialColour* colourA = _trialColours.At(a);
+    TrialColour* colourB = _trialColours.At(b);
+    if (colourA == nullptr || colourB == nullptr) return;
+    std::swap(*colourA, *colourB);
+    RateBetterCell(move, count, [&](bool atSlot, MatchShape& shape) {
+        return atSlot ? TrialShape(a, a, b, shape) : TrialShape(b, a, b, shape);
+    });
     std::swap(*colourA, *colourB);
 }
 
@@ -600,24 +607,9 @@ void MatchThreeGameplay::RateQuickOnColours(Move& move, const TrialCount& count,
     // The count's exchange of the two cells' colours, on the bytes.
     uint8_t* codes = &*_quickColours.begin();
     std::swap(codes[placeA], codes[placeB]);
-    MatchShape atSlot;
-    MatchShape atNeighbour;
-    const bool slotMatch = count.atA && QuickTrialShape(placeA, a, b, atSlot);
-    const int32_t slotPotential = slotMatch ? ComboPotential(atSlot.combo, 0) : 0;
-    // The slot's analysis is set aside while the neighbour's is made in the scratch.
-    const bool aside = slotMatch && count.atB;
-    if (aside) SwapShapeScratch();
-    const bool neighbourMatch = count.atB && QuickTrialShape(placeB, b, a, atNeighbour);
-    const int32_t neighbourPotential = neighbourMatch ? ComboPotential(atNeighbour.combo, 0) : 0;
-    // Only the better match becomes a solution, of the scratch that holds its analysis.
-    if (neighbourMatch && (!slotMatch || atNeighbour.potential >= atSlot.potential)) {
-        move.solution = SolutionOf(atNeighbour);
-        move.potencial = neighbourPotential;
-    } else if (slotMatch) {
-        if (aside) SwapShapeScratch();
-        move.solution = SolutionOf(atSlot);
-        move.potencial = slotPotential;
-    }
+    RateBetterCell(move, count, [&](bool atSlot, MatchShape& shape) {
+        return atSlot ? QuickTrialShape(placeA, a, b, shape) : QuickTrialShape(placeB, b, a, shape);
+    });
     std::swap(codes[placeA], codes[placeB]);
 }
 

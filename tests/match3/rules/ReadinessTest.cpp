@@ -129,6 +129,15 @@ void ExpectTheNextFillSeesTheChange(Readiness& board, const ReadingChange& chang
     EXPECT_EQ(change.newPiece, chip != original);
 }
 
+// Another chip takes the place of the one in the cell (1, 0).
+void FileAnotherChip(Readiness& board) {
+    auto replacement = std::make_shared<TestChip>();
+    board.field->AddContent(replacement);
+    board.SlotAt(1, 0)->RemoveContent(board.chip, false);
+    board.SlotAt(1, 0)->AddContent(replacement, false);
+    board.chip = replacement;
+}
+
 struct KeptReading : Readiness, ::testing::WithParamInterface<ReadingChange> {};
 
 TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) { ExpectTheNextFillSeesTheChange(*this, GetParam()); }
@@ -136,15 +145,7 @@ TEST_P(KeptReading, TheNextFillOfTheSameDictionarySeesTheChange) { ExpectTheNext
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptReading,
     ::testing::Values(
-        ReadingChange{"AnotherChipFiledIntoTheCell",
-                      [](Readiness& board) {
-                          auto replacement = std::make_shared<TestChip>();
-                          board.field->AddContent(replacement);
-                          board.SlotAt(1, 0)->RemoveContent(board.chip, false);
-                          board.SlotAt(1, 0)->AddContent(replacement, false);
-                          board.chip = replacement;
-                      },
-                      true, true, true},
+        ReadingChange{"AnotherChipFiledIntoTheCell", FileAnotherChip, true, true, true},
         ReadingChange{"TheChipTakenOutOfItsCell",
                       [](Readiness& board) { board.SlotAt(1, 0)->RemoveContent(board.chip, false); }, false, false,
                       false},
@@ -183,15 +184,7 @@ TEST_P(KeptStillReading, TheNextFillOfTheSameDictionarySeesTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptStillReading,
-    ::testing::Values(ReadingChange{"AnotherChipFiledIntoTheCell",
-                                    [](Readiness& board) {
-                                        auto replacement = std::make_shared<TestChip>();
-                                        board.field->AddContent(replacement);
-                                        board.SlotAt(1, 0)->RemoveContent(board.chip, false);
-                                        board.SlotAt(1, 0)->AddContent(replacement, false);
-                                        board.chip = replacement;
-                                    },
-                                    true, true, true},
+    ::testing::Values(ReadingChange{"AnotherChipFiledIntoTheCell", FileAnotherChip, true, true, true},
                       ReadingChange{"TheChipTakenOutOfItsCell",
                                     [](Readiness& board) { board.SlotAt(1, 0)->RemoveContent(board.chip, false); },
                                     false, false, false},

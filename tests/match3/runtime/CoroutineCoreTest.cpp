@@ -57,6 +57,16 @@ Routine failInThirdStep(int* completedSteps) {
     throw std::runtime_error("third step broke");
 }
 
+// A routine's local that logs when the routine's frame lets it go.
+struct Note {
+    std::vector<std::string>* log;
+    std::string name;
+    Note(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    Note(const Note&) = delete;
+    Note& operator=(const Note&) = delete;
+    ~Note() { log->push_back(name + " released"); }
+};
+
 struct CoreFixture : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
@@ -187,14 +197,6 @@ TEST_F(CoreFixture, RoutineTakenOffDuringItsOwnStepEndsThatStepThenReleasesItsLo
 // A routine waiting on a nested one is resumed once the nested one has ended; a nested routine
 // that destroys the routine waiting on it ends its step, and both are let go with that step.
 TEST_F(CoreFixture, NestedRoutineIsSteppedUntilItEndsOrLetGoWithTheRoutineItDestroyed) {
-    struct Note {
-        std::vector<std::string>* log;
-        std::string name;
-        Note(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
-        Note(const Note&) = delete;
-        Note& operator=(const Note&) = delete;
-        ~Note() { log->push_back(name + " released"); }
-    };
     using Handle = std::weak_ptr<CoroutineCore::Routine>;
     const auto nested = [](std::vector<std::string>* log, std::shared_ptr<Handle> parent, bool destroy) -> Routine {
         const Note note(log, "nested");
@@ -241,14 +243,6 @@ TEST_F(CoreFixture, NestedRoutineIsSteppedUntilItEndsOrLetGoWithTheRoutineItDest
 // is let go (its locals first) and the level above it goes on in the same pass. A failure ends
 // only the level it was raised in.
 TEST_F(CoreFixture, ChainedWaitsStepInnermostFirstAndAnEndedLevelLetsItsParentGoOnInThePass) {
-    struct Note {
-        std::vector<std::string>* log;
-        std::string name;
-        Note(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
-        Note(const Note&) = delete;
-        Note& operator=(const Note&) = delete;
-        ~Note() { log->push_back(name + " released"); }
-    };
     const auto inner = [](std::vector<std::string>* log, bool fail) -> Routine {
         const Note note(log, "inner");
         log->push_back("inner0");
