@@ -139,13 +139,7 @@ void SlotContent::TurnOffTempSwap() {
 void SlotContent::BreakParent(bool fromHintCalculation) {
     SlotModule* module = slotModule();
     if (module == nullptr) return;
-    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
-    // The one cell a single module lists, without making the list: every chip leaves this way.
-    if (module == singleModule_) {
-        if (const auto held = singleModule_->Slot(); Alive(held)) held->RemoveContent(self, fromHintCalculation);
-        return;
-    }
-    for (const auto& slot : module->Slots()) slot->RemoveContent(self, fromHintCalculation);
+    module->RemoveContent(std::static_pointer_cast<SlotContent>(shared_from_this()), fromHintCalculation);
 }
 
 void SlotContent::OnChangeSlot() { OnChangedSlot.raise(currentSlot()); }

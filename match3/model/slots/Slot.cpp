@@ -199,14 +199,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
         }
         list.clear();
     }
-    if (SlotModule* module = added->slotModule()) {
-        if (module->single() != nullptr) {
-            // The one cell a single module would list, without making the list.
-            if (const auto held = module->Slot(); Alive(held)) held->RemoveContent(added, false);
-        } else {
-            for (const auto& slot : module->Slots()) slot->RemoveContent(added, false);
-        }
-    }
+    if (SlotModule* module = added->slotModule()) module->RemoveContent(added, false);
     // Leaving the old cell may have filed other types here: the place is checked, not trusted.
     content.At(place, type).push_back(added);
     CellChanged();

@@ -28,6 +28,16 @@ void SlotModule::AddContent(const std::shared_ptr<SlotContent>& content) const {
     for (const auto& slot : Slots()) slot->AddContent(content, false);
 }
 
+void SlotModule::RemoveContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation) const {
+    // The one cell a single module lists, without making the list: every chip that moves on or
+    // leaves goes this way.
+    if (single_ != nullptr) {
+        if (const auto held = single_->Slot(); Alive(held)) held->RemoveContent(content, fromHintCalculation);
+        return;
+    }
+    for (const auto& slot : Slots()) slot->RemoveContent(content, fromHintCalculation);
+}
+
 int2 SingleSlotModule::Center() const {
     const match3::Slot* held = Held();
     return held ? held->coordinate : int2::zero;

@@ -58,6 +58,8 @@ public:
     }
 
     void AddContent(const std::shared_ptr<SlotContent>& content) const;
+    // Takes the content out of every cell the module lists.
+    void RemoveContent(const std::shared_ptr<SlotContent>& content, bool fromHintCalculation) const;
     template <class C>
     bool HasBaseContent() const {
         for (const auto& slot : Slots())
