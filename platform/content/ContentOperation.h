@@ -1,0 +1,77 @@
+#pragma once
+// The handles the content system gives out for its operations: a dependency download (the
+// bundles of a set of keys brought into the cache) and a download-size query. A handle is valid
+// until its holder releases it; a released handle reads as it was when released and is no
+// longer driven for its holder (bundles still arriving land in the cache all the same).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/HttpDownloader.h"
+
+namespace platform {
+
+// Bytes of one dependency download: what it must fetch and what has arrived of it. A total of
+// 0 (nothing to fetch) reads as complete once done.
+struct ContentDownloadStatus {
+    int64_t TotalBytes = 0;
+    int64_t DownloadedBytes = 0;
+    bool IsDone = false;
+
+    float Percent() const {
+        if (TotalBytes > 0) return static_cast<float>(DownloadedBytes) / static_cast<float>(TotalBytes);
+        return IsDone ? 1.0f : 0.0f;
+    }
+};
+
+class ContentOperation {
+public:
+    virtual ~ContentOperation() = default;
+    bool isValid() const { return valid_; }
+    bool isDone() const { return done_; }
+    DownloadStatus status() const { return status_; }
+    // Why it failed; empty when it did not.
+    const std::string& error() const { return error_; }
+    const std::string& debugName() const { return debugName_; }
+    void release() { valid_ = false; }
+
+protected:
+    friend class ContentSystem;
+    void finish(DownloadStatus status, std::string error = {}) {
+        done_ = true;
+        status_ = status;
+        error_ = std::move(error);
+    }
+
+    bool valid_ = true;
+    bool done_ = false;
+    DownloadStatus status_ = DownloadStatus::None;
+    std::string error_;
+    std::string debugName_;
+};
+
+class ContentSizeQuery final : public ContentOperation {
+public:
+    // Bytes still to download for the key; 0 when all of it is on the device.
+    int64_t result() const { return size_; }
+
+private:
+    friend class ContentSystem;
+    int64_t size_ = 0;
+};
+
+class ContentDownload final : public ContentOperation {
+public:
+    ContentDownloadStatus GetDownloadStatus() const;
+    // 0 to 1, as GetDownloadStatus().Percent().
+    float percentComplete() const { return GetDownloadStatus().Percent(); }
+
+private:
+    friend class ContentSystem;
+    // One fetch of a bundle, shared by every download that needs it while it runs.
+    std::vector<std::shared_ptr<struct BundleFetch>> parts_;
+    int64_t total_ = 0;
+};
+
+}  // namespace platform

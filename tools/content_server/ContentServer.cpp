@@ -1,0 +1,257 @@
+#include "tools/content_server/ContentServer.h"
+
+#include <chrono>
+#include <fstream>
+#include <httplib.h>
+#include <sstream>
+
+#include "platform/crypto/Sha256.h"
+
+namespace velmora::tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ContentServer::ContentServer(std::string platform, std::string version)
+    : platform_(std::move(platform)), version_(std::move(version)), server_(std::make_unique<httplib::Server>()) {
+    rebuild();
+    route();
+}
+
+ContentServer::~ContentServer() { stop(); }
+
+bool ContentServer::addAssetFolder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return false;
+    std::map<std::string, std::string> found;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            found[it->path().stem().string()] = readWhole(it->path());
+    }
+    if (error) return false;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& [key, body] : found) assets_[key] = std::move(body);
+    }
+    rebuild();
+    return true;
+}
+
+void ContentServer::setAsset(const std::string& key, std::string body) {
+    {
+        std::lock_guard lock(mutex_);
+        assets_[key] = std::move(body);
+    }
+    rebuild();
+}
+
+void ContentServer::setCatalogText(std::string text) {
+    std::lock_guard lock(mutex_);
+    catalogOverridden_ = true;
+    catalogHash_ = platform::crypto::sha256Hex(text);
+    catalogText_ = std::move(text);
+}
+
+void ContentServer::setTestVariant(bool served) {
+    std::lock_guard lock(mutex_);
+    testVariant_ = served;
+}
+
+// A name that can only be a file name, and that changes with the content, so a changed asset
+// never meets its old bytes in a device's cache.
+std::string ContentServer::bundleNameFor(const std::string& key, const std::string& hash) {
+    std::string name;
+    for (char c : key) {
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '-';
+        name.push_back(safe ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '_');
+    }
+    if (name.size() > 80) name.resize(80);
+    return name + "_" + hash.substr(0, 12) + ".bundle";
+}
+
+void ContentServer::rebuild() {
+    std::lock_guard lock(mutex_);
+    platform::ContentCatalog catalog;
+    catalog.catalogVersion = version_;
+    std::map<std::string, std::string> bundles;
+    for (const auto& [key, body] : assets_) {
+        platform::CatalogBundle bundle;
+        bundle.hash = platform::crypto::sha256Hex(body);
+        bundle.name = bundleNameFor(key, bundle.hash);
+        bundle.size = static_cast<int64_t>(body.size());
+        bundle.loadPath = PlaceholderPrefix + bundle.name;
+        const std::string name = bundle.name;
+        if (!catalog.addBundle(std::move(bundle)) || !catalog.addAsset(key, {name})) continue;
+        bundles[name] = body;
+    }
+    catalog_ = std::move(catalog);
+    bundles_ = std::move(bundles);
+    if (catalogOverridden_) return;
+    catalogText_ = catalog_.toJson();
+    catalogHash_ = platform::crypto::sha256Hex(catalogText_);
+}
+
+void ContentServer::route() {
+    server_->Get(R"(/Velmora/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string platform = req.matches[1];
+        const std::string variant = req.matches[2];
+        const std::string file = req.matches[3];
+        std::string body;
+        Reply reply;
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(req.method + " " + req.path);
+            const bool test = variant == version_ + "_Test";
+            if (platform != platform_ || (variant != version_ && !(test && testVariant_))) {
+                res.status = 404;
+                return;
+            }
+            if (file == std::string(CatalogName) + ".json")
+                body = catalogText_;
+            else if (file == std::string(CatalogName) + ".hash")
+                body = catalogHash_;
+            else if (const auto found = bundles_.find(file); found != bundles_.end())
+                body = found->second;
+            else {
+                res.status = 404;
+                return;
+            }
+            reply = replyFor(file);
+        }
+        if (reply.mode == ReplyMode::NotFound) {
+            res.status = 404;
+            return;
+        }
+        if (reply.mode == ReplyMode::Corrupt && !body.empty()) body[body.size() / 2] ^= 0x5a;
+        if (reply.mode == ReplyMode::Normal || reply.mode == ReplyMode::Corrupt) {
+            res.set_content(body, "application/octet-stream");
+            return;
+        }
+        const size_t sent = std::min(reply.sent, body.size());
+        res.set_content_provider(
+            body.size(), "application/octet-stream",
+            [this, body, sent, mode = reply.mode](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset < sent) return sink.write(body.data() + offset, sent - offset);
+                if (mode == ReplyMode::Cut) return false;
+                std::unique_lock lock(mutex_);
+                if (mode == ReplyMode::Hold) {
+                    wake_.wait(lock, [this] { return stopping_ || released_; });
+                    if (stopping_) return false;
+                    lock.unlock();
+                    return sink.write(body.data() + offset, body.size() - offset);
+                }
+                wake_.wait(lock, [&] { return stopping_ || released_ || sent + drips_ > offset; });
+                if (stopping_) return false;
+                lock.unlock();
+                return sink.write(body.data() + offset, 1);
+            });
+    });
+}
+
+ContentServer::Reply ContentServer::replyFor(const std::string& file) const {
+    if (const auto found = replies_.find(file); found != replies_.end()) return found->second;
+    const bool isBundle = file.size() > 7 && file.compare(file.size() - 7, 7, ".bundle") == 0;
+    if (const auto all = replies_.find("*"); isBundle && all != replies_.end()) return all->second;
+    return {};
+}
+
+int ContentServer::start(const std::string& host, int port) {
+    port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
+    if (port_ <= 0) {
+        port_ = 0;
+        return 0;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // Handed out only once it accepts: a stop() before the accept loop began would be lost.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    return server_->is_running() ? port_ : 0;
+}
+
+bool ContentServer::serve(const std::string& host, int port) {
+    port_ = port;
+    return server_->listen(host, port);
+}
+
+void ContentServer::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string ContentServer::urlBase() const { return "http://127.0.0.1:" + std::to_string(port_) + "/Velmora"; }
+
+std::string ContentServer::folder(bool test) const {
+    return "/Velmora/" + platform_ + "/" + version_ + (test ? "_Test" : "");
+}
+
+void ContentServer::setReply(const std::string& file, ReplyMode mode, size_t sent) {
+    std::lock_guard lock(mutex_);
+    replies_[file] = Reply{mode, sent};
+}
+
+void ContentServer::drip() {
+    {
+        std::lock_guard lock(mutex_);
+        ++drips_;
+    }
+    wake_.notify_all();
+}
+
+void ContentServer::release() {
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+    }
+    wake_.notify_all();
+}
+
+std::vector<std::string> ContentServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+size_t ContentServer::countRequests(const std::string& fragment) const {
+    std::lock_guard lock(mutex_);
+    size_t count = 0;
+    for (const auto& request : requests_) count += request.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+void ContentServer::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+platform::ContentCatalog ContentServer::catalog() const {
+    std::lock_guard lock(mutex_);
+    return catalog_;
+}
+
+std::string ContentServer::catalogText() const {
+    std::lock_guard lock(mutex_);
+    return catalogText_;
+}
+
+std::string ContentServer::catalogHash() const {
+    std::lock_guard lock(mutex_);
+    return catalogHash_;
+}
+
+}  // namespace velmora::tools

@@ -1,0 +1,61 @@
+// The content server for local play: serves the catalog and bundles built from an asset folder
+// until it is killed. The game finds it through the setting "content.serverUrl" (or
+// VELMORA_CONTENT_SERVERURL) set to the address it prints.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "tools/content_server/ContentServer.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: content_server --version <app version> [--assets <folder>]... [--platform Android|IOS]\n"
+                 "                      [--port <port>] [--host <address>] [--test]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string version;
+    std::string platform = "Android";
+    std::string host = "127.0.0.1";
+    int port = 8765;
+    bool test = false;
+    std::vector<std::string> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--version" && hasValue)
+            version = argv[++i];
+        else if (arg == "--assets" && hasValue)
+            folders.push_back(argv[++i]);
+        else if (arg == "--platform" && hasValue)
+            platform = argv[++i];
+        else if (arg == "--host" && hasValue)
+            host = argv[++i];
+        else if (arg == "--port" && hasValue)
+            port = std::atoi(argv[++i]);
+        else if (arg == "--test")
+            test = true;
+        else
+            return usage();
+    }
+    if (version.empty() || port <= 0 || port > 65535) return usage();
+    velmora::tools::ContentServer server(platform, version);
+    for (const auto& folder : folders) {
+        if (!server.addAssetFolder(folder)) {
+            std::cerr << "content_server: cannot read the asset folder " << folder << "\n";
+            return 1;
+        }
+    }
+    server.setTestVariant(test);
+    std::cout << "content_server: " << server.catalog().keys().size() << " assets at http://" << host << ":" << port
+              << server.folder(false) << (test ? " (and _Test)" : "") << std::endl;
+    if (!server.serve(host, port)) {
+        std::cerr << "content_server: cannot listen on " << host << ":" << port << "\n";
+        return 1;
+    }
+    return 0;
+}
