@@ -7,11 +7,11 @@ namespace ombrix::utilities::assets {
 namespace {
 // One check of the download's progress a second.
 constexpr int64_t CheckIntervalMilliseconds = 1000;
-}  // namespace
 
-platform::Task<platform::DownloadStatus> AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(
-    std::shared_ptr<platform::DownloadOperation> handle, int seconds, platform::FrameTasks& frames) {
-    SoftTimeoutCounter wait(std::move(handle), seconds);
+template <class Handle>
+platform::Task<platform::DownloadStatus> WaitWithSoftTimeout(std::shared_ptr<Handle> handle, int seconds,
+                                                             platform::FrameTasks& frames) {
+    SoftTimeoutCounter<Handle> wait(std::move(handle), seconds);
     if (!wait.valid()) co_return platform::DownloadStatus::None;
     while (true) {
         if (wait.done()) co_return wait.status();
@@ -20,6 +20,18 @@ platform::Task<platform::DownloadStatus> AssetDownloadTaskUtil::DownloadSoftTime
         if (wait.done()) co_return wait.status();
         if (wait.checkGivesUp()) co_return platform::DownloadStatus::Failed;
     }
+}
+
+}  // namespace
+
+platform::Task<platform::DownloadStatus> AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(
+    std::shared_ptr<platform::DownloadOperation> handle, int seconds, platform::FrameTasks& frames) {
+    return WaitWithSoftTimeout(std::move(handle), seconds, frames);
+}
+
+platform::Task<platform::DownloadStatus> AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(
+    std::shared_ptr<platform::ContentDownload> handle, int seconds, platform::FrameTasks& frames) {
+    return WaitWithSoftTimeout(std::move(handle), seconds, frames);
 }
 
 }  // namespace ombrix::utilities::assets

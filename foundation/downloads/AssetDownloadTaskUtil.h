@@ -5,6 +5,7 @@
 // released; the caller decides what to do with it.
 #include <memory>
 
+#include "platform/content/ContentOperation.h"
 #include "platform/net/HttpDownloader.h"
 #include "platform/task/FrameTasks.h"
 #include "platform/task/Task.h"
@@ -17,6 +18,8 @@ public:
     // timed out."); None for an invalid handle.
     static platform::Task<platform::DownloadStatus> DownloadSoftTimeoutAsync(
         std::shared_ptr<platform::DownloadOperation> handle, int seconds, platform::FrameTasks& frames);
+    static platform::Task<platform::DownloadStatus> DownloadSoftTimeoutAsync(
+        std::shared_ptr<platform::ContentDownload> handle, int seconds, platform::FrameTasks& frames);
 };
 
 }  // namespace ombrix::utilities::assets

@@ -10,9 +10,12 @@
 
 namespace ombrix::utilities::assets {
 
+// Handle: a file download or a content system's dependency download (both answer isValid,
+// isDone, status and percentComplete).
+template <class Handle = platform::DownloadOperation>
 class SoftTimeoutCounter {
 public:
-    SoftTimeoutCounter(std::shared_ptr<platform::DownloadOperation> handle, int seconds)
+    SoftTimeoutCounter(std::shared_ptr<Handle> handle, int seconds)
         : handle_(std::move(handle)), seconds_(seconds), counter_(seconds) {}
 
     bool valid() const { return handle_ && handle_->isValid(); }
@@ -31,7 +34,7 @@ public:
     }
 
 private:
-    std::shared_ptr<platform::DownloadOperation> handle_;
+    std::shared_ptr<Handle> handle_;
     int seconds_;
     int counter_;
     float remembered_ = 0.0f;
