@@ -130,6 +130,12 @@ void ContentServer::route() {
             }
             reply = replyFor(file);
         }
+        if (reply.mode == ReplyMode::Hold && req.method == "HEAD") {
+            // A HEAD reply has no body to hold back: its answer itself waits.
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || released_; });
+            if (stopping_) return;
+        }
         if (reply.mode == ReplyMode::NotFound) {
             res.status = 404;
             return;
@@ -204,6 +210,8 @@ std::string ContentServer::folder(bool test) const {
 void ContentServer::setReply(const std::string& file, ReplyMode mode, size_t sent) {
     std::lock_guard lock(mutex_);
     replies_[file] = Reply{mode, sent};
+    // A new misbehaviour is not let go by a release() meant for an earlier one.
+    released_ = false;
 }
 
 void ContentServer::drip() {
