@@ -35,8 +35,8 @@ std::string configuredPlatform() { return platform::Settings::getOr(CustomUrlEva
 }  // namespace
 
 CustomUrlEvaluator::CustomUrlEvaluator(std::shared_ptr<const data::CoreDataModel> coreDataModel,
-                                       platform::net::HttpClient& http)
-    : _coreDataModel(std::move(coreDataModel)), http_(http) {
+                                       platform::net::HttpClient& http, int headTimeoutSeconds)
+    : HeadTimeoutSeconds(headTimeoutSeconds), _coreDataModel(std::move(coreDataModel)), http_(http) {
     RefreshRemotePath();
 }
 

@@ -37,7 +37,8 @@ public:
     // How long the test catalog may take to answer before the production path is used.
     static constexpr int DefaultHeadTimeoutSeconds = 3;
 
-    CustomUrlEvaluator(std::shared_ptr<const data::CoreDataModel> coreDataModel, platform::net::HttpClient& http);
+    CustomUrlEvaluator(std::shared_ptr<const data::CoreDataModel> coreDataModel, platform::net::HttpClient& http,
+                       int headTimeoutSeconds = DefaultHeadTimeoutSeconds);
 
     // The server's address followed by "/Velmora"; empty when no server is set.
     static std::string UrlBase();
@@ -66,7 +67,7 @@ public:
     // Forgets the process's path (tests).
     static void Reset();
 
-    int HeadTimeoutSeconds = DefaultHeadTimeoutSeconds;
+    int HeadTimeoutSeconds;
 
 private:
     std::shared_ptr<const data::CoreDataModel> _coreDataModel;

@@ -89,6 +89,8 @@ public:
     const std::filesystem::path& bundleFolder() const { return bundleFolder_; }
     // Downloads not ended yet (tests, the progress views).
     size_t runningDownloads() const { return downloads_.size(); }
+    // Whether anything still waits on the network: a download or a catalog request.
+    bool busy() const { return !downloads_.empty() || !textFetches_.empty(); }
 
 private:
     struct TextFetch;
