@@ -342,6 +342,14 @@ std::shared_ptr<ContentSizeQuery> ContentSystem::GetDownloadSizeAsync(const std:
     return query;
 }
 
+bool ContentSystem::ClearCachedCatalog() {
+    remote_ = ContentCatalog{};
+    cachedHash_.clear();
+    std::error_code error;
+    fs::remove_all(catalogFolder_, error);
+    return !error;
+}
+
 bool ContentSystem::ClearBundleCache() {
     verified_.clear();
     std::error_code error;

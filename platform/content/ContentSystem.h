@@ -79,6 +79,9 @@ public:
     // The catalog fetched from the server (empty until one was).
     const ContentCatalog& remoteCatalog() const { return remote_; }
 
+    // Deletes the folder of the fetched catalog and forgets that catalog, so the next check
+    // fetches it again; false when the folder could not go.
+    bool ClearCachedCatalog();
     // Deletes every cached bundle (not those still arriving); false when one could not go.
     bool ClearBundleCache();
     // Deletes the cached bundles of the keys; true when none is left behind.
