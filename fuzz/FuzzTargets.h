@@ -37,6 +37,8 @@ int SntpReplyInput(const uint8_t* data, size_t size);
 int LocalizationTableInput(const uint8_t* data, size_t size);
 // A date text from a configuration record or save, read by every road the game reads dates by.
 int DateTextInput(const uint8_t* data, size_t size);
+// A content catalog as a content server sends it, parsed and written back.
+int ContentCatalogInput(const uint8_t* data, size_t size);
 // A download's target path, resolved under the download folder; a path it accepts must name
 // a file inside the folder, else the target aborts.
 int DownloadPathInput(const uint8_t* data, size_t size);
