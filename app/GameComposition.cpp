@@ -1,6 +1,8 @@
 #include "app/GameComposition.h"
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "core/random/QRandom.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -12,6 +14,7 @@
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Random.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace velmora::app {
@@ -123,7 +126,13 @@ GameComposition::~GameComposition() {
 
 bool GameComposition::Boot() {
     root->StartBoot();
-    for (int64_t i = 0; i < bootFrames && !root->InGameScene(); ++i) Frame();
+    const auto content = root->Project().tryResolve<platform::ContentSystem>();
+    for (int64_t i = 0; i < bootFrames && !root->InGameScene(); ++i) {
+        // The game's clock is faster than the network: while content is on its way the boot's
+        // frames keep to real time, so a download's soft time-out measures the download.
+        if (content && content->busy()) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
+        Frame();
+    }
     frames_ = 0;
     return root->InGameScene();
 }

@@ -3,6 +3,15 @@
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "level_entry/bundles/BundleDownloaderCollection.h"
+#include "level_entry/bundles/ContentDownloadInstaller.h"
+#include "level_entry/bundles/DownloadProgressViews.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/content/ContentStore.h"
+#include "platform/files/DataFolder.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +25,8 @@ namespace m3 = ombrix::gameplay::match3;
 
 // The application context's installers in the order they run: the bus before anything that
 // subscribes, the loader before the scenes.
-installers::OmbProjectContext::Installers ProjectInstallers(platform::SceneManager& scenes, platform::FrameTasks& tasks,
-                                                            platform::Scene& persistent) {
+installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop& loop, platform::SceneManager& scenes,
+                                                            platform::FrameTasks& tasks, platform::Scene& persistent) {
     installers::OmbProjectContext::Installers list;
     list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
@@ -26,6 +35,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::SceneManag
     list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
     list.push_back(std::make_unique<installers::QALoggerInstaller>());
+    list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
+        loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
     return list;
 }
 
@@ -33,7 +44,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::SceneManag
 
 GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
     persistent_.attach(loop);
-    project_ = std::make_unique<installers::OmbProjectContext>(loop, ProjectInstallers(scenes_, tasks_, persistent_));
+    project_ = std::make_unique<installers::OmbProjectContext>(loop, ProjectInstallers(loop, scenes_, tasks_, persistent_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
@@ -56,6 +67,39 @@ void GameRoot::BuildBootScene(platform::Scene& scene) {
     auto& checker = scene.createGameObject("InitializationChecker")
                         .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, GameSceneName);
     checker.Construct(project_->Container());
+    BuildBundleProgressBar(scene);
+}
+
+// The start-up bar along the bottom of the screen, at the content download's progress.
+void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
+    constexpr platform::Color trackColor{0.18f, 0.2f, 0.27f, 1.0f};
+    constexpr platform::Color fillColor{0.36f, 0.78f, 0.46f, 1.0f};
+    auto& canvas = scene.createGameObject("BootCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>();
+    auto& bar = scene.createGameObject(BundleProgressBarName, &canvas);
+    auto& barRect = bar.addComponent<platform::RectTransform>();
+    barRect.anchorMin = {0.1f, 0.08f};
+    barRect.anchorMax = {0.9f, 0.11f};
+    barRect.sizeDelta = {0.0f, 0.0f};
+    // Hidden until the controller starts, as the scene would have it.
+    auto& track = scene.createGameObject("Slider", &bar);
+    track.setActive(false);
+    auto& trackRect = track.addComponent<platform::RectTransform>();
+    trackRect.anchorMin = {0.0f, 0.0f};
+    trackRect.anchorMax = {1.0f, 1.0f};
+    trackRect.sizeDelta = {0.0f, 0.0f};
+    track.addComponent<platform::Image>().setColor(trackColor);
+    auto& filled = scene.createGameObject("Fill", &track);
+    auto& fillRect = filled.addComponent<platform::RectTransform>();
+    filled.addComponent<platform::Image>().setColor(fillColor);
+    auto& slider = track.addComponent<platform::Slider>();
+    slider.fillRect = &fillRect;
+    slider.setValue(0.0f);
+    auto& controller = bar.addComponent<ombrix::systems::bundles::BundleProgressBarController>();
+    controller._slider = &slider;
+    controller.updatePeriod = BundleProgressBarPeriod;
+    controller.Construct(Project().tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>());
 }
 
 void GameRoot::BuildMapScene(platform::Scene& scene) {

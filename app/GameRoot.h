@@ -34,6 +34,10 @@ public:
     static constexpr const char* MapPlaceholderLine =
         "Map | the map scene is a placeholder: the map flow is not built yet";
 
+    // The boot scene's bar of the content download, and how often it follows the download.
+    static constexpr const char* BundleProgressBarName = "BundleProgressBar";
+    static constexpr float BundleProgressBarPeriod = 0.1f;
+
     explicit GameRoot(platform::FrameLoop& loop);
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
@@ -52,6 +56,7 @@ public:
 
 private:
     void BuildBootScene(platform::Scene& scene);
+    void BuildBundleProgressBar(platform::Scene& scene);
     static void BuildMapScene(platform::Scene& scene);
 
     platform::FrameTasks tasks_;

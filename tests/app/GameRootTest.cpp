@@ -19,6 +19,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -40,6 +41,7 @@ private:
 };
 
 struct Root : ::testing::Test {
+    TempDataFolder data;
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
     platform::LogCapture quiet;
@@ -55,11 +57,13 @@ struct Root : ::testing::Test {
     }
 };
 
-// The game binds no start-up service yet, so the boot has nothing to wait for.
-TEST_F(Root, WithoutStartUpServicesTheBootGoesStraightOnToTheGameScene) {
+// The content download is the game's one start-up service so far: with no content server set
+// it ends at once, and the boot waits only its minimum delay.
+TEST_F(Root, WithoutAContentServerTheBootWaitsOnlyItsMinimumDelay) {
     const auto seconds = secondsToGameScene();
     ASSERT_TRUE(seconds.has_value());
-    EXPECT_LT(*seconds, 0.2);
+    EXPECT_GE(*seconds, 1.0);
+    EXPECT_LT(*seconds, 1.2);
     EXPECT_TRUE(root.Bus().IsSignalDeclared<ombrix::signals::OmbSignalLoadScene>());
     EXPECT_NE(root.Project().tryResolve<ombrix::systems::SceneLoader>(), nullptr);
 }
