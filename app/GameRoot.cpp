@@ -6,15 +6,15 @@
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/content/ContentStore.h"
 #include "platform/files/DataFolder.h"
-#include "platform/render/Graphic.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace velmora::app {
 
@@ -44,7 +44,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
 
 GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
     persistent_.attach(loop);
-    project_ = std::make_unique<installers::OmbProjectContext>(loop, ProjectInstallers(loop, scenes_, tasks_, persistent_));
+    project_ =
+        std::make_unique<installers::OmbProjectContext>(loop, ProjectInstallers(loop, scenes_, tasks_, persistent_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);

@@ -6,12 +6,11 @@
 #include <utility>
 
 #include "foundation/downloads/AssetAvailability.h"
-
 #include "platform/content/ContentSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/net/HttpDownloader.h"
-#include "platform/task/Task.h"
 #include "platform/routine/Routine.h"
+#include "platform/task/Task.h"
 
 namespace ombrix::utilities::assets {
 
@@ -26,7 +25,7 @@ public:
     // The same without blocking; a failed query (logged, its handle released) faults the task
     // with the query's error.
     static platform::Task<AvailabilityWithSize> GetAssetAvailabilityWithSizeAsync(platform::ContentSystem& content,
-                                                                                   std::string key);
+                                                                                  std::string key);
 
     // Waits for the download, one check a second of the loop's scaled game time, and ends
     // without a result: when the download is done, at once for an invalid handle, or when N

@@ -4,7 +4,8 @@
 
 namespace ombrix::utilities::assets {
 
-void AsyncOperationHandleExtensions::LogIfException(const platform::ContentOperation* handle, const std::string& label) {
+void AsyncOperationHandleExtensions::LogIfException(const platform::ContentOperation* handle,
+                                                    const std::string& label) {
     if (!handle || !handle->isValid()) {
         platform::Log::error(label + " | the content operation handle is invalid.");
         return;

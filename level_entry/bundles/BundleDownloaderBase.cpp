@@ -7,12 +7,9 @@ namespace ombrix::systems::bundles {
 
 const char* OutcomeName(platform::DownloadStatus status) {
     switch (status) {
-        case platform::DownloadStatus::Succeeded:
-            return "Succeeded";
-        case platform::DownloadStatus::Failed:
-            return "Failed";
-        case platform::DownloadStatus::None:
-            break;
+        case platform::DownloadStatus::Succeeded: return "Succeeded";
+        case platform::DownloadStatus::Failed: return "Failed";
+        case platform::DownloadStatus::None: break;
     }
     return "None";
 }
@@ -53,13 +50,14 @@ platform::Task<platform::DownloadStatus> BundleDownloaderBase::DownloadBundlesIn
     co_return co_await Watch(content_.DownloadDependenciesAsync(assetKey));
 }
 
-platform::Task<platform::DownloadStatus> BundleDownloaderBase::Watch(std::shared_ptr<platform::ContentDownload> handle) {
+platform::Task<platform::DownloadStatus> BundleDownloaderBase::Watch(
+    std::shared_ptr<platform::ContentDownload> handle) {
     _downloadHandle = handle;
     ++runs_;
     platform::DownloadStatus outcome = platform::DownloadStatus::None;
     try {
-        outcome = co_await utilities::assets::AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(handle,
-                                                                                               SoftTimeoutSeconds, tasks_);
+        outcome = co_await utilities::assets::AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(
+            handle, SoftTimeoutSeconds, tasks_);
     } catch (...) {
         // The handle goes back however the run ends; the rest of its end is skipped.
         --runs_;

@@ -18,9 +18,9 @@ void LogWrapped(const std::string& message, const std::exception_ptr& cause) {
 
 }  // namespace
 
-BundleDownloaderCollection::BundleDownloaderCollection(platform::FrameTasks& tasks, platform::ContentSystem& content,
-                                                       std::vector<std::shared_ptr<IBundleDownloader>> bundleDownloaders,
-                                                       bool isParallelDownload)
+BundleDownloaderCollection::BundleDownloaderCollection(
+    platform::FrameTasks& tasks, platform::ContentSystem& content,
+    std::vector<std::shared_ptr<IBundleDownloader>> bundleDownloaders, bool isParallelDownload)
     : InitializeSystemAsync(tasks),
       IsParallelDownload(isParallelDownload),
       content_(content),
@@ -76,11 +76,11 @@ platform::Task<> BundleDownloaderCollection::UpdateCatalogThenDownloadBundlesAsy
     _isDownloadComplete = result;
 }
 
-void BundleDownloaderCollection::LogOutcome(const IBundleDownloader& downloader, platform::DownloadStatus outcome) const {
+void BundleDownloaderCollection::LogOutcome(const IBundleDownloader& downloader,
+                                            platform::DownloadStatus outcome) const {
     if (outcome == platform::DownloadStatus::Succeeded) return;
     platform::Log::info(fmt::format(fmt::runtime("{0} download status: {1}"),
-                                    config::ConfigRecordFiles::FullTypeName(typeid(downloader)),
-                                    OutcomeName(outcome)));
+                                    config::ConfigRecordFiles::FullTypeName(typeid(downloader)), OutcomeName(outcome)));
 }
 
 platform::Task<> BundleDownloaderCollection::DownloadBundlesAsync() {

@@ -116,8 +116,7 @@ std::string CustomUrlEvaluator::TransformRemotePath(const std::string& internalI
     // The path is text, not a format: a "$" in it stays a "$".
     std::string format;
     for (char c : state().remotePath) format += c == '$' ? std::string("$$") : std::string(1, c);
-    return std::regex_replace(internalId, remotePathRegex(), format + "$2",
-                              std::regex_constants::format_first_only);
+    return std::regex_replace(internalId, remotePathRegex(), format + "$2", std::regex_constants::format_first_only);
 }
 
 std::string CustomUrlEvaluator::FixRemotePathSlashes(const std::string& path) {

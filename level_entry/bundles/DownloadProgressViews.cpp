@@ -83,9 +83,9 @@ void AssetLoadProcessingScreenUI::SlowLateUpdate() {
     ShowAllIfOperationTookLongEnough();
     const float percent = _operationHandle->GetDownloadStatus().Percent();
     if (progressBar) progressBar->setValue(percent);
-    platform::Log::info(fmt::format(fmt::runtime("Progress={0:.2f}% status={1} name={2} exception={3}"), percent * 100.0f,
-                                    OutcomeName(_operationHandle->status()), _operationHandle->debugName(),
-                                    _operationHandle->error()));
+    platform::Log::info(fmt::format(fmt::runtime("Progress={0:.2f}% status={1} name={2} exception={3}"),
+                                    percent * 100.0f, OutcomeName(_operationHandle->status()),
+                                    _operationHandle->debugName(), _operationHandle->error()));
     HideAllIfOperationIsComplete();
     if (const auto* loop = platform::FrameLoop::main()) _duration += loop->time().unscaledDeltaTime();
 }

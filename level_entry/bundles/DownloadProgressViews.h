@@ -48,7 +48,9 @@ public:
 
     bool IsOperationDismissed() const { return _isOperationDismissed; }
     const std::shared_ptr<platform::ContentDownload>& Operation() const { return _operationHandle; }
-    platform::Event<const std::shared_ptr<platform::ContentDownload>&>& OnHandleDismissed() { return onHandleDismissed_; }
+    platform::Event<const std::shared_ptr<platform::ContentDownload>&>& OnHandleDismissed() {
+        return onHandleDismissed_;
+    }
 
     void TrackOperation(std::shared_ptr<platform::ContentDownload> handle);
     void StopTracking();

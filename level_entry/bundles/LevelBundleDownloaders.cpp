@@ -20,8 +20,10 @@ LevelBundleDownloader::LevelBundleDownloader(platform::ContentSystem& content, p
     : BundleDownloaderBase(content, tasks, {}),
       _coreDataModel(std::move(coreDataModel)),
       _getLevelAssetKey(std::move(getLevelAssetKey)) {
-    onChanged_ = _coreDataModel->OnChanged().connect(
-        [this](data::CoreDataModel& newData, const data::CoreDataModel& oldData) { OnCoreDataChanged(newData, oldData); });
+    onChanged_ =
+        _coreDataModel->OnChanged().connect([this](data::CoreDataModel& newData, const data::CoreDataModel& oldData) {
+            OnCoreDataChanged(newData, oldData);
+        });
 }
 
 void LevelBundleDownloader::Dispose() { onChanged_.disconnect(); }
@@ -29,7 +31,8 @@ void LevelBundleDownloader::Dispose() { onChanged_.disconnect(); }
 std::vector<std::string> LevelBundleDownloader::GetAssetKeys() {
     std::vector<std::string> keys;
     const int first = _coreDataModel->currentLevel();
-    for (int level = first; level < first + AutoDownloadNextLevelsOffset; ++level) keys.push_back(_getLevelAssetKey(level));
+    for (int level = first; level < first + AutoDownloadNextLevelsOffset; ++level)
+        keys.push_back(_getLevelAssetKey(level));
     return keys;
 }
 
@@ -89,7 +92,7 @@ int ConceptBundleDownloader::CalculateCurrentConceptWithLevel() const {
 }
 
 platform::Task<> ConceptBundleDownloader::DownloadRooms(std::string operation,
-                                                       std::function<std::vector<std::string>()> keys) {
+                                                        std::function<std::vector<std::string>()> keys) {
     const std::string prefix = "ConceptBundleDownloader -> " + operation + " | ";
     if (!_connectionChecker || !_connectionChecker->CanConnect()) {
         platform::Log::error(prefix + "Check internet connection asset download failed.");

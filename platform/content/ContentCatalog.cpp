@@ -11,8 +11,9 @@ namespace {
 constexpr size_t HashLength = 64;
 
 bool isHexDigest(std::string_view hash) {
-    return hash.size() == HashLength &&
-           std::all_of(hash.begin(), hash.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return hash.size() == HashLength && std::all_of(hash.begin(), hash.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 const Json* member(const Json& object, const char* name) {

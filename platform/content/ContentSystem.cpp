@@ -187,16 +187,15 @@ std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const 
     if (!anyKnown) {
         auto failed = std::make_shared<ContentDownload>();
         failed->debugName_ = name;
-        failed->finish(DownloadStatus::Failed, "InvalidKeyException: no location for any of the " +
-                                                   std::to_string(keys.size()) + " keys");
+        failed->finish(DownloadStatus::Failed,
+                       "InvalidKeyException: no location for any of the " + std::to_string(keys.size()) + " keys");
         return failed;
     }
     return startDownload(std::move(bundles), name);
 }
 
 std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const std::string& key) {
-    const bool known =
-        remote_.hasKey(key) || std::binary_search(shippedKeys_.begin(), shippedKeys_.end(), key);
+    const bool known = remote_.hasKey(key) || std::binary_search(shippedKeys_.begin(), shippedKeys_.end(), key);
     if (!known) {
         auto failed = std::make_shared<ContentDownload>();
         failed->debugName_ = "DownloadDependencies(" + key + ")";
@@ -273,7 +272,8 @@ void ContentSystem::install(BundleFetch& fetch) {
     fs::rename(arrived, bundleFolder_ / fetch.bundle.name, renameError);
     if (renameError) {
         fs::remove(arrived, ignored);
-        fetch.error = "the bundle " + fetch.bundle.name + " could not be moved into the cache: " + renameError.message();
+        fetch.error =
+            "the bundle " + fetch.bundle.name + " could not be moved into the cache: " + renameError.message();
         Log::error(LogPrefix + fetch.error);
         return;
     }
@@ -309,8 +309,8 @@ void ContentSystem::update() {
     startQueuedFetches();
     for (auto it = downloads_.begin(); it != downloads_.end();) {
         ContentDownload& download = **it;
-        const bool ended = std::all_of(download.parts_.begin(), download.parts_.end(),
-                                       [](const auto& part) { return part->ended; });
+        const bool ended =
+            std::all_of(download.parts_.begin(), download.parts_.end(), [](const auto& part) { return part->ended; });
         if (!ended) {
             ++it;
             continue;

@@ -56,7 +56,8 @@ TEST_F(ContentBoot, WithAServerTheBootUpdatesTheCatalogAndWaitsForTheLevelsFromT
     const auto collection = game.root->Project().resolve<BundleDownloaderCollection>();
     EXPECT_TRUE(collection->IsInitialized());
     EXPECT_TRUE(collection->IsDownloadComplete());
-    for (const char* line : {"Updated InternalIdTransformFunc.", "Checking for catalogs...", "Updating catalogs...", "Done."})
+    for (const char* line :
+         {"Updated InternalIdTransformFunc.", "Checking for catalogs...", "Updating catalogs...", "Done."})
         EXPECT_EQ(log.count(platform::LogLevel::Info, line), 1u) << line;
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Remote path set: http://127.0.0.1:" + std::to_string(server.port()) +
                                                       "/Velmora/Android/1.0.0"),

@@ -2,7 +2,6 @@
 // The content server fixture with the game's timers on its loop, the settings that point the
 // game at the server, and the catalog fetched, for the tests of the downloaders.
 #include <stdlib.h>
-
 #include <string>
 
 #include "platform/base/Settings.h"
@@ -33,7 +32,9 @@ struct BundleFixture : ContentServerFixture {
     explicit BundleFixture(int levels = 5) : ContentServerFixture(levels) {}
 
     std::string bundleOf(const std::string& key) const { return server->catalog().bundlesOf(key)->front(); }
-    bool cached(const std::string& key) const { return std::filesystem::exists(system->bundleFolder() / bundleOf(key)); }
+    bool cached(const std::string& key) const {
+        return std::filesystem::exists(system->bundleFolder() / bundleOf(key));
+    }
     // Waits (bounded) until the server has been asked for the key's bundle.
     bool asked(const std::string& key) {
         return realWaitUntil([&] { return server->countRequests(bundleOf(key)) > 0; });

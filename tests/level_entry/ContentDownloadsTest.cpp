@@ -52,7 +52,8 @@ private:
 
 struct ContentDownloadsTest : ::testing::Test, BundleFixture {
     ContentDownloadsTest() : BundleFixture(140) {
-        for (int i = 1; i <= RoomCount; ++i) server->setAsset("Room_" + std::to_string(i), "{\"room\":" + std::to_string(i) + "}");
+        for (int i = 1; i <= RoomCount; ++i)
+            server->setAsset("Room_" + std::to_string(i), "{\"room\":" + std::to_string(i) + "}");
         EXPECT_TRUE(updateCatalog());
     }
     // Lets the network and the downloads' checks run until nothing waits any more.
@@ -121,9 +122,10 @@ TEST_F(ContentDownloadsTest, RoomDownloadsAreRefusedOfflineAndNamedByTheirOperat
     server->clearRequests();
     auto offline = downloader.DownloadAllAsset();
     EXPECT_TRUE(offline.isCompleted());
-    EXPECT_EQ(log.count(platform::LogLevel::Error,
-                        "ConceptBundleDownloader -> DownloadAllAsset | Check internet connection asset download failed."),
-              1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Error,
+                  "ConceptBundleDownloader -> DownloadAllAsset | Check internet connection asset download failed."),
+        1u);
     EXPECT_EQ(server->requests().size(), 0u);
 
     connection->online = true;
@@ -135,8 +137,9 @@ TEST_F(ContentDownloadsTest, RoomDownloadsAreRefusedOfflineAndNamedByTheirOperat
     EXPECT_EQ(log.countAny("ConceptBundleDownloader -> DownloadPassedConceptAssets | Download completed."), 1u);
     auto withLevel = downloader.DownloadGivenIntervalConceptAssetWithLevel(2);
     settle();
-    EXPECT_EQ(log.countAny("ConceptBundleDownloader -> DownloadGivenIntervalConceptAssetWithLevel | 2 asset downloading..."),
-              1u);
+    EXPECT_EQ(
+        log.countAny("ConceptBundleDownloader -> DownloadGivenIntervalConceptAssetWithLevel | 2 asset downloading..."),
+        1u);
     auto all = downloader.DownloadAllAsset();
     settle();
     EXPECT_EQ(log.countAny("ConceptBundleDownloader -> DownloadAllAsset | 6 asset downloading..."), 1u);
@@ -162,9 +165,9 @@ TEST(LevelNumbers, TheCatalogsLevelsGiveMinAndMaxAndAGapOrABadKeyIsLogged) {
     validator.FindLevels({keys});
     validator.FindMinMax();
     validator.ValidateLevelCount();
-    EXPECT_EQ(log.count(platform::LogLevel::Exception,
-                        "Expected level count (500) doesn't match actual level count (499)."),
-              1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Exception, "Expected level count (500) doesn't match actual level count (499)."),
+        1u);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Failed to parse level of (Level_x)"), 1u);
     validator.FindLevels({});
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Failed to find a resource locator."), 1u);

@@ -95,7 +95,8 @@ TEST_F(CustomUrlEvaluatorTest, LoadPathsAreRewrittenOnlyWhenARemotePathIsSet) {
     }
     ScopedSetting serverSetting("VELMORA_CONTENT_SERVERURL", "https://cdn.example.org");
     CustomUrlEvaluator::SetRemotePath("https://cdn.example.org/Velmora/Android/1.4.0");
-    EXPECT_EQ(CustomUrlEvaluator::TransformInternalId(id), "https://cdn.example.org/Velmora/Android/1.4.0/level_38.bundle");
+    EXPECT_EQ(CustomUrlEvaluator::TransformInternalId(id),
+              "https://cdn.example.org/Velmora/Android/1.4.0/level_38.bundle");
     EXPECT_EQ(CustomUrlEvaluator::TransformInternalId("levels/Level_1"), "levels/Level_1");
     CustomUrlEvaluator::SetRemotePath("https://cdn.example.org/Velmora/$1");
     EXPECT_EQ(CustomUrlEvaluator::TransformInternalId(id), "https://cdn.example.org/Velmora/$1/level_38.bundle");

@@ -109,9 +109,9 @@ TEST_F(ProgressScreenTest, EachStepLogsTheProgressWithTwoDecimals) {
     ASSERT_TRUE(realWaitUntil([&] { return download->GetDownloadStatus().DownloadedBytes == 85; }));
     screen->TrackOperation(download);
     loop.step(Frame);
-    EXPECT_EQ(log.count(platform::LogLevel::Info,
-                        "Progress=42.50% status=None name=DownloadDependencies(1 keys) exception="),
-              1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Info, "Progress=42.50% status=None name=DownloadDependencies(1 keys) exception="),
+        1u);
     EXPECT_FLOAT_EQ(screen->progressBar->value(), 0.425f);
 }
 
@@ -141,8 +141,8 @@ TEST_F(ProgressScreenTest, TheStartUpBarFollowsTheCollectionAndShowsZeroWithoutO
     loop.step(Frame);
     EXPECT_FLOAT_EQ(slider.value(), 1.0f);
 
-    bar.Construct(std::make_shared<BundleDownloaderCollection>(tasks, *system,
-                                                               std::vector<std::shared_ptr<IBundleDownloader>>{}, false));
+    bar.Construct(std::make_shared<BundleDownloaderCollection>(
+        tasks, *system, std::vector<std::shared_ptr<IBundleDownloader>>{}, false));
     slider.setValue(0.0f);
     loop.step(Frame);
     EXPECT_FLOAT_EQ(slider.value(), 1.0f);

@@ -25,8 +25,10 @@ public:
     static constexpr const char* Version = "1.4.0";
     static constexpr const char* Placeholder = "CustomUrlEvaluator.RemotePath";
 
-    explicit ContentServerFixture(int levels = 5) : server(std::make_unique<velmora::tools::ContentServer>("Android", Version)) {
-        for (int level = 1; level <= levels; ++level) server->setAsset("Level_" + std::to_string(level), LevelBody(level));
+    explicit ContentServerFixture(int levels = 5)
+        : server(std::make_unique<velmora::tools::ContentServer>("Android", Version)) {
+        for (int level = 1; level <= levels; ++level)
+            server->setAsset("Level_" + std::to_string(level), LevelBody(level));
         server->start();
         std::filesystem::create_directories(shippedFolder());
         makeSystem();
@@ -37,7 +39,9 @@ public:
     }
 
     std::filesystem::path shippedFolder() const { return data.path() / "shipped"; }
-    std::string remotePath(bool test = false) const { return "http://127.0.0.1:" + std::to_string(server->port()) + server->folder(test); }
+    std::string remotePath(bool test = false) const {
+        return "http://127.0.0.1:" + std::to_string(server->port()) + server->folder(test);
+    }
 
     // A content system as a fresh start of the game would make it, over the same data folder.
     void makeSystem() {

@@ -73,8 +73,8 @@ void ContentServer::setTestVariant(bool served) {
 std::string ContentServer::bundleNameFor(const std::string& key, const std::string& hash) {
     std::string name;
     for (char c : key) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                          c == '-';
+        const bool safe =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         name.push_back(safe ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '_');
     }
     if (name.size() > 80) name.resize(80);
@@ -146,23 +146,22 @@ void ContentServer::route() {
             return;
         }
         const size_t sent = std::min(reply.sent, body.size());
-        res.set_content_provider(
-            body.size(), "application/octet-stream",
-            [this, body, sent, mode = reply.mode](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset < sent) return sink.write(body.data() + offset, sent - offset);
-                if (mode == ReplyMode::Cut) return false;
-                std::unique_lock lock(mutex_);
-                if (mode == ReplyMode::Hold) {
-                    wake_.wait(lock, [this] { return stopping_ || released_; });
-                    if (stopping_) return false;
-                    lock.unlock();
-                    return sink.write(body.data() + offset, body.size() - offset);
-                }
-                wake_.wait(lock, [&] { return stopping_ || released_ || sent + drips_ > offset; });
-                if (stopping_) return false;
-                lock.unlock();
-                return sink.write(body.data() + offset, 1);
-            });
+        res.set_content_provider(body.size(), "application/octet-stream",
+                                 [this, body, sent, mode = reply.mode](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < sent) return sink.write(body.data() + offset, sent - offset);
+                                     if (mode == ReplyMode::Cut) return false;
+                                     std::unique_lock lock(mutex_);
+                                     if (mode == ReplyMode::Hold) {
+                                         wake_.wait(lock, [this] { return stopping_ || released_; });
+                                         if (stopping_) return false;
+                                         lock.unlock();
+                                         return sink.write(body.data() + offset, body.size() - offset);
+                                     }
+                                     wake_.wait(lock, [&] { return stopping_ || released_ || sent + drips_ > offset; });
+                                     if (stopping_) return false;
+                                     lock.unlock();
+                                     return sink.write(body.data() + offset, 1);
+                                 });
     });
 }
 

@@ -113,8 +113,8 @@ TEST_F(ContentSystemTest, BadBundleRepliesFailTheirDownloadAndLeaveNoFile) {
         const char* key;
         ReplyMode mode;
     };
-    for (const Case& c : {Case{"Level_1", ReplyMode::Corrupt}, Case{"Level_2", ReplyMode::Cut},
-                          Case{"Level_3", ReplyMode::NotFound}}) {
+    for (const Case& c :
+         {Case{"Level_1", ReplyMode::Corrupt}, Case{"Level_2", ReplyMode::Cut}, Case{"Level_3", ReplyMode::NotFound}}) {
         server->setReply(bundleOf(c.key), c.mode, 3);
         auto download = downloadToEnd({c.key});
         EXPECT_EQ(download->status(), DownloadStatus::Failed) << c.key;
