@@ -8,11 +8,10 @@
 namespace ombrix::gameplay::integration {
 
 const platform::JsonFields<Match3PlayOnRewardsDataModel>& Match3PlayOnRewardsDataModel::jsonFields() {
-    static const auto table =
-        platform::JsonFields<Match3PlayOnRewardsDataModel>()
-            .field("FailCount", &Match3PlayOnRewardsDataModel::FailCount)
-            .field("BoosterNameList", &Match3PlayOnRewardsDataModel::BoosterNameList)
-            .field("ConsumableDataRewards", &Match3PlayOnRewardsDataModel::ConsumableDataRewards);
+    static const auto table = platform::JsonFields<Match3PlayOnRewardsDataModel>()
+                                  .field("FailCount", &Match3PlayOnRewardsDataModel::FailCount)
+                                  .field("BoosterNameList", &Match3PlayOnRewardsDataModel::BoosterNameList)
+                                  .field("ConsumableDataRewards", &Match3PlayOnRewardsDataModel::ConsumableDataRewards);
     return table;
 }
 
@@ -23,12 +22,11 @@ const platform::JsonFields<Match3PlayOnRewardsDataSO>& Match3PlayOnRewardsDataSO
 }
 
 const platform::JsonFields<Match3PlayOnRewardsDataHolderSO>& Match3PlayOnRewardsDataHolderSO::jsonFields() {
-    static const auto table =
-        platform::JsonFields<Match3PlayOnRewardsDataHolderSO>()
-            .field("defaultMatch3PlayOnRewardsDataSoList",
-                   &Match3PlayOnRewardsDataHolderSO::defaultMatch3PlayOnRewardsDataSoList)
-            .field("match3PlayOnRewardDataDictionary",
-                   &Match3PlayOnRewardsDataHolderSO::match3PlayOnRewardDataDictionary);
+    static const auto table = platform::JsonFields<Match3PlayOnRewardsDataHolderSO>()
+                                  .field("defaultMatch3PlayOnRewardsDataSoList",
+                                         &Match3PlayOnRewardsDataHolderSO::defaultMatch3PlayOnRewardsDataSoList)
+                                  .field("match3PlayOnRewardDataDictionary",
+                                         &Match3PlayOnRewardsDataHolderSO::match3PlayOnRewardDataDictionary);
     return table;
 }
 

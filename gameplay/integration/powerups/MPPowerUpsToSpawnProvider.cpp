@@ -72,7 +72,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> MPPowerUpsToSpaw
 
 void MPPowerUpsToSpawnProviderBase::ResetData() { _menuPlayPowerUps->ResetData(); }
 
-data::ConsumableData MPPowerUpsToSpawnProviderBase::GetDataToRemove(const std::pair<std::string, std::string>& ballType) {
+data::ConsumableData MPPowerUpsToSpawnProviderBase::GetDataToRemove(
+    const std::pair<std::string, std::string>& ballType) {
     data::ConsumableData change;
     if (ballType.second != normalVariant) return change;
     for (const auto& [kind, item] : chargedItems)
@@ -90,8 +91,8 @@ void MPPowerUpsToSpawnProviderBase::OnFirstInputReceived() {
 }
 
 void MPPowerUpsToSpawnProviderBase::RemoveAndResetData() {
-    const std::vector<MPPowerUpData> listed = _menuPlayPowerUps->Data ? *_menuPlayPowerUps->Data
-                                                                      : std::vector<MPPowerUpData>{};
+    const std::vector<MPPowerUpData> listed =
+        _menuPlayPowerUps->Data ? *_menuPlayPowerUps->Data : std::vector<MPPowerUpData>{};
     for (const auto& entry : listed) {
         if (entry.isUnlimited || !entry.isSpawned) continue;
         const data::ConsumableData change = GetDataToRemove(entry.ballType);

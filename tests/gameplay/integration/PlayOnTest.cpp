@@ -162,7 +162,7 @@ TEST_F(PlayOnCounters, ThePriceFollowsTheLadderAndTheRecordInForceAtEachRequest)
     const auto moves = Moves(std::make_shared<PlayOnCommonDataModel>());
     const auto prices = Start<PlayOnInitializer>();
     Match3PlayOnPriceProvider provider(prices, moves);
-    const std::vector<std::pair<int, int>> ladder{{0, 900}, {1, 900}, {2, 1200}, {3, 1500},
+    const std::vector<std::pair<int, int>> ladder{{0, 900},  {1, 900},  {2, 1200}, {3, 1500},
                                                   {4, 1800}, {5, 2100}, {9, 2100}, {-1, 2100}};
     for (const auto& [failCount, price] : ladder)
         EXPECT_EQ(provider.GetPlayOnPriceBasedFailCount(failCount), price) << "fail count " << failCount;
@@ -260,8 +260,8 @@ struct PlayOnControl : PlayOnRecordsFixture {
     std::shared_ptr<Match3PlayOnExtraMoveController> moves = Moves(model);
     std::shared_ptr<RecordingSpawner> spawner = std::make_shared<RecordingSpawner>();
     std::shared_ptr<RestartedSounds> sounds = std::make_shared<RestartedSounds>();
-    Match3PlayOnController controller{gameplay, moves, state, bus, spawner,
-                                      Start<PlayOnConfigInitializer>(), sounds, popups.manager};
+    Match3PlayOnController controller{gameplay, moves,         state, bus, spawner, Start<PlayOnConfigInitializer>(),
+                                      sounds,   popups.manager};
     std::vector<int32_t> granted;
     platform::Connection movesHeard;
 };
@@ -303,7 +303,8 @@ TEST_F(PlayOnControl, ABannerPurchaseGrantsTheFailCountMovesAndSoundsButNoBooste
 }
 
 TEST_F(PlayOnControl, ATableWithoutTheFailCountDropsNothingAndSaysSo) {
-    shipped["Match3PlayOnRewardsDataHolderSO"] = R"({"match3PlayOnRewardDataDictionary":{"keyData":[],"valueData":[]}})";
+    shipped["Match3PlayOnRewardsDataHolderSO"] =
+        R"({"match3PlayOnRewardDataDictionary":{"keyData":[],"valueData":[]}})";
     platform::LogCapture log;
     bus->Fire(SignalPlayOnSuccess{true});
     Settle();
