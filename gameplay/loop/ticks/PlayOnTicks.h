@@ -28,8 +28,7 @@ namespace ombrix::gameplay::loop {
 class PlayOnBarTickBase : public TickBase {
 public:
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                   std::shared_ptr<platform::SignalBus> signalBus,
-                   std::shared_ptr<GameLooperManager> gameLooperManager,
+                   std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<GameLooperManager> gameLooperManager,
                    std::shared_ptr<HardLevelPlayOnVariant> hardLevelPlayOn);
     platform::Routine Tick() override;
 
