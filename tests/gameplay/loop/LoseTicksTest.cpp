@@ -216,7 +216,7 @@ TEST(LoseInterstitial, ARefusedAdEndsTheTickInItsFirstStepWithBothLines) {
     EXPECT_TRUE(EndsAtOnce(tick));
     EXPECT_EQ(ads->requests, std::vector<std::string>{"|GameLose"});
     EXPECT_EQ(Lines(log), (std::vector<std::string>{"Trying to show fail interstitial ad.",
-                                                     "Showing fail interstitial ad is done!"}));
+                                                    "Showing fail interstitial ad is done!"}));
 }
 
 TEST(LoseInterstitial, AThrowingRequestIsLoggedAndTheTickGoesOn) {
@@ -288,10 +288,10 @@ TEST_F(LevelEvents, MilestoneLevelsSendTheirEventWhenTheWonCountMatchesOrForTest
         EXPECT_TRUE(EndsAtOnce(tick));
     }
     EXPECT_EQ(designWins, 11);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"VM_Level_1_Completed", "VM_Level_10_Completed",
-                                                "VM_Level_20_Completed", "VM_Level_30_Completed",
-                                                "VM_Level_50_Completed", "VM_Level_100_Completed",
-                                                "VM_Level_150_Completed"}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"VM_Level_1_Completed", "VM_Level_10_Completed", "VM_Level_20_Completed",
+                                        "VM_Level_30_Completed", "VM_Level_50_Completed", "VM_Level_100_Completed",
+                                        "VM_Level_150_Completed"}));
     const auto& first = attribution->sent()[0];
     EXPECT_EQ(first.parameters, (ombrix::analytics::EventData::TextParameters{{"DefaultValue", "1"}}));
     EXPECT_FALSE(first.longParameters);
@@ -346,12 +346,10 @@ TEST_F(LevelEvents, TheLoseTriggerSetsTheLoseState) {
 
 TEST_F(LevelEvents, TheWinLogFollowsTheSignalAndTheSynchronizeSignalStandsBetweenItsTwoLines) {
     std::vector<std::string> order;
-    subscriptions.push_back(bus->Subscribe<signals::IGameplayEvents::OnGameWin>([&] {
-        order.push_back("win signal, " + std::to_string(Lines(log).size()) + " lines before");
-    }));
-    subscriptions.push_back(bus->Subscribe<signals::IUpdateNakamaUserData::UpdataNakamaUserData>([&] {
-        order.push_back("upload, after " + Lines(log).back());
-    }));
+    subscriptions.push_back(bus->Subscribe<signals::IGameplayEvents::OnGameWin>(
+        [&] { order.push_back("win signal, " + std::to_string(Lines(log).size()) + " lines before"); }));
+    subscriptions.push_back(bus->Subscribe<signals::IUpdateNakamaUserData::UpdataNakamaUserData>(
+        [&] { order.push_back("upload, after " + Lines(log).back()); }));
     TickLogGameWin win;
     win.Construct(bus);
     EXPECT_TRUE(EndsAtOnce(win));
