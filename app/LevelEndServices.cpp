@@ -133,7 +133,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         toBoards_.push_back(session.bus->Subscribe<m3::SignalPlayOnSuccessWithRewarded>(
             [hub](const m3::SignalPlayOnSuccessWithRewarded& signal) { hub->onPlayOnSuccessWithRewarded(signal); }));
         toBoards_.push_back(session.bus->Subscribe<m3::SignalPlayOnBannerPurchaseSuccess>(
-            [hub](const m3::SignalPlayOnBannerPurchaseSuccess& signal) { hub->onPlayOnBannerPurchaseSuccess(signal); }));
+            [hub](const m3::SignalPlayOnBannerPurchaseSuccess& signal) {
+                hub->onPlayOnBannerPurchaseSuccess(signal);
+            }));
     }
     buttons_ = std::make_unique<LevelScreenButtons>(*popups_, session.bus, [moves = playOnMoves_] {
         return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove());
@@ -164,8 +166,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(gl::AppsFlyerAnalyticsEvent{attribution_}));
     instantiator.bindInstance(std::make_shared<gl::LevelEndDataCarrier>());
     instantiator.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
-        nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, noProgress, noProgress,
-        noProgress));
+        nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, noProgress, noProgress, noProgress));
 }
 
 LevelEndServices::~LevelEndServices() {

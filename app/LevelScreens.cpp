@@ -168,8 +168,7 @@ void LevelScreenButtons::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& 
         if (done.get() == window) return;
     wired_.emplace_back(*window);
     if (auto* button = ScreenButton(*popup, Names::Continue))
-        button->onClick.AddListener(
-            [bus = bus_] { bus->Fire(ombrix::gameplay::match3::SignalPlayOnSuccess{true}); });
+        button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::gameplay::match3::SignalPlayOnSuccess{true}); });
     if (auto* button = ScreenButton(*popup, Names::Close))
         button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::signals::SignalPlayOnFail{}); });
     if (auto* button = ScreenButton(*popup, Names::Map))

@@ -24,6 +24,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/TempDataFolder.h"
 #include "tests/ui/PopupStack.h"
 
@@ -32,39 +33,6 @@ namespace velmora_test {
 using namespace ombrix::gameplay::integration;
 
 namespace {
-
-// The remote service, its fetch ended or not, with the records it serves.
-class ScriptedRemote final : public ombrix::config::IRemoteConfig {
-public:
-    void Finish(bool successful) {
-        complete_ = true;
-        successful_ = successful;
-        fetched_.raise(successful);
-    }
-    platform::Connection OnFetchCompleted(ombrix::config::FetchCompletedHandler handler) override {
-        return fetched_.connect(std::move(handler));
-    }
-    bool IsFetchComplete() const override { return complete_; }
-    bool IsFetchSuccessful() const override { return successful_; }
-    bool HasKey(const std::string& key) const override { return strings.count(key) != 0; }
-    bool TryGetBool(const std::string&, bool&) const override { return false; }
-    bool TryGetInt(const std::string&, int32_t&) const override { return false; }
-    bool TryGetLong(const std::string&, int64_t&) const override { return false; }
-    bool TryGetFloat(const std::string&, float&) const override { return false; }
-    bool TryGetDouble(const std::string&, double&) const override { return false; }
-    bool TryGetString(const std::string& key, std::string& value) const override {
-        const auto found = strings.find(key);
-        if (!successful_ || found == strings.end()) return false;
-        value = found->second;
-        return true;
-    }
-    std::map<std::string, std::string> strings;
-
-private:
-    platform::Event<bool> fetched_;
-    bool complete_ = false;
-    bool successful_ = false;
-};
 
 constexpr const char* shippedConfig =
     R"({"_version":1,"ExtraMoveStartFailCount":3,"ExtraMoveMultiplier":1,"MaxFailPlayOnSequenceCount":3,)"
@@ -87,7 +55,7 @@ struct PlayOnRecordsFixture : ::testing::Test {
     }}};
     platform::FrameLoop loop;
     platform::FrameTasks timers{loop};
-    std::shared_ptr<ScriptedRemote> remote = std::make_shared<ScriptedRemote>();
+    std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
 
     template <class Initializer>
     std::shared_ptr<Initializer> Start() {
@@ -171,7 +139,7 @@ TEST_F(PlayOnCounters, ThePriceFollowsTheLadderAndTheRecordInForceAtEachRequest)
     for (int i = 0; i < 4; ++i) moves->TryIncreaseGameFailCountForLevel();
     EXPECT_EQ(provider.GetPlayOnPrice(), 1800);
     remote->strings["PlayOnPrice"] = R"({"version":2,"_playOn4Price":40})";
-    remote->Finish(true);
+    remote->finish(true);
     EXPECT_EQ(provider.GetPlayOnPrice(), 40) << "the remote record replaced the shipped one mid-scene";
 }
 
