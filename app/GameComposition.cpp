@@ -14,6 +14,7 @@
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Random.h"
+#include "platform/content/ContentResources.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/scene/GameObject.h"
 
@@ -56,6 +57,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.audio = audio;
     services.effects = effects;
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
+    services.playOnSignals = playOnSignals_;
     // The application's bus, which the root owns and outlives the composition's services on.
     const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &root->Bus());
     BindLevelSession(bus);
@@ -63,6 +65,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.input = input;
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
+    BindLevelEnd(bus);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.
     auto& rig = scene->createGameObject("Camera Rig");
@@ -103,6 +106,14 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
 }
 
+// After the board's services: the play-on drops its boosters through the board's spawner.
+void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus) {
+    resources_.emplace(platform::ContentResources::loaderFor(store_));
+    LevelSessionServices session{scene.get(), &loop,        bus,    &root->Project(), gameState,
+                                 input,       gameplayData, refund, playOnSignals_};
+    levelEnd = std::make_unique<LevelEndServices>(session, *instantiator);
+}
+
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops
 // the level and names the scene ("Map" when the signal names none); the loader loads it.
 void GameComposition::BridgeSceneLoads() {
@@ -115,6 +126,7 @@ void GameComposition::BridgeSceneLoads() {
 }
 
 GameComposition::~GameComposition() {
+    levelEnd.reset();
     loadScene_.unsubscribe();
     toLoader_.disconnect();
     instantiator->clearBindings();

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/GameRoot.h"
+#include "app/LevelEndServices.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -29,6 +31,7 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/IFieldArea.h"
+#include "match3/model/ports/PlayOnSignals.h"
 #include "match3/presentation/BoardEffectCreator.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
@@ -36,6 +39,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
@@ -94,11 +98,18 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
     m3::Controller controller;
+    // The level's end and costs: the scene's popup stack, the play-on, the pre-level power-ups and
+    // the stand-ins of the features not built yet.
+    std::unique_ptr<LevelEndServices> levelEnd;
 
 private:
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
+    void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
     void BridgeSceneLoads();
 
+    // The shipped records (prices, play-on) are read from the assets' resources.
+    std::optional<platform::ScopedResources> resources_;
+    std::shared_ptr<m3::PlayOnSignals> playOnSignals_ = std::make_shared<m3::PlayOnSignals>();
     platform::SignalSubscription loadScene_;
     platform::Connection toLoader_;
     std::shared_ptr<platform::ContentStore> store_;

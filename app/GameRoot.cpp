@@ -1,5 +1,6 @@
 #include "app/GameRoot.h"
 
+#include "app/DataModelsInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -31,6 +32,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
     list.push_back(std::make_unique<installers::DataCarriersInstaller>());
+    list.push_back(std::make_unique<DataModelsInstaller>());
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
     list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));

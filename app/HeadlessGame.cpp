@@ -1,8 +1,11 @@
 #include "app/HeadlessGame.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "app/LevelScreens.h"
 #include "app/MonkeyTouchReader.h"
+#include "foundation/data/CoreDataModel.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/loop/GameLoopTemplate.h"
@@ -24,6 +27,7 @@
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -66,6 +70,7 @@ HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {
 HeadlessGame::~HeadlessGame() {
     listWatch_.disconnect();
     levelLoaded_.disconnect();
+    barShown_.disconnect();
     if (manager_) manager_->EndLevel();
     manager_.reset();
     // The scene's container holds the level's field record, and every board holds the container:
@@ -113,6 +118,8 @@ bool HeadlessGame::Load() {
         return Fail(loaded.error.empty() ? "level " + std::to_string(options_.level) + " cannot be played"
                                          : loaded.error);
     record_ = std::move(*loaded.level);
+    // The level-end steps and the pre-level power-ups read the played level from the progress.
+    game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(options_.level);
     game_->carrier->Data = std::make_shared<ScriptableLevel>(*record_);
     return Launch() && StartGameLoop();
 }
@@ -164,6 +171,8 @@ bool HeadlessGame::StartGameLoop() {
     game_->controller.Construct(game_->instantiator, game_->carrier, nullptr, manager_);
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
+        // A play-on hands the lost level back: its verdict is open again.
+        if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
         if (endList_) return;
         if (list == gl::GameLoopList::Win || list == gl::GameLoopList::Lose ||
             list == gl::GameLoopList::NoPossibleMoves)
@@ -190,6 +199,12 @@ bool HeadlessGame::StartGameLoop() {
         return Fail("the board did not start");
     }
     for (const auto& field : fieldData_->Data->AllFields) WatchPowerUps(*field);
+    barShown_ =
+        game_->levelEnd->popups().PopupOpened.connect([this](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            const auto& bars = LevelScreenNames::PlayOnBars();
+            if (popup && std::find(bars.begin(), bars.end(), popup->name()) != bars.end())
+                shownBar_ = popup->ObjectInScene.get();
+        });
     return true;
 }
 
@@ -221,9 +236,36 @@ void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 
 
 bool HeadlessGame::Won() const { return endList_ == ombrix::gameplay::loop::GameLoopList::Win; }
 
+bool HeadlessGame::AtRetryPopup() const {
+    auto& popups = game_->levelEnd->popups();
+    for (const auto& name : LevelScreenNames::RetryPopups())
+        if (popups.IsPopupInStack(game_->levelEnd->catalog().LoadPopup(name))) return true;
+    return false;
+}
+
 // The run goes on after the loop's verdict until the board has settled, so a level's end is
-// looked at with its last pieces gone.
-bool HeadlessGame::Ended() const { return endList_.has_value() && board()->gameplay->IsSettled(); }
+// looked at with its last pieces gone. A loss is only over at the retry popup: the play-on bar
+// before it may give the level more moves.
+bool HeadlessGame::Ended() const {
+    if (!endList_.has_value() || !board()->gameplay->IsSettled()) return false;
+    return *endList_ != gl::GameLoopList::Lose || AtRetryPopup();
+}
+
+void HeadlessGame::DeclinePlayOn() {
+    const auto active = game_->levelEnd->popups().ActivePopup();
+    if (!active || !active->ObjectInScene) return;
+    const auto& bars = LevelScreenNames::PlayOnBars();
+    if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
+    const void* window = active->ObjectInScene.get();
+    if (window == declinedBar_) return;
+    // A press before the stack announced the bar open would meet a button not wired yet.
+    if (window != shownBar_) return;
+    auto* close = ScreenButton(*active, LevelScreenButtonNames::Close);
+    if (close && close->isActiveAndEnabled()) {
+        declinedBar_ = window;
+        close->OnPointerClick({});
+    }
+}
 
 std::vector<GoalStatus> HeadlessGame::Goals() const {
     std::vector<GoalStatus> goals;
@@ -234,6 +276,7 @@ std::vector<GoalStatus> HeadlessGame::Goals() const {
 
 std::optional<PlayerMove> HeadlessGame::Step() {
     if (!board()) return std::nullopt;
+    DeclinePlayOn();
     auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
     game_->Frame();
     return move;

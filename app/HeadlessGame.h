@@ -4,8 +4,9 @@
 // shipped "GameLoop_Default" template: its lists build the level's boards in record order, show
 // the first and start its play, and show each next board once the one before is done. It
 // steps fixed frames on the fake clock while the seeded player (of the kind the options name)
-// plays, until the loop's win or lose list (or its no-possible-moves list) has started or the
-// frame bound is reached.
+// plays, until the level has ended or the frame bound is reached: won once the win list has
+// started, lost once the lose list has opened the retry popup (the seeded player declines the
+// play-on bar it offers first), ended without moves once that list has started.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -94,8 +95,11 @@ public:
 
     // One frame of play: the player's feed, then the frame. Gives the drag begun before it.
     std::optional<PlayerMove> Step();
-    // The game loop started its win, lose or no-possible-moves list.
+    // The level has ended: the win or no-possible-moves list started, or the lose list reached the
+    // retry popup; and the board has settled.
     bool Ended() const;
+    // A retry popup is in the game scene's popup stack.
+    bool AtRetryPopup() const;
     bool Won() const;
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
 
@@ -112,6 +116,8 @@ private:
     void WatchPowerUps(m3::Field& field);
     void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
     std::vector<GoalStatus> Goals() const;
+    // The seeded player's answer to a play-on bar: Close, once the bar's window is up.
+    void DeclinePlayOn();
     template <class Pred>
     bool RunUntil(Pred done, int64_t maxFrames);
 
@@ -131,6 +137,11 @@ private:
     platform::Connection listWatch_;
     platform::Connection levelLoaded_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
+    // The window of the bar last declined, so one bar is declined once.
+    const void* declinedBar_ = nullptr;
+    // The window of the bar the stack last announced open.
+    const void* shownBar_ = nullptr;
+    platform::Connection barShown_;
 };
 
 }  // namespace velmora::app

@@ -32,6 +32,9 @@ const TickRegistry& TickRegistry::Game() {
         RegisterFieldCreationTicks(made);
         RegisterMainLoopTicks(made);
         RegisterReturnToMapTicks(made);
+        RegisterPlayOnTicks(made);
+        RegisterLoseTicks(made);
+        RegisterLevelEventTicks(made);
         return made;
     }();
     return registry;

@@ -57,5 +57,8 @@ void RegisterWinScreenTicks(TickRegistry& registry);
 void RegisterFieldCreationTicks(TickRegistry& registry);
 void RegisterMainLoopTicks(TickRegistry& registry);
 void RegisterReturnToMapTicks(TickRegistry& registry);
+void RegisterPlayOnTicks(TickRegistry& registry);
+void RegisterLoseTicks(TickRegistry& registry);
+void RegisterLevelEventTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

@@ -58,7 +58,7 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
     instantiator.bindInstance<GameStateManager>(services.gameState);
     instantiator.bindInstance<ISpaceArguments>(
-        std::make_shared<HintSpaceArguments>(services.hintBorders, services.objectPools));
+        std::make_shared<HintSpaceArguments>(services.hintBorders, services.objectPools, services.playOnSignals));
     instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
     instantiator.bindInstance<BoardCoverMaker>(services.boardCover);
 }
@@ -77,6 +77,7 @@ void BindPowerUpPlacement(platform::Instantiator& instantiator, const BoardServi
 }  // namespace
 
 void HintSpaceArguments::AddTo(LiveContext& context, const ScriptableLevel& level) {
+    if (playOnSignals_) context.SetArgument<PlayOnSignals>(playOnSignals_);
     if (!borders_) return;
     context.SetArgument<SlotHintBorderDataSO>(borders_);
     const std::string marker = borders_->GetPrefabWithGivenLevel(level.LevelNumber);

@@ -18,6 +18,7 @@
 #include "match3/model/ports/ISpaceArguments.h"
 #include "match3/model/ports/LevelContentPools.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "match3/model/ports/PlayOnSignals.h"
 #include "match3/pieces/BoardCover.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/BoosterSignals.h"
@@ -40,20 +41,24 @@ namespace ombrix::gameplay::match3 {
 void InstallBoardPieces();
 
 // The hint settings and the pool of edge markers a board's space holds: the pool is made from
-// the border template of the level the space plays, under the pool id "MoveHintUI".
+// the border template of the level the space plays, under the pool id "MoveHintUI". The space
+// also holds the hub through which the game's play-on signals reach its boards, when the game
+// has one.
 class HintSpaceArguments final : public ISpaceArguments {
 public:
     static constexpr const char* PoolId = "MoveHintUI";
 
     HintSpaceArguments(std::shared_ptr<SlotHintBorderDataSO> borders,
-                       std::shared_ptr<LevelContentObjectPoolContainers> pools)
-        : borders_(std::move(borders)), pools_(std::move(pools)) {}
+                       std::shared_ptr<LevelContentObjectPoolContainers> pools,
+                       std::shared_ptr<PlayOnSignals> playOnSignals = nullptr)
+        : borders_(std::move(borders)), pools_(std::move(pools)), playOnSignals_(std::move(playOnSignals)) {}
     // A level without a border template gets no pool: its hints draw no border.
     void AddTo(LiveContext& context, const ScriptableLevel& level) override;
 
 private:
     std::shared_ptr<SlotHintBorderDataSO> borders_;
     std::shared_ptr<LevelContentObjectPoolContainers> pools_;
+    std::shared_ptr<PlayOnSignals> playOnSignals_;
 };
 
 // The timing of every level until the designers' asset is read: the delays of a default entry
@@ -96,6 +101,8 @@ struct BoardServices {
     std::shared_ptr<BoardCoverMaker> boardCover = std::make_shared<NoBoardCover>();
     // The hint settings a board's space hands its gameplay.
     std::shared_ptr<SlotHintBorderDataSO> hintBorders = DefaultHintBorders();
+    // The game's play-on signals for the boards' turn loops; none where nothing grants a play-on.
+    std::shared_ptr<PlayOnSignals> playOnSignals;
 };
 
 // Registers the board's classes and binds its services in the container. The container hands

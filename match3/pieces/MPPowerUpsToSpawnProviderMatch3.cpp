@@ -21,17 +21,4 @@ std::string_view PreLevelPowerUpKey(std::string_view item) {
     return {};
 }
 
-MPPowerUpsToSpawnProviderMatch3::MPPowerUpsToSpawnProviderMatch3(
-    std::shared_ptr<NoPossibleMovesController> noPossibleMovesController)
-    : _noPossibleMovesController(std::move(noPossibleMovesController)) {
-    _refund = OnRemovePowerUpFromPlayerData.connect([this](const ChargedConsumables& removed) {
-        if (_noPossibleMovesController) _noPossibleMovesController->AddToRefundData(removed);
-    });
-}
-
-void MPPowerUpsToSpawnProviderMatch3::Dispose() {
-    MPPowerUpsToSpawnProviderBase::Dispose();
-    _refund.disconnect();
-}
-
 }  // namespace ombrix::gameplay::match3

@@ -5,8 +5,12 @@
 //
 // The chosen power-ups are inventory items; on the board each is placed by the key of its
 // piece, which the power-up spawner turns into a rocket, an area bomb and a disco.
+//
+// The refund is a layer over any provider: the game integration's provider, which does the
+// charging, is the base in the game; a bare provider serves where nothing charges.
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 
@@ -16,11 +20,24 @@ namespace ombrix::gameplay::match3 {
 // any other item.
 std::string_view PreLevelPowerUpKey(std::string_view item);
 
-class MPPowerUpsToSpawnProviderMatch3 final : public MPPowerUpsToSpawnProviderBase {
+template <class Provider = MPPowerUpsToSpawnProviderBase>
+class MPPowerUpsToSpawnProviderMatch3 final : public Provider {
 public:
-    explicit MPPowerUpsToSpawnProviderMatch3(std::shared_ptr<NoPossibleMovesController> noPossibleMovesController);
+    template <class... ProviderArgs>
+    explicit MPPowerUpsToSpawnProviderMatch3(std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
+                                             ProviderArgs&&... providerArgs)
+        : Provider(std::forward<ProviderArgs>(providerArgs)...),
+          _noPossibleMovesController(std::move(noPossibleMovesController)) {
+        _refund = this->OnRemovePowerUpFromPlayerData.connect([this](const ChargedConsumables& removed) {
+            if (_noPossibleMovesController) _noPossibleMovesController->AddToRefundData(removed);
+        });
+    }
+    ~MPPowerUpsToSpawnProviderMatch3() override { _refund.disconnect(); }
     // The base's subscriptions end first, then the refund's.
-    void Dispose() override;
+    void Dispose() override {
+        Provider::Dispose();
+        _refund.disconnect();
+    }
 
 private:
     std::shared_ptr<NoPossibleMovesController> _noPossibleMovesController;

@@ -30,6 +30,9 @@ public:
 
     // The creator holds the container that holds this service: the spawner only refers to it.
     explicit PowerUpSpawner(const std::shared_ptr<GameplayItemCreator>& gameplayItemCreator);
+    virtual ~PowerUpSpawner() = default;
+    PowerUpSpawner(const PowerUpSpawner&) = delete;
+    PowerUpSpawner& operator=(const PowerUpSpawner&) = delete;
 
     // The board of the game's puzzle space; none while there is none.
     static std::shared_ptr<Field> CurrentField();
@@ -42,7 +45,8 @@ public:
     // Promises the cells to a coming placement, so no other source takes them.
     void MarkTargetSlotsForPowerUpSpawns(const std::optional<SlotList>& slots);
 
-    void SpawnPowerUp(const std::string& key, bool considerPossibleMoves);
+    // On a cell of the spawner's choice; a play-on's reward boosters come this way.
+    virtual void SpawnPowerUp(const std::string& key, bool considerPossibleMoves);
     // On the target, or on a cell of the spawner's choice when there is no target; none for an
     // unknown key or when no cell is free.
     std::shared_ptr<SlotContent> SpawnPowerUp(const std::string& key, const std::shared_ptr<Slot>& target,

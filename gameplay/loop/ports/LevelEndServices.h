@@ -1,14 +1,15 @@
 #pragma once
 // What the level-end and win-screen ticks ask of the level's services: the per-level gameplay
-// counters and the tap-to-skip flag and the refund of a level without moves (the game
-// integration's own, below the loop), and of the features above the loop, through the
-// interfaces here: the play-on counters and the crown's stage. The scene's container hands them
-// to the ticks.
+// counters, the tap-to-skip flag, the refund of a level without moves and the play-on counters
+// (the game integration's own, below the loop), and of the crown above the loop, through the
+// interfaces here. The scene's container hands them to the ticks.
 #include <cstdint>
 #include <optional>
 
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
+#include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::gameplay::loop {
@@ -16,21 +17,8 @@ namespace ombrix::gameplay::loop {
 using Match3GameplayDataController = integration::Match3GameplayDataController;
 using NoPossibleMovesController = integration::NoPossibleMovesController;
 
-class Match3PlayOnExtraMoveController {
-public:
-    virtual ~Match3PlayOnExtraMoveController() = default;
-    // The persisted play-on fail count.
-    virtual int32_t GetFailCountForExtraMove() const = 0;
-    virtual void TryIncreaseGameFailCountForExtraMove() = 0;
-    virtual void TryIncreaseGameFailCountForLevel() = 0;
-};
-
-class PlayOnCommonDataModel {
-public:
-    virtual ~PlayOnCommonDataModel() = default;
-    // The free play-on was taken.
-    virtual bool HasPlayerGetFreePlayOn() const = 0;
-};
+using Match3PlayOnExtraMoveController = integration::Match3PlayOnExtraMoveController;
+using PlayOnCommonDataModel = integration::PlayOnCommonDataModel;
 
 class CrownStageModel {
 public:

@@ -39,27 +39,23 @@ public:
     std::optional<int32_t> cached;
 };
 
-class Counters final : public Match3GameplayDataController, public PlayOnCommonDataModel {
+class Counters final : public Match3GameplayDataController {
 public:
     int32_t GetTotalMoveCount() const override { return 20; }
     int32_t GetRemainingMoveCount() const override { return 7; }
     void TryIncreaseGameFailCountForLevel() override { ++levelFails; }
-    bool HasPlayerGetFreePlayOn() const override { return freePlayOnTaken; }
     bool GetTapToSkipActivated() const override { return tapToSkip; }
     void SetTapToSkipActivated(bool value) override { tapToSkip = value; }
     int32_t levelFails = 0;
     bool tapToSkip = false;
-    bool freePlayOnTaken = false;
 };
 
-class PlayOnCounters final : public Match3PlayOnExtraMoveController {
-public:
-    int32_t GetFailCountForExtraMove() const override { return playOnFails; }
-    void TryIncreaseGameFailCountForExtraMove() override { ++playOnFails; }
-    void TryIncreaseGameFailCountForLevel() override { ++levelFails; }
-    int32_t playOnFails = 0;
-    int32_t levelFails = 0;
-};
+// The play-on counters without a move record: only the fail counts matter here.
+std::shared_ptr<Match3PlayOnExtraMoveController> PlayOnCounts(std::shared_ptr<PlayOnCommonDataModel> model) {
+    auto counts = std::make_shared<Match3PlayOnExtraMoveController>();
+    counts->Construct(std::move(model), nullptr);
+    return counts;
+}
 
 void RunOnce(ITick& tick) {
     auto routine = tick.Tick();
@@ -81,7 +77,8 @@ struct LevelEnd : ::testing::Test {
     std::shared_ptr<LevelEndDataCarrier> endData = std::make_shared<LevelEndDataCarrier>();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<Counters> counters = std::make_shared<Counters>();
-    std::shared_ptr<PlayOnCounters> playOn = std::make_shared<PlayOnCounters>();
+    std::shared_ptr<PlayOnCommonDataModel> playOnModel = std::make_shared<PlayOnCommonDataModel>();
+    std::shared_ptr<Match3PlayOnExtraMoveController> playOn = PlayOnCounts(playOnModel);
     std::shared_ptr<ScriptableLevelCarrier> level = std::make_shared<ScriptableLevelCarrier>();
     std::shared_ptr<FieldDataCarrier> fieldData = std::make_shared<FieldDataCarrier>();
     std::shared_ptr<Crown> crown = std::make_shared<Crown>();
@@ -90,7 +87,7 @@ struct LevelEnd : ::testing::Test {
 };
 
 TEST_F(LevelEnd, TheRecordOfTheFinishedLevelIsFilledFromTheLevelAsItEnded) {
-    playOn->playOnFails = 2;
+    playOnModel->SetGameFailCount(2);
     crown->cached = 1;
     RunOnce(record);
     ASSERT_TRUE(endData->Data);
@@ -151,16 +148,16 @@ TEST_F(LevelEnd, AnUnchangedStageIsWrittenAtItsNextChangeIntoTheRecordHeldThen) 
 
 TEST_F(LevelEnd, FailCountsMoveOnlyAfterTheFreePlayOn) {
     TickIncreaseFailCount tick;
-    tick.Construct(counters, playOn, counters);
+    tick.Construct(counters, playOn, playOnModel);
     RunOnce(tick);
-    EXPECT_EQ(playOn->playOnFails, 0);
-    EXPECT_EQ(playOn->levelFails, 0);
+    EXPECT_EQ(playOnModel->GameFailCount(), 1);
+    EXPECT_EQ(playOn->GetLevelFailCount(), 0);
     EXPECT_EQ(counters->levelFails, 0);
-    counters->freePlayOnTaken = true;
+    playOnModel->SetHasPlayerGetFreePlayOn(true);
     RunOnce(tick);
     RunOnce(tick);
-    EXPECT_EQ(playOn->playOnFails, 2);
-    EXPECT_EQ(playOn->levelFails, 2);
+    EXPECT_EQ(playOnModel->GameFailCount(), 3);
+    EXPECT_EQ(playOn->GetLevelFailCount(), 2);
     EXPECT_EQ(counters->levelFails, 2);
 }
 

@@ -90,7 +90,7 @@ TEST_F(FieldsOfALevel, TheInitializerStartsAThreeBoardLevelOnItsFirstBoard) {
     const auto record = AsciiLevel({AsciiField{small}, AsciiField{small}, AsciiField{small}}, {}, {});
     ASSERT_NO_FATAL_FAILURE(StartSpace(record));
     manager->Construct(instantiator, instantiator->tryResolve<m3::GameStateManager>());
-    manager->gameLoopPrefabs[GameLoopType::Default] = *GameLoopTemplate::Load(*store, "GameLoop_Default");
+    manager->gameLoopPrefabs[GameLoopType::Default] = ShippedBoardLoop();
     integration::Match3LevelInitializer initializer;
     initializer.Construct(std::make_shared<LevelInitializerLoop>(manager));
     initializer.ScriptableLevel()(carrier->Data);

@@ -5,6 +5,7 @@
 // in the game.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/integration/LevelDataProvider.h"
@@ -49,12 +50,29 @@ struct LoopBoard : PlayBoard {
         record->MaxFieldIndex = 0;
         fieldData->Data = record;
     }
-    // The manager plays the shipped template of the default loop. The fixture has built its
-    // board already, so the template's board build is left out of its first list.
+    // The shipped template of the default loop with its level-end lists keeping only their
+    // obstacle resets: their other steps ask for the scene's popups, the player's records and the
+    // features the app binds, and are tested with those.
+    ombrix::gameplay::loop::GameLoopTemplate ShippedBoardLoop() const {
+        auto shipped = *ombrix::gameplay::loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
+        auto& builder = shipped.root["GameLoopBuilder"];
+        for (const char* parent : {"internalWinActionsParent", "internalLoseActionsParent",
+                                   "internalPlayOnToGameActionsParent", "internalNoPossibleMovesActionsParent"}) {
+            auto& list = builder[parent];
+            for (auto entry = list.begin(); entry != list.end();) {
+                const auto name = (*entry)["tick"].get<std::string>();
+                const bool reset = name.size() > 5 && name.compare(name.size() - 5, 5, "Clear") == 0;
+                entry = reset ? entry + 1 : list.erase(entry);
+            }
+        }
+        return shipped;
+    }
+    // The manager plays that template. The fixture has built its board already, so the
+    // template's board build is left out of its first list.
     void UseShippedLoop() {
         namespace loop = ombrix::gameplay::loop;
         manager->Construct(instantiator, instantiator->tryResolve<m3::GameStateManager>());
-        auto shipped = *loop::GameLoopTemplate::Load(*store, "GameLoop_Default");
+        auto shipped = ShippedBoardLoop();
         auto& first = shipped.root["GameLoopBuilder"]["internalFTAsParent"];
         for (auto entry = first.begin(); entry != first.end();)
             entry = (*entry)["tick"] == "TickBuildAllFields" ? first.erase(entry) : entry + 1;

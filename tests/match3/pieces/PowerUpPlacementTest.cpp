@@ -617,7 +617,7 @@ TEST_F(Placement, PreLevelPowerUpsBecomeARocketABombAndADiscoAndTheirChargeIsRef
     EXPECT_TRUE(m3::PreLevelPowerUpKey("GPBooster1").empty());
 
     const auto refund = std::make_shared<RecordingRefund>();
-    m3::MPPowerUpsToSpawnProviderMatch3 provider(refund);
+    m3::MPPowerUpsToSpawnProviderMatch3<> provider(refund);
     provider.OnRemovePowerUpFromPlayerData.raise({{"MPPowerUp1", 1}, {"MPPowerUp3", 1}});
     ASSERT_EQ(refund->refunded.size(), 2u);
     EXPECT_EQ(refund->refunded[1].name, "MPPowerUp3");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,10 +13,13 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/GameRoot.h"
+#include "app/LevelScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -36,6 +40,7 @@
 #include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/StatusLine.h"
 #include "platform/sdl/WindowGame.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -602,6 +607,85 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     frame = game_->display().ReadBack();
     EXPECT_EQ(frame.at(1, 1), backdrop);
     EXPECT_FALSE(Near(frame.at(button.x + 4, button.y + 4), developerButton)) << "the button is still drawn";
+}
+
+// A level lost in the window: the last move runs out and the play-on bar shows over the dimmed
+// board with its title and offer; Close brings the retry popup, whose Map loads the map; Continue
+// instead closes the bar, the status line shows the granted moves and the next drag counts.
+class LevelEndWindowTest : public WindowPopupTest {
+protected:
+    ombrix::ui::popups::PopupManager& Popups() { return game_->game().composition().levelEnd->popups(); }
+    // Plays until the named popup has opened; none when it does not.
+    std::shared_ptr<ombrix::ui::popups::Popup> WaitShown(const std::string& name) {
+        std::shared_ptr<ombrix::ui::popups::Popup> opened;
+        auto watch = Popups().PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == name) opened = popup;
+        });
+        RunUntil([&] { return opened != nullptr; }, settleFrames);
+        Frame();
+        return opened;
+    }
+    // The last move: one left, spent on a matching swap that leaves the goals open.
+    void LoseByTheLastMove() {
+        m3::LevelMovements::GetInstance()->SetMovesLeft(1);
+        const auto swap = MatchingSwap();
+        ASSERT_TRUE(swap);
+        Drag(*swap->first, *swap->second, 1.0f);
+    }
+    platform::GameObject& PartOf(const ombrix::ui::popups::Popup& popup, const std::string& name) {
+        platform::GameObject& window = *popup.ObjectInScene.get();
+        platform::GameObject& panel = window.child(window.childCount() - 1);
+        if (name.empty()) return panel;
+        for (size_t i = 0; i < panel.childCount(); ++i)
+            if (panel.child(i).name() == name) return panel.child(i);
+        throw std::logic_error("no " + name + " in " + popup.name());
+    }
+    std::string Status() { return platform::sdl::StatusLine::Text(1, board(), game_->game().space()); }
+};
+
+TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
+    ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
+    const auto bar = WaitShown("Bar_PlayOn");
+    ASSERT_TRUE(bar) << "no play-on bar after the last move";
+    EXPECT_EQ(velmora::app::ScreenText(*bar, "Title"), "Out of moves!");
+    EXPECT_EQ(velmora::app::ScreenText(*bar, "Offer"), "+5");
+    const auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect panel = PixelsOf(PartOf(*bar, ""));
+    constexpr Rgba barPanel{237, 230, 214, 255};
+    EXPECT_TRUE(Near(frame.at(panel.x + 4, panel.y + 4), barPanel)) << "no bar panel";
+    const platform::sdl::PixelRect title = PixelsOf(PartOf(*bar, "Title"));
+    int dark = 0;
+    for (int y = std::max(title.y, 0); y < std::min(title.y + title.height, frame.height); ++y)
+        for (int x = std::max(title.x, 0); x < std::min(title.x + title.width, frame.width); ++x)
+            if (frame.at(x, y).r < 80 && frame.at(x, y).g < 80 && frame.at(x, y).b < 80) ++dark;
+    EXPECT_GT(dark, 100) << "no title text on the bar";
+    const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
+    EXPECT_TRUE(Near(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
+        << "the board is not dimmed under the bar";
+
+    Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
+    const auto retry = WaitShown("Popup_RetryLevel");
+    ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
+    EXPECT_FALSE(Popups().IsPopupInStack(bar));
+    Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
+    EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
+    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 1u);
+}
+
+TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndTheNextDragCounts) {
+    ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
+    const auto bar = WaitShown("Bar_PlayOn");
+    ASSERT_TRUE(bar);
+    Click(CentreOf(PixelsOf(PartOf(*bar, "Continue"))));
+    ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames));
+    EXPECT_NE(Status().find("Moves 5"), std::string::npos) << Status();
+    ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+    for (int i = 0; i < readerWakeFrames; ++i) Frame();
+    const auto swap = MatchingSwap();
+    ASSERT_TRUE(swap);
+    Drag(*swap->first, *swap->second, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return MovesLeft() != 5; }, settleFrames));
+    EXPECT_EQ(MovesLeft(), 4);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "app/DataModelsInstaller.h"
+
+#include <memory>
+
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "platform/di/DiContainer.h"
+
+namespace velmora::app {
+
+void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
+    namespace integration = ombrix::gameplay::integration;
+    container.bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
+    container.bindInstance(std::make_shared<ombrix::data::PlayerData>());
+    container.bindInstance(std::make_shared<ombrix::data::PlayerData>(), UIPlayerDataId);
+    container.bindInstance(std::make_shared<integration::PlayOnCommonDataModel>());
+    container.bindInstance(std::make_shared<integration::MenuPlayPowerUpsCarrier>(),
+                           ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,194 @@
+#include "app/LevelEndServices.h"
+
+#include <set>
+#include <string>
+
+#include "app/DataModelsInstaller.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/config/IRemoteConfig.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/DataCarrier.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/SettingsDataModel.h"
+#include "foundation/qa/QAReadPorts.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/loop/ports/AdsController.h"
+#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/LevelEndServices.h"
+#include "gameplay/loop/ticks/LevelEndTicks.h"
+#include "gameplay/loop/ticks/LevelEventTicks.h"
+#include "match3/pieces/PowerUpSpawner.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace integration = ombrix::gameplay::integration;
+namespace gl = ombrix::gameplay::loop;
+namespace data = ombrix::data;
+
+// The background dims the board to 40 % under the top popup.
+constexpr platform::Color dimming{0.0f, 0.0f, 0.0f, 0.6f};
+
+class NoHardLevels final : public gl::HardLevelsBaseSO {
+public:
+    int32_t GetLevelState() const override { return NormalState; }
+};
+
+class NoCrown final : public gl::CrownStageManager {
+public:
+    std::optional<int32_t> CachedCrownStage() const override { return std::nullopt; }
+    void TryIncreaseCrownStage() override {}
+};
+
+class NoInterstitials final : public gl::AdsController {
+public:
+    void ShowInterstitialAds(std::function<void()>, std::function<void()> OnFailedCallback, const std::string&,
+                             const std::string&) override {
+        if (OnFailedCallback) OnFailedCallback();
+    }
+};
+
+// The remote service's fetch has ended without success: every record stays the shipped one.
+class UnfetchedRemoteConfig final : public ombrix::config::IRemoteConfig {
+public:
+    platform::Connection OnFetchCompleted(ombrix::config::FetchCompletedHandler) override { return {}; }
+    bool IsFetchComplete() const override { return true; }
+    bool IsFetchSuccessful() const override { return false; }
+    bool HasKey(const std::string&) const override { return false; }
+    bool TryGetBool(const std::string&, bool&) const override { return false; }
+    bool TryGetInt(const std::string&, int32_t&) const override { return false; }
+    bool TryGetLong(const std::string&, int64_t&) const override { return false; }
+    bool TryGetFloat(const std::string&, float&) const override { return false; }
+    bool TryGetDouble(const std::string&, double&) const override { return false; }
+    bool TryGetString(const std::string&, std::string&) const override { return false; }
+};
+
+class ShownTutorialsInMemory final : public integration::TutorialDataModel {
+public:
+    bool HasShownGivenTutorial(const std::string& name) const override { return shown_.count(name) != 0; }
+    void ShownTutorialsAdd(const std::string& name) override { shown_.insert(name); }
+
+private:
+    std::set<std::string> shown_;
+};
+
+// No decoration progress and no crown yet, for the QA dump.
+class NoMetaProgress final : public ombrix::qa::IConceptProgressReader,
+                             public ombrix::qa::ICrownStageReader,
+                             public ombrix::qa::ICrownLevelStartReader {
+public:
+    int CurrentConcept() const override { return 0; }
+    bool RewardClaimed() const override { return false; }
+    std::vector<int> CurrentCompletedQuests() const override { return {}; }
+    int Stage() const override { return 0; }
+    int CachedCrownStage() const override { return 0; }
+};
+
+platform::GameObject& Stretched(platform::Scene& scene, const char* name, platform::GameObject* parent) {
+    platform::GameObject& object = scene.createGameObject(name, parent);
+    auto& rect = object.addComponent<platform::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    return object;
+}
+
+}  // namespace
+
+LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator) {
+    BuildPopupStack(*session.scene);
+    auto& project = *session.project;
+    const auto core = project.resolve<data::CoreDataModel>();
+    const auto player = project.resolve<data::PlayerData>();
+    const auto shown = project.resolve<data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
+
+    tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
+    const auto remote = std::make_shared<UnfetchedRemoteConfig>();
+    prices_ = std::make_shared<integration::PlayOnInitializer>(*tasks_, integration::PlayOnInitializer::DefaultPath(),
+                                                               remote);
+    playOnConfig_ = std::make_shared<integration::PlayOnConfigInitializer>(
+        *tasks_, integration::PlayOnConfigInitializer::DefaultPath(), remote);
+    consumablePrices_ = std::make_shared<integration::ConsumablePriceInitializer>(
+        *tasks_, integration::ConsumablePriceInitializer::DefaultPath(), remote);
+    started_.push_back(prices_->InitializeAsync());
+    started_.push_back(playOnConfig_->InitializeAsync());
+    started_.push_back(consumablePrices_->InitializeAsync());
+
+    playOnMoves_ = std::make_shared<integration::Match3PlayOnExtraMoveController>();
+    playOnMoves_->Construct(playOnCounts, playOnConfig_);
+    playOnController_ = std::make_shared<integration::Match3PlayOnController>(
+        session.gameplayData, playOnMoves_, session.gameState, session.bus,
+        instantiator.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>(), playOnConfig_,
+        std::make_shared<ombrix::audio::NullAudioController>(nullptr), popups_);
+    if (const auto hub = session.playOnSignals) {
+        namespace m3 = ombrix::gameplay::match3;
+        toBoards_.push_back(session.bus->Subscribe<m3::SignalPlayOnSuccess>(
+            [hub](const m3::SignalPlayOnSuccess& signal) { hub->onPlayOnSuccess(signal); }));
+        toBoards_.push_back(session.bus->Subscribe<m3::SignalPlayOnSuccessWithRewarded>(
+            [hub](const m3::SignalPlayOnSuccessWithRewarded& signal) { hub->onPlayOnSuccessWithRewarded(signal); }));
+        toBoards_.push_back(session.bus->Subscribe<m3::SignalPlayOnBannerPurchaseSuccess>(
+            [hub](const m3::SignalPlayOnBannerPurchaseSuccess& signal) {
+                hub->onPlayOnBannerPurchaseSuccess(signal);
+            }));
+    }
+    buttons_ = std::make_unique<LevelScreenButtons>(*popups_, session.bus, [moves = playOnMoves_] {
+        return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove());
+    });
+
+    preLevelPowerUps_ = std::make_shared<PreLevelProvider>(
+        session.refund,
+        project.resolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId),
+        player, shown, std::make_shared<ShownTutorialsInMemory>(), core, session.bus,
+        integration::LevelPlayTutorialLevel(0), session.input,
+        project.resolve<data::DataCarrier<bool>>(ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
+
+    const auto hardLevels = std::make_shared<NoHardLevels>();
+    const auto noProgress = std::make_shared<NoMetaProgress>();
+    instantiator.bindInstance(popups_);
+    instantiator.bindInstance(core);
+    instantiator.bindInstance(playOnCounts);
+    instantiator.bindInstance(playOnMoves_);
+    instantiator.bindInstance<integration::IPlayOnPriceProvider>(
+        std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_));
+    instantiator.bindInstance(playOnController_);
+    instantiator.bindInstance(consumablePrices_);
+    instantiator.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
+    instantiator.bindInstance(std::make_shared<gl::HardLevelPlayOnVariant>(hardLevels));
+    instantiator.bindInstance(std::make_shared<gl::HardLevelRetryVariant>(hardLevels));
+    instantiator.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
+    instantiator.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
+    instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(gl::AppsFlyerAnalyticsEvent{attribution_}));
+    instantiator.bindInstance(std::make_shared<gl::LevelEndDataCarrier>());
+    instantiator.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
+        nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, noProgress, noProgress, noProgress));
+}
+
+LevelEndServices::~LevelEndServices() {
+    toBoards_.clear();
+    if (preLevelPowerUps_) preLevelPowerUps_->Dispose();
+    if (playOnController_) playOnController_->Dispose();
+    buttons_.reset();
+    popups_.reset();
+}
+
+void LevelEndServices::BuildPopupStack(platform::Scene& scene) {
+    platform::GameObject& root = scene.createGameObject("LevelCanvas");
+    root.addComponent<platform::RectTransform>();
+    root.addComponent<platform::UICanvas>().sortingOrder = canvasSortingOrder;
+    auto& routines = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
+    platform::GameObject& layer = Stretched(scene, "Popups", &root);
+    platform::GameObject& background = Stretched(scene, "Background", &layer);
+    background.addComponent<platform::Image>().setColor(dimming);
+    background.setActive(false);
+    AddLevelScreens(*catalog_);
+    popups_ = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
+                                                                 popupContainer_, catalog_);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,100 @@
+#pragma once
+// What the game scene adds for a level's end and its costs: the scene's popup stack on a canvas
+// of its own (the dimming background under the top popup) with the level screens in its
+// catalog, the play-on services and records, the pre-level power-ups' provider, and the
+// stand-ins of the features this build does not have yet, bound as for a player to whom they are
+// not open:
+//   hard levels     none: every level is in the normal state (3);
+//   crowns          no stage cached at the level's start, none earned;
+//   interstitials   none shown: every request fails at once;
+//   attribution     events kept in memory (recorded), readable as JSON lines;
+//   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
+//   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
+// Everything is bound in the scene's instantiator by type, for the level flow's ticks.
+#include <memory>
+#include <vector>
+
+#include "app/LevelScreens.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/qa/CorvaneLogger.h"
+#include "gameplay/integration/GameInputManager.h"
+#include "gameplay/integration/GameStateManager.h"
+#include "gameplay/integration/Match3GameplayDataController.h"
+#include "gameplay/integration/NoPossibleMovesController.h"
+#include "gameplay/integration/playon/Match3PlayOnController.h"
+#include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
+#include "gameplay/integration/playon/PlayOnRecords.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
+#include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "match3/model/ports/PlayOnSignals.h"
+#include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Instantiator.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Scene.h"
+#include "platform/task/FrameTasks.h"
+#include "platform/task/Task.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace platform {
+class FrameLoop;
+}  // namespace platform
+
+namespace velmora::app {
+
+struct LevelSessionServices {
+    platform::Scene* scene = nullptr;
+    platform::FrameLoop* loop = nullptr;
+    std::shared_ptr<platform::SignalBus> bus;
+    platform::DiContainer* project = nullptr;
+    std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState;
+    std::shared_ptr<ombrix::gameplay::integration::GameInputManager> input;
+    std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
+    std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
+    // The boards' hub of the play-on signals, which the bus's signals reach after the play-on
+    // controller has set the moves.
+    std::shared_ptr<ombrix::gameplay::match3::PlayOnSignals> playOnSignals;
+};
+
+class LevelEndServices {
+public:
+    // Above the game's other canvases, below the developer popup.
+    static constexpr int canvasSortingOrder = 100;
+
+    using PreLevelProvider = ombrix::gameplay::match3::MPPowerUpsToSpawnProviderMatch3<
+        ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase>;
+
+    LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator);
+    ~LevelEndServices();
+    LevelEndServices(const LevelEndServices&) = delete;
+    LevelEndServices& operator=(const LevelEndServices&) = delete;
+
+    ombrix::ui::popups::PopupManager& popups() { return *popups_; }
+    ombrix::ui::popups::PopupCatalog& catalog() { return *catalog_; }
+    const ombrix::analytics::RecordedAnalyticsEvent& attribution() const { return *attribution_; }
+    ombrix::gameplay::integration::Match3PlayOnExtraMoveController& playOnMoves() { return *playOnMoves_; }
+    const std::shared_ptr<PreLevelProvider>& preLevelPowerUps() const { return preLevelPowerUps_; }
+
+private:
+    void BuildPopupStack(platform::Scene& scene);
+
+    platform::DiContainer popupContainer_;
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_ = std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups_;
+    std::unique_ptr<LevelScreenButtons> buttons_;
+    std::unique_ptr<platform::FrameTasks> tasks_;
+    std::shared_ptr<ombrix::gameplay::integration::PlayOnInitializer> prices_;
+    std::shared_ptr<ombrix::gameplay::integration::PlayOnConfigInitializer> playOnConfig_;
+    std::shared_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer> consumablePrices_;
+    std::vector<platform::Task<>> started_;
+    std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnExtraMoveController> playOnMoves_;
+    std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnController> playOnController_;
+    std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> attribution_ =
+        std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
+    std::shared_ptr<PreLevelProvider> preLevelPowerUps_;
+    std::vector<platform::SignalSubscription> toBoards_;
+};
+
+}  // namespace velmora::app

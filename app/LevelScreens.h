@@ -1,0 +1,70 @@
+#pragma once
+// The screens of a level's end, as plain templates in the game scene's popup catalog under the
+// names the level flow opens: the play-on bars (a title, the "+{moves}" offer, Continue and
+// Close), the retry popups (a title and Map), the no-moves popup (OK) and the light mode's
+// level-play popup (OK). They are built in code, the same headless, in tests and in the window.
+//
+// Their buttons act when a window opens: Continue announces a play-on paid with coins (it charges
+// nothing yet, as the light mode's continue does), Close declines it, Map leaves for the map, OK
+// closes its popup. The offer shows the moves the play-on would grant when the bar opens.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Ref.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace platform {
+class Button;
+class GameObject;
+}  // namespace platform
+
+namespace velmora::app {
+
+struct LevelScreenNames {
+    static const std::vector<std::string>& PlayOnBars();
+    static const std::vector<std::string>& RetryPopups();
+    static constexpr const char* NoPossibleMoves = "Popup_NoPossibleMoves";
+    static constexpr const char* GameLiteLevelPlay = "Popup_GameLiteLevelPlay";
+};
+
+// The button names the screens carry.
+struct LevelScreenButtonNames {
+    static constexpr const char* Continue = "Continue";
+    static constexpr const char* Close = "Close";
+    static constexpr const char* Map = "Map";
+    static constexpr const char* Ok = "OK";
+    static constexpr const char* Offer = "Offer";
+};
+
+void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog);
+
+class LevelScreenButtons {
+public:
+    // `playOnMoves` answers the moves a play-on grants now.
+    LevelScreenButtons(ombrix::ui::popups::PopupManager& popups, std::shared_ptr<platform::SignalBus> bus,
+                       std::function<int32_t()> playOnMoves);
+    ~LevelScreenButtons();
+    LevelScreenButtons(const LevelScreenButtons&) = delete;
+    LevelScreenButtons& operator=(const LevelScreenButtons&) = delete;
+
+private:
+    void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
+
+    ombrix::ui::popups::PopupManager& popups_;
+    std::shared_ptr<platform::SignalBus> bus_;
+    std::function<int32_t()> playOnMoves_;
+    platform::Connection opened_;
+    std::vector<platform::Ref<platform::GameObject>> wired_;
+};
+
+// The named button of the open window of `popup`; none when the popup has no window or button.
+platform::Button* ScreenButton(const ombrix::ui::popups::Popup& popup, const std::string& name);
+// The text of the named child of the open window of `popup`; empty when there is none.
+std::string ScreenText(const ombrix::ui::popups::Popup& popup, const std::string& name);
+
+}  // namespace velmora::app

@@ -1,0 +1,133 @@
+// A level's end in the game as shipped: both loop templates build in the game's container with
+// every tick's services, a lost level offers play-on on its bar, the seeded player declines and
+// the run ends at the retry popup, and a taken play-on gives the board its moves and plays on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "app/LevelScreens.h"
+#include "foundation/data/CoreDataModel.h"
+#include "gameplay/loop/GameLoopTemplate.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/rules/LevelMovements.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+
+namespace velmora_test {
+
+namespace {
+
+using namespace velmora::app;
+namespace gl = ombrix::gameplay::loop;
+namespace integration = ombrix::gameplay::integration;
+
+// Level 5 on seed 1 runs out of moves with a goal open.
+GameOptions LostLevel() {
+    GameOptions options;
+    options.level = 5;
+    options.seed = 1;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    return options;
+}
+
+std::string ActiveName(HeadlessGame& game) {
+    const auto active = game.composition().levelEnd->popups().ActivePopup();
+    return active ? active->name() : std::string();
+}
+
+TEST(LevelEndTemplates, BothShippedTemplatesBuildInTheGamesContainerWithEveryTick) {
+    platform::LogCapture log;
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& manager = *game.gameLoop();
+    const auto& store = game.composition().store();
+    for (const auto& [type, name] : {std::pair{gl::GameLoopType::Default, "GameLoop_Default"},
+                                     std::pair{gl::GameLoopType::GameLite, "GameLoop_GameLite"}}) {
+        SCOPED_TRACE(name);
+        auto shipped = gl::GameLoopTemplate::Load(store, name);
+        ASSERT_TRUE(shipped);
+        const auto& builder = shipped->root["GameLoopBuilder"];
+        manager.gameLoopPrefabs[type] = *shipped;
+        log.clear();
+        manager.SetGameLoop(type);
+        manager.BuildGameLoop();
+        EXPECT_EQ(log.countAny("Error while gettin BaseGameLooper"), 0u);
+        ASSERT_TRUE(manager.currentBuilder());
+        EXPECT_EQ(manager.loseActionsList().size(), builder["internalLoseActionsParent"].size());
+        EXPECT_EQ(manager.winActionsList().size(), builder["internalWinActionsParent"].size());
+        EXPECT_EQ(manager.noPossibleMovesActionsList().size(), builder["internalNoPossibleMovesActionsParent"].size());
+        EXPECT_EQ(manager.playOnToGameActionsList().size(), builder["internalPlayOnToGameActionsParent"].size());
+        EXPECT_EQ(manager.firstOneTimeActionsList().size(), builder["internalFTAsParent"].size());
+        for (const auto& entry : builder["internalLoseActionsParent"])
+            EXPECT_NE(entry["tick"], "TickSpendLife") << "the first move already spent the life";
+    }
+}
+
+TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup) {
+    platform::LogCapture log;
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto result = game.Play();
+    EXPECT_EQ(result.outcome, GameOutcome::Lost);
+    EXPECT_EQ(result.endList, "lose");
+    EXPECT_TRUE(game.AtRetryPopup());
+    EXPECT_EQ(ActiveName(game), "Popup_RetryLevel");
+    EXPECT_EQ(log.countAny("PopupManager | Bar_PlayOn added to popup stack."), 1u);
+    EXPECT_EQ(log.countAny("Showing fail interstitial ad is done!"), 1u);
+    EXPECT_EQ(log.countAny("This method called from: TickQALogs"), 1u);
+    const auto core = game.composition().root->Project().resolve<ombrix::data::CoreDataModel>();
+    EXPECT_EQ(core->levelFailCount(), 1);
+    EXPECT_EQ(core->currentLevel(), 5);
+    EXPECT_EQ(game.composition().gameState->GetGameState(), integration::GameState::Lose);
+
+    // Map leaves for the map scene, once the popup is up.
+    for (int i = 0; i < 60; ++i) game.composition().Frame();
+    const auto retry = game.composition().levelEnd->popups().ActivePopup();
+    auto* map = ScreenButton(*retry, LevelScreenButtonNames::Map);
+    ASSERT_TRUE(map);
+    map->OnPointerClick({});
+    for (int i = 0; i < 200 && !game.composition().root->InMapScene(); ++i) game.composition().Frame();
+    EXPECT_TRUE(game.composition().root->InMapScene());
+}
+
+TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {
+    platform::LogCapture log;
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& popups = game.composition().levelEnd->popups();
+    // Play until the bar is up and its buttons work, then take the offer in place of the player.
+    std::shared_ptr<ombrix::ui::popups::Popup> bar;
+    bool shown = false;
+    auto watch = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->name() == "Bar_PlayOn") shown = true;
+    });
+    for (int i = 0; i < 40000 && !shown; ++i) game.Step();
+    ASSERT_TRUE(shown);
+    bar = popups.ActivePopup();
+    EXPECT_EQ(ScreenText(*bar, LevelScreenButtonNames::Offer), "+5") << "a new player's play-on grants 5 moves";
+    auto* field = game.board();
+    ASSERT_TRUE(field->gameplay->IsLevelFailed());
+    const int32_t turns = field->gameplay->Turns();
+
+    ScreenButton(*bar, LevelScreenButtonNames::Continue)->OnPointerClick({});
+    for (int i = 0; i < 100 && !popups.PopupStack().empty(); ++i) game.composition().Frame();
+    EXPECT_TRUE(popups.PopupStack().empty());
+    EXPECT_EQ(game.composition().gameState->GetGameState(), integration::GameState::Resume);
+    EXPECT_FALSE(field->gameplay->IsLevelFailed());
+    EXPECT_EQ(ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft, 5);
+    EXPECT_EQ(log.countAny("game loop: back to the game after a play-on"), 1u);
+
+    // The next drag counts, and on this seed the five moves finish the level.
+    for (int i = 0; i < 40000 && field->gameplay->Turns() == turns; ++i) game.Step();
+    EXPECT_EQ(field->gameplay->Turns(), turns + 1);
+    for (int i = 0; i < 40000 && !game.Ended(); ++i) game.Step();
+    EXPECT_TRUE(game.Won());
+    EXPECT_EQ(log.countAny("Game Win!"), 1u);
+}
+
+}  // namespace
+}  // namespace velmora_test
