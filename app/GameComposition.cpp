@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "core/random/QRandom.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "match3/model/field/Field.h"
@@ -12,7 +14,11 @@
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Random.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace velmora::app {
 
@@ -22,6 +28,11 @@ namespace {
 
 // The boot waits a second for its services; far more frames than that mean it is stuck.
 constexpr int64_t bootFrames = 1000;
+
+// The background behind a popup dims the board to 40 %.
+constexpr platform::Color popupDimming{0.0f, 0.0f, 0.0f, 0.6f};
+// The left mouse button, or the first finger: the press a test user's developer click is made of.
+constexpr int mainPointerButton = 0;
 
 // The visible world: 20 units high around the origin, the board area fits inside it.
 constexpr float cameraHalfHeight = 10.0f;
@@ -55,6 +66,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     // The application's bus, which the root owns and outlives the composition's services on.
     const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &root->Bus());
+    BuildPopupStack();
     BindLevelSession(bus);
     services.gameState = gameState;
     services.input = input;
@@ -75,12 +87,40 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     BridgeSceneLoads();
 }
 
+// The stack's windows go on a layer that fills the canvas, above the dimming background; their
+// templates are made through the application's container.
+void GameComposition::BuildPopupStack() {
+    const auto stretch = [](platform::GameObject& object) {
+        auto& rect = object.addComponent<platform::RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+    };
+    auto& canvas = scene->createGameObject("PopupCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = popupSortingOrder;
+    auto& layer = scene->createGameObject("Popups", &canvas);
+    stretch(layer);
+    auto& background = scene->createGameObject("Background", &layer);
+    stretch(background);
+    background.addComponent<platform::Image>().setColor(popupDimming);
+    background.setActive(false);
+    auto& routines = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
+    popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
+                                                                root->Project(), popupCatalog);
+    instantiator->bindInstance<ombrix::ui::popups::PopupManager>(popups);
+}
+
 void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus) {
     namespace integration = ombrix::gameplay::integration;
     gameState = std::make_shared<integration::GameStateManager>();
-    gameState->Construct(bus, nullptr);
+    gameState->Construct(bus, popups);
     gameState->Start();
     input = std::make_shared<integration::GameInputManager>();
+    // Only a test user's press becomes a developer click; without the player's progress bound
+    // nobody is one.
+    input->Construct(root->Project().tryResolve<ombrix::data::CoreDataModel>());
+    inputStep_ = loop.insertStep(platform::LoopPhase::Update,
+                                 [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
     interactions = std::make_shared<integration::InteractionManager>();
     interactions->StartWatchDog();
     gameplayData = std::make_shared<integration::Match3GameplayDataController>();
@@ -114,6 +154,10 @@ void GameComposition::BridgeSceneLoads() {
 GameComposition::~GameComposition() {
     loadScene_.unsubscribe();
     toLoader_.disconnect();
+    inputStep_.disconnect();
+    // The stack ends with the scene whose objects it shows: the game state lets go of it first.
+    if (gameState) gameState->Construct(nullptr, nullptr);
+    popups.reset();
     instantiator->clearBindings();
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();

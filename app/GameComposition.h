@@ -5,7 +5,7 @@
 // match-3 scene's controller. The board is wired as the tests wire theirs, with the stand-ins of a game without a
 // window; the board's content classes are installed before the first record is loaded. The level session's services
 // (game state, first input, interactions, the level's counters, the refund and the life spent on leaving) are the
-// game's own; the inventory, the lives and the crown are not part of this game yet, so the refund and the life
+// game's own, and the game state hears the scene's popup stack; the inventory, the lives and the crown are not part of this game yet, so the refund and the life
 // spending have nothing to charge or give back. A load-scene signal leaves the level through the scene's controller,
 // which stops the game loop and hands the scene name to the scene loader. One composition at a time: the
 // puzzle space, the shared scheduler and the shared random generator are process-wide and are put back when it goes.
@@ -38,6 +38,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ombrix::gameplay::match3 {
 class Field;
@@ -94,13 +96,22 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
     m3::Controller controller;
+    // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
+    // opens by asset name. The game state pauses and resumes with it.
+    static constexpr int popupSortingOrder = 1000;
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> popupCatalog =
+        std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
 
 private:
+    void BuildPopupStack();
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
     void BridgeSceneLoads();
 
     platform::SignalSubscription loadScene_;
     platform::Connection toLoader_;
+    // The input manager's look at the main pointer button, once a frame.
+    platform::Connection inputStep_;
     std::shared_ptr<platform::ContentStore> store_;
     std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader_;
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;
