@@ -6,7 +6,10 @@
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/LevelEndData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/obstacles/ObstacleKinds.h"
@@ -138,6 +141,19 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     instantiator->bindInstance<integration::NoPossibleMovesController>(refund);
     instantiator->bindInstance<NoPossibleMovesController>(refund);
     instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+    BindLevelFlowCarriers();
+}
+
+// The scene's steps receive the application's carriers of the level's boards and of the finished
+// level, so what they record outlives the scene.
+void GameComposition::BindLevelFlowCarriers() {
+    namespace gl = ombrix::gameplay::loop;
+    using Ids = ombrix::signals::DataCarrierIds;
+    auto& project = root->Project();
+    instantiator->bindInstance<DataCarrier<gl::GameLoopFieldData>>(
+        project.resolve<DataCarrier<gl::GameLoopFieldData>>(Ids::GameLoopFieldDataId));
+    instantiator->bindInstance<DataCarrier<gl::LevelEndData>>(
+        project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId));
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops
@@ -158,6 +174,10 @@ GameComposition::~GameComposition() {
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.
     if (gameState) gameState->Construct(nullptr, nullptr);
     popups.reset();
+    // The application's carrier would keep the level's boards, and what they hold of this
+    // composition, past it.
+    if (const auto fields = instantiator->tryResolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>())
+        fields->Data = nullptr;
     instantiator->clearBindings();
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();

@@ -106,6 +106,7 @@ public:
 private:
     void BuildPopupStack();
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
+    void BindLevelFlowCarriers();
     void BridgeSceneLoads();
 
     platform::SignalSubscription loadScene_;

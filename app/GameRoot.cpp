@@ -3,6 +3,7 @@
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +23,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::SceneManag
     list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
     list.push_back(std::make_unique<installers::DataCarriersInstaller>());
+    list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
     list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
