@@ -9,10 +9,13 @@
 #include "app/GameComposition.h"
 #include "app/GameRoot.h"
 #include "foundation/async/IInitializeAsync.h"
+#include "foundation/audio/BankAudioController.h"
+#include "foundation/common/GamePlaySessionTimeSpentCounter.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "foundation/time/DayChangeListenerUtc.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "platform/base/Log.h"
@@ -75,6 +78,23 @@ TEST_F(Root, AStartUpServiceOfTheApplicationHoldsTheBootUntilItEnds) {
     ASSERT_TRUE(seconds.has_value());
     EXPECT_GE(*seconds, 3.0);
     EXPECT_LT(*seconds, 3.2);
+}
+
+// The run's services over sound and time are made with the application's container, before any
+// scene: the bank controller with the level music on the game scene, the day-change listener on
+// the game clock, and the level time counted while the game scene is the active one.
+TEST_F(Root, TheApplicationMakesTheSoundTheDayChangeAndTheLevelTimeServices) {
+    using namespace ombrix;
+    auto& project = root.Project();
+    EXPECT_TRUE(std::dynamic_pointer_cast<audio::BankAudioController>(project.tryResolve<audio::AudioController>()));
+    const auto day = project.tryResolve<utilities::common::DayChangeListenerUtc>();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->gameObject().scene()->name(), "DontDestroyOnLoad");
+    const auto counter = project.tryResolve<utilities::common::GamePlaySessionTimeSpentCounter>();
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->IsInLevelScene());
+    ASSERT_TRUE(secondsToGameScene().has_value());
+    EXPECT_TRUE(counter->IsInLevelScene());
 }
 
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {
