@@ -5,7 +5,7 @@
 // match-3 scene's controller. The board is wired as the tests wire theirs, with the stand-ins of a game without a
 // window; the board's content classes are installed before the first record is loaded. The level session's services
 // (game state, first input, interactions, the level's counters, the refund and the life spent on leaving) are the
-// game's own, and the game state hears the scene's popup stack; the inventory, the lives and the crown are not part of this game yet, so the refund and the life
+// game's own; the inventory, the lives and the crown are not part of this game yet, so the refund and the life
 // spending have nothing to charge or give back. A load-scene signal leaves the level through the scene's controller,
 // which stops the game loop and hands the scene name to the scene loader. One composition at a time: the
 // puzzle space, the shared scheduler and the shared random generator are process-wide and are put back when it goes.

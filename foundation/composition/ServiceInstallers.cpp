@@ -58,8 +58,8 @@ void NetworkSystemsInstaller::InstallBindings(platform::DiContainer& container) 
 void DayChangeListenerUtcInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<utilities::common::DayChangeListenerUtc>(
         [&scene = scene_](platform::DiContainer& owner) {
-            auto& listener = scene.createGameObject("DayChangeListenerUtc")
-                                 .addComponent<utilities::common::DayChangeListenerUtc>();
+            auto& listener =
+                scene.createGameObject("DayChangeListenerUtc").addComponent<utilities::common::DayChangeListenerUtc>();
             listener.DateTimeNowProvider = owner.tryResolve<utilities::common::IDateTimeNowProvider>().get();
             return pointAt(listener);
         },

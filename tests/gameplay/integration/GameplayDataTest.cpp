@@ -7,10 +7,10 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
-#include "platform/loop/FrameLoop.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/rules/LevelMovements.h"
+#include "platform/loop/FrameLoop.h"
 #include "tests/support/AsciiLevel.h"
 #include "tests/support/PlayBoard.h"
 

@@ -247,8 +247,8 @@ TEST_F(LoopFixture, ALossAfterAPauseAndAResumeRunsTheLoseListAgain) {
     EXPECT_EQ(lines().size(), 4u) << "the second loss after the resume";
     gameState->SetGameState(m3::GameState::Play);
     manager->StartLoseActions();
-    EXPECT_EQ(lines(), (Lines{"start lose@0", "end lose@0", "start lose@0", "end lose@0", "start lose@0",
-                              "end lose@0"}));
+    EXPECT_EQ(lines(),
+              (Lines{"start lose@0", "end lose@0", "start lose@0", "end lose@0", "start lose@0", "end lose@0"}));
 }
 
 TEST_F(LoopFixture, TheNoPossibleMovesListRunsOncePerScene) {

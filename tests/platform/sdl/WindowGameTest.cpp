@@ -613,8 +613,8 @@ TEST_F(WindowPopupTest, ALevelPausedBeforeTheDeveloperPopupResumesWhenItCloses) 
     auto changes = game.gameState->OnGameStateChange.connect([&](ombrix::gameplay::match3::GameState state) {
         heard.push_back("state " + std::to_string(static_cast<int>(state)));
     });
-    auto resumed = game.root->Bus().Subscribe<ombrix::signals::SignalContinueGameplay>(
-        [&] { heard.emplace_back("continue"); });
+    auto resumed =
+        game.root->Bus().Subscribe<ombrix::signals::SignalContinueGameplay>([&] { heard.emplace_back("continue"); });
     game.root->Bus().Fire(ombrix::signals::SignalPauseGameplay{});
     ASSERT_EQ(game.gameState->GetGameState(), ombrix::gameplay::match3::GameState::Pause);
 
