@@ -34,7 +34,7 @@ constexpr int64_t bootFrames = 1000;
 
 // The background behind a popup dims the board to 40 %.
 constexpr platform::Color popupDimming{0.0f, 0.0f, 0.0f, 0.6f};
-// The left mouse button, or the first finger: the press a test user's developer click is made of.
+// The main (left) pointer button: the press a test user's developer click is made of.
 constexpr int mainPointerButton = 0;
 
 // The visible world: 20 units high around the origin, the board area fits inside it.
