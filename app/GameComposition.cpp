@@ -5,8 +5,13 @@
 #include <thread>
 
 #include "core/random/QRandom.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/LevelEndData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/obstacles/ObstacleKinds.h"
@@ -16,7 +21,11 @@
 #include "platform/base/Random.h"
 #include "platform/content/ContentResources.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace velmora::app {
 
@@ -26,6 +35,11 @@ namespace {
 
 // The boot waits a second for its services; far more frames than that mean it is stuck.
 constexpr int64_t bootFrames = 1000;
+
+// The background behind a popup dims the board to 40 %.
+constexpr platform::Color popupDimming{0.0f, 0.0f, 0.0f, 0.6f};
+// The main (left) pointer button: the press a test user's developer click is made of.
+constexpr int mainPointerButton = 0;
 
 // The visible world: 20 units high around the origin, the board area fits inside it.
 constexpr float cameraHalfHeight = 10.0f;
@@ -60,6 +74,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     services.playOnSignals = playOnSignals_;
     // The application's bus, which the root owns and outlives the composition's services on.
     const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &root->Bus());
+    BuildPopupStack();
     BindLevelSession(bus);
     services.gameState = gameState;
     services.input = input;
@@ -81,12 +96,40 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     BridgeSceneLoads();
 }
 
+// The stack's windows go on a layer that fills the canvas, above the dimming background; their
+// templates are made through the application's container.
+void GameComposition::BuildPopupStack() {
+    const auto stretch = [](platform::GameObject& object) {
+        auto& rect = object.addComponent<platform::RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+    };
+    auto& canvas = scene->createGameObject("PopupCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = popupSortingOrder;
+    auto& layer = scene->createGameObject("Popups", &canvas);
+    stretch(layer);
+    auto& background = scene->createGameObject("Background", &layer);
+    stretch(background);
+    background.addComponent<platform::Image>().setColor(popupDimming);
+    background.setActive(false);
+    auto& routines = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
+    popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
+                                                                root->Project(), popupCatalog);
+    instantiator->bindInstance<ombrix::ui::popups::PopupManager>(popups);
+}
+
 void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus) {
     namespace integration = ombrix::gameplay::integration;
     gameState = std::make_shared<integration::GameStateManager>();
-    gameState->Construct(bus, nullptr);
+    gameState->Construct(bus, popups);
     gameState->Start();
     input = std::make_shared<integration::GameInputManager>();
+    // Only a test user's press becomes a developer click; without the player's progress bound
+    // nobody is one.
+    input->Construct(root->Project().tryResolve<ombrix::data::CoreDataModel>());
+    inputStep_ = loop.insertStep(platform::LoopPhase::Update,
+                                 [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
     interactions = std::make_shared<integration::InteractionManager>();
     interactions->StartWatchDog();
     gameplayData = std::make_shared<integration::Match3GameplayDataController>();
@@ -104,13 +147,26 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     instantiator->bindInstance<integration::NoPossibleMovesController>(refund);
     instantiator->bindInstance<NoPossibleMovesController>(refund);
     instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+    BindLevelFlowCarriers();
+}
+
+// The scene's steps receive the application's carriers of the level's boards and of the finished
+// level, so what they record outlives the scene.
+void GameComposition::BindLevelFlowCarriers() {
+    namespace gl = ombrix::gameplay::loop;
+    using Ids = ombrix::signals::DataCarrierIds;
+    auto& project = root->Project();
+    instantiator->bindInstance<DataCarrier<gl::GameLoopFieldData>>(
+        project.resolve<DataCarrier<gl::GameLoopFieldData>>(Ids::GameLoopFieldDataId));
+    instantiator->bindInstance<DataCarrier<gl::LevelEndData>>(
+        project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId));
 }
 
 // After the board's services: the play-on drops its boosters through the board's spawner.
 void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
-    LevelSessionServices session{scene.get(), &loop,        bus,    &root->Project(), gameState,
-                                 input,       gameplayData, refund, playOnSignals_};
+    LevelSessionServices session{scene.get(), &loop,  bus,    &root->Project(), gameState,     input,
+                                 gameplayData, refund, popups, popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<LevelEndServices>(session, *instantiator);
 }
 
@@ -129,6 +185,14 @@ GameComposition::~GameComposition() {
     levelEnd.reset();
     loadScene_.unsubscribe();
     toLoader_.disconnect();
+    inputStep_.disconnect();
+    // The stack ends with the scene whose objects it shows: the game state lets go of it first.
+    if (gameState) gameState->Construct(nullptr, nullptr);
+    popups.reset();
+    // The application's carrier would keep the level's boards, and what they hold of this
+    // composition, past it.
+    if (const auto fields = instantiator->tryResolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>())
+        fields->Data = nullptr;
     instantiator->clearBindings();
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();

@@ -42,6 +42,8 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ombrix::gameplay::match3 {
 class Field;
@@ -98,13 +100,21 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
     m3::Controller controller;
-    // The level's end and costs: the scene's popup stack, the play-on, the pre-level power-ups and
-    // the stand-ins of the features not built yet.
+    // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
+    // pre-level power-ups and the stand-ins of the features not built yet.
     std::unique_ptr<LevelEndServices> levelEnd;
+    // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
+    // opens by asset name. The game state pauses and resumes with it.
+    static constexpr int popupSortingOrder = 1000;
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> popupCatalog =
+        std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
 
 private:
+    void BuildPopupStack();
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
+    void BindLevelFlowCarriers();
     void BridgeSceneLoads();
 
     // The shipped records (prices, play-on) are read from the assets' resources.
@@ -112,6 +122,8 @@ private:
     std::shared_ptr<m3::PlayOnSignals> playOnSignals_ = std::make_shared<m3::PlayOnSignals>();
     platform::SignalSubscription loadScene_;
     platform::Connection toLoader_;
+    // The input manager's look at the main pointer button, once a frame.
+    platform::Connection inputStep_;
     std::shared_ptr<platform::ContentStore> store_;
     std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader_;
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;

@@ -3,10 +3,12 @@
 #include "app/DataModelsInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
+#include "foundation/composition/ServiceInstallers.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
+#include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
@@ -27,12 +29,18 @@ namespace m3 = ombrix::gameplay::match3;
 // The application context's installers in the order they run: the bus before anything that
 // subscribes, the loader before the scenes.
 installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop& loop, platform::SceneManager& scenes,
-                                                            platform::FrameTasks& tasks, platform::Scene& persistent) {
+                                                            platform::FrameTasks& tasks, platform::Scene& persistent,
+                                                            GameRoot::Sound& sound) {
     installers::OmbProjectContext::Installers list;
     list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
     list.push_back(std::make_unique<installers::DataCarriersInstaller>());
     list.push_back(std::make_unique<DataModelsInstaller>());
+    list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
+    list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
+    list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
+    list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
+    list.push_back(std::make_unique<installers::GameTimeSpentInstaller>(persistent, scenes, GameRoot::GameSceneName));
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
     list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
@@ -47,7 +55,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
 GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
     persistent_.attach(loop);
     project_ =
-        std::make_unique<installers::OmbProjectContext>(loop, ProjectInstallers(loop, scenes_, tasks_, persistent_));
+        std::make_unique<installers::OmbProjectContext>(loop,
+                                                        ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);

@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
+#include "foundation/composition/ServiceInstallers.h"
+#include "foundation/data/SettingsDataModel.h"
 #include "foundation/scenes/SceneContexts.h"
 #include "match3/model/ports/DataCarrier.h"
+#include "platform/audio/RecordingAudioEngine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
@@ -38,6 +42,16 @@ public:
     static constexpr const char* BundleProgressBarName = "BundleProgressBar";
     static constexpr float BundleProgressBarPeriod = 0.1f;
 
+    // The sound of a run without a device: the game's audio data (no banks shipped yet), an
+    // engine that plays nothing, and the player's volumes at their defaults until the settings
+    // file is loaded by the game.
+    struct Sound {
+        std::shared_ptr<const ombrix::audio::GameAudio> gameAudio = std::make_shared<ombrix::audio::GameAudio>();
+        platform::audio::RecordingAudioEngine engine;
+        ombrix::data::SettingsDataModel settings;
+        ombrix::installers::SettingsAudioSettings volumes{settings};
+    };
+
     explicit GameRoot(platform::FrameLoop& loop);
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
@@ -63,6 +77,7 @@ private:
     platform::SceneManager scenes_;
     // The objects that live for the whole run, beside the scenes that come and go.
     platform::Scene persistent_{"DontDestroyOnLoad"};
+    Sound sound_;
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
 };

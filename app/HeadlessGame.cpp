@@ -154,10 +154,9 @@ bool HeadlessGame::StartGameLoop() {
     auto* scheduler = platform::RoutineScheduler::Main();
     if (!scheduler) return Fail("there is no frame loop to run the game loop on");
 
-    fieldData_ = std::make_shared<DataCarrier<gl::GameLoopFieldData>>();
     manager_ = std::make_shared<gl::GameLooperManager>(game_->loop, *scheduler);
     auto& instantiator = *game_->instantiator;
-    instantiator.bindInstance<DataCarrier<gl::GameLoopFieldData>>(fieldData_);
+    fieldData_ = instantiator.resolve<DataCarrier<gl::GameLoopFieldData>>();
     instantiator.bindInstance<gl::GameLooperManager>(manager_);
     instantiator.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{game_->cameraRig}));
     auto provider = std::make_shared<integration::Match3LevelDataProviderGame>();

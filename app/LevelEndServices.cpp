@@ -32,9 +32,6 @@ namespace integration = ombrix::gameplay::integration;
 namespace gl = ombrix::gameplay::loop;
 namespace data = ombrix::data;
 
-// The background dims the board to 40 % under the top popup.
-constexpr platform::Color dimming{0.0f, 0.0f, 0.0f, 0.6f};
-
 class NoHardLevels final : public gl::HardLevelsBaseSO {
 public:
     int32_t GetLevelState() const override { return NormalState; }
@@ -90,18 +87,11 @@ public:
     int CachedCrownStage() const override { return 0; }
 };
 
-platform::GameObject& Stretched(platform::Scene& scene, const char* name, platform::GameObject* parent) {
-    platform::GameObject& object = scene.createGameObject(name, parent);
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    return object;
-}
-
 }  // namespace
 
-LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator) {
-    BuildPopupStack(*session.scene);
+LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator)
+    : catalog_(session.catalog), popups_(session.popups) {
+    AddLevelScreens(*catalog_);
     auto& project = *session.project;
     const auto core = project.resolve<data::CoreDataModel>();
     const auto player = project.resolve<data::PlayerData>();
@@ -150,7 +140,6 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
 
     const auto hardLevels = std::make_shared<NoHardLevels>();
     const auto noProgress = std::make_shared<NoMetaProgress>();
-    instantiator.bindInstance(popups_);
     instantiator.bindInstance(core);
     instantiator.bindInstance(playOnCounts);
     instantiator.bindInstance(playOnMoves_);
@@ -164,7 +153,6 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
     instantiator.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
     instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(gl::AppsFlyerAnalyticsEvent{attribution_}));
-    instantiator.bindInstance(std::make_shared<gl::LevelEndDataCarrier>());
     instantiator.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
         nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, noProgress, noProgress, noProgress));
 }
@@ -175,20 +163,6 @@ LevelEndServices::~LevelEndServices() {
     if (playOnController_) playOnController_->Dispose();
     buttons_.reset();
     popups_.reset();
-}
-
-void LevelEndServices::BuildPopupStack(platform::Scene& scene) {
-    platform::GameObject& root = scene.createGameObject("LevelCanvas");
-    root.addComponent<platform::RectTransform>();
-    root.addComponent<platform::UICanvas>().sortingOrder = canvasSortingOrder;
-    auto& routines = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
-    platform::GameObject& layer = Stretched(scene, "Popups", &root);
-    platform::GameObject& background = Stretched(scene, "Background", &layer);
-    background.addComponent<platform::Image>().setColor(dimming);
-    background.setActive(false);
-    AddLevelScreens(*catalog_);
-    popups_ = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
-                                                                 popupContainer_, catalog_);
 }
 
 }  // namespace velmora::app

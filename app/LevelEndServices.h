@@ -1,7 +1,6 @@
 #pragma once
-// What the game scene adds for a level's end and its costs: the scene's popup stack on a canvas
-// of its own (the dimming background under the top popup) with the level screens in its
-// catalog, the play-on services and records, the pre-level power-ups' provider, and the
+// What the game scene adds for a level's end and its costs: the level screens in the catalog of
+// the scene's one popup stack, the play-on services and records, the pre-level power-ups' provider, and the
 // stand-ins of the features this build does not have yet, bound as for a player to whom they are
 // not open:
 //   hard levels     none: every level is in the normal state (3);
@@ -53,6 +52,9 @@ struct LevelSessionServices {
     std::shared_ptr<ombrix::gameplay::integration::GameInputManager> input;
     std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
+    // The scene's one popup stack and its catalog, which the level screens join.
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog;
     // The boards' hub of the play-on signals, which the bus's signals reach after the play-on
     // controller has set the moves.
     std::shared_ptr<ombrix::gameplay::match3::PlayOnSignals> playOnSignals;
@@ -60,9 +62,6 @@ struct LevelSessionServices {
 
 class LevelEndServices {
 public:
-    // Above the game's other canvases, below the developer popup.
-    static constexpr int canvasSortingOrder = 100;
-
     using PreLevelProvider = ombrix::gameplay::match3::MPPowerUpsToSpawnProviderMatch3<
         ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase>;
 
@@ -78,10 +77,7 @@ public:
     const std::shared_ptr<PreLevelProvider>& preLevelPowerUps() const { return preLevelPowerUps_; }
 
 private:
-    void BuildPopupStack(platform::Scene& scene);
-
-    platform::DiContainer popupContainer_;
-    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_ = std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups_;
     std::unique_ptr<LevelScreenButtons> buttons_;
     std::unique_ptr<platform::FrameTasks> tasks_;

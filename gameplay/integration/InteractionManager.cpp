@@ -30,14 +30,6 @@ InteractionManager::~InteractionManager() {
     StopWatchDog();
 }
 
-int32_t InteractionManager::IdOf(const platform::Object* object) {
-    const auto known = objectIds_.find(object);
-    if (known != objectIds_.end()) return known->second;
-    const int32_t id = nextObjectId_--;
-    objectIds_.emplace(object, id);
-    return id;
-}
-
 bool InteractionManager::IncreaseInteractionCheck(const std::string& group, const platform::Object* object,
                                                   bool CanBeBypassed, float WaitTime) {
     return IncreaseInteractionCheckInternal(group, IdOf(object), object, CanBeBypassed, WaitTime);
@@ -110,9 +102,7 @@ bool InteractionManager::IsAnyInteractionRunning(const std::string& group) const
 
 bool InteractionManager::IsAnyInteractionRunning(const std::string& group, const platform::Object* object) const {
     const auto found = InteractionsByObjects.find(group);
-    if (found == InteractionsByObjects.end()) return false;
-    const auto id = objectIds_.find(object);
-    return id != objectIds_.end() && found->second.count(id->second) != 0;
+    return found != InteractionsByObjects.end() && found->second.count(IdOf(object)) != 0;
 }
 
 bool InteractionManager::IsAnyInteractionRunning(const std::vector<std::string>& groups) const {

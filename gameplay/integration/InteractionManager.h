@@ -1,6 +1,7 @@
 #pragma once
 // Counts the running interactions of the level (animations and flights the level flow waits
-// for), grouped by name, each under an id: an engine object's own id, or one the caller picks.
+// for), grouped by name, each under an id: an engine object's instance id, or one the caller
+// picks.
 // Every entry has a time limit, the scene's default (10 s) unless it was given one, and a
 // watchdog that runs once a frame takes the frame time off every limit:
 //   1. an entry whose limit ran out is logged as timed out, every frame until it goes;
@@ -65,8 +66,8 @@ public:
     // One pass of the watchdog over `deltaTime` seconds of frame time.
     void WatchDogPass(float deltaTime);
 
-    // The id under which an engine object's interactions are kept.
-    int32_t IdOf(const platform::Object* object);
+    // The id under which an engine object's interactions are kept: its instance id (0 for none).
+    static int32_t IdOf(const platform::Object* object) { return object ? object->GetInstanceID() : 0; }
 
     std::map<std::string, std::map<int32_t, ObjectRef>> InteractionsByObjects;
     std::map<std::string, std::map<int32_t, TimerData>> InteractionsTimers;
@@ -82,9 +83,6 @@ private:
 
     platform::RoutineScheduler* watchDogScheduler_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    // Engine objects get ids below zero, so they never meet the ids callers choose.
-    std::map<const platform::Object*, int32_t> objectIds_;
-    int32_t nextObjectId_ = -1;
     // Ids whose limit ran out in the current pass; kept to spare a fresh list every frame.
     std::vector<int32_t> timedOut_;
 };

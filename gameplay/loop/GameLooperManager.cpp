@@ -292,8 +292,9 @@ void GameLooperManager::EndLevel() {
 }
 
 void GameLooperManager::HandleGameStateChange(match3::GameState state) {
-    // This game's states have no separate resume: play going on again is `Play`.
-    if (state == match3::GameState::Play) _duplicateCheck = false;
+    // Play goes on again either way: by the set-state tick (`Play`) or when the popups that
+    // paused the level have closed, or a play-on has given moves back (`Resume`).
+    if (state == match3::GameState::Play || state == match3::GameState::Resume) _duplicateCheck = false;
 }
 
 void GameLooperManager::DebugAllTickInfo() const {

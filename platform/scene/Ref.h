@@ -2,7 +2,9 @@
 // Scene objects are owned by their scene; everyone else holds a Ref. A Ref shares the object's
 // lifetime record, so it reads as null from the moment the object is destroyed (the engine's
 // "a destroyed object is null" rule) without ever touching freed memory.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -12,23 +14,30 @@ struct Lifetime {
     bool alive = true;
 };
 
-// Base of everything a Ref can point to: it owns the lifetime record its handles share.
+// Base of everything a Ref can point to: it owns the lifetime record its handles share, and
+// the engine's instance id, which no other object of the run is given: an object made where a
+// destroyed one stood is another object, with another id.
 class Object {
 public:
-    Object() : lifetime_(std::make_shared<Lifetime>()) {}
-    // A copy is a new object with a lifetime of its own.
+    Object() : lifetime_(std::make_shared<Lifetime>()), instanceId_(nextInstanceId_.fetch_sub(1)) {}
+    // A copy is a new object with a lifetime and an id of its own.
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { lifetime_->alive = false; }
 
     bool isAlive() const { return lifetime_->alive; }
     const std::shared_ptr<const Lifetime> lifetime() const { return lifetime_; }
+    // Below zero, as the engine numbers the objects made while the game runs.
+    int32_t GetInstanceID() const { return instanceId_; }
 
 protected:
     void markDestroyed() { lifetime_->alive = false; }
 
 private:
+    static inline std::atomic<int32_t> nextInstanceId_{-1};
+
     std::shared_ptr<Lifetime> lifetime_;
+    int32_t instanceId_;
 };
 
 template <class T>

@@ -2,26 +2,21 @@
 
 #include <string>
 
-#include "foundation/common/CoroutineRunner.h"
 #include "platform/canvas/Button.h"
-#include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/scene/Scene.h"
 
 namespace platform::sdl {
 
 namespace {
 
-// A light panel, a dark title and a green button with a white label, over a background that
-// dims the board to 40 %.
+// A light panel, a dark title and a green button with a white label.
 constexpr Color panelColour{0.9f, 0.9f, 0.9f, 1.0f};
 constexpr Color titleColour{0.05f, 0.05f, 0.1f, 1.0f};
 constexpr Color buttonColour{0.16f, 0.67f, 0.35f, 1.0f};
 constexpr Color labelColour{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color dimming{0.0f, 0.0f, 0.0f, 0.6f};
 // Canvas units, centred on the screen: the panel, the title above its middle, the button below.
 constexpr Vector2 panelSize{320, 220};
 constexpr Vector2 titleAt{0, 60};
@@ -74,40 +69,23 @@ std::shared_ptr<GameObject> Content() {
 
 }  // namespace
 
-DeveloperPopup::~DeveloperPopup() {
-    opened_.disconnect();
-    manager_.reset();
-}
+DeveloperPopup::~DeveloperPopup() { opened_.disconnect(); }
 
 void DeveloperPopup::Build() {
-    GameObject& root = scene_->createGameObject("DeveloperCanvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
-    GameObject& layer = scene_->createGameObject("DeveloperPopups", &root);
-    Stretch(layer);
-    GameObject& background = scene_->createGameObject("Background", &layer);
-    Stretch(background);
-    background.addComponent<Image>().setColor(dimming);
-    background.setActive(false);
-    auto& routines = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
-
-    catalog_ = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     popup_ = std::make_shared<ombrix::ui::popups::Popup>(name);
     popup_->SetContentTemplate(Content());
     catalog_->Add(popup_);
-    manager_ = std::make_unique<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
-                                                                  container_, catalog_);
     opened_ = manager_->PopupOpened.connect(
         [this](const std::shared_ptr<ombrix::ui::popups::Popup>& opened) { WireClose(opened); });
 }
 
 void DeveloperPopup::Open() {
-    if (!manager_) Build();
+    if (!popup_) Build();
     if (IsOpen()) return;
     manager_->OpenPopup(popup_);
 }
 
-bool DeveloperPopup::IsOpen() const { return manager_ && manager_->IsPopupInStack(popup_); }
+bool DeveloperPopup::IsOpen() const { return popup_ && manager_->IsPopupInStack(popup_); }
 
 void DeveloperPopup::WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened) {
     if (opened != popup_ || !popup_->ObjectInScene) return;

@@ -1,13 +1,12 @@
 #pragma once
 // The window's developer popup: a small panel with a title and a close button, opened through
-// the popup stack by the developer key, so the popups, their texts and buttons can be seen and
-// clicked in the running game. Its canvas, popup layer and stack are made in the game's scene
-// the first time the key is pressed and drawn above the rest of the UI; a click on its button
-// closes it. Pressing the key while it is open or opening does nothing.
+// the game scene's popup stack by the developer key, so the popups, their texts and buttons can
+// be seen and clicked in the running game, and the level pauses and resumes around it as around
+// any popup. It joins the stack's catalog the first time the key is pressed; a click on its
+// button closes it. Pressing the key while it is open or opening does nothing.
 #include <memory>
 
 #include "platform/base/Event.h"
-#include "platform/di/DiContainer.h"
 #include "platform/scene/Ref.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
@@ -15,7 +14,6 @@
 
 namespace platform {
 class GameObject;
-class Scene;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -26,10 +24,9 @@ public:
     static constexpr const char* name = "Popup_Developer";
     static constexpr const char* title = "Developer";
     static constexpr const char* closeLabel = "Close";
-    // Above every canvas the game's screens use.
-    static constexpr int sortingOrder = 1000;
 
-    explicit DeveloperPopup(Scene& scene) : scene_(&scene) {}
+    DeveloperPopup(ombrix::ui::popups::PopupManager& manager, ombrix::ui::popups::PopupCatalog& catalog)
+        : manager_(&manager), catalog_(&catalog) {}
     ~DeveloperPopup();
     DeveloperPopup(const DeveloperPopup&) = delete;
     DeveloperPopup& operator=(const DeveloperPopup&) = delete;
@@ -38,18 +35,16 @@ public:
     // In the stack: opening, shown or closing.
     bool IsOpen() const;
     const std::shared_ptr<ombrix::ui::popups::Popup>& popup() const { return popup_; }
-    ombrix::ui::popups::PopupManager* manager() const { return manager_.get(); }
+    ombrix::ui::popups::PopupManager* manager() const { return manager_; }
 
 private:
     void Build();
     // Points the shown window's close button at the stack.
     void WireClose(const std::shared_ptr<ombrix::ui::popups::Popup>& opened);
 
-    Scene* scene_;
-    DiContainer container_;
-    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;
+    ombrix::ui::popups::PopupManager* manager_;
+    ombrix::ui::popups::PopupCatalog* catalog_;
     std::shared_ptr<ombrix::ui::popups::Popup> popup_;
-    std::unique_ptr<ombrix::ui::popups::PopupManager> manager_;
     Connection opened_;
     Ref<GameObject> wired_;
 };

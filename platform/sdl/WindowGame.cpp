@@ -58,7 +58,7 @@ bool WindowGame::Load() {
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
-    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().scene);
+    developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.

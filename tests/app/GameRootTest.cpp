@@ -9,13 +9,19 @@
 #include "app/GameComposition.h"
 #include "app/GameRoot.h"
 #include "foundation/async/IInitializeAsync.h"
+#include "foundation/audio/BankAudioController.h"
+#include "foundation/common/GamePlaySessionTimeSpentCounter.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "foundation/time/DayChangeListenerUtc.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/task/FrameTasks.h"
@@ -78,6 +84,23 @@ TEST_F(Root, AStartUpServiceOfTheApplicationHoldsTheBootUntilItEnds) {
     EXPECT_LT(*seconds, 3.2);
 }
 
+// The run's services over sound and time are made with the application's container, before any
+// scene: the bank controller with the level music on the game scene, the day-change listener on
+// the game clock, and the level time counted while the game scene is the active one.
+TEST_F(Root, TheApplicationMakesTheSoundTheDayChangeAndTheLevelTimeServices) {
+    using namespace ombrix;
+    auto& project = root.Project();
+    EXPECT_TRUE(std::dynamic_pointer_cast<audio::BankAudioController>(project.tryResolve<audio::AudioController>()));
+    const auto day = project.tryResolve<utilities::common::DayChangeListenerUtc>();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->gameObject().scene()->name(), "DontDestroyOnLoad");
+    const auto counter = project.tryResolve<utilities::common::GamePlaySessionTimeSpentCounter>();
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->IsInLevelScene());
+    ASSERT_TRUE(secondsToGameScene().has_value());
+    EXPECT_TRUE(counter->IsInLevelScene());
+}
+
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {
     platform::LogCapture quiet;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
@@ -123,6 +146,30 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     manager->EndLevel();
+}
+
+// The game reads the main pointer button every frame: a test user with the developer switch on
+// gets one developer click for each press, however long the button is held.
+TEST(GameCompositionRoot, ATestUsersPressIsOneDeveloperClickHoweverLongItIsHeld) {
+    platform::LogCapture quiet;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    platform::ScriptedInput pointer;
+    platform::ScopedInput scoped(pointer);
+    pointer.attach(game.loop);
+    ASSERT_TRUE(game.Boot());
+    auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    core->SetIsTestUser(true);
+    game.input->Construct(core);
+    game.input->OnToggleRightClicker(true);
+    int clicks = 0;
+    auto heard = game.input->OnDebugClick.connect([&] { ++clicks; });
+    for (int press = 0; press < 2; ++press) {
+        pointer.mouseDown({10, 10});
+        for (int i = 0; i < 5; ++i) game.Frame();
+        pointer.mouseUp({10, 10});
+        game.Frame();
+    }
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/LevelEndData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/ports/DataCarrier.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
@@ -123,6 +127,27 @@ RunEnd PlayOut(int32_t level, int64_t seed) {
 }
 
 GameResult PlayToTheEnd(int32_t level, int64_t seed) { return PlayOut(level, seed).result; }
+
+// The level flow keeps its records in the application's carriers: the boards of a two-board
+// level once it is built, and the finished level's record under the carrier the scene's steps
+// receive.
+TEST(HeadlessGame, TheLevelFlowsRecordsAreTheApplicationsCarriers) {
+    namespace gl = ombrix::gameplay::loop;
+    using Ids = ombrix::signals::DataCarrierIds;
+    platform::LogCapture quiet;
+    auto options = Options(1);
+    options.level = 17;
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& project = game.composition().root->Project();
+    const auto fields = project.resolve<DataCarrier<gl::GameLoopFieldData>>(Ids::GameLoopFieldDataId);
+    ASSERT_TRUE(fields && fields->Data);
+    EXPECT_EQ(fields->Data->AllFields.size(), 2u);
+    const auto levelEnd = project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId);
+    ASSERT_TRUE(levelEnd);
+    EXPECT_EQ(game.composition().instantiator->resolve<DataCarrier<gl::LevelEndData>>(), levelEnd);
+    EXPECT_EQ(project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId), levelEnd);
+}
 
 // On this run a chip the player moved into an empty place was kept out of every match (a power-up's
 // blast took its partners): it must fall again once the matching is over, or the board never

@@ -7,8 +7,12 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
+#include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/rules/LevelMovements.h"
 #include "platform/loop/FrameLoop.h"
 #include "tests/support/AsciiLevel.h"
+#include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
 
@@ -98,6 +102,57 @@ TEST_F(GameplayData, ANewMoveCountIsAnnouncedAlsoWhenTheLevelIsWon) {
 TEST_F(GameplayData, NoBoosterWithoutABoard) {
     gameState->SetGameState(GameState::Play);
     EXPECT_FALSE(controller->CanUseBooster());
+}
+
+// The controller beside a played board: the booster's answer and the move limit it sets are the
+// board's.
+class GameplayDataOnABoard : public PlayBoard {
+protected:
+    GameplayDataOnABoard() {
+        controller->Construct(nullptr, gameState, nullptr);
+        AsciiLevelOptions options;
+        options.extensions = {Moves(20)};
+        Build(AsciiLevel({AsciiField{"r g b y\ng b y r\nb y r g"}}, {}, options));
+        // The board on show is the one the level asks.
+        space->context()->SetArgument<m3::Field>(field);
+        Play();
+    }
+
+    std::shared_ptr<GameStateManager> gameState = std::make_shared<GameStateManager>();
+    std::shared_ptr<Match3GameplayDataController> controller = std::make_shared<Match3GameplayDataController>();
+};
+
+TEST_F(GameplayDataOnABoard, ABoosterIsUsableOnlyOnAStableBoardOfALevelNeitherWonNorLost) {
+    ASSERT_TRUE(FallAndSettle());
+    ASSERT_EQ(m3::PuzzleSpace::CurrentField(), field);
+    struct Case {
+        const char* what;
+        GameState state;
+        bool matching;
+        bool usable;
+    };
+    for (const Case& c : {Case{"a stable board in play", GameState::Play, false, true},
+                          Case{"a matching board in play", GameState::Play, true, false},
+                          Case{"a stable board of a lost level", GameState::Lose, false, false},
+                          Case{"a stable board of a won level", GameState::Win, false, false}}) {
+        gameState->SetGameState(c.state);
+        field->gameplay->SetState(m3::LevelGameplay::State::Matching, c.matching);
+        EXPECT_EQ(controller->CanUseBooster(), c.usable) << c.what;
+    }
+}
+
+TEST_F(GameplayDataOnABoard, ANewMoveCountReachesTheBoardUnlessTheLevelIsWon) {
+    const auto movements = m3::LevelMovements::GetInstance();
+    ASSERT_TRUE(movements);
+    const int32_t before = movements->movesLeft;
+    ASSERT_NE(before, 9);
+    gameState->SetGameState(GameState::Play);
+    controller->SetRemainingMoveCount(9);
+    EXPECT_EQ(movements->movesLeft, 9);
+    movements->SetMovesLeft(before);
+    gameState->SetGameState(GameState::Win);
+    controller->SetRemainingMoveCount(9);
+    EXPECT_EQ(movements->movesLeft, before);
 }
 
 TEST(GameplayRecords, AColourNotSeenYetCountsOneAndDefiniteColoursStayApart) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <set>
 
 #include "gameplay/integration/InteractionManager.h"
 #include "platform/base/Log.h"
@@ -111,6 +114,46 @@ TEST_F(Interactions, ClearingAGroupEmptiesItAndLeavesItInPlace) {
 
     manager.ClearInteractionChecks("Nowhere");
     EXPECT_EQ(log.count(platform::LogLevel::Info, "InteractionManager does not have a group named : Nowhere"), 1u);
+}
+
+// An object made where a destroyed one stood is another object: the flight it starts is its
+// own, not the lost one's, which its time limit still drops.
+TEST_F(Interactions, AnObjectMadeAtADestroyedOnesAddressHasInteractionsOfItsOwn) {
+    alignas(platform::Object) std::byte storage[sizeof(platform::Object)];
+    auto* lost = new (storage) platform::Object();
+    ASSERT_TRUE(manager.IncreaseInteractionCheck(kGroup, lost));
+    lost->~Object();
+    auto* next = new (storage) platform::Object();
+    ASSERT_EQ(static_cast<void*>(next), static_cast<void*>(storage));
+    EXPECT_TRUE(manager.IncreaseInteractionCheck(kGroup, next));
+    EXPECT_TRUE(manager.IsAnyInteractionRunning(kGroup, next));
+    EXPECT_TRUE(manager.DecreaseInteractionCheck(kGroup, next));
+    EXPECT_EQ(log.countAny("Not Increasing"), 0u);
+    EXPECT_EQ(log.countAny("Not decreasing"), 0u);
+    EXPECT_EQ(manager.TotalInteractionCount, 1) << "only the lost flight is left";
+    Passes(10 * kPassesPerSecond);
+    EXPECT_EQ(manager.TotalInteractionCount, 0);
+    EXPECT_TRUE(manager.InteractionsByObjects[kGroup].empty());
+    next->~Object();
+}
+
+// A thousand flights from objects made one after the other in the same place: each is
+// registered and ended under an id no other object had, and nothing is left behind.
+TEST_F(Interactions, ObjectsMadeOneAfterTheOtherNeverShareAnId) {
+    constexpr int cycles = 1000;
+    alignas(platform::Object) std::byte storage[sizeof(platform::Object)];
+    std::set<int32_t> ids;
+    for (int i = 0; i < cycles; ++i) {
+        auto* flight = new (storage) platform::Object();
+        ids.insert(manager.IdOf(flight));
+        ASSERT_TRUE(manager.IncreaseInteractionCheck(kGroup, flight)) << i;
+        ASSERT_TRUE(manager.DecreaseInteractionCheck(kGroup, flight)) << i;
+        flight->~Object();
+    }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(cycles));
+    EXPECT_EQ(manager.TotalInteractionCount, 0);
+    EXPECT_TRUE(manager.InteractionsByObjects[kGroup].empty());
+    EXPECT_TRUE(manager.InteractionsTimers[kGroup].empty());
 }
 
 TEST_F(Interactions, TheLongestWaitedIsTheOneWithTheLeastTimeLeft) {

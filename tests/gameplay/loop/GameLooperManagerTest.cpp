@@ -235,6 +235,22 @@ TEST_F(LoopFixture, TheLoseGuardHoldsUntilPlayGoesOnOrAPlayOnStarts) {
                               "start lose@0", "end lose@0"}));
 }
 
+// A level lost, paused by a popup and resumed when the popup closed can be lost again: the
+// resume opens the guard as `Play` does.
+TEST_F(LoopFixture, ALossAfterAPauseAndAResumeRunsTheLoseListAgain) {
+    Use(Template("T", {{"internalLoseActionsParent", {Rec("lose")}}}));
+    manager->StartLoseActions();
+    gameState->SetGameState(m3::GameState::Pause);
+    gameState->SetGameState(m3::GameState::Resume);
+    EXPECT_FALSE(manager->loseGuard());
+    manager->StartLoseActions();
+    EXPECT_EQ(lines().size(), 4u) << "the second loss after the resume";
+    gameState->SetGameState(m3::GameState::Play);
+    manager->StartLoseActions();
+    EXPECT_EQ(lines(),
+              (Lines{"start lose@0", "end lose@0", "start lose@0", "end lose@0", "start lose@0", "end lose@0"}));
+}
+
 TEST_F(LoopFixture, TheNoPossibleMovesListRunsOncePerScene) {
     Use(Template("T", {{"internalNoPossibleMovesActionsParent", {Rec("none")}}}));
     manager->StartNoPossibleMovesActions();

@@ -21,6 +21,7 @@
 #include "app/GameRoot.h"
 #include "app/LevelScreens.h"
 #include "foundation/common/CoroutineRunner.h"
+#include "foundation/signals/GameSignals.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -686,6 +687,33 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     Drag(*swap->first, *swap->second, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != 5; }, settleFrames));
     EXPECT_EQ(MovesLeft(), 4);
+}
+
+// The developer popup is one of the game scene's popups: a level paused before it opened
+// resumes when it closes, and the continue signal follows the change.
+TEST_F(WindowPopupTest, ALevelPausedBeforeTheDeveloperPopupResumesWhenItCloses) {
+    auto& game = game_->game().composition();
+    std::vector<std::string> heard;
+    auto changes = game.gameState->OnGameStateChange.connect([&](ombrix::gameplay::match3::GameState state) {
+        heard.push_back("state " + std::to_string(static_cast<int>(state)));
+    });
+    auto resumed =
+        game.root->Bus().Subscribe<ombrix::signals::SignalContinueGameplay>([&] { heard.emplace_back("continue"); });
+    game.root->Bus().Fire(ombrix::signals::SignalPauseGameplay{});
+    ASSERT_EQ(game.gameState->GetGameState(), ombrix::gameplay::match3::GameState::Pause);
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = WindowGame::developerKey;
+    SDL_PushEvent(&key);
+    platform::sdl::DeveloperPopup* developer = game_->developerPopup();
+    ASSERT_TRUE(RunUntil([&] { return developer->manager()->IsPopupActive(developer->popup()); }, 50));
+    EXPECT_EQ(developer->manager(), game.popups.get());
+    developer->manager()->ClosePopup(developer->popup());
+    ASSERT_TRUE(RunUntil([&] { return !developer->IsOpen(); }, 50));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(game.gameState->GetGameState(), ombrix::gameplay::match3::GameState::Resume);
+    EXPECT_EQ(heard, (std::vector<std::string>{"state 4", "state 3", "continue"}));
 }
 
 }  // namespace
