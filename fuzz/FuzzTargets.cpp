@@ -107,6 +107,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "localization") return LocalizationTableInput;
     if (name == "date_text") return DateTextInput;
     if (name == "download_path") return DownloadPathInput;
+    if (name == "prefs_file") return PrefsFileInput;
     return nullptr;
 }
 

@@ -56,8 +56,9 @@ void ModelFile::removeLeftoverTemporary(const std::filesystem::path& path, std::
     const auto temporary = platform::files::temporaryPathFor(path);
     std::error_code error;
     if (!std::filesystem::remove(temporary, error)) {
-        if (error) platform::Log::error(std::string(owner) + " | " + temporary.filename().string() +
-                                        " of an unfinished save could not be removed: " + error.message());
+        if (error)
+            platform::Log::error(std::string(owner) + " | " + temporary.filename().string() +
+                                 " of an unfinished save could not be removed: " + error.message());
         return;
     }
     platform::Log::info(std::string(owner) + " | Removed " + temporary.filename().string() +

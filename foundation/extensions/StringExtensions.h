@@ -5,11 +5,10 @@
 // texts are equal, a missing and a present one are not.
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <stdexcept>
 
 #include "core/extensions/ExtensionString.h"
 #include "platform/base/Exceptions.h"

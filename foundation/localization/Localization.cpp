@@ -84,8 +84,7 @@ void Localization::Write(std::string text) {
     LocalizedTextElement* element = TmpText();
     platform::UIText* label = CanvasText();
     if (!element && !label) return;
-    if (formatKey)
-        text = FilledOrKey(localizedTextKey, [&] { return StringExtensions::Format(text, format); });
+    if (formatKey) text = FilledOrKey(localizedTextKey, [&] { return StringExtensions::Format(text, format); });
     if (label) label->text = text;
     if (element) element->text = std::move(text);
     _updatedOnce = true;

@@ -127,8 +127,7 @@ public:
         for (DiContainer* c = this; c; c = c->parent_) {
             const auto found = c->bindings_.find(key<T>(id));
             if (found == c->bindings_.end()) continue;
-            if (found->second.size() > 1)
-                throw std::logic_error("more than one binding of " + readableTypeName<T>());
+            if (found->second.size() > 1) throw std::logic_error("more than one binding of " + readableTypeName<T>());
             return std::static_pointer_cast<T>(c->produce(*found->second.front()));
         }
         return nullptr;
@@ -138,8 +137,7 @@ public:
     std::shared_ptr<T> resolve(const std::string& id = {}) {
         auto object = tryResolve<T>(id);
         if (!object)
-            throw std::runtime_error("no binding for " + readableTypeName<T>() +
-                                     (id.empty() ? "" : " id " + id));
+            throw std::runtime_error("no binding for " + readableTypeName<T>() + (id.empty() ? "" : " id " + id));
         return object;
     }
     // Every binding of the key, here first, then in each ancestor, each in binding order.

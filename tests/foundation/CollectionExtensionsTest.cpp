@@ -131,8 +131,8 @@ TEST(StringExtensionsTest, FormatAlignsAndAppliesTheNumericCodes) {
 TEST(StringExtensionsTest, FormatRefusesMalformedItemsAndFieldsWiderThanTheBound) {
     EXPECT_EQ(StringExtensions::Format("{0,99999}", 1).size(), 99999u);
     EXPECT_EQ(StringExtensions::Format("{{0,1000000}}", 1), "{0,1000000}") << "an escaped brace is text";
-    for (const char* format : {"{0,100000}", "{0,-00002000000000}", "a {1} b {0,99999999999999}", "{0", "{0:>5",
-                               "}{0}", "{a}", "{0,}", "{-1}"}) {
+    for (const char* format : {"{0,100000}", "{0,-00002000000000}", "a {1} b {0,99999999999999}", "{0", "{0:>5", "}{0}",
+                               "{a}", "{0,}", "{-1}"}) {
         SCOPED_TRACE(format);
         EXPECT_THROW(StringExtensions::Format(format, 1.5, 2), platform::FormatException);
         EXPECT_THROW(StringExtensions::Format(format, std::vector<std::string>{"a", "b"}), platform::FormatException);

@@ -16,8 +16,8 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
-#include "platform/base/TypeName.h"
 #include "platform/base/BlockPool.h"
+#include "platform/base/TypeName.h"
 
 namespace ombrix::gameplay::match3 {
 

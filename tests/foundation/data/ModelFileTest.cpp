@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
+
+#include <sys/resource.h>
 
 #include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/OmbEncryptor.h"
@@ -175,7 +176,8 @@ TEST_F(ModelFiles, ATemporaryFileLeftByAnUnfinishedSaveIsRemovedAtTheNextLoad) {
     for (const bool withFile : {true, false}) {
         SCOPED_TRACE(withFile);
         if (!withFile) fs::remove(crd());
-        ASSERT_EQ(platform::files::writeTextFileAtomically(platform::files::temporaryPathFor(crd()), "half a save"), "");
+        ASSERT_EQ(platform::files::writeTextFileAtomically(platform::files::temporaryPathFor(crd()), "half a save"),
+                  "");
         platform::LogCapture log;
         CoreDataProvider provider;
         EXPECT_EQ(provider.Model->currentLevel(), withFile ? 4 : 1);

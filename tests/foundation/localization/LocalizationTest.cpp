@@ -123,8 +123,9 @@ TEST(Localization, AMalformedTextShowsItsKeyWithOneLineInsteadOfThrowing) {
         EXPECT_EQ(label.shown(), key);
         EXPECT_NO_THROW(label.localization->UpdateTextWith("a", "b"));
         EXPECT_EQ(label.shown(), key);
-        EXPECT_EQ(log.count(platform::LogLevel::Error, std::string("Key :") + key + " has a text that is not a valid format"),
-                  2u);
+        EXPECT_EQ(
+            log.count(platform::LogLevel::Error, std::string("Key :") + key + " has a text that is not a valid format"),
+            2u);
         EXPECT_EQ(log.entries().size(), 2u);
     }
     Label fine("fine");

@@ -194,8 +194,9 @@ TEST_F(Pools, LinesNameThePooledTypeReadably) {
     GenericNonMonoObjectPoolContainerTemp<velmora_test::PlainThing> container(instantiator, data(0, false), loader,
                                                                               nullptr, tasks);
     container.CreatePool()->Get();  // reported once when made and once when taken
-    EXPECT_EQ(log.count(LogLevel::Error, "EXCEPTION: (Possible cause might be that pooled object "
-                                         "'Velmora_test.PlainThing' does not implement the IPooledObject interface.)"),
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        "EXCEPTION: (Possible cause might be that pooled object "
+                        "'Velmora_test.PlainThing' does not implement the IPooledObject interface.)"),
               2u);
 }
 

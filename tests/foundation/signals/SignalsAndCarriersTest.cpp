@@ -2,16 +2,16 @@
 
 #include <memory>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "foundation/composition/ProjectInstallers.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/DeclaredGameSignals.h"
 #include "foundation/signals/GameSignals.h"
-#include "foundation/composition/ProjectInstallers.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"

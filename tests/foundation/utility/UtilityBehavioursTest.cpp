@@ -11,12 +11,12 @@
 #include "platform/base/Settings.h"
 #include "platform/base/SystemInfo.h"
 #include "platform/di/SignalBus.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/loop/FrameLoop.h"
 #include "platform/scene/Screen.h"
 
 using namespace ombrix::utility;

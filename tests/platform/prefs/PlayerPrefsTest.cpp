@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+
 #include <sys/stat.h>
 
 #include "platform/base/Log.h"
@@ -55,7 +56,9 @@ struct PrefsFile : ::testing::Test {
         PlayerPrefs::Close();
         PlayerPrefs::DeleteAll();
     }
-    void writeFile(const std::string& text) const { ASSERT_EQ(platform::files::writeTextFileAtomically(file, text), ""); }
+    void writeFile(const std::string& text) const {
+        ASSERT_EQ(platform::files::writeTextFileAtomically(file, text), "");
+    }
 };
 
 TEST_F(PrefsFile, AValueWrittenInOneRunIsReadInTheNext) {
@@ -138,8 +141,7 @@ TEST_F(PrefsFile, ReadAndWriteAgreeAndTheBoundsHold) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, values);
     std::string many = "{";
-    for (size_t i = 0; i < 5'000; ++i)
-        many += (i ? ",\"" : "\"") + std::to_string(i) + "\":{\"int\":1}";
+    for (size_t i = 0; i < 5'000; ++i) many += (i ? ",\"" : "\"") + std::to_string(i) + "\":{\"int\":1}";
     many += "}";
     std::string error;
     EXPECT_FALSE(PlayerPrefsFile::Read(many, &error));
