@@ -7,25 +7,13 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/files/TextFile.h"
+
 namespace ombrix::qa {
 
 namespace {
 
 constexpr unsigned LogFileMode = 0644;
-
-// Writes everything, retrying short writes and interruptions; the error number of a failure.
-int writeAll(int descriptor, std::string_view text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -67,7 +55,7 @@ void SessionLogger::write(platform::LogLevel level, std::string_view text) {
     line += "] ";
     line += text;
     line += '\n';
-    if (const int error = writeAll(descriptor_, line)) lose(std::strerror(error));
+    if (const int error = platform::files::writeAll(descriptor_, line)) lose(std::strerror(error));
 }
 
 void SessionLogger::Dispose() {

@@ -20,20 +20,6 @@ constexpr int MaxSetAsideNames = 100;
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// Writes everything, retrying short writes and interruptions.
-bool writeAll(int descriptor, std::string_view text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // The folder's own entry must reach the disk too, or the rename may be lost in a power cut.
 void syncFolder(const fs::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -48,8 +34,8 @@ std::string writeTemporary(const fs::path& temporary, std::string_view text, uns
     std::string error;
     if (::fchmod(descriptor, mode) != 0) {
         error = lastError("cannot set the permissions of " + temporary.string());
-    } else if (!writeAll(descriptor, text)) {
-        error = lastError("cannot write " + temporary.string());
+    } else if (const int failure = writeAll(descriptor, text)) {
+        error = "cannot write " + temporary.string() + ": " + std::strerror(failure);
     } else if (::fsync(descriptor) != 0) {
         error = lastError("cannot flush " + temporary.string());
     }
@@ -89,6 +75,19 @@ struct Descriptor {
 };
 
 }  // namespace
+
+int writeAll(int descriptor, std::string_view text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return 0;
+}
 
 ReadResult readTextFile(const fs::path& path, size_t maxBytes) {
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};

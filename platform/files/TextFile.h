@@ -40,6 +40,10 @@ inline constexpr unsigned DefaultFileMode = 0644;
 std::string writeTextFileAtomically(const std::filesystem::path& path, std::string_view text,
                                     const BeforeRename& beforeRename = {}, unsigned mode = DefaultFileMode);
 
+// Writes the whole text to an open descriptor, retrying short writes and interruptions; 0, or
+// the error number of the failure.
+int writeAll(int descriptor, std::string_view text);
+
 // The temporary file's name beside the target.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
 

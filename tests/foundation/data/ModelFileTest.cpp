@@ -186,6 +186,23 @@ TEST_F(ModelFiles, ATemporaryFileLeftByAnUnfinishedSaveIsRemovedAtTheNextLoad) {
     }
 }
 
+TEST_F(ModelFiles, ADamagedFileThatCannotBeSetAsideSaysSoInOneLine) {
+    fs::create_directories(crd().parent_path());
+    ASSERT_EQ(platform::files::writeTextFileAtomically(crd(), "garbage"), "");
+    // Every name a damaged copy may take is taken already.
+    ASSERT_EQ(platform::files::writeTextFileAtomically(crd().string() + ".damaged", "older"), "");
+    for (int copy = 2; copy <= 100; ++copy)
+        ASSERT_EQ(
+            platform::files::writeTextFileAtomically(crd().string() + ".damaged-" + std::to_string(copy), "older"), "");
+    platform::LogCapture log;
+    CoreDataProvider provider;
+    EXPECT_EQ(provider.Model->currentLevel(), 1);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Error, "); it could not be moved aside and the model starts from its defaults."),
+        1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 1u);
+}
+
 TEST_F(ModelFiles, ACrashBetweenWritingAndRenamingLeavesThePreviousFileReadableAndWhole) {
     { CoreDataProvider().Model->SetCurrentLevel(4); }
     const auto before = fileText(crd());
