@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/composition/ProjectInstallers.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
@@ -29,7 +30,6 @@
 #include "foundation/time/NtpClient.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
-#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThreadQueue.h"
 #include "platform/base/SystemLanguage.h"
@@ -39,6 +39,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/net/HttpDownloader.h"
 #include "platform/net/UdpSocket.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Resources.h"
@@ -188,23 +189,17 @@ constexpr const char* EnglishTable = "Editor/Localization.English";
 // Labels shown per input: enough to reach keys past the first few, few enough to stay quick.
 constexpr size_t MaxLabels = 16;
 
-// A malformed placeholder in a text is refused with a format error, the game's own answer to
-// it; each way of showing the label is tried on its own.
-template <class Show>
-void ShowRefusingFormatErrors(Show show) {
-    try {
-        show();
-    } catch (const platform::FormatException&) {
-    }
-}
-
+// A malformed placeholder in a text shows the label's key with a line; nothing escapes a label.
 void ShowLabel(platform::Scene& scene, const std::string& key) {
     auto& object = scene.createGameObject("Label");
     object.addComponent<ombrix::localization::LocalizedTextElement>();
     auto& label = object.addComponent<ombrix::localization::Localization>(key);
-    ShowRefusingFormatErrors([&] { label.UpdateText(1); });
-    ShowRefusingFormatErrors([&] { label.UpdateText(7); });
-    ShowRefusingFormatErrors([&] { label.UpdateText(std::vector<std::string>{"first", "second"}); });
+    label.UpdateText(1);
+    label.UpdateText(7);
+    label.UpdateText(std::vector<std::string>{"first", "second"});
+    label.formatKey = true;
+    label.format = "{0}";
+    label.UpdateText();
 }
 
 // ---- date texts ----
@@ -336,6 +331,27 @@ int DownloadPathInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "download path \"%s\" (%zu bytes) resolved to %s, not a file inside %s\n", relative.c_str(),
                  relative.size(), resolved.string().c_str(), DownloadFolder);
     std::abort();
+}
+
+int PrefsFileInput(const uint8_t* data, size_t size) {
+    Quiet();
+    const fs::path& folder = DataFolder();
+    platform::LogCapture quiet;
+    const std::string_view text = TextOf(data, size);
+    // What the file reads as writes back to the same text, so a saved value reads the same next run.
+    if (const auto values = platform::PlayerPrefsFile::Read(text)) {
+        const std::string written = platform::PlayerPrefsFile::Write(*values);
+        const auto again = platform::PlayerPrefsFile::Read(written);
+        if (!again || platform::PlayerPrefsFile::Write(*again) != written) std::abort();
+    }
+    const fs::path file = folder / "prefs.json";
+    platform::files::writeTextFileAtomically(file, text);
+    platform::PlayerPrefs::Open(file);
+    ombrix::installers::QALoggerInstaller::CountSession();
+    platform::PlayerPrefs::Close();
+    platform::PlayerPrefs::DeleteAll();
+    EmptyFolder(folder);
+    return 0;
 }
 
 }  // namespace velmora::fuzz

@@ -108,6 +108,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "date_text") return DateTextInput;
     if (name == "download_path") return DownloadPathInput;
     if (name == "content_catalog") return ContentCatalogInput;
+    if (name == "prefs_file") return PrefsFileInput;
     return nullptr;
 }
 

@@ -43,6 +43,10 @@ int ContentCatalogInput(const uint8_t* data, size_t size);
 // a file inside the folder, else the target aborts.
 int DownloadPathInput(const uint8_t* data, size_t size);
 
+// The preferences file as it lies in the data folder, opened as the store at a start, its
+// session count taken, and saved; what it reads as must write back to the same text.
+int PrefsFileInput(const uint8_t* data, size_t size);
+
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 

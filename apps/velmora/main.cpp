@@ -1,7 +1,7 @@
 // The game: `velmora --level N` plays level N in a window when a display is there, headless
-// with the seeded player otherwise, or draws a screenshot (see --help). The session's log file
-// is opened before the composition root is built, so the root binds it and it hears the boot.
-#include <charconv>
+// with the seeded player otherwise, or draws a screenshot (see --help). The preferences are read
+// from their file first and written back at the end; the session's log file is opened before
+// the composition root is built, so the root binds it and it hears the boot.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,22 +15,15 @@ namespace {
 
 using ombrix::installers::QALoggerInstaller;
 
-// The engine's persisted count of sessions, kept as text; one more for this start.
-void CountSession() {
-    const std::string counted = platform::PlayerPrefs::GetString(QALoggerInstaller::SessionCountKey, "0");
-    int sessions = 0;
-    const auto [end, error] = std::from_chars(counted.data(), counted.data() + counted.size(), sessions);
-    if (error != std::errc() || end != counted.data() + counted.size() || sessions < 0) sessions = 0;
-    platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, std::to_string(sessions + 1));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    CountSession();
+    platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
+    QALoggerInstaller::CountSession();
     QALoggerInstaller::Initialize();
     const int status = platform::sdl::RunGame(velmora::app::CommandLine::Parse(arguments), std::cout, std::cerr);
+    platform::PlayerPrefs::Save();
     QALoggerInstaller::Reset();
     return status;
 }

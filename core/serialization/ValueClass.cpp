@@ -1,16 +1,9 @@
 #include "core/serialization/ValueClass.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
+#include "platform/base/TypeName.h"
 
 namespace brintel::serialization::detail {
 
-std::string ReadableName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
+std::string ReadableName(const std::type_info& type) { return platform::readableTypeName(type); }
 
 }  // namespace brintel::serialization::detail

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/TypeName.h"
+
 namespace brintel::utilities {
 
 // Base of every attribute a class can carry.
@@ -258,7 +260,7 @@ private:
 template <class T>
 const TypeInfo& TypeRegistry::Require() const {
     const TypeInfo* info = Find<T>();
-    if (!info) throw std::logic_error(std::string("class is not registered: ") + typeid(T).name());
+    if (!info) throw std::logic_error("class is not registered: " + platform::readableTypeName<T>());
     return *info;
 }
 

@@ -1,18 +1,11 @@
 #include "foundation/async/IInitializeAsync.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <typeinfo>
+
+#include "platform/base/TypeName.h"
 
 namespace ombrix::utilities::common {
 
-std::string IInitializeAsync::InitializationName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                          std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
-}
+std::string IInitializeAsync::InitializationName() const { return platform::readableTypeName(typeid(*this)); }
 
 }  // namespace ombrix::utilities::common

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -65,12 +68,16 @@ void bindEagerComponent(platform::DiContainer& container, platform::Scene& scene
         {"", platform::BindLifetime::Single, true});
 }
 
-bool isSessionLogName(const std::string& name) {
+// The session of a "<digits>.log" file; none for any other name, or digits beyond any count.
+std::optional<int64_t> sessionLogNumber(const std::string& name) {
     constexpr std::string_view suffix = ".log";
-    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
-    for (size_t i = 0; i < name.size() - suffix.size(); ++i)
-        if (name[i] < '0' || name[i] > '9') return false;
-    return true;
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return std::nullopt;
+    const std::string_view digits(name.data(), name.size() - suffix.size());
+    if (digits.front() == '+' || digits.front() == '-') return std::nullopt;
+    int64_t value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || stop != digits.data() + digits.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -104,6 +111,14 @@ void DataCarriersInstaller::InstallBindings(platform::DiContainer& container) {
     container.bind<Flag>({Ids::IsMPPowerUpsSpawnedId});
 }
 
+int QALoggerInstaller::CountSession() {
+    const int counted = parseSessionNumber(platform::PlayerPrefs::GetString(SessionCountKey, "0"));
+    const int sessions = counted < 0 || counted == std::numeric_limits<int>::max() ? 0 : counted;
+    platform::PlayerPrefs::SetString(SessionCountKey, std::to_string(sessions + 1));
+    platform::PlayerPrefs::Save();
+    return sessions + 1;
+}
+
 void QALoggerInstaller::Initialize() { Initialize(platform::files::persistentDataPath() / "Logs"); }
 
 void QALoggerInstaller::Initialize(const std::filesystem::path& logFolder) {
@@ -123,26 +138,36 @@ void QALoggerInstaller::Initialize(const std::filesystem::path& logFolder) {
 }
 
 void QALoggerInstaller::DeleteOldLogs(const std::filesystem::path& logFolder, int sessionNumber, int keep) {
-    std::vector<std::string> kept;
-    for (int i = 0; i < keep; ++i) kept.push_back(std::to_string(sessionNumber - i) + ".log");
-    std::vector<std::filesystem::path> old;
+    // The oldest session whose log stays; every log before it goes.
+    const int64_t firstKept = static_cast<int64_t>(sessionNumber) - keep + 1;
+    std::vector<std::pair<int64_t, std::filesystem::path>> old;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(logFolder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!isSessionLogName(name) || std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
-        if (entry->is_regular_file(error)) old.push_back(entry->path());
+        const auto number = sessionLogNumber(name);
+        if (!number || *number >= firstKept) continue;
+        if (entry->is_regular_file(error)) old.emplace_back(*number, entry->path());
     }
     if (error) {
         platform::Log::error("The session logs could not be listed: " + error.message());
         return;
     }
-    for (const auto& path : old) {
-        if (std::filesystem::remove(path, error) || !error) continue;
+    std::sort(old.begin(), old.end());
+    std::vector<std::string> removed;
+    for (const auto& [number, path] : old) {
+        if (std::filesystem::remove(path, error) || !error) {
+            removed.push_back(path.filename().string());
+            continue;
+        }
         platform::Log::error("The old session log " + path.filename().string() +
                              " could not be deleted: " + error.message());
-        return;
+        break;
     }
+    if (removed.empty()) return;
+    std::string names;
+    for (const auto& name : removed) names += (names.empty() ? "" : ", ") + name;
+    platform::Log::info("Removed the old session logs " + names);
 }
 
 const std::shared_ptr<qa::SessionLogger>& QALoggerInstaller::Logger() { return session().logger; }

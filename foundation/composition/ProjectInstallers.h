@@ -8,7 +8,8 @@
 // - SceneLoaderInstaller: the one scene loader, its steps before a load cut after 5 s.
 // - DataCarriersInstaller: the data carriers, one per id, each made at its first request.
 // - QALoggerInstaller: the session's log file, made by Initialize before the container is
-//   built, and the rotation of the log folder that keeps the last three sessions' logs.
+//   built, the rotation of the log folder that keeps the last three sessions' logs, and the
+//   persisted count of sessions that names them.
 // - UACustomEventsInstaller: the gameplay duration counter, on an object of the application's
 //   own scene.
 // - CoroutineRunnerInstaller: the shared runner of routines for plain services, likewise.
@@ -64,6 +65,11 @@ public:
     // The persisted count of the player's sessions, kept as text as the engine keeps it.
     static constexpr const char* SessionCountKey = "player_sessions";
 
+    // Once per start, before Initialize: one more session in the persisted count, saved with the
+    // preferences at once so that a crash later in the run still counts it. A count that is no
+    // number starts again from 1. Answers the new count.
+    static int CountSession();
+
     // Once per run, before the application container is built: rotates the folder's logs and
     // makes the session logger for "<session>.log". With no folder given, "Logs" under the
     // persistent data folder. A session count that is no positive number is logged; then no old
@@ -76,9 +82,9 @@ public:
     // Forgets the logger and the session number (the end of a run, tests).
     static void Reset();
 
-    // Deletes every "<digits>.log" of the folder that is not one of the last `keep` sessions'
-    // logs; other files are not the rotation's business and stay. Stops at the first failure,
-    // which is logged.
+    // Deletes every "<digits>.log" of the folder older than the last `keep` sessions' logs, with
+    // one line naming them; a later session's log (a count set back) and other files are not the
+    // rotation's business and stay. Stops at the first failure, which is logged.
     static void DeleteOldLogs(const std::filesystem::path& logFolder, int sessionNumber, int keep);
 
     void InstallBindings(platform::DiContainer& container) override;

@@ -1,11 +1,9 @@
 #include "foundation/config/ConfigRecordFiles.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <exception>
 #include <memory>
 
+#include "platform/base/TypeName.h"
 #include "platform/content/TextAsset.h"
 #include "platform/files/TextFile.h"
 #include "platform/scene/Resources.h"
@@ -55,27 +53,6 @@ std::string ConfigRecordFiles::WriteEnciphered(const std::filesystem::path& path
     }
 }
 
-std::string ConfigRecordFiles::FullTypeName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           std::free);
-    const std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    std::string dotted;
-    bool segmentStart = true;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name.compare(i, 2, "::") == 0) {
-            dotted += '.';
-            ++i;
-            segmentStart = true;
-            continue;
-        }
-        // Only namespaces are lower-cased in the code; the class name keeps its own spelling.
-        const bool inNamespace = name.find("::", i) != std::string::npos;
-        const char c = name[i];
-        dotted += segmentStart && inNamespace ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        segmentStart = false;
-    }
-    return dotted;
-}
+std::string ConfigRecordFiles::FullTypeName(const std::type_info& type) { return platform::dottedTypeName(type); }
 
 }  // namespace ombrix::config

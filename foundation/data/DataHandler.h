@@ -44,9 +44,10 @@ public:
     // the file was damaged and set aside.
     virtual std::shared_ptr<T> Load() {
         const auto document = ModelFile::readDocument(FilePath, Encryptor, handlerName());
-        if (!document) return nullptr;
+        fileLeftUnread_ = document.leftUnread;
+        if (!document.json) return nullptr;
         auto model = std::make_shared<T>();
-        platform::readJsonValue(*document, *model);
+        platform::readJsonValue(*document.json, *model);
         Data = model;
         SubscribeSave(model);
         platform::Log::info(handlerName() + " | Read successful.");
@@ -55,8 +56,17 @@ public:
 
     // Writes the whole model. On failure the error is logged, Data goes back to the model held
     // before and nothing is raised; the file keeps its previous content.
+    // A file that could not be read this run is never written over: the player's progress may
+    // be in it. The changes live in memory, with one line on the first of them.
     virtual void Save(std::shared_ptr<T> data) {
         if (FilePath.empty() || !data) return;
+        if (fileLeftUnread_) {
+            if (!saveRefusalLogged_)
+                platform::Log::error(handlerName() + " | Write skipped: " + FilePath.filename().string() +
+                                     " could not be read in this run, so it is not written over.");
+            saveRefusalLogged_ = true;
+            return;
+        }
         auto previous = Data;
         try {
             const auto text = Encryptor.EncryptString(platform::toJsonText(*data));
@@ -112,6 +122,9 @@ protected:
     platform::ConnectionList saveConnections_;
 
 private:
+    bool fileLeftUnread_ = false;
+    bool saveRefusalLogged_ = false;
+
     void createPdDirectoryOnce() {
         const auto folder = FilePath.parent_path();
         if (CreatedPdDirectory::IsPdDirectoryCreated && CreatedPdDirectory::CreatedFor == folder) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The Load every concrete handler shares: answer the model already held (a handler loads once);
 // else read the file when it exists and is sound; else build the model's defaults, keep them
-// and subscribe the save, so that no file is written until the first change.
+// and subscribe the save, so that no file is written until the first change. What an unfinished
+// save left beside the file is removed first.
 #include <memory>
 #include <string_view>
 
@@ -16,6 +17,7 @@ public:
 
     std::shared_ptr<T> Load() override {
         if (this->Data) return this->Data;
+        ModelFile::removeLeftoverTemporary(this->FilePath, this->handlerName());
         if (this->FileExists()) {
             if (auto loaded = DataHandler<T>::Load()) {
                 ModelReady(loaded);

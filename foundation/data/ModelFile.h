@@ -1,8 +1,10 @@
 #pragma once
 // The file rules shared by every data model: where a model's file lives, how its text is read
-// back into a model, and what happens to a file that cannot be: it is set aside (kept under a
-// new name for a person to look at) with one log line, so the game starts from the model's
-// defaults instead of failing at every start.
+// back into a model, and what happens to a file that cannot be: a damaged one is set aside
+// (kept under a new name for a person to look at) with one log line, so the game starts from
+// the model's defaults instead of failing at every start. A file the system could not read this
+// time (too many open files, a device error) may be sound: it is left where it is, and the run
+// must not save defaults over it.
 //
 // A model file is one line of Base64: the AES cipher text of the model's JSON document.
 #include <cstddef>
@@ -27,10 +29,20 @@ public:
     // folder() + "/" + fileName + ".json".
     static std::filesystem::path pathFor(std::string_view fileName);
 
-    // The file's JSON document, or none when the file cannot be read, deciphered or parsed; then
-    // the file has been set aside and the one log line written, naming the handler (`owner`).
-    static std::optional<platform::Json> readDocument(const std::filesystem::path& path, const IEncryptor& encryptor,
-                                                      std::string_view owner);
+    struct Document {
+        std::optional<platform::Json> json;  // none when the file could not be used
+        bool leftUnread = false;             // it could not be read this run and stays as it is
+    };
+
+    // The file's JSON document. When the file cannot be read, deciphered or parsed there is none,
+    // and the one log line, naming the handler (`owner`), has been written: a damaged file has
+    // been set aside; one the system could not read is left, marked leftUnread.
+    static Document readDocument(const std::filesystem::path& path, const IEncryptor& encryptor,
+                                 std::string_view owner);
+
+    // Removes the temporary file an unfinished save left beside the model's file (a crash between
+    // writing and renaming), with one line; it never holds anything the file does not.
+    static void removeLeftoverTemporary(const std::filesystem::path& path, std::string_view owner);
 };
 
 }  // namespace ombrix::data

@@ -54,12 +54,14 @@ public:
     }
 
     // Keeps the first live instance in `stored` and answers true for it (again for the same one);
-    // any other is destroyed (its whole object with `destroyOtherObject`) and answered false.
-    // A destroyed stored instance reads as missing, so the next one takes its place.
+    // its object is kept across scene changes. Any other is destroyed (its whole object with
+    // `destroyOtherObject`) and answered false. A destroyed stored instance reads as missing, so
+    // the next one takes its place.
     template <class T>
     static bool MakeSingleton(T& behaviour, platform::Ref<T>& stored, bool destroyOtherObject = false) {
         if (!stored || stored.get() == &behaviour) {
             stored = platform::Ref<T>(behaviour);
+            behaviour.gameObject().dontDestroyOnLoad();
             return true;
         }
         if (destroyOtherObject) {
@@ -108,6 +110,7 @@ public:
         namespace detail = ombrix::utilities::common::extensions::detail;
         if (!stored) {
             stored = platform::Ref<T>(behaviour);
+            behaviour.gameObject().dontDestroyOnLoad();
             return true;
         }
         if (destroyOtherObject && &behaviour.gameObject() != &stored->gameObject()) {

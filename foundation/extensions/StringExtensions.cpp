@@ -32,21 +32,6 @@ bool collatedEqual(std::string_view a, std::string_view b, icu::Collator::EColla
     return collator->compare(utf16(a), utf16(b), status) == UCOL_EQUAL && U_SUCCESS(status);
 }
 
-// Whether a run of digits in the text stands for `bound` or more. A format spec's only numbers
-// are its width and precision (and the argument of a nested field), so this is their test.
-bool HasNumberFrom(std::string_view spec, size_t bound) {
-    size_t value = 0;
-    for (const char c : spec) {
-        if (c < '0' || c > '9') {
-            value = 0;
-            continue;
-        }
-        value = value * 10 + static_cast<size_t>(c - '0');
-        if (value >= bound) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int StringExtensions::Count(const std::string* s, char16_t character) {
@@ -62,30 +47,14 @@ int StringExtensions::Count(std::string_view s, char16_t character) {
     return count;
 }
 
-void StringExtensions::RefuseHugeFields(std::string_view format) {
-    for (size_t open = format.find('{'); open != std::string_view::npos; open = format.find('{', open)) {
-        if (format.substr(open, 2) == "{{") {
-            open += 2;
-            continue;
-        }
-        const size_t close = format.find('}', open);
-        const std::string_view field = format.substr(open, close == std::string_view::npos ? close : close - open);
-        const size_t colon = field.find(':');
-        if (colon != std::string_view::npos && HasNumberFrom(field.substr(colon + 1), MaxFieldWidth))
-            throw platform::FormatException("Input string was not in a correct format.");
-        if (close == std::string_view::npos) return;
-        open = close + 1;
-    }
-}
-
 std::string StringExtensions::Format(std::string_view format, const std::vector<std::string>& args) {
-    RefuseHugeFields(format);
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (const auto& arg : args) store.push_back(arg);
+    std::vector<brintel::extensions::FormatArgument> arguments;
+    arguments.reserve(args.size());
+    for (const auto& arg : args) arguments.push_back(brintel::extensions::FormatArgument::Text(arg));
     try {
-        return fmt::vformat(fmt::string_view(format.data(), format.size()), store);
-    } catch (const fmt::format_error&) {
-        throw platform::FormatException("Input string was not in a correct format.");
+        return brintel::extensions::NumberFormat::Composite(format, arguments);
+    } catch (const std::invalid_argument& e) {
+        throw platform::FormatException(e.what());
     }
 }
 

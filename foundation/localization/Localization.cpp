@@ -2,6 +2,8 @@
 
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
 
@@ -10,6 +12,18 @@ namespace ombrix::localization {
 namespace {
 
 using utilities::common::extensions::StringExtensions;
+
+// Translations are outside input: a text that is no valid format shows its key, as a missing
+// key does, with one line naming it, instead of ending the caller's update.
+template <class Fill>
+std::string FilledOrKey(const std::string& key, Fill fill) {
+    try {
+        return fill();
+    } catch (const platform::FormatException& e) {
+        platform::Log::error("Key :" + key + " has a text that is not a valid format: " + e.what());
+        return key;
+    }
+}
 
 }  // namespace
 
@@ -58,18 +72,19 @@ void Localization::UpdateText(int count) {
     _param = count;
     const std::string text = LocalizedText();
     if (!_grammaticalCount.IsApplicable()) _grammaticalCount = SingularOrPlural::FromText(text);
-    Write(StringExtensions::Format(_grammaticalCount.TryApply(count, text), count));
+    Write(FilledOrKey(localizedTextKey,
+                      [&] { return StringExtensions::Format(_grammaticalCount.TryApply(count, text), count); }));
 }
 
 void Localization::UpdateText(const std::vector<std::string>& arguments) {
-    Write(StringExtensions::Format(LocalizedText(), arguments));
+    Write(FilledOrKey(localizedTextKey, [&] { return StringExtensions::Format(LocalizedText(), arguments); }));
 }
 
 void Localization::Write(std::string text) {
     LocalizedTextElement* element = TmpText();
     platform::UIText* label = CanvasText();
     if (!element && !label) return;
-    if (formatKey) text = StringExtensions::Format(text, format);
+    if (formatKey) text = FilledOrKey(localizedTextKey, [&] { return StringExtensions::Format(text, format); });
     if (label) label->text = text;
     if (element) element->text = std::move(text);
     _updatedOnce = true;

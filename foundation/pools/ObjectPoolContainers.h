@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/config/ConfigRecordFiles.h"
 #include "foundation/pools/DestroyCancellation.h"
 #include "foundation/pools/GenericObjectPool.h"
 #include "foundation/pools/PoolData.h"
@@ -209,7 +210,8 @@ protected:
     }
     void DestroyPooledObject(const Handle&) override {}
     std::string NotPooledHead() const override {
-        return std::string("EXCEPTION: (Possible cause might be that pooled object '") + typeid(T).name() + "'";
+        return std::string("EXCEPTION: (Possible cause might be that pooled object '") +
+               config::ConfigRecordFiles::FullTypeName(typeid(T)) + "'";
     }
 
     platform::Ref<platform::GameObject> _objectPoolsRoot;
@@ -273,8 +275,8 @@ protected:
         try {
             if (this->Pool) this->Pool->Dispose();
         } catch (const std::exception& e) {
-            platform::Log::error(std::string("Caught exception while disposing pool of (") + typeid(*this).name() +
-                                 "): " + e.what());
+            platform::Log::error(std::string("Caught exception while disposing pool of (") +
+                                 config::ConfigRecordFiles::FullTypeName(typeid(*this)) + "): " + e.what());
         }
         if constexpr (requires { this->PooledObjectsParent; }) {
             if (this->PooledObjectsParent) this->PooledObjectsParent->destroy();
@@ -292,9 +294,14 @@ template <class T>
 class GenericMonoObjectPoolContainerPersistent final
     : public detail::PersistentContainer<GenericMonoObjectPoolContainerBase<T>> {
 public:
+    // The parent's whole hierarchy is kept across scene changes: the pool's objects live under it.
     GenericMonoObjectPoolContainerPersistent(const PoolData& data, platform::GameObject& parent,
                                              systems::SceneLoader& sceneLoader, platform::FrameTasks& frames)
-        : detail::PersistentContainer<GenericMonoObjectPoolContainerBase<T>>(sceneLoader, data, parent, frames) {}
+        : detail::PersistentContainer<GenericMonoObjectPoolContainerBase<T>>(sceneLoader, data, parent, frames) {
+        platform::GameObject* root = &parent;
+        while (root->parent()) root = root->parent();
+        root->dontDestroyOnLoad();
+    }
 };
 
 template <class T>

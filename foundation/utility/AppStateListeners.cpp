@@ -64,6 +64,7 @@ LowMemoryHandler::LowMemoryHandler(const LowMemoryHandler& other)
 void LowMemoryHandler::awake() {
     platform::Log::info("Initializing LowMemoryListener");
     connection_ = platform::SystemInfo::lowMemory().connect([this] { OnLowMemory(); });
+    gameObject().dontDestroyOnLoad();
 }
 
 // The game frees its memory as it goes: there is no collector to force and no asset cache that

@@ -3,6 +3,7 @@
 //   TargetFramerateSetter  - a lower frame rate on devices with less than 3000 MB of memory;
 //   LowMemoryHandler       - on the system's low-memory warning, a lower frame rate (and, in the
 //                            common variant, the per-platform rates and switches of its scene);
+//                            its object is kept across scene changes;
 //   OnApplicationPauseListener - the engine's pause callback as the game-wide pause signal;
 //   SceneListener          - the active and the previous scene names;
 //   VersionHelper          - the first start and a changed app version.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/base/TypeName.h"
 #include "platform/di/Installer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/di/Lifecycle.h"
@@ -126,8 +127,7 @@ public:
         for (DiContainer* c = this; c; c = c->parent_) {
             const auto found = c->bindings_.find(key<T>(id));
             if (found == c->bindings_.end()) continue;
-            if (found->second.size() > 1)
-                throw std::logic_error(std::string("more than one binding of ") + typeid(T).name());
+            if (found->second.size() > 1) throw std::logic_error("more than one binding of " + readableTypeName<T>());
             return std::static_pointer_cast<T>(c->produce(*found->second.front()));
         }
         return nullptr;
@@ -137,8 +137,7 @@ public:
     std::shared_ptr<T> resolve(const std::string& id = {}) {
         auto object = tryResolve<T>(id);
         if (!object)
-            throw std::runtime_error(std::string("no binding for ") + typeid(T).name() +
-                                     (id.empty() ? "" : " id " + id));
+            throw std::runtime_error("no binding for " + readableTypeName<T>() + (id.empty() ? "" : " id " + id));
         return object;
     }
     // Every binding of the key, here first, then in each ancestor, each in binding order.
@@ -204,7 +203,7 @@ private:
         binding->eager = options.eager && options.lifetime == BindLifetime::Single;
         binding->make = [factory = std::move(factory)](DiContainer& owner) -> std::shared_ptr<void> {
             std::shared_ptr<Impl> made = factory(owner);
-            if (!made) throw std::runtime_error(std::string("a factory made no ") + typeid(Impl).name());
+            if (!made) throw std::runtime_error("a factory made no " + readableTypeName<Impl>());
             owner.adopt<Impl>(made);
             return std::shared_ptr<T>(made);
         };

@@ -14,7 +14,7 @@ bool Instantiator::hasConstructor(std::type_index type, const std::vector<std::t
 
 const Instantiator::Entry& Instantiator::find(std::type_index type) const {
     const auto found = classes_.find(type);
-    if (found == classes_.end()) throw std::invalid_argument(std::string("class is not registered: ") + type.name());
+    if (found == classes_.end()) throw std::invalid_argument("class is not registered: " + readableTypeName(type));
     return found->second;
 }
 

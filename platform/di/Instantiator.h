@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/TypeName.h"
+
 namespace platform {
 
 class Instantiator;
@@ -58,7 +60,7 @@ public:
     void registerClass() {
         static_assert((std::is_base_of_v<Bases, T> && ...), "a listed base is not a base of T");
         Entry& entry = classes_[std::type_index(typeid(T))];
-        entry.name = typeid(T).name();
+        entry.name = readableTypeName<T>();
         addUpcast<T, T>(entry);
         (addUpcast<T, Bases>(entry), ...);
         if constexpr (std::is_default_constructible_v<T>) constructor<T>();
@@ -143,7 +145,7 @@ public:
     template <class T>
     std::shared_ptr<T> resolve() const {
         auto instance = tryResolve<T>();
-        if (!instance) throw std::runtime_error(std::string("no binding for ") + typeid(T).name());
+        if (!instance) throw std::runtime_error("no binding for " + readableTypeName<T>());
         return instance;
     }
 

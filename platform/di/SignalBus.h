@@ -19,6 +19,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
 
 namespace platform {
 
@@ -135,10 +136,10 @@ private:
     template <class S>
     void raise(const Declared& declared, const S& signal) const {
         auto& event = eventOf<S>(declared);
-        if (event.empty() && !declared.options.optionalSubscriber) reportUnheard(typeid(S).name());
+        if (event.empty() && !declared.options.optionalSubscriber) reportUnheard(readableTypeName<S>());
         event.raise(signal);
     }
-    void reportUnheard(const char* signalName) const {
+    void reportUnheard(const std::string& signalName) const {
         const std::string line = std::string("Fired signal ") + signalName + " with no subscriber";
         switch (missingSubscriberReport()) {
             case MissingSubscriberReport::None: return;
@@ -159,7 +160,7 @@ private:
         const Declared* declared = find<S>();
         if (!declared)
             throw std::logic_error(std::string("a signal that was never declared was ") + what + ": " +
-                                   typeid(S).name());
+                                   readableTypeName<S>());
         return declared;
     }
 

@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <system_error>
 #include <unistd.h>
+
+#include <sys/stat.h>
 
 namespace platform::files {
 
@@ -19,20 +20,6 @@ constexpr int MaxSetAsideNames = 100;
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-// Writes everything, retrying short writes and interruptions.
-bool writeAll(int descriptor, std::string_view text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // The folder's own entry must reach the disk too, or the rename may be lost in a power cut.
 void syncFolder(const fs::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -41,12 +28,14 @@ void syncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-std::string writeTemporary(const fs::path& temporary, std::string_view text) {
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+std::string writeTemporary(const fs::path& temporary, std::string_view text, unsigned mode) {
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (descriptor < 0) return lastError("cannot create " + temporary.string());
     std::string error;
-    if (!writeAll(descriptor, text)) {
-        error = lastError("cannot write " + temporary.string());
+    if (::fchmod(descriptor, mode) != 0) {
+        error = lastError("cannot set the permissions of " + temporary.string());
+    } else if (const int failure = writeAll(descriptor, text)) {
+        error = "cannot write " + temporary.string() + ": " + std::strerror(failure);
     } else if (::fsync(descriptor) != 0) {
         error = lastError("cannot flush " + temporary.string());
     }
@@ -54,21 +43,71 @@ std::string writeTemporary(const fs::path& temporary, std::string_view text) {
     return error;
 }
 
+// Failures that say nothing about the file itself: the process, the system or the device could
+// not read it this time.
+bool outsideTheFile(int error) {
+    switch (error) {
+        case EMFILE:
+        case ENFILE:
+        case EIO:
+        case ENOMEM:
+        case ENOBUFS:
+        case EACCES:
+        case EPERM:
+        case EAGAIN:
+        case EBUSY:
+        case EINTR: return true;
+        default: return false;
+    }
+}
+
+ReadResult readFailure(const std::string& what) {
+    const int error = errno;
+    return {std::nullopt, what + ": " + std::strerror(error), outsideTheFile(error)};
+}
+
+// Closes the descriptor on every way out of the read.
+struct Descriptor {
+    int value;
+    ~Descriptor() {
+        if (value >= 0) ::close(value);
+    }
+};
+
 }  // namespace
 
+int writeAll(int descriptor, std::string_view text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return 0;
+}
+
 ReadResult readTextFile(const fs::path& path, size_t maxBytes) {
-    std::error_code code;
-    const auto size = fs::file_size(path, code);
-    if (code) return {std::nullopt, "cannot read " + path.string() + ": " + code.message()};
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.value < 0) return readFailure("cannot open " + path.string());
+    struct stat info {};
+    if (::fstat(file.value, &info) != 0) return readFailure("cannot read " + path.string());
+    const auto size = static_cast<size_t>(info.st_size);
     if (size > maxBytes) {
         return {std::nullopt, path.string() + " holds " + std::to_string(size) + " bytes, more than the " +
                                   std::to_string(maxBytes) + " a file of its kind may"};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot open " + path.string()};
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (static_cast<size_t>(in.gcount()) != size) return {std::nullopt, "cannot read " + path.string()};
+    std::string text(size, '\0');
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file.value, text.data() + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return readFailure("cannot read " + path.string());
+        if (got == 0) return {std::nullopt, "cannot read " + path.string() + ": it ended early"};
+        done += static_cast<size_t>(got);
+    }
     return {std::move(text), {}};
 }
 
@@ -78,9 +117,10 @@ fs::path temporaryPathFor(const fs::path& path) {
     return temporary;
 }
 
-std::string writeTextFileAtomically(const fs::path& path, std::string_view text, const BeforeRename& beforeRename) {
+std::string writeTextFileAtomically(const fs::path& path, std::string_view text, const BeforeRename& beforeRename,
+                                    unsigned mode) {
     const fs::path temporary = temporaryPathFor(path);
-    if (auto error = writeTemporary(temporary, text); !error.empty()) {
+    if (auto error = writeTemporary(temporary, text, mode); !error.empty()) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return error;

@@ -16,6 +16,10 @@ namespace platform::files {
 struct ReadResult {
     std::optional<std::string> text;  // none when the file could not be read
     std::string error;                // why, when it could not
+    // The read failed for a reason outside the file (too many open files, an input-output error
+    // of the device, no access right, no memory): the file may be sound and must not be taken
+    // for damage. Clear for a refused size and for a file that is not there.
+    bool unreadable = false;
 };
 
 // The whole file. A file larger than maxBytes is refused unread: save files are small, and a
@@ -26,10 +30,19 @@ ReadResult readTextFile(const std::filesystem::path& path, size_t maxBytes);
 // it to play a crash at the worst moment.
 using BeforeRename = std::function<void(const std::filesystem::path& temporary)>;
 
+// The permissions a player's file is written with, unless a caller asks for fewer.
+inline constexpr unsigned DefaultFileMode = 0644;
+
 // Empty on success, else what failed. An exception of beforeRename reaches the caller, with
-// the target untouched and the temporary file left where a crash would leave it.
+// the target untouched and the temporary file left where a crash would leave it. The file gets
+// `mode` as its permissions (less what the process's umask takes away), also when a temporary
+// file of an earlier attempt was left with others.
 std::string writeTextFileAtomically(const std::filesystem::path& path, std::string_view text,
-                                    const BeforeRename& beforeRename = {});
+                                    const BeforeRename& beforeRename = {}, unsigned mode = DefaultFileMode);
+
+// Writes the whole text to an open descriptor, retrying short writes and interruptions; 0, or
+// the error number of the failure.
+int writeAll(int descriptor, std::string_view text);
 
 // The temporary file's name beside the target.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -77,6 +78,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     const Quaternion rotation = transform_->rotation();
     const Vector3 scale = transform_->lossyScale();
     scene_->adopt(scene_->detach(*this), parent);
+    // A child lives and dies with its parent's scene.
+    if (parent) keptAcrossScenes_ = false;
     if (worldPositionStays) {
         transform_->setPosition(position);
         transform_->setRotation(rotation);
@@ -106,6 +109,14 @@ void GameObject::setSiblingIndex(size_t index) {
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
     if (scene_) scene_->hierarchyChanged();
+}
+
+void GameObject::dontDestroyOnLoad() {
+    if (parent_) {
+        Log::warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    keptAcrossScenes_ = true;
 }
 
 void GameObject::destroy() {

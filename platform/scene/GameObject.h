@@ -93,6 +93,13 @@ public:
     // Destroys the object at the end of the frame (at once outside a scene).
     void destroy();
 
+    // Keeps this root object, with everything under it, when the next scene replaces its scene
+    // (the engine's DontDestroyOnLoad): it moves into the new scene as it is, awake and started,
+    // without hearing onDestroy. Only a root can be kept; a child is reported and stays with its
+    // parent. Placing the object under a parent later gives the mark up.
+    void dontDestroyOnLoad();
+    bool keptAcrossScenes() const { return keptAcrossScenes_; }
+
 private:
     friend class Scene;
     friend class Component;
@@ -117,6 +124,7 @@ private:
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool keptAcrossScenes_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

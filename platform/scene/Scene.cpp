@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/TypeName.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace platform {
@@ -69,7 +70,7 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, CloneMa
         // its base here; refuse rather than hand out a different component.
         const Component* made = cloned.get();
         if (made == nullptr || typeid(*made) != typeid(component))
-            throw std::logic_error(std::string("component does not clone itself: ") + typeid(component).name());
+            throw std::logic_error("component does not clone itself: " + readableTypeName(typeid(component)));
         map.add(&component, cloned.get());
         copy->attach(std::move(cloned));
     }
@@ -138,6 +139,36 @@ void Scene::destroy(Component& component) {
     component.destroying_ = true;
     hierarchyChanged();
     pendingComponents_.emplace_back(component);
+}
+
+namespace {
+
+bool isUnder(const GameObject& object, const GameObject& root) {
+    for (const GameObject* up = &object; up; up = up->parent())
+        if (up == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+void Scene::moveKeptRootsTo(Scene& next) {
+    std::vector<GameObject*> kept;
+    for (const auto& root : roots_)
+        if (root->keptAcrossScenes_ && !root->destroying_) kept.push_back(root.get());
+    for (GameObject* root : kept) {
+        next.adopt(detach(*root), nullptr);
+        // Destructions asked for earlier in this frame still happen at its end, in the new scene.
+        std::erase_if(pendingComponents_, [&](const Ref<Component>& component) {
+            if (!component || !isUnder(*component->owner_, *root)) return false;
+            next.pendingComponents_.push_back(component);
+            return true;
+        });
+        std::erase_if(pendingObjects_, [&](const Ref<GameObject>& object) {
+            if (!object || !isUnder(*object, *root)) return false;
+            next.pendingObjects_.push_back(object);
+            return true;
+        });
+    }
 }
 
 void Scene::destroyImmediate(GameObject& object) {

@@ -43,6 +43,9 @@ public:
 
     void destroy(GameObject& object);
     void destroy(Component& component);
+    // Moves every root marked to be kept across scenes (and not being destroyed) into the scene
+    // that replaces this one, in their order, with the destructions already asked for in them.
+    void moveKeptRootsTo(Scene& next);
     // Tears the object down now; only for code that knows no hook of it is running.
     void destroyImmediate(GameObject& object);
 

@@ -58,6 +58,7 @@ void SceneManager::update() {
 void SceneManager::activate(const std::string& name) {
     if (active_) sceneUnloading.raise(active_->name());
     auto scene = std::make_unique<Scene>(name);
+    if (active_) active_->moveKeptRootsTo(*scene);
     active_.reset();
     scene->attach(loop_);
     active_ = std::move(scene);

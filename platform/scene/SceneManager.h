@@ -2,7 +2,8 @@
 // The engine's scene changes: one active scene at a time, loaded in the background over frames
 // by name. A load whose activation is held back stops at a progress of 0.9 once the scene is
 // ready; allowing activation lets it finish in a later frame, when the new scene replaces the
-// old one (whose objects are destroyed with it). Scenes are known by their bare name; a load
+// old one (whose objects are destroyed with it, but for the roots marked dontDestroyOnLoad,
+// which move into the new scene before it is built). Scenes are known by their bare name; a load
 // may name one by its path.
 #include <functional>
 #include <memory>

@@ -11,6 +11,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -114,6 +115,36 @@ TEST_F(BehaviourExtensionsTest, MakeSingletonKeepsTheFirstLiveInstance) {
     Probe& fourth = probe("fourth");
     EXPECT_TRUE(BehaviourExtensions::MakeSingleton(fourth, instance));
     EXPECT_EQ(instance.get(), &fourth);
+}
+
+// The kept instance lives on through scene changes: made in "Main", it is alive and still the
+// instance once "Map" has replaced it, and a copy the new scene brings is the one destroyed.
+TEST(MakeSingletonAcrossScenes, TheInstanceMadeInMainIsAliveAndStillTheInstanceInMap) {
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::SceneManager scenes{loop};
+    scenes.registerScene("Main");
+    scenes.registerScene("Map", [](platform::Scene& scene) { scene.createGameObject("copy").addComponent<Probe>(); });
+    scenes.setActiveScene("Main");
+    platform::Ref<Probe> instance;
+    Probe& first = scenes.activeScene()->createGameObject("first").addComponent<Probe>();
+    ASSERT_TRUE(BehaviourExtensions::MakeSingleton(first, instance));
+    const platform::Ref<Probe> firstRef(first);
+    scenes.loadSceneAsync("Map");
+    for (int i = 0; i < 4; ++i) loop.step(0.1f);
+    ASSERT_EQ(scenes.activeSceneName(), "Map");
+    ASSERT_TRUE(firstRef);
+    EXPECT_EQ(instance.get(), &first);
+    Probe& copy = *scenes.activeScene()->find("copy")->getComponent<Probe>();
+    EXPECT_FALSE(BehaviourExtensions::MakeSingletonDestroyOthers(copy, instance));
+    loop.step(0.1f);
+    EXPECT_EQ(scenes.activeScene()->find("copy"), nullptr);
+    EXPECT_EQ(instance.get(), &first);
+    // The twin keeps its first instance across scenes as well.
+    platform::Ref<Probe> twinInstance;
+    Probe& twin = scenes.activeScene()->createGameObject("twin").addComponent<Probe>();
+    EXPECT_TRUE(extentionsassembly::BehaviourExtensions::MakeSingleton(twin, twinInstance));
+    EXPECT_TRUE(twin.gameObject().keptAcrossScenes());
 }
 
 TEST_F(BehaviourExtensionsTest, TwinMakeSingletonHasNoSecondChance) {

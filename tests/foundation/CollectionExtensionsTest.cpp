@@ -111,19 +111,35 @@ TEST(StringExtensionsTest, CountAndFormat) {
     EXPECT_THROW(StringExtensions::Format("{2}", 1), platform::FormatException);
 }
 
+// The composite form of the game's texts: alignment after a comma, the numeric format codes
+// after a colon, invariant culture.
+TEST(StringExtensionsTest, FormatAlignsAndAppliesTheNumericCodes) {
+    EXPECT_EQ(StringExtensions::Format("[{0,5}]", 1234), "[ 1234]");
+    EXPECT_EQ(StringExtensions::Format("[{0,-5}]", 1234), "[1234 ]");
+    EXPECT_EQ(StringExtensions::Format("[{0,3}]", 1234), "[1234]") << "a narrower field cuts nothing";
+    EXPECT_EQ(StringExtensions::Format("{0:D3}", 7), "007");
+    EXPECT_EQ(StringExtensions::Format("{0:N0}", 1234567), "1,234,567");
+    EXPECT_EQ(StringExtensions::Format("{0:F2}", 1.5), "1.50");
+    EXPECT_EQ(StringExtensions::Format("{0,6:F1}|{1}", 2.4f, "x"), "   2.4|x");
+    EXPECT_EQ(StringExtensions::Format("[{0,4}]", std::vector<std::string>{"ab"}), "[  ab]");
+    EXPECT_EQ(StringExtensions::Format("{{0}} {0}", 1), "{0} 1") << "a doubled brace is text";
+}
+
 // A field's width or precision is bounded, so a damaged text (a translation reading
-// "{0:>2000000000}") is refused instead of building a string of gigabytes; widths a label uses
+// "{0,2000000000}") is refused instead of building a string of gigabytes; widths a label uses
 // are untouched.
-TEST(StringExtensionsTest, FormatRefusesFieldsWiderThanTheBound) {
-    EXPECT_EQ(StringExtensions::Format("{0:>5}|{0:<3}", 7), "    7|7  ");
-    EXPECT_EQ(StringExtensions::Format("{0:>999999}", 1).size(), 999999u);
-    EXPECT_EQ(StringExtensions::Format("{{0:>1000000}}", 1), "{0:>1000000}") << "an escaped brace is text";
-    for (const char* format :
-         {"{0:>1000000}", "{0:.1000000}", "{0:*^00002000000000}", "a {1} b {0:9>99999999999999}"}) {
+TEST(StringExtensionsTest, FormatRefusesMalformedItemsAndFieldsWiderThanTheBound) {
+    EXPECT_EQ(StringExtensions::Format("{0,99999}", 1).size(), 99999u);
+    EXPECT_EQ(StringExtensions::Format("{{0,1000000}}", 1), "{0,1000000}") << "an escaped brace is text";
+    for (const char* format : {"{0,100000}", "{0,-00002000000000}", "a {1} b {0,99999999999999}", "{0", "{0:>5", "}{0}",
+                               "{a}", "{0,}", "{-1}"}) {
         SCOPED_TRACE(format);
         EXPECT_THROW(StringExtensions::Format(format, 1.5, 2), platform::FormatException);
         EXPECT_THROW(StringExtensions::Format(format, std::vector<std::string>{"a", "b"}), platform::FormatException);
     }
+    // A number's precision is bounded as well; a text takes no format code at all.
+    EXPECT_THROW(StringExtensions::Format("{0:F1000}", 1.5), platform::FormatException);
+    EXPECT_EQ(StringExtensions::Format("{0:F1000}", std::vector<std::string>{"a"}), "a");
 }
 
 TEST(StringExtensionsTest, EqualityForms) {

@@ -1,7 +1,5 @@
 #include "match3/model/contents/LevelContent.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -19,20 +17,9 @@
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/BlockPool.h"
+#include "platform/base/TypeName.h"
 
 namespace ombrix::gameplay::match3 {
-
-namespace {
-
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && name ? name : type.name();
-    std::free(name);
-    return text;
-}
-
-}  // namespace
 
 std::string ContentTypeFullName(const std::type_info& type) {
     // The game's classes live in these namespaces; the diagnostics name them as designers know them.
@@ -40,7 +27,7 @@ std::string ContentTypeFullName(const std::type_info& type) {
         {"ombrix::gameplay::match3::dataholders::", "Ombrix.Gameplay.Match3.DataHolders."},
         {"ombrix::gameplay::match3::", "Ombrix.Gameplay.Match3."},
     };
-    std::string name = Demangled(type);
+    std::string name = platform::readableTypeName(type);
     for (const auto& [cpp, cs] : namespaces) {
         if (name.starts_with(cpp)) return std::string(cs) + name.substr(cpp.size());
     }

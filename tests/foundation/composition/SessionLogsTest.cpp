@@ -1,5 +1,6 @@
 // The session logs in their folder: the last three sessions' logs kept, other files left alone,
-// the session's own file appended to, and a session count that is not a number refused.
+// the session's own file appended to, a session count that is not a number refused, the count
+// kept from one start to the next, and lines the file cannot take counted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 
@@ -53,15 +55,89 @@ struct SessionLogs : ::testing::Test {
 };
 
 TEST_F(SessionLogs, SessionTwelveKeepsTheLogsOfTenToTwelveAndLeavesOtherFilesAlone) {
-    for (const char* name : {"9.log", "10.log", "11.log", "12.log", "3.log"}) write(name);
+    for (const char* name : {"9.log", "10.log", "11.log", "12.log", "3.log", "14.log", "99999999999999999999.log"})
+        write(name);
     write("notes.txt");
     write("crash.log");
     platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, "12");
+    platform::LogCapture log;
     QALoggerInstaller::Initialize(folder);
-    EXPECT_EQ(files(), (std::set<std::string>{"10.log", "11.log", "12.log", "notes.txt", "crash.log"}));
+    // A later session's log (the count was set back) is not older than the window: it stays.
+    EXPECT_EQ(files(), (std::set<std::string>{"10.log", "11.log", "12.log", "14.log", "99999999999999999999.log",
+                                              "notes.txt", "crash.log"}));
+    EXPECT_EQ(log.count(LogLevel::Info, "Removed the old session logs 3.log, 9.log"), 1u);
     platform::Log::warning("session twelve goes on");
     QALoggerInstaller::Logger()->Dispose();
     EXPECT_EQ(read("12.log"), "old\n[warning] session twelve goes on\n");
+}
+
+TEST_F(SessionLogs, NothingOlderThanTheWindowRemovesNothingAndSaysNothing) {
+    for (const char* name : {"1.log", "2.log"}) write(name);
+    platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, "3");
+    platform::LogCapture log;
+    QALoggerInstaller::Initialize(folder);
+    EXPECT_EQ(files(), (std::set<std::string>{"1.log", "2.log", "3.log"}));
+    EXPECT_EQ(log.countAny("Removed"), 0u);
+}
+
+// The count lives in the preferences file, so the next start of the game is the next session.
+TEST_F(SessionLogs, TheSecondStartWritesTheSecondLog) {
+    velmora_test::TempDataFolder data;
+    const auto prefs = platform::PlayerPrefs::DefaultFile();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        platform::PlayerPrefs::Close();
+        platform::PlayerPrefs::DeleteAll();  // a new process remembers nothing
+        QALoggerInstaller::Reset();
+        platform::PlayerPrefs::Open(prefs);
+        EXPECT_EQ(QALoggerInstaller::CountSession(), start);
+        QALoggerInstaller::Initialize(folder);
+        platform::Log::warning("start " + std::to_string(start));
+        QALoggerInstaller::Logger()->Dispose();
+    }
+    EXPECT_EQ(files(), (std::set<std::string>{"1.log", "2.log"}));
+    EXPECT_EQ(read("2.log"), "[warning] start 2\n");
+    platform::PlayerPrefs::Close();
+}
+
+TEST_F(SessionLogs, ACountThatIsNoNumberStartsAgainFromOne) {
+    for (const char* text : {"", "x", "-4", "2147483647"}) {
+        SCOPED_TRACE(text);
+        platform::PlayerPrefs::SetString(QALoggerInstaller::SessionCountKey, text);
+        EXPECT_EQ(QALoggerInstaller::CountSession(), 1);
+    }
+}
+
+// Lines that cannot reach the file (a full disk, a folder that cannot be written) are counted
+// and reported once on the console when the log closes, never dropped in silence.
+TEST_F(SessionLogs, LinesThatCannotBeWrittenAreCountedAndReportedOnce) {
+    struct Case {
+        const char* what;
+        fs::path file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"a full disk", "/dev/full", "No space left on device"},
+                          Case{"a missing folder", folder / "gone" / "1.log", "No such file or directory"}}) {
+        SCOPED_TRACE(c.what);
+        std::ostringstream console;
+        {
+            ombrix::qa::SessionLogger logger(c.file, &console);
+            for (int i = 0; i < 3; ++i) platform::Log::warning("line " + std::to_string(i));
+            EXPECT_EQ(logger.linesLost(), 3u);
+            EXPECT_EQ(console.str(), "") << "said once, at the end";
+            logger.Dispose();
+            platform::Log::warning("after the end");
+        }
+        EXPECT_EQ(console.str(), std::string("the log could not be written: ") + c.reason + "; 3 lines lost\n");
+    }
+    std::ostringstream console;
+    {
+        write("1.log", "");
+        ombrix::qa::SessionLogger logger(folder / "1.log", &console);
+        platform::Log::warning("written");
+    }
+    EXPECT_EQ(console.str(), "") << "a log that wrote everything says nothing";
+    EXPECT_EQ(read("1.log"), "[warning] written\n");
 }
 
 TEST_F(SessionLogs, WithoutAFolderItIsMadeAndTheContainerBindsTheSessionLogger) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
+
+#include <sys/resource.h>
 
 #include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/OmbEncryptor.h"
@@ -38,6 +42,34 @@ protected:
     platform::files::BeforeRename WriteHook() const override {
         return [](const fs::path&) { throw std::runtime_error("the process died here"); };
     }
+};
+
+// Lowers the process's limit of open files to the descriptors already open, so the next open
+// fails with EMFILE, until restored.
+class NoMoreOpenFiles {
+public:
+    NoMoreOpenFiles() {
+        if (::getrlimit(RLIMIT_NOFILE, &saved_) != 0) return;
+        const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe < 0) return;
+        ::close(probe);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(probe);
+        lowered_ = ::setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~NoMoreOpenFiles() { restore(); }
+    NoMoreOpenFiles(const NoMoreOpenFiles&) = delete;
+    NoMoreOpenFiles& operator=(const NoMoreOpenFiles&) = delete;
+
+    bool lowered() const { return lowered_; }
+    void restore() {
+        if (lowered_) ::setrlimit(RLIMIT_NOFILE, &saved_);
+        lowered_ = false;
+    }
+
+private:
+    rlimit saved_{};
+    bool lowered_ = false;
 };
 
 class PathlessCoreDataHandler final : public CoreDataHandler {
@@ -108,6 +140,67 @@ TEST_F(ModelFiles, DamagedFilesAreSetAsideWithOneLineAndTheModelStartsFromDefaul
         fs::remove(kept);
         fs::remove(crd());
     }
+}
+
+// While the process may open no more files the model file cannot be opened, which says nothing
+// about the file: it is neither set aside nor overwritten by the defaults this run.
+TEST_F(ModelFiles, AFileTheSystemCannotOpenIsLeftAsItIsAndNotSavedOver) {
+    { CoreDataProvider().Model->SetCurrentLevel(4); }
+    const auto before = fileText(crd());
+    platform::LogCapture log;
+    CoreDataHandler handler("crd");
+    std::shared_ptr<CoreDataModel> model;
+    {
+        NoMoreOpenFiles limit;
+        ASSERT_TRUE(limit.lowered());
+        model = handler.Load();
+    }
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->currentLevel(), 1) << "the run goes on from the defaults";
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "CoreDataHandler | crd.json cannot be read ("), 1u);
+    EXPECT_EQ(log.countAny("is damaged"), 0u);
+    EXPECT_FALSE(fs::exists(crd().string() + ".damaged"));
+    EXPECT_EQ(fileText(crd()), before);
+    // Their changes stay in memory, with one line on the first.
+    model->SetCurrentLevel(2);
+    model->SetCurrentLevel(3);
+    EXPECT_EQ(handler.data()->currentLevel(), 3);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Write skipped: crd.json could not be read in this run"), 1u);
+    EXPECT_EQ(fileText(crd()), before);
+    EXPECT_FALSE(fs::exists(platform::files::temporaryPathFor(crd())));
+    EXPECT_EQ(CoreDataProvider().Model->currentLevel(), 4) << "the next run reads it whole";
+}
+
+TEST_F(ModelFiles, ATemporaryFileLeftByAnUnfinishedSaveIsRemovedAtTheNextLoad) {
+    { CoreDataProvider().Model->SetCurrentLevel(4); }
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile);
+        if (!withFile) fs::remove(crd());
+        ASSERT_EQ(platform::files::writeTextFileAtomically(platform::files::temporaryPathFor(crd()), "half a save"),
+                  "");
+        platform::LogCapture log;
+        CoreDataProvider provider;
+        EXPECT_EQ(provider.Model->currentLevel(), withFile ? 4 : 1);
+        EXPECT_FALSE(fs::exists(platform::files::temporaryPathFor(crd())));
+        EXPECT_EQ(log.count(platform::LogLevel::Info, "CoreDataHandler | Removed crd.json.tmp"), 1u);
+    }
+}
+
+TEST_F(ModelFiles, ADamagedFileThatCannotBeSetAsideSaysSoInOneLine) {
+    fs::create_directories(crd().parent_path());
+    ASSERT_EQ(platform::files::writeTextFileAtomically(crd(), "garbage"), "");
+    // Every name a damaged copy may take is taken already.
+    ASSERT_EQ(platform::files::writeTextFileAtomically(crd().string() + ".damaged", "older"), "");
+    for (int copy = 2; copy <= 100; ++copy)
+        ASSERT_EQ(
+            platform::files::writeTextFileAtomically(crd().string() + ".damaged-" + std::to_string(copy), "older"), "");
+    platform::LogCapture log;
+    CoreDataProvider provider;
+    EXPECT_EQ(provider.Model->currentLevel(), 1);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Error, "); it could not be moved aside and the model starts from its defaults."),
+        1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 1u);
 }
 
 TEST_F(ModelFiles, ACrashBetweenWritingAndRenamingLeavesThePreviousFileReadableAndWhole) {

@@ -108,6 +108,33 @@ TEST(Localization, FormatArgumentsFillTheWholeText) {
     EXPECT_EQ(label.shown(), "3 of five/7");
 }
 
+// A translation whose text is no valid format (an item left open, an index past the arguments,
+// an alignment of megabytes) shows its key with one line naming it; the caller's update goes on.
+TEST(Localization, AMalformedTextShowsItsKeyWithOneLineInsteadOfThrowing) {
+    Tables tables(std::map<std::string, std::string>{
+        {"Editor/Localization.English",
+         table(10, {{"open", "{0 moves"}, {"past", "{3} coins"}, {"wide", "{0,999999999}"}, {"fine", "{0,4}|"}})}});
+    platform::ScopedSystemLanguage english(SystemLanguage::English);
+    for (const char* key : {"open", "past", "wide"}) {
+        SCOPED_TRACE(key);
+        Label label(key);
+        platform::LogCapture log;
+        EXPECT_NO_THROW(label.localization->UpdateText(2));
+        EXPECT_EQ(label.shown(), key);
+        EXPECT_NO_THROW(label.localization->UpdateTextWith("a", "b"));
+        EXPECT_EQ(label.shown(), key);
+        EXPECT_EQ(
+            log.count(platform::LogLevel::Error, std::string("Key :") + key + " has a text that is not a valid format"),
+            2u);
+        EXPECT_EQ(log.entries().size(), 2u);
+    }
+    Label fine("fine");
+    fine.localization->formatKey = true;
+    fine.localization->format = "x";
+    fine.localization->UpdateText();
+    EXPECT_EQ(fine.shown(), "   x|") << "the format argument goes through the same composite format";
+}
+
 TEST(Localization, ChineseVariantsReadTheChineseTable) {
     for (const auto language :
          {SystemLanguage::Chinese, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional}) {

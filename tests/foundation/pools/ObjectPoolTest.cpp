@@ -15,6 +15,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
 
+namespace velmora_test {
+
+// A plain object that is no pooled object.
+class PlainThing {};
+
+}  // namespace velmora_test
+
 namespace {
 
 using namespace ombrix::utilities::pooling;
@@ -155,6 +162,42 @@ TEST_F(Pools, APersistentPoolTakesItsObjectsBackAndGivesOutTheSameOnesAgain) {
     auto again = pool->Get();
     EXPECT_TRUE(again == first || again == second);
     EXPECT_EQ(pool->CountAll(), 2);
+}
+
+TEST_F(Pools, APersistentScenePoolGivesOutTheSameObjectsAfterASceneChange) {
+    platform::GameObject& root = scenes.activeScene()->createGameObject("PoolsRoot");
+    platform::GameObject& poolParent = root.createChild("Pool_Body");
+    platform::GameObject& board = scenes.activeScene()->createGameObject("Board");
+    GenericMonoObjectPoolContainerPersistent<Body> container(data(0, false), poolParent, loader, tasks);
+    auto pool = container.CreatePool();
+    auto first = pool->Get();
+    auto second = pool->Get();
+    first->gameObject().setParent(&board);  // out on the board when the change starts
+    pool->Release(second);
+    auto load = loader.LoadSceneAsync("Map");
+    frames(6);
+    ASSERT_EQ(scenes.activeSceneName(), "Map");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(container.PooledObjectsParent);
+    EXPECT_EQ(pool->CountInactive(), 2);
+    auto again = pool->Get();
+    auto another = pool->Get();
+    EXPECT_TRUE((again == first && another == second) || (again == second && another == first));
+    EXPECT_EQ(pool->CountAll(), 2) << "nothing new was made";
+    EXPECT_EQ(again->gameObject().scene(), scenes.activeScene());
+}
+
+// A pool's lines name a type as the game's records spell it, never by the compiler's mangled name.
+TEST_F(Pools, LinesNameThePooledTypeReadably) {
+    instantiator.registerClass<velmora_test::PlainThing>();
+    GenericNonMonoObjectPoolContainerTemp<velmora_test::PlainThing> container(instantiator, data(0, false), loader,
+                                                                              nullptr, tasks);
+    container.CreatePool()->Get();  // reported once when made and once when taken
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        "EXCEPTION: (Possible cause might be that pooled object "
+                        "'Velmora_test.PlainThing' does not implement the IPooledObject interface.)"),
+              2u);
 }
 
 }  // namespace

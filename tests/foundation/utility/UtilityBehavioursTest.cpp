@@ -11,10 +11,12 @@
 #include "platform/base/Settings.h"
 #include "platform/base/SystemInfo.h"
 #include "platform/di/SignalBus.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 
 using namespace ombrix::utility;
@@ -98,6 +100,25 @@ TEST(LowMemoryHandler, WarningLowersTheRateByPlatform) {
     scene.destroyImmediate(object);
     platform::SystemInfo::lowMemory().raise();
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Memory is low, begin clean up..."), 2u);
+}
+
+TEST(LowMemoryHandler, SurvivesASceneChangeAndStillHearsTheWarning) {
+    platform::FrameLoop loop;
+    platform::SceneManager scenes(loop);
+    scenes.registerScene("Main");
+    scenes.registerScene("Map");
+    scenes.setActiveScene("Main");
+    LowMemoryHandler prototype;
+    prototype._defaultFpsOnLowMemory = 24;
+    const platform::Ref<LowMemoryHandler> handler(
+        scenes.activeScene()->createGameObject("Memory").addComponent<LowMemoryHandler>(prototype));
+    scenes.loadSceneAsync("Map");
+    for (int i = 0; i < 4; ++i) loop.step(0.1f);
+    ASSERT_EQ(scenes.activeSceneName(), "Map");
+    ASSERT_TRUE(handler);
+    platform::SystemInfo::setTargetFrameRate(60);
+    platform::SystemInfo::lowMemory().raise();
+    EXPECT_EQ(platform::SystemInfo::targetFrameRate(), 24);
 }
 
 TEST(OnApplicationPauseListener, PauseAndResumeFireTwoSignals) {

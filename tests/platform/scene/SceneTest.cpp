@@ -11,6 +11,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Prefabs.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 
 namespace velmora_test {
@@ -474,6 +475,90 @@ TEST(Scene, PassInsideAPassAfterAChangeLeavesTheOuterPassAsItBegan) {
     for (const std::string& entry : journal)
         if (entry.ends_with(":update") || entry.ends_with(":late")) hooks.push_back(entry);
     EXPECT_EQ(hooks, (std::vector<std::string>{"x:update", "y:late", "x:late", "y:update"}));
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+// A scene change keeps the roots marked to survive it: the same objects, awake and started,
+// move into the new scene and go on updating, while the rest of the old scene is torn down.
+TEST(SceneManager, RootsMarkedToSurviveMoveIntoTheNextSceneAsTheyAre) {
+    FrameLoop loop;
+    SceneManager scenes(loop);
+    std::vector<std::string> journal;
+    scenes.registerScene("Main");
+    scenes.registerScene("Map", [](Scene& scene) { scene.createGameObject("MapRoot"); });
+    scenes.setActiveScene("Main");
+    GameObject& kept = scenes.activeScene()->createGameObject("Kept");
+    GameObject& child = kept.createChild("Child");
+    auto& keptRecorder = child.addComponent<Recorder>(&journal, "kept");
+    GameObject& gone = scenes.activeScene()->createGameObject("Gone");
+    gone.addComponent<Recorder>(&journal, "gone");
+    kept.dontDestroyOnLoad();
+    loop.step(0.1f);
+    journal.clear();
+
+    const Ref<GameObject> keptRef(kept), goneRef(gone);
+    scenes.loadSceneAsync("Map");
+    for (int i = 0; i < 4 && scenes.activeSceneName() != "Map"; ++i) loop.step(0.1f);
+    ASSERT_EQ(scenes.activeSceneName(), "Map");
+    EXPECT_FALSE(goneRef);
+    ASSERT_TRUE(keptRef);
+    EXPECT_EQ(kept.scene(), scenes.activeScene());
+    EXPECT_EQ(child.scene(), scenes.activeScene());
+    EXPECT_EQ(scenes.activeScene()->find("Child"), &child);
+    EXPECT_NE(scenes.activeScene()->find("MapRoot"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "gone:destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "kept:destroy"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "kept:awake"), 0) << "it is moved, not made again";
+    const int updates = keptRecorder.updates;
+    loop.step(0.1f);
+    EXPECT_EQ(keptRecorder.updates, updates + 1) << "it goes on updating in the new scene";
+}
+
+TEST(SceneManager, ADestructionAskedInAKeptTreeBeforeTheChangeStillHappens) {
+    FrameLoop loop;
+    SceneManager scenes(loop);
+    scenes.registerScene("Main");
+    scenes.registerScene("Map");
+    scenes.setActiveScene("Main");
+    GameObject& kept = scenes.activeScene()->createGameObject("Kept");
+    GameObject& dropped = kept.createChild("Dropped");
+    kept.dontDestroyOnLoad();
+    const Ref<GameObject> keptRef(kept), droppedRef(dropped);
+    dropped.destroy();
+    scenes.setActiveScene("Map");
+    EXPECT_TRUE(droppedRef) << "a destruction waits for the end of the frame";
+    loop.step(0.1f);
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(droppedRef);
+    EXPECT_EQ(kept.childCount(), 0u);
+}
+
+TEST(SceneManager, OnlyARootCanBeKeptAndAParentTakesTheMarkAway) {
+    FrameLoop loop;
+    SceneManager scenes(loop);
+    scenes.registerScene("Main");
+    scenes.registerScene("Map");
+    scenes.setActiveScene("Main");
+    Scene& main = *scenes.activeScene();
+    GameObject& root = main.createGameObject("Root");
+    GameObject& child = root.createChild("Child");
+    LogCapture log;
+    child.dontDestroyOnLoad();
+    EXPECT_FALSE(child.keptAcrossScenes());
+    EXPECT_EQ(log.count(LogLevel::Warning, "DontDestroyOnLoad only works for root GameObjects"), 1u);
+    GameObject& moved = main.createGameObject("Moved");
+    moved.dontDestroyOnLoad();
+    moved.setParent(&root);
+    EXPECT_FALSE(moved.keptAcrossScenes());
+    const Ref<GameObject> rootRef(root), movedRef(moved);
+    scenes.loadSceneAsync("Map");
+    for (int i = 0; i < 4; ++i) loop.step(0.1f);
+    ASSERT_EQ(scenes.activeSceneName(), "Map");
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(movedRef);
 }
 
 }  // namespace velmora_test
