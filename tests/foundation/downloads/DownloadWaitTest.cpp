@@ -106,6 +106,41 @@ TEST_F(SoftTimeout, ADownloadThatMovesALittleEverySecondNeverTimesOut) {
     EXPECT_EQ(log.countAny("Download timed out."), 0u);
 }
 
+// A body sent without a size has no completed fraction: the bytes received are its progress.
+TEST_F(SoftTimeout, AnUnsizedDownloadThatMovesEverySecondIsNotGivenUpOn) {
+    server.setBody(std::string(1000, 'x'), 400);
+    auto operation = downloader->download(server.url("/chunked-drip"), "packs/unsized.bundle");
+    ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400; }));
+    EXPECT_EQ(operation->totalBytes(), 0) << "the body was meant to come without a size";
+    auto wait = AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(operation, 2, tasks);
+    for (int second = 1; second <= 6; ++second) {
+        server.drip();
+        ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400 + second; }));
+        loop.step(1.0f);
+    }
+    EXPECT_FALSE(wait.isCompleted());
+    EXPECT_EQ(log.countAny("Download timed out."), 0u);
+}
+
+// Slower than a byte a second is a stall for a wait of two checks: it ends at the second check
+// that saw nothing come.
+TEST_F(SoftTimeout, AnUnsizedDownloadSlowerThanItsChecksEndsAtItsBound) {
+    server.setBody(std::string(1000, 'x'), 400);
+    auto operation = downloader->download(server.url("/chunked-drip"), "packs/slow.bundle");
+    ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400; }));
+    auto wait = AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(operation, 2, tasks);
+    server.drip();
+    ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 401; }));
+    loop.step(1.0f);
+    loop.step(1.0f);
+    EXPECT_FALSE(wait.isCompleted()) << "one check without a byte is within the bound";
+    loop.step(1.0f);
+    ASSERT_TRUE(wait.isCompleted());
+    EXPECT_EQ(wait.result(), DownloadStatus::Failed);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Download timed out."), 1u);
+    EXPECT_FALSE(operation->isDone());
+}
+
 TEST_F(SoftTimeout, AFinishedDownloadGivesItsOwnStatusAndAnInvalidHandleNone) {
     server.setBody("bytes", 0);
     auto operation = downloader->download(server.url("/file"), "packs/file.bundle");
