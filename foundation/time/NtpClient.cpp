@@ -91,8 +91,8 @@ struct NtpClient::Exchange {
     }
 };
 
-NtpClient::Outcome NtpClient::SendAndReceive(platform::net::UdpSocket& socket, const std::string& server,
-                                             uint16_t port, std::span<const uint8_t> request,
+NtpClient::Outcome NtpClient::SendAndReceive(platform::net::UdpSocket& socket, const std::string& server, uint16_t port,
+                                             std::span<const uint8_t> request,
                                              std::optional<std::chrono::steady_clock::time_point> deadline) {
     Outcome outcome;
     const auto address = platform::net::resolveIpv4(server, &outcome.failure);
@@ -240,9 +240,9 @@ void NtpClient::Finish(Exchange& exchange, bool timedOut) {
 }
 
 void NtpClient::Request(double boundSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(std::max(0.0, boundSeconds)));
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(std::max(0.0, boundSeconds)));
     std::string error;
     auto socket = platform::net::UdpSocket::open(&error);
     if (!socket) {

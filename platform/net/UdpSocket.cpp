@@ -93,8 +93,8 @@ bool UdpSocket::sendTo(const UdpPeer& peer, std::span<const uint8_t> bytes, std:
     return true;
 }
 
-std::optional<std::vector<uint8_t>> UdpSocket::receiveFrom(const UdpPeer& peer, std::string* error,
-                                                           std::optional<std::chrono::steady_clock::time_point> deadline) {
+std::optional<std::vector<uint8_t>> UdpSocket::receiveFrom(
+    const UdpPeer& peer, std::string* error, std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::vector<uint8_t> buffer(MaxDatagramBytes);
     while (!closed()) {
         if (deadline && std::chrono::steady_clock::now() >= *deadline) {

@@ -2,11 +2,10 @@
 // answer: a lookup of SlowResolverName waits SlowResolverSeconds and then answers with the
 // loopback address; every other lookup goes straight to the system's resolver. It lets a test
 // show that no frame waits for a name lookup still running on a worker.
-#include <dlfcn.h>
-#include <netdb.h>
-
 #include <chrono>
 #include <cstring>
+#include <dlfcn.h>
+#include <netdb.h>
 #include <thread>
 
 #include "tests/support/SlowResolverName.h"

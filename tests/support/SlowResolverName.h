@@ -1,10 +1,9 @@
 #pragma once
 // The host name the preloaded slow resolver (SlowResolver.cpp) answers late, and how late. The
 // name lies under the ".test" domain, which no real name server answers.
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 
 namespace velmora_test {
 
