@@ -49,11 +49,16 @@ struct Rig {
     std::optional<LoopbackUdpServer> server;
     int initialised = 0;
     platform::Connection counting = client.OnTimeInitialized.connect([this] { ++initialised; });
+    int requestErrors = 0;
+    platform::Connection countingErrors = client.OnTimeRequestError.connect([this] { ++requestErrors; });
 
     void serve(LoopbackUdpServer::Responder responder) {
         server.emplace(std::move(responder));
         client.NtpServer = "127.0.0.1";
         client.ntpServerPort = server->port();
+    }
+    void serveSilence() {
+        serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
     }
     // Starts an exchange and waits until the server has heard it; the task ends with the exchange.
     platform::Task<> send(double timeoutSeconds) {
@@ -271,9 +276,7 @@ TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBou
     platform::ScopedClock clock{device};
     platform::LogCapture log;
     Rig rig;
-    int errors = 0;
-    const platform::Connection counting = rig.client.OnTimeRequestError.connect([&] { ++errors; });
-    rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
+    rig.serveSilence();
 
     rig.client.SetThreadRunning(true);
     std::thread blocking([&] { rig.client.Request(60.0); });
@@ -286,7 +289,7 @@ TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBou
     // The wait closed the socket under the blocked request, which ends at once.
     blocking.join();
 
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(rig.requestErrors, 1);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP is using device time."), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP request error (SocketClosed)"), 1u);
     EXPECT_EQ(rig.client.UtcNow(), DateTime::FromUnixMicrosUtc(device.wallMicros()));
@@ -297,9 +300,7 @@ TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBou
 TEST(NtpClient, TheBlockingRequestEndsAtItsOwnBoundAndAReplyItGotIsProcessed) {
     platform::LogCapture log;
     Rig rig;
-    int errors = 0;
-    const platform::Connection counting = rig.client.OnTimeRequestError.connect([&] { ++errors; });
-    rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
+    rig.serveSilence();
 
     // Nobody closes the socket: the request ends by its own bound.
     rig.client.SetThreadRunning(true);
@@ -321,6 +322,6 @@ TEST(NtpClient, TheBlockingRequestEndsAtItsOwnBoundAndAReplyItGotIsProcessed) {
     answered.join();
     EXPECT_TRUE(rig.client.IsTimeInitialized());
     EXPECT_EQ(rig.client.UtcNow(), at2024(500));
-    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(rig.requestErrors, 0);
     EXPECT_EQ(log.countAny("NTP is using device time."), 0u);
 }
