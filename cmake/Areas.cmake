@@ -28,10 +28,11 @@ function(velmora_area)
   endif()
 endfunction()
 
-# velmora_test(<area> [LIBS <targets...>])
-# One GoogleTest binary for tests/<area path>; every test carries the ctest label <area>.
+# velmora_test(<area> [LIBS <targets...>] [PRELOAD <module library target>])
+# One GoogleTest binary for tests/<area path>; every test carries the ctest label <area>. A
+# PRELOAD library (a test shim standing in for a system call) is preloaded into every test run.
 function(velmora_test)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PRELOAD" "LIBS" ${ARGN})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -42,9 +43,20 @@ function(velmora_test)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE velmora_${name} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(preload "")
+  if(ARG_PRELOAD)
+    add_dependencies(${target} ${ARG_PRELOAD})
+    get_target_property(dir ${ARG_PRELOAD} LIBRARY_OUTPUT_DIRECTORY)
+    get_target_property(file ${ARG_PRELOAD} OUTPUT_NAME)
+    list(APPEND preload ENVIRONMENT "LD_PRELOAD=${dir}/${file}.so")
+    if(VELMORA_SANITIZE)
+      # The sanitizer's runtime wants to be first among the preloaded libraries.
+      list(APPEND preload ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::verify_asan_link_order=0")
+    endif()
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES LABELS ${name}
+    PROPERTIES LABELS ${name} ${preload}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/Event.h"
+#include "platform/base/Log.h"
 #include "platform/json/Json.h"
 
 namespace ombrix::config {
@@ -33,12 +34,25 @@ public:
     virtual bool TryGetDouble(const std::string& key, double& value) const = 0;
     virtual bool TryGetString(const std::string& key, std::string& value) const = 0;
 
-    // The value's text read as a T; false (value untouched) when there is no text or it is not
-    // JSON of T's kind.
+    // The value's text read as a new T (fields matched by name, a missing one keeps T's default).
+    // The output is T's default and the answer false when TryGetString has no text; a text that
+    // is not JSON of T's kind is refused the same way, with one warning saying why, for it comes
+    // from outside and must not stop the reader.
     template <class T>
     bool TryGetObject(const std::string& key, T& value) const {
+        value = T{};
         std::string text;
-        return TryGetString(key, text) && platform::fromJsonText(text, value);
+        if (!TryGetString(key, text)) return false;
+        T fresh{};
+        platform::JsonReadIssues issues;
+        if (!platform::fromJsonText(text, fresh, &issues)) {
+            std::string reasons;
+            for (const auto& line : issues.lines()) reasons += (reasons.empty() ? "" : "; ") + line;
+            platform::Log::warning("Remote key " + key + " holds no readable record: " + reasons);
+            return false;
+        }
+        value = std::move(fresh);
+        return true;
     }
 };
 

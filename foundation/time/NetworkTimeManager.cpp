@@ -99,7 +99,8 @@ void NetworkTimeManager::OnTimeInitialized() {
 
 platform::Task<> NetworkTimeManager::RefreshNetworkTimeAsync() {
     if (IsDeviceTimeCorrect()) return platform::completedTask();
-    if (!_connectionChecker || !_connectionChecker->CanConnect()) return platform::completedTask();
+    auto* checker = connectionChecker();
+    if (!checker || !checker->CanConnect()) return platform::completedTask();
     _ntpClient.Reset();
     _ntpClient.SetThreadRunning(true);
     return _ntpClient.RequestAsync(timeout_);
@@ -114,10 +115,17 @@ bool NetworkTimeManager::IsDeviceTimeCorrect() {
     return true;
 }
 
+connectivity::INetworkConnectionChecker* NetworkTimeManager::connectionChecker() {
+    if (_connectionChecker && checkerLifetime_.expired()) RemoveConnectionListener();
+    return _connectionChecker;
+}
+
 void NetworkTimeManager::AddConnectionListener(connectivity::INetworkConnectionChecker* checker) {
-    if (checker == _connectionChecker) return;
-    _connectionChecker = checker;
+    // A new checker may stand where a destroyed one stood: the old one is forgotten first.
+    if (checker == connectionChecker() && checker) return;
     checkerConnection_.disconnect();
+    _connectionChecker = checker;
+    checkerLifetime_ = checker ? checker->Lifetime() : std::weak_ptr<const void>();
     if (!checker) return;
     checkerConnection_ = checker->CanConnectChanged().connect([this](bool canConnect) {
         if (canConnect && !isUsingNetworkTime()) RefreshNetworkTimeAsync();
@@ -127,6 +135,7 @@ void NetworkTimeManager::AddConnectionListener(connectivity::INetworkConnectionC
 void NetworkTimeManager::RemoveConnectionListener() {
     checkerConnection_.disconnect();
     _connectionChecker = nullptr;
+    checkerLifetime_.reset();
 }
 
 void NetworkTimeManager::ChangeNtpServer(std::optional<std::string> address) {

@@ -60,8 +60,12 @@ public:
     // never fails. The task is the request's, a completed one when nothing was sent.
     platform::Task<> RefreshNetworkTimeAsync();
     bool IsDeviceTimeCorrect();
+    // The clock listens to the checker while it lives; one that is destroyed is forgotten before
+    // anything would call it.
     void AddConnectionListener(connectivity::INetworkConnectionChecker* checker);
     void RemoveConnectionListener();
+    // The checker listened to; none when none was given or it has been destroyed.
+    connectivity::INetworkConnectionChecker* connectionChecker();
     // The setting "network.ntpServerAlternative" when no address is given; a blank one changes
     // nothing.
     void ChangeNtpServer(std::optional<std::string> address = std::nullopt);
@@ -84,6 +88,7 @@ private:
     NtpClient& _ntpClient;
     const platform::Clock* deviceClock_;
     connectivity::INetworkConnectionChecker* _connectionChecker = nullptr;
+    std::weak_ptr<const void> checkerLifetime_;
     platform::Connection checkerConnection_;
     platform::Connection clientConnection_;
     std::optional<platform::DateTime> _mockUtcNow;

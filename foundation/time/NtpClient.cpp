@@ -1,6 +1,8 @@
 #include "foundation/time/NtpClient.h"
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "foundation/common/OmbUtil.h"
 #include "foundation/time/Common.h"
 #include "foundation/time/DateTimeSerializer.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/loop/FrameLoop.h"
@@ -48,23 +51,63 @@ uint64_t deviceNonce() {
 
 }  // namespace
 
-struct NtpClient::Mailbox {
-    bool done = false;
+// What one send-and-receive came to. It is filled on a worker thread and read on the main thread.
+struct NtpClient::Outcome {
     std::optional<std::vector<uint8_t>> reply;
-    std::string error;
+    std::string failure;
+    bool socketClosed = false;
 };
 
+// Shared by the exchange and its worker, so a worker that is still inside the name lookup when
+// the exchange (or the whole client) is gone writes into something that is still there.
+struct NtpClient::Mailbox {
+    std::mutex mutex;
+    std::atomic<bool> done{false};
+    Outcome outcome;
+
+    void deliver(Outcome result) {
+        {
+            std::lock_guard lock(mutex);
+            outcome = std::move(result);
+        }
+        done.store(true);
+    }
+    Outcome take() {
+        std::lock_guard lock(mutex);
+        return std::move(outcome);
+    }
+};
+
+// The worker is never joined: the name lookup cannot be interrupted and may take as long as the
+// system's resolver likes, and the main thread must not wait for it. Closing the socket is all an
+// abandoned exchange needs; its worker ends on its own once the lookup returns.
 struct NtpClient::Exchange {
     std::shared_ptr<platform::net::UdpSocket> socket;
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
-    std::thread worker;
     double startedAt = 0.0;
 
     ~Exchange() {
         if (socket) socket->close();
-        if (worker.joinable()) worker.join();
     }
 };
+
+NtpClient::Outcome NtpClient::SendAndReceive(platform::net::UdpSocket& socket, const std::string& server, uint16_t port,
+                                             std::span<const uint8_t> request,
+                                             std::optional<std::chrono::steady_clock::time_point> deadline) {
+    Outcome outcome;
+    const auto address = platform::net::resolveIpv4(server, &outcome.failure);
+    if (address && socket.sendTo({*address, port}, request, &outcome.failure))
+        outcome.reply = socket.receiveFrom({*address, port}, &outcome.failure, deadline);
+    outcome.socketClosed = !outcome.reply && socket.closed();
+    return outcome;
+}
+
+void NtpClient::LogRequestError(const Outcome& outcome) {
+    if (outcome.socketClosed)
+        platform::Log::error(fmt::format("NTP request error (SocketClosed): {}", outcome.failure));
+    else
+        platform::Log::error(fmt::format("NTP request error: {}", outcome.failure));
+}
 
 NtpClient::NtpClient(platform::FrameLoop& loop, platform::RoutineScheduler& routines, NonceSource nonce)
     : NtpServer(platform::Settings::getOr("network.ntpServer", "")),
@@ -74,7 +117,7 @@ NtpClient::NtpClient(platform::FrameLoop& loop, platform::RoutineScheduler& rout
 
 NtpClient::~NtpClient() {
     routines_.StopAll(this);
-    if (_udpClient) _udpClient->close();
+    CloseCurrentSocket();
 }
 
 double NtpClient::realTime() const { return loop_.time().unscaledTime(); }
@@ -106,8 +149,17 @@ void NtpClient::Reset() {
 
 void NtpClient::Dispose() {
     platform::Log::info("DISPOSING UDP CLIENT");
+    CloseCurrentSocket();
+}
+
+void NtpClient::CloseCurrentSocket() {
+    std::lock_guard lock(socketMutex_);
     if (_udpClient) _udpClient->close();
     _udpClient.reset();
+}
+
+platform::DateTime NtpClient::DeviceUtcNow() {
+    return platform::DateTime::FromUnixMicrosUtc(platform::ambientClock().wallMicros());
 }
 
 std::array<uint8_t, NtpClient::NtpBufferSize> NtpClient::BuildRequest(uint64_t transmitTimestamp) {
@@ -142,28 +194,17 @@ platform::Task<> NtpClient::RequestAsync(double timeoutSeconds) {
         SetThreadRunning(false);
         return platform::completedTask();
     }
-    _udpClient = exchange->socket;
     const uint64_t transmit = nonce_();
-    _expectedOriginate = transmit;
-    exchange->worker = std::thread([socket = exchange->socket, mailbox = exchange->mailbox, &queue = loop_.queue(),
-                                    server = NtpServer, port = ntpServerPort, request = BuildRequest(transmit)] {
-        std::string failure;
-        std::optional<std::vector<uint8_t>> reply;
-        const auto address = platform::net::resolveIpv4(server, &failure);
-        if (address && socket->sendTo({*address, port}, request, &failure))
-            reply = socket->receiveFrom({*address, port}, &failure);
-        if (!reply) {
-            if (socket->closed())
-                platform::Log::error(fmt::format("NTP request error (SocketClosed): {}", failure));
-            else
-                platform::Log::error(fmt::format("NTP request error: {}", failure));
-        }
-        queue.post([mailbox, reply = std::move(reply), failure] {
-            mailbox->done = true;
-            mailbox->reply = reply;
-            mailbox->error = failure;
-        });
-    });
+    {
+        std::lock_guard lock(socketMutex_);
+        _udpClient = exchange->socket;
+        _receivedTimeData.clear();
+        _expectedOriginate = transmit;
+    }
+    std::thread([socket = exchange->socket, mailbox = exchange->mailbox, server = NtpServer, port = ntpServerPort,
+                 request = BuildRequest(transmit)] {
+        mailbox->deliver(SendAndReceive(*socket, server, port, request, std::nullopt));
+    }).detach();
     platform::TaskCompletionSource<> finished;
     routines_.Start(
         Wait(exchange, timeoutSeconds, finished), [alive = std::weak_ptr<bool>(alive_)] { return !alive.expired(); },
@@ -173,28 +214,93 @@ platform::Task<> NtpClient::RequestAsync(double timeoutSeconds) {
 
 platform::Routine NtpClient::Wait(std::shared_ptr<Exchange> exchange, double timeoutSeconds,
                                   platform::TaskCompletionSource<> finished) {
-    while (!exchange->mailbox->done && realTime() - exchange->startedAt < timeoutSeconds) co_yield nullptr;
-    Finish(*exchange, !exchange->mailbox->done);
+    while (!exchange->mailbox->done.load() && realTime() - exchange->startedAt < timeoutSeconds) co_yield nullptr;
+    Finish(*exchange, !exchange->mailbox->done.load());
     finished.trySetResult();
 }
 
 void NtpClient::Finish(Exchange& exchange, bool timedOut) {
     if (timedOut) {
         platform::Log::info("NTP Timeout.");
-    } else if (!exchange.mailbox->reply) {
-        platform::Log::error("Cannot get time via NTP: " + exchange.mailbox->error);
+    } else if (Outcome outcome = exchange.mailbox->take(); !outcome.reply) {
+        LogRequestError(outcome);
+        platform::Log::error("Cannot get time via NTP: " + outcome.failure);
     } else {
         if (OmbUtil::IsEditorOrDevBuild())
             platform::Log::info(
                 fmt::format("Received network time in {} ms", std::lround((realTime() - exchange.startedAt) * 1000.0)));
-        ProcessTimeData(*exchange.mailbox->reply);
+        ProcessTimeData(*outcome.reply);
     }
     exchange.socket->close();
-    if (_udpClient == exchange.socket) _udpClient.reset();
+    {
+        std::lock_guard lock(socketMutex_);
+        if (_udpClient == exchange.socket) _udpClient.reset();
+    }
     SetThreadRunning(false);
 }
 
+void NtpClient::Request(double boundSeconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(std::max(0.0, boundSeconds)));
+    std::string error;
+    auto socket = platform::net::UdpSocket::open(&error);
+    if (!socket) {
+        platform::Log::error("NTP: Cannot open UDP port: " + error);
+        SetThreadRunning(false);
+        return;
+    }
+    const uint64_t transmit = nonce_();
+    std::string server;
+    uint16_t port = 0;
+    {
+        std::lock_guard lock(socketMutex_);
+        _udpClient = socket;
+        _receivedTimeData.clear();
+        _expectedOriginate = transmit;
+        server = NtpServer;
+        port = ntpServerPort;
+    }
+    Outcome outcome = SendAndReceive(*socket, server, port, BuildRequest(transmit), deadline);
+    if (outcome.reply) {
+        std::lock_guard lock(socketMutex_);
+        _receivedTimeData = std::move(*outcome.reply);
+    } else {
+        LogRequestError(outcome);
+        platform::Log::error("Cannot get time via NTP: " + outcome.failure);
+    }
+    socket->close();
+    {
+        std::lock_guard lock(socketMutex_);
+        if (_udpClient == socket) _udpClient.reset();
+    }
+    SetThreadRunning(false);
+}
+
+platform::Routine NtpClient::WaitForRequest(double timeoutSeconds) {
+    const double startedAt = realTime();
+    while (threadRunning() && realTime() - startedAt < timeoutSeconds) co_yield nullptr;
+    CloseCurrentSocket();
+    std::vector<uint8_t> reply;
+    if (!threadRunning()) {
+        std::lock_guard lock(socketMutex_);
+        reply = _receivedTimeData;
+    }
+    if (!reply.empty()) {
+        ProcessTimeData(reply);
+        co_return;
+    }
+    SetTime(DeviceUtcNow());
+    platform::Log::error("NTP is using device time.");
+    OnTimeRequestError.raise();
+}
+
 std::optional<std::string> NtpClient::Reject(std::span<const uint8_t> reply) const {
+    std::optional<uint64_t> expected;
+    {
+        std::lock_guard lock(socketMutex_);
+        expected = _expectedOriginate;
+    }
     if (reply.size() < NtpBufferSize)
         return fmt::format("the reply has {} bytes, fewer than {}", reply.size(), NtpBufferSize);
     const uint8_t leap = reply[0] >> 6;
@@ -204,7 +310,7 @@ std::optional<std::string> NtpClient::Reject(std::span<const uint8_t> reply) con
     if (leap == LeapAlarm) return "the server's clock is not synchronised";
     if (stratum == 0 || stratum > MaxStratum) return fmt::format("the reply has stratum {}", stratum);
     if (readBigEndian64(reply, TransmitOffset) == 0) return "the reply has no transmit time";
-    if (!_expectedOriginate || readBigEndian64(reply, OriginateOffset) != *_expectedOriginate)
+    if (!expected || readBigEndian64(reply, OriginateOffset) != *expected)
         return "the reply does not answer our request";
     return std::nullopt;
 }

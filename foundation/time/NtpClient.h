@@ -3,18 +3,22 @@
 // UTC clock: the time of the last answer advanced by the frame loop's real time since it came.
 // The game clock (NetworkTimeManager) drives every request and reads the result.
 //
-// One exchange: a 48-byte client packet goes out from a fresh socket, a worker thread waits for
-// the one datagram from the server's address and port, and a routine on the frame loop waits for
-// it or for the time-out, then processes the reply on the main thread. A reply is believed only
+// One exchange: a 48-byte client packet goes out from a fresh socket, a worker thread looks the
+// server up and waits for the one datagram from its address and port, and a routine on the frame
+// loop waits for it or for the time-out, then processes the reply on the main thread. The main
+// thread never waits for the worker: a name lookup that hangs ends in "NTP Timeout." at the
+// time-out, and a client destroyed during one goes at once (the worker ends on its own later). A reply is believed only
 // when it is a server's answer to this very request: mode 4, stratum 1 to 15, a leap indicator
 // that is not "clock unsynchronised", a non-zero transmit time, and our own random transmit
 // timestamp echoed back as its originate time. Seconds are read with the era rule, so the
 // field's wrap in February 2036 moves the date on instead of back to 1900.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +62,8 @@ public:
 
     // Raised when the first answer after a reset is processed.
     platform::Event<> OnTimeInitialized;
+    // Raised by WaitForRequest when it falls back to the device clock.
+    platform::Event<> OnTimeRequestError;
 
     platform::DateTime UtcNow() const;
     platform::DateTime Now() const;
@@ -73,6 +79,17 @@ public:
     platform::Task<> RefreshNetworkTimeAsync(double timeoutSeconds);
     platform::Task<> RefreshNetworkTimeAsync() { return RefreshNetworkTimeAsync(DefaultNtpTimeout); }
 
+    // The blocking exchange, for a caller that runs it on a thread of its own after marking a
+    // request in flight: it sends, waits at most `boundSeconds` of wall time for the reply (or
+    // until the socket is closed under it), keeps the reply for WaitForRequest, closes its socket
+    // and clears the in-flight mark. Thread-safe against the main thread's WaitForRequest.
+    void Request(double boundSeconds = DefaultNtpTimeoutSeconds);
+    // Waits frame by frame while a blocking request is in flight, at most `timeoutSeconds` of
+    // real time, then closes its socket. A reply that came is processed; otherwise the clock
+    // takes the device's UTC time, logs "NTP is using device time." and raises
+    // OnTimeRequestError.
+    platform::Routine WaitForRequest(double timeoutSeconds);
+
     // Forgets that an answer came (raising nothing) and closes the socket in flight.
     void Reset();
     void Dispose();
@@ -86,8 +103,18 @@ public:
     static platform::DateTime ReadTimestamp(uint32_t seconds, uint32_t fraction);
 
 private:
+    struct Outcome;
     struct Mailbox;
     struct Exchange;
+
+    // Resolves the server, sends the request and waits for the reply (until the deadline, if
+    // any); runs on a worker or the blocking caller's thread.
+    static Outcome SendAndReceive(platform::net::UdpSocket& socket, const std::string& server, uint16_t port,
+                                  std::span<const uint8_t> request,
+                                  std::optional<std::chrono::steady_clock::time_point> deadline);
+    static void LogRequestError(const Outcome& outcome);
+    static platform::DateTime DeviceUtcNow();
+    void CloseCurrentSocket();
 
     double realTime() const;
     platform::Routine Wait(std::shared_ptr<Exchange> exchange, double timeoutSeconds,
@@ -104,8 +131,12 @@ private:
     bool _isTimeInitialized = false;
     platform::DateTime _ntpDate;
     double _updateTime = 0.0;
-    std::shared_ptr<platform::net::UdpSocket> _udpClient;
     std::atomic<bool> _threadRunning{false};
+    // Guards what a blocking request on another thread shares with the main thread.
+    mutable std::mutex socketMutex_;
+    std::shared_ptr<platform::net::UdpSocket> _udpClient;
+    // The reply of the blocking request.
+    std::vector<uint8_t> _receivedTimeData;
     // The transmit timestamp of the request in flight, which its reply must carry back.
     std::optional<uint64_t> _expectedOriginate;
 };

@@ -66,6 +66,10 @@ public:
     ContentDownloadStatus GetDownloadStatus() const;
     // 0 to 1, as GetDownloadStatus().Percent().
     float percentComplete() const { return GetDownloadStatus().Percent(); }
+    // The bytes of the bundles still to come, and those that came; a wait judges a download of
+    // no known size by the second.
+    int64_t totalBytes() const { return GetDownloadStatus().TotalBytes; }
+    int64_t bytesReceived() const { return GetDownloadStatus().DownloadedBytes; }
 
 private:
     friend class ContentSystem;

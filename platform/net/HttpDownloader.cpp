@@ -33,8 +33,13 @@ struct HttpDownloader::Job {
     std::shared_ptr<DownloadOperation> operation;
     std::FILE* file = nullptr;
     int64_t maxBytes = 0;
+    // Bytes handed to the file, counted as they are written: the limit is checked against this,
+    // never against the progress callback's count, which lags behind.
+    int64_t written = 0;
     bool tooLarge = false;
     const std::atomic<bool>* stopping = nullptr;
+    // Set by the worker when it has nothing left to do but return.
+    std::atomic<bool> finished{false};
 };
 
 HttpDownloader::HttpDownloader(std::filesystem::path folder, MainThreadQueue& queue)
@@ -44,12 +49,26 @@ HttpDownloader::HttpDownloader(std::filesystem::path folder, MainThreadQueue& qu
 
 HttpDownloader::~HttpDownloader() {
     stopping_ = true;
-    std::vector<std::thread> workers;
+    std::vector<Worker> workers;
     {
         std::lock_guard lock(mutex_);
         workers.swap(workers_);
     }
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers) worker.thread.join();
+}
+
+void HttpDownloader::joinFinishedLocked() {
+    std::erase_if(workers_, [](Worker& worker) {
+        if (!worker.job->finished.load()) return false;
+        worker.thread.join();
+        return true;
+    });
+}
+
+size_t HttpDownloader::keptWorkers() {
+    std::lock_guard lock(mutex_);
+    joinFinishedLocked();
+    return workers_.size();
 }
 
 std::filesystem::path HttpDownloader::resolve(const std::string& relativePath) const {
@@ -82,27 +101,35 @@ std::shared_ptr<DownloadOperation> HttpDownloader::download(const std::string& u
     job->maxBytes = maxBytes_;
     job->stopping = &stopping_;
     std::lock_guard lock(mutex_);
-    workers_.emplace_back([this, job] { run(job); });
+    joinFinishedLocked();
+    workers_.push_back({std::thread([this, job] {
+                            run(job);
+                            job->finished = true;
+                        }),
+                        job});
     return operation;
 }
 
 size_t HttpDownloader::writeBody(char* data, size_t size, size_t count, void* user) {
     auto* job = static_cast<Job*>(user);
     const size_t bytes = size * count;
-    if (job->operation->bytesReceived() + static_cast<int64_t>(bytes) > job->maxBytes) {
+    if (static_cast<int64_t>(bytes) > job->maxBytes - job->written) {
         job->tooLarge = true;
         return 0;
     }
     const size_t written = std::fwrite(data, 1, bytes, job->file);
+    job->written += static_cast<int64_t>(written);
+    job->operation->received_ = job->written;
     return written;
 }
 
 int HttpDownloader::onProgress(void* user, int64_t total, int64_t now, int64_t, int64_t) {
     auto* job = static_cast<Job*>(user);
     if (job->stopping->load()) return 1;
-    job->operation->received_ = now;
-    if (total > 0)
+    if (total > 0) {
+        job->operation->total_ = total;
         job->operation->fraction_ = static_cast<float>(static_cast<double>(now) / static_cast<double>(total));
+    }
     return 0;
 }
 

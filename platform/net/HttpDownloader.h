@@ -28,7 +28,11 @@ public:
     DownloadStatus status() const { return status_; }
     // 0 to 1; 0 while the size is not known yet.
     float percentComplete() const { return fraction_.load(); }
+    // Bytes of the body written so far.
     int64_t bytesReceived() const { return received_.load(); }
+    // The body's announced size; 0 while it is not known, and for good when the server sends the
+    // body without one (chunked), so that only the bytes received tell progress.
+    int64_t totalBytes() const { return total_.load(); }
     // Why it failed; empty otherwise.
     const std::string& error() const { return error_; }
     const std::filesystem::path& path() const { return path_; }
@@ -43,13 +47,15 @@ private:
     DownloadStatus status_ = DownloadStatus::None;
     std::atomic<float> fraction_{0.0f};
     std::atomic<int64_t> received_{0};
+    std::atomic<int64_t> total_{0};
     std::string error_;
     std::filesystem::path path_;
 };
 
 class HttpDownloader {
 public:
-    // Limits of one download: a body larger than this is refused as it arrives, and a server
+    // Limits of one download: a body larger than this is refused as it arrives (a body of exactly
+    // the limit is kept), and a server
     // that sends nothing for the stall limit is given up on.
     static constexpr int64_t DefaultMaxBytes = 512ll * 1024 * 1024;
     static constexpr long ConnectTimeoutSeconds = 15;
@@ -62,6 +68,10 @@ public:
     HttpDownloader& operator=(const HttpDownloader&) = delete;
     // Stops every running download (its partial file removed) and waits for the workers.
     ~HttpDownloader();
+
+    // Workers not yet joined. A finished worker is joined at the next start of a download (or
+    // this call), so the count stays at the downloads running, not the downloads ever made.
+    size_t keptWorkers();
 
     const std::filesystem::path& folder() const { return folder_; }
     void setMaxBytes(int64_t maxBytes) { maxBytes_ = maxBytes; }
@@ -81,13 +91,20 @@ private:
     static int onProgress(void* user, int64_t total, int64_t now, int64_t, int64_t);
     void run(std::shared_ptr<Job> job);
     void finish(const std::shared_ptr<Job>& job, bool ok, std::string error);
+    // Joins the workers whose download has ended; the caller holds the mutex.
+    void joinFinishedLocked();
+
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<Job> job;
+    };
 
     std::filesystem::path folder_;
     MainThreadQueue& queue_;
     int64_t maxBytes_ = DefaultMaxBytes;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
-    std::vector<std::thread> workers_;
+    std::vector<Worker> workers_;
 };
 
 }  // namespace platform

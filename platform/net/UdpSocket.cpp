@@ -93,9 +93,14 @@ bool UdpSocket::sendTo(const UdpPeer& peer, std::span<const uint8_t> bytes, std:
     return true;
 }
 
-std::optional<std::vector<uint8_t>> UdpSocket::receiveFrom(const UdpPeer& peer, std::string* error) {
+std::optional<std::vector<uint8_t>> UdpSocket::receiveFrom(
+    const UdpPeer& peer, std::string* error, std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::vector<uint8_t> buffer(MaxDatagramBytes);
     while (!closed()) {
+        if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+            setError(error, "no reply came in time");
+            return std::nullopt;
+        }
         pollfd waiting{fd_, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, PollIntervalMs);
         if (ready < 0 && errno != EINTR) {

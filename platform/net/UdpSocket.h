@@ -5,6 +5,7 @@
 // or spoofed sender cannot answer for the server) or until close() is called from any thread.
 // Failures are values: an empty result and a text saying why.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,8 +37,10 @@ public:
 
     bool sendTo(const UdpPeer& peer, std::span<const uint8_t> bytes, std::string* error);
     // The payload of the next datagram from `peer`; none when the socket was closed (the error
-    // then says so) or the system failed.
-    std::optional<std::vector<uint8_t>> receiveFrom(const UdpPeer& peer, std::string* error);
+    // then says so), the deadline passed first, or the system failed.
+    std::optional<std::vector<uint8_t>> receiveFrom(
+        const UdpPeer& peer, std::string* error,
+        std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
     // Thread-safe; a receive blocked on another thread returns within one poll interval.
     void close();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/base/Event.h"
+
 namespace platform {
 
 class IEnumerator;
@@ -16,6 +18,9 @@ class AsyncOperation {
 public:
     virtual ~AsyncOperation() = default;
     virtual bool isDone() const = 0;
+
+    // Raised once, in the frame the operation becomes done.
+    Event<> completed;
 };
 
 // What a routine left after a step: a nested routine that must end first, an asynchronous

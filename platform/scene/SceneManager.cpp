@@ -51,6 +51,7 @@ void SceneManager::update() {
         activate(operation->sceneName_);
         operation->progress_ = 1.0f;
         operation->done_ = true;
+        operation->completed.raise();
     }
     std::erase_if(loading_, [](const auto& operation) { return operation->done_; });
 }

@@ -24,15 +24,24 @@ LoopbackServer::LoopbackServer() {
     });
     http_.server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(body_.size(), "application/octet-stream",
-                                 [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset < sent_) return sink.write(body_.data(), sent_);
-                                     std::unique_lock lock(mutex_);
-                                     released_.wait(lock, [&] { return isReleased_ || sent_ + drips_ > offset; });
-                                     if (isReleased_) return false;
-                                     return sink.write(body_.data() + offset, 1);
-                                 });
+                                 [this](size_t offset, size_t, httplib::DataSink& sink) { return drip(offset, sink); });
+    });
+    http_.server.Get("/chunked-drip", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
+            if (offset < body_.size()) return drip(offset, sink);
+            sink.done();
+            return true;
+        });
     });
     http_.listen();
+}
+
+bool LoopbackServer::drip(size_t offset, httplib::DataSink& sink) {
+    if (offset < sent_) return sink.write(body_.data(), sent_);
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return isReleased_ || sent_ + drips_ > offset; });
+    if (isReleased_) return false;
+    return sink.write(body_.data() + offset, 1);
 }
 
 void LoopbackServer::release() {

@@ -20,7 +20,8 @@ public:
     std::string url(const std::string& path) const { return http_.url(path); }
     // "/file": the whole body; "/frozen": `sent` of the body, then nothing until release();
     // "/dropped": `sent` of the body, then the connection closes; "/drip": `sent` of the body,
-    // then one more byte each time drip() is called; anything else: 404.
+    // then one more byte each time drip() is called; "/chunked-drip": the same without a size
+    // (chunked), ending when the whole body is sent; anything else: 404.
     void setBody(std::string body, size_t sent) {
         body_ = std::move(body);
         sent_ = sent;
@@ -30,6 +31,9 @@ public:
     const std::string& body() const { return body_; }
 
 private:
+    // `sent` of the body at once, then one byte per drip(); false (the connection cut) once released.
+    bool drip(size_t offset, httplib::DataSink& sink);
+
     LoopbackHttp http_;
     std::string body_;
     size_t sent_ = 0;

@@ -285,3 +285,46 @@ TEST(IHasVersionExtensions, MaxKeepsDataOnATieAndTakesWhicheverIsPresent) {
 
 }  // namespace
 }  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// A remote value read as a record: a new record each time (a field the text leaves out keeps the
+// record's default, not what the output held), and every text that gives none answers false with
+// the default, a malformed one with a warning instead of a failure thrown at the reader.
+TEST(RemoteConfigObject, ReadsANewRecordOrAnswersFalseWithTheDefault) {
+    struct Case {
+        const char* name;
+        bool fetched;
+        std::optional<std::string> text;
+        bool read;
+        int version, seconds;
+        size_t warnings;
+    };
+    const std::vector<Case> cases = {
+        {"whole record", true, recordJson(3, 40), true, 3, 40, 0},
+        {"field left out", true, std::string("{\"Version\":3}"), true, 3, 0, 0},
+        {"fetch failed", false, recordJson(3, 40), false, 0, 0, 0},
+        {"unknown key", true, std::nullopt, false, 0, 0, 0},
+        {"empty text", true, std::string(), false, 0, 0, 0},
+        {"not JSON", true, std::string("{\"Version\":"), false, 0, 0, 1},
+        {"not a record", true, std::string("[1,2]"), false, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        platform::LogCapture log;
+        FakeRemoteConfig remote;
+        if (c.text) remote.strings["PacingRecord"] = *c.text;
+        remote.finish(c.fetched);
+        PacingRecord record;
+        record.Version = 9;
+        record.Seconds = 9;
+        EXPECT_EQ(remote.TryGetObject("PacingRecord", record), c.read) << c.name;
+        EXPECT_EQ(record.Version, c.version) << c.name;
+        EXPECT_EQ(record.Seconds, c.seconds) << c.name;
+        EXPECT_EQ(log.count(LogLevel::Warning, "Remote key PacingRecord holds no readable record: "), c.warnings)
+            << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora_test

@@ -92,18 +92,48 @@ TEST_F(SoftTimeout, TheRoutineFormEndsAfterNSecondsWithoutProgress) {
     EXPECT_TRUE(invalid->done());
 }
 
-TEST_F(SoftTimeout, ADownloadThatMovesALittleEverySecondNeverTimesOut) {
+// A sized body's progress is its completed fraction; one sent without a size has no fraction, so
+// there the bytes received are its progress.
+TEST_F(SoftTimeout, ADownloadThatMovesALittleEverySecondNeverTimesOutSizedOrNot) {
+    for (const bool sized : {true, false}) {
+        platform::LogCapture lines;
+        velmora_test::LoopbackServer dripping;  // a drip count of its own
+        dripping.setBody(std::string(1000, 'x'), 400);
+        auto operation = downloader->download(dripping.url(sized ? "/drip" : "/chunked-drip"),
+                                              sized ? "packs/drip.bundle" : "packs/unsized.bundle");
+        ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400; })) << sized;
+        EXPECT_EQ(operation->totalBytes(), sized ? 1000 : 0) << sized;
+        auto wait = AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(operation, 2, tasks);
+        for (int second = 1; second <= 6; ++second) {
+            dripping.drip();
+            ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400 + second; })) << sized;
+            loop.step(1.0f);
+        }
+        EXPECT_FALSE(wait.isCompleted()) << sized;
+        EXPECT_EQ(lines.countAny("Download timed out."), 0u) << sized;
+        // The connection is cut: the download ends before its server goes.
+        dripping.release();
+        ASSERT_TRUE(realWaitUntil([&] { return operation->isDone(); })) << sized;
+    }
+}
+
+// Slower than a byte a second is a stall for a wait of two checks: it ends at the second check
+// that saw nothing come.
+TEST_F(SoftTimeout, AnUnsizedDownloadSlowerThanItsChecksEndsAtItsBound) {
     server.setBody(std::string(1000, 'x'), 400);
-    auto operation = downloader->download(server.url("/drip"), "packs/drip.bundle");
+    auto operation = downloader->download(server.url("/chunked-drip"), "packs/slow.bundle");
     ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400; }));
     auto wait = AssetDownloadTaskUtil::DownloadSoftTimeoutAsync(operation, 2, tasks);
-    for (int second = 1; second <= 6; ++second) {
-        server.drip();
-        ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 400 + second; }));
-        loop.step(1.0f);
-    }
-    EXPECT_FALSE(wait.isCompleted());
-    EXPECT_EQ(log.countAny("Download timed out."), 0u);
+    server.drip();
+    ASSERT_TRUE(realWaitUntil([&] { return operation->bytesReceived() >= 401; }));
+    loop.step(1.0f);
+    loop.step(1.0f);
+    EXPECT_FALSE(wait.isCompleted()) << "one check without a byte is within the bound";
+    loop.step(1.0f);
+    ASSERT_TRUE(wait.isCompleted());
+    EXPECT_EQ(wait.result(), DownloadStatus::Failed);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Download timed out."), 1u);
+    EXPECT_FALSE(operation->isDone());
 }
 
 TEST_F(SoftTimeout, AFinishedDownloadGivesItsOwnStatusAndAnInvalidHandleNone) {

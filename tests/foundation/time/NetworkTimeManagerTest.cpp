@@ -231,3 +231,28 @@ TEST(NetworkTimeManager, ChangeNtpServerIgnoresABlankAddress) {
     rig.manager.ChangeNtpServer();
     EXPECT_EQ(rig.client.NtpServer, "pool.ntp.org");
 }
+
+// A scene's checker can go while the clock lives on: the clock forgets it, and a new checker made
+// where the old one stood is listened to.
+TEST(NetworkTimeManager, ADestroyedCheckerIsForgottenAndANewOneInItsPlaceIsHeard) {
+    Rig rig;
+    std::optional<StubChecker> scene;
+    scene.emplace();
+    scene->canConnect = true;
+    rig.manager.AddConnectionListener(&*scene);
+    scene.reset();
+    // Stops here rather than let the focus change below call into a dead object.
+    ASSERT_EQ(rig.manager.connectionChecker(), nullptr);
+    rig.manager.OnApplicationFocus(true);
+    EXPECT_FALSE(rig.client.threadRunning()) << "a request went out through a destroyed checker";
+    EXPECT_EQ(rig.server->requestCount(), 0u);
+
+    // The same storage holds the next scene's checker.
+    scene.emplace();
+    rig.manager.AddConnectionListener(&*scene);
+    EXPECT_EQ(rig.manager.connectionChecker(), &*scene);
+    scene->canConnect = true;
+    scene->set(true);
+    EXPECT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() == 1; }));
+    EXPECT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.manager.isUsingNetworkTime(); }));
+}

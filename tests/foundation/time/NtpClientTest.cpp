@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "foundation/time/NtpClient.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/foundation/support/NetTestSupport.h"
 #include "tests/support/LoopbackUdpServer.h"
+#include "tests/support/SlowResolverName.h"
 
 using ombrix::utilities::common::NtpClient;
 using platform::DateTime;
@@ -44,11 +49,16 @@ struct Rig {
     std::optional<LoopbackUdpServer> server;
     int initialised = 0;
     platform::Connection counting = client.OnTimeInitialized.connect([this] { ++initialised; });
+    int requestErrors = 0;
+    platform::Connection countingErrors = client.OnTimeRequestError.connect([this] { ++requestErrors; });
 
     void serve(LoopbackUdpServer::Responder responder) {
         server.emplace(std::move(responder));
         client.NtpServer = "127.0.0.1";
         client.ntpServerPort = server->port();
+    }
+    void serveSilence() {
+        serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
     }
     // Starts an exchange and waits until the server has heard it; the task ends with the exchange.
     platform::Task<> send(double timeoutSeconds) {
@@ -212,4 +222,106 @@ TEST(NtpClient, ResetEndsTheRequestInFlightAsFailed) {
     EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP request error (SocketClosed)"), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot get time via NTP: "), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 0u);
+}
+
+namespace {
+
+// Real time taken by one call, for a wait that must not happen at all: the bounds below are far
+// from both a prompt return (well under a millisecond) and the resolver's six seconds.
+template <class F>
+std::chrono::duration<double> wallTimeOf(F&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::steady_clock::now() - start;
+}
+
+constexpr std::chrono::duration<double> PromptBound{1.0};
+
+}  // namespace
+
+// The name server takes six seconds to answer; the exchange must neither hold a frame for it nor
+// hold the client's destruction.
+TEST(NtpClient, ASlowNameLookupHoldsNoFrameAndNoDestruction) {
+    if (!velmora_test::slowResolverLoaded()) {
+        if (velmora_test::slowResolverRequested()) FAIL() << "LD_PRELOAD names the slow resolver, but it is not loaded";
+        GTEST_SKIP() << "needs the slow resolver preloaded (ctest preloads it)";
+    }
+    platform::LogCapture log;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::RoutineScheduler routines{loop};
+    auto client = std::make_unique<NtpClient>(loop, routines, [] { return Nonce; });
+    client->NtpServer = velmora_test::SlowResolverName;
+
+    const platform::Task<> request = client->RequestAsync(1.0);
+    int frames = 0;
+    for (; frames < 15 && !request.isCompleted(); ++frames)
+        EXPECT_LT(wallTimeOf([&] { loop.step(0.1f); }), PromptBound) << "frame " << frames;
+    EXPECT_GE(frames, 10) << "the time-out came before 1 s";
+    EXPECT_LE(frames, 11) << "the time-out came after 1 s";
+    EXPECT_TRUE(request.isCompletedSuccessfully());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "NTP Timeout."), 1u);
+    EXPECT_FALSE(client->threadRunning());
+
+    // A second lookup is still running when the client goes.
+    const platform::Task<> abandoned = client->RequestAsync(1.0);
+    loop.step(0.1f);
+    EXPECT_LT(wallTimeOf([&] { client.reset(); }), PromptBound);
+    EXPECT_LT(wallTimeOf([&] { loop.step(0.1f); }), PromptBound);
+    EXPECT_FALSE(abandoned.isCompleted()) << "an abandoned exchange settles nothing";
+}
+
+TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBound) {
+    platform::FakeClock device;
+    platform::ScopedClock clock{device};
+    platform::LogCapture log;
+    Rig rig;
+    rig.serveSilence();
+
+    rig.client.SetThreadRunning(true);
+    std::thread blocking([&] { rig.client.Request(60.0); });
+    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() > 0; }));
+    const auto wait = rig.routines.Start(rig.client.WaitForRequest(1.0));
+    for (int frame = 0; frame < 9 && !wait->done(); ++frame) rig.loop.step(0.1f);
+    EXPECT_FALSE(wait->done()) << "0.9 s is within the bound";
+    for (int frame = 0; frame < 3 && !wait->done(); ++frame) rig.loop.step(0.1f);
+    EXPECT_TRUE(wait->done());
+    // The wait closed the socket under the blocked request, which ends at once.
+    blocking.join();
+
+    EXPECT_EQ(rig.requestErrors, 1);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP is using device time."), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "NTP request error (SocketClosed)"), 1u);
+    EXPECT_EQ(rig.client.UtcNow(), DateTime::FromUnixMicrosUtc(device.wallMicros()));
+    EXPECT_FALSE(rig.client.IsTimeInitialized());
+    EXPECT_FALSE(rig.client.threadRunning());
+}
+
+TEST(NtpClient, TheBlockingRequestEndsAtItsOwnBoundAndAReplyItGotIsProcessed) {
+    platform::LogCapture log;
+    Rig rig;
+    rig.serveSilence();
+
+    // Nobody closes the socket: the request ends by its own bound.
+    rig.client.SetThreadRunning(true);
+    std::thread silent([&] { rig.client.Request(0.05); });
+    const bool ended = velmora_test::stepUntilNetwork(rig.loop, [&] { return !rig.client.threadRunning(); });
+    if (!ended) rig.client.Dispose();  // lets the thread go before the test fails
+    silent.join();
+    ASSERT_TRUE(ended) << "the blocking request outlived its bound";
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot get time via NTP: no reply came in time"), 1u);
+
+    rig.server.reset();
+    rig.serve([](const std::vector<uint8_t>& request) {
+        return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024, HalfSecond)}};
+    });
+    rig.client.SetThreadRunning(true);
+    std::thread answered([&] { rig.client.Request(5.0); });
+    const auto wait = rig.routines.Start(rig.client.WaitForRequest(5.0));
+    EXPECT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return wait->done(); }));
+    answered.join();
+    EXPECT_TRUE(rig.client.IsTimeInitialized());
+    EXPECT_EQ(rig.client.UtcNow(), at2024(500));
+    EXPECT_EQ(rig.requestErrors, 0);
+    EXPECT_EQ(log.countAny("NTP is using device time."), 0u);
 }

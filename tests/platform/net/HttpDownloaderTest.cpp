@@ -1,6 +1,6 @@
 // Downloads from a loopback server: a whole file lands under its name, an HTTP error and a
-// dropped connection fail with their reason and leave no partial file, and a path from outside
-// cannot leave the download folder.
+// dropped connection fail with their reason and leave no partial file, the byte limit holds to
+// the byte, finished workers are joined, and a path from outside cannot leave the download folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -89,6 +89,51 @@ TEST_F(Downloads, ABodyOverTheLimitIsRefusedAsItArrives) {
     EXPECT_EQ(operation->status(), DownloadStatus::Failed);
     EXPECT_EQ(operation->error(), "the download is larger than its limit");
     EXPECT_FALSE(std::filesystem::exists(folder / "packs/big.bundle"));
+}
+
+// The limit is checked against the bytes written, so it holds to the byte: a body of exactly
+// the limit is kept, and one byte more is refused with neither the file nor its partial file left.
+TEST_F(Downloads, ABodyOfTheLimitIsKeptAndOneByteMoreIsRefused) {
+    constexpr int64_t Limit = 1'000'000;
+    platform::HttpDownloader downloader(folder, queue);
+    downloader.setMaxBytes(Limit);
+    struct Case {
+        int64_t size;
+        bool kept;
+    };
+    for (const Case c : {Case{Limit, true}, Case{Limit + 1, false}, Case{1'200'000, false}}) {
+        server.setBody(std::string(static_cast<size_t>(c.size), 'z'), 0);
+        const std::string name = "packs/body" + std::to_string(c.size) + ".bundle";
+        auto operation = downloader.download(server.url("/file"), name);
+        ASSERT_TRUE(drainUntil(queue, [&] { return operation->isDone(); })) << c.size;
+        EXPECT_EQ(operation->status(), c.kept ? DownloadStatus::Succeeded : DownloadStatus::Failed) << c.size;
+        if (c.kept) {
+            EXPECT_EQ(std::filesystem::file_size(folder / name), static_cast<uintmax_t>(c.size));
+        } else {
+            EXPECT_EQ(operation->error(), "the download is larger than its limit") << c.size;
+            EXPECT_FALSE(std::filesystem::exists(folder / name)) << c.size;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / (name + ".part"))) << c.size;
+    }
+}
+
+// Each download has a worker of its own; one whose download ended is joined, not kept until the
+// downloader goes (every kept thread holds its stack).
+TEST_F(Downloads, FinishedWorkersAreJoinedNotKept) {
+    server.setBody("small pack", 0);
+    platform::HttpDownloader downloader(folder, queue);
+    constexpr int Downloads = 100;
+    for (int i = 0; i < Downloads; ++i) {
+        auto operation = downloader.download(server.url("/file"), "packs/pack" + std::to_string(i) + ".bundle");
+        ASSERT_TRUE(drainUntil(queue, [&] { return operation->isDone(); })) << i;
+        ASSERT_EQ(operation->status(), DownloadStatus::Succeeded) << i;
+    }
+    // The last worker may still be on its way out after posting its end.
+    EXPECT_LE(downloader.keptWorkers(), 1u);
+    auto held = downloader.download(server.url("/frozen"), "packs/held.bundle");
+    EXPECT_GE(downloader.keptWorkers(), 1u) << "a running download's worker is kept";
+    server.release();
+    ASSERT_TRUE(drainUntil(queue, [&] { return held->isDone(); }));
 }
 
 TEST_F(Downloads, APathThatLeavesTheFolderIsRefusedAtOnce) {
