@@ -7,8 +7,8 @@
 //
 // Kinds are named by key. Several keys name the same piece: the first stored prototype of its
 // class, in the order of the gameplay templates, or for the two rocket directions the first
-// stored rocket whose blast runs along that line. The table is taken from the prototype storage on first use, as a service of
-// the scene is made when it is first asked for.
+// stored rocket whose blast runs along that line. The table is taken from the prototype storage on first use, as a
+// service of the scene is made when it is first asked for.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -31,7 +31,7 @@ struct RocketKey {
 constexpr Side RowLine = Side::Left | Side::Right;
 constexpr Side ColumnLine = Side::Top | Side::Bottom;
 constexpr RocketKey RocketKeys[] = {
-    {"HorizontalBomb", RowLine}, {"Rocket_H", RowLine},    {"RocketH", RowLine},
+    {"HorizontalBomb", RowLine},  {"Rocket_H", RowLine},    {"RocketH", RowLine},
     {"VerticalBomb", ColumnLine}, {"Rocket_V", ColumnLine}, {"RocketV", ColumnLine},
 };
 

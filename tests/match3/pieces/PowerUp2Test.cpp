@@ -364,7 +364,8 @@ TEST_F(PowerUps2, APowerUpIdOfTheCombinationWithoutAStoredPowerUpIsSkippedWithOn
     };
     // Three red chips: each becomes the one stored power-up of the list, whatever else it names;
     // a list of nothing stored makes nothing.
-    for (const auto& [ids, wanted] : {Case{{"Nothing", "RocketH", "Chip", "Missing"}, 3}, Case{{"Nothing", "Chip"}, 0}}) {
+    for (const auto& [ids, wanted] :
+         {Case{{"Nothing", "RocketH", "Chip", "Missing"}, 3}, Case{{"Nothing", "Chip"}, 0}}) {
         SCOPED_TRACE(ids.size());
         ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
             r . . . .
@@ -384,7 +385,8 @@ TEST_F(PowerUps2, APowerUpIdOfTheCombinationWithoutAStoredPowerUpIsSkippedWithOn
         PlayOut();
         for (const auto& id : ids) {
             if (id == "RocketH") continue;
-            EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id '" + id + "'"),
+            EXPECT_EQ(log.count(platform::LogLevel::Error,
+                                "EXCEPTION! DiscoBoosterMix: no stored power-up for id '" + id + "'"),
                       1u)
                 << id;
         }

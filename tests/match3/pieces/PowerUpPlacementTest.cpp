@@ -248,13 +248,19 @@ TEST_F(Placement, NoBoardGivesNoTargetListAndPlacesNothing) {
 TEST_F(Placement, EachKeyNamesTheFirstStoredPieceOfItsKind) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g"));
     const std::pair<const char*, const char*> keys[] = {
-        {"Bomb", "Bomb"},           {"NodeBomb", "Disco"},
-        {"Disco", "Disco"},         {"LinedBomb", "RocketH"},
-        {"Rocket", "RocketH"},      {"JumpingBomb", "Propeller"},
-        {"Propeller", "Propeller"}, {"JumpingColoredBomb", "Propeller"},
+        {"Bomb", "Bomb"},
+        {"NodeBomb", "Disco"},
+        {"Disco", "Disco"},
+        {"LinedBomb", "RocketH"},
+        {"Rocket", "RocketH"},
+        {"JumpingBomb", "Propeller"},
+        {"Propeller", "Propeller"},
+        {"JumpingColoredBomb", "Propeller"},
         // The direction keys find the shipped rockets by their lines, whatever their ids.
-        {"HorizontalBomb", "RocketH"}, {"Rocket_H", "RocketH"},
-        {"VerticalBomb", "RocketV"},   {"Rocket_V", "RocketV"},
+        {"HorizontalBomb", "RocketH"},
+        {"Rocket_H", "RocketH"},
+        {"VerticalBomb", "RocketV"},
+        {"Rocket_V", "RocketV"},
     };
     for (const auto& [key, id] : keys) {
         const auto prototype = spawner->PrototypeOf(key);
