@@ -149,7 +149,7 @@ bool HeadlessGame::Launch() {
 // field creation shows the first, starts its play, and shows each next board when one is done;
 // the win, lose or no-possible-moves list ends the level.
 bool HeadlessGame::StartGameLoop() {
-    auto shipped = gl::GameLoopTemplate::Load(game_->store(), defaultLoop);
+    auto shipped = options_.loop ? options_.loop : gl::GameLoopTemplate::Load(game_->store(), defaultLoop);
     if (!shipped) return Fail(std::string("the assets hold no readable game loop template ") + defaultLoop);
     auto* scheduler = platform::RoutineScheduler::Main();
     if (!scheduler) return Fail("there is no frame loop to run the game loop on");
@@ -168,6 +168,7 @@ bool HeadlessGame::StartGameLoop() {
     manager_->Construct(game_->instantiator, instantiator.tryResolve<GameStateManager>());
     // Leaving the level for another scene stops the loop through the scene's controller.
     game_->controller.Construct(game_->instantiator, game_->carrier, nullptr, manager_);
+    const std::string loopName = shipped->name;
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         // A play-on hands the lost level back: its verdict is open again.
@@ -185,7 +186,7 @@ bool HeadlessGame::StartGameLoop() {
     levelLoaded_ = initializer_->AddOnLevelDataLoaded(
         [data = game_->gameplayData](const ScriptableLevel& level) { data->OnLevelDataLoaded(level); });
     initializer_->Start();
-    if (manager_->loopList().empty()) return Fail(std::string("the game loop template ") + defaultLoop + " is broken");
+    if (manager_->loopList().empty()) return Fail("the game loop template " + loopName + " is broken");
     const bool playing = RunUntil(
         [&] {
             const auto field = board();

@@ -20,6 +20,7 @@
 #include "core/geometry/int2.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "platform/base/Event.h"
@@ -42,6 +43,8 @@ struct GameOptions {
     int64_t maxFrames = 30000;
     std::filesystem::path assets;
     PlayerKind player = PlayerKind::Drag;
+    // The game loop played in place of the shipped "GameLoop_Default"; none plays the shipped one.
+    std::optional<ombrix::gameplay::loop::GameLoopTemplate> loop;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };

@@ -1,5 +1,7 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -7,13 +9,18 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessGame.h"
 #include "core/serialization/Reader.h"
 #include "core/serialization/Serializator.h"
 #include "fuzz/FuzzInput.h"
+#include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/level/LevelValidation.h"
+#include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/util/CryptUtils.h"
 #include "platform/base/Log.h"
+#include "platform/json/Json.h"
 
 namespace velmora::fuzz {
 
@@ -30,6 +37,13 @@ const GameplayPrefabsContainer& ShippedTemplates() {
         return loaded ? loaded : std::make_shared<GameplayPrefabsContainer>();
     }();
     return *container;
+}
+
+size_t LiveBoards() {
+    size_t boards = 0;
+    for (const auto& context : ombrix::gameplay::match3::LiveContext::Contexts())
+        if (context->GetArgument<ombrix::gameplay::match3::Field>()) ++boards;
+    return boards;
 }
 
 }  // namespace
@@ -96,6 +110,34 @@ int DecryptInput(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int GameLoopTemplateInput(const uint8_t* data, size_t size) {
+    // A play of the first level reaches its boards in a few hundred frames; the bound keeps one
+    // input to a fraction of a second.
+    constexpr int64_t playFrames = 400;
+    Quiet();
+    platform::LogCapture quiet;
+    const auto parsed = platform::parseJsonText(TextOf(data, size));
+    if (!parsed.ok()) return 0;
+    auto loop = ombrix::gameplay::loop::GameLoopTemplate::Parse(parsed.json);
+    if (!loop) return 0;
+    {
+        app::GameOptions options;
+        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+        options.maxFrames = playFrames;
+        options.loop = std::move(loop);
+        app::HeadlessGame game(options);
+        if (game.Load())
+            for (int64_t frame = 0; frame < playFrames && !game.Ended(); ++frame) game.Step();
+    }
+    // The registry of live contexts points at every board still alive, so a board the game left
+    // behind is no leak the sanitizer reports: it is counted here instead.
+    if (const size_t left = LiveBoards(); left != 0) {
+        std::fprintf(stderr, "%zu boards outlived the game that built them\n", left);
+        std::abort();
+    }
+    return 0;
+}
+
 Entry EntryNamed(std::string_view name) {
     if (name == "reader") return ReaderInput;
     if (name == "level_json") return LevelJsonInput;
@@ -109,6 +151,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "download_path") return DownloadPathInput;
     if (name == "content_catalog") return ContentCatalogInput;
     if (name == "prefs_file") return PrefsFileInput;
+    if (name == "game_loop_template") return GameLoopTemplateInput;
     return nullptr;
 }
 

@@ -42,6 +42,10 @@ int ContentCatalogInput(const uint8_t* data, size_t size);
 // A download's target path, resolved under the download folder; a path it accepts must name
 // a file inside the folder, else the target aborts.
 int DownloadPathInput(const uint8_t* data, size_t size);
+// A game loop template given as JSON text, played by the headless game over the first shipped
+// level for a bounded number of frames, then torn down: whatever lists and ticks it names, the
+// level's boards must all be let go with the game.
+int GameLoopTemplateInput(const uint8_t* data, size_t size);
 
 // The preferences file as it lies in the data folder, opened as the store at a start, its
 // session count taken, and saved; what it reads as must write back to the same text.

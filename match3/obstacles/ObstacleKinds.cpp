@@ -61,6 +61,8 @@
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 #include "match3/pieces/BoardWiring.h"
+#include "match3/rules/ChipGeneratorCharge.h"
+#include "match3/rules/ChipGenerators.h"
 #include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {
@@ -117,7 +119,7 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<E_Collector_21, CustomBigSimpleBlock>("E_Collector_21");
     ObstacleKindRegistry::Register<Cover_Collector, Block>("Cover_Collector");
     ObstacleKindRegistry::Register<Cover_CollectorFixedPart, SlotModifier>("Cover_CollectorFixedPart");
-    ObstacleKindRegistry::Register<obstacles::Spread, SlotModifier>("Spread");
+    ObstacleKindRegistry::Register<obstacles::Spread, SlotModifier>("Spread", {SlotTagAttribute::Of(2, 13)});
     ObstacleKindRegistry::Register<RetractorSource, Block>("RetractorSource");
     ObstacleKindRegistry::Register<Retractor, Block>("Retractor");
     ObstacleKindRegistry::Register<RetractorUnderlay, SlotModifier>("RetractorUnderlay");
@@ -128,6 +130,12 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Register<obstacles::Groupblock, Block>("Groupblock");
     ObstacleKindRegistry::Register<Groupblock_Divided, Block>("Groupblock_Divided");
     ObstacleKindRegistry::Register<Groupblock_Conveyor, Block>("Groupblock_Conveyor");
+    // The chip sources and their charge are the rules' classes, marked here with the others.
+    ObstacleKindRegistry::Mark<DefaultChipGenerator, ChipGenerator>("DefaultChipGenerator",
+                                                                    {SlotTagAttribute::Of(15, 0)});
+    ObstacleKindRegistry::Mark<ExtendedChipGenerator, ChipGenerator>("ExtendedChipGenerator",
+                                                                     {SlotTagAttribute::Of(14, 0)});
+    ObstacleKindRegistry::Mark<ChipGeneratorCharge, SlotModifier>("ChipGeneratorCharge", {SlotTagAttribute::Of(15, 2)});
 }
 
 void BindObstacleServices(platform::Instantiator& instantiator) {

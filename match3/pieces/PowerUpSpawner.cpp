@@ -22,6 +22,7 @@
 #include "match3/pieces/SimpleChip.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "match3/runtime/behaviours/ExtensionsUnityEngine.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Transform.h"
 
@@ -35,10 +36,6 @@ constexpr const char* PopSoundPath = "PowerUpCreate/Pop";
 template <class T>
 std::shared_ptr<LevelContent> FirstStored(const std::function<bool(const T&)>& filter = nullptr) {
     return LevelContent::storage().GetItem<T>(filter);
-}
-
-std::shared_ptr<LevelContent> StoredRocket(const std::string& contentId) {
-    return FirstStored<Rocket>([&contentId](const Rocket& rocket) { return rocket.ID() == contentId; });
 }
 
 // Takes a random slot out of the rank: the engine's own generator, which no board seed drives.
@@ -68,8 +65,10 @@ const std::map<std::string, std::shared_ptr<LevelContent>>& PowerUpSpawner::Cont
     const auto bomb = FirstStored<Bomb>();
     const auto disco = FirstStored<Disco>();
     const auto rocket = FirstStored<Rocket>();
-    const auto horizontal = StoredRocket("Rocket_H");
-    const auto vertical = StoredRocket("Rocket_V");
+    // The direction keys name a rocket by its line, since the records spell the rockets' ids
+    // otherwise than the keys do.
+    const std::shared_ptr<LevelContent> horizontal = Rocket::StoredAlong(Rocket::LineOfKey("Rocket_H"));
+    const std::shared_ptr<LevelContent> vertical = Rocket::StoredAlong(Rocket::LineOfKey("Rocket_V"));
     const auto propeller = FirstStored<Propeller>();
     _contents = {{"Bomb", bomb},
                  {"NodeBomb", disco},
@@ -90,6 +89,14 @@ std::shared_ptr<LevelContent> PowerUpSpawner::PrototypeOf(const std::string& key
     const auto& table = Contents();
     const auto found = table.find(key);
     return found == table.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<LevelContent> PowerUpSpawner::PrototypeToPlace(const std::string& key) {
+    auto prototype = PrototypeOf(key);
+    // A placement that makes nothing is told once a key, not once a cell.
+    if (!prototype && unplaceableKeys_.insert(key).second)
+        platform::Log::error("PowerUpSpawner: the key '" + key + "' names no stored piece; nothing is placed for it");
+    return prototype;
 }
 
 std::optional<PowerUpSpawner::SlotList> PowerUpSpawner::GetTargetSlotsForPowerUpSpawns(int32_t count,
@@ -162,7 +169,7 @@ std::shared_ptr<SlotContent> PowerUpSpawner::AddPowerUpToBoard(const std::string
 
 std::shared_ptr<SlotContent> PowerUpSpawner::AddPowerUpToSlot(const std::string& key,
                                                               const std::shared_ptr<Slot>& target) {
-    const auto prototype = PrototypeOf(key);
+    const auto prototype = PrototypeToPlace(key);
     const auto creator = _gameplayItemCreator.lock();
     if (!prototype || !target || !creator) return nullptr;
     target->RemoveMarkForPowerUpOrItemSpawn();

@@ -6,13 +6,14 @@
 // and replaces a cell's plain chip with a new piece of a named kind.
 //
 // Kinds are named by key. Several keys name the same piece: the first stored prototype of its
-// class, in the order of the gameplay templates, or for the two rocket directions the rocket of
-// that content id. The table is taken from the prototype storage on first use, as a service of
-// the scene is made when it is first asked for.
+// class, in the order of the gameplay templates, or for the two rocket directions the first
+// stored rocket whose blast runs along that line. The table is taken from the prototype storage on first use, as a
+// service of the scene is made when it is first asked for.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     std::shared_ptr<LevelContent> PrototypeOf(const std::string& key);
 
 private:
+    // The prototype of the key; none, told once for the key, when it names no stored piece.
+    std::shared_ptr<LevelContent> PrototypeToPlace(const std::string& key);
     std::shared_ptr<SlotContent> AddPowerUpToSlot(const std::string& key, const std::shared_ptr<Slot>& target);
     std::shared_ptr<SlotContent> AddPowerUpToBoard(const std::string& key, bool considerPossibleMoves);
     const std::map<std::string, std::shared_ptr<LevelContent>>& Contents();
@@ -66,6 +69,7 @@ private:
     std::weak_ptr<GameplayItemCreator> _gameplayItemCreator;
     std::map<std::string, std::shared_ptr<LevelContent>> _contents;
     bool contentsTaken_ = false;
+    std::set<std::string> unplaceableKeys_;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
@@ -23,7 +24,31 @@ void PlayDestroySoundOf(const LevelContent& owner, const std::shared_ptr<match3:
         owner.AudioController->PlayOneShot(SoundBank, sound);
 }
 
+struct RocketKey {
+    std::string_view key;
+    Side line;
+};
+constexpr Side RowLine = Side::Left | Side::Right;
+constexpr Side ColumnLine = Side::Top | Side::Bottom;
+constexpr RocketKey RocketKeys[] = {
+    {"HorizontalBomb", RowLine},  {"Rocket_H", RowLine},    {"RocketH", RowLine},
+    {"VerticalBomb", ColumnLine}, {"Rocket_V", ColumnLine}, {"RocketV", ColumnLine},
+};
+
 }  // namespace
+
+Side Rocket::LineOfKey(std::string_view key) {
+    for (const auto& entry : RocketKeys)
+        if (entry.key == key) return entry.line;
+    return Side::Null;
+}
+
+std::shared_ptr<Rocket> Rocket::StoredAlong(Side line) {
+    if (line == Side::Null) return nullptr;
+    constexpr Side straight = RowLine | ColumnLine;
+    return LevelContent::storage().GetItem<Rocket>(
+        [line](const Rocket& rocket) { return rocket.hit && (rocket.hit->side & straight) == line; });
+}
 
 void Rocket::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     pieces::BombChipBase::LoadData(data);

@@ -5,6 +5,7 @@
 // The combination fires one line blast from the swap's target slot (a cross, or three rows and
 // three columns, as its record sets), after a 3 x 3 blast unless both pieces are rockets.
 #include <memory>
+#include <string_view>
 
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ChipMixData.h"
@@ -31,6 +32,14 @@ public:
     void OnStartDestroying() override;
     PowerUpKind powerUpKind() const override { return PowerUpKind::Rocket; }
     std::string ClassName() const override { return "Rocket"; }
+
+    // The line a key names a rocket by, in each spelling that placements and records use:
+    // "HorizontalBomb", "Rocket_H" and "RocketH" the row (Left | Right), "VerticalBomb",
+    // "Rocket_V" and "RocketV" the column (Top | Bottom); Null for any other key.
+    static Side LineOfKey(std::string_view key);
+    // The first stored rocket whose blast runs along exactly that line, whatever its content id;
+    // none when no stored rocket does.
+    static std::shared_ptr<Rocket> StoredAlong(Side line);
 
 private:
     static platform::Routine ExplodingRoutine(std::shared_ptr<Rocket> self);

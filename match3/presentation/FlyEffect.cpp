@@ -117,6 +117,18 @@ platform::Vector2 FlyEffectLogic::FirstControlPoint(Vector2 start, Vector2 targe
     return start + moveVector * k + perpendicular;
 }
 
+platform::Vector2 FlyEffectLogic::RetargetControlPoint(Vector2 position, Vector2 heading, Vector2 target,
+                                                       float arcMultiplier) {
+    const Vector2 toTarget = target - position;
+    Vector2 checkPoint = position + UnitOr0(heading) * RetargetLead;
+    if (heading.magnitude() * toTarget.magnitude() >= 1e-15f && AngleBetween(heading, toTarget) > 90.0f) {
+        const Vector2 a(-toTarget.y, toTarget.x), b(toTarget.y, -toTarget.x);
+        const Vector2 side = AngleBetween(a, heading) > AngleBetween(b, heading) ? b : a;
+        checkPoint += side * arcMultiplier;
+    }
+    return checkPoint;
+}
+
 platform::Vector3 FlyEffectLogic::Clamp(platform::Vector3 v, platform::Vector3 min, platform::Vector3 max) {
     auto one = [](float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : x); };
     return {one(v.x, min.x, max.x), one(v.y, min.y, max.y), one(v.z, min.z, max.z)};
@@ -167,14 +179,9 @@ platform::Routine FlyEffectLogic::Logic(std::shared_ptr<LiveContext>, EffectCrea
                 // swings out on the side the piece already heads to when the target lies behind.
                 curve.startPos = held->position();
                 const Vector2 toTarget = curve.targetPosition - curve.startPos;
-                const Vector2 heading = held->position() - previousPosCache;
-                curve.checkPoint = held->position() + UnitOr0(heading) * RetargetLead;
-                if (heading.magnitude() * toTarget.magnitude() >= 1e-15f && AngleBetween(heading, toTarget) > 90.0f) {
-                    const Vector2 a(-toTarget.y, toTarget.x), b(toTarget.y, -toTarget.x);
-                    const Vector2 side = AngleBetween(a, heading) > AngleBetween(b, heading) ? b : a;
-                    curve.checkPoint += side * info.retargetArcMultiplier;
-                }
-                curve.speedMultiplier = info.moveDuration.Evaluate(toTarget.magnitude()) * info.retargetSpeedMultiplier;
+                curve.checkPoint = RetargetControlPoint(curve.startPos, curve.startPos - previousPosCache,
+                                                        curve.targetPosition, info.retargetArcMultiplier);
+                curve.speedMultiplier = RetargetRate(info, toTarget.magnitude());
                 curve.elapsed = 0.0f;
                 curve.eta = 1.0f / curve.speedMultiplier;
                 if (flight->_isLanding || flight->_isLanded) flight->TakeOff(info);

@@ -69,6 +69,15 @@ public:
     // The control point of a flight's first curve: 30 to 70 % of the way, swung sideways by 0.2
     // to 0.6 of the distance to either side, drawn from the engine's random generator.
     static platform::Vector2 FirstControlPoint(platform::Vector2 start, platform::Vector2 target);
+    // The control point of the curve a flight takes on when its target changes: 2 units ahead
+    // along the piece's heading, swung out by arcMultiplier times the distance to the target, on
+    // the side the piece already heads to, when the target lies behind it.
+    static platform::Vector2 RetargetControlPoint(platform::Vector2 position, platform::Vector2 heading,
+                                                  platform::Vector2 target, float arcMultiplier);
+    // The progress per second of that curve: the rate of its distance, quickened.
+    static float RetargetRate(const FlyEffectInfo& info, float distance) {
+        return info.moveDuration.Evaluate(distance) * info.retargetSpeedMultiplier;
+    }
     // Component-wise, between the minimum and the maximum.
     static platform::Vector3 Clamp(platform::Vector3 value, platform::Vector3 min, platform::Vector3 max);
 };

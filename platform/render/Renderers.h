@@ -43,6 +43,12 @@ public:
     Color color = Color::white();
 };
 
+// Masks what other renderers draw by the shape of its sprite.
+class SpriteMask final : public Cloneable<SpriteMask, Renderer> {
+public:
+    Sprite sprite;
+};
+
 class TrailRenderer final : public Cloneable<TrailRenderer, Renderer> {
 public:
     Color startColor = Color::white();

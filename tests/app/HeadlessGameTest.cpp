@@ -18,6 +18,9 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
+#include "match3/pieces/PowerUpSpawner.h"
+#include "match3/pieces/Rocket.h"
+#include "match3/pieces/SimpleChip.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {
@@ -155,6 +158,34 @@ TEST(HeadlessGame, TheLevelFlowsRecordsAreTheApplicationsCarriers) {
 TEST(HeadlessGame, AChipMovedIntoAnEmptyPlaceThatNoMatchTookFallsAgain) {
     const auto run = PlayToTheEnd(7, 38);
     EXPECT_NE(run.outcome, GameOutcome::Unfinished) << run.frames << " frames";
+}
+
+// The placements name the rockets by their direction; on a shipped level each direction key puts
+// the shipped rocket of its line in the cell it is given.
+TEST(HeadlessGame, TheDirectionKeysPlaceTheShippedRocketOfTheirLine) {
+    platform::LogCapture log;
+    auto options = Options(1);
+    options.level = 5;
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto spawner = game.composition().instantiator->tryResolve<PowerUpSpawner>();
+    ASSERT_TRUE(spawner);
+    const std::pair<const char*, Side> keys[] = {{"HorizontalBomb", Side::Left | Side::Right},
+                                                 {"Rocket_H", Side::Left | Side::Right},
+                                                 {"VerticalBomb", Side::Top | Side::Bottom},
+                                                 {"Rocket_V", Side::Top | Side::Bottom}};
+    for (const auto& [key, line] : keys) {
+        std::shared_ptr<Slot> cell;
+        for (const auto& [coordinate, slot] : game.board()->slots->all)
+            if (slot && std::dynamic_pointer_cast<SimpleChip>(slot->GetCurrentContent())) cell = slot;
+        ASSERT_TRUE(cell) << "a plain chip is left for " << key;
+        const auto rocket = std::dynamic_pointer_cast<Rocket>(spawner->SpawnPowerUp(key, cell, true));
+        ASSERT_TRUE(rocket) << key;
+        ASSERT_TRUE(rocket->hit) << key;
+        EXPECT_EQ(rocket->hit->side, line) << key;
+        EXPECT_EQ(cell->GetCurrentContent(), rocket) << key;
+    }
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "names no stored piece"), 0u);
 }
 
 // Power-ups made by matches are named in the run as they are made and set off.

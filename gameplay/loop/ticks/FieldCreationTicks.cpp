@@ -34,6 +34,21 @@ std::shared_ptr<m3::PuzzleSpace> LevelSpace() {
     return nullptr;
 }
 
+// The boards a build has made and not yet put in the field record, and the build running.
+struct UnpublishedBoards {
+    std::vector<std::shared_ptr<m3::Field>> boards;
+    m3::CoroutineCore::RoutinePtr build;
+
+    UnpublishedBoards() = default;
+    UnpublishedBoards(const UnpublishedBoards&) = delete;
+    UnpublishedBoards& operator=(const UnpublishedBoards&) = delete;
+    ~UnpublishedBoards() {
+        // The running build holds its board: it goes first.
+        if (build) build->Destroy();
+        for (const auto& board : boards) board->Kill();
+    }
+};
+
 }  // namespace
 
 void TickBuildAllFields::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
@@ -51,11 +66,17 @@ platform::Routine TickBuildAllFields::Tick() {
         platform::Log::error("TickBuildAllFields: there is no level record to build the fields of");
         co_return;
     }
+    // The boards of a build before this one lose their record now; nothing else would end them.
+    if (const auto replaced = _fieldDataCarrier->Data)
+        for (const auto& board : replaced->AllFields)
+            if (board) board->Kill();
     auto data = std::make_shared<GameLoopFieldData>();
     data->MaxFieldIndex = level->FieldCount() - 1;
     _fieldDataCarrier->Data = data;
 
-    std::vector<std::shared_ptr<m3::Field>> fields;
+    // Until the record holds them, the boards belong to this routine alone: however it ends
+    // before that (given up, or stopped from outside), they are killed with it.
+    UnpublishedBoards made;
     const auto container = instantiator->tryResolve<m3::GameplayPrefabsContainer>();
     const auto effects = instantiator->tryResolve<m3::EffectCreator>();
     for (int32_t index = 0; index < level->FieldCount(); ++index) {
@@ -73,17 +94,24 @@ platform::Routine TickBuildAllFields::Tick() {
             platform::Log::error("TickBuildAllFields: field " + std::to_string(index) + " could not be made");
             co_return;
         }
-        const auto build = space->core->Run(field->BuildStage());
-        for (int32_t frame = 0; !build->IsComplete(); ++frame) {
+        made.boards.push_back(field);
+        made.build = space->core->Run(field->BuildStage());
+        for (int32_t frame = 0; !made.build->IsComplete(); ++frame) {
             if (frame >= MaxBuildFrames) {
                 platform::Log::error("TickBuildAllFields: field " + std::to_string(index) + " did not finish building");
                 co_return;
             }
             co_yield nullptr;
         }
-        fields.push_back(std::move(field));
+        made.build = nullptr;
+        // The build reports why a board cannot be played; the level cannot be played either.
+        if (!field->gameplay) {
+            platform::Log::error("TickBuildAllFields: field " + std::to_string(index) + " could not be built");
+            co_return;
+        }
     }
-    data->AllFields = std::move(fields);
+    data->AllFields = std::move(made.boards);
+    made.boards.clear();
     _fieldDataCarrier->Data = data;
 }
 

@@ -85,15 +85,9 @@ void CannonBR::OnAddToSpace(Space& space) {
     Cannon_B::OnAddToSpace(space);
     auto& storage = LevelContent::storage();
     std::shared_ptr<LevelContent> prototype = storage.GetItemByID(emitContentIDRocket);
-    // Templates may store the row rocket under another id: then the first stored rocket whose
-    // line runs along its row and not along its column is the one.
-    if (!prototype)
-        prototype = storage.GetItem<Rocket>([](const Rocket& rocket) {
-            if (!rocket.hit) return false;
-            const Side row = Side::Left | Side::Right;
-            const Side column = Side::Top | Side::Bottom;
-            return (rocket.hit->side & row) == row && (rocket.hit->side & column) == Side::Null;
-        });
+    // Templates may store the row rocket under another spelling of its id: the rocket whose
+    // blast runs along the line the id names is the one.
+    if (!prototype) prototype = Rocket::StoredAlong(Rocket::LineOfKey(emitContentIDRocket));
     if (prototype)
         emitContentInfoRocket = std::make_shared<ContentInfo>(prototype);
     else

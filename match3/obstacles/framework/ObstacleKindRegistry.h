@@ -27,6 +27,14 @@ struct ObstacleKindRegistry {
                          const std::vector<std::shared_ptr<const brintel::utilities::Attribute>>& attributes = {}) {
         static_assert(std::is_base_of_v<Base, T>, "an obstacle registers under one of its bases");
         LevelContentTypes::RegisterInjected<T, SlotContent, LevelContent>(name);
+        Mark<T, Base>(name, attributes);
+    }
+    // Only files the class in the class registry under its family base, with the attributes:
+    // for a board class of a lower library (a chip generator) that the obstacles mark.
+    template <class T, class Base>
+    static void Mark(const std::string& name,
+                     const std::vector<std::shared_ptr<const brintel::utilities::Attribute>>& attributes) {
+        static_assert(std::is_base_of_v<Base, T>, "a class is filed under one of its bases");
         auto& registry = brintel::utilities::TypeRegistry::Instance();
         if (registry.Find(std::type_index(typeid(T))) != nullptr) return;
         auto type = Module().template Add<T>("Ombrix.Gameplay.Match3." + name).template Base<Base>();

@@ -1,5 +1,7 @@
 #include "match3/runtime/anim/SetSpriteRepaint.h"
 
+#include "platform/render/Graphic.h"
+#include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3 {
@@ -17,8 +19,19 @@ platform::Sprite SetSpriteRepaint::GetSprite(int32_t colorID) const {
     return {};
 }
 
-void SetSpriteRepaint::SetColor(int32_t colorID) {
-    if (platform::SpriteRenderer* shown = spriteRenderer()) shown->sprite = GetSprite(colorID);
+void SetSpriteRepaint::SetColor(int32_t colorID) { SetSprite(GetSprite(colorID)); }
+
+void SetSpriteRepaint::SetSprite(const platform::Sprite& sprite) {
+    if (platform::SpriteRenderer* shown = spriteRenderer()) {
+        shown->sprite = sprite;
+        if (setSpriteMask)
+            if (auto* mask = gameObject().getComponent<platform::SpriteMask>()) mask->sprite = sprite;
+        return;
+    }
+    if (auto* image = gameObject().getComponent<platform::Image>()) {
+        image->sprite = sprite;
+        image->setVerticesDirty();
+    }
 }
 
 void SetSpriteRepaint::SetMaterialTex(int32_t colorID) {
@@ -27,6 +40,8 @@ void SetSpriteRepaint::SetMaterialTex(int32_t colorID) {
     shown->sharedMaterial->mainTexture = GetSprite(colorID).name;
 }
 
-void SetSpriteRepaint::SetSpriteRendererSprite(int32_t colorID) { SetColor(colorID); }
+void SetSpriteRepaint::SetSpriteRendererSprite(int32_t colorID) {
+    if (platform::SpriteRenderer* shown = spriteRenderer()) shown->sprite = GetSprite(colorID);
+}
 
 }  // namespace ombrix::gameplay::match3

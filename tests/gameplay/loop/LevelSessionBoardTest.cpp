@@ -2,6 +2,8 @@
 // after the boards are built, and the level's goals as the game scene's provider lists them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/rules/CollectionGoal.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "tests/gameplay/loop/LoopBoard.h"
 #include "tests/support/AsciiLevel.h"
 
@@ -69,6 +73,101 @@ struct FieldsOfALevel : LoopBoard {
     }
     GameLoopFieldData duringBuild;
 };
+
+// The boards that ever stood in a context of their own, looked for frame by frame: a board the
+// field record does not hold must be gone, slots, contents and all, once the build let it go.
+struct BoardWatch {
+    std::vector<std::weak_ptr<m3::Field>> seen;
+
+    void Look() {
+        for (const auto& context : m3::LiveContext::Contexts())
+            if (const auto board = context->GetArgument<m3::Field>()) {
+                const bool known = std::any_of(seen.begin(), seen.end(), [&](const std::weak_ptr<m3::Field>& old) {
+                    return !old.owner_before(board) && !board.owner_before(old);
+                });
+                if (!known) seen.push_back(board);
+            }
+    }
+    // How many boards seen still live outside the record.
+    int Stray(const std::shared_ptr<GameLoopFieldData>& record) const {
+        int stray = 0;
+        for (const auto& weak : seen) {
+            const auto board = weak.lock();
+            if (!board) continue;
+            const bool held = record && std::find(record->AllFields.begin(), record->AllFields.end(), board) !=
+                                            record->AllFields.end();
+            if (!held) ++stray;
+        }
+        return stray;
+    }
+};
+
+struct BoardsLetGo : FieldsOfALevel {
+    // Starts the board build on the frame loop and watches the boards it makes.
+    std::shared_ptr<platform::Coroutine> StartBuild() {
+        auto tick = TickRegistry::Game().Make({{"tick", "TickBuildAllFields"}}, *instantiator);
+        if (!tick) return nullptr;
+        ticks.push_back(tick);
+        return platform::RoutineScheduler::Main()->Start(tick->Tick().share());
+    }
+    bool RunWatching(const std::function<bool()>& done, int maxFrames = 3000) {
+        return RunUntil(
+            [&] {
+                watch.Look();
+                return done();
+            },
+            maxFrames);
+    }
+    std::vector<std::shared_ptr<TickBase>> ticks;
+    BoardWatch watch;
+};
+
+TEST_F(BoardsLetGo, ABuildStoppedHalfwayLeavesNoBoard) {
+    ASSERT_NO_FATAL_FAILURE(StartSpace(AsciiLevel({AsciiField{small}, AsciiField{small}, AsciiField{small}}, {}, {})));
+    const auto running = StartBuild();
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(RunWatching([&] { return watch.seen.size() >= 2; }, 300)) << "the second board is under way";
+    ASSERT_FALSE(running->done());
+    platform::RoutineScheduler::Main()->Stop(running);
+    Frames(3);
+    EXPECT_EQ(watch.Stray(fieldData->Data), 0) << "no board lives on without the record";
+    ASSERT_TRUE(fieldData->Data);
+    EXPECT_TRUE(fieldData->Data->AllFields.empty());
+}
+
+TEST_F(BoardsLetGo, ABuildRunAgainLetsTheBoardsOfTheFirstGo) {
+    ASSERT_NO_FATAL_FAILURE(StartSpace(AsciiLevel({AsciiField{small}, AsciiField{small}}, {}, {})));
+    const auto first = StartBuild();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(RunWatching([&] { return first->done(); }));
+    ASSERT_EQ(fieldData->Data->AllFields.size(), 2u);
+    const std::vector<std::weak_ptr<m3::Field>> firstBoards(fieldData->Data->AllFields.begin(),
+                                                            fieldData->Data->AllFields.end());
+    const auto again = StartBuild();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(RunWatching([&] { return again->done(); }));
+    Frames(3);
+    ASSERT_EQ(fieldData->Data->AllFields.size(), 2u) << "the second build stands";
+    for (const auto& board : firstBoards) EXPECT_TRUE(board.expired()) << "a board of the first build lives on";
+    EXPECT_EQ(watch.Stray(fieldData->Data), 0);
+    for (const auto& board : fieldData->Data->AllFields) EXPECT_TRUE(board->IsAlive());
+}
+
+TEST_F(BoardsLetGo, ALaterBoardThatCannotBeBuiltTakesTheEarlierOnesWithIt) {
+    auto record = AsciiLevel({AsciiField{small}, AsciiField{small}, AsciiField{small}}, {}, {});
+    record.FieldsData[2].gameplay = "NoSuchGameplay";
+    ASSERT_NO_FATAL_FAILURE(StartSpace(record));
+    platform::LogCapture log;
+    const auto running = StartBuild();
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(RunWatching([&] { return running->done(); }));
+    Frames(3);
+    EXPECT_GE(watch.seen.size(), 2u) << "the boards before it stood";
+    EXPECT_EQ(watch.Stray(fieldData->Data), 0);
+    ASSERT_TRUE(fieldData->Data);
+    EXPECT_TRUE(fieldData->Data->AllFields.empty()) << "a level with a board that cannot be played has none";
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "TickBuildAllFields: field 2 could not be built"), 1u);
+}
 
 TEST_F(FieldsOfALevel, ThreeRecordsGiveThreeFieldsInOrderAndTheRecordStandsWhileTheyAreBuilt) {
     ASSERT_NO_FATAL_FAILURE(BuildAll(AsciiLevel({AsciiField{small}, AsciiField{small}, AsciiField{small}}, {}, {})));

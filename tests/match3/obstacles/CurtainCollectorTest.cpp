@@ -161,14 +161,20 @@ TEST_F(CurtainBoard, AThreeByFourCurtainHangsTheHeightFourStoneAtItsCentreFromIt
     EXPECT_TRUE(main->IsMainObject);
     ASSERT_TRUE(main->chainBodyHolder);
     EXPECT_EQ(main->chainBodyHolder->gameObject().name(), "Chain4(Clone)") << "the template for height 4";
+    ASSERT_TRUE(main->chainBodyHolder->chainCollectText);
     EXPECT_EQ(main->chainBodyHolder->chainCollectText->text, "1");
+    ASSERT_TRUE(main->_bodyHolder && main->_bodyHolder->collectItems);
     const platform::Vector3 centre = main->_bodyHolder->collectItems->localPosition();
-    EXPECT_FLOAT_EQ(centre.x, (PieceAt(2, 0)->position().x - main->position().x) * 0.5f);
-    EXPECT_FLOAT_EQ(centre.y, (PieceAt(0, 3)->position().y - main->position().y) * 0.5f);
+    const auto right = PieceAt(2, 0);
+    const auto top = PieceAt(0, 3);
+    ASSERT_TRUE(right && top);
+    EXPECT_FLOAT_EQ(centre.x, (right->position().x - main->position().x) * 0.5f);
+    EXPECT_FLOAT_EQ(centre.y, (top->position().y - main->position().y) * 0.5f);
     for (const auto& piece : Pieces()) {
         EXPECT_EQ(piece->chainBodyHolder.get(), main->chainBodyHolder.get()) << "one stone for the curtain";
         EXPECT_EQ(piece->IsMainObject, piece == main);
     }
+    ASSERT_TRUE(controller);
     const auto* rows = controller->curtainGroupLayers.tryGet(CurtainId);
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->keys(), (std::vector<int32_t>{-3, -2, -1, 0})) << "rows met from the bottom up";
@@ -190,6 +196,7 @@ TEST_F(CurtainBoard, OnCompletionTheStoneBreaksTheCurtainRollsUpAndIsDestroyedTw
     ASSERT_TRUE(main && lowest);
     ASSERT_GT(HitCell(0, 4), 0);
     ASSERT_TRUE(RunUntil([&] { return main->destroyAnimationStarted; }, 50));
+    ASSERT_TRUE(main->chainBodyHolder && main->chainBodyHolder->chainCollectText && main->chainBodyHolder->animator);
     EXPECT_EQ(main->chainBodyHolder->chainCollectText->text, "0");
     EXPECT_EQ(main->chainBodyHolder->animator->triggerRecord(), (std::vector<std::string>{"_Collect", "_Destroy"}));
 
@@ -274,6 +281,7 @@ TEST_F(CurtainBoard, PiecesJoinTheirOwnCurtainsPiecesAndFixedPartsJoinFixedParts
         EXPECT_EQ(piece->SeamlessCrossSideBools, c.crosses) << c.x << "," << c.y;
     }
     ASSERT_TRUE(PieceAt(0, 1)->seamlessBehaviour);
+    ASSERT_TRUE(PieceAt(0, 1)->seamlessBehaviour->baseSpriteRenderer);
     EXPECT_EQ(PieceAt(0, 1)->seamlessBehaviour->baseSpriteRenderer->sprite.name, "CurtainTopLeft");
 
     // The fixed parts see only each other.

@@ -12,9 +12,12 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/Chip.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/jelly/Spread.h"
 #include "match3/obstacles/slot_layers/Overlay.h"
 #include "match3/obstacles/slot_layers/SlotTag.h"
 #include "match3/obstacles/slot_layers/SlotTagAttribute.h"
+#include "match3/rules/ChipGeneratorCharge.h"
+#include "match3/rules/ChipGenerators.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
 namespace velmora_test {
@@ -135,6 +138,24 @@ TEST_F(TaggedCells, TheMarkedObstacleClassesCarryTheirColours) {
     EXPECT_EQ(tag->GetSymbolColor(), platform::Color::yellow());
     EXPECT_EQ(tag->GetBackgroundColor(), (platform::Color{0.5f, 0, 0, 1}));
     EXPECT_EQ(overlay->priority, 0);
+
+    // The jelly, the chip sources and their charge, by their console colours.
+    struct Mark {
+        const std::type_info& type;
+        const char* name;
+        int32_t symbol;
+        int32_t background;
+    };
+    const Mark marks[] = {{typeid(obstacles::Spread), "Spread", 2, 13},
+                          {typeid(DefaultChipGenerator), "DefaultChipGenerator", 15, 0},
+                          {typeid(ExtendedChipGenerator), "ExtendedChipGenerator", 14, 0},
+                          {typeid(ChipGeneratorCharge), "ChipGeneratorCharge", 15, 2}};
+    for (const auto& mark : marks) {
+        const auto attribute = marked(mark.type);
+        ASSERT_TRUE(attribute) << mark.name;
+        EXPECT_EQ(attribute->GetSymbolColor(), SlotTagAttribute::FromConsoleColor(mark.symbol)) << mark.name;
+        EXPECT_EQ(attribute->GetBackgroundColor(), SlotTagAttribute::FromConsoleColor(mark.background)) << mark.name;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/contents/SlotContentBody.h"
+#include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/level/LevelEvents.h"
@@ -308,7 +309,7 @@ TEST_F(PowerUps2, ADiscoWithABombMakesBombsOfItsColourWhoseBlastsHitEachContentO
     const auto swappedBomb = ContentAt<m3::Bomb>(3, 0);
     ASSERT_TRUE(swappedBomb);
     platform::LogCapture log;
-    ASSERT_NO_FATAL_FAILURE(StartMix("DiscoBoosterMix", {"Bomb"}, 2, 0, 3, 0));
+    ASSERT_NO_FATAL_FAILURE(StartMix("DiscoBombMix", {"Bomb"}, 2, 0, 3, 0));
     PlayOut();
     EXPECT_EQ(block->layer(), 1) << "two overlapping blasts of one combination take one layer";
     EXPECT_TRUE(reached.count({1, 1}) && reached.count({3, 1})) << "the made bombs went off";
@@ -333,7 +334,7 @@ TEST_F(PowerUps2, ADiscoWithARocketSetsOffItsMadeRocketsATwentiethOfASecondApart
     auto creating = field->events->onCreateBombWithDiscoMerge.Add([&](m3::Chip& chip, m3::Slot&) {
         made.push_back(std::static_pointer_cast<m3::SlotContent>(chip.shared_from_this()));
     });
-    ASSERT_NO_FATAL_FAILURE(StartMix("DiscoBoosterMix", {"RocketH", "RocketV"}, 2, 0, 3, 0));
+    ASSERT_NO_FATAL_FAILURE(StartMix("DiscoRocketMix", {"RocketH", "RocketV"}, 2, 0, 3, 0));
     std::map<const void*, float> setOff;
     ASSERT_TRUE(RunUntil([&] { return !Quiet(); }, 60));
     for (int i = 0; i < 600 && !Quiet(); ++i) {
@@ -357,24 +358,83 @@ TEST_F(PowerUps2, ADiscoWithARocketSetsOffItsMadeRocketsATwentiethOfASecondApart
 }
 
 TEST_F(PowerUps2, APowerUpIdOfTheCombinationWithoutAStoredPowerUpIsSkippedWithOneLogLine) {
-    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
-        r . . . .
-        . . . . r
-        . r . . .
-        g b D H y)"));
-    ASSERT_NO_FATAL_FAILURE(Play());
-    ASSERT_TRUE(FallAndSettle());
-    platform::LogCapture log;
-    int made = 0;
-    auto creating = field->events->onCreateBombWithDiscoMerge.Add([&](m3::Chip&, m3::Slot&) { ++made; });
-    ASSERT_NO_FATAL_FAILURE(StartMix("DiscoBoosterMix", {"Nothing", "Chip"}, 2, 0, 3, 0));
-    PlayOut();
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Nothing'"),
-              1u);
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "EXCEPTION! DiscoBoosterMix: no stored power-up for id 'Chip'"), 1u);
-    EXPECT_EQ(made, 0) << "nothing to make the power-ups from";
-    for (const auto& [coordinate, slot] : field->slots->all)
-        EXPECT_FALSE(slot->IsMarkedForPowerUpOrItemSpawn()) << "no cell stays kept for a placement";
+    struct Case {
+        std::vector<std::string> ids;
+        int made;
+    };
+    // Three red chips: each becomes the one stored power-up of the list, whatever else it names;
+    // a list of nothing stored makes nothing.
+    for (const auto& [ids, wanted] :
+         {Case{{"Nothing", "RocketH", "Chip", "Missing"}, 3}, Case{{"Nothing", "Chip"}, 0}}) {
+        SCOPED_TRACE(ids.size());
+        ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+            r . . . .
+            . . . . r
+            . r . . .
+            g b D H y)"));
+        ASSERT_NO_FATAL_FAILURE(Play());
+        ASSERT_TRUE(FallAndSettle());
+        platform::LogCapture log;
+        int made = 0;
+        int rockets = 0;
+        auto creating = field->events->onCreateBombWithDiscoMerge.Add([&](m3::Chip& chip, m3::Slot&) {
+            ++made;
+            if (const auto* rocket = dynamic_cast<m3::Rocket*>(&chip); rocket && rocket->ID() == "RocketH") ++rockets;
+        });
+        ASSERT_NO_FATAL_FAILURE(StartMix("DiscoRocketMix", ids, 2, 0, 3, 0));
+        PlayOut();
+        for (const auto& id : ids) {
+            if (id == "RocketH") continue;
+            EXPECT_EQ(log.count(platform::LogLevel::Error,
+                                "EXCEPTION! DiscoBoosterMix: no stored power-up for id '" + id + "'"),
+                      1u)
+                << id;
+        }
+        EXPECT_EQ(made, wanted);
+        EXPECT_EQ(rockets, wanted) << "every piece made is the stored one";
+        for (const auto& [coordinate, slot] : field->slots->all)
+            EXPECT_FALSE(slot->IsMarkedForPowerUpOrItemSpawn()) << "no cell stays kept for a placement";
+        creating.disconnect();
+        TearDownBoard();
+    }
+}
+
+// The shipped table: which pairs of power-ups mix, through which kind of combination, and what a
+// disco's combination makes of each pair.
+TEST_F(PowerUps2, TheShippedTableMixesEachPairOfPowerUpsThroughItsOwnRecord) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g\ng r"));
+    struct Row {
+        const char* first;
+        const char* second;
+        const char* kind;
+        std::vector<std::string> made;  // a disco's list
+    };
+    const Row rows[] = {
+        {"RocketH", "Bomb", "LineExplosionMix", {}},
+        {"Bomb", "RocketV", "LineExplosionMix", {}},
+        {"Propeller", "Bomb", "PaperPlaneBoosterMix", {}},
+        {"RocketH", "Propeller", "PaperPlaneBoosterMix", {}},
+        {"Propeller", "RocketV", "PaperPlaneBoosterMix", {}},
+        {"Disco", "Bomb", "DiscoBoosterMix", {"Bomb"}},
+        {"RocketH", "Disco", "DiscoBoosterMix", {"RocketH", "RocketV"}},
+        {"Disco", "RocketV", "DiscoBoosterMix", {"RocketH", "RocketV"}},
+        {"Propeller", "Disco", "DiscoBoosterMix", {"Propeller"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.first) + " + " + row.second);
+        const auto found = std::find_if(gameplay->mixes.begin(), gameplay->mixes.end(),
+                                        [&](const auto& recipe) { return recipe.Equals(row.first, row.second); });
+        ASSERT_NE(found, gameplay->mixes.end());
+        std::shared_ptr<m3::dataholders::LevelContentData> record;
+        ASSERT_TRUE(container->TryGetData(found->Mix, record));
+        EXPECT_EQ(record->ReferenceType(), row.kind);
+        if (const auto lined = std::dynamic_pointer_cast<m3::dataholders::LineExplosionMixData>(record)) {
+            EXPECT_EQ(lined->Hit->Side, m3::Side::Left | m3::Side::Right | m3::Side::Top | m3::Side::Bottom);
+            EXPECT_EQ(lined->Hit->WaveOffset, 1) << "three rows and three columns";
+        }
+        if (const auto disco = std::dynamic_pointer_cast<m3::dataholders::DiscoBoosterMixData>(record))
+            EXPECT_EQ(disco->DiscoMixContentInfoIDs, row.made);
+    }
 }
 
 TEST_F(PowerUps2, TwoSwappedDiscosHitEveryCellThatIsNotHiddenOnce) {

@@ -248,20 +248,36 @@ TEST_F(Placement, NoBoardGivesNoTargetListAndPlacesNothing) {
 TEST_F(Placement, EachKeyNamesTheFirstStoredPieceOfItsKind) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g"));
     const std::pair<const char*, const char*> keys[] = {
-        {"Bomb", "Bomb"},           {"NodeBomb", "Disco"},
-        {"Disco", "Disco"},         {"LinedBomb", "RocketH"},
-        {"Rocket", "RocketH"},      {"JumpingBomb", "Propeller"},
-        {"Propeller", "Propeller"}, {"JumpingColoredBomb", "Propeller"},
+        {"Bomb", "Bomb"},
+        {"NodeBomb", "Disco"},
+        {"Disco", "Disco"},
+        {"LinedBomb", "RocketH"},
+        {"Rocket", "RocketH"},
+        {"JumpingBomb", "Propeller"},
+        {"Propeller", "Propeller"},
+        {"JumpingColoredBomb", "Propeller"},
+        // The direction keys find the shipped rockets by their lines, whatever their ids.
+        {"HorizontalBomb", "RocketH"},
+        {"Rocket_H", "RocketH"},
+        {"VerticalBomb", "RocketV"},
+        {"Rocket_V", "RocketV"},
     };
     for (const auto& [key, id] : keys) {
         const auto prototype = spawner->PrototypeOf(key);
         ASSERT_TRUE(prototype) << key;
         EXPECT_EQ(prototype->ID(), id) << key;
     }
-    // The direction keys name rockets by their content ids, which the shipped records spell
-    // otherwise; an unknown key names nothing.
-    for (const char* key : {"HorizontalBomb", "Rocket_H", "VerticalBomb", "Rocket_V", "Lollipop"})
-        EXPECT_FALSE(spawner->PrototypeOf(key)) << key;
+    EXPECT_FALSE(spawner->PrototypeOf("Lollipop")) << "a booster is no power-up to place";
+}
+
+TEST_F(Placement, AKeyThatNamesNoStoredPieceIsToldOnceAndPlacesNothing) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng b r"));
+    platform::LogCapture log;
+    EXPECT_EQ(spawner->SpawnPowerUp("Lollipop", SlotAt(0, 0), false), nullptr);
+    EXPECT_EQ(spawner->SpawnPowerUp("Lollipop", SlotAt(1, 0), false), nullptr);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "the key 'Lollipop' names no stored piece"), 1u);
+    EXPECT_TRUE(spawner->SpawnPowerUp("Bomb", SlotAt(2, 0), false));
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "names no stored piece"), 1u) << "a known key is not told";
 }
 
 TEST_F(Placement, TheDirectionKeysNameTheRocketsOfTheirContentIds) {

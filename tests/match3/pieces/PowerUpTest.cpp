@@ -286,9 +286,8 @@ TEST_F(PowerUps, TwoSwappedRocketsMakeOneCrossWhicheverWayTheyAreDragged) {
     }
 }
 
-TEST_F(PowerUps, ARocketWithABombAndThickLinesHitsTheSquareFirstThenThreeRowsAndColumns) {
-    // Rocket with bomb is no row of the shipped table: the combination is made as the swap
-    // would make it, with three lines each way.
+TEST_F(PowerUps, ARowRocketSwappedWithABombHitsTheSquareFirstThenThreeRowsAndColumns) {
+    // The shipped table's row for the pair: the rocket dragged onto the bomb.
     ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
         r g b y p o r
         g b y p o r g
@@ -297,13 +296,9 @@ TEST_F(PowerUps, ARocketWithABombAndThickLinesHitsTheSquareFirstThenThreeRowsAnd
         p o r g b y p
         o r g b y p o
         r g b y p o r)"));
-    const auto mix = field->InstantiateAndCopyData<m3::ChipMix>("LineExplosionMix", "LineExplosionMix");
-    auto* lined = dynamic_cast<m3::LineExplosionMix*>(mix.get());
-    ASSERT_TRUE(lined);
-    lined->hit->waveOffset = 1;
-    mix->slot = SlotAt(3, 3);
-    mix->SetChips(ContentAt<m3::Chip>(3, 3), ContentAt<m3::Chip>(3, 4));
-    field->AddContent(mix);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(FallAndSettle());
+    field->core().Run(gameplay->SwapByPlayerRoutine(SlotAt(3, 4), SlotAt(3, 3)));
     WatchFrames(60);
     // The two pieces' own cells are empty by then.
     EXPECT_EQ(ReachedBy(m3::MixHitType::BombHit), Marked(R"(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "EffectBoard.h"
@@ -170,6 +171,64 @@ TEST_F(Effects, AHighlightShrinksItsTextureAndHoldsMatchingFor04Seconds) {
     EXPECT_NEAR(lastScale, 0.5f, 0.06f);
     EXPECT_TRUE(tickets->IsEmpty());
     EXPECT_TRUE(drawn->builder->vertices.empty()) << "the mesh is cleared at the end";
+}
+
+TEST_F(Effects, TwoOverlappingHighlightsClaimTheOverlapOnceAndTheFirstReleasesIt) {
+    FramesLogic::frames = 100;
+    auto& highlight = pools->Template("Highlight");
+    highlight.createChild("Tiles").addComponent<SlotRenderer>();
+    pools->AddUtil<FramesUtil>(highlight);
+    const auto a = field->slots->all.at({1, 1});
+    const auto b = field->slots->all.at({2, 1});
+    const auto c = field->slots->all.at({2, 2});
+    const auto start = [&](std::vector<std::shared_ptr<Slot>> lit, const std::shared_ptr<Slot>& centre) {
+        const auto effect = std::static_pointer_cast<BoardEffect>(Emit("Highlight", centre->position()));
+        SlotHighlighterLogic logic;
+        auto routine = logic.Logic(
+            field->fieldContext,
+            {std::make_shared<SlotHighlighterLogicProvider::Callback>(lit, centre, ItemColorInfo{})}, effect);
+        return std::pair{effect, std::move(routine)};
+    };
+    const auto claimed = [&] {
+        std::set<std::pair<int, int>> cells;
+        const auto registry = field->fieldContext->GetArgument<SlotHighlighterLogic::Highlighted>();
+        if (registry)
+            for (const auto& held : registry->slots)
+                if (const auto slot = held.lock()) cells.insert({slot->coordinate.X(), slot->coordinate.Y()});
+        return cells;
+    };
+
+    auto [firstEffect, first] = start({a, b}, a);
+    ASSERT_TRUE(Alive(firstEffect));
+    ASSERT_TRUE(first.MoveNext());
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        ASSERT_TRUE(first.MoveNext());
+    }
+    auto [secondEffect, second] = start({b, c}, b);
+    ASSERT_TRUE(Alive(secondEffect));
+    ASSERT_TRUE(second.MoveNext());
+    EXPECT_EQ(claimed(), (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}})) << "the overlap is claimed once";
+    auto* drawn = secondEffect->body()->gameObject().getComponentInChildren<SlotRenderer>(true);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->GetSlots(), (std::vector<int2>{{0, 0}, {0, 1}})) << "the second still draws the overlap";
+
+    // The first ends: the overlap goes with it although the second still shows it.
+    bool firstRuns = true, secondRuns = true;
+    for (int i = 0; i < 100 && firstRuns; ++i) {
+        Frame();
+        firstRuns = first.MoveNext();
+        secondRuns = secondRuns && second.MoveNext();
+    }
+    ASSERT_FALSE(firstRuns);
+    ASSERT_TRUE(secondRuns);
+    EXPECT_EQ(claimed(), (std::set<std::pair<int, int>>{{2, 2}}));
+    for (int i = 0; i < 100 && secondRuns; ++i) {
+        Frame();
+        secondRuns = second.MoveNext();
+    }
+    ASSERT_FALSE(secondRuns);
+    EXPECT_TRUE(claimed().empty());
 }
 
 TEST_F(Effects, ShardInfosMakeTheirCountsOfShards) {

@@ -83,6 +83,37 @@ TEST_F(Flights, TheFirstCurveBendsWithinItsBoundsToEitherSide) {
     EXPECT_GT(right, 400);
 }
 
+TEST_F(Flights, ARetargetBehindSwingsOutOnTheHeadingsSideAndQuickensTheFlight) {
+    struct Case {
+        const char* what;
+        Vector2 target;
+        Vector2 control;
+    };
+    // The piece stands at the origin heading up; the new curve runs 2 units straight on first.
+    const Case cases[] = {
+        // Behind and to the right: 0.7 of the way's length sideways, on the right, which makes
+        // the smaller angle with the heading.
+        {"behind to one side", {1, -3}, Vector2(0, 2) + Vector2(3, 1) * 0.7f},
+        // Exactly behind both sides make 90 degrees with the heading: the first one is taken.
+        {"straight behind", {0, -3}, Vector2(0, 2) + Vector2(3, 0) * 0.7f},
+        {"ahead", {2, 3}, Vector2(0, 2)},
+        {"at a right angle", {3, 0}, Vector2(0, 2)},
+    };
+    for (const auto& c : cases) {
+        const Vector2 control = FlyEffectLogic::RetargetControlPoint({0, 0}, {0, 0.1f}, c.target, 0.7f);
+        EXPECT_NEAR(control.x, c.control.x, 1e-4f) << c.what;
+        EXPECT_NEAR(control.y, c.control.y, 1e-4f) << c.what;
+    }
+    // A flight that has not moved yet has no heading: the curve bends nowhere.
+    const Vector2 still = FlyEffectLogic::RetargetControlPoint({1, 1}, {0, 0}, {1, -3}, 0.7f);
+    EXPECT_NEAR(still.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(still.y, 1.0f, 1e-5f);
+
+    FlyEffectInfo info;
+    info.moveDuration = platform::AnimationCurve{{{0.0f, 0.8f}, {16.0f, 0.8f}}};
+    EXPECT_NEAR(FlyEffectLogic::RetargetRate(info, 3.0f), 1.2f, 1e-5f) << "1.5 times the curve's rate";
+}
+
 TEST_F(Flights, AWatchdogEndsOnlyItsOwnFlightAfterTenSeconds) {
     platform::LogCapture log;
     // A hundredth of the way a second: a hundred seconds to arrive.

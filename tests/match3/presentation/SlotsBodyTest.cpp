@@ -47,7 +47,11 @@ struct SlotsBodyScene : PresentationScene {
         for (const auto& sprite : body->slots) active += sprite->gameObject().activeSelf() ? 1 : 0;
         return active;
     }
-    size_t TileVertices() const { return body->slotRenderer->builder->vertices.size(); }
+    // No mesh stands before the first rebuild that made one.
+    size_t TileVertices() const {
+        const auto& builder = body->slotRenderer->builder;
+        return builder ? builder->vertices.size() : 0u;
+    }
 
     BoardSlotsBody* body = nullptr;
 };
@@ -95,7 +99,9 @@ TEST_F(SlotsBodyScene, ABodyClonedFromItsTemplateDrawsWithItsOwnParts) {
 TEST_F(SlotsBodyScene, OneRebuildAFrameAndNoneForNoCells) {
     Grid({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
     body->Rebuild({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    ASSERT_EQ(body->slots.size(), 5u) << "the frame's first rebuild is made";
     const size_t five = TileVertices();
+    ASSERT_GT(five, 0u);
     body->Rebuild({{0, 0}});
     EXPECT_EQ(TileVertices(), five) << "the second rebuild of a frame is dropped";
     EXPECT_EQ(ActiveSprites(), 5u);
@@ -104,7 +110,7 @@ TEST_F(SlotsBodyScene, OneRebuildAFrameAndNoneForNoCells) {
     body->Rebuild({});
     EXPECT_EQ(ActiveSprites(), 5u) << "no cells never clears anything";
     body->Rebuild({{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_EQ(body->slots.size(), 5u);
+    ASSERT_EQ(body->slots.size(), 5u);
     EXPECT_EQ(ActiveSprites(), 3u);
     EXPECT_FALSE(body->slots[3]->gameObject().activeSelf());
     EXPECT_FALSE(body->slots[4]->gameObject().activeSelf());

@@ -196,15 +196,13 @@ struct PowerUpSwapCase {
 struct MoveFindingPowerUpSwaps : MoveFinding, ::testing::WithParamInterface<PowerUpSwapCase> {};
 
 const HighlightScores defaults;
-INSTANTIATE_TEST_SUITE_P(Pairs, MoveFindingPowerUpSwaps,
-                         ::testing::Values(PowerUpSwapCase{"H V", defaults.RocketRocket},
-                                           PowerUpSwapCase{"B B", defaults.BombBomb},
-                                           PowerUpSwapCase{"D D", defaults.DiscoDisco},
-                                           PowerUpSwapCase{"D H", defaults.DiscoRocket},
-                                           PowerUpSwapCase{"P P", defaults.MissileMissile},
-                                           // No recipe mixes these two: the rocket rule rates it.
-                                           PowerUpSwapCase{"B H", defaults.RocketTap},
-                                           PowerUpSwapCase{"D r", MatchThreeGameplay::PlainPowerUpSwapPotential}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, MoveFindingPowerUpSwaps,
+    ::testing::Values(PowerUpSwapCase{"H V", defaults.RocketRocket}, PowerUpSwapCase{"B B", defaults.BombBomb},
+                      PowerUpSwapCase{"D D", defaults.DiscoDisco}, PowerUpSwapCase{"D H", defaults.DiscoRocket},
+                      PowerUpSwapCase{"P P", defaults.MissileMissile}, PowerUpSwapCase{"B H", defaults.BombRocket},
+                      PowerUpSwapCase{"P B", defaults.MissileBomb}, PowerUpSwapCase{"P H", defaults.MissileRocket},
+                      PowerUpSwapCase{"D r", MatchThreeGameplay::PlainPowerUpSwapPotential}));
 
 TEST_P(MoveFindingPowerUpSwaps, SwapsOfTwoPowerUpsAndOfADiscoWithAChipAreMoves) {
     ASSERT_NO_FATAL_FAILURE(Start(GetParam().board));

@@ -6,6 +6,7 @@
 #include "LoopScene.h"
 #include "match3/runtime/anim/AnimatorHolder.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
+#include "platform/render/Graphic.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 
@@ -29,6 +30,27 @@ TEST_F(SpriteRepaint, TheFirstSpriteListedForTheColourIsShownAndAnUnlistedColour
     EXPECT_EQ(renderer.sprite.name, "Orange");
     repaint.SetSpriteRendererSprite(3);
     EXPECT_EQ(renderer.sprite.name, "") << "an unlisted colour clears the sprite";
+}
+
+TEST_F(SpriteRepaint, TheColourShowsOnAUIImageOrOnTheRendererAndItsMask) {
+    auto& badge = scene.createGameObject("badge");
+    auto& image = badge.addComponent<platform::Image>();
+    auto& onImage = badge.addComponent<SetSpriteRepaint>();
+    onImage.sprites = {{1, Sprite{"Green"}}, {2, Sprite{"Blue"}}};
+    onImage.SetColor(2);
+    EXPECT_EQ(image.sprite.name, "Blue") << "an object with only a UI image shows it there";
+
+    for (const bool setSpriteMask : {true, false}) {
+        auto& masked = scene.createGameObject("masked");
+        auto& renderer = masked.addComponent<SpriteRenderer>();
+        auto& mask = masked.addComponent<platform::SpriteMask>();
+        auto& repaint = masked.addComponent<SetSpriteRepaint>();
+        repaint.sprites = {{2, Sprite{"Blue"}}};
+        repaint.setSpriteMask = setSpriteMask;
+        repaint.SetColor(2);
+        EXPECT_EQ(renderer.sprite.name, "Blue");
+        EXPECT_EQ(mask.sprite.name, setSpriteMask ? "Blue" : "") << "the mask follows only when asked";
+    }
 }
 
 TEST_F(SpriteRepaint, RepaintingATreeReachesInactiveChildrenAndTheSharedTexture) {
