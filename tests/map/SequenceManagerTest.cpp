@@ -19,7 +19,8 @@ using Lines = std::vector<std::string>;
 class SequenceManagerTest : public ::testing::Test, public SequenceBed {
 protected:
     SequenceManagerTest() {
-        completedConnection = runner.OnSequenceCompleted.connect([this](const std::string& n) { completed.push_back(n); });
+        completedConnection =
+            runner.OnSequenceCompleted.connect([this](const std::string& n) { completed.push_back(n); });
         canceledConnection = runner.OnSequenceCanceled.connect([this] { ++canceled; });
     }
     platform::Task<> Run(std::vector<std::shared_ptr<FakeStep>> steps, int appendDelayMS = 0,
@@ -40,11 +41,10 @@ TEST_F(SequenceManagerTest, ThreeStepsRunInOrderWithTheirLinesAndTheRunEndsReset
     b->hasAction = false;
     auto run = Run({a, b, c}, 0, "Session");
     ASSERT_TRUE(run.isCompletedSuccessfully());
-    EXPECT_EQ(LinesWith("Sequence"),
-              (Lines{"Sequence: Sequence started", "Sequence: Current Sequence Element : A", "Sequence: A Completed",
-                     "Sequence: Current Sequence Element : B", "Sequence: B Completed",
-                     "Sequence: Current Sequence Element : C", "Sequence: C Completed",
-                     "Sequence: Sequence completed!"}));
+    EXPECT_EQ(LinesWith("Sequence"), (Lines{"Sequence: Sequence started", "Sequence: Current Sequence Element : A",
+                                            "Sequence: A Completed", "Sequence: Current Sequence Element : B",
+                                            "Sequence: B Completed", "Sequence: Current Sequence Element : C",
+                                            "Sequence: C Completed", "Sequence: Sequence completed!"}));
     EXPECT_EQ(completed, Lines{"Session"});
     EXPECT_EQ(runner.name(), "Session");
     // The runner never asks a step whether it has something to show; B still ran.
@@ -58,7 +58,8 @@ TEST_F(SequenceManagerTest, ThreeStepsRunInOrderWithTheirLinesAndTheRunEndsReset
 
 TEST_F(SequenceManagerTest, AnEmptyListCompletesWithoutPlayingAndANullListDoesNothing) {
     bool playingSeen = false;
-    auto watch = runner.OnSequenceCompleted.connect([&](const std::string&) { playingSeen = runner.IsSequencePlaying(); });
+    auto watch =
+        runner.OnSequenceCompleted.connect([&](const std::string&) { playingSeen = runner.IsSequencePlaying(); });
     ASSERT_TRUE(Run({}).isCompletedSuccessfully());
     EXPECT_EQ(LinesWith("Sequence"), (Lines{"Sequence: Sequence started", "Sequence: Sequence completed!"}));
     EXPECT_EQ(completed, Lines{"Map"});
