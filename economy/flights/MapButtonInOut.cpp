@@ -12,10 +12,10 @@ namespace ombrix::economy::flights {
 
 namespace {
 
+using ombrix::ui::tweens::UiTween;
 using platform::Ref;
 using platform::Transform;
 using platform::Vector3;
-using ombrix::ui::tweens::UiTween;
 
 enum class Axis { X, Y };
 
@@ -38,16 +38,16 @@ std::shared_ptr<UiTween<float>> ScaleAxis(Ref<Transform> target, Axis axis, floa
 
 // One jump in world space: the straight path to `to` with an arc of `power` over it.
 std::shared_ptr<UiTween<Vector3>> WorldJump(Ref<Transform> target, Vector3 to, float power, float duration) {
-    return std::make_shared<UiTween<Vector3>>(
-        [target]() { return target ? target->position() : Vector3{}; },
-        [target](const Vector3& value) {
-            if (target) target->setPosition(value);
-        },
-        to, duration, [power](const Vector3& from, const Vector3& end, float t) {
-            Vector3 at = from + (end - from) * t;
-            at.y += power * 4.0f * t * (1.0f - t);
-            return at;
-        });
+    return std::make_shared<UiTween<Vector3>>([target]() { return target ? target->position() : Vector3{}; },
+                                              [target](const Vector3& value) {
+                                                  if (target) target->setPosition(value);
+                                              },
+                                              to, duration,
+                                              [power](const Vector3& from, const Vector3& end, float t) {
+                                                  Vector3 at = from + (end - from) * t;
+                                                  at.y += power * 4.0f * t * (1.0f - t);
+                                                  return at;
+                                              });
 }
 
 }  // namespace
@@ -96,8 +96,12 @@ platform::Routine MapButtonInOut::InOutRoutine(std::function<void()> callBack) {
         if (icon) icon->gameObject().setActive(false);
     });
 
-    co_yield platform::waitUntil([sequence]() { return sequence->isComplete() || sequence->isKilled(); });
-    co_yield ombrix::utilities::common::WaitFor::Seconds(kAfterLandingSeconds);
+    // Named waits: a temporary holding a capture inside the yield itself is destroyed twice by
+    // this compiler's coroutines.
+    const auto landed = platform::waitUntil([sequence]() { return sequence->isComplete() || sequence->isKilled(); });
+    co_yield landed;
+    const auto afterLanding = ombrix::utilities::common::WaitFor::Seconds(kAfterLandingSeconds);
+    co_yield afterLanding;
     if (callBack) callBack();
 }
 
