@@ -24,7 +24,8 @@ void SequenceElementBase::StartEvent(const std::shared_ptr<SequenceManagerBase>&
     ISequenceElementOnFinish* element = ElementManager();
     if (!element) {
         // Not enabled yet, so it never found its step: the runner moves on as for nothing to do.
-        if (CalledFromManager) CalledFromManager->IterateToNextSequenceElementIfPossible(SequenceActions::NoAction, this);
+        if (CalledFromManager)
+            CalledFromManager->IterateToNextSequenceElementIfPossible(SequenceActions::NoAction, this);
         return;
     }
     OnElementNoAction.clear();
@@ -50,8 +51,8 @@ void SequenceElementBase::SubscribeToEvents() {
         if (auto runner = ConnectedSequenceManager.lock())
             runner->IterateToNextSequenceElementIfPossible(SequenceActions::NoAction, this);
     });
-    platform::Log::info("EventBase OnEnable : " + gameObject().name() + ", ConnectedEventManager : " +
-                        "SequenceManagerBase " + manager->name());
+    platform::Log::info("EventBase OnEnable : " + gameObject().name() +
+                        ", ConnectedEventManager : " + "SequenceManagerBase " + manager->name());
 }
 
 bool SequenceElementBase::Invoke(const ActionList& handlers) {

@@ -119,6 +119,8 @@ void SequenceManagerBase::ClearAllSequenceCounters() {
         if (list) list->playedSequence = 0;
 }
 
-void SequenceManagerBase::KillSequence() { throw std::logic_error("SequenceManagerBase::KillSequence is not implemented"); }
+void SequenceManagerBase::KillSequence() {
+    throw std::logic_error("SequenceManagerBase::KillSequence is not implemented");
+}
 
 }  // namespace ombrix::map::sequence

@@ -40,8 +40,10 @@ void UIParticle::OnPopulateMesh(VertexHelper& vh) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(spark) / kSparks;
         const Vector2 at{centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)};
         const int first = vh.currentVertCount();
-        const Vector2 corners[4] = {
-            {at.x - half, at.y - half}, {at.x - half, at.y + half}, {at.x + half, at.y + half}, {at.x + half, at.y - half}};
+        const Vector2 corners[4] = {{at.x - half, at.y - half},
+                                    {at.x - half, at.y + half},
+                                    {at.x + half, at.y + half},
+                                    {at.x + half, at.y - half}};
         for (const Vector2& corner : corners) {
             UIVertex v;
             v.position = {corner.x, corner.y, 0.0f};

@@ -74,9 +74,9 @@ class FlyerSequenceTest : public ::testing::Test, public SequenceBed {
 protected:
     FlyerSequenceTest() {
         runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
-        popups = std::make_shared<PopupManager>(layer.transform(), nullptr,
-                                                *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(),
-                                                container, catalog);
+        popups = std::make_shared<PopupManager>(
+            layer.transform(), nullptr, *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(),
+            container, catalog);
         auto piggy = std::make_shared<Popup>("Popup_PiggyBank");
         auto content = platform::GameObject::createDetached("PiggyBankContent");
         content->addComponent<platform::RectTransform>();
@@ -86,9 +86,8 @@ protected:
         for (const char* name : {"BattlePass", "PiggyBank", "TournamentEndless2D", "TournamentEndless1D",
                                  "Tournament15LevelUnlimited", "WinStreakMapSequence", "WinStreakSessionSequence"})
             features.push_back(std::make_shared<FakeFeature>(name, std::string("Popup_") + name, popups, ui.loop));
-        flyer = std::make_shared<FeaturesWithFlyerSequenceController>(features[0], features[1], features[2],
-                                                                      features[4], features[5], features[6],
-                                                                      features[3], loader, tasks);
+        flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
+            features[0], features[1], features[2], features[4], features[5], features[6], features[3], loader, tasks);
     }
     FakeFeature& Feature(const std::string& name) {
         for (auto& feature : features)
@@ -119,9 +118,8 @@ TEST_F(FlyerSequenceTest, TheSceneTheMapWasEnteredFromChoosesTheWinStreakStep) {
         const char* last;
     } cases[] = {{"Main", "WinStreakSessionSequence"}, {"Game", "WinStreakMapSequence"}, {"", "WinStreakMapSequence"}};
     for (const auto& c : cases) {
-        auto group = std::make_shared<FeaturesWithFlyerSequenceController>(features[0], features[1], features[2],
-                                                                         features[4], features[5], features[6],
-                                                                         features[3], loader, tasks);
+        auto group = std::make_shared<FeaturesWithFlyerSequenceController>(
+            features[0], features[1], features[2], features[4], features[5], features[6], features[3], loader, tasks);
         flyer.swap(group);
         group.reset();
         EXPECT_EQ(InnerNames().size(), 5u);
