@@ -50,6 +50,12 @@ std::shared_ptr<UiTween<Vector3>> WorldJump(Ref<Transform> target, Vector3 to, f
                                               });
 }
 
+template <class T>
+std::shared_ptr<T> Eased(std::shared_ptr<T> tween, platform::Ease ease) {
+    tween->setEase(ease);
+    return tween;
+}
+
 }  // namespace
 
 float MapButtonInOut::GetInOutTime() {
@@ -70,23 +76,13 @@ platform::Routine MapButtonInOut::InOutRoutine(std::function<void()> callBack) {
 
     const float half = stretchDuration / 2.0f;
     sequence->append(ombrix::ui::tweens::FadeTo(*_inOutObjectImage, 1.0f, kFadeSeconds));
-    auto squash = ScaleAxis(icon, Axis::Y, stretchYValue, half);
-    squash->setEase(platform::Ease::OutQuad);
-    sequence->join(squash);
-    auto restore = ScaleAxis(icon, Axis::Y, 1.0f, half);
-    restore->setEase(platform::Ease::Linear);
-    sequence->join(restore);
+    sequence->join(Eased(ScaleAxis(icon, Axis::Y, stretchYValue, half), platform::Ease::OutQuad));
+    sequence->join(Eased(ScaleAxis(icon, Axis::Y, 1.0f, half), platform::Ease::Linear));
     sequence->appendInterval(kPauseSeconds);
-    auto secondSquash = ScaleAxis(icon, Axis::Y, stretchYValue, half);
-    secondSquash->setEase(platform::Ease::OutQuad);
-    sequence->append(secondSquash);
-    auto secondRestore = ScaleAxis(icon, Axis::Y, 1.0f, half);
-    secondRestore->setEase(platform::Ease::OutQuart);
-    sequence->append(secondRestore);
+    sequence->append(Eased(ScaleAxis(icon, Axis::Y, stretchYValue, half), platform::Ease::OutQuad));
+    sequence->append(Eased(ScaleAxis(icon, Axis::Y, 1.0f, half), platform::Ease::OutQuart));
     sequence->append(ScaleAxis(icon, Axis::X, kLandedScaleX, jumpDuration / 3.0f));
-    auto jump = WorldJump(icon, transform().position(), jumpPower, jumpDuration);
-    jump->setEase(platform::Ease::InOutSine);
-    sequence->join(jump);
+    sequence->join(Eased(WorldJump(icon, transform().position(), jumpPower, jumpDuration), platform::Ease::InOutSine));
 
     const Ref<platform::UIParticle> particle = _particle;
     const auto audio = _audioController;

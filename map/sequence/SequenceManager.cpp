@@ -41,14 +41,8 @@ platform::Task<> SequenceManager::StartSequence(std::string SequenceName,
                 EndCanceled(kCanceled);
                 co_return;
             }
-            while (_isSequenceFrozen) {
-                if (cancellationToken.isCancellationRequested()) {
-                    EndCanceled(kCanceledInFreeze);
-                    co_return;
-                }
-                co_await tasks_.nextFrame();
-                if (alive.expired()) co_return;
-            }
+            const bool goesOn = co_await WaitWhileFrozen(cancellationToken);
+            if (!goesOn) co_return;
             if (appendDelayMS >= 1) {
                 co_await tasks_.delayMilliseconds(appendDelayMS, platform::DelayType::DeltaTime, cancellationToken);
                 if (alive.expired()) co_return;
@@ -57,14 +51,8 @@ platform::Task<> SequenceManager::StartSequence(std::string SequenceName,
             platform::Log::info("Sequence: Current Sequence Element : " + failedStep);
             co_await element->StartTaskAsync(cancellationToken);
             if (alive.expired()) co_return;
-            while (_isSequenceFrozen) {
-                if (cancellationToken.isCancellationRequested()) {
-                    EndCanceled(kCanceledInFreeze);
-                    co_return;
-                }
-                co_await tasks_.nextFrame();
-                if (alive.expired()) co_return;
-            }
+            const bool goesOnAfterStep = co_await WaitWhileFrozen(cancellationToken);
+            if (!goesOnAfterStep) co_return;
             platform::Log::info("Sequence: " + element->Name() + " Completed");
         }
     } catch (const platform::OperationCanceledError&) {
@@ -85,6 +73,19 @@ platform::Task<> SequenceManager::StartSequence(std::string SequenceName,
     ResetSequence();
     OnSequenceCompleted(_name);
     platform::Log::info("Sequence: Sequence completed!");
+}
+
+platform::Task<bool> SequenceManager::WaitWhileFrozen(platform::CancellationToken cancellationToken) {
+    const std::weak_ptr<bool> alive = alive_;
+    while (_isSequenceFrozen) {
+        if (cancellationToken.isCancellationRequested()) {
+            EndCanceled(kCanceledInFreeze);
+            co_return false;
+        }
+        co_await tasks_.nextFrame();
+        if (alive.expired()) co_return false;
+    }
+    co_return true;
 }
 
 void SequenceManager::EndCanceled(const char* line) {

@@ -55,6 +55,9 @@ public:
     platform::Event<> OnSequenceContinue;
 
 private:
+    // Holds the run while it is frozen, once a frame; false when the run ended there (cancelled,
+    // or its runner gone).
+    platform::Task<bool> WaitWhileFrozen(platform::CancellationToken cancellationToken);
     void EndCanceled(const char* line);
 
     std::string _name;

@@ -10,10 +10,10 @@
 
 #include "economy/flights/MapButton.h"
 #include "economy/flights/MapButtonInOut.h"
-#include "foundation/audio/AudioController.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIParticle.h"
 #include "platform/render/Graphic.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -21,35 +21,17 @@ namespace {
 
 using namespace ombrix::economy::flights;
 
-class RecordingSounds final : public ombrix::audio::AudioController {
-public:
-    RecordingSounds() : AudioController(nullptr) {}
-    void PlayOneShot(const std::string& bankName, const std::string& soundName) override {
-        played.push_back(bankName + "/" + soundName);
-    }
-    void MuteStatus(bool) override {}
-    void PlayLoopedSound(const std::string&, const std::string&) override {}
-    void StopLoopedSound(const std::string&, const std::string&) override {}
-    void StartGameSceneSounds() override {}
-    void StopGameSceneSounds() override {}
-    void PlayMainSceneMusic() override {}
-    void PlayGameSceneMusic() override {}
-    void SetMainSceneMusic() override {}
-    void SetGameSceneMusic() override {}
-
-    int count(const std::string& sound) const {
-        int n = 0;
-        for (const auto& entry : played) n += entry == sound ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> played;
-};
+int Count(const std::vector<std::string>& log, const std::string& line) {
+    int n = 0;
+    for (const auto& entry : log) n += entry == line ? 1 : 0;
+    return n;
+}
 
 // A feature button without news: the base's answer.
 class QuietButton final : public platform::Cloneable<QuietButton, MapButton> {};
 
-constexpr const char* kPop = "InOutSounds/MapButtonInoutPop";
-constexpr const char* kTouch = "InOutSounds/MapButtonInoutTouch";
+constexpr const char* kPop = "sound InOutSounds/MapButtonInoutPop";
+constexpr const char* kTouch = "sound InOutSounds/MapButtonInoutTouch";
 
 class MapButtonInOutTest : public ::testing::Test {
 protected:
@@ -78,7 +60,8 @@ protected:
     }
 
     UiScene ui;
-    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::vector<std::string> played;
+    std::shared_ptr<RecordingAudio> sounds = std::make_shared<RecordingAudio>(played);
     platform::GameObject& button = ui.Rect("BattlePassButton", nullptr, {100, 100}, false);
     platform::GameObject& icon = ui.Rect("InOutIcon", nullptr, {40, 40}, false);
     platform::GameObject& burstObject = ui.Rect("Burst", &button, {100, 100}, false);
@@ -93,20 +76,20 @@ TEST_F(MapButtonInOutTest, ThePopInSoundsBurstsAndCallsBackAtItsMoments) {
     int calls = 0;
     started = ui.Now();
     inOut->StartInOut([&] { ++calls; });
-    EXPECT_EQ(sounds->played, std::vector<std::string>{kPop});
+    EXPECT_EQ(played, std::vector<std::string>{kPop});
     EXPECT_TRUE(icon.activeSelf());
 
     At(0.93);
     EXPECT_TRUE(Drawn(icon));
     EXPECT_EQ(burst->playCount(), 0);
-    EXPECT_EQ(sounds->count(kTouch), 0);
+    EXPECT_EQ(Count(played, kTouch), 0);
 
     At(0.97);
     EXPECT_FALSE(icon.activeSelf());
     EXPECT_FALSE(Drawn(icon));
     EXPECT_EQ(burst->playCount(), 1);
     EXPECT_TRUE(Drawn(burstObject));
-    EXPECT_EQ(sounds->count(kTouch), 1);
+    EXPECT_EQ(Count(played, kTouch), 1);
 
     At(1.08);
     EXPECT_EQ(calls, 0);
@@ -116,8 +99,8 @@ TEST_F(MapButtonInOutTest, ThePopInSoundsBurstsAndCallsBackAtItsMoments) {
 
     At(2.0);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(sounds->count(kPop), 1);
-    EXPECT_EQ(sounds->count(kTouch), 1);
+    EXPECT_EQ(Count(played, kPop), 1);
+    EXPECT_EQ(Count(played, kTouch), 1);
     EXPECT_FALSE(Drawn(burstObject));
 }
 
@@ -147,7 +130,7 @@ TEST_F(MapButtonInOutTest, AButtonWithNothingToShowAnswersFalseAndPlaysNothing) 
     EXPECT_FALSE(quiet->CheckInOut([&] { called = true; }));
     ui.Seconds(2.0f);
     EXPECT_FALSE(called);
-    EXPECT_TRUE(sounds->played.empty());
+    EXPECT_TRUE(played.empty());
     EXPECT_EQ(burst->playCount(), 0);
 }
 

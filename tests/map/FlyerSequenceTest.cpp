@@ -30,44 +30,15 @@ using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
 using Lines = std::vector<std::string>;
 
-class FakeFeature final : public FeaturesWithFlyerSequenceElement {
+class FakeFeature final : public Recorded<FeaturesWithFlyerSequenceElement> {
 public:
     FakeFeature(std::string name, std::string popup, std::shared_ptr<PopupManager> popups,
                 const platform::FrameLoop& loop)
-        : FeaturesWithFlyerSequenceElement(std::move(popups), nullptr),
-          name_(std::move(name)),
-          popup_(std::move(popup)),
-          loop_(loop) {}
-
-    std::string Name() const override { return name_; }
+        : Recorded(std::move(name), loop, std::move(popups), nullptr), popup_(std::move(popup)) {}
     std::string PopupName() const override { return popup_; }
-    bool HasAction() override {
-        ++asked;
-        return hasAction;
-    }
-    platform::Task<> StartTaskAsync(platform::CancellationToken) override {
-        startedAt.push_back(loop_.time().time());
-        if (!waits) return platform::completedTask();
-        CompletionSource = platform::TaskCompletionSource<>();
-        return CompletionSource.task();
-    }
-    void KillElement() override { ++kills; }
-    void Finish() {
-        finishedAt = loop_.time().time();
-        CompletionSource.trySetResult();
-    }
-
-    bool hasAction = false;
-    bool waits = false;
-    int asked = 0;
-    int kills = 0;
-    std::vector<double> startedAt;
-    double finishedAt = -1.0;
 
 private:
-    std::string name_;
     std::string popup_;
-    const platform::FrameLoop& loop_;
 };
 
 class FlyerSequenceTest : public ::testing::Test, public SequenceBed {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/signals/GameSignals.h"
@@ -17,11 +18,14 @@
 
 namespace velmora_test {
 
-// A step that notes its starts and kills; it ends at once unless told to wait for Finish().
-class FakeStep : public ombrix::map::sequence::NewSequenceElement {
+// A step over any step base that notes when it was asked, started and killed; its task ends at
+// once unless it waits, then when the test calls Finish(); a step that throws fails its start.
+template <class Base>
+class Recorded : public Base {
 public:
-    FakeStep(std::string name, const platform::FrameLoop& loop, bool waits = false)
-        : name_(std::move(name)), loop_(loop), waits_(waits) {}
+    template <class... BaseArgs>
+    Recorded(std::string name, const platform::FrameLoop& loop, BaseArgs&&... args)
+        : Base(std::forward<BaseArgs>(args)...), name_(std::move(name)), loop_(loop) {}
 
     std::string Name() const override { return name_; }
     bool HasAction() override {
@@ -31,20 +35,21 @@ public:
     platform::Task<> StartTaskAsync(platform::CancellationToken) override {
         startedAt.push_back(loop_.time().time());
         if (throws) throw std::runtime_error("step broke");
-        if (!waits_) return platform::completedTask();
-        CompletionSource = platform::TaskCompletionSource<>();
-        return CompletionSource.task();
+        if (!waits) return platform::completedTask();
+        this->CompletionSource = platform::TaskCompletionSource<>();
+        return this->CompletionSource.task();
     }
     void KillElement() override { ++kills; }
 
     void Finish() {
         finishedAt = loop_.time().time();
-        CompletionSource.trySetResult();
+        this->CompletionSource.trySetResult();
     }
-    bool pending() const { return !CompletionSource.task().isCompleted(); }
+    bool pending() const { return !this->CompletionSource.task().isCompleted(); }
     int starts() const { return static_cast<int>(startedAt.size()); }
 
     bool hasAction = false;
+    bool waits = false;
     bool throws = false;
     int asked = 0;
     int kills = 0;
@@ -54,8 +59,9 @@ public:
 private:
     std::string name_;
     const platform::FrameLoop& loop_;
-    bool waits_;
 };
+
+using FakeStep = Recorded<ombrix::map::sequence::NewSequenceElement>;
 
 struct SequenceBed {
     SequenceBed() {
@@ -65,7 +71,9 @@ struct SequenceBed {
     ~SequenceBed() { platform::Log::setConsoleEnabled(true); }
 
     std::shared_ptr<FakeStep> Step(const std::string& name, bool waits = false) {
-        return std::make_shared<FakeStep>(name, ui.loop, waits);
+        auto step = std::make_shared<FakeStep>(name, ui.loop);
+        step->waits = waits;
+        return step;
     }
     void Kill() { bus->Fire(ombrix::signals::ISequenceElementKillTrigger::SequenceElementKill{}); }
     // The log lines that begin with the prefix, in order.

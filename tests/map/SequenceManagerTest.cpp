@@ -221,5 +221,29 @@ TEST_F(SequenceManagerTest, ACancelDuringTheAppendedDelayEndsTheRunAsACancel) {
     EXPECT_EQ(bus->subscriptionCount(), 0u);
 }
 
+TEST_F(SequenceManagerTest, ARunWhoseRunnerOrTimersGoAwayStopsWhereItStands) {
+    {
+        auto a = Step("A", true), b = Step("B");
+        auto gone = std::make_unique<SequenceManager>(bus, tasks);
+        auto list = std::make_shared<SequenceElements>(SequenceElements{a, b});
+        auto run = gone->StartSequence("Gone", list, source.token(), 0);
+        gone.reset();
+        log.clear();
+        a->Finish();
+        EXPECT_EQ(b->starts(), 0);
+        EXPECT_TRUE(log.entries().empty());
+        EXPECT_EQ(bus->subscriptionCount(), 0u);
+    }
+    auto timers = std::make_unique<platform::FrameTasks>(ui.loop);
+    SequenceManager waiting{bus, *timers};
+    auto c = Step("C");
+    auto list = std::make_shared<SequenceElements>(SequenceElements{c});
+    auto run = waiting.StartSequence("Waiting", list, source.token(), 100);
+    timers.reset();
+    Millis(200);
+    EXPECT_EQ(c->starts(), 0);
+    EXPECT_FALSE(run.isCompleted());
+}
+
 }  // namespace
 }  // namespace velmora_test

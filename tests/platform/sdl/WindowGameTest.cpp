@@ -385,6 +385,13 @@ protected:
     static constexpr Rgba buttonColour{40, 170, 90, 255};
     static constexpr float dimming = 0.6f;
 
+    static void PressKey(int sym) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        SDL_PushEvent(&key);
+    }
+
     static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
     platform::RectTransform& AddRect(platform::GameObject& object, Vector2 position, Vector2 size) {
@@ -556,12 +563,7 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
 TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButtonClosesIt) {
     platform::sdl::DeveloperPopup* developer = game_->developerPopup();
     ASSERT_TRUE(developer);
-    const auto pressKey = [] {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = WindowGame::developerKey;
-        SDL_PushEvent(&key);
-    };
+    const auto pressKey = [] { PressKey(WindowGame::developerKey); };
     pressKey();
     ASSERT_TRUE(
         RunUntil([&] { return developer->manager() && developer->manager()->IsPopupActive(developer->popup()); }, 50));
@@ -611,12 +613,7 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
 TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
     platform::sdl::MapButtonPreview* preview = game_->mapButtonPreview();
     ASSERT_TRUE(preview);
-    const auto pressKey = [] {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = WindowGame::mapButtonPreviewKey;
-        SDL_PushEvent(&key);
-    };
+    const auto pressKey = [] { PressKey(WindowGame::mapButtonPreviewKey); };
     constexpr Rgba gold{255, 204, 38, 255};
     constexpr Rgba blue{51, 115, 217, 255};
     const auto goldIn = [&](const platform::sdl::PixelRect& area) {
