@@ -1,6 +1,7 @@
 #pragma once
-// A particle system as data: what colour its particles start with. The SDL backend draws
-// nothing for it yet; recolouring and tests read the setting.
+// A particle system as data: what colour its particles start with, and how often it was played.
+// The SDL backend draws nothing for a scene particle system yet; recolouring and tests read the
+// settings. The UI's bursts are drawn by platform/canvas's UIParticle.
 #include "platform/base/Color.h"
 #include "platform/base/Gradient.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,12 @@ struct MinMaxGradient {
 class ParticleSystem final : public Cloneable<ParticleSystem> {
 public:
     MinMaxGradient startColor;
+
+    void Play() { ++playCount_; }
+    int playCount() const { return playCount_; }
+
+private:
+    int playCount_ = 0;
 };
 
 }  // namespace platform

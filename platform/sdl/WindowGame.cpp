@@ -40,6 +40,7 @@ constexpr Rgba statusColour{240, 240, 240, 255};
 }  // namespace
 
 const int WindowGame::developerKey = SDLK_F2;
+const int WindowGame::mapButtonPreviewKey = SDLK_F3;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
@@ -59,6 +60,7 @@ bool WindowGame::Load() {
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
     developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
+    mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.
@@ -136,6 +138,7 @@ void WindowGame::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
             if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
+            if (event.key.keysym.sym == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
             break;
         default: break;
     }

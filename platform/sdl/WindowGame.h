@@ -7,7 +7,7 @@
 // whole. The UI canvas of the game's scene is drawn over the board, and gets the pointer first:
 // a press on one of its raycast targets belongs to the UI until its release and never reaches
 // the board. Closing the window or pressing Escape ends the game; the developer key (F2) opens the
-// developer popup over the board.
+// developer popup over the board, and the map-button key (F3) plays a map button's reward pop-in.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/MapButtonPreview.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SpriteAtlas.h"
@@ -60,6 +61,10 @@ public:
     static const int developerKey;
     // Null before the level is loaded.
     DeveloperPopup* developerPopup() { return developer_.get(); }
+    // The key that plays the map button's pop-in preview (an SDL key code: F3).
+    static const int mapButtonPreviewKey;
+    // Null before the level is loaded.
+    MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
 
     // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
     // one drawing per display frame.
@@ -106,6 +111,7 @@ private:
     // The UI canvas's pointer, once the level is loaded.
     std::unique_ptr<EventSystem> pointer_;
     std::unique_ptr<DeveloperPopup> developer_;
+    std::unique_ptr<MapButtonPreview> mapButtonPreview_;
     std::optional<CanvasPress> canvasPress_;
     // The game's camera, once the level is loaded.
     Camera* camera_ = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Camera.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 #include "ui/buttons/AbstractButtonListener.h"
@@ -28,27 +29,6 @@ namespace {
 
 using namespace ombrix::ui;
 using Log = std::vector<std::string>;
-
-// Notes every sound it is asked for, muted or not.
-class RecordingAudio final : public ombrix::audio::AudioController {
-public:
-    explicit RecordingAudio(Log& log) : AudioController(nullptr), log_(&log) {}
-    void PlayOneShot(const std::string& bank, const std::string& sound) override {
-        log_->push_back("sound " + bank + "/" + sound);
-    }
-    void MuteStatus(bool) override {}
-    void PlayLoopedSound(const std::string&, const std::string&) override {}
-    void StopLoopedSound(const std::string&, const std::string&) override {}
-    void StartGameSceneSounds() override {}
-    void StopGameSceneSounds() override {}
-    void PlayMainSceneMusic() override {}
-    void PlayGameSceneMusic() override {}
-    void SetMainSceneMusic() override {}
-    void SetGameSceneMusic() override {}
-
-private:
-    Log* log_;
-};
 
 class CountingButton final : public platform::Cloneable<CountingButton, AbstractButtonListener> {
 public:

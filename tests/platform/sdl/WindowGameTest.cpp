@@ -40,6 +40,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/DeveloperPopup.h"
+#include "platform/sdl/MapButtonPreview.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/StatusLine.h"
 #include "platform/sdl/WindowGame.h"
@@ -390,6 +391,13 @@ protected:
     static constexpr Rgba buttonColour{40, 170, 90, 255};
     static constexpr float dimming = 0.6f;
 
+    static void PressKey(int sym) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        SDL_PushEvent(&key);
+    }
+
     static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
     platform::RectTransform& AddRect(platform::GameObject& object, Vector2 position, Vector2 size) {
@@ -561,12 +569,7 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
 TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButtonClosesIt) {
     platform::sdl::DeveloperPopup* developer = game_->developerPopup();
     ASSERT_TRUE(developer);
-    const auto pressKey = [] {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = WindowGame::developerKey;
-        SDL_PushEvent(&key);
-    };
+    const auto pressKey = [] { PressKey(WindowGame::developerKey); };
     pressKey();
     ASSERT_TRUE(
         RunUntil([&] { return developer->manager() && developer->manager()->IsPopupActive(developer->popup()); }, 50));
@@ -714,6 +717,43 @@ TEST_F(WindowPopupTest, ALevelPausedBeforeTheDeveloperPopupResumesWhenItCloses) 
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(game.gameState->GetGameState(), ombrix::gameplay::match3::GameState::Resume);
     EXPECT_EQ(heard, (std::vector<std::string>{"state 4", "state 3", "continue"}));
+}
+
+// The map-button key plays the reward pop-in over the board: the gold icon shows in the middle
+// and fades in, jumps into the blue button in the corner and bursts there in gold; a second
+// press while it plays starts nothing more.
+TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
+    platform::sdl::MapButtonPreview* preview = game_->mapButtonPreview();
+    ASSERT_TRUE(preview);
+    const auto pressKey = [] { PressKey(WindowGame::mapButtonPreviewKey); };
+    constexpr Rgba gold{255, 204, 38, 255};
+    constexpr Rgba blue{51, 115, 217, 255};
+    const auto goldIn = [&](const platform::sdl::PixelRect& area) {
+        const auto frame = game_->display().ReadBack();
+        int found = 0;
+        for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, frame.height); ++y)
+            for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, frame.width); ++x)
+                if (Near(frame.at(x, y), gold)) ++found;
+        return found;
+    };
+    pressKey();
+    ASSERT_TRUE(RunUntil([&] { return preview->IsPlaying(); }, 5));
+    // A quarter of a second in, the icon stands faded in over the middle of the screen.
+    for (int i = 0; i < 13; ++i) Frame();
+    const platform::sdl::PixelRect icon = PixelsOf(*preview->icon());
+    EXPECT_GT(goldIn(icon), 0) << "no icon in the middle";
+    const platform::sdl::PixelRect button = PixelsOf(*preview->button());
+    EXPECT_TRUE(Near(game_->display().ReadBack().at(button.x + 4, button.y + 4), blue)) << "no button";
+
+    pressKey();
+    ASSERT_TRUE(RunUntil([&] { return preview->burst()->playCount() > 0; }, 60));
+    EXPECT_FALSE(preview->icon()->activeSelf());
+    Frame();
+    EXPECT_GT(goldIn(button), 0) << "no burst on the button";
+    ASSERT_TRUE(RunUntil([&] { return preview->finished() == 1; }, 30));
+    EXPECT_EQ(preview->burst()->playCount(), 1) << "the second press played it again";
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(goldIn(button), 0) << "the burst did not fade";
 }
 
 }  // namespace

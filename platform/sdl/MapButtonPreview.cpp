@@ -1,0 +1,91 @@
+#include "platform/sdl/MapButtonPreview.h"
+
+#include "platform/canvas/UICanvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// A blue feature button, a gold reward icon and a burst of the icon's colour.
+constexpr Color buttonColour{0.2f, 0.45f, 0.85f, 1.0f};
+constexpr Color iconColour{1.0f, 0.8f, 0.15f, 1.0f};
+// Canvas units: the button in the lower right corner, the icon over the middle of the screen.
+constexpr Vector2 buttonAt{-90, 90};
+constexpr Vector2 buttonSize{110, 110};
+constexpr Vector2 iconSize{64, 64};
+constexpr Vector2 burstSize{110, 110};
+// The jump's arc in world units, which the canvas maps one to one onto screen pixels.
+constexpr float jumpPower = 120.0f;
+
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
+    auto& rect = object.addComponent<RectTransform>();
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+}  // namespace
+
+void MapButtonPreview::Build() {
+    GameObject& root = scene_->createGameObject("MapButtonPreviewCanvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
+
+    GameObject& button = scene_->createGameObject("PreviewMapButton", &root);
+    Place(button, {1, 0}, buttonAt, buttonSize);
+    button.addComponent<Image>().setColor(buttonColour);
+    GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
+    Place(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
+    auto& particle = burst.addComponent<UIParticle>();
+    particle.setColor(iconColour);
+    particle.raycastTarget = false;
+    particle.radius = burstSize.x * 0.6f;
+    particle.sparkSize = 14.0f;
+    burst_ = particle;
+
+    GameObject& icon = scene_->createGameObject("PreviewRewardIcon", &root);
+    Place(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
+    auto& image = icon.addComponent<Image>();
+    image.setColor(iconColour);
+    image.raycastTarget = false;
+    icon_ = image;
+    icon.setActive(false);
+
+    sounds_ = std::make_shared<ombrix::audio::NullAudioController>(nullptr);
+    auto& inOut = button.addComponent<ombrix::economy::flights::MapButtonInOut>();
+    inOut.Construct(sounds_);
+    inOut._inOutObjectTransform = &icon.transform();
+    inOut._inOutObjectImage = &image;
+    inOut._particle = &particle;
+    inOut.jumpPower = jumpPower;
+    inOut_ = inOut;
+}
+
+GameObject* MapButtonPreview::button() const { return inOut_ ? &inOut_->gameObject() : nullptr; }
+
+GameObject* MapButtonPreview::icon() const { return icon_ ? &icon_->gameObject() : nullptr; }
+
+void MapButtonPreview::Play() {
+    if (!inOut_) Build();
+    if (playing_ || !inOut_) return;
+    // The scene's starting pose of the icon: in the middle, unscaled and see-through.
+    auto& rect = *icon_->gameObject().getComponent<RectTransform>();
+    rect.anchoredPosition = {0, 0};
+    rect.syncPlacement();
+    icon_->transform().setLocalScale({1, 1, 1});
+    Color clear = iconColour;
+    clear.a = 0.0f;
+    icon_->setColor(clear);
+    playing_ = true;
+    inOut_->StartInOut([this] {
+        playing_ = false;
+        ++finished_;
+    });
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,31 @@
+#pragma once
+// A sound interface for tests that notes every one-shot sound it is asked for, muted or not, as
+// "sound <bank>/<sound>" in the log it is given; music and looped sounds do nothing.
+#include <string>
+#include <vector>
+
+#include "foundation/audio/AudioController.h"
+
+namespace velmora_test {
+
+class RecordingAudio final : public ombrix::audio::AudioController {
+public:
+    explicit RecordingAudio(std::vector<std::string>& log) : AudioController(nullptr), log_(&log) {}
+    void PlayOneShot(const std::string& bank, const std::string& sound) override {
+        log_->push_back("sound " + bank + "/" + sound);
+    }
+    void MuteStatus(bool) override {}
+    void PlayLoopedSound(const std::string&, const std::string&) override {}
+    void StopLoopedSound(const std::string&, const std::string&) override {}
+    void StartGameSceneSounds() override {}
+    void StopGameSceneSounds() override {}
+    void PlayMainSceneMusic() override {}
+    void PlayGameSceneMusic() override {}
+    void SetMainSceneMusic() override {}
+    void SetGameSceneMusic() override {}
+
+private:
+    std::vector<std::string>* log_;
+};
+
+}  // namespace velmora_test
