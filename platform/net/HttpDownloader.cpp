@@ -37,6 +37,8 @@ struct HttpDownloader::Job {
     // never against the progress callback's count, which lags behind.
     int64_t written = 0;
     bool tooLarge = false;
+    // The transfer, so the first bytes can learn the body's announced size.
+    CURL* curl = nullptr;
     const std::atomic<bool>* stopping = nullptr;
     // Set by the worker when it has nothing left to do but return.
     std::atomic<bool> finished{false};
@@ -119,6 +121,19 @@ size_t HttpDownloader::writeBody(char* data, size_t size, size_t count, void* us
     }
     const size_t written = std::fwrite(data, 1, bytes, job->file);
     job->written += static_cast<int64_t>(written);
+    // The size comes with the headers, before any byte; the progress callback reports it only at
+    // its own pace, so a watcher could see bytes without their total and take a sized body for
+    // an unsized one.
+    if (job->operation->total_.load() <= 0 && job->curl) {
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(job->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > 0)
+            job->operation->total_ = announced;
+    }
+    const int64_t total = job->operation->total_.load();
+    if (total > 0)
+        job->operation->fraction_ =
+            static_cast<float>(static_cast<double>(job->written) / static_cast<double>(total));
     job->operation->received_ = job->written;
     return written;
 }
@@ -145,6 +160,7 @@ void HttpDownloader::run(std::shared_ptr<Job> job) {
         return;
     }
     CURL* curl = curl_easy_init();
+    job->curl = curl;
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
@@ -162,6 +178,7 @@ void HttpDownloader::run(std::shared_ptr<Job> job) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     const CURLcode code = curl_easy_perform(curl);
+    job->curl = nullptr;
     curl_easy_cleanup(curl);
     const bool closed = std::fclose(job->file) == 0;
     job->file = nullptr;

@@ -113,13 +113,18 @@ TEST(NetworkTimeManager, DeviceClockWithinTwoSecondsIsTrustedOnFocus) {
         Rig rig(c.aheadMs);
         ASSERT_TRUE(rig.connect());
         rig.manager.OnApplicationFocus(false);
-        EXPECT_EQ(rig.client.threadRunning(), !c.trusted) << "a request went out: " << c.aheadMs;
-        EXPECT_EQ(rig.manager.isUsingNetworkTime(), c.trusted) << c.aheadMs;
         EXPECT_EQ(log.count(platform::LogLevel::Info, "Device time is up to date. No need to refresh."),
                   c.trusted ? 1u : 0u)
             << c.aheadMs;
-        if (!c.trusted) {
-            EXPECT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() == 2; }));
+        if (c.trusted) {
+            EXPECT_FALSE(rig.client.threadRunning()) << "a request went out: " << c.aheadMs;
+            EXPECT_TRUE(rig.manager.isUsingNetworkTime()) << c.aheadMs;
+            EXPECT_EQ(rig.server->requestCount(), 1u) << c.aheadMs;
+        } else {
+            // The loopback server may answer before the focus call returns, so the request is
+            // seen at the server rather than as a thread still running.
+            EXPECT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.server->requestCount() == 2; }))
+                << c.aheadMs;
         }
     }
 }
