@@ -7,7 +7,7 @@ if(VELMORA_SANITIZE)
 endif()
 if(VELMORA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "VELMORA_FUZZ needs clang (libFuzzer): configure with the fuzz preset")
+    message(FATAL_ERROR "VELMORA_FUZZ needs clang (libFuzzer): configure with the asan preset")
   endif()
   # Coverage for the fuzzer in every library; the drivers link libFuzzer itself. clang 14 cannot
   # assemble a coroutine that carries both the coverage counters and the function-type check
