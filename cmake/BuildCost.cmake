@@ -1,4 +1,4 @@
-# What a build costs in time and disk: a full test run builds the whole engine three times over,
+# What a build costs in time and disk: a full test run builds the whole engine twice over,
 # and most of a compile and a link goes into debug information.
 
 # Line tables only, unless asked for in full: enough for the sanitizers' and the profilers'
@@ -12,7 +12,7 @@ if(NOT VELMORA_FULL_DEBUG_INFO)
 endif()
 
 # Debug information is kept compressed in objects and programs: the test programs each carry the
-# whole engine's, and uncompressed the four builds of a full test run fill several gigabytes.
+# whole engine's, and uncompressed the builds of a full test run fill several gigabytes.
 add_compile_options(-gz)
 add_link_options(-gz)
 
@@ -22,4 +22,21 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VELMORA_HAVE_LLD)
 if(VELMORA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
+endif()
+
+# Unity build: each library, test program, tool and benchmark compiles its sources in batches,
+# one translation unit per batch, so the heavy headers they share (the standard library,
+# nlohmann-json, fmt, the engine's own) are parsed once a batch instead of once a file. Sources of
+# one target therefore share a unit: two helpers of one name in two files' anonymous namespaces,
+# or a `using namespace` at file scope, collide (CONTRIBUTING.md says how to keep clear of it).
+# -DVELMORA_UNITY=OFF compiles every file alone; the header check always does.
+option(VELMORA_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(VELMORA_UNITY_BATCH_SIZE 4 CACHE STRING "Sources in one batch of the unity build")
+if(VELMORA_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
+  # g++ warns of a type of an anonymous namespace held by a type with linkage (a coroutine's
+  # frame holding a file's helper struct) unless both are in the unit's main file; in a batch no
+  # source is. The header check, where it does tell, turns the warning back on.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()

@@ -67,6 +67,10 @@ function(velmora_header_check)
   foreach(owner IN LISTS owners)
     set(target header_check_${owner})
     add_library(${target} OBJECT EXCLUDE_FROM_ALL ${sources_${owner}})
+    # Each header in a unit of its own, whatever the unity build does with the other targets.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    # A header's type of an anonymous namespace held by one with linkage is a fault there.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wsubobject-linkage>)
     # A test binary lends its libraries and definitions, not its code.
     set(libs ${owner})
     get_target_property(type ${owner} TYPE)

@@ -7,10 +7,28 @@ if(VELMORA_SANITIZE)
 endif()
 if(VELMORA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "VELMORA_FUZZ needs clang (libFuzzer): configure with the fuzz preset")
+    message(FATAL_ERROR "VELMORA_FUZZ needs clang (libFuzzer): configure with the asan preset")
   endif()
-  # Coverage for the fuzzer in every library; the drivers link libFuzzer itself. clang 14 cannot
-  # assemble a coroutine that carries both the coverage counters and the function-type check
-  # ("Cannot represent a difference across sections"), so that one check stays off here.
-  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+  # Coverage for the fuzzer in every library (velmora_fuzz_coverage); the drivers link libFuzzer
+  # itself. clang 14 cannot assemble a coroutine that carries both the coverage counters and the
+  # function-type check ("Cannot represent a difference across sections"), so that one check
+  # stays off here.
+  add_compile_options(-fno-sanitize=function)
 endif()
+
+# The fuzzer's coverage counters for a target the fuzz targets reach: the libraries and the fuzz
+# code, not the test programs, which no fuzzer runs.
+function(velmora_fuzz_coverage target)
+  if(VELMORA_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# A test program under clang's sanitizers compiles without optimisation: every check still runs
+# in the test code, the engine it calls keeps its optimised build, and an optimised compile of
+# the large test files under the sanitizers takes minutes a unit.
+function(velmora_sanitized_test target)
+  if(VELMORA_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()

@@ -3,7 +3,7 @@
 // through one road by which outside or untrusted text enters the game. A fault is a crash, a
 // hang or a sanitizer report; the functions assert nothing beyond the one promise a sanitizer
 // cannot see (a download path stays inside its folder) and always return 0.
-// The libFuzzer drivers (fuzz preset, clang) and the replay of kept inputs (every build) both
+// The libFuzzer drivers (asan preset, clang) and the replay of kept inputs (every build) both
 // call these.
 #include <cstddef>
 #include <cstdint>

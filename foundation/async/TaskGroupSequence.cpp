@@ -6,11 +6,11 @@ namespace ombrix::utilities::common {
 
 namespace {
 
-using Groups = std::vector<std::vector<TaskGroupSequence::TaskFactory>>;
+using FactoryGroups = std::vector<std::vector<TaskGroupSequence::TaskFactory>>;
 
 // A factory that fails before it hands back its task ends its group: the tasks started before
 // it run on unobserved and the later factories of the group are not called.
-platform::Task<> runGroups(Groups groups, platform::CancellationToken token) {
+platform::Task<> runGroupsSettled(FactoryGroups groups, platform::CancellationToken token) {
     int counter = 0;
     for (const auto& group : groups) {
         std::exception_ptr error;
@@ -40,14 +40,14 @@ void TaskGroupSequence::Join(TaskFactory factory) {
 
 platform::Task<> TaskGroupSequence::RunAsync(platform::CancellationToken token) const {
     if (_taskFactories.empty()) return platform::completedTask();
-    Groups groups;
+    FactoryGroups groups;
     int last = -1;
     for (const auto& [factory, group] : _taskFactories) {
         if (group != last) groups.emplace_back();
         last = group;
         groups.back().push_back(factory);
     }
-    return runGroups(std::move(groups), std::move(token));
+    return runGroupsSettled(std::move(groups), std::move(token));
 }
 
 }  // namespace ombrix::utilities::common

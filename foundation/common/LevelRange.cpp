@@ -21,12 +21,12 @@ void requireLevel(int32_t value, const char* name) {
     throw std::out_of_range(platform::argumentOutOfRangeMessage(message, name, std::to_string(value)));
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isRangeBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // A decimal 32-bit integer with blanks around it and an optional sign, as the engine reads one.
 int32_t parseLevel(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isRangeBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isRangeBlank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -17,7 +17,7 @@ using platform::net::NetworkReachability;
 
 constexpr long NotModified = 304;
 
-InternetConnectionListener* instance_ = nullptr;
+InternetConnectionListener* listenerInstance_ = nullptr;
 
 bool isSuccess(const platform::net::HttpResult& result) {
     return (result.status >= 200 && result.status <= 299) || result.status == NotModified;
@@ -34,7 +34,7 @@ InternetConnectionListener::InternetConnectionListener(const InternetConnectionL
 
 InternetConnectionListener::~InternetConnectionListener() {
     *alive_ = false;
-    if (instance_ == this) instance_ = nullptr;
+    if (listenerInstance_ == this) listenerInstance_ = nullptr;
 }
 
 std::vector<std::string> InternetConnectionListener::DefaultUrls() {
@@ -48,14 +48,14 @@ std::vector<std::string> InternetConnectionListener::DefaultUrls() {
     return found;
 }
 
-InternetConnectionListener* InternetConnectionListener::Instance() { return instance_; }
+InternetConnectionListener* InternetConnectionListener::Instance() { return listenerInstance_; }
 
 void InternetConnectionListener::awake() {
-    if (instance_ && instance_ != this) {
+    if (listenerInstance_ && listenerInstance_ != this) {
         gameObject().destroy();
         return;
     }
-    instance_ = this;
+    listenerInstance_ = this;
     if (urls.empty()) urls = DefaultUrls();
     _currentReachability = NetworkReachability::NotReachable;
     // A device without a network from the start is offline, not a network without internet:
@@ -67,7 +67,7 @@ void InternetConnectionListener::awake() {
 
 void InternetConnectionListener::onDestroy() {
     *alive_ = false;
-    if (instance_ == this) instance_ = nullptr;
+    if (listenerInstance_ == this) listenerInstance_ = nullptr;
 }
 
 void InternetConnectionListener::Check() {

@@ -12,7 +12,7 @@ namespace ombrix::utilities::connectivity {
 
 namespace {
 
-InternetConnectionPinger* instance_ = nullptr;
+InternetConnectionPinger* pingerInstance_ = nullptr;
 
 }  // namespace
 
@@ -31,23 +31,23 @@ InternetConnectionPinger::InternetConnectionPinger(const InternetConnectionPinge
 
 InternetConnectionPinger::~InternetConnectionPinger() {
     *alive_ = false;
-    if (instance_ == this) instance_ = nullptr;
+    if (pingerInstance_ == this) pingerInstance_ = nullptr;
 }
 
-InternetConnectionPinger* InternetConnectionPinger::Instance() { return instance_; }
+InternetConnectionPinger* InternetConnectionPinger::Instance() { return pingerInstance_; }
 
 void InternetConnectionPinger::awake() {
-    if (instance_ && instance_ != this) {
+    if (pingerInstance_ && pingerInstance_ != this) {
         gameObject().destroy();
         return;
     }
-    instance_ = this;
+    pingerInstance_ = this;
     _currentReachability = platform::net::NetworkReachability::NotReachable;
 }
 
 void InternetConnectionPinger::onDestroy() {
     *alive_ = false;
-    if (instance_ == this) instance_ = nullptr;
+    if (pingerInstance_ == this) pingerInstance_ = nullptr;
 }
 
 double InternetConnectionPinger::realTime() const {

@@ -16,7 +16,7 @@ namespace {
 
 using utilities::common::extensions::StringExtensions;
 
-std::string trimmed(const std::string& text) {
+std::string trimmedKey(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -25,7 +25,7 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 LocalizationStringList::LocalizationStringList(const std::string& keyText, std::vector<std::string> texts)
-    : key(trimmed(keyText)), item(std::move(texts)) {}
+    : key(trimmedKey(keyText)), item(std::move(texts)) {}
 
 bool LocalizationStringList::operator==(const LocalizationStringList& other) const {
     return StringExtensions::EqualsInvariantCulture(key, other.key);

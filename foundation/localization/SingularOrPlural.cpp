@@ -13,7 +13,7 @@ constexpr std::string_view WhiteSpace = " \t\r\n\v\f";
 constexpr double RelativeTolerance = 0.000001;
 constexpr double AbsoluteTolerance = 8.0 * std::numeric_limits<float>::denorm_min();
 
-std::string trimmed(std::string_view text) {
+std::string trimmedForm(std::string_view text) {
     const auto first = text.find_first_not_of(WhiteSpace);
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(WhiteSpace);
@@ -27,7 +27,7 @@ bool blank(const std::string& text) { return text.find_first_not_of(WhiteSpace) 
 SingularOrPlural SingularOrPlural::FromText(std::string_view text) {
     if (std::count(text.begin(), text.end(), '/') != 1) return {};
     const auto slash = text.find('/');
-    return {trimmed(text.substr(0, slash)), trimmed(text.substr(slash + 1))};
+    return {trimmedForm(text.substr(0, slash)), trimmedForm(text.substr(slash + 1))};
 }
 
 bool SingularOrPlural::IsApplicable() const { return !blank(Singular) && !blank(Plural); }

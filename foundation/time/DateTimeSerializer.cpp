@@ -16,12 +16,12 @@ using platform::DateTimeKind;
 // The older stored form keeps minutes only.
 constexpr std::string_view LegacyFormat = "dd/MM/yyyy HH:mm";
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDateBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // A whole-number text as the engine's integer parse reads it: blanks around it and a sign.
 std::optional<int64_t> parseInteger(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isDateBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isDateBlank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -14,27 +14,27 @@ namespace ombrix::utilities::common {
 
 namespace {
 
-NetworkTimeManager* instance_ = nullptr;
+NetworkTimeManager* timeManagerInstance_ = nullptr;
 
 platform::DateTime toLocal(const platform::DateTime& utc) {
     return platform::DateTime::SpecifyKind(utc + Common::TimeZoneOffset(), platform::DateTimeKind::Local);
 }
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool isBlankReply(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 }  // namespace
 
 NetworkTimeManager::NetworkTimeManager(NtpClient& ntpClient, const platform::Clock* deviceClock)
     : IsTestUser([] { return OmbUtil::IsTestUser(); }), _ntpClient(ntpClient), deviceClock_(deviceClock) {
-    if (!instance_) instance_ = this;
+    if (!timeManagerInstance_) timeManagerInstance_ = this;
     clientConnection_ = _ntpClient.OnTimeInitialized.connect([this] { OnTimeInitialized(); });
 }
 
 NetworkTimeManager::~NetworkTimeManager() {
-    if (instance_ == this) instance_ = nullptr;
+    if (timeManagerInstance_ == this) timeManagerInstance_ = nullptr;
 }
 
-NetworkTimeManager* NetworkTimeManager::Instance() { return instance_; }
+NetworkTimeManager* NetworkTimeManager::Instance() { return timeManagerInstance_; }
 
 platform::Event<bool>& NetworkTimeManager::OnConnectionStatusChanged() {
     static platform::Event<bool> event;
@@ -140,7 +140,7 @@ void NetworkTimeManager::RemoveConnectionListener() {
 
 void NetworkTimeManager::ChangeNtpServer(std::optional<std::string> address) {
     const std::string server = address ? *address : platform::Settings::getOr("network.ntpServerAlternative", "");
-    if (isBlank(server)) return;
+    if (isBlankReply(server)) return;
     _ntpClient.NtpServer = server;
 }
 

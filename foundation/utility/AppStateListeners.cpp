@@ -16,7 +16,7 @@ namespace {
 constexpr int ScriptsVariantFps = 45;
 constexpr const char* VersionKey = "appVersion";
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 struct SceneNames {
     std::optional<std::string> previous;
@@ -94,7 +94,7 @@ void SceneListener::SubscribeToSceneManager() {
     sceneNames().subscription =
         SceneManagerEvents::ActiveSceneChanged().connect([](const std::string&, const std::string& next) {
             auto& names = sceneNames();
-            names.previous = names.active && !isBlank(*names.active)
+            names.previous = names.active && !isBlankText(*names.active)
                                  ? names.active
                                  : std::optional(SceneManagerEvents::ActiveSceneName());
             names.active = next;

@@ -17,7 +17,6 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr const char* SoundBank = "GamePlaySounds";
 // After its blast the bomb lingers this long in board time, so a chain reads as one.
 constexpr float AfterBlastWait = 0.1f;
 
@@ -117,7 +116,7 @@ platform::Routine BombBombMix::Logic() {
     }
     if (AudioController && centerChip)
         if (const auto* chip = dynamic_cast<const pieces::Chip*>(centerChip.get()); chip && !chip->GetSound().empty())
-            AudioController->PlayOneShot(SoundBank, chip->GetSound());
+            AudioController->PlayOneShot(BoardSoundBank, chip->GetSound());
     auto blast = hit->Logic(true);
     co_yield blast;
 }

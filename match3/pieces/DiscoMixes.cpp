@@ -30,7 +30,6 @@ namespace {
 
 using State = LevelGameplay::State;
 
-constexpr const char* SoundBank = "GamePlaySounds";
 // After the last trail the swapped power-up acts this long later, in board time.
 constexpr float SwappedPieceDelay = 0.1f;
 // The created power-ups (but area bombs, which go together) go off this far apart.
@@ -292,7 +291,7 @@ platform::Routine DiscoDiscoMix::LogicRoutine(std::shared_ptr<DiscoDiscoMix> sel
             self->EffectCreator->Emit(*board, record->EffectPrefabName, self->position(), {});
         self->OnBoosterMixExplode.raise();
         if (self->AudioController && !record->DiscoDiscoSoundKey.empty())
-            self->AudioController->PlayOneShot(SoundBank, record->DiscoDiscoSoundKey);
+            self->AudioController->PlayOneShot(BoardSoundBank, record->DiscoDiscoSoundKey);
         auto pause = BoardWait(self->time(), record->DiscoDiscoAnimationWaitTime);
         co_yield pause;
     }

@@ -27,7 +27,6 @@ using State = LevelGameplay::State;
 
 constexpr const char* UsageSource = "GPBooster_Logic";
 constexpr const char* UsageClip = "Redeem";
-constexpr const char* SoundBank = "GamePlaySounds";
 constexpr const char* ReleaseEvent = "ReleaseLock";
 
 }  // namespace
@@ -288,7 +287,7 @@ platform::Routine GPBooster::StrikeOnClip(std::function<void()> strike) {
 }
 
 void GPBooster::PlayHitSound(const std::string& sound) const {
-    if (AudioController) AudioController->PlayOneShot(SoundBank, sound);
+    if (AudioController) AudioController->PlayOneShot(BoardSoundBank, sound);
 }
 
 }  // namespace ombrix::gameplay::match3

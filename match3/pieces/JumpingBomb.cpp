@@ -23,7 +23,6 @@ namespace {
 
 using State = LevelGameplay::State;
 
-constexpr const char* SoundBank = "GamePlaySounds";
 constexpr const char* LandSound = "SeekingMissleLand";
 // The combination of two seeking pieces launches its flights this many frames apart.
 constexpr int FramesBetweenFlights = 3;
@@ -114,7 +113,7 @@ void JumpingBomb::Land(const SeekingFlight& flight, const std::shared_ptr<Slot>&
     if (board) board->Explode(slot->position(), &wave);
     slot->HitAndScore(OneCellHit(owner, slot));
     ReportLandingJelly(jelly, slot, infected);
-    if (audio) audio->PlayOneShot(SoundBank, LandSound);
+    if (audio) audio->PlayOneShot(BoardSoundBank, LandSound);
     if (flight.rating) flight.rating->Refresh();
 }
 
@@ -233,9 +232,9 @@ platform::Routine JumpingBomb::MixRoutine(std::shared_ptr<JumpingBomb> self, std
         ReportLandingJelly(self->_infectionController, landing, flight->infected);
         carried->Hit(std::make_shared<HitContext>(owner, landing, HitReason::BombExplosion));
         if (self->AudioController) {
-            self->AudioController->PlayOneShot(SoundBank, LandSound);
+            self->AudioController->PlayOneShot(BoardSoundBank, LandSound);
             if (!self->mixedChipSoundString.empty())
-                self->AudioController->PlayOneShot(SoundBank, self->mixedChipSoundString);
+                self->AudioController->PlayOneShot(BoardSoundBank, self->mixedChipSoundString);
         }
         reacting.reset();
         if (!self->isKilled()) self->HideAndKill();

@@ -19,8 +19,6 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr const char* SoundBank = "GamePlaySounds";
-
 // Waits until the engine's game time reaches the moment. The trails keep to their own schedule
 // from the first one, so the hits land when they are due however the frames fall.
 platform::Routine Until(double moment) {
@@ -135,7 +133,7 @@ platform::Routine NodeBombHit::Logic(bool) {
             if (onReachTarget) onReachTarget(nullptr, targets[i], hitContext);
         co_return;
     }
-    if (_audioController) _audioController->PlayOneShot(SoundBank, "DiscoBallElectricity");
+    if (_audioController) _audioController->PlayOneShot(BoardSoundBank, "DiscoBallElectricity");
     const std::weak_ptr<Field> weakBoard = board;
     const double start = EngineGameTime();
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -146,7 +144,7 @@ platform::Routine NodeBombHit::Logic(bool) {
             co_yield pause;
         }
     }
-    if (_audioController) _audioController->PlayOneShot(SoundBank, "DiscoBallExplode");
+    if (_audioController) _audioController->PlayOneShot(BoardSoundBank, "DiscoBallExplode");
     if (noMix) {
         if (wait) {
             auto pause = Until(start + TrailInterval * static_cast<double>(targets.size()) + totalDestroyWaitTime);

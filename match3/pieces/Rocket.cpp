@@ -15,13 +15,11 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr const char* SoundBank = "GamePlaySounds";
-
 void PlayDestroySoundOf(const LevelContent& owner, const std::shared_ptr<match3::Chip>& chip) {
     const auto* piece = dynamic_cast<const pieces::Chip*>(chip.get());
     if (!piece || !owner.AudioController) return;
     if (const std::string sound = piece->GetSound(); !sound.empty())
-        owner.AudioController->PlayOneShot(SoundBank, sound);
+        owner.AudioController->PlayOneShot(BoardSoundBank, sound);
 }
 
 struct RocketKey {

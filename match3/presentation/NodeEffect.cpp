@@ -17,7 +17,7 @@ namespace {
 
 using platform::Vector2;
 
-float EngineDelta() {
+float NodeEngineDelta() {
     const auto* loop = platform::FrameLoop::main();
     return loop ? loop->time().deltaTime() : 0.0f;
 }
@@ -78,10 +78,10 @@ bool NodeEffectItemProvider::HasTarget() {
     return replaced && replaced->IsAlive();
 }
 
-void NodeEffectLinearInterpolator::OnFrame() { speed = speedRange.Clamp(speed + acceleration * EngineDelta()); }
+void NodeEffectLinearInterpolator::OnFrame() { speed = speedRange.Clamp(speed + acceleration * NodeEngineDelta()); }
 
 platform::Vector2 NodeEffectLinearInterpolator::GetNextPosition(Vector2 current, Vector2 target) {
-    return Vector2::MoveTowards(current, target, speed * EngineDelta());
+    return Vector2::MoveTowards(current, target, speed * NodeEngineDelta());
 }
 
 NodeEffectCurveInterpolator::NodeEffectCurveInterpolator(float duration, float offsetLength, float angle)
@@ -89,7 +89,7 @@ NodeEffectCurveInterpolator::NodeEffectCurveInterpolator(float duration, float o
 
 void NodeEffectCurveInterpolator::OnFrame() {
     // A duration of 0 or less arrives at once.
-    const float step = duration > 0.0f ? EngineDelta() / duration : 1.0f;
+    const float step = duration > 0.0f ? NodeEngineDelta() / duration : 1.0f;
     time = std::clamp(time - step, 0.0f, 1.0f);
 }
 

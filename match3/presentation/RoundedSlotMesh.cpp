@@ -64,7 +64,7 @@ struct Strip {
     Side side = Side::Null;
 };
 
-bool Has(Side flags, Side side) { return (flags & side) == side; }
+bool HasSide(Side flags, Side side) { return (flags & side) == side; }
 
 // The signed shortest turn from a to b, in (-180, 180].
 float ShortestTurn(float a, float b) {
@@ -141,12 +141,12 @@ private:
     void ShareCorners() {
         const bool centred = settings_.fromSlotCenter;
         for (auto& face : faces_) {
-            if (Has(face.fill, Side::Right)) {
+            if (HasSide(face.fill, Side::Right)) {
                 auto& right = faces_[static_cast<size_t>(faceAt_.at(face.coord + int2::right))];
                 PairPoints(face.quad, Side::TopRight, right.quad, Side::TopLeft);
                 PairPoints(face.quad, Side::BottomRight, right.quad, Side::BottomLeft);
             }
-            if (Has(face.fill, Side::Top)) {
+            if (HasSide(face.fill, Side::Top)) {
                 auto& top = faces_[static_cast<size_t>(faceAt_.at(face.coord + int2::up))];
                 PairPoints(face.quad, Side::TopRight, top.quad, Side::BottomRight);
                 PairPoints(face.quad, Side::TopLeft, top.quad, Side::BottomLeft);
@@ -173,22 +173,22 @@ private:
         for (const auto& face : faces_) {
             const auto& q = face.quad;
             const int2 c = face.coord;
-            if (!Has(face.fill, Side::Right)) {
+            if (!HasSide(face.fill, Side::Right)) {
                 const float v = InsetOf(excluded, c + int2::right, borderSize);
                 Point(q.At(Side::BottomRight)).offset.x = -v;
                 Point(q.At(Side::TopRight)).offset.x = -v;
             }
-            if (!Has(face.fill, Side::Left)) {
+            if (!HasSide(face.fill, Side::Left)) {
                 const float v = InsetOf(excluded, c + int2::left, borderSize);
                 Point(q.At(Side::BottomLeft)).offset.x = v;
                 Point(q.At(Side::TopLeft)).offset.x = v;
             }
-            if (!Has(face.fill, Side::Top)) {
+            if (!HasSide(face.fill, Side::Top)) {
                 const float v = InsetOf(excluded, c + int2::up, borderSize);
                 Point(q.At(Side::TopLeft)).offset.y = -v;
                 Point(q.At(Side::TopRight)).offset.y = -v;
             }
-            if (!Has(face.fill, Side::Bottom)) {
+            if (!HasSide(face.fill, Side::Bottom)) {
                 const float v = InsetOf(excluded, c + int2::down, borderSize);
                 Point(q.At(Side::BottomLeft)).offset.y = v;
                 Point(q.At(Side::BottomRight)).offset.y = v;
@@ -202,7 +202,7 @@ private:
         for (const Side s : Sides::straight) {
             const Vector2 out = Sides::ToVector2(s) * borderSize;
             for (size_t f = 0; f < faces_.size(); ++f) {
-                if (Has(faces_[f].fill, s)) continue;
+                if (HasSide(faces_[f].fill, s)) continue;
                 Strip strip{Quad{}, static_cast<int32_t>(f), s};
                 const Side left = Sides::Rotate(s, 1), right = Sides::Rotate(s, -1);
                 auto& faceQuad = faces_[f].quad;
@@ -237,9 +237,9 @@ private:
             const Side sL = Sides::Rotate(d, 1), sR = Sides::Rotate(d, -1);
             for (const auto& face : faces_) {
                 const int32_t p = face.quad.At(d);
-                if (!Has(face.fill, sL) && !Has(face.fill, sR)) {
+                if (!HasSide(face.fill, sL) && !HasSide(face.fill, sR)) {
                     OuterCorner(p, d, StripOf(face.coord, sL), StripOf(face.coord, sR), fitted);
-                } else if (!Has(face.fill, d) && Has(face.fill, sL) && Has(face.fill, sR)) {
+                } else if (!HasSide(face.fill, d) && HasSide(face.fill, sL) && HasSide(face.fill, sR)) {
                     InnerCorner(p, d, StripOf(face.coord + sL, sR), StripOf(face.coord + sR, sL), fitted);
                 }
             }

@@ -65,7 +65,7 @@ struct Border {
     bool outer;
 };
 
-bool Has(Side flags, Side side) { return (flags & side) == side; }
+bool LegacyHasSide(Side flags, Side side) { return (flags & side) == side; }
 
 // Moves a point on a straight side by that side's amount: in from the right and the top, out
 // to the right and up from the left and the bottom.
@@ -217,7 +217,9 @@ void SlotRendererLegacy::RebuildImmediate() {
         for (auto& cell : cells) {
             for (const auto& [diagonal, side] :
                  {std::make_pair(Side::TopRight, Side::Right), std::make_pair(Side::TopLeft, Side::Left)}) {
-                if (!Has(cell.near, diagonal) || Has(cell.near, side) || Has(cell.near, Side::Top)) continue;
+                if (!LegacyHasSide(cell.near, diagonal) || LegacyHasSide(cell.near, side) ||
+                    LegacyHasSide(cell.near, Side::Top))
+                    continue;
                 int32_t* corner = cell.face.Corner(diagonal);
                 points.push_back(points[static_cast<size_t>(*corner)]);
                 *corner = static_cast<int32_t>(points.size() - 1);
@@ -231,8 +233,9 @@ void SlotRendererLegacy::RebuildImmediate() {
     for (size_t i = 0; i < cells.size(); ++i) {
         const Side near = cells[i].near;
         for (const Side s : Sides::all) {
-            if (Has(near, s)) continue;
-            const bool left = !Has(near, Sides::Rotate(s, 1)), right = !Has(near, Sides::Rotate(s, -1));
+            if (LegacyHasSide(near, s)) continue;
+            const bool left = !LegacyHasSide(near, Sides::Rotate(s, 1)),
+                       right = !LegacyHasSide(near, Sides::Rotate(s, -1));
             if (Sides::IsSlanted(s) && left != right) continue;
             borders.push_back({i, s, left});
         }
@@ -249,11 +252,13 @@ void SlotRendererLegacy::RebuildImmediate() {
         };
         for (size_t i = 0; i < original; ++i) {
             const Cellish cell = cells[i];
-            if (Has(cell.near, Side::TopRight) && !Has(cell.near, Side::Right) && !Has(cell.near, Side::Top)) {
+            if (LegacyHasSide(cell.near, Side::TopRight) && !LegacyHasSide(cell.near, Side::Right) &&
+                !LegacyHasSide(cell.near, Side::Top)) {
                 filler(cell.coord + Side::Right, Side::TopLeft, cell.face.tr);
                 filler(cell.coord + Side::Top, Side::BottomRight, cell.face.tr);
             }
-            if (Has(cell.near, Side::TopLeft) && !Has(cell.near, Side::Left) && !Has(cell.near, Side::Top)) {
+            if (LegacyHasSide(cell.near, Side::TopLeft) && !LegacyHasSide(cell.near, Side::Left) &&
+                !LegacyHasSide(cell.near, Side::Top)) {
                 filler(cell.coord + Side::Left, Side::TopRight, cell.face.tl);
                 filler(cell.coord + Side::Top, Side::BottomLeft, cell.face.tl);
             }
@@ -316,7 +321,7 @@ void SlotRendererLegacy::RebuildImmediate() {
             const size_t made = piece(cell.sortID, centre, w, h, BorderRect(Sides::Mirror(s)));
             // A concave corner follows at an end: the strip leaves the corner square free.
             for (const int k : {-1, 1}) {
-                if (!Has(cell.near, Sides::Rotate(s, k))) continue;
+                if (!LegacyHasSide(cell.near, Sides::Rotate(s, k))) continue;
                 const Side end = Sides::Rotate(s, 2 * k);
                 const auto endPoints = pieces[made].Border(end);
                 // An end gives way by the width of the strip that meets it across the corner.

@@ -28,7 +28,6 @@ namespace ombrix::gameplay::match3 {
 namespace {
 constexpr const char* kInteractionGroup = "CollectGoal";
 constexpr const char* kTicketSource = "CollectionGoal_OnStartDestroying";
-constexpr const char* kSoundBank = "GamePlaySounds";
 }  // namespace
 
 // What one flight holds while its item is in the air: the process lock that keeps the level
@@ -124,7 +123,7 @@ bool CollectionGoal::IsComplete() {
 }
 
 void CollectionGoal::OnComplete() {
-    if (AudioController) AudioController->PlayOneShot(kSoundBank, "GoalComplete");
+    if (AudioController) AudioController->PlayOneShot(BoardSoundBank, "GoalComplete");
     RaiseRatingUpdate();
 }
 
@@ -173,7 +172,7 @@ int32_t CollectionGoal::MatchingOnBoard() const {
 }
 
 void CollectionGoal::PlayCollectSound() {
-    if (AudioController) AudioController->PlayOneShot(kSoundBank, "CollectGoal");
+    if (AudioController) AudioController->PlayOneShot(BoardSoundBank, "CollectGoal");
 }
 
 void CollectionGoal::OnStartDestroying(SlotContent& content, HitContext*) {

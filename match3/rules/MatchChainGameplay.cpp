@@ -36,7 +36,7 @@ namespace {
 using SlotList = std::vector<std::shared_ptr<Slot>>;
 
 constexpr const char* HitSource = "MatchChainGameplay_HitChain";
-constexpr const char* MixSource = "MatchChainGameplay_Mix";
+constexpr const char* ChainMixSource = "MatchChainGameplay_Mix";
 
 bool AreStraightNeighbours(const Slot& a, const Slot& b) { return a.coordinate.FourSideDistanceTo(b.coordinate) == 1; }
 
@@ -146,7 +146,7 @@ void MatchChainGameplay::OnTouchEnd(const std::shared_ptr<TouchStory>& story) {
     if (chain.size() == 2)
         if (const auto* recipe = FindMix(mixes, ChipIn(*chain[0]), ChipIn(*chain[1]))) {
             RunRoutine(ApproachAndMix(Self(), _prefabsContainer, chain[1], chain[0], recipe->Mix, MixApproachDuration,
-                                      dataholders::SwapData::DefaultMoveCurve(), MixSource));
+                                      dataholders::SwapData::DefaultMoveCurve(), ChainMixSource));
             return;
         }
     RunRoutine(HitChain(std::move(chain), colour));

@@ -38,8 +38,8 @@ namespace {
 
 using SlotList = std::vector<std::shared_ptr<Slot>>;
 
-constexpr const char* MatchSource = "MatchClickGameplay_Matching";
-constexpr const char* MixSource = "MatchClickGameplay_Mix";
+constexpr const char* ClickMatchSource = "MatchClickGameplay_Matching";
+constexpr const char* ClickMixSource = "MatchClickGameplay_Mix";
 
 float UnscaledFrameDelta() {
     const auto* loop = platform::FrameLoop::main();
@@ -228,7 +228,7 @@ platform::Routine MatchClickGameplay::MatchGroup(std::shared_ptr<Slot> tapped, S
         if (!board || !owner) co_return;
         // Both are released when the routine ends, however it ends.
         auto lock = self->slots ? self->slots->Lock(cells) : nullptr;
-        auto ticket = MatchingPool::Get(owner)->Use(MatchSource);
+        auto ticket = MatchingPool::Get(owner)->Use(ClickMatchSource);
 
         const ItemColorInfo colour = GroupColour(cells);
         const ClickCombination* combo = self->GetCombo(cells);
@@ -275,7 +275,7 @@ platform::Routine MatchClickGameplay::MatchGroup(std::shared_ptr<Slot> tapped, S
 platform::Routine MatchClickGameplay::MixWith(std::shared_ptr<Slot> tapped, std::shared_ptr<Slot> partner,
                                               std::string mixId) {
     return ApproachAndMix(Self(), _prefabsContainer, std::move(tapped), std::move(partner), std::move(mixId),
-                          MixApproachDuration, Linear(), MixSource);
+                          MixApproachDuration, Linear(), ClickMixSource);
 }
 
 bool MatchClickGameplay::IsThereAnyPotentialTurns() {

@@ -41,7 +41,6 @@ using State = LevelGameplay::State;
 using SlotList = std::vector<std::shared_ptr<Slot>>;
 
 constexpr const char* MatchSource = "MatchThreeGameplay_MatchSolution";
-constexpr const char* SoundBank = "GamePlaySounds";
 // The gather of a match into its power-up lasts 1 / 5 s of board time.
 constexpr float GatherSpeed = 5.0f;
 
@@ -254,7 +253,7 @@ platform::Routine MatchThreeGameplay::MatchSolution(std::shared_ptr<Solution> so
 
         const auto& simulation = board->simulation();
         if (simulation && simulation->AllowAnimations() && match->combo && match->bombSlot) {
-            if (self->_audioController) self->_audioController->PlayOneShot(SoundBank, self->MergeForPowerUpSound);
+            if (self->_audioController) self->_audioController->PlayOneShot(BoardSoundBank, self->MergeForPowerUpSound);
             const platform::Vector2 target = match->bombSlot->position();
             for (float t = 0.0f; t < 1.0f;) {
                 GatherTowards(*match, target, platform::Mathf::Clamp01(EasingFunctions::InQuad(t)));

@@ -46,8 +46,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* SoundBank = "GamePlaySounds";
-
 // The straight side that leads from one coordinate to its neighbour, Null for any other pair.
 Side StraightSideBetween(int2 from, int2 to) {
     for (const Side side : Sides::straight)
@@ -328,7 +326,7 @@ platform::Routine MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot> 
     const Vector2 positionA = slotA->position();
     const Vector2 positionB = slotB->position();
     const dataholders::ChipMixRecipeData* mix = FindMix(mixes, chipA, chipB);
-    if (_audioController) _audioController->PlayOneShot(SoundBank, "Swap");
+    if (_audioController) _audioController->PlayOneShot(BoardSoundBank, "Swap");
 
     bool success = false;
     if (mix) {
@@ -410,14 +408,14 @@ void MatchThreeGameplay::StartPlainSwap(const Slot& slotA, const Slot& slotB, co
     HideHintAndStopCoroutine();
     SpawnSwipeParticle(slotA, slotB);
     PlaySwipeHighlights(chipA, chipB);
-    if (_audioController) _audioController->PlayOneShot(SoundBank, "SuccessSwap");
+    if (_audioController) _audioController->PlayOneShot(BoardSoundBank, "SuccessSwap");
 }
 
 void MatchThreeGameplay::StartSwapBack(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,
                                        Vector2 positionA) {
     SwapBounce(positionA);
     PlaySwipeHighlights(chipA, chipB);
-    if (_audioController) _audioController->PlayOneShot(SoundBank, "CancelSwap");
+    if (_audioController) _audioController->PlayOneShot(BoardSoundBank, "CancelSwap");
 }
 
 void MatchThreeGameplay::FinishSwap(const std::shared_ptr<Chip>& chipA, const std::shared_ptr<Chip>& chipB,

@@ -13,7 +13,8 @@ namespace platform::net {
 
 namespace {
 
-constexpr int PollIntervalMs = 20;
+// How long a wait for the reply lasts before it looks again whether the ping was discarded.
+constexpr int ReplyPollMs = 20;
 // A ping nobody discards ends on its own after this long.
 constexpr int GiveUpMs = 5000;
 constexpr size_t EchoBytes = 16;
@@ -49,9 +50,9 @@ private:
         int result = -1;
         if (::sendto(fd, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) > 0) {
             uint8_t reply[256];
-            for (int waited = 0; waited < GiveUpMs && !cancelled_; waited += PollIntervalMs) {
+            for (int waited = 0; waited < GiveUpMs && !cancelled_; waited += ReplyPollMs) {
                 pollfd waiting{fd, POLLIN, 0};
-                if (::poll(&waiting, 1, PollIntervalMs) <= 0) continue;
+                if (::poll(&waiting, 1, ReplyPollMs) <= 0) continue;
                 if (::recv(fd, reply, sizeof reply, 0) > 0 && reply[0] == ICMP_ECHOREPLY) {
                     result = static_cast<int>(
                         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)

@@ -15,7 +15,7 @@ namespace platform::net {
 namespace {
 
 // How long a blocked receive waits before it looks again whether it was closed.
-constexpr int PollIntervalMs = 20;
+constexpr int ReceivePollMs = 20;
 // Larger than any time-server reply; a longer datagram is cut, which the reader then rejects.
 constexpr size_t MaxDatagramBytes = 2048;
 
@@ -102,7 +102,7 @@ std::optional<std::vector<uint8_t>> UdpSocket::receiveFrom(
             return std::nullopt;
         }
         pollfd waiting{fd_, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, PollIntervalMs);
+        const int ready = ::poll(&waiting, 1, ReceivePollMs);
         if (ready < 0 && errno != EINTR) {
             setError(error, systemError("poll"));
             return std::nullopt;

@@ -19,7 +19,7 @@ constexpr int largestFont = 512;
 // the order SDL quads take them: clockwise from the top left.
 constexpr size_t clockwiseFromTopLeft[4] = {1, 2, 3, 0};
 
-SDL_Color ToSdl(Rgba c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color ToSdlColor(Rgba c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void CanvasDrawer::DrawImage(const CanvasDrawItem& item) {
         quads_.DrawQuad(item.sprite.name, quad, tint);
         return;
     }
-    const SDL_Color colour = ToSdl(tint);
+    const SDL_Color colour = ToSdlColor(tint);
     SDL_Vertex corners[4];
     for (size_t i = 0; i < quad.size(); ++i) corners[i] = {{quad[i].x, quad[i].y}, colour, {0.0f, 0.0f}};
     SDL_RenderGeometry(renderer_, nullptr, corners, 4, SceneDrawer::quadIndices, 6);

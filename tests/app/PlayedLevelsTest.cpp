@@ -23,7 +23,7 @@ namespace {
 using namespace velmora::app;
 namespace m3 = ombrix::gameplay::match3;
 
-constexpr int64_t frameBound = 30000;
+constexpr int64_t playedFrameBound = 30000;
 
 struct PlayedRun {
     GameResult result;
@@ -31,9 +31,9 @@ struct PlayedRun {
     bool loaded = false;
 };
 
-PlayedRun Play(int32_t level, int64_t seed) {
+PlayedRun PlayRecorded(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
-    HeadlessGame game(ShippedMovesRun(level, seed, frameBound));
+    HeadlessGame game(ShippedMovesRun(level, seed, playedFrameBound));
     PlayedRun run;
     run.loaded = game.Load();
     EXPECT_TRUE(run.loaded) << game.error();
@@ -58,7 +58,7 @@ TEST_P(PlayedLevels, EveryRunEndsWonOrLostAndLeavesNoHoldOpen) {
     const auto [level, firstSeed, count] = GetParam();
     for (int64_t seed = firstSeed; seed < firstSeed + count; ++seed) {
         SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
-        const auto run = Play(level, seed);
+        const auto run = PlayRecorded(level, seed);
         ASSERT_TRUE(run.loaded);
         EXPECT_TRUE(run.result.outcome == GameOutcome::Won || run.result.outcome == GameOutcome::Lost)
             << "unfinished after " << run.result.frames << " frames";

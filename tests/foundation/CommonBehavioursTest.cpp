@@ -26,9 +26,9 @@ namespace common = ombrix::utilities::common;
 namespace scripts = ombrix::utilities::scripts;
 using platform::LogLevel;
 
-class SceneFixture : public ::testing::Test {
+class BehaviourSceneFixture : public ::testing::Test {
 protected:
-    SceneFixture() { scene.attach(loop); }
+    BehaviourSceneFixture() { scene.attach(loop); }
 
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
@@ -47,7 +47,7 @@ platform::Routine failing() {
     co_return;
 }
 
-using CoroutineRunnerTest = SceneFixture;
+using CoroutineRunnerTest = BehaviourSceneFixture;
 
 TEST_F(CoroutineRunnerTest, RunsRoutinesUntilItsObjectIsDestroyed) {
     platform::GameObject& holder = scene.createGameObject("runner");
@@ -76,7 +76,7 @@ TEST_F(CoroutineRunnerTest, FailedStartIsLoggedAndGivesNone) {
     EXPECT_EQ(log.count(LogLevel::Error, "broken"), 1u);
 }
 
-using DelayedInstantiatorTest = SceneFixture;
+using DelayedInstantiatorTest = BehaviourSceneFixture;
 
 TEST_F(DelayedInstantiatorTest, CommonVariantWaitsAFrameEvenWithoutDelay) {
     auto prefab = platform::GameObject::createDetached("Spark");

@@ -15,7 +15,6 @@ namespace ombrix::gameplay::loop {
 
 namespace {
 
-constexpr const char* SwipeBank = "GamePlaySounds";
 constexpr const char* SwipeSound = "BoardSwipeSound";
 
 double EngineTime() {
@@ -95,7 +94,7 @@ platform::Routine TickCheckLevelWin::Tick() {
     }
     platform::Log::info("Current field is completed, showing next field!");
     manager->StartFieldCreationActions();
-    if (_audioController) _audioController->PlayOneShot(SwipeBank, SwipeSound);
+    if (_audioController) _audioController->PlayOneShot(match3::BoardSoundBank, SwipeSound);
 }
 
 platform::Routine TickCheckIfLoseToWin::Tick() {

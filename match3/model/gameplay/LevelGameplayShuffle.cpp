@@ -23,7 +23,7 @@ namespace {
 
 using State = LevelGameplayState;
 
-std::string ColorText(const ItemColorInfo& info) {
+std::string ShuffleColorText(const ItemColorInfo& info) {
     return "(" + std::to_string(static_cast<int32_t>(info.type)) + ", " + std::to_string(info.ID) + ")";
 }
 
@@ -119,7 +119,7 @@ bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()
         return Fail(failReason, "'maxSameColorCount' is less than 3 (no possible match exists).");
     }
     if (groups.size() == 1) {
-        failReason = "There is only one color (" + ColorText(chosen.first) + ")." + "\n Participants: ";
+        failReason = "There is only one color (" + ShuffleColorText(chosen.first) + ")." + "\n Participants: ";
         for (const auto& chip : chips) {
             const auto slot = chip->currentSlot();
             failReason += (slot ? slot->coordinate.ToString() : std::string()) + ", ";

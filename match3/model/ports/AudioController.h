@@ -7,10 +7,13 @@
 
 namespace ombrix::gameplay::match3 {
 
+// The category of every sound the board's contents play.
+inline constexpr const char* BoardSoundBank = "GamePlaySounds";
+
 class AudioController {
 public:
     virtual ~AudioController() = default;
-    // Plays the named sound of the category once ("GamePlaySounds" for the board's contents).
+    // Plays the named sound of the category once (BoardSoundBank for the board's contents).
     virtual void PlayOneShot(const std::string& category, const std::string& sound) = 0;
 };
 

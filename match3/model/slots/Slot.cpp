@@ -35,7 +35,7 @@ int2 ModuleCoordinate(const SlotContent& content) {
     return slot ? slot->coordinate : int2::down;
 }
 
-std::string ColorText(const ItemColorInfo& info) {
+std::string SlotColorText(const ItemColorInfo& info) {
     return "(" + std::to_string(static_cast<int32_t>(info.type)) + ", " + std::to_string(info.ID) + ")";
 }
 
@@ -190,7 +190,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
         for (const auto& old : ContentList(list)) {
             if (old->isKilled()) {
                 platform::Log::exception("DAS DAS USTUNE EXCEPTION!!! " + added->ToString() + ", " +
-                                         ColorText(added->colorInfo()) + " " + ModuleCoordinate(*old).ToString());
+                                         SlotColorText(added->colorInfo()) + " " + ModuleCoordinate(*old).ToString());
             } else if (old != added && !old->destroying()) {
                 platform::Log::warning("Slot.AddContent: " + added->ToString() + " replaces " + old->ToString() +
                                        " in " + coordinate.ToString() + ", which is left alive in no slot");

@@ -11,12 +11,6 @@
 
 namespace ombrix::gameplay::match3 {
 
-namespace {
-
-constexpr const char* SoundBank = "GamePlaySounds";
-
-}  // namespace
-
 int32_t BS_C_Match4_22::HitChildren(const std::shared_ptr<HitContext>& given) {
     const bool shellOpen = cocktailManager && cocktailManager->isFirstChildHit;
     if (HitReasonMask::Allows(hitReasonHelper, given->reason)) {
@@ -58,7 +52,7 @@ void BS_C_Match4_22::PlayBreakSound() {
     if (!SlotContentSoundContainer || !AudioController) return;
     const bool shellOpened = layersCount() == layer() + 1;
     AudioController->PlayOneShot(
-        SoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound : SlotContentSoundContainer->breakSound);
+        BoardSoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound : SlotContentSoundContainer->breakSound);
 }
 
 void BS_C_Match4_22::OnAddToSpace(Space& joined) {

@@ -21,7 +21,6 @@ const std::vector<int32_t> ShellOverSixLayers{HitReasonMask::Any,
 // The last layer is counted by the destruction, not by the hit that takes it.
 constexpr int32_t LowestCountedLayer = 2;
 constexpr int32_t LowestLayer = 1;
-constexpr const char* SoundBank = "GamePlaySounds";
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void BS_Match6_22::PlayBreakSound() {
     if (!SlotContentSoundContainer || !AudioController) return;
     const bool shellOpened = layersCount() == layer() + 1;
     AudioController->PlayOneShot(
-        SoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound : SlotContentSoundContainer->breakSound);
+        BoardSoundBank, shellOpened ? SlotContentSoundContainer->itemOpenSound : SlotContentSoundContainer->breakSound);
 }
 
 void BS_Match6_22::OnAddToSpace(Space& joined) {

@@ -4,12 +4,6 @@
 
 namespace ombrix::gameplay::match3 {
 
-namespace {
-
-constexpr const char* SoundBank = "GamePlaySounds";
-
-}  // namespace
-
 void BubblePlateChildLayer::Close() {
     if (visualObject) visualObject->setActive(false);
     if (particleObject) particleObject->setActive(true);
@@ -38,7 +32,7 @@ bool BubblePlateChildManager::HitAChild(int2 localCoordinate, const std::functio
     BubblePlateChild* plate = Find(localCoordinate);
     if (plate == nullptr || plate->Layer < 1) return false;
     plate->Hit();
-    if (slotSound && audio_) audio_->PlayOneShot(SoundBank, slotSound->breakSound);
+    if (slotSound && audio_) audio_->PlayOneShot(BoardSoundBank, slotSound->breakSound);
     if (onBreak) onBreak();
     if (animator) animator->SetTrigger(HitTrigger);
     if (!plate->IsAlive())

@@ -5,7 +5,7 @@ namespace ombrix::gameplay::match3 {
 namespace {
 
 // The last layer is counted by the destruction, not by the hit that takes it.
-constexpr int32_t LowestCountedLayer = 2;
+constexpr int32_t Match12LowestCountedLayer = 2;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ int32_t Match12_22::Hit(const std::shared_ptr<HitContext>& hit) {
     };
     if (!hit || !CanBeHit(*hit)) return baseHit(hit);
     const auto collecting = goal.Find(*this);
-    if (!collecting || layer() < LowestCountedLayer) return baseHit(hit);
+    if (!collecting || layer() < Match12LowestCountedLayer) return baseHit(hit);
     collecting->OnStartCollecting(*this, hit.get(), {});
     return guards.Hit(*this, hit, baseHit);
 }

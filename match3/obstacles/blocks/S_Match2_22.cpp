@@ -16,7 +16,6 @@ namespace {
 
 // The straight neighbours a match wears a plate from, in the order they are tried.
 constexpr std::array<int2, 4> neighborCoordinates{int2(0, 1), int2(0, -1), int2(-1, 0), int2(1, 0)};
-constexpr const char* SoundBank = "GamePlaySounds";
 
 bool IsNeighbour(int2 offset) {
     return std::find(neighborCoordinates.begin(), neighborCoordinates.end(), offset) != neighborCoordinates.end();
@@ -64,7 +63,7 @@ int32_t S_Match2_22::Hit(const std::shared_ptr<HitContext>& hit) {
 
     if (!childManager || childManager->IsAllChildsDestroyed()) {
         if (SlotContentSoundContainer && AudioController)
-            AudioController->PlayOneShot(SoundBank, SlotContentSoundContainer->destroySound);
+            AudioController->PlayOneShot(BoardSoundBank, SlotContentSoundContainer->destroySound);
         BigSimpleBlock::Hit(hit);
     }
     return 0;

@@ -23,7 +23,6 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr const char* SoundBank = "GamePlaySounds";
 constexpr const char* GrowSound = "MoldCreate";
 
 bool IsVirus(const SlotContent* content) { return dynamic_cast<const Infected*>(content) != nullptr; }
@@ -183,7 +182,7 @@ void VirusController::Grow(const std::shared_ptr<Slot>& slot) {
     // A virus that cannot be made leaves this cell as it is.
     if (!virus) return;
     board->AddContent(virus);
-    if (_audioController) _audioController->PlayOneShot(SoundBank, GrowSound);
+    if (_audioController) _audioController->PlayOneShot(BoardSoundBank, GrowSound);
     virus->SetPosition(slot->position());
     slot->AddContent(virus, false);
     board->Explode(slot->position(), &virus->eating);

@@ -30,10 +30,10 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr int32_t CollectTrigger = platform::Animator::StringToHash("_OnCollect");
+constexpr int32_t DrillCollectTrigger = platform::Animator::StringToHash("_OnCollect");
 constexpr int32_t FlyTrigger = platform::Animator::StringToHash("_OnFly");
-constexpr const char* ChipThrowerChip = "ChipThrowerChip";
-constexpr int32_t ChipThrowerImage = 4;
+constexpr const char* DrillThrowerChip = "ChipThrowerChip";
+constexpr int32_t DrillThrowerImage = 4;
 constexpr float FlightStepsBeyondLast = 2.0f;
 
 // The drill passes over jelly, which its own jelly check handles, and hits a shelf item once.
@@ -91,7 +91,7 @@ void E_Collector_21::SetUpCollector() {
         if (BodyHolder) BodyHolder->SetCollectorImage(coloredGoal->colorInfo().ID);
     } else if (contentGoal) {
         Bind(contentGoal);
-        if (BodyHolder && contentGoal->contentID == ChipThrowerChip) BodyHolder->SetCollectorImage(ChipThrowerImage);
+        if (BodyHolder && contentGoal->contentID == DrillThrowerChip) BodyHolder->SetCollectorImage(DrillThrowerImage);
     } else {
         platform::Log::error("Goals does not match with this item!");
     }
@@ -112,7 +112,7 @@ void E_Collector_21::OnCollect(int32_t count) {
     goalCount = count;
     if (collectorSlotContentBody) collectorSlotContentBody->SetText(std::to_string(count));
     if (count > 0) {
-        if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(CollectTrigger);
+        if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(DrillCollectTrigger);
         if (eCollector21ItemSoundContainer) PlaySound(eCollector21ItemSoundContainer->itemCollectSound);
     }
     TryFlyItem();

@@ -19,8 +19,8 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-constexpr int32_t CollectTrigger = platform::Animator::StringToHash("_Collect");
-constexpr int32_t DestroyTrigger = platform::Animator::StringToHash("_Destroy");
+constexpr int32_t BoxCollectTrigger = platform::Animator::StringToHash("_Collect");
+constexpr int32_t BoxDestroyTrigger = platform::Animator::StringToHash("_Destroy");
 
 // The board's state says a collector's blast is running for as long as this lives, however the
 // blast ends.
@@ -98,7 +98,7 @@ void E_Collector_22::OnCollect(int32_t count) {
         collectorSlotContentBody->SetText(std::to_string(count));
         if (_collectorSoundContainer) PlaySound(_collectorSoundContainer->CollectGoalSound);
     }
-    if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(CollectTrigger);
+    if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(BoxCollectTrigger);
     RunRoutine(TryDestroyItem(std::static_pointer_cast<E_Collector_22>(shared_from_this())));
 }
 
@@ -107,7 +107,7 @@ platform::Routine E_Collector_22::TryDestroyItem(std::shared_ptr<E_Collector_22>
     if (!goal || !goal->IsComplete() || self->_animationStarted) co_return;
     self->_animationStarted = true;
     if (platform::Animator* shown = self->GetAnimator()) {
-        shown->SetTrigger(DestroyTrigger);
+        shown->SetTrigger(BoxDestroyTrigger);
         const float length =
             self->collectorSlotContentBody ? self->collectorSlotContentBody->GetDestroyAnimationTime() : 0.0f;
         if (SpaceTime* clock = self->time()) {

@@ -11,7 +11,7 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-void Shuffle(std::vector<std::shared_ptr<Slot>>& list) {
+void ShuffleInPlace(std::vector<std::shared_ptr<Slot>>& list) {
     for (int32_t i = static_cast<int32_t>(list.size()) - 1; i > 0; --i)
         std::swap(list[i], list[platform::Random::Range(0, i + 1)]);
 }
@@ -37,14 +37,14 @@ std::vector<std::shared_ptr<Slot>> Gen4_Match2_22::GetTargetChip() {
             powerUps.push_back(slot);
     }
     if (static_cast<int32_t>(list.size()) < emitCount) {
-        Shuffle(powerUps);
+        ShuffleInPlace(powerUps);
         for (const auto& slot : powerUps) {
             if (static_cast<int32_t>(list.size()) >= emitCount) break;
             list.push_back(slot);
         }
     }
     DropMarkedAndCountMissing(list);
-    Shuffle(list);
+    ShuffleInPlace(list);
     if (static_cast<int32_t>(list.size()) > emitCount) list.resize(std::max(emitCount, 0));
     return list;
 }

@@ -12,7 +12,7 @@ namespace ombrix::gameplay::match3 {
 
 namespace {
 
-platform::Routine OneFrame() { co_yield nullptr; }
+platform::Routine WaitOneFrame() { co_yield nullptr; }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void M_Collector::Destroy() {
     if (field.lock()) RunRoutine(DestroyingBase(true, false));
 }
 
-platform::Enumerator M_Collector::Destroying() { return OneFrame(); }
+platform::Enumerator M_Collector::Destroying() { return WaitOneFrame(); }
 
 platform::Animator* M_Collector::GetAnimator() { return ObstacleAnimatorLookup::SimpleKind(animator_, body()); }
 

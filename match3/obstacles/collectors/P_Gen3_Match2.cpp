@@ -39,7 +39,7 @@ constexpr float FallFromRest = -1.0f;
 
 // Random order from the engine's generator, never the board's seeded one: the board's draws
 // stay the same whatever the throwers do.
-void Shuffle(std::vector<std::shared_ptr<Slot>>& slots) {
+void ShuffleByDrawnKeys(std::vector<std::shared_ptr<Slot>>& slots) {
     std::vector<std::pair<int32_t, std::shared_ptr<Slot>>> keyed;
     keyed.reserve(slots.size());
     for (auto& slot : slots)
@@ -207,7 +207,7 @@ std::vector<std::shared_ptr<Slot>> P_Gen3_Match2::GetTargetChip(ItemColorInfo th
         targets.push_back(slot);
     }
     if (targets.size() < wanted) {
-        Shuffle(powerUps);
+        ShuffleByDrawnKeys(powerUps);
         for (const auto& slot : powerUps) {
             if (targets.size() >= wanted) break;
             targets.push_back(slot);
@@ -219,7 +219,7 @@ std::vector<std::shared_ptr<Slot>> P_Gen3_Match2::GetTargetChip(ItemColorInfo th
         isAnyContentMissing = true;
         missingContentCount = static_cast<int32_t>(wanted - targets.size());
     }
-    Shuffle(targets);
+    ShuffleByDrawnKeys(targets);
     if (targets.size() > wanted) targets.resize(wanted);
     return targets;
 }

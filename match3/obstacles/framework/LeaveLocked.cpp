@@ -33,4 +33,9 @@ platform::Routine LeaveLocked(std::shared_ptr<SlotContent> item) {
     } while (FrameNumber() == left);
 }
 
+platform::Routine LeaveForOneFrame(std::shared_ptr<SlotContent> item) {
+    item->BreakParent(false);
+    co_yield nullptr;
+}
+
 }  // namespace ombrix::gameplay::match3

@@ -5,12 +5,6 @@
 
 namespace ombrix::gameplay::match3 {
 
-namespace {
-
-constexpr const char* SoundBank = "GamePlaySounds";
-
-}  // namespace
-
 platform::Enumerator C_Match4_22::Destroying() {
     return Close(std::static_pointer_cast<C_Match4_22>(shared_from_this()));
 }
@@ -18,7 +12,7 @@ platform::Enumerator C_Match4_22::Destroying() {
 platform::Routine C_Match4_22::Close(std::shared_ptr<C_Match4_22> self) {
     self->LeaveTracker();
     if (self->SlotContentSoundContainer && self->AudioController)
-        self->AudioController->PlayOneShot(SoundBank, self->SlotContentSoundContainer->closeSound);
+        self->AudioController->PlayOneShot(BoardSoundBank, self->SlotContentSoundContainer->closeSound);
     co_yield nullptr;
 }
 

@@ -79,7 +79,7 @@ BombInfectionHelper::OffsetTable SmallTable(const BombInfectionHelper::OffsetTab
     return table;
 }
 
-bool Contains(const SlotList& slots, const std::shared_ptr<Slot>& slot) {
+bool HasSlot(const SlotList& slots, const std::shared_ptr<Slot>& slot) {
     return std::find(slots.begin(), slots.end(), slot) != slots.end();
 }
 
@@ -107,7 +107,7 @@ SlotList BombInfectionHelper::FindInfectionSlots(const SlotList& hitGroup) {
         if (entry == table.end()) continue;
         for (const int2& offset : entry->second) {
             const auto* found = board->slots->all.tryGet(centre->coordinate + offset);
-            if (!found || !*found || !Contains(hitGroup, *found) || Contains(newJellySlotsHashSet, *found)) continue;
+            if (!found || !*found || !HasSlot(hitGroup, *found) || HasSlot(newJellySlotsHashSet, *found)) continue;
             newJellySlotsHashSet.push_back(*found);
         }
     }

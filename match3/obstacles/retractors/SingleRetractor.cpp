@@ -23,7 +23,7 @@ std::shared_ptr<K> PieceIn(const std::shared_ptr<Slot>& slot) {
     return nullptr;
 }
 
-bool Waiting(const CoroutineCore::RoutinePtr& handle) { return handle && !handle->IsComplete(); }
+bool StillRunning(const CoroutineCore::RoutinePtr& handle) { return handle && !handle->IsComplete(); }
 
 }  // namespace
 
@@ -206,7 +206,7 @@ platform::Routine SingleRetractorSourceBase::ProcessTryHitFromChild(std::shared_
         RetractorHitData entry = self->tryHitRetractorQue.front();
         self->tryHitRetractorQue.pop_front();
         const auto judged = self->RunRoutine(TryHit(self, std::move(entry)));
-        while (Waiting(judged)) co_yield nullptr;
+        while (StillRunning(judged)) co_yield nullptr;
     }
 }
 
@@ -221,7 +221,7 @@ platform::Routine SingleRetractorSourceBase::TryHit(std::shared_ptr<SingleRetrac
     auto piece = entry.SingleRetractorChildBase;
     self->retractorHitInfo.push_back(std::move(entry));
     const auto step = self->RunRoutine(HitChild(self, std::move(piece)));
-    while (Waiting(step)) co_yield nullptr;
+    while (StillRunning(step)) co_yield nullptr;
 }
 
 platform::Routine SingleRetractorSourceBase::HitChild(std::shared_ptr<SingleRetractorSourceBase> self,
@@ -231,7 +231,7 @@ platform::Routine SingleRetractorSourceBase::HitChild(std::shared_ptr<SingleRetr
     // Steps queue up behind the one in progress.
     if (self->hitRetractorSideQueue.size() != 1) co_return;
     const auto running = self->RunRoutine(ProcessHit(self));
-    while (Waiting(running)) co_yield nullptr;
+    while (StillRunning(running)) co_yield nullptr;
 }
 
 platform::Routine SingleRetractorSourceBase::ProcessHit(std::shared_ptr<SingleRetractorSourceBase> self) {
@@ -250,7 +250,7 @@ platform::Routine SingleRetractorSourceBase::ProcessHit(std::shared_ptr<SingleRe
             self->OnRetractorAnimate.raise();
             const auto moving = self->RunRoutine(AnimateHit(self, pieces[i]));
             if (i == 0) {
-                while (Waiting(moving)) co_yield nullptr;
+                while (StillRunning(moving)) co_yield nullptr;
             } else {
                 co_yield nullptr;
             }
@@ -309,7 +309,7 @@ platform::Routine SingleRetractorSourceBase::DestroyPiece(std::shared_ptr<Single
     const auto board = piece->field.lock();
     if (!board || board->isKilled()) co_return;
     const auto destruction = board->core().Run(piece->DestroyingBase(true, false));
-    while (Waiting(destruction)) co_yield nullptr;
+    while (StillRunning(destruction)) co_yield nullptr;
 }
 
 void SingleRetractorSourceBase::TryRemoveItem() {

@@ -1,17 +1,9 @@
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/obstacles/framework/LeaveLocked.h"
 
 namespace ombrix::gameplay::match3 {
-
-namespace {
-
-platform::Routine LeaveForOneFrame(std::shared_ptr<SlotContent> item) {
-    item->BreakParent(false);
-    co_yield nullptr;
-}
-
-}  // namespace
 
 // One layer worth one point until the record and the level say otherwise.
 UnderCollect2::UnderCollect2() : LayeredObstacle(Start{1, 1, 1, 1}) {}

@@ -1,17 +1,9 @@
 #include "match3/obstacles/slot_layers/Undercollect1.h"
 
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/obstacles/framework/LeaveLocked.h"
 
 namespace ombrix::gameplay::match3 {
-
-namespace {
-
-platform::Routine LeaveForOneFrame(std::shared_ptr<SlotContent> item) {
-    item->BreakParent(false);
-    co_yield nullptr;
-}
-
-}  // namespace
 
 void Undercollect1::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     SlotModifier::LoadData(data);

@@ -68,7 +68,7 @@ bool UnityUtils::GetFrameAccess() {
 }
 
 namespace {
-void logFailure(std::future<void>& work) {
+void logWorkFailure(std::future<void>& work) {
     try {
         work.get();
     } catch (const std::exception& e) {
@@ -83,7 +83,7 @@ platform::Routine UnityUtils::ExecuteAsync(std::function<void()> action) {
     if (!action) co_return;
     auto work = std::async(std::launch::async, std::move(action));
     while (work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_yield nullptr;
-    logFailure(work);
+    logWorkFailure(work);
 }
 
 platform::Routine UnityUtils::ExecuteAsync(std::vector<std::function<void()>> actions) {

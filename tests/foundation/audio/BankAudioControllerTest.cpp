@@ -34,8 +34,8 @@ std::shared_ptr<BankAudioDictionary> bank(std::vector<std::pair<std::string, uin
     return dictionary;
 }
 
-struct Rig {
-    explicit Rig(const std::string& scene = "Map") {
+struct BankRig {
+    explicit BankRig(const std::string& scene = "Map") {
         SceneManagerEvents::Reset();
         SceneManagerEvents::LoadedAndActivated(scene);
         audio->audioListDictionary.insert_or_assign(
@@ -48,7 +48,7 @@ struct Rig {
         SceneManagerEvents::LoadedAndActivated(scene);
         engine.journal.clear();
     }
-    ~Rig() { SceneManagerEvents::Reset(); }
+    ~BankRig() { SceneManagerEvents::Reset(); }
 
     std::shared_ptr<GameAudio> audio = std::make_shared<GameAudio>();
     platform::audio::RecordingAudioEngine engine;
@@ -59,7 +59,7 @@ struct Rig {
 }  // namespace
 
 TEST(BankAudioController, SceneLoadsStartTheirOwnMusic) {
-    Rig rig;
+    BankRig rig;
     EXPECT_TRUE(rig.engine.IsEmitterPlaying("MapEmitter"));
     SceneManagerEvents::LoadedAndActivated("Game");
     EXPECT_EQ(rig.engine.journal, (Journal{"stopEmitter MapEmitter", "play GameEmitter game"}));
@@ -73,7 +73,7 @@ TEST(BankAudioController, SceneLoadsStartTheirOwnMusic) {
 }
 
 TEST(BankAudioController, SoundVolumeZeroSilencesSoundsWhileMusicGoesOn) {
-    Rig rig;
+    BankRig rig;
     rig.settings.set(100, 0);
     rig.controller->PlayOneShot("UISounds", "click");
     rig.controller->PlayLoopedSound("UISounds", "adLoop");
@@ -87,7 +87,7 @@ TEST(BankAudioController, SoundVolumeZeroSilencesSoundsWhileMusicGoesOn) {
 }
 
 TEST(BankAudioController, LoopedSoundKeepsPlayingWhenSoundGoesOff) {
-    Rig rig;
+    BankRig rig;
     rig.controller->PlayLoopedSound("UISounds", "adLoop");
     rig.settings.set(100, 0);
     EXPECT_EQ(rig.engine.LiveInstances(), 1u);
@@ -95,7 +95,7 @@ TEST(BankAudioController, LoopedSoundKeepsPlayingWhenSoundGoesOff) {
 }
 
 TEST(BankAudioController, MusicVolumeZeroStopsTheMusicAndFiftyRestartsIt) {
-    Rig rig;
+    BankRig rig;
     rig.settings.set(0, 100);
     EXPECT_FALSE(rig.engine.IsEmitterPlaying("MapEmitter"));
     EXPECT_TRUE(rig.controller->MusicMuted());
@@ -111,7 +111,7 @@ TEST(BankAudioController, MusicVolumeZeroStopsTheMusicAndFiftyRestartsIt) {
 
 TEST(BankAudioController, UnknownBankIsReportedOnEachLookupAndPlaysNothing) {
     platform::LogCapture log;
-    Rig rig;
+    BankRig rig;
     rig.controller->PlayOneShot("NoSuchSounds", "click");
     rig.controller->PlayLoopedSound("NoSuchSounds", "click");
     rig.controller->StopLoopedSound("NoSuchSounds", "click");
@@ -122,7 +122,7 @@ TEST(BankAudioController, UnknownBankIsReportedOnEachLookupAndPlaysNothing) {
 
 TEST(BankAudioController, UnknownSoundIsReportedAndPlaysNothing) {
     platform::LogCapture log;
-    Rig rig;
+    BankRig rig;
     rig.controller->PlayOneShot("UISounds", "boom");
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Audio Manager || Sound does not contains in the dictionary boom"),
               1u);
@@ -130,7 +130,7 @@ TEST(BankAudioController, UnknownSoundIsReportedAndPlaysNothing) {
 }
 
 TEST(BankAudioController, LoopedSoundIsOneInstanceUntilStopped) {
-    Rig rig;
+    BankRig rig;
     rig.controller->StopLoopedSound("UISounds", "adLoop");
     EXPECT_TRUE(rig.engine.journal.empty()) << "stopping a sound never started does nothing";
     rig.controller->PlayLoopedSound("UISounds", "adLoop");
@@ -142,7 +142,7 @@ TEST(BankAudioController, LoopedSoundIsOneInstanceUntilStopped) {
 }
 
 TEST(BankAudioController, MuteStatusDoesNothingWhenEverythingIsOff) {
-    Rig rig;
+    BankRig rig;
     rig.controller->MuteStatus(true);
     rig.controller->MuteStatus(false);
     EXPECT_EQ(rig.engine.journal, (Journal{"mute", "unmute"}));
@@ -154,7 +154,7 @@ TEST(BankAudioController, MuteStatusDoesNothingWhenEverythingIsOff) {
 
 TEST(BankAudioController, EmittersAreMadeOncePerName) {
     platform::LogCapture log;
-    Rig rig;
+    BankRig rig;
     EXPECT_FALSE(rig.controller->CreateEmitter("MapEmitter"));
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Audio Manager || MapEmitter Emitter already exist"), 1u);
     EXPECT_TRUE(rig.controller->GetEmitter("GameEmitter"));
@@ -165,7 +165,7 @@ TEST(BankAudioController, EmittersAreMadeOncePerName) {
 }
 
 TEST(BankAudioController, DisposedControllerNoLongerFollowsSettingsOrScenes) {
-    Rig rig;
+    BankRig rig;
     rig.controller->Dispose();
     rig.settings.set(0, 0);
     SceneManagerEvents::LoadedAndActivated("Game");

@@ -24,8 +24,8 @@ struct ProbeServer : velmora_test::LoopbackHttpServer {
 // A port nobody listens on: the connection is refused at once.
 std::string refusedUrl() { return "http://127.0.0.1:1/"; }
 
-struct Rig {
-    explicit Rig(NetworkReachability initial, std::vector<std::string> probeUrls = {})
+struct ListenerRig {
+    explicit ListenerRig(NetworkReachability initial, std::vector<std::string> probeUrls = {})
         : reachability(std::make_shared<platform::net::ScriptedReachability>(initial)) {
         scene.attach(loop);
         InternetConnectionListener prototype(reachability, http);
@@ -50,7 +50,7 @@ struct Rig {
 };
 
 // Steps zero-length frames until the listener reports the expected result.
-bool waitForVerdict(Rig& rig, bool expected) {
+bool waitForVerdict(ListenerRig& rig, bool expected) {
     return velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.listener->CanConnect() == expected; });
 }
 
@@ -58,7 +58,7 @@ bool waitForVerdict(Rig& rig, bool expected) {
 
 TEST(InternetConnectionListener, DeviceWithoutNetworkIsOfflineAndSendsNothing) {
     ProbeServer server;
-    Rig rig(NetworkReachability::NotReachable, {server.url("/204")});
+    ListenerRig rig(NetworkReachability::NotReachable, {server.url("/204")});
     rig.stepSeconds(3);
     EXPECT_FALSE(rig.listener->CanConnect());
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Offline);
@@ -69,7 +69,7 @@ TEST(InternetConnectionListener, DeviceWithoutNetworkIsOfflineAndSendsNothing) {
 TEST(InternetConnectionListener, OneSuccessfulProbeConnectsAndSlowsTheChecks) {
     platform::LogCapture log;
     ProbeServer server;
-    Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), server.url("/204")});
+    ListenerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), server.url("/204")});
     EXPECT_EQ(rig.http->requestCount(), 2u) << "every endpoint is probed at once";
     ASSERT_TRUE(waitForVerdict(rig, true));
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Connected);
@@ -91,14 +91,14 @@ TEST(InternetConnectionListener, OneSuccessfulProbeConnectsAndSlowsTheChecks) {
 
 TEST(InternetConnectionListener, NotModifiedCountsAsReached) {
     ProbeServer server;
-    Rig rig(NetworkReachability::ReachableViaCarrierDataNetwork, {server.url("/304")});
+    ListenerRig rig(NetworkReachability::ReachableViaCarrierDataNetwork, {server.url("/304")});
     ASSERT_TRUE(waitForVerdict(rig, true));
 }
 
 TEST(InternetConnectionListener, AllEndpointsFailingReportsANetworkWithoutInternet) {
     platform::LogCapture log;
     ProbeServer server;
-    Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), refusedUrl()});
+    ListenerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/500"), refusedUrl()});
     ASSERT_TRUE(velmora_test::stepUntilNetwork(
         rig.loop, [&] { return log.count(platform::LogLevel::Error, "Check connection failed.") == 1; }));
     EXPECT_FALSE(rig.listener->CanConnect());
@@ -114,7 +114,7 @@ TEST(InternetConnectionListener, AllEndpointsFailingReportsANetworkWithoutIntern
 
 TEST(InternetConnectionListener, LostNetworkIsSeenOnTheNextRead) {
     ProbeServer server;
-    Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/204")});
+    ListenerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {server.url("/204")});
     ASSERT_TRUE(waitForVerdict(rig, true));
     rig.reachability->set(NetworkReachability::NotReachable);
     EXPECT_FALSE(rig.listener->CanConnect());
@@ -127,14 +127,14 @@ TEST(InternetConnectionListener, LostNetworkIsSeenOnTheNextRead) {
 }
 
 TEST(InternetConnectionListener, EmptyEndpointListTakesTheSettings) {
-    Rig rig(NetworkReachability::NotReachable);
+    ListenerRig rig(NetworkReachability::NotReachable);
     EXPECT_EQ(rig.listener->urls, InternetConnectionListener::DefaultUrls());
     EXPECT_EQ(rig.listener->urls.size(), 2u);
 }
 
 TEST(InternetConnectionListener, SecondListenerDestroysItsOwnObject) {
     ProbeServer server;
-    Rig rig(NetworkReachability::NotReachable, {server.url("/204")});
+    ListenerRig rig(NetworkReachability::NotReachable, {server.url("/204")});
     auto& second = rig.object();
     platform::Ref<platform::GameObject> secondRef(&second);
     InternetConnectionListener prototype(rig.reachability, rig.http);

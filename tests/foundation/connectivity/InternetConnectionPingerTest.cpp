@@ -12,8 +12,8 @@ using platform::net::NetworkReachability;
 
 namespace {
 
-struct Rig {
-    explicit Rig(NetworkReachability initial)
+struct PingerRig {
+    explicit PingerRig(NetworkReachability initial)
         : reachability(std::make_shared<platform::net::ScriptedReachability>(initial)) {
         scene.attach(loop);
         InternetConnectionPinger prototype(reachability, pinger);
@@ -36,7 +36,7 @@ struct Rig {
 
 TEST(InternetConnectionPinger, EchoConnectsAtTheFirstSuccess) {
     platform::LogCapture log;
-    Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork);
+    PingerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Offline) << "before any check";
     rig.frames(4);
     ASSERT_EQ(rig.pinger->pings.size(), 1u) << "no check at creation, one at the first slow update";
@@ -51,7 +51,7 @@ TEST(InternetConnectionPinger, EchoConnectsAtTheFirstSuccess) {
 
 TEST(InternetConnectionPinger, FourSilentAttemptsReportANetworkWithoutInternet) {
     platform::LogCapture log;
-    Rig rig(NetworkReachability::ReachableViaLocalAreaNetwork);
+    PingerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork);
     rig.frames(4);
     ASSERT_TRUE(rig.listener->isCheckingConnection());
     for (int frame = 0; frame < 40 && rig.listener->isCheckingConnection(); ++frame) rig.frames(1);
@@ -65,7 +65,7 @@ TEST(InternetConnectionPinger, FourSilentAttemptsReportANetworkWithoutInternet) 
 
 TEST(InternetConnectionPinger, FailedEchoMovesToTheNextAttempt) {
     platform::LogCapture log;
-    Rig rig(NetworkReachability::ReachableViaCarrierDataNetwork);
+    PingerRig rig(NetworkReachability::ReachableViaCarrierDataNetwork);
     rig.frames(4);
     rig.pinger->pings[0]->finish(-1);
     rig.frames(1);
@@ -77,7 +77,7 @@ TEST(InternetConnectionPinger, FailedEchoMovesToTheNextAttempt) {
 }
 
 TEST(InternetConnectionPinger, WithoutNetworkNothingIsPinged) {
-    Rig rig(NetworkReachability::NotReachable);
+    PingerRig rig(NetworkReachability::NotReachable);
     rig.frames(12);
     EXPECT_TRUE(rig.pinger->pings.empty());
     EXPECT_FALSE(rig.listener->CanConnect());

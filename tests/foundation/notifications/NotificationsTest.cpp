@@ -60,13 +60,13 @@ std::shared_ptr<LocalNotificationContentBaseSo> asset(int32_t id, std::vector<No
 
 // The game's clock at Now, an English table whose texts are their keys in capitals, the
 // device's notifications and the pause signal.
-struct Rig {
-    Rig() {
+struct NotificationsRig {
+    NotificationsRig() {
         ombrix::localization::LocalizationEditorClasses::Unload();
         clock.SetMockUtcNow(Now);
         bus.DeclareSignal<SignalApplicationPause>();
     }
-    ~Rig() { ombrix::localization::LocalizationEditorClasses::Unload(); }
+    ~NotificationsRig() { ombrix::localization::LocalizationEditorClasses::Unload(); }
 
     template <class Feature>
     Feature& wire(Feature& feature) {
@@ -94,7 +94,7 @@ struct Rig {
 };
 
 // Both life notices over one set of lives: full life under id 100, new life under 200.
-struct LifeRig : Rig {
+struct LifeRig : NotificationsRig {
     explicit LifeRig(int amount, bool unlimited = false) {
         lives.amount = amount;
         lives.unlimited = unlimited;
@@ -113,7 +113,7 @@ std::shared_ptr<T> borrowed(U& object) {
 }
 
 // A container bound as the scenes bind theirs: the rig's device, bus, clock and switch.
-std::unique_ptr<platform::DiContainer> containerOf(Rig& rig) {
+std::unique_ptr<platform::DiContainer> containerOf(NotificationsRig& rig) {
     auto container = std::make_unique<platform::DiContainer>();
     container->bindInstance(borrowed<platform::services::LocalNotifications>(rig.device));
     container->bindInstance(borrowed<platform::SignalBus>(rig.bus));
@@ -211,7 +211,7 @@ TEST(LifeNotifications, NothingWhenFullUnlimitedOrSwitchedOff) {
 }
 
 TEST(SingleNotification, TitleAndMessageComeFromOneWording) {
-    Rig rig;
+    NotificationsRig rig;
     Lives lives;
     lives.amount = 4;
     LocalNotificationFullLife full(asset(100, {{"aT", "aM"}, {"bT", "bM"}}), lives, rig.settings);
@@ -240,7 +240,7 @@ TEST(SingleNotification, GmtShiftMovesMidnightToAMorningHour) {
 }
 
 TEST(DailyEventNotification, WordedByTheNextEventAndShiftedToLocalMorning) {
-    Rig rig;
+    NotificationsRig rig;
     DailyEvent event;
     LocalNotificationDailyEvent daily(asset(300, {{"aT", "aM"}, {"bT", "bM"}}), event, rig.settings);
     rig.wire(daily);
@@ -256,7 +256,7 @@ TEST(DailyEventNotification, WordedByTheNextEventAndShiftedToLocalMorning) {
 }
 
 TEST(DailyEventNotification, BlankNextEventOrUnavailableSchedulesNothing) {
-    Rig rig;
+    NotificationsRig rig;
     DailyEvent event;
     event.next = "blank";
     LocalNotificationDailyEvent daily(asset(300, {{"aT", "aM"}, {"bT", "bM"}}), event, rig.settings);
@@ -269,7 +269,7 @@ TEST(DailyEventNotification, BlankNextEventOrUnavailableSchedulesNothing) {
 }
 
 TEST(DailyEventNotification, ObeysThePlayersSwitch) {
-    Rig rig;
+    NotificationsRig rig;
     rig.settings.on = false;
     DailyEvent event;
     LocalNotificationDailyEvent daily(asset(300, {{"aT", "aM"}, {"bT", "bM"}}), event, rig.settings);
@@ -280,7 +280,7 @@ TEST(DailyEventNotification, ObeysThePlayersSwitch) {
 
 TEST(DailyEventNotification, FailureWhileSchedulingIsLoggedAndSchedulesNothing) {
     platform::LogCapture log;
-    Rig rig;
+    NotificationsRig rig;
     DailyEvent event;
     event.remaining = TimeSpan::FromDays(3'000'000);  // beyond the last date
     LocalNotificationDailyEvent daily(asset(300, {{"aT", "aM"}, {"bT", "bM"}}), event, rig.settings);
@@ -291,7 +291,7 @@ TEST(DailyEventNotification, FailureWhileSchedulingIsLoggedAndSchedulesNothing) 
 }
 
 TEST(WelcomeBackNotification, OnePerModelAtItsDay) {
-    Rig rig;
+    NotificationsRig rig;
     std::vector<MultipleNotificationModel> models = {
         {1, asset(401, {{"aT", "aM"}})}, {3, asset(403, {{"bT", "bM"}})}, {7, asset(407, {{"aT", "aM"}})}};
     LocalNotificationWelcomeBack welcome(models, rig.settings);
@@ -310,7 +310,7 @@ TEST(WelcomeBackNotification, OnePerModelAtItsDay) {
 }
 
 TEST(LocalNotificationBase, DisposedNotificationNoLongerHearsThePause) {
-    Rig rig;
+    NotificationsRig rig;
     Lives lives;
     lives.amount = 1;
     LocalNotificationFullLife full(asset(100, {{"lifeT", "lifeM"}}), lives, rig.settings);
@@ -322,7 +322,7 @@ TEST(LocalNotificationBase, DisposedNotificationNoLongerHearsThePause) {
 
 TEST(NotificationInstallers, TheCentreIsMadeAtStartAndIsTheDebugOneForTestUsers) {
     for (const bool testUser : {false, true}) {
-        Rig rig;
+        NotificationsRig rig;
         rig.device.channels.clear();  // the rig's own centre
         ombrix::data::CoreDataModel progress;
         progress.SetIsTestUser(testUser);
@@ -345,7 +345,7 @@ TEST(NotificationInstallers, TheCentreIsMadeAtStartAndIsTheDebugOneForTestUsers)
 }
 
 TEST(NotificationInstallers, FeatureNoticesHearThePauseUntilTheirContainerEnds) {
-    Rig rig;
+    NotificationsRig rig;
     ombrix::data::CoreDataModel progress;
     Lives lives;
     lives.amount = 2;

@@ -14,8 +14,8 @@ namespace {
 // 2026-01-01 23:59:58 UTC.
 constexpr int64_t TwoSecondsToMidnight = 1'767'311'998'000'000;
 
-struct Rig {
-    explicit Rig(DayChangeListenerUtc::Variant variant) {
+struct DayChangeRig {
+    explicit DayChangeRig(DayChangeListenerUtc::Variant variant) {
         scene.attach(loop);
         listener = &scene.createGameObject("DayChange").addComponent<DayChangeListenerUtc>(variant);
         connection = listener->DayChanged.connect([this] { ++changes; });
@@ -40,7 +40,7 @@ struct Rig {
 }  // namespace
 
 TEST(DayChangeListenerUtc, DeviceClockVariantReportsOnlyTheRealMidnight) {
-    Rig rig(DayChangeListenerUtc::Variant::DeviceClock);
+    DayChangeRig rig(DayChangeListenerUtc::Variant::DeviceClock);
     rig.seconds(1);
     EXPECT_EQ(rig.changes, 0);
     rig.seconds(2);
@@ -50,7 +50,7 @@ TEST(DayChangeListenerUtc, DeviceClockVariantReportsOnlyTheRealMidnight) {
 }
 
 TEST(DayChangeListenerUtc, ClockSetAfterEnablingReportsAChangeOnTheFirstCheck) {
-    Rig rig(DayChangeListenerUtc::Variant::ClockBound);
+    DayChangeRig rig(DayChangeListenerUtc::Variant::ClockBound);
     rig.seconds(1);
     EXPECT_EQ(rig.changes, 0) << "nothing without a clock";
     DefaultDateTimeNowProvider clock(&rig.clock);

@@ -40,8 +40,8 @@ public:
 };
 
 // A clock whose server runs `networkAheadMs` milliseconds ahead of the device clock.
-struct Rig {
-    explicit Rig(int64_t networkAheadMs = 0, int64_t deviceWallMicros = 1'767'225'600'000'000)
+struct TimeManagerRig {
+    explicit TimeManagerRig(int64_t networkAheadMs = 0, int64_t deviceWallMicros = 1'767'225'600'000'000)
         : device(deviceWallMicros), aheadMs(networkAheadMs) {
         server.emplace([this](const std::vector<uint8_t>& request) { return answer(request); });
         client.NtpServer = "127.0.0.1";
@@ -91,7 +91,7 @@ struct Rig {
 }  // namespace
 
 TEST(NetworkTimeManager, StartsUntrustedOnTheDeviceClockAndTrustsTheFirstAnswer) {
-    Rig rig(5'000);
+    TimeManagerRig rig(5'000);
     EXPECT_FALSE(rig.manager.isUsingNetworkTime());
     EXPECT_EQ(rig.manager.utcNow(), rig.deviceUtc());
     EXPECT_EQ(NetworkTimeManager::Instance(), &rig.manager);
@@ -110,7 +110,7 @@ TEST(NetworkTimeManager, DeviceClockWithinTwoSecondsIsTrustedOnFocus) {
     };
     for (const Case c : {Case{2'000, true}, Case{-2'000, true}, Case{2'001, false}, Case{-2'001, false}}) {
         platform::LogCapture log;
-        Rig rig(c.aheadMs);
+        TimeManagerRig rig(c.aheadMs);
         ASSERT_TRUE(rig.connect());
         rig.manager.OnApplicationFocus(false);
         EXPECT_EQ(log.count(platform::LogLevel::Info, "Device time is up to date. No need to refresh."),
@@ -130,7 +130,7 @@ TEST(NetworkTimeManager, DeviceClockWithinTwoSecondsIsTrustedOnFocus) {
 }
 
 TEST(NetworkTimeManager, FocusTwiceWithACorrectClockSendsNoSecondRequest) {
-    Rig rig(500);
+    TimeManagerRig rig(500);
     ASSERT_TRUE(rig.connect());
     EXPECT_EQ(rig.server->requestCount(), 1u);
     rig.manager.OnApplicationFocus(false);
@@ -145,7 +145,7 @@ TEST(NetworkTimeManager, FocusTwiceWithACorrectClockSendsNoSecondRequest) {
 
 TEST(NetworkTimeManager, SilentServerLeavesTheClockOnDeviceTime) {
     platform::LogCapture log;
-    Rig rig(60'000);
+    TimeManagerRig rig(60'000);
     rig.silent = true;
     rig.checker.canConnect = true;
     rig.checker.set(true);
@@ -157,7 +157,7 @@ TEST(NetworkTimeManager, SilentServerLeavesTheClockOnDeviceTime) {
 }
 
 TEST(NetworkTimeManager, NoRequestWithoutAConnection) {
-    Rig rig;
+    TimeManagerRig rig;
     rig.manager.OnApplicationFocus(true);
     rig.manager.RemoveConnectionListener();
     rig.manager.OnApplicationFocus(false);
@@ -167,7 +167,7 @@ TEST(NetworkTimeManager, NoRequestWithoutAConnection) {
 }
 
 TEST(NetworkTimeManager, MockTimeWinsOverEverythingButTheActualReadings) {
-    Rig rig(5'000);
+    TimeManagerRig rig(5'000);
     ASSERT_TRUE(rig.connect());
     const DateTime mock(2030, 6, 1, 12, 0, 0, DateTimeKind::Local);
     rig.manager.SetMockUtcNow(mock);
@@ -180,7 +180,7 @@ TEST(NetworkTimeManager, MockTimeWinsOverEverythingButTheActualReadings) {
 }
 
 TEST(NetworkTimeManager, TestUserOptionsChooseTheClock) {
-    Rig rig(5'000);
+    TimeManagerRig rig(5'000);
     ASSERT_TRUE(rig.connect());
     bool testUser = false;
     rig.manager.SetIsTestUser([&] { return testUser; });
@@ -204,7 +204,7 @@ TEST(NetworkTimeManager, ImplausibleDeviceClockIsNotBoundedButNotTrusted) {
     for (const int year : {2005, 2080}) {
         const int64_t deviceMicros = (DateTime(year, 3, 1, DateTimeKind::Utc).ticks() - DateTime::UnixEpochTicks) / 10;
         const int64_t networkMicros = 1'767'225'600'000'000;
-        Rig rig((networkMicros - deviceMicros) / 1000, deviceMicros);
+        TimeManagerRig rig((networkMicros - deviceMicros) / 1000, deviceMicros);
         EXPECT_EQ(rig.manager.utcNow().year(), year);
         ASSERT_TRUE(rig.connect());
         EXPECT_EQ(rig.manager.utcNow().year(), 2026);
@@ -218,7 +218,7 @@ TEST(NetworkTimeManager, ImplausibleDeviceClockIsNotBoundedButNotTrusted) {
 
 TEST(NetworkTimeManager, TrustChangesAreAnnouncedOnce) {
     platform::LogCapture log;
-    Rig rig;
+    TimeManagerRig rig;
     std::vector<bool> seen;
     auto connection = NetworkTimeManager::OnConnectionStatusChanged().connect([&](bool v) { seen.push_back(v); });
     ASSERT_TRUE(rig.connect());
@@ -228,7 +228,7 @@ TEST(NetworkTimeManager, TrustChangesAreAnnouncedOnce) {
 }
 
 TEST(NetworkTimeManager, ChangeNtpServerIgnoresABlankAddress) {
-    Rig rig;
+    TimeManagerRig rig;
     rig.manager.ChangeNtpServer("  ");
     EXPECT_EQ(rig.client.NtpServer, "127.0.0.1");
     rig.manager.ChangeNtpServer("time.example");

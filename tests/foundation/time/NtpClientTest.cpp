@@ -41,7 +41,7 @@ std::vector<uint8_t> serverReply(const std::vector<uint8_t>& request, uint32_t s
     return reply;
 }
 
-struct Rig {
+struct NtpRig {
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
     platform::RoutineScheduler routines{loop};
@@ -82,7 +82,7 @@ DateTime at2024(int milliseconds = 0) {
 }  // namespace
 
 TEST(NtpClient, RequestIsAClientPacketCarryingItsNonce) {
-    Rig rig;
+    NtpRig rig;
     rig.serve([](const std::vector<uint8_t>& request) {
         return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024, 0)}};
     });
@@ -97,7 +97,7 @@ TEST(NtpClient, RequestIsAClientPacketCarryingItsNonce) {
 
 TEST(NtpClient, LoopbackAnswerBecomesTheRunningClock) {
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.serve([](const std::vector<uint8_t>& request) {
         return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024, HalfSecond)}};
     });
@@ -122,7 +122,7 @@ TEST(NtpClient, LoopbackAnswerBecomesTheRunningClock) {
 
 TEST(NtpClient, ShortReplyIsRefusedAndChangesNothing) {
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.client.SetTime(at2024());
     rig.serve([](const std::vector<uint8_t>& request) {
         auto reply = serverReply(request, Seconds2024 + 100, 0);
@@ -137,7 +137,7 @@ TEST(NtpClient, ShortReplyIsRefusedAndChangesNothing) {
 
 TEST(NtpClient, SilenceTimesOutAndClosesTheSocket) {
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
     const platform::Task<> request = rig.send(1.0);
     for (int frame = 0; frame < 9 && !request.isCompleted(); ++frame) rig.loop.step(0.1f);
@@ -151,7 +151,7 @@ TEST(NtpClient, SilenceTimesOutAndClosesTheSocket) {
 
 TEST(NtpClient, DatagramFromAnotherPortIsIgnored) {
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.serve([](const std::vector<uint8_t>& request) {
         return std::vector<LoopbackUdpServer::Answer>{{serverReply(request, Seconds2024 + 60, 0), true},
                                                       {serverReply(request, Seconds2024, 0), false}};
@@ -187,7 +187,7 @@ TEST(NtpClient, RepliesFailingTheServerChecksAreRejected) {
     };
     for (const auto& c : cases) {
         platform::LogCapture log;
-        Rig rig;
+        NtpRig rig;
         rig.client.SetTime(at2024());
         rig.serve([&](const std::vector<uint8_t>& request) {
             auto reply = serverReply(request, Seconds2024 + 100, 0);
@@ -212,7 +212,7 @@ TEST(NtpClient, SecondsWrapIntoTheNextEraIn2036) {
 
 TEST(NtpClient, ResetEndsTheRequestInFlightAsFailed) {
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.serve([](const std::vector<uint8_t>&) { return std::vector<LoopbackUdpServer::Answer>{}; });
     const platform::Task<> request = rig.send(5.0);
     rig.client.Reset();

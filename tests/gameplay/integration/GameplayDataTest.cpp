@@ -23,7 +23,7 @@ namespace signals = ombrix::signals;
 namespace {
 
 // A quarter second is exact in binary, so play time sums without rounding.
-constexpr float kFrame = 0.25f;
+constexpr float kDataFrame = 0.25f;
 
 class Initializer final : public ILevelInitializer<m3::ScriptableLevel> {
 public:
@@ -68,11 +68,11 @@ TEST_F(GameplayData, TheAnnouncedRecordGivesTheModelItsMoveLimit) {
 TEST_F(GameplayData, PlayTimeGrowsEveryFrameAlsoWhileTheLevelIsPaused) {
     Announce(20);
     gameState->SetGameState(GameState::Pause);
-    for (int frame = 0; frame < 8; ++frame) loop.step(kFrame);
-    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kFrame);
+    for (int frame = 0; frame < 8; ++frame) loop.step(kDataFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kDataFrame);
     controller->OnDestroy();
-    loop.step(kFrame);
-    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kFrame);
+    loop.step(kDataFrame);
+    EXPECT_FLOAT_EQ(controller->gameplayDataModel()->GameplayTime, 8 * kDataFrame);
 }
 
 TEST_F(GameplayData, TheTapToSkipSignalSetsTheFlagAndTheTicksClearIt) {

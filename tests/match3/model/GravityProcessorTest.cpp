@@ -65,7 +65,7 @@ public:
     int starts = 0;
 };
 
-class FakePhysic : public ChipPhysic {
+class FakeChipPhysic : public ChipPhysic {
 public:
     void SetIncomingSlotForAllSlots() override { ++prepared; }
     void UpdateFlows() override { ++flows; }
@@ -145,7 +145,7 @@ struct Gravity : ::testing::Test, FakeTime, GameplayBoard {
 
     std::shared_ptr<Slot> low, high;
     std::shared_ptr<FallingChip> chip;
-    std::shared_ptr<FakePhysic> physic = std::make_shared<FakePhysic>();
+    std::shared_ptr<FakeChipPhysic> physic = std::make_shared<FakeChipPhysic>();
     std::shared_ptr<FakeGenerators> generators = std::make_shared<FakeGenerators>();
     std::shared_ptr<GravityProcessor> processor;
     int stableCycles = 0;

@@ -45,7 +45,7 @@ std::shared_ptr<dh::LevelContentData> ChipRecord(const std::string& id, const st
     record->ShortName = shortName;
     return record;
 }
-std::shared_ptr<dh::LevelContentData> Block(const std::string& id) {
+std::shared_ptr<dh::LevelContentData> BlockRecord(const std::string& id) {
     auto record = std::make_shared<dh::BigSimpleBlockData>();
     record->ID = id;
     return record;
@@ -68,7 +68,7 @@ struct StorageTest : ::testing::Test {
 
 TEST_F(StorageTest, PrototypesAreMadeOnceInRecordOrderAndKeptByContentId) {
     Add(ChipRecord("Chip", "ChipBody", "C"));
-    Add(Block("Block"));
+    Add(BlockRecord("Block"));
     Add(ChipRecord("Red", "RedBody"));
     EXPECT_EQ(storage.GetItemByID("Chip"), nullptr);  // no lookup by id loads
     EXPECT_FALSE(storage.IsLoaded());
@@ -119,7 +119,7 @@ TEST_F(StorageTest, DuplicateIdsKeepTheFirstAreReportedAndTheStorageCountsAsLoad
     platform::LogCapture log;
     Add(ChipRecord("Chip", "First"));
     Add(ChipRecord("Chip", "Second"));
-    Add(Block("Block"));
+    Add(BlockRecord("Block"));
     ASSERT_EQ(storage.items().size(), 2u);
     EXPECT_TRUE(storage.IsLoaded());
     EXPECT_EQ(storage.GetItemByID("Chip")->bodyName, "First");

@@ -74,7 +74,6 @@ private:
 
 // The destroying effects and rewards the records below give.
 inline constexpr int32_t ItemScore = 30;
-inline constexpr int32_t LayerScore = 5;
 
 // A colour jar of that colour with these layers, as a level places it.
 inline m3::ContentInfoData ColourJar(int32_t colorId, int32_t layers) {

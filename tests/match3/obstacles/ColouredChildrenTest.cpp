@@ -36,7 +36,7 @@ using namespace ombrix::gameplay::match3;
 
 // The children's colours: red, green, blue, yellow (the ids of the chip letters r g b y).
 const std::vector<int32_t> childColours{0, 1, 2, 3};
-constexpr int32_t Red = 0;
+constexpr int32_t ChildRed = 0;
 constexpr int32_t Purple = 4;
 
 // The box at (1, 1) covers (1, 1) to (2, 2); crates of three layers stand in the corners, far
@@ -164,7 +164,7 @@ TEST_F(ChildBlocks, AMatchTakesTheChildOfItsColourAndAColourTheBoxLacksDoesNothi
     EXPECT_EQ(layered->layer(), 4);
 
     const Child* red = manager->childs[0].get();
-    EXPECT_EQ(item->Hit(ColourHit(Red)), LayerScore);
+    EXPECT_EQ(item->Hit(ColourHit(ChildRed)), LayerScore);
     EXPECT_EQ(ChildIds(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(layered->layer(), 3);
     EXPECT_EQ(goal->collected, 1);
@@ -186,15 +186,15 @@ TEST_F(ChildBlocks, WhichReasonsTakeAChildFromEachKind) {
     // with the matching bit.
     const std::vector<std::pair<int2, std::vector<Case>>> kinds{
         {{1, 1},
-         {{HitReason::Reaction, Red, 0, 4},
-          {HitReason::Generator, Red, 0, 4},
-          {HitReason::SameColorMatching, Red, 0, 4},
+         {{HitReason::Reaction, ChildRed, 0, 4},
+          {HitReason::Generator, ChildRed, 0, 4},
+          {HitReason::SameColorMatching, ChildRed, 0, 4},
           {HitReason::Matching, Purple, 0, 4},
-          {HitReason::Matching, Red, LayerScore, 3},
+          {HitReason::Matching, ChildRed, LayerScore, 3},
           {HitReason::BombExplosion, Purple, LayerScore, 2},
           {HitReason::Player, Purple, LayerScore, 1}}},
         {{3, 1},
-         {{HitReason::Reaction, Red, LayerScore, 3},
+         {{HitReason::Reaction, ChildRed, LayerScore, 3},
           {HitReason::SameColorMatching, 1, 0, 3},
           {HitReason::Matching, Purple, 0, 3},
           {HitReason::BombExplosion, Purple, LayerScore, 2}}},
@@ -282,7 +282,7 @@ TEST_F(ChildBlocks, AClosedShellIgnoresMatchesAndOpensToAPowerUpWithoutTakingACh
     ASSERT_NO_FATAL_FAILURE(BuildWith("BS_C_Match4_22", 5));
     auto* shell = dynamic_cast<BS_C_Match4_22ChildBehaviour*>(manager);
     ASSERT_TRUE(shell);
-    EXPECT_EQ(item->Hit(ColourHit(Red)), 0) << "the shell is closed";
+    EXPECT_EQ(item->Hit(ColourHit(ChildRed)), 0) << "the shell is closed";
 
     EXPECT_EQ(item->Hit(MakeHit({{2, 2}}, HitReason::BombExplosion)), LayerScore);
     EXPECT_TRUE(shell->isFirstChildHit);
@@ -293,7 +293,7 @@ TEST_F(ChildBlocks, AClosedShellIgnoresMatchesAndOpensToAPowerUpWithoutTakingACh
     EXPECT_EQ(goal->collected, 0) << "the shell is no goal item";
     EXPECT_EQ(audio->Count("ShellOpen"), 1);
 
-    EXPECT_EQ(item->Hit(ColourHit(Red)), LayerScore);
+    EXPECT_EQ(item->Hit(ColourHit(ChildRed)), LayerScore);
     EXPECT_EQ(ChildIds(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(goal->collected, 1);
     EXPECT_EQ(audio->Count("ChildOff"), 1);
@@ -362,7 +362,7 @@ TEST_F(ChildBlocks, WithoutABodyEachKindPlaysTheChildrenItsRecordLists) {
         {"NG_C_Match4", {7, 0}, 4, LayerScore},
         {"E_C_Match8_22", {7, 1}, 4, LayerScore},
     };
-    const std::vector<int32_t> listed{Red, 1, 2, 3};
+    const std::vector<int32_t> listed{ChildRed, 1, 2, 3};
     AddChildRecord<dataholders::E_C_Match8_22Data>("NoBody")->ChildIDs = listed;
     AddChildRecord<dataholders::C_Match4_22Data>("NoBody")->ChildIDs = listed;
     AddChildRecord<dataholders::BS_C_Match4_22Data>("NoBody", 1)->ChildIDs = listed;
@@ -388,7 +388,7 @@ TEST_F(ChildBlocks, WithoutABodyEachKindPlaysTheChildrenItsRecordLists) {
         EXPECT_EQ(item->ClassName(), each.id);
         EXPECT_FALSE(item->body()) << "the record names no body the board can make";
         EXPECT_EQ(item->Hit(ColourHit(Purple)), 0) << "no purple child listed";
-        EXPECT_EQ(item->Hit(ColourHit(Red)), each.redMatchPoints);
+        EXPECT_EQ(item->Hit(ColourHit(ChildRed)), each.redMatchPoints);
         int32_t taken = each.redMatchPoints > 0 ? 1 : 0;
         constexpr int32_t HitBound = 10;
         for (int32_t hits = 0; hits < HitBound && !item->destroying(); ++hits)
@@ -409,7 +409,7 @@ TEST_F(ChildBlocks, ABodyWithChildrenOfItsOwnIsPlayedInsteadOfTheRecordsList) {
     ASSERT_NO_FATAL_FAILURE(BuildWith("E_C_Match8_22", 4));
     EXPECT_EQ(ChildIds(), childColours);
     EXPECT_EQ(item->Hit(ColourHit(Purple)), 0);
-    EXPECT_EQ(item->Hit(ColourHit(Red)), LayerScore);
+    EXPECT_EQ(item->Hit(ColourHit(ChildRed)), LayerScore);
 }
 
 TEST(ColouredChildrenBody, IsMadeFromTheListedColoursAndBoundedInSize) {

@@ -33,7 +33,7 @@ constexpr int32_t CurtainId = 5;
 constexpr float RowTime = 0.5f;
 constexpr float BreakTime = 0.3f;
 
-ContentInfoData GoalForBoxes(int count) {
+ContentInfoData GoalForCurtainBoxes(int count) {
     ContentInfoData goal = Id("ContentCollectionGoalForCollectorItem");
     goal.variablesData.push_back({"{\"contentID\":\"Box\"}", "ContentIDVariable"});
     goal.variablesData.push_back({"{\"count\":" + std::to_string(count) + ",\"all\":false}", "CollectionSizeVariable"});
@@ -94,7 +94,7 @@ struct CurtainBoard : ObstacleBoard {
     // up, so the pieces join row by row upwards.
     void BuildWith(const std::string& drawing, bool bottomUp = true) {
         AsciiField board{drawing};
-        board.extensions.push_back(GoalForBoxes(1));
+        board.extensions.push_back(GoalForCurtainBoxes(1));
         auto level = AsciiLevel({board}, {{'C', {Piece()}},
                                           {'F', {Piece(true)}},
                                           {'D', {Piece(false, CurtainId + 1)}},

@@ -33,7 +33,7 @@ using namespace ombrix::gameplay::match3;
 constexpr int32_t CollectorId = 3;
 constexpr int kFlightFrames = 400;
 
-ContentInfoData GoalForBoxes(int count) {
+ContentInfoData GoalForDrillBoxes(int count) {
     ContentInfoData goal = Id("ContentCollectionGoalForCollectorItem");
     goal.variablesData.push_back({"{\"contentID\":\"Box\"}", "ContentIDVariable"});
     goal.variablesData.push_back({"{\"count\":" + std::to_string(count) + ",\"all\":false}", "CollectionSizeVariable"});
@@ -109,7 +109,7 @@ struct DrillBoard : ObstacleBoard {
     // The drawing with 'D' the drill's anchor (its lowest, leftmost cell) and 'X' the goal's box.
     void BuildWith(const std::string& drawing, const ContentInfoData& drill, AsciiTable table = {}) {
         AsciiField board{drawing};
-        board.extensions.push_back(GoalForBoxes(1));
+        board.extensions.push_back(GoalForDrillBoxes(1));
         table.emplace('D', std::vector{drill});
         table.emplace('X', std::vector{WithLayers("Box", 1)});
         ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, table)));

@@ -15,7 +15,6 @@
 
 namespace velmora_test {
 
-constexpr int32_t LayerScore = 5;
 constexpr int32_t BlockScore = 20;
 
 // The variable of a custom-sized block, as a level file writes it.

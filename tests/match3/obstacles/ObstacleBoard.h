@@ -2,6 +2,7 @@
 // A board with the game's whole list of content classes: the pieces and every obstacle kind,
 // wired the way the game wires its boards, plus helpers to hit cells and read obstacles.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
+
+// The score of one layer in the layered records the obstacle boards build.
+inline constexpr int32_t LayerScore = 5;
 
 struct RealContents {
     static void Register() { ombrix::gameplay::match3::InstallBoardContents(); }

@@ -6,10 +6,11 @@ namespace velmora_test {
 
 namespace {
 
-const std::filesystem::path fixtures = std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/content/fixtures";
+const std::filesystem::path storeFixtures =
+    std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/platform/content/fixtures";
 
 TEST(ContentStore, FindsAssetsByFileNameBelowTheRoot) {
-    platform::ContentStore store({fixtures / "shipped"});
+    platform::ContentStore store({storeFixtures / "shipped"});
     const auto level = store.loadJson("Level_1");
     ASSERT_TRUE(level.ok()) << level.error;
     EXPECT_EQ(level.json["LevelNumber"], 1);
@@ -19,8 +20,8 @@ TEST(ContentStore, FindsAssetsByFileNameBelowTheRoot) {
 }
 
 TEST(ContentStore, ALaterRootShadowsTheShippedOne) {
-    platform::ContentStore store({fixtures / "shipped"});
-    store.addRoot(fixtures / "bundle");
+    platform::ContentStore store({storeFixtures / "shipped"});
+    store.addRoot(storeFixtures / "bundle");
     const auto level = store.loadJson("Level_2");
     ASSERT_TRUE(level.ok());
     EXPECT_EQ(level.json["VersionNumber"], 5);
@@ -28,7 +29,7 @@ TEST(ContentStore, ALaterRootShadowsTheShippedOne) {
 }
 
 TEST(ContentStore, MissingAndBrokenAssetsAreErrorsNotThrows) {
-    platform::ContentStore store({fixtures / "shipped", fixtures / "bundle", fixtures / "absent"});
+    platform::ContentStore store({storeFixtures / "shipped", storeFixtures / "bundle", storeFixtures / "absent"});
     EXPECT_EQ(store.loadText("Level_99").error, "no asset with key 'Level_99'");
     EXPECT_EQ(store.loadText("").error, "empty asset key");
     EXPECT_EQ(store.loadJson("Broken").error, "asset 'Broken' is not valid JSON");

@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-struct Service {
+struct ValueService {
     int value = 7;
 };
 
@@ -30,10 +30,10 @@ struct Circle : Marker, Shape {
     Circle() = default;
     explicit Circle(std::string label) : label(std::move(label)) {}
     std::string kind() const override { return "circle " + label; }
-    void Construct(std::shared_ptr<Service> s) { service = std::move(s); }
+    void Construct(std::shared_ptr<ValueService> s) { service = std::move(s); }
 
     std::string label = "plain";
-    std::shared_ptr<Service> service;
+    std::shared_ptr<ValueService> service;
 };
 
 struct OnlyLabelled {
@@ -48,11 +48,11 @@ struct Palette {
 // A content base whose services every subclass needs; subclasses add their own on top.
 struct Piece {
     virtual ~Piece() = default;
-    void Construct(std::shared_ptr<Service> s) {
+    void Construct(std::shared_ptr<ValueService> s) {
         service = std::move(s);
         steps.push_back("piece");
     }
-    std::shared_ptr<Service> service;
+    std::shared_ptr<ValueService> service;
     std::vector<std::string> steps;
 };
 struct PlainPiece : Piece {};
@@ -70,7 +70,7 @@ struct GlossyPiece : PaintedPiece {};
 
 TEST(Instantiator, InjectsAnInheritedConstruct) {
     Instantiator instantiator;
-    instantiator.bindInstance(std::make_shared<Service>());
+    instantiator.bindInstance(std::make_shared<ValueService>());
     instantiator.registerClass<PlainPiece, Piece>();
     instantiator.registerClass<GlossyPiece>();  // inherits the painted step, lists no base
 
@@ -87,7 +87,7 @@ TEST(Instantiator, InjectsAnInheritedConstruct) {
 
 TEST(Instantiator, InjectsEveryConstructOfTheListedChainBaseFirst) {
     Instantiator instantiator;
-    instantiator.bindInstance(std::make_shared<Service>());
+    instantiator.bindInstance(std::make_shared<ValueService>());
     instantiator.bindInstance(std::make_shared<Palette>());
     // Listed nearest base last or first, the base's step runs first, and once.
     instantiator.registerClass<PaintedPiece, Piece>();
@@ -117,7 +117,7 @@ TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
     Instantiator instantiator;
     instantiator.registerClass<Circle, Shape>();
     instantiator.constructor<Circle, std::string>();
-    instantiator.bindInstance(std::make_shared<Service>());
+    instantiator.bindInstance(std::make_shared<ValueService>());
 
     auto plain = instantiator.instantiate<Shape>(std::type_index(typeid(Circle)));
     EXPECT_EQ(plain->kind(), "circle plain");
@@ -141,7 +141,7 @@ TEST(Instantiator, RefusesWhatIsNotRegistered) {
     // Registered, but not as a Marker, and no constructor takes an int.
     EXPECT_THROW(instantiator.instantiate<Marker>(std::type_index(typeid(Circle))), std::invalid_argument);
     EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle)), {42}), std::invalid_argument);
-    // Construct needs a Service that is not bound.
+    // Construct needs a ValueService that is not bound.
     EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle))), std::runtime_error);
 
     instantiator.registerClass<OnlyLabelled>();

@@ -17,7 +17,7 @@ using velmora_test::LoopbackUdpServer;
 namespace {
 
 // Drains the queue until `condition` holds, bounded in wall time.
-bool drainUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
+bool drainQueueUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
@@ -76,7 +76,7 @@ TEST(HttpClient, HeadAnswersOnTheMainThreadWithTheStatus) {
         client.head({server.url("/teapot"), 1, 0}, [&](const HttpResult& r) { result = r; });
         client.head({"http://127.0.0.1:1/", 1, 2}, [&](const HttpResult& r) { refused = r; });
         EXPECT_EQ(client.requestCount(), 2u);
-        ASSERT_TRUE(drainUntil(queue, [&] { return result && refused; }));
+        ASSERT_TRUE(drainQueueUntil(queue, [&] { return result && refused; }));
     }
     EXPECT_EQ(result->status, 418);
     EXPECT_EQ(refused->status, 0);

@@ -60,7 +60,7 @@ using platform::sdl::Rgba;
 using platform::sdl::WindowGame;
 using State = m3::LevelGameplay::State;
 
-const fs::path shippedAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
+const fs::path windowAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
 
 // The colours the shipped art gives the slot tile and the six chips' centres.
 constexpr Rgba slotColour{58, 66, 96, 255};
@@ -72,7 +72,7 @@ const std::map<std::string, Rgba> chipCentres = {
 // Scaling the tiles to the slots blends neighbouring texels a little.
 constexpr int tolerance = 12;
 
-bool Near(Rgba a, Rgba b) {
+bool NearColour(Rgba a, Rgba b) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
@@ -104,7 +104,7 @@ protected:
         velmora::app::GameOptions options;
         options.level = level;
         options.seed = 1;
-        options.assets = shippedAssets;
+        options.assets = windowAssets;
         game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
         ASSERT_TRUE(game_->Load()) << game_->error();
         ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
@@ -255,11 +255,11 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
                 " at (" + std::to_string(cell->coordinate.X()) + ", " + std::to_string(cell->coordinate.Y()) + ")";
             // The slot tile shows between the piece and the slot's edge; the piece's colour at its middle.
             const Rgba rim = frame.at(static_cast<int>(centre.x + slot * 0.46f), static_cast<int>(centre.y));
-            EXPECT_TRUE(Near(rim, slotColour)) << "slot" << where;
+            EXPECT_TRUE(NearColour(rim, slotColour)) << "slot" << where;
             const std::string sprite = sketch.SpriteOf(*cell->GetCurrentContent());
             ASSERT_TRUE(chipCentres.count(sprite) != 0) << sprite;
             const Rgba middle = frame.at(static_cast<int>(centre.x), static_cast<int>(centre.y));
-            EXPECT_TRUE(Near(middle, chipCentres.at(sprite))) << sprite << where;
+            EXPECT_TRUE(NearColour(middle, chipCentres.at(sprite))) << sprite << where;
             coloursSeen.insert(sprite);
             ++chipsChecked;
         }
@@ -376,11 +376,11 @@ TEST_F(WindowGameTest, AMaskClipsWhatItHoldsAndAMeshIsDrawnWhereItsTrianglesLie)
     Frame();
 
     const auto frame = game_->display().ReadBack();
-    EXPECT_TRUE(Near(frame.at(190, 170), cyan)) << "nothing drawn inside the mask";
+    EXPECT_TRUE(NearColour(frame.at(190, 170), cyan)) << "nothing drawn inside the mask";
     for (const auto& [x, y] : {std::pair{190, 300}, std::pair{190, 60}, std::pair{60, 170}, std::pair{320, 170}})
-        EXPECT_FALSE(Near(frame.at(x, y), cyan)) << "drawn outside the mask at " << x << ", " << y;
-    EXPECT_TRUE(Near(frame.at(340, 520), magenta)) << "the mesh is not drawn";
-    EXPECT_FALSE(Near(frame.at(340, 120), magenta)) << "the mesh is drawn upside down";
+        EXPECT_FALSE(NearColour(frame.at(x, y), cyan)) << "drawn outside the mask at " << x << ", " << y;
+    EXPECT_TRUE(NearColour(frame.at(340, 520), magenta)) << "the mesh is not drawn";
+    EXPECT_FALSE(NearColour(frame.at(340, 120), magenta)) << "the mesh is drawn upside down";
 }
 
 // A popup on the game's UI canvas: a light panel with a dark title and a green button, over a
@@ -528,13 +528,14 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     EXPECT_GT(darkIn(title), 150) << "no title text on the panel";
     // Beside the title, inside the panel, the panel's own colour shows.
     const Rgba corner = frame.at(panel.x + 4, panel.y + 4);
-    EXPECT_TRUE(Near(corner, panelColour)) << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height
-                                           << ": " << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
-    EXPECT_TRUE(Near(frame.at(static_cast<int>(chip.x), static_cast<int>(chip.y)), buttonColour))
+    EXPECT_TRUE(NearColour(corner, panelColour))
+        << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height << ": " << int(corner.r) << " "
+        << int(corner.g) << " " << int(corner.b);
+    EXPECT_TRUE(NearColour(frame.at(static_cast<int>(chip.x), static_cast<int>(chip.y)), buttonColour))
         << "the button is not drawn over the board";
     // Outside the panel the board's backdrop shows through the dimming background.
     const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
-    EXPECT_TRUE(Near(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
+    EXPECT_TRUE(NearColour(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
         << int(frame.at(1, 1).r) << " " << int(frame.at(1, 1).g) << " " << int(frame.at(1, 1).b);
 
     // A press on the button dragged onto the chip's neighbour is the UI's: the board sees no
@@ -551,7 +552,7 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     EXPECT_TRUE(closedByClick);
     Frame();
     frame = game_->display().ReadBack();
-    EXPECT_TRUE(Near(frame.at(static_cast<int>(chip.x), static_cast<int>(chip.y)), chipCentres.at(chipSprite)))
+    EXPECT_TRUE(NearColour(frame.at(static_cast<int>(chip.x), static_cast<int>(chip.y)), chipCentres.at(chipSprite)))
         << "the chip does not show again where the button was";
     EXPECT_EQ(frame.at(1, 1), backdrop);
 
@@ -596,9 +597,9 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     EXPECT_GT(dark, 150) << "no title text on the panel";
     constexpr Rgba developerPanel{230, 230, 230, 255};
     constexpr Rgba developerButton{41, 171, 89, 255};
-    EXPECT_TRUE(Near(frame.at(panelArea.x + 4, panelArea.y + 4), developerPanel)) << "no panel";
-    EXPECT_TRUE(Near(frame.at(button.x + 4, button.y + 4), developerButton)) << "no button";
-    EXPECT_FALSE(Near(frame.at(1, 1), backdrop)) << "the board is not dimmed";
+    EXPECT_TRUE(NearColour(frame.at(panelArea.x + 4, panelArea.y + 4), developerPanel)) << "no panel";
+    EXPECT_TRUE(NearColour(frame.at(button.x + 4, button.y + 4), developerButton)) << "no button";
+    EXPECT_FALSE(NearColour(frame.at(1, 1), backdrop)) << "the board is not dimmed";
 
     pressKey();
     for (int i = 0; i < 5; ++i) Frame();
@@ -610,7 +611,7 @@ TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButto
     Frame();
     frame = game_->display().ReadBack();
     EXPECT_EQ(frame.at(1, 1), backdrop);
-    EXPECT_FALSE(Near(frame.at(button.x + 4, button.y + 4), developerButton)) << "the button is still drawn";
+    EXPECT_FALSE(NearColour(frame.at(button.x + 4, button.y + 4), developerButton)) << "the button is still drawn";
 }
 
 // A level lost in the window: the last move runs out and the play-on bar shows over the dimmed
