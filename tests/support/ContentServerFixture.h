@@ -13,6 +13,7 @@
 #include "platform/content/ContentStore.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/loop/FrameLoop.h"
+#include "tests/support/NetTestSupport.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/content_server/ContentServer.h"
 
@@ -61,13 +62,8 @@ public:
     }
 
     bool realWaitUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            loop.step(0.0f);
-            if (done()) return true;
-            std::this_thread::yield();
-        }
-        return false;
+        loop.step(0.0f);
+        return velmora_test::stepUntilNetwork(loop, done);
     }
 
     // Runs the catalog check and update to their end; false when they failed.

@@ -7,8 +7,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "tests/foundation/support/NetTestSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/NetTestSupport.h"
 
 using ombrix::utilities::connectivity::ConnectionStatus;
 using ombrix::utilities::connectivity::InternetConnectionListener;

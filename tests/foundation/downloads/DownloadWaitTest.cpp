@@ -17,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/NetTestSupport.h"
 
 namespace {
 
@@ -48,13 +49,8 @@ struct SoftTimeout : ::testing::Test {
     }
     // Real network I/O ends when it ends: wait for it, bounded, with frames of no time.
     bool realWaitUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            loop.step(0.0f);
-            if (done()) return true;
-            std::this_thread::yield();
-        }
-        return false;
+        loop.step(0.0f);
+        return velmora_test::stepUntilNetwork(loop, done);
     }
 };
 

@@ -10,8 +10,8 @@
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "tests/foundation/support/NetTestSupport.h"
 #include "tests/support/LoopbackUdpServer.h"
+#include "tests/support/NetTestSupport.h"
 #include "tests/support/SlowResolverName.h"
 
 using ombrix::utilities::common::NtpClient;

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for foundation tests whose work crosses a worker thread (UDP, HTTP): frames of zero
+// Helpers for tests whose work crosses a worker thread (UDP, HTTP): frames of zero
 // length are stepped until the condition holds, so the frame loop's real time, which the code's
 // own time-outs read, does not move while the test waits for the network. The wait is bounded in
 // wall time: a reply that never comes fails the test instead of hanging it.
