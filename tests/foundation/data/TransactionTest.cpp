@@ -15,7 +15,7 @@ using namespace ombrix::data;
 
 namespace {
 
-constexpr int64_t Now = 1'800'000'000;
+constexpr int64_t TransactionNow = 1'800'000'000;
 
 ConsumableData changeSet(std::initializer_list<std::pair<const char*, int64_t>> items) {
     ConsumableData list;
@@ -39,7 +39,7 @@ protected:
     std::string file() const { return velmora_test::data::fileText(data_.path() / "PD" / "pyr.json"); }
 
     velmora_test::TempDataFolder data_;
-    platform::FakeClock clock_{Now * 1'000'000};
+    platform::FakeClock clock_{TransactionNow * 1'000'000};
     platform::ScopedClock scoped_{clock_};
     velmora_test::data::CatalogueFixture catalogue_{velmora_test::data::catalogueText(0)};
     PlayerDataProvider provider_{"pyr"};
@@ -122,10 +122,10 @@ TEST_F(Transactions, AGrantOrPriceOfAnUnknownNameIsAFailureNotASuccess) {
 
 TEST_F(Transactions, UnlimitedTimeAndTheRefillStampTravelWithTheCommit) {
     EXPECT_TRUE(Transaction<ConsumableData>(inventory()).AddThenCommit(changeSet({{"UnlimitedEnergy", 3600}})));
-    EXPECT_EQ(amountOf("UnlimitedEnergy"), Now + 3600);
+    EXPECT_EQ(amountOf("UnlimitedEnergy"), TransactionNow + 3600);
     clock_.advanceSeconds(10);
     EXPECT_TRUE(Transaction<ConsumableData>(inventory()).RemoveThenCommit(changeSet({{"Energy", 1}})));
-    EXPECT_EQ(inventory()["Energy"]->lastConsumeTime(), Now + 10);
+    EXPECT_EQ(inventory()["Energy"]->lastConsumeTime(), TransactionNow + 10);
 }
 
 TEST_F(Transactions, SettingAnEqualAmountWithAnotherClockChangesNothingButStillRaises) {

@@ -108,7 +108,7 @@ TEST(LoseCounts, TheLevelFailCountRisesByOne) {
 }
 
 // Lives as the life controller keeps them: a limit, unlimited time, two copies.
-class Lives final : public LifeController {
+class RecordedLives final : public LifeController {
 public:
     bool TrySpendLife(bool updateUI) override {
         if (lives < 1) return false;
@@ -132,7 +132,7 @@ public:
 };
 
 TEST(LoseLives, SpendingTakesOneFromBothCopiesUnlessUnlimitedOrNoneAndGivingBackOnlyThePersistentOne) {
-    const auto lives = std::make_shared<Lives>();
+    const auto lives = std::make_shared<RecordedLives>();
     TickSpendLife spend;
     spend.Construct(lives);
     TickIncreaseLife give;

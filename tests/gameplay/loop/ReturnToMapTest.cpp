@@ -20,7 +20,7 @@ namespace signals = ombrix::signals;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kReturnFrame = 0.02f;
 constexpr int kFrameBound = 200;
 
 // The win list of a level that returns to the map, with a tick after the return that must never
@@ -72,15 +72,15 @@ protected:
 }  // namespace
 
 TEST_F(ReturnToMap, TheMapLoadsAFifthOfASecondAfterTheFadeAndNoLaterTickRuns) {
-    loop.step(kFrame);
+    loop.step(kReturnFrame);
     manager->StartWinActions();
     EXPECT_GE(fadeAt, 0.0);
     EXPECT_TRUE(loaded.empty());
-    for (int frame = 0; frame < kFrameBound && loaded.empty(); ++frame) loop.step(kFrame);
+    for (int frame = 0; frame < kFrameBound && loaded.empty(); ++frame) loop.step(kReturnFrame);
     ASSERT_EQ(loaded, (std::vector<std::string>{"Map"}));
     EXPECT_GE(loadAt - fadeAt, TickReturnToMap::FadeStartSeconds - 1e-6);
-    EXPECT_LT(loadAt - fadeAt, TickReturnToMap::FadeStartSeconds + kFrame);
-    for (int frame = 0; frame < 10; ++frame) loop.step(kFrame);
+    EXPECT_LT(loadAt - fadeAt, TickReturnToMap::FadeStartSeconds + kReturnFrame);
+    for (int frame = 0; frame < 10; ++frame) loop.step(kReturnFrame);
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     EXPECT_EQ(loaded.size(), 1u);
 }
