@@ -485,8 +485,9 @@ namespace velmora_test {
 // move into the new scene and go on updating, while the rest of the old scene is torn down.
 TEST(SceneManager, RootsMarkedToSurviveMoveIntoTheNextSceneAsTheyAre) {
     FrameLoop loop;
-    SceneManager scenes(loop);
+    // Before the scenes: their teardown still writes to it.
     std::vector<std::string> journal;
+    SceneManager scenes(loop);
     scenes.registerScene("Main");
     scenes.registerScene("Map", [](Scene& scene) { scene.createGameObject("MapRoot"); });
     scenes.setActiveScene("Main");
