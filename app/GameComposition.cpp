@@ -19,9 +19,9 @@
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Random.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/content/ContentResources.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/canvas/UICanvas.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -165,7 +165,7 @@ void GameComposition::BindLevelFlowCarriers() {
 // After the board's services: the play-on drops its boosters through the board's spawner.
 void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
-    LevelSessionServices session{scene.get(), &loop,  bus,    &root->Project(), gameState,     input,
+    LevelSessionServices session{scene.get(),  &loop,  bus,    &root->Project(), gameState,     input,
                                  gameplayData, refund, popups, popupCatalog,     playOnSignals_};
     levelEnd = std::make_unique<LevelEndServices>(session, *instantiator);
 }

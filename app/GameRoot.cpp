@@ -5,10 +5,10 @@
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/ServiceInstallers.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
-#include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
@@ -54,9 +54,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
 
 GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
     persistent_.attach(loop);
-    project_ =
-        std::make_unique<installers::OmbProjectContext>(loop,
-                                                        ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_));
+    project_ = std::make_unique<installers::OmbProjectContext>(
+        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);

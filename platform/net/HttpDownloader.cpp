@@ -126,14 +126,12 @@ size_t HttpDownloader::writeBody(char* data, size_t size, size_t count, void* us
     // an unsized one.
     if (job->operation->total_.load() <= 0 && job->curl) {
         curl_off_t announced = -1;
-        if (curl_easy_getinfo(job->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
-            announced > 0)
+        if (curl_easy_getinfo(job->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced > 0)
             job->operation->total_ = announced;
     }
     const int64_t total = job->operation->total_.load();
     if (total > 0)
-        job->operation->fraction_ =
-            static_cast<float>(static_cast<double>(job->written) / static_cast<double>(total));
+        job->operation->fraction_ = static_cast<float>(static_cast<double>(job->written) / static_cast<double>(total));
     job->operation->received_ = job->written;
     return written;
 }

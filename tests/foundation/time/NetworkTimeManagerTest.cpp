@@ -240,7 +240,7 @@ TEST(NetworkTimeManager, ChangeNtpServerIgnoresABlankAddress) {
 // A scene's checker can go while the clock lives on: the clock forgets it, and a new checker made
 // where the old one stood is listened to.
 TEST(NetworkTimeManager, ADestroyedCheckerIsForgottenAndANewOneInItsPlaceIsHeard) {
-    Rig rig;
+    TimeManagerRig rig;
     std::optional<StubChecker> scene;
     scene.emplace();
     scene->canConnect = true;

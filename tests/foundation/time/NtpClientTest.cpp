@@ -275,7 +275,7 @@ TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBou
     platform::FakeClock device;
     platform::ScopedClock clock{device};
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.serveSilence();
 
     rig.client.SetThreadRunning(true);
@@ -299,7 +299,7 @@ TEST(NtpClient, TheBlockingRequestWithoutAReplyFallsBackToTheDeviceClockAtItsBou
 
 TEST(NtpClient, TheBlockingRequestEndsAtItsOwnBoundAndAReplyItGotIsProcessed) {
     platform::LogCapture log;
-    Rig rig;
+    NtpRig rig;
     rig.serveSilence();
 
     // Nobody closes the socket: the request ends by its own bound.
