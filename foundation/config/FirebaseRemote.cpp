@@ -70,7 +70,8 @@ platform::Task<> FirebaseRemote::InitializeInternalAsync() {
     std::string body;
     try {
         const platform::net::HttpResult result =
-            co_await utilities::common::extensions::async::TaskExtensions::WithCancellation(answered->task(), Timeout(), frameTasks_);
+            co_await utilities::common::extensions::async::TaskExtensions::WithCancellation(answered->task(), Timeout(),
+                                                                                            frameTasks_);
         CheckAnswer(result);
         body = result.body;
     } catch (const platform::OperationCanceledError&) {
@@ -99,8 +100,8 @@ void FirebaseRemote::EndFetch(FetchEnd end, const std::string& body) {
             _isFetchSuccessful = true;
         } else {
             // An answer that cannot be activated ends as a failed fetch.
-            platform::Log::error(std::string(ServiceName) + " fetch failed: activation refused the reply: " +
-                                 reply.error);
+            platform::Log::error(std::string(ServiceName) +
+                                 " fetch failed: activation refused the reply: " + reply.error);
             end = FetchEnd::Failed;
         }
     }

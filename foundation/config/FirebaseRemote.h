@@ -24,8 +24,7 @@ public:
     // `sdkInitializer` is the analytics SDK's start, which the fetch waits for; `configUrl` the
     // config server's address (a setting); `fetchTimeoutInMS` the HTTP request's own time-out.
     FirebaseRemote(utilities::common::IInitializeAsync& sdkInitializer, platform::net::HttpClient& http,
-                   platform::FrameTasks& timers, std::string configUrl, uint64_t fetchTimeoutInMS,
-                   bool fetchInEditor);
+                   platform::FrameTasks& timers, std::string configUrl, uint64_t fetchTimeoutInMS, bool fetchInEditor);
 
     double Timeout() const override { return FetchTimeoutSeconds; }
     bool IsInitialized() const override { return _isFetchComplete; }

@@ -77,9 +77,8 @@ struct RemoteRig : ::testing::Test {
 
     std::unique_ptr<FirebaseRemote> makeRemote(std::string url = {}, uint64_t fetchTimeoutInMS = 60000,
                                                ombrix::utilities::common::IInitializeAsync* start = nullptr) {
-        auto remote = std::make_unique<FirebaseRemote>(start ? *start : sdk, *http, timers,
-                                                       url.empty() ? server->configUrl() : url, fetchTimeoutInMS,
-                                                       false);
+        auto remote = std::make_unique<FirebaseRemote>(
+            start ? *start : sdk, *http, timers, url.empty() ? server->configUrl() : url, fetchTimeoutInMS, false);
         counted = remote->OnFetchCompleted([this](bool ok) { raised.push_back(ok); });
         started = remote->InitializeAsync();
         return remote;
@@ -210,21 +209,40 @@ TEST_F(RemoteRig, EveryBadReplyEndsTheFetchOnceWithoutValues) {
     };
     const std::string refused = "http://127.0.0.1:1/Velmora/remote_config.json";
     const std::vector<Case> cases = {
-        {"server error", [](ContentServer& s) { s.setReply(ContentServer::ConfigFile, ReplyMode::ServerError); }, {},
-         true, "Fetch encountered an error.", LogLevel::Error},
-        {"array body (activation fails)", [](ContentServer& s) { s.setConfigText("[\"a\"]"); }, {}, true,
-         "activation refused the reply: reply is not a JSON object", LogLevel::Error},
-        {"number value (activation fails)", [](ContentServer& s) { s.setConfigText("{\"a\":1}"); }, {}, true,
-         "activation refused the reply: value of key a is not a text", LogLevel::Error},
-        {"not JSON (activation fails)", [](ContentServer& s) { s.setConfigText("{\"a\":"); }, {}, true,
-         "activation refused the reply: reply is not JSON", LogLevel::Error},
+        {"server error",
+         [](ContentServer& s) { s.setReply(ContentServer::ConfigFile, ReplyMode::ServerError); },
+         {},
+         true,
+         "Fetch encountered an error.",
+         LogLevel::Error},
+        {"array body (activation fails)",
+         [](ContentServer& s) { s.setConfigText("[\"a\"]"); },
+         {},
+         true,
+         "activation refused the reply: reply is not a JSON object",
+         LogLevel::Error},
+        {"number value (activation fails)",
+         [](ContentServer& s) { s.setConfigText("{\"a\":1}"); },
+         {},
+         true,
+         "activation refused the reply: value of key a is not a text",
+         LogLevel::Error},
+        {"not JSON (activation fails)",
+         [](ContentServer& s) { s.setConfigText("{\"a\":"); },
+         {},
+         true,
+         "activation refused the reply: reply is not JSON",
+         LogLevel::Error},
         {"refused connection", [](ContentServer&) {}, refused, true, "Fetch encountered an error.", LogLevel::Error},
         {"stopped mid-reply",
          [](ContentServer& s) {
              s.setConfig({{"a", "0123456789"}});
              s.setReply(ContentServer::ConfigFile, ReplyMode::Cut, 5);
          },
-         {}, true, "Fetch encountered an error.", LogLevel::Error},
+         {},
+         true,
+         "Fetch encountered an error.",
+         LogLevel::Error},
         {"analytics SDK not up", [](ContentServer&) {}, {}, false, "Fetch canceled.", LogLevel::Info},
     };
     for (const Case& c : cases) {
@@ -252,7 +270,8 @@ TEST(RemoteConfigReply, RepliesPastTheLimitsAreRefusedWhole) {
     using ombrix::config::ParseRemoteConfigReply;
     using ombrix::config::RemoteConfigLimits;
     std::string many = "{";
-    for (size_t i = 0; i <= RemoteConfigLimits::MaxKeys; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+    for (size_t i = 0; i <= RemoteConfigLimits::MaxKeys; ++i)
+        many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
     many += "}";
     const std::string deep = "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
     const std::string large = "{\"a\":\"" + std::string(RemoteConfigLimits::MaxReplyBytes, 'x') + "\"}";
@@ -277,12 +296,18 @@ TEST(RemoteConfigReply, NumbersAreReadInvariantly) {
         std::optional<double> real;
     };
     const std::vector<Case> cases = {
-        {" -17 ", -17, -17.0},      {"+8", 8, 8.0},
-        {"4.5", std::nullopt, 4.5}, {"4,5", std::nullopt, 45.0},
-        {"1e3", std::nullopt, 1000.0}, {"9223372036854775808", std::nullopt, 9223372036854775808.0},
-        {"1 2", std::nullopt, std::nullopt}, {"0x10", std::nullopt, std::nullopt},
-        {"inf", std::nullopt, std::nullopt}, {"nan", std::nullopt, std::nullopt},
-        {"1e999", std::nullopt, std::nullopt}, {"++1", std::nullopt, std::nullopt},
+        {" -17 ", -17, -17.0},
+        {"+8", 8, 8.0},
+        {"4.5", std::nullopt, 4.5},
+        {"4,5", std::nullopt, 45.0},
+        {"1e3", std::nullopt, 1000.0},
+        {"9223372036854775808", std::nullopt, 9223372036854775808.0},
+        {"1 2", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"1e999", std::nullopt, std::nullopt},
+        {"++1", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

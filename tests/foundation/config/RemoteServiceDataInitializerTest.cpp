@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/async/IInitializeAsync.h"
+#include "foundation/async/SyncContextUtil.h"
+#include "foundation/config/FirebaseRemote.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
@@ -24,8 +27,10 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/foundation/support/NetTestSupport.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/content_server/ContentServer.h"
 
 namespace velmora_test {
 namespace {
@@ -324,6 +329,59 @@ TEST(RemoteConfigObject, ReadsANewRecordOrAnswersFalseWithTheDefault) {
         EXPECT_EQ(log.count(LogLevel::Warning, "Remote key PacingRecord holds no readable record: "), c.warnings)
             << c.name;
     }
+}
+
+// The analytics SDK's start, up at once.
+class ReadySdkStart final : public ombrix::utilities::common::IInitializeAsync {
+public:
+    bool IsInitialized() const override { return started_; }
+    platform::Task<> InitializeAsync() override {
+        started_ = true;
+        return platform::completedTask();
+    }
+
+private:
+    bool started_ = false;
+};
+
+TEST_F(ConfigRecords, RecordsFollowTheConfigServerAndKeepTheirCopyWhenItIsGone) {
+    platform::ScopedMainLoop main{loop};
+    ombrix::utilities::common::SyncContextUtil::Initialize(loop.queue());
+    platform::net::HttpClient http(loop.queue());
+    ReadySdkStart sdk;
+    velmora::tools::ContentServer server("Android", "1.4.0");
+    ASSERT_NE(server.start(), 0);
+    server.setConfig({{"AdsPerTimeData", recordJson(6, 60)}});
+    const std::string url = server.configUrl();
+    writeCache(cipher.EncryptString(recordJson(5, 50)));
+
+    const auto startWithServer = [&](const std::string& configUrl) {
+        auto fetched = std::make_shared<ombrix::config::FirebaseRemote>(sdk, http, timers, configUrl, 5000, false);
+        platform::Task<> fetch = fetched->InitializeAsync();
+        auto record = std::make_unique<PacingInitializer>(timers, path, fetched);
+        started = record->InitializeAsync();
+        EXPECT_TRUE(stepUntilNetwork(loop, [&] { return started.isCompleted(); }));
+        EXPECT_TRUE(fetch.isCompletedSuccessfully());
+        return record;
+    };
+    {
+        auto record = startWithServer(url);
+        ASSERT_NE(record->CurrentData(), nullptr);
+        EXPECT_EQ(record->CurrentData()->Version, 6);
+        EXPECT_EQ(record->CurrentData()->Seconds, 60);
+        EXPECT_EQ(decipheredCache(), recordJson(6, 60));
+    }
+    server.stop();
+    for (const bool withCache : {true, false}) {
+        SCOPED_TRACE(withCache);
+        if (!withCache) std::filesystem::remove(cacheFile());
+        auto record = startWithServer(url);
+        ASSERT_NE(record->CurrentData(), nullptr);
+        // The cached copy, else the shipped one; the cache is left as it was.
+        EXPECT_EQ(record->CurrentData()->Version, withCache ? 6 : 3);
+        EXPECT_EQ(std::filesystem::exists(cacheFile()), withCache);
+    }
+    ombrix::utilities::common::SyncContextUtil::Reset();
 }
 
 }  // namespace
