@@ -55,6 +55,13 @@ platform::Task<> FirebaseRemote::InitializeInternalAsync() {
         co_return;
     }
 
+    if (configUrl_.empty()) {
+        // No config server is named: the readers keep their defaults, as with a server gone.
+        platform::Log::error(std::string(ServiceName) + " fetch failed: no config server is set (" + ConfigUrlSetting +
+                             ")");
+        EndFetch(FetchEnd::Failed);
+        co_return;
+    }
     auto answered = std::make_shared<platform::TaskCompletionSource<platform::net::HttpResult>>();
     platform::net::HttpGetRequest request;
     request.url = configUrl_;

@@ -20,6 +20,8 @@ namespace ombrix::config {
 class FirebaseRemote final : public utilities::common::InitializeSystemAsync, public IRemoteConfig {
 public:
     static constexpr double FetchTimeoutSeconds = 10.0;
+    // The setting naming the config server's address ("http://host:port/Velmora/remote_config.json").
+    static constexpr const char* ConfigUrlSetting = "content.remoteConfigUrl";
 
     // `sdkInitializer` is the analytics SDK's start, which the fetch waits for; `configUrl` the
     // config server's address (a setting); `fetchTimeoutInMS` the HTTP request's own time-out.
