@@ -13,6 +13,7 @@
 
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/SyncContextUtil.h"
+#include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/config/FirebaseRemote.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
@@ -22,6 +23,7 @@
 #include "foundation/data/OmbEncryptor.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/DiContainer.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonFields.h"
 #include "platform/loop/FrameLoop.h"
@@ -382,6 +384,37 @@ TEST_F(ConfigRecords, RecordsFollowTheConfigServerAndKeepTheirCopyWhenItIsGone) 
         EXPECT_EQ(std::filesystem::exists(cacheFile()), withCache);
     }
     ombrix::utilities::common::SyncContextUtil::Reset();
+}
+
+TEST_F(ConfigRecords, TheRecipeMakesOneInitializerThatStartsLoadingWhenTheContainerStarts) {
+    platform::DiContainer container;
+    container.bindInstance(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &timers));
+    container.bindInstance<IRemoteConfig>(remote);
+    ombrix::config::BindConfigRecord<PacingInitializer>(container,
+                                                        ombrix::config::ConfigRecordRows::InterstitialShowPer);
+    EXPECT_EQ(remote->listeners(), 0u);
+    container.start();
+    // Loading began before anybody asked: the record waits on the fetch.
+    EXPECT_EQ(remote->listeners(), 1u);
+    const auto first = container.resolve<PacingInitializer>();
+    const auto second = container.resolve<PacingInitializer>();
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first->IsInitialized());
+    remote->strings["AdsPerTimeData"] = recordJson(4, 40);
+    remote->finish(true);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_EQ(first->CurrentData()->Seconds, 40);
+    EXPECT_EQ(decipheredCache(), recordJson(4, 40));  // cached under the row's file name, "intscon"
+    container.dispose();
+}
+
+TEST(ConfigRecordRows, NamesAreSetFileKeyResourceAndTheLevelUnlockResourceIsLowerCase) {
+    const auto path = ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::LevelUnlockConfig);
+    EXPECT_EQ(path.PersistentFileName, "lvlck");
+    EXPECT_EQ(path.RemoteConfigKey, "LevelUnlockConfig");
+    EXPECT_EQ(path.ResourcesFilePath, "levelUnlockConfig");
+    const auto crown = ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::Crown);
+    EXPECT_EQ(crown.PersistentFileName + "/" + crown.RemoteConfigKey + "/" + crown.ResourcesFilePath, "cr/Crown/Crown");
 }
 
 }  // namespace

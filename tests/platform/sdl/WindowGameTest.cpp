@@ -657,7 +657,7 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     const auto frame = game_->display().ReadBack();
     const platform::sdl::PixelRect panel = PixelsOf(PartOf(*bar, ""));
     constexpr Rgba barPanel{237, 230, 214, 255};
-    EXPECT_TRUE(Near(frame.at(panel.x + 4, panel.y + 4), barPanel)) << "no bar panel";
+    EXPECT_TRUE(NearColour(frame.at(panel.x + 4, panel.y + 4), barPanel)) << "no bar panel";
     const platform::sdl::PixelRect title = PixelsOf(PartOf(*bar, "Title"));
     int dark = 0;
     for (int y = std::max(title.y, 0); y < std::min(title.y + title.height, frame.height); ++y)
@@ -665,7 +665,7 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
             if (frame.at(x, y).r < 80 && frame.at(x, y).g < 80 && frame.at(x, y).b < 80) ++dark;
     EXPECT_GT(dark, 100) << "no title text on the bar";
     const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
-    EXPECT_TRUE(Near(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
+    EXPECT_TRUE(NearColour(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
         << "the board is not dimmed under the bar";
 
     Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
@@ -734,7 +734,7 @@ TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
         int found = 0;
         for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, frame.height); ++y)
             for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, frame.width); ++x)
-                if (Near(frame.at(x, y), gold)) ++found;
+                if (NearColour(frame.at(x, y), gold)) ++found;
         return found;
     };
     pressKey();
@@ -744,7 +744,7 @@ TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
     const platform::sdl::PixelRect icon = PixelsOf(*preview->icon());
     EXPECT_GT(goldIn(icon), 0) << "no icon in the middle";
     const platform::sdl::PixelRect button = PixelsOf(*preview->button());
-    EXPECT_TRUE(Near(game_->display().ReadBack().at(button.x + 4, button.y + 4), blue)) << "no button";
+    EXPECT_TRUE(NearColour(game_->display().ReadBack().at(button.x + 4, button.y + 4), blue)) << "no button";
 
     pressKey();
     ASSERT_TRUE(RunUntil([&] { return preview->burst()->playCount() > 0; }, 60));
