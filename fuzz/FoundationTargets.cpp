@@ -3,6 +3,7 @@
 // records and saves, and the download paths. Each runs the game's own road, from the file or
 // datagram to the model or label it ends in.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
+#include "foundation/config/RemoteConfigValues.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
 #include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/DataCipherSettings.h"
@@ -351,6 +353,28 @@ int PrefsFileInput(const uint8_t* data, size_t size) {
     platform::PlayerPrefs::Close();
     platform::PlayerPrefs::DeleteAll();
     EmptyFolder(folder);
+    return 0;
+}
+
+int RemoteConfigReplyInput(const uint8_t* data, size_t size) {
+    Quiet();
+    const std::string_view body = TextOf(data, size);
+    const ombrix::config::RemoteConfigReply reply = ombrix::config::ParseRemoteConfigReply(body);
+    if (!reply.ok()) {
+        // A refused reply keeps nothing.
+        if (!reply.values.empty()) std::abort();
+        return 0;
+    }
+    if (reply.values.size() > ombrix::config::RemoteConfigLimits::MaxKeys) std::abort();
+    for (const auto& [key, value] : reply.values) {
+        if (key.empty() || key.size() > ombrix::config::RemoteConfigLimits::MaxKeyBytes) std::abort();
+        // Every reading of a value ends in an answer; an integer read back as a double is the same number.
+        const auto integer = ombrix::config::ParseInvariantInt64(value);
+        const auto real = ombrix::config::ParseInvariantDouble(value);
+        (void)ombrix::config::ParseInvariantBool(value);
+        if (integer && !real) std::abort();
+        if (real && !std::isfinite(*real)) std::abort();
+    }
     return 0;
 }
 

@@ -152,6 +152,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "content_catalog") return ContentCatalogInput;
     if (name == "prefs_file") return PrefsFileInput;
     if (name == "game_loop_template") return GameLoopTemplateInput;
+    if (name == "remote_config_reply") return RemoteConfigReplyInput;
     return nullptr;
 }
 

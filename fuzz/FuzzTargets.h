@@ -51,6 +51,11 @@ int GameLoopTemplateInput(const uint8_t* data, size_t size);
 // session count taken, and saved; what it reads as must write back to the same text.
 int PrefsFileInput(const uint8_t* data, size_t size);
 
+// The remote configuration's reply as the config server sends it, read into keys and value texts
+// (refused whole past its limits or when not an object of texts), each value read as a number and
+// a flag.
+int RemoteConfigReplyInput(const uint8_t* data, size_t size);
+
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 

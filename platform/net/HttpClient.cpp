@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -16,6 +17,24 @@ void initialiseCurlOnce() {
 }
 
 size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+struct BodySink {
+    std::string body;
+    size_t limit = 0;
+    bool overflowed = false;
+};
+
+// Answering fewer bytes than offered makes libcurl end the transfer with a write error.
+size_t keepBody(char* data, size_t size, size_t count, void* user) {
+    auto& sink = *static_cast<BodySink*>(user);
+    const size_t bytes = size * count;
+    if (sink.body.size() + bytes > sink.limit) {
+        sink.overflowed = true;
+        return 0;
+    }
+    sink.body.append(data, bytes);
+    return bytes;
+}
 
 }  // namespace
 
@@ -51,13 +70,21 @@ void HttpClient::reapFinished() {
 }
 
 void HttpClient::head(HttpHeadRequest request, std::function<void(const HttpResult&)> done) {
+    run([request = std::move(request)] { return perform(request); }, std::move(done));
+}
+
+void HttpClient::get(HttpGetRequest request, std::function<void(const HttpResult&)> done) {
+    run([request = std::move(request)] { return performGet(request); }, std::move(done));
+}
+
+void HttpClient::run(std::function<HttpResult()> work, std::function<void(const HttpResult&)> done) {
     reapFinished();
     std::lock_guard lock(mutex_);
     ++requests_;
     auto alive = alive_;
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([this, alive, finished, request = std::move(request), done = std::move(done)] {
-        auto result = std::make_shared<HttpResult>(perform(request));
+    std::thread thread([this, alive, finished, work = std::move(work), done = std::move(done)] {
+        auto result = std::make_shared<HttpResult>(work());
         {
             // The client may be gone by now: the flag, read under the client's lock (which its
             // destructor takes before joining), says whether the result is still wanted.
@@ -98,6 +125,37 @@ HttpResult HttpClient::perform(const HttpHeadRequest& request) {
         }
         result.error = curl_easy_strerror(code);
     }
+    return result;
+}
+
+HttpResult HttpClient::performGet(const HttpGetRequest& request) {
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "curl_easy_init failed";
+        return result;
+    }
+    BodySink sink;
+    sink.limit = request.maxBodyBytes;
+    const long timeout = static_cast<long>(std::max<int64_t>(1, request.timeoutMilliseconds));
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+        result.error = sink.overflowed ? "answer larger than " + std::to_string(sink.limit) + " bytes"
+                                       : std::string(curl_easy_strerror(code));
+        return result;
+    }
+    result.status = status;
+    result.body = std::move(sink.body);
     return result;
 }
 

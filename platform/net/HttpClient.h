@@ -4,6 +4,7 @@
 // thread when the frame loop drains it. The client joins its workers when it dies; a result
 // that arrives after that is never delivered.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,8 @@ struct HttpResult {
     // The status of the answer; 0 when none came (the error says why).
     long status = 0;
     std::string error;
+    // The answer's body (GET only); never more than the request's limit.
+    std::string body;
 };
 
 struct HttpHeadRequest {
@@ -28,6 +31,14 @@ struct HttpHeadRequest {
     // Further attempts after a transport failure (no answer at all); an answer of any status
     // is not retried.
     int maxRetries = 0;
+};
+
+struct HttpGetRequest {
+    std::string url;
+    // Milliseconds for the whole request, connection included.
+    int64_t timeoutMilliseconds = 1000;
+    // A body past this size is refused as it arrives: the request fails and no body is kept.
+    size_t maxBodyBytes = 64 * 1024;
 };
 
 class HttpClient {
@@ -40,6 +51,10 @@ public:
     // A HEAD request; `done` runs on the main thread with its result.
     void head(HttpHeadRequest request, std::function<void(const HttpResult&)> done);
 
+    // A GET request; `done` runs on the main thread with the status and the body. An answer cut
+    // short or past the size limit comes as an error with status 0.
+    void get(HttpGetRequest request, std::function<void(const HttpResult&)> done);
+
     // Requests started so far (tests count what was sent).
     size_t requestCount() const;
 
@@ -50,6 +65,8 @@ private:
     };
 
     static HttpResult perform(const HttpHeadRequest& request);
+    static HttpResult performGet(const HttpGetRequest& request);
+    void run(std::function<HttpResult()> work, std::function<void(const HttpResult&)> done);
     // Joins the workers that have ended, so a client that probes for hours keeps no dead threads.
     void reapFinished();
 

@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/crypto/Sha256.h"
 
 namespace velmora::tools {
@@ -130,6 +132,24 @@ void ContentServer::route() {
             }
             reply = replyFor(file);
         }
+        answer(req, res, std::move(body), reply);
+    });
+    // The remote configuration: one JSON object from key to value text.
+    server_->Get(ConfigPath, [this](const httplib::Request& req, httplib::Response& res) {
+        std::string body;
+        Reply reply;
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(req.method + " " + req.path);
+            body = configText_;
+            reply = replyFor(ConfigFile);
+        }
+        answer(req, res, std::move(body), reply);
+    });
+}
+
+void ContentServer::answer(const httplib::Request& req, httplib::Response& res, std::string body, Reply reply) {
+    {
         if (reply.mode == ReplyMode::Hold && req.method == "HEAD") {
             // A HEAD reply has no body to hold back: its answer itself waits.
             std::unique_lock lock(mutex_);
@@ -138,6 +158,10 @@ void ContentServer::route() {
         }
         if (reply.mode == ReplyMode::NotFound) {
             res.status = 404;
+            return;
+        }
+        if (reply.mode == ReplyMode::ServerError) {
+            res.status = 500;
             return;
         }
         if (reply.mode == ReplyMode::Corrupt && !body.empty()) body[body.size() / 2] ^= 0x5a;
@@ -162,8 +186,21 @@ void ContentServer::route() {
                                      lock.unlock();
                                      return sink.write(body.data() + offset, 1);
                                  });
-    });
+    }
 }
+
+void ContentServer::setConfig(const std::map<std::string, std::string>& values) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : values) object[key] = value;
+    setConfigText(object.dump());
+}
+
+void ContentServer::setConfigText(std::string text) {
+    std::lock_guard lock(mutex_);
+    configText_ = std::move(text);
+}
+
+std::string ContentServer::configUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + ConfigPath; }
 
 ContentServer::Reply ContentServer::replyFor(const std::string& file) const {
     if (const auto found = replies_.find(file); found != replies_.end()) return found->second;

@@ -22,16 +22,21 @@
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
 }  // namespace httplib
 
 namespace velmora::tools {
 
-enum class ReplyMode { Normal, Hold, Drip, Cut, Corrupt, NotFound };
+enum class ReplyMode { Normal, Hold, Drip, Cut, Corrupt, NotFound, ServerError };
 
 class ContentServer {
 public:
     static constexpr const char* CatalogName = "catalog_velmora";
     static constexpr const char* PlaceholderPrefix = "CustomUrlEvaluator.RemotePath\\";
+    // The remote configuration's route, and its name for setReply.
+    static constexpr const char* ConfigPath = "/Velmora/remote_config.json";
+    static constexpr const char* ConfigFile = "remote_config.json";
 
     ContentServer(std::string platform, std::string version);
     ~ContentServer();
@@ -45,6 +50,11 @@ public:
     // Serves this text as the catalog (and its digest as the hash) instead of the built one.
     void setCatalogText(std::string text);
     void setTestVariant(bool served);
+    // The remote configuration served at ConfigPath: an object from key to value text ("{}" at
+    // first). The text form serves any body, for tests of bad replies.
+    void setConfig(const std::map<std::string, std::string>& values);
+    void setConfigText(std::string text);
+    std::string configUrl() const;
 
     // Binds 127.0.0.1 (or the host) on the port (0: a free one) and serves on a thread of its
     // own; returns the port, 0 when it cannot bind.
@@ -82,6 +92,7 @@ private:
         size_t sent = 0;
     };
     void route();
+    void answer(const httplib::Request& req, httplib::Response& res, std::string body, Reply reply);
     void rebuild();
     Reply replyFor(const std::string& file) const;
     static std::string bundleNameFor(const std::string& key, const std::string& hash);
@@ -103,6 +114,7 @@ private:
     platform::ContentCatalog catalog_;
     std::string catalogText_;
     std::string catalogHash_;
+    std::string configText_ = "{}";
     bool catalogOverridden_ = false;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;

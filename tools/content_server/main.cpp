@@ -1,8 +1,11 @@
 // The content server for local play: serves the catalog and bundles built from an asset folder
 // until it is killed. The game finds it through the setting "content.serverUrl" (or
-// VELMORA_CONTENT_SERVERURL) set to the address it prints.
+// VELMORA_CONTENT_SERVERURL) set to the address it prints, and its remote configuration (a JSON
+// object from key to value text, given with --config) through "content.remoteConfigUrl".
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "tools/content_server/ContentServer.h"
@@ -11,7 +14,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: content_server --version <app version> [--assets <folder>]... [--platform Android|IOS]\n"
-                 "                      [--port <port>] [--host <address>] [--test]\n";
+                 "                      [--port <port>] [--host <address>] [--test]\n"
+                 "                      [--config <file of the remote configuration>]\n";
     return 2;
 }
 
@@ -24,6 +28,7 @@ int main(int argc, char** argv) {
     int port = 8765;
     bool test = false;
     std::vector<std::string> folders;
+    std::string configFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
             host = argv[++i];
         else if (arg == "--port" && hasValue)
             port = std::atoi(argv[++i]);
+        else if (arg == "--config" && hasValue)
+            configFile = argv[++i];
         else if (arg == "--test")
             test = true;
         else
@@ -50,9 +57,20 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!configFile.empty()) {
+        std::ifstream in(configFile, std::ios::binary);
+        if (!in) {
+            std::cerr << "content_server: cannot read the configuration " << configFile << "\n";
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        server.setConfigText(text.str());
+    }
     server.setTestVariant(test);
     std::cout << "content_server: " << server.catalog().keys().size() << " assets at http://" << host << ":" << port
-              << server.folder(false) << (test ? " (and _Test)" : "") << std::endl;
+              << server.folder(false) << (test ? " (and _Test)" : "") << ", configuration at http://" << host << ":"
+              << port << velmora::tools::ContentServer::ConfigPath << std::endl;
     if (!server.serve(host, port)) {
         std::cerr << "content_server: cannot listen on " << host << ":" << port << "\n";
         return 1;

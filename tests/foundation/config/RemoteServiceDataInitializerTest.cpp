@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/async/IInitializeAsync.h"
+#include "foundation/async/SyncContextUtil.h"
+#include "foundation/config/ConfigRecordRecipe.h"
+#include "foundation/config/FirebaseRemote.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
@@ -19,13 +23,16 @@
 #include "foundation/data/OmbEncryptor.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/DiContainer.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/JsonFields.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/foundation/support/NetTestSupport.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/content_server/ContentServer.h"
 
 namespace velmora_test {
 namespace {
@@ -324,6 +331,90 @@ TEST(RemoteConfigObject, ReadsANewRecordOrAnswersFalseWithTheDefault) {
         EXPECT_EQ(log.count(LogLevel::Warning, "Remote key PacingRecord holds no readable record: "), c.warnings)
             << c.name;
     }
+}
+
+// The analytics SDK's start, up at once.
+class ReadySdkStart final : public ombrix::utilities::common::IInitializeAsync {
+public:
+    bool IsInitialized() const override { return started_; }
+    platform::Task<> InitializeAsync() override {
+        started_ = true;
+        return platform::completedTask();
+    }
+
+private:
+    bool started_ = false;
+};
+
+TEST_F(ConfigRecords, RecordsFollowTheConfigServerAndKeepTheirCopyWhenItIsGone) {
+    platform::ScopedMainLoop main{loop};
+    ombrix::utilities::common::SyncContextUtil::Initialize(loop.queue());
+    platform::net::HttpClient http(loop.queue());
+    ReadySdkStart sdk;
+    velmora::tools::ContentServer server("Android", "1.4.0");
+    ASSERT_NE(server.start(), 0);
+    server.setConfig({{"AdsPerTimeData", recordJson(6, 60)}});
+    const std::string url = server.configUrl();
+    writeCache(cipher.EncryptString(recordJson(5, 50)));
+
+    const auto startWithServer = [&](const std::string& configUrl) {
+        auto fetched = std::make_shared<ombrix::config::FirebaseRemote>(sdk, http, timers, configUrl, 5000, false);
+        platform::Task<> fetch = fetched->InitializeAsync();
+        auto record = std::make_unique<PacingInitializer>(timers, path, fetched);
+        started = record->InitializeAsync();
+        EXPECT_TRUE(stepUntilNetwork(loop, [&] { return started.isCompleted(); }));
+        EXPECT_TRUE(fetch.isCompletedSuccessfully());
+        return record;
+    };
+    {
+        auto record = startWithServer(url);
+        ASSERT_NE(record->CurrentData(), nullptr);
+        EXPECT_EQ(record->CurrentData()->Version, 6);
+        EXPECT_EQ(record->CurrentData()->Seconds, 60);
+        EXPECT_EQ(decipheredCache(), recordJson(6, 60));
+    }
+    server.stop();
+    for (const bool withCache : {true, false}) {
+        SCOPED_TRACE(withCache);
+        if (!withCache) std::filesystem::remove(cacheFile());
+        auto record = startWithServer(url);
+        ASSERT_NE(record->CurrentData(), nullptr);
+        // The cached copy, else the shipped one; the cache is left as it was.
+        EXPECT_EQ(record->CurrentData()->Version, withCache ? 6 : 3);
+        EXPECT_EQ(std::filesystem::exists(cacheFile()), withCache);
+    }
+    ombrix::utilities::common::SyncContextUtil::Reset();
+}
+
+TEST_F(ConfigRecords, TheRecipeMakesOneInitializerThatStartsLoadingWhenTheContainerStarts) {
+    platform::DiContainer container;
+    container.bindInstance(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &timers));
+    container.bindInstance<IRemoteConfig>(remote);
+    ombrix::config::BindConfigRecord<PacingInitializer>(container,
+                                                        ombrix::config::ConfigRecordRows::InterstitialShowPer);
+    EXPECT_EQ(remote->listeners(), 0u);
+    container.start();
+    // Loading began before anybody asked: the record waits on the fetch.
+    EXPECT_EQ(remote->listeners(), 1u);
+    const auto first = container.resolve<PacingInitializer>();
+    const auto second = container.resolve<PacingInitializer>();
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first->IsInitialized());
+    remote->strings["AdsPerTimeData"] = recordJson(4, 40);
+    remote->finish(true);
+    EXPECT_TRUE(first->IsInitialized());
+    EXPECT_EQ(first->CurrentData()->Seconds, 40);
+    EXPECT_EQ(decipheredCache(), recordJson(4, 40));  // cached under the row's file name, "intscon"
+    container.dispose();
+}
+
+TEST(ConfigRecordRows, NamesAreSetFileKeyResourceAndTheLevelUnlockResourceIsLowerCase) {
+    const auto path = ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::LevelUnlockConfig);
+    EXPECT_EQ(path.PersistentFileName, "lvlck");
+    EXPECT_EQ(path.RemoteConfigKey, "LevelUnlockConfig");
+    EXPECT_EQ(path.ResourcesFilePath, "levelUnlockConfig");
+    const auto crown = ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::Crown);
+    EXPECT_EQ(crown.PersistentFileName + "/" + crown.RemoteConfigKey + "/" + crown.ResourcesFilePath, "cr/Crown/Crown");
 }
 
 }  // namespace
