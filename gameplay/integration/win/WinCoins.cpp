@@ -21,7 +21,7 @@ namespace ombrix::gameplay::integration {
 namespace {
 
 int32_t WinCoinsCountOfType(const std::map<std::type_index, std::vector<std::shared_ptr<match3::Slot>>>& found,
-                    std::type_index type) {
+                            std::type_index type) {
     const auto entry = found.find(type);
     return entry == found.end() ? 0 : static_cast<int32_t>(entry->second.size());
 }
@@ -98,9 +98,12 @@ void GameWinRemainingMovesToPowerUpConvertController::PopulateData() {
             _data.TargetSlots.push_back(candidates[pick]);
             candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
         }
-        if (key == "Bomb") ++_data.ToSpawnBombCount;
-        else if (key == "Rocket") ++_data.ToSpawnRocketCount;
-        else ++_data.ToSpawnMissileCount;
+        if (key == "Bomb")
+            ++_data.ToSpawnBombCount;
+        else if (key == "Rocket")
+            ++_data.ToSpawnRocketCount;
+        else
+            ++_data.ToSpawnMissileCount;
     }
     _hasPopulatedData = true;
 }

@@ -45,8 +45,9 @@ struct LevelWinRemainingMovesToPowerUpConvertData {
 
 class GameWinRemainingMovesToPowerUpConvertController {
 public:
-    GameWinRemainingMovesToPowerUpConvertController(std::shared_ptr<Match3GameplayDataController> gameplayDataController,
-                                                    std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner);
+    GameWinRemainingMovesToPowerUpConvertController(
+        std::shared_ptr<Match3GameplayDataController> gameplayDataController,
+        std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner);
 
     // The plan, made on the first call that finds a board.
     const LevelWinRemainingMovesToPowerUpConvertData& GetData();

@@ -29,10 +29,7 @@ public:
     int32_t moves = 0;
 };
 
-const AsciiTable pieces{{'D', {Id("Disco")}},
-                        {'B', {Id("Bomb")}},
-                        {'R', {Id("RocketH")}},
-                        {'P', {Id("Propeller")}}};
+const AsciiTable pieces{{'D', {Id("Disco")}}, {'B', {Id("Bomb")}}, {'R', {Id("RocketH")}}, {'P', {Id("Propeller")}}};
 
 struct WinCoins : PlayBoard {
     WinCoins() { platform::Random::InitState(7); }
@@ -64,8 +61,8 @@ struct WinCoins : PlayBoard {
 };
 
 TEST(WinCoinValues, EachPowerUpKeyPaysItsCoins) {
-    const std::pair<const char*, int32_t> table[] = {
-        {"Disco", 5}, {"Bomb", 2}, {"Rocket", 1}, {"Propeller", 1}, {"Rocket_H", 0}, {"", 0}};
+    const std::pair<const char*, int32_t> table[] = {{"Disco", 5},     {"Bomb", 2},     {"Rocket", 1},
+                                                     {"Propeller", 1}, {"Rocket_H", 0}, {"", 0}};
     for (const auto& [key, value] : table)
         EXPECT_EQ(GameWinRemainingMovesToPowerUpConvertController::GetCoinsForPowerUp(key), value) << key;
 }

@@ -31,7 +31,8 @@ public:
 
 struct WinCoinsGrant : ::testing::Test {
     WinCoinsGrant() {
-        player->consumableData()->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
+        player->consumableData()->ConsumableItems.push_back(
+            std::make_shared<data::ConsumableItem>("VirtualCurrency", 100));
         endData->Data = std::make_shared<LevelEndData>();
         state->state = m3::GameState::Win;
         grant.Construct(state, coins, endData);
