@@ -153,6 +153,19 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
     instantiator.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
     instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(gl::AppsFlyerAnalyticsEvent{attribution_}));
+    // What a win pays: the plan for the remaining moves, its coin total and the one grant, which
+    // lists what it paid in this scene's own rewards list.
+    winCoinsPlan_ = std::make_shared<integration::GameWinRemainingMovesToPowerUpConvertController>(
+        session.gameplayData, instantiator.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>());
+    winCoins_ = std::make_shared<integration::CalculateCoinsToGiveOnWin>(winCoinsPlan_);
+    giveWinCoins_ = std::make_shared<gl::OnGameWinGiveCoins>();
+    giveWinCoins_->Construct(session.gameState, winCoins_,
+                             instantiator.tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>());
+    giveWinCoins_->SetGameWinRewards(gameWinRewards_);
+    giveWinCoins_->SetPlayerData(player);
+    instantiator.bindInstance(winCoinsPlan_);
+    instantiator.bindInstance<integration::ICalculateCoinsToGiveOnWin>(winCoins_);
+    instantiator.bindInstance(giveWinCoins_);
     instantiator.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
         nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, noProgress, noProgress, noProgress));
 }

@@ -16,6 +16,7 @@
 #include "app/LevelScreens.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/data/ConsumableData.h"
 #include "foundation/qa/CorvaneLogger.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
@@ -26,6 +27,8 @@
 #include "gameplay/integration/playon/PlayOnRecords.h"
 #include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "gameplay/integration/win/WinCoins.h"
+#include "gameplay/loop/OnGameWinGiveCoins.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
 #include "platform/di/DiContainer.h"
@@ -75,6 +78,9 @@ public:
     const ombrix::analytics::RecordedAnalyticsEvent& attribution() const { return *attribution_; }
     ombrix::gameplay::integration::Match3PlayOnExtraMoveController& playOnMoves() { return *playOnMoves_; }
     const std::shared_ptr<PreLevelProvider>& preLevelPowerUps() const { return preLevelPowerUps_; }
+    ombrix::gameplay::loop::OnGameWinGiveCoins& giveWinCoins() { return *giveWinCoins_; }
+    // What this level paid so far.
+    const ombrix::data::ConsumableData& gameWinRewards() const { return *gameWinRewards_; }
 
 private:
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;
@@ -90,6 +96,10 @@ private:
     std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> attribution_ =
         std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
     std::shared_ptr<PreLevelProvider> preLevelPowerUps_;
+    std::shared_ptr<ombrix::data::ConsumableData> gameWinRewards_ = std::make_shared<ombrix::data::ConsumableData>();
+    std::shared_ptr<ombrix::gameplay::integration::GameWinRemainingMovesToPowerUpConvertController> winCoinsPlan_;
+    std::shared_ptr<ombrix::gameplay::integration::CalculateCoinsToGiveOnWin> winCoins_;
+    std::shared_ptr<ombrix::gameplay::loop::OnGameWinGiveCoins> giveWinCoins_;
     std::vector<platform::SignalSubscription> toBoards_;
 };
 

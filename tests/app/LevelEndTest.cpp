@@ -9,7 +9,9 @@
 
 #include "app/HeadlessGame.h"
 #include "app/LevelScreens.h"
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -127,6 +129,42 @@ TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {
     for (int i = 0; i < 40000 && !game.Ended(); ++i) game.Step();
     EXPECT_TRUE(game.Won());
     EXPECT_EQ(log.countAny("Game Win!"), 1u);
+}
+
+TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesRewards) {
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
+    const auto record = composition.instantiator->tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>();
+    ASSERT_TRUE(player && record);
+    record->Data = std::make_shared<gl::LevelEndData>();
+    // The headless game starts from an empty inventory: give it the coin item a profile holds.
+    if (!(*player->consumableData())["VirtualCurrency"])
+        player->consumableData()->ConsumableItems.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 100));
+    const int64_t before = (*player->consumableData())["VirtualCurrency"]->amount();
+    const int32_t movesLeft = ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft;
+    ASSERT_GT(movesLeft, 0);
+
+    auto& grant = composition.levelEnd->giveWinCoins();
+    grant.TryGiveCoins();
+    EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), before) << "only a won level pays";
+    composition.gameState->SetGameState(integration::GameState::Win);
+    grant.TryGiveCoins();
+    grant.TryGiveCoins();
+
+    const auto plan =
+        composition.instantiator->tryResolve<integration::GameWinRemainingMovesToPowerUpConvertController>();
+    ASSERT_TRUE(plan && plan->HasPopulatedData());
+    EXPECT_EQ(plan->GetData().TotalMovesLeft, movesLeft);
+    const int32_t paid =
+        composition.instantiator->tryResolve<integration::ICalculateCoinsToGiveOnWin>()->GetCoinsToGive();
+    EXPECT_GE(paid, 20 + movesLeft) << "every remaining move pays at least one coin";
+    EXPECT_EQ((*player->consumableData())["VirtualCurrency"]->amount(), before + paid);
+    EXPECT_EQ(record->Data->coinFromGameWin, paid);
+    ASSERT_TRUE(composition.levelEnd->gameWinRewards()["VirtualCurrency"]);
+    EXPECT_EQ(composition.levelEnd->gameWinRewards()["VirtualCurrency"]->amount(), paid);
 }
 
 }  // namespace
