@@ -43,7 +43,7 @@ protected:
         tutorial.OnTutorialStarted = [this] { journal.push_back("started"); };
         tutorial.OnTutorialFinished = [this] {
             journal.push_back(record->HasShownGivenTutorial("Decoration") ? "finished, recorded"
-                                                                           : "finished, not recorded");
+                                                                          : "finished, not recorded");
         };
     }
     std::shared_ptr<RecordedStep> AddStep(const std::string& name) {
