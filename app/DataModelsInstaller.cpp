@@ -7,6 +7,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "map/tutorials/TutorialDataModelInstaller.h"
 #include "platform/di/DiContainer.h"
 
 namespace velmora::app {
@@ -19,6 +20,8 @@ void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstance(std::make_shared<integration::PlayOnCommonDataModel>());
     container.bindInstance(std::make_shared<integration::MenuPlayPowerUpsCarrier>(),
                            ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
+    ombrix::map::tutorials::TutorialDataModelInstaller::BindModel(
+        container, std::make_shared<ombrix::map::tutorials::TutorialDataModel>());
 }
 
 }  // namespace velmora::app

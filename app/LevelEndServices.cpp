@@ -1,6 +1,5 @@
 #include "app/LevelEndServices.h"
 
-#include <set>
 #include <string>
 
 #include "app/DataModelsInstaller.h"
@@ -66,15 +65,6 @@ public:
     bool TryGetString(const std::string&, std::string&) const override { return false; }
 };
 
-class ShownTutorialsInMemory final : public integration::TutorialDataModel {
-public:
-    bool HasShownGivenTutorial(const std::string& name) const override { return shown_.count(name) != 0; }
-    void ShownTutorialsAdd(const std::string& name) override { shown_.insert(name); }
-
-private:
-    std::set<std::string> shown_;
-};
-
 // No decoration progress and no crown yet, for the QA dump.
 class NoMetaProgress final : public ombrix::qa::IConceptProgressReader,
                              public ombrix::qa::ICrownStageReader,
@@ -134,7 +124,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     preLevelPowerUps_ = std::make_shared<PreLevelProvider>(
         session.refund,
         project.resolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId),
-        player, shown, std::make_shared<ShownTutorialsInMemory>(), core, session.bus,
+        player, shown, project.resolve<integration::TutorialDataModel>(), core, session.bus,
         integration::LevelPlayTutorialLevel(0), session.input,
         project.resolve<data::DataCarrier<bool>>(ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
 

@@ -3,6 +3,8 @@
 // and whoever wires a widget may replace them all at once. That is what sets it apart from
 // Event<>, whose handlers belong to the connections of their owners. An Invoke calls the
 // listeners present when it began; one added or removed meanwhile counts from the next Invoke.
+// A listener authored with the widget (AddPersistentListener) stays when the listeners added at
+// run time are dropped (RemoveRuntimeListeners).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,15 +25,15 @@ public:
     UnityEvent& operator=(const UnityEvent&) = delete;
 
     // An empty action is not listed; its id removes nothing.
-    ListenerId AddListener(Action action) {
-        const ListenerId id = ++lastId_;
-        if (action) listeners_.push_back({id, std::move(action)});
-        return id;
-    }
+    ListenerId AddListener(Action action) { return Add(std::move(action), false); }
+    ListenerId AddPersistentListener(Action action) { return Add(std::move(action), true); }
     void RemoveListener(ListenerId id) {
         std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
+    void RemoveRuntimeListeners() {
+        std::erase_if(listeners_, [](const Listener& listener) { return !listener.persistent; });
+    }
     size_t ListenerCount() const { return listeners_.size(); }
 
     // A listener that throws stops the call and the error reaches the caller.
@@ -44,7 +46,13 @@ private:
     struct Listener {
         ListenerId id;
         Action action;
+        bool persistent = false;
     };
+    ListenerId Add(Action action, bool persistent) {
+        const ListenerId id = ++lastId_;
+        if (action) listeners_.push_back({id, std::move(action), persistent});
+        return id;
+    }
     std::vector<Listener> listeners_;
     ListenerId lastId_ = 0;
 };
