@@ -33,9 +33,8 @@ inline constexpr ConfigRecordRow RemoveAds{"removeads", "RemoveAds", "RemoveAds"
 inline constexpr ConfigRecordRow RewardedAdPrePlay{"rewardedpreplay", "RewardedAdPrePlay", "RewardedAdPrePlay"};
 inline constexpr ConfigRecordRow RewardedAdPlayOn{"rewardedplayon", "RewardedAdPlayOn", "RewardedAdPlayOn"};
 inline constexpr ConfigRecordRow RewardedAdLifeShop{"rewardedlifeshop", "RewardedAdLifeShop", "RewardedAdLifeShop"};
-inline constexpr ConfigRecordRow RewardedCampaignUnlockables{"rewardedcampaignunlockables",
-                                                             "RewardedCampaignUnlockables",
-                                                             "RewardedCampaignUnlockables"};
+inline constexpr ConfigRecordRow RewardedCampaignUnlockables{
+    "rewardedcampaignunlockables", "RewardedCampaignUnlockables", "RewardedCampaignUnlockables"};
 inline constexpr ConfigRecordRow ShopRewards{"sr", "ShopRewards", "ShopRewards"};
 inline constexpr ConfigRecordRow Crown{"cr", "Crown", "Crown"};
 }  // namespace ConfigRecordRows

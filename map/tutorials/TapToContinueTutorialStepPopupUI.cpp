@@ -6,7 +6,8 @@ void TapToContinueTutorialStepPopupUI::BindCloseFunction(const void* owner, std:
     for (auto* button : tapToContinueButtons) {
         if (!button) continue;
         const auto key = std::make_pair(button, owner);
-        if (const auto earlier = bound_.find(key); earlier != bound_.end()) button->onClick.RemoveListener(earlier->second);
+        if (const auto earlier = bound_.find(key); earlier != bound_.end())
+            button->onClick.RemoveListener(earlier->second);
         bound_[key] = button->onClick.AddListener(callback);
     }
 }
