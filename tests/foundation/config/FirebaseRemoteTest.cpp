@@ -26,7 +26,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
-#include "tests/foundation/support/NetTestSupport.h"
+#include "tests/support/NetTestSupport.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/content_server/ContentServer.h"
 

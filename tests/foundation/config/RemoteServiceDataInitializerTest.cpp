@@ -29,8 +29,8 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
-#include "tests/foundation/support/NetTestSupport.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/NetTestSupport.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/content_server/ContentServer.h"
 
