@@ -6,8 +6,10 @@ namespace ombrix::utilities::connectivity {
 
 using platform::net::NetworkReachability;
 
+// The copy is a checker of its own: a new lifetime, so the clock listens to it apart.
 ConnectionProbe::ConnectionProbe(const ConnectionProbe& other)
     : SlowBehaviour(other),
+      INetworkConnectionChecker(),
       minRetryDelay(other.minRetryDelay),
       maxRetryDelay(other.maxRetryDelay),
       maxRetryAttempts(other.maxRetryAttempts),

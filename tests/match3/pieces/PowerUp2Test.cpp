@@ -432,8 +432,9 @@ TEST_F(PowerUps2, TheShippedTableMixesEachPairOfPowerUpsThroughItsOwnRecord) {
             EXPECT_EQ(lined->Hit->Side, m3::Side::Left | m3::Side::Right | m3::Side::Top | m3::Side::Bottom);
             EXPECT_EQ(lined->Hit->WaveOffset, 1) << "three rows and three columns";
         }
-        if (const auto disco = std::dynamic_pointer_cast<m3::dataholders::DiscoBoosterMixData>(record))
+        if (const auto disco = std::dynamic_pointer_cast<m3::dataholders::DiscoBoosterMixData>(record)) {
             EXPECT_EQ(disco->DiscoMixContentInfoIDs, row.made);
+        }
     }
 }
 
