@@ -3,13 +3,20 @@
 #include "app/DataModelsInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
+#include "foundation/composition/SdkInstallers.h"
 #include "foundation/composition/ServiceInstallers.h"
+#include "foundation/config/FirebaseRemote.h"
+#include "foundation/connectivity/InternetConnectionListener.h"
+#include "foundation/sdk/UnityAdQualityHandler.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "foundation/time/NetworkTimeManager.h"
+#include "foundation/time/NtpClient.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
 #include "platform/base/Log.h"
+#include "platform/base/Settings.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/content/ContentStore.h"
@@ -30,7 +37,7 @@ namespace m3 = ombrix::gameplay::match3;
 // subscribes, the loader before the scenes.
 installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop& loop, platform::SceneManager& scenes,
                                                             platform::FrameTasks& tasks, platform::Scene& persistent,
-                                                            GameRoot::Sound& sound) {
+                                                            GameRoot::Sound& sound, const GameRoot::Sdks& sdks) {
     installers::OmbProjectContext::Installers list;
     list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
@@ -45,6 +52,17 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
     list.push_back(std::make_unique<installers::QALoggerInstaller>());
+    list.push_back(std::make_unique<installers::PlatformSdksInstaller>(
+        installers::PlatformSdks{sdks.analytics, sdks.social, sdks.cloud, sdks.adQuality}));
+    list.push_back(std::make_unique<installers::AdsControllerInstaller>(
+        tasks,
+        installers::AdsControllerInstaller::Settings{
+            platform::Settings::getOr(ombrix::config::FirebaseRemote::ConfigUrlSetting, "")},
+        [&scenes, &persistent] {
+            return std::vector<platform::Scene*>{scenes.activeScene(), &persistent};
+        }));
+    list.push_back(std::make_unique<installers::IAPControllerInstaller>(tasks));
+    list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
         loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
     return list;
@@ -52,10 +70,12 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
 
 }  // namespace
 
-GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
+GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop), routines_(loop) {
     persistent_.attach(loop);
+    sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
+    BuildNetworkSystems(loop);
     project_ = std::make_unique<installers::OmbProjectContext>(
-        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_));
+        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
@@ -65,6 +85,29 @@ GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
 GameRoot::~GameRoot() {
     contexts_.reset();
     project_.reset();
+    networkTime_.reset();
+}
+
+// Made before the application's container, whose network installer finds and binds them. The
+// listener lives on the run's own scene; the clock checks the device clock against the server and
+// listens to the listener when there is one.
+void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop) {
+    namespace connectivity = ombrix::utilities::connectivity;
+    const std::vector<std::string> probeUrls = connectivity::InternetConnectionListener::DefaultUrls();
+    if (!probeUrls.empty()) {
+        connectivity::InternetConnectionListener prototype(std::make_shared<platform::net::DeviceReachability>(),
+                                                           std::make_shared<platform::net::HttpClient>(loop.queue()));
+        prototype.urls = probeUrls;
+        persistent_.createGameObject("InternetConnectionListener")
+            .addComponent<connectivity::InternetConnectionListener>(prototype);
+    }
+    std::string ntpServer = platform::Settings::getOr(NtpServerSetting, "");
+    if (ntpServer.find_first_not_of(" \t") == std::string::npos) return;
+    ntpClient_ = std::make_unique<ombrix::utilities::common::NtpClient>(loop, routines_);
+    ntpClient_->NtpServer = std::move(ntpServer);
+    networkTime_ = std::make_unique<ombrix::utilities::common::NetworkTimeManager>(*ntpClient_);
+    networkTime_->Start();
+    networkTime_->RefreshNetworkTimeAsync();
 }
 
 std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> GameRoot::LevelCarrier() {
@@ -78,6 +121,12 @@ void GameRoot::BuildBootScene(platform::Scene& scene) {
     auto& checker = scene.createGameObject("InitializationChecker")
                         .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, GameSceneName);
     checker.Construct(project_->Container());
+    // The ad-quality SDK starts with the boot scene, and the decoration's references are kept
+    // from there for every later scene.
+    scene.createGameObject("UnityAdQualityHandler")
+        .addComponent<ombrix::services::UnityAdQualityHandler>(
+            ombrix::services::UnityAdQualityHandler(sdks_.adQuality));
+    scene.createGameObject("MockConceptReferenceHolder").addComponent<ombrix::services::MockConceptReferenceHolder>();
     BuildBundleProgressBar(scene);
 }
 

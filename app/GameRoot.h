@@ -10,13 +10,19 @@
 
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
+#include "foundation/composition/SdkInstallers.h"
 #include "foundation/composition/ServiceInstallers.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/scenes/SceneContexts.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/audio/RecordingAudioEngine.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AdQualitySdk.h"
+#include "platform/services/AnalyticsSdk.h"
+#include "platform/services/CloudServices.h"
+#include "platform/services/SocialSdk.h"
 #include "platform/task/FrameTasks.h"
 
 namespace platform {
@@ -26,6 +32,11 @@ class FrameLoop;
 namespace ombrix::gameplay::match3 {
 class ScriptableLevel;
 }  // namespace ombrix::gameplay::match3
+
+namespace ombrix::utilities::common {
+class NetworkTimeManager;
+class NtpClient;
+}  // namespace ombrix::utilities::common
 
 namespace velmora::app {
 
@@ -52,6 +63,23 @@ public:
         ombrix::installers::SettingsAudioSettings volumes{settings};
     };
 
+    // The device SDKs of a game without them: recorded substitutes, all available.
+    struct Sdks {
+        std::shared_ptr<platform::services::RecordedAnalyticsSdk> analytics =
+            std::make_shared<platform::services::RecordedAnalyticsSdk>();
+        std::shared_ptr<platform::services::ScriptedSocialSdk> social;
+        std::shared_ptr<platform::services::ScriptedCloudServices> cloud =
+            std::make_shared<platform::services::ScriptedCloudServices>();
+        std::shared_ptr<platform::services::RecordedAdQualitySdk> adQuality =
+            std::make_shared<platform::services::RecordedAdQualitySdk>();
+    };
+
+    // The settings that let the run talk to the network on its own. Each is off when empty,
+    // which is what the shipped settings hold, so a test or a headless run sends nothing unless
+    // it sets them.
+    static constexpr const char* ProbeUrlsSetting = "network.probeUrls";
+    static constexpr const char* NtpServerSetting = "network.ntpServer";
+
     explicit GameRoot(platform::FrameLoop& loop);
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
@@ -60,6 +88,7 @@ public:
     platform::DiContainer& Project() { return project_->Container(); }
     platform::SignalBus& Bus() { return project_->Bus(); }
     platform::SceneManager& Scenes() { return scenes_; }
+    const Sdks& Devices() const { return sdks_; }
     // The carrier through which the level record reaches the match-3 scene.
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
 
@@ -72,12 +101,18 @@ private:
     void BuildBootScene(platform::Scene& scene);
     void BuildBundleProgressBar(platform::Scene& scene);
     static void BuildMapScene(platform::Scene& scene);
+    // The connectivity listener and the network clock, each when its setting names a server.
+    void BuildNetworkSystems(platform::FrameLoop& loop);
 
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;
     // The objects that live for the whole run, beside the scenes that come and go.
     platform::Scene persistent_{"DontDestroyOnLoad"};
     Sound sound_;
+    Sdks sdks_;
+    platform::RoutineScheduler routines_;
+    std::unique_ptr<ombrix::utilities::common::NtpClient> ntpClient_;
+    std::unique_ptr<ombrix::utilities::common::NetworkTimeManager> networkTime_;
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
 };

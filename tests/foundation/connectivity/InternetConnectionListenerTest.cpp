@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/NetTestSupport.h"
+#include "tests/support/ScopedSetting.h"
 
 using ombrix::utilities::connectivity::ConnectionStatus;
 using ombrix::utilities::connectivity::InternetConnectionListener;
@@ -127,9 +128,10 @@ TEST(InternetConnectionListener, LostNetworkIsSeenOnTheNextRead) {
 }
 
 TEST(InternetConnectionListener, EmptyEndpointListTakesTheSettings) {
+    const velmora_test::ScopedSetting probes("network.probeUrls",
+                                             R"(["http://127.0.0.1:1/a", "http://127.0.0.1:1/b"])");
     ListenerRig rig(NetworkReachability::NotReachable);
-    EXPECT_EQ(rig.listener->urls, InternetConnectionListener::DefaultUrls());
-    EXPECT_EQ(rig.listener->urls.size(), 2u);
+    EXPECT_EQ(rig.listener->urls, (std::vector<std::string>{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}));
 }
 
 TEST(InternetConnectionListener, SecondListenerDestroysItsOwnObject) {

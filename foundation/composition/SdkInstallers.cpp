@@ -1,0 +1,131 @@
+#include "foundation/composition/SdkInstallers.h"
+
+#include "foundation/analytics/IDefaultParameterProvider.h"
+#include "foundation/analytics/SdkAnalyticsEvent.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/config/FirebaseRemote.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/SettingsDataModel.h"
+#include "foundation/qa/QALogger.h"
+#include "foundation/sdk/FirebaseInitializer.h"
+#include "foundation/sdk/UnityExceptionCatcher.h"
+#include "foundation/sdk/UnityServiceInitializer.h"
+#include "foundation/time/DefaultDateTimeNowProvider.h"
+#include "platform/di/DiContainer.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/AdQualitySdk.h"
+#include "platform/services/AnalyticsSdk.h"
+#include "platform/services/CloudServices.h"
+#include "platform/services/SocialSdk.h"
+
+namespace ombrix::installers {
+
+namespace {
+
+using utilities::common::IInitializeAsync;
+using utilities::common::extensions::async::TaskExtensions;
+
+// An eager single under the contract and id, started as soon as it is made.
+template <class Contract, class Made>
+void bindStarted(platform::DiContainer& container, const std::string& id,
+                 std::function<std::shared_ptr<Made>(platform::DiContainer&)> make) {
+    container.bindFactory<Contract>(
+        [make = std::move(make)](platform::DiContainer& owner) -> std::shared_ptr<Contract> {
+            std::shared_ptr<Made> made = make(owner);
+            TaskExtensions::FireAndForget(made->InitializeAsync());
+            return made;
+        },
+        {id, platform::BindLifetime::Single, true});
+}
+
+template <class T>
+void bindEager(platform::DiContainer& container, const std::string& id,
+               std::function<std::shared_ptr<T>(platform::DiContainer&)> make) {
+    container.bindFactory<T>(std::move(make), {id, platform::BindLifetime::Single, true});
+}
+
+}  // namespace
+
+void PlatformSdksInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindInstance<platform::services::AnalyticsSdk>(sdks_.analytics);
+    container.bindInstance<platform::services::SocialSdk>(sdks_.social);
+    container.bindInstance<platform::services::CloudServices>(sdks_.cloud);
+    container.bindInstance<platform::services::AdQualitySdk>(sdks_.adQuality);
+}
+
+void AdsControllerInstaller::InstallBindings(platform::DiContainer& container) {
+    using analytics::SdkAnalyticsEvent;
+    using platform::services::AnalyticsSdk;
+    platform::FrameTasks& tasks = tasks_;
+
+    bindStarted<IInitializeAsync, services::FirebaseInitializer>(
+        container, services::FirebaseInitializer::Id, [&tasks](platform::DiContainer& owner) {
+            return std::make_shared<services::FirebaseInitializer>(
+                owner.resolve<AnalyticsSdk>(), std::make_shared<utilities::common::DefaultDateTimeNowProvider>(),
+                tasks);
+        });
+    bindEager<analytics::IAnalyticsEvent>(container, {}, [](platform::DiContainer& owner) {
+        return std::make_shared<SdkAnalyticsEvent>(owner.resolve<AnalyticsSdk>(), SdkAnalyticsEvent::FirebaseService);
+    });
+    if (!settings_.remoteConfigUrl.empty()) {
+        bindStarted<config::IRemoteConfig, config::FirebaseRemote>(
+            container, {}, [&tasks, settings = settings_](platform::DiContainer& owner) {
+                const auto sdkStart = owner.resolve<IInitializeAsync>(services::FirebaseInitializer::Id);
+                const auto http = owner.resolve<platform::net::HttpClient>();
+                // The remote holds both by reference; the container made them first and ends them last.
+                return std::make_shared<config::FirebaseRemote>(*sdkStart, *http, tasks, settings.remoteConfigUrl,
+                                                                settings._fetchTimeoutInMS, settings._fetchInEditor);
+            });
+    }
+    container.bindFactoryIfAbsent<analytics::IDefaultParameterProvider>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<analytics::AnalyticsEventDefaultParameterMiddleMan>(
+                owner.resolve<data::CoreDataModel>());
+        },
+        {"", platform::BindLifetime::Single, true});
+
+    bindEager<analytics::IAnalyticsEvent>(container, SdkAnalyticsEvent::AppsFlyerId, [](platform::DiContainer& owner) {
+        return std::make_shared<SdkAnalyticsEvent>(owner.resolve<AnalyticsSdk>(), SdkAnalyticsEvent::AppsFlyerService);
+    });
+
+    bindStarted<IInitializeAsync, services::FacebookInitializer>(
+        container, services::FacebookInitializer::Id, [&tasks, scenes = loadedScenes_](platform::DiContainer& owner) {
+            return std::make_shared<services::FacebookInitializer>(owner.resolve<platform::services::SocialSdk>(),
+                                                                   scenes, tasks);
+        });
+
+    bindEager<analytics::IAnalyticsEvent>(
+        container, SdkAnalyticsEvent::GameAnalyticsId, [](platform::DiContainer& owner) {
+            return std::make_shared<SdkAnalyticsEvent>(owner.resolve<AnalyticsSdk>(),
+                                                       SdkAnalyticsEvent::GameAnalyticsService);
+        });
+}
+
+void IAPControllerInstaller::InstallBindings(platform::DiContainer& container) {
+    bindStarted<IInitializeAsync, services::UnityServiceInitializer>(
+        container, services::UnityServiceInitializer::Id, [&tasks = tasks_](platform::DiContainer& owner) {
+            return std::make_shared<services::UnityServiceInitializer>(
+                owner.resolve<platform::services::CloudServices>(), tasks);
+        });
+}
+
+void UnityExceptionCatcherInstaller::InstallBindings(platform::DiContainer& container) {
+    bindEager<services::UnityExceptionCatcher>(container, {}, [](platform::DiContainer& owner) {
+        const auto coreData = owner.resolve<data::CoreDataModel>();
+        std::shared_ptr<const qa::QALogger> logger = owner.tryResolve<qa::QALogger>();
+        if (!logger) {
+            // The dump of what the application holds: the progress, the inventory and the settings.
+            auto player = owner.tryResolve<data::PlayerData>();
+            auto settings = owner.tryResolve<data::SettingsDataModel>();
+            logger = std::make_shared<qa::QALogger>(
+                nullptr, player ? player : std::make_shared<data::PlayerData>(), coreData,
+                settings ? settings : std::make_shared<data::SettingsDataModel>());
+        }
+        return std::make_shared<services::UnityExceptionCatcher>(
+            logger, owner.resolve<IInitializeAsync>(services::UnityServiceInitializer::Id), coreData,
+            owner.resolve<platform::services::CloudServices>());
+    });
+}
+
+}  // namespace ombrix::installers

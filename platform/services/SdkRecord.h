@@ -1,0 +1,34 @@
+#pragma once
+// What a substitute SDK was asked to do: one JSON object a call, in order, each naming the call
+// ("call") and its arguments. Tests read the record as JSON lines; a desktop game keeps it for the
+// session's report. A substitute adds a line only for what it did, never for a start it did not
+// simulate.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::services {
+
+class SdkRecord {
+public:
+    // `sdk` names the substitute in every line ("analytics", "social"...).
+    explicit SdkRecord(std::string sdk) : sdk_(std::move(sdk)) {}
+
+    // Adds {"sdk": ..., "call": call} followed by the fields given.
+    void add(std::string_view call, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    const std::vector<nlohmann::ordered_json>& lines() const { return lines_; }
+    // The lines of that call, in order.
+    std::vector<nlohmann::ordered_json> calls(std::string_view call) const;
+    size_t count(std::string_view call) const { return calls(call).size(); }
+    // One JSON object a line, each ending in a line break.
+    std::string JsonLines() const;
+
+private:
+    std::string sdk_;
+    std::vector<nlohmann::ordered_json> lines_;
+};
+
+}  // namespace platform::services
