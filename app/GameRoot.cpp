@@ -70,10 +70,11 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
 
 }  // namespace
 
-GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop), routines_(loop) {
+GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability)
+    : tasks_(loop), scenes_(loop), routines_(loop) {
     persistent_.attach(loop);
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
-    BuildNetworkSystems(loop);
+    BuildNetworkSystems(loop, reachability);
     project_ = std::make_unique<installers::OmbProjectContext>(
         loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
@@ -91,11 +92,12 @@ GameRoot::~GameRoot() {
 // Made before the application's container, whose network installer finds and binds them. The
 // listener lives on the run's own scene; the clock checks the device clock against the server and
 // listens to the listener when there is one.
-void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop) {
+void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop,
+                                   const std::shared_ptr<const platform::net::IReachability>& reachability) {
     namespace connectivity = ombrix::utilities::connectivity;
     const std::vector<std::string> probeUrls = connectivity::InternetConnectionListener::DefaultUrls();
     if (!probeUrls.empty()) {
-        connectivity::InternetConnectionListener prototype(std::make_shared<platform::net::DeviceReachability>(),
+        connectivity::InternetConnectionListener prototype(reachability,
                                                            std::make_shared<platform::net::HttpClient>(loop.queue()));
         prototype.urls = probeUrls;
         persistent_.createGameObject("InternetConnectionListener")

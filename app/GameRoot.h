@@ -16,6 +16,7 @@
 #include "foundation/scenes/SceneContexts.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/audio/RecordingAudioEngine.h"
+#include "platform/net/Reachability.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -80,7 +81,9 @@ public:
     static constexpr const char* ProbeUrlsSetting = "network.probeUrls";
     static constexpr const char* NtpServerSetting = "network.ntpServer";
 
-    explicit GameRoot(platform::FrameLoop& loop);
+    // `reachability` is what the connectivity listener asks about the device's network.
+    explicit GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability =
+                                                     std::make_shared<platform::net::DeviceReachability>());
     GameRoot(const GameRoot&) = delete;
     GameRoot& operator=(const GameRoot&) = delete;
     ~GameRoot();
@@ -102,7 +105,8 @@ private:
     void BuildBundleProgressBar(platform::Scene& scene);
     static void BuildMapScene(platform::Scene& scene);
     // The connectivity listener and the network clock, each when its setting names a server.
-    void BuildNetworkSystems(platform::FrameLoop& loop);
+    void BuildNetworkSystems(platform::FrameLoop& loop,
+                             const std::shared_ptr<const platform::net::IReachability>& reachability);
 
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;

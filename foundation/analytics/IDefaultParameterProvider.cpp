@@ -8,8 +8,6 @@ int32_t AnalyticsEventDefaultParameterMiddleMan::CurrentLevel() const { return c
 
 int32_t AnalyticsEventDefaultParameterMiddleMan::SubLevel() const { return coreData_->currentLevelSubLevels(); }
 
-int32_t AnalyticsEventDefaultParameterMiddleMan::RevisionNumber() const {
-    return coreData_->currentLevelRevision();
-}
+int32_t AnalyticsEventDefaultParameterMiddleMan::RevisionNumber() const { return coreData_->currentLevelRevision(); }
 
 }  // namespace ombrix::analytics

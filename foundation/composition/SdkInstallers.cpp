@@ -118,9 +118,9 @@ void UnityExceptionCatcherInstaller::InstallBindings(platform::DiContainer& cont
             // The dump of what the application holds: the progress, the inventory and the settings.
             auto player = owner.tryResolve<data::PlayerData>();
             auto settings = owner.tryResolve<data::SettingsDataModel>();
-            logger = std::make_shared<qa::QALogger>(
-                nullptr, player ? player : std::make_shared<data::PlayerData>(), coreData,
-                settings ? settings : std::make_shared<data::SettingsDataModel>());
+            logger = std::make_shared<qa::QALogger>(nullptr, player ? player : std::make_shared<data::PlayerData>(),
+                                                    coreData,
+                                                    settings ? settings : std::make_shared<data::SettingsDataModel>());
         }
         return std::make_shared<services::UnityExceptionCatcher>(
             logger, owner.resolve<IInitializeAsync>(services::UnityServiceInitializer::Id), coreData,

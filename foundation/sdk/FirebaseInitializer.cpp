@@ -36,8 +36,8 @@ void FirebaseInitializer::RecordFirstOpenTime() {
     const std::string seconds =
         std::to_string(utilities::common::DateTimeSerializer::Timestamp::ToUnixTimeSeconds(now));
     platform::PlayerPrefs::SetString(FirstOpenTimeKey, seconds);
-    platform::Log::info(fmt::format("Custom First Open Timestamp {0} Date time {1}", seconds,
-                                    qa::QALogger::GeneralDateTime(now)));
+    platform::Log::info(
+        fmt::format("Custom First Open Timestamp {0} Date time {1}", seconds, qa::QALogger::GeneralDateTime(now)));
     sdk_->SetUserProperty(FirstOpenTimeKey, seconds);
 }
 

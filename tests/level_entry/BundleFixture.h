@@ -7,26 +7,9 @@
 #include "platform/base/Settings.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/ContentServerFixture.h"
+#include "tests/support/ScopedSetting.h"
 
 namespace velmora_test {
-
-// Sets an environment override of a setting for a test's life.
-class ScopedSetting {
-public:
-    ScopedSetting(const char* variable, const std::string& value) : variable_(variable) {
-        ::setenv(variable, value.c_str(), 1);
-        platform::Settings::reload();
-    }
-    ~ScopedSetting() {
-        ::unsetenv(variable_);
-        platform::Settings::reload();
-    }
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-private:
-    const char* variable_;
-};
 
 struct BundleFixture : ContentServerFixture {
     explicit BundleFixture(int levels = 5) : ContentServerFixture(levels) {}

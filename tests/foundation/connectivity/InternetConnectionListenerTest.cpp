@@ -128,7 +128,7 @@ TEST(InternetConnectionListener, LostNetworkIsSeenOnTheNextRead) {
 }
 
 TEST(InternetConnectionListener, EmptyEndpointListTakesTheSettings) {
-    const velmora_test::ScopedSetting probes("network.probeUrls",
+    const velmora_test::ScopedSetting probes("VELMORA_NETWORK_PROBEURLS",
                                              R"(["http://127.0.0.1:1/a", "http://127.0.0.1:1/b"])");
     ListenerRig rig(NetworkReachability::NotReachable);
     EXPECT_EQ(rig.listener->urls, (std::vector<std::string>{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}));

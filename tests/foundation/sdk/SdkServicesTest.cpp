@@ -55,7 +55,7 @@ struct SdkRig : ::testing::Test {
 
     // One start of the game: a new initialiser over an SDK answering `status`.
     std::shared_ptr<platform::services::RecordedAnalyticsSdk> startAnalytics(DependencyStatus status,
-                                                                            bool* initialized = nullptr) {
+                                                                             bool* initialized = nullptr) {
         auto sdk = std::make_shared<platform::services::RecordedAnalyticsSdk>(status);
         FirebaseInitializer initializer(sdk, std::make_shared<ombrix::utilities::common::DefaultDateTimeNowProvider>(),
                                         timers);
@@ -100,7 +100,8 @@ TEST_F(SdkRig, TheSocialCallbackActivatesMarksCompletesThenMovesTheEventSystems)
     platform::Scene scene("Main");
     auto& eventSystem = scene.createGameObject("EventSystem");
     auto sdk = std::make_shared<platform::services::ScriptedSocialSdk>(true);
-    FacebookInitializer initializer(sdk, [&] { return std::vector<platform::Scene*>{&scene}; }, timers);
+    FacebookInitializer initializer(
+        sdk, [&] { return std::vector<platform::Scene*>{&scene}; }, timers);
     const platform::Task<> start = initializer.InitializeAsync();
     EXPECT_FALSE(start.isCompleted()) << "the start waits for the SDK's callback";
     EXPECT_FALSE(initializer.IsInitialized());
@@ -180,9 +181,9 @@ TEST_F(SdkRig, TheCloudServicesStartInProductionBoundedToThreeSecondsAndALateSuc
 
 struct CatcherRig : SdkRig {
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
-    std::shared_ptr<ombrix::qa::QALogger> qa = std::make_shared<ombrix::qa::QALogger>(
-        nullptr, std::make_shared<ombrix::data::PlayerData>(), core,
-        std::make_shared<ombrix::data::SettingsDataModel>());
+    std::shared_ptr<ombrix::qa::QALogger> qa =
+        std::make_shared<ombrix::qa::QALogger>(nullptr, std::make_shared<ombrix::data::PlayerData>(), core,
+                                               std::make_shared<ombrix::data::SettingsDataModel>());
 };
 
 TEST_F(CatcherRig, TheCrashKeysAreWrittenAtStartAndAfterEachLevelChangeWhateverTheCloudStart) {
@@ -220,8 +221,8 @@ TEST_F(CatcherRig, AnUpdateWaitsForAPendingCloudStartAndWritesWhenItsLimitPasses
 TEST_F(SdkRig, TheAdQualitySdkStartsWithTheAndroidKeyOfTheSettings) {
     platform::Scene scene("Main");
     {
-        const ScopedSetting key(ombrix::services::UnityAdQualityHandler::AndroidKeySetting, "android-key");
-        const ScopedSetting other(ombrix::services::UnityAdQualityHandler::IOSKeySetting, "ios-key");
+        const ScopedSetting key("VELMORA_ADS_ADQUALITYAPPKEYANDROID", "android-key");
+        const ScopedSetting other("VELMORA_ADS_ADQUALITYAPPKEYIOS", "ios-key");
         auto sdk = std::make_shared<platform::services::RecordedAdQualitySdk>();
         scene.createGameObject("UnityAdQualityHandler")
             .addComponent<ombrix::services::UnityAdQualityHandler>(ombrix::services::UnityAdQualityHandler(sdk));
@@ -229,7 +230,7 @@ TEST_F(SdkRig, TheAdQualitySdkStartsWithTheAndroidKeyOfTheSettings) {
         EXPECT_EQ(*sdk->startedWith(), "android-key");
         EXPECT_EQ(sdk->record().JsonLines().find("android-key"), std::string::npos) << "the key stays out of records";
     }
-    const ScopedSetting blank(ombrix::services::UnityAdQualityHandler::AndroidKeySetting, "");
+    const ScopedSetting blank("VELMORA_ADS_ADQUALITYAPPKEYANDROID", "");
     auto unset = std::make_shared<platform::services::RecordedAdQualitySdk>();
     scene.createGameObject("UnityAdQualityHandler")
         .addComponent<ombrix::services::UnityAdQualityHandler>(ombrix::services::UnityAdQualityHandler(unset));
@@ -240,7 +241,8 @@ TEST_F(SdkRig, TheAdQualitySdkStartsWithTheAndroidKeyOfTheSettings) {
 TEST_F(SdkRig, TheConceptHolderOutlivesTheNextSceneLoads) {
     platform::SceneManager scenes(loop);
     scenes.registerScene("Main", [](platform::Scene& scene) {
-        scene.createGameObject("MockConceptReferenceHolder").addComponent<ombrix::services::MockConceptReferenceHolder>();
+        scene.createGameObject("MockConceptReferenceHolder")
+            .addComponent<ombrix::services::MockConceptReferenceHolder>();
         scene.createGameObject("Other");
     });
     scenes.registerScene("Map");
