@@ -1,5 +1,9 @@
 #include "foundation/composition/SdkInstallers.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "foundation/analytics/IDefaultParameterProvider.h"
 #include "foundation/analytics/SdkAnalyticsEvent.h"
 #include "foundation/async/TaskExtensions.h"

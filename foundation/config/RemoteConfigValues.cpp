@@ -27,6 +27,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// One leading sign at most: a "+" is dropped, a second sign after it refuses the text.
+bool DropPlusSign(std::string_view& core) {
+    if (core.empty() || core.front() != '+') return true;
+    core.remove_prefix(1);
+    return core.empty() || (core.front() != '+' && core.front() != '-');
+}
+
 // The deepest nesting of arrays and objects, brackets inside texts not counted.
 int NestingDepth(std::string_view body) {
     int depth = 0;
@@ -110,8 +117,7 @@ std::optional<bool> ParseInvariantBool(std::string_view text) {
 
 std::optional<int64_t> ParseInvariantInt64(std::string_view text) {
     std::string_view core = Trimmed(text);
-    if (!core.empty() && core.front() == '+') core.remove_prefix(1);
-    if (core.empty() || core.front() == '+') return std::nullopt;
+    if (!DropPlusSign(core) || core.empty()) return std::nullopt;
     int64_t value = 0;
     const auto [end, error] = std::from_chars(core.data(), core.data() + core.size(), value);
     if (error != std::errc{} || end != core.data() + core.size()) return std::nullopt;
@@ -120,7 +126,7 @@ std::optional<int64_t> ParseInvariantInt64(std::string_view text) {
 
 std::optional<double> ParseInvariantDouble(std::string_view text) {
     std::string_view core = Trimmed(text);
-    if (!core.empty() && core.front() == '+') core.remove_prefix(1);
+    if (!DropPlusSign(core)) return std::nullopt;
     // Group separators belong to the whole part only; they are dropped before reading.
     std::string plain;
     bool inWholePart = true;

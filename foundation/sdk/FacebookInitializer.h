@@ -6,6 +6,7 @@
 // back: the task then completes at once, so that a later caller does not wait forever.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/async/InitializeSystemAsync.h"

@@ -308,6 +308,8 @@ TEST(RemoteConfigReply, NumbersAreReadInvariantly) {
         {"nan", std::nullopt, std::nullopt},
         {"1e999", std::nullopt, std::nullopt},
         {"++1", std::nullopt, std::nullopt},
+        {"+-5", std::nullopt, std::nullopt},
+        {"-+5", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
