@@ -69,10 +69,9 @@ void FirebaseLiveEventProvider::ReportUnreadableDates(const ScheduledLiveEventDa
     for (size_t index = 0; index < entries.size(); ++index) {
         const auto& entry = entries[index];
         if (entry.HasReadableDates()) continue;
-        platform::Log::error("FirebaseLiveEventProvider | " + _pathData.RemoteConfigKey + " (" + source +
-                             "): entry " + std::to_string(index) + " has a date in no known layout (start '" +
-                             entry.StartDateText() + "', finish '" + entry.FinishDateText() +
-                             "'); it is never current.");
+        platform::Log::error("FirebaseLiveEventProvider | " + _pathData.RemoteConfigKey + " (" + source + "): entry " +
+                             std::to_string(index) + " has a date in no known layout (start '" + entry.StartDateText() +
+                             "', finish '" + entry.FinishDateText() + "'); it is never current.");
     }
 }
 

@@ -33,8 +33,9 @@ bool LiveEventDownloadSucceeded(const platform::ContentDownload& handle) {
 
 }  // namespace
 
-LiveEventBundleDownloader::LiveEventBundleDownloader(platform::ContentSystem& content, platform::FrameTasks& tasks,
-                                                     std::vector<std::shared_ptr<ILiveEventProvider>> liveEventProviders)
+LiveEventBundleDownloader::LiveEventBundleDownloader(
+    platform::ContentSystem& content, platform::FrameTasks& tasks,
+    std::vector<std::shared_ptr<ILiveEventProvider>> liveEventProviders)
     : content_(content), tasks_(tasks), _liveEventProviders(std::move(liveEventProviders)) {
     for (const auto& provider : _liveEventProviders)
         if (!provider) throw std::invalid_argument("liveEventProviders holds no provider");

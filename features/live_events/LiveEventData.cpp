@@ -3,8 +3,8 @@
 namespace ombrix::features::liveevents {
 
 void ILiveEventConfigData::WarnUnreadable(const std::string& typeName, const std::string& reason) {
-    platform::Log::warning("LiveEventData | The live event's settings are not readable as " + typeName + " (" +
-                           reason + "); the default is used.");
+    platform::Log::warning("LiveEventData | The live event's settings are not readable as " + typeName + " (" + reason +
+                           "); the default is used.");
 }
 
 std::optional<std::string> LiveEventData::GetAddressFor(const std::string& key) const {

@@ -52,12 +52,12 @@ public:
     bool isUsingNetworkTime() const override { return false; }
 };
 
-DateTime Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
+DateTime ScheduleUtc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc);
 }
 
 // One entry as the record carries it; its settings text tells the entries apart.
-Json EntryJson(const std::string& start, const std::string& finish, const std::string& name) {
+Json ScheduleEntryJson(const std::string& start, const std::string& finish, const std::string& name) {
     return Json{{"startDate", start},
                 {"finishDate", finish},
                 {"_data",
@@ -67,7 +67,7 @@ Json EntryJson(const std::string& start, const std::string& finish, const std::s
 
 std::string ScheduleJson(int version, std::vector<Json> entries) {
     return platform::dumpJson(Json{{"_scheduledLiveEvents", Json(std::move(entries))},
-                                   {"_defaultLiveEvent", EntryJson("", "", "default")["_data"]},
+                                   {"_defaultLiveEvent", ScheduleEntryJson("", "", "default")["_data"]},
                                    {"_version", version}});
 }
 
@@ -82,7 +82,7 @@ struct ScheduleSettings {
     }
 };
 
-std::string NameOf(const std::shared_ptr<const ombrix::features::liveevents::ILiveEventData>& data) {
+std::string ScheduleNameOf(const std::shared_ptr<const ombrix::features::liveevents::ILiveEventData>& data) {
     return data ? data->GetDataAs<ScheduleSettings>({}).name : "<none>";
 }
 
@@ -112,51 +112,52 @@ struct LiveEventSchedule : ::testing::Test {
     }
     std::string currentAt(const FirebaseLiveEventProvider& provider, const DateTime& instant) {
         clock->present = instant;
-        return NameOf(provider.CurrentLiveEventData());
+        return ScheduleNameOf(provider.CurrentLiveEventData());
     }
 };
 
 TEST_F(LiveEventSchedule, BothEndsOfAnEntryAreInclusiveToTheSecond) {
     // Day first with minutes only, and year first with seconds: two of the accepted layouts.
-    auto provider = start({EntryJson("01/03/2026 08:00", "2026-03-08 08:00:00", "march")});
+    auto provider = start({ScheduleEntryJson("01/03/2026 08:00", "2026-03-08 08:00:00", "march")});
     struct Case {
         DateTime instant;
         const char* current;
     };
     const Case cases[] = {
-        {Utc(2026, 3, 1, 7, 59, 59), "default"}, {Utc(2026, 3, 1, 8), "march"}, {Utc(2026, 3, 4, 12), "march"},
-        {Utc(2026, 3, 8, 8), "march"},           {Utc(2026, 3, 8, 8, 0, 1), "default"},
+        {ScheduleUtc(2026, 3, 1, 7, 59, 59), "default"}, {ScheduleUtc(2026, 3, 1, 8), "march"},
+        {ScheduleUtc(2026, 3, 4, 12), "march"},          {ScheduleUtc(2026, 3, 8, 8), "march"},
+        {ScheduleUtc(2026, 3, 8, 8, 0, 1), "default"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.instant.ticks());
         EXPECT_EQ(currentAt(*provider, c.instant), c.current);
     }
-    clock->present = Utc(2026, 3, 8, 8);
-    EXPECT_EQ(provider->CurrentLiveEventStartDate(), Utc(2026, 3, 1, 8));
-    EXPECT_EQ(provider->CurrentLiveEventFinishDate(), Utc(2026, 3, 8, 8));
-    clock->present = Utc(2026, 3, 8, 8, 0, 1);
+    clock->present = ScheduleUtc(2026, 3, 8, 8);
+    EXPECT_EQ(provider->CurrentLiveEventStartDate(), ScheduleUtc(2026, 3, 1, 8));
+    EXPECT_EQ(provider->CurrentLiveEventFinishDate(), ScheduleUtc(2026, 3, 8, 8));
+    clock->present = ScheduleUtc(2026, 3, 8, 8, 0, 1);
     EXPECT_EQ(provider->CurrentLiveEventStartDate(), std::nullopt);
     EXPECT_EQ(provider->CurrentLiveEventFinishDate(), std::nullopt);
     EXPECT_EQ(provider->GetScheduledLiveEventData(clock->present), nullptr);
 }
 
 TEST_F(LiveEventSchedule, TheFirstOfOverlappingEntriesWinsAndBlankDatesCountAsTheEpoch) {
-    auto provider = start({EntryJson("", "10/03/2026 00:00", "open start"),
-                           EntryJson("05/03/2026 00:00", "20/03/2026 00:00", "second"),
-                           EntryJson("  ", "", "blank finish")});
-    EXPECT_EQ(currentAt(*provider, Utc(1970, 1, 1, 0)), "open start");
-    EXPECT_EQ(currentAt(*provider, Utc(2026, 3, 7, 0)), "open start");
-    EXPECT_EQ(currentAt(*provider, Utc(2026, 3, 10, 0, 0, 1)), "second");
-    EXPECT_EQ(provider->CurrentLiveEventStartDate(), Utc(2026, 3, 5, 0));
+    auto provider = start({ScheduleEntryJson("", "10/03/2026 00:00", "open start"),
+                           ScheduleEntryJson("05/03/2026 00:00", "20/03/2026 00:00", "second"),
+                           ScheduleEntryJson("  ", "", "blank finish")});
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(1970, 1, 1, 0)), "open start");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, 7, 0)), "open start");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, 10, 0, 0, 1)), "second");
+    EXPECT_EQ(provider->CurrentLiveEventStartDate(), ScheduleUtc(2026, 3, 5, 0));
     // The entry with both dates blank covers the epoch alone, where the first entry wins.
-    EXPECT_EQ(currentAt(*provider, Utc(2030, 1, 1, 0)), "default");
-    EXPECT_EQ(currentAt(*provider, Utc(1970, 1, 1, 0, 0, 1)), "open start");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2030, 1, 1, 0)), "default");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(1970, 1, 1, 0, 0, 1)), "open start");
 }
 
 TEST_F(LiveEventSchedule, AnEmptyListAnswersTheDefaultWithNoDatesAndNoRecordAnswersNothing) {
     auto provider = start({});
-    EXPECT_EQ(currentAt(*provider, Utc(2026, 3, 1, 8)), "default");
-    EXPECT_EQ(NameOf(provider->DefaultLiveEvent()), "default");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, 1, 8)), "default");
+    EXPECT_EQ(ScheduleNameOf(provider->DefaultLiveEvent()), "default");
     EXPECT_EQ(provider->CurrentLiveEventStartDate(), std::nullopt);
 
     shipped.reset();
@@ -172,35 +173,36 @@ TEST_F(LiveEventSchedule, AnEmptyListAnswersTheDefaultWithNoDatesAndNoRecordAnsw
 }
 
 TEST_F(LiveEventSchedule, AnUnreadableDateIsLoggedOnceAtLoadAndItsEntryIsNeverCurrent) {
-    auto provider = start({EntryJson("01/03/2026 08:00", "March the eighth", "unreadable finish"),
-                           EntryJson("31/02/2026 08:00", "", "no such day"),
-                           EntryJson("01/03/2026 08:00", "08/03/2026 08:00", "readable")});
+    auto provider = start({ScheduleEntryJson("01/03/2026 08:00", "March the eighth", "unreadable finish"),
+                           ScheduleEntryJson("31/02/2026 08:00", "", "no such day"),
+                           ScheduleEntryJson("01/03/2026 08:00", "08/03/2026 08:00", "readable")});
     EXPECT_EQ(log.count(LogLevel::Error, "has a date in no known layout"), 2u);
-    EXPECT_EQ(log.count(LogLevel::Error, "entry 0 has a date in no known layout (start '01/03/2026 08:00', finish "
-                                         "'March the eighth'); it is never current."),
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        "entry 0 has a date in no known layout (start '01/03/2026 08:00', finish "
+                        "'March the eighth'); it is never current."),
               1u);
-    for (int day = 1; day <= 8; ++day) EXPECT_EQ(currentAt(*provider, Utc(2026, 3, day, 8)), "readable");
-    EXPECT_EQ(currentAt(*provider, Utc(2026, 3, 9, 8)), "default");
+    for (int day = 1; day <= 8; ++day) EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, day, 8)), "readable");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, 9, 8)), "default");
     const auto& unreadable = provider->CurrentData()->LiveEvents()[0];
-    EXPECT_EQ(unreadable.StartDate(), Utc(2026, 3, 1, 8));
+    EXPECT_EQ(unreadable.StartDate(), ScheduleUtc(2026, 3, 1, 8));
     EXPECT_EQ(unreadable.FinishDate(), std::nullopt);
     EXPECT_EQ(log.count(LogLevel::Error, "has a date in no known layout"), 2u);
 }
 
 TEST_F(LiveEventSchedule, ANewerRemoteScheduleIsInForceAtOnceAndItsDatesAreCheckedToo) {
-    auto provider = start({EntryJson("01/03/2026 08:00", "08/03/2026 08:00", "shipped")});
-    EXPECT_EQ(currentAt(*provider, Utc(2026, 3, 2, 8)), "shipped");
+    auto provider = start({ScheduleEntryJson("01/03/2026 08:00", "08/03/2026 08:00", "shipped")});
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, 2, 8)), "shipped");
     const auto held = provider->CurrentLiveEventData();
     remote->strings[ScheduleKey] =
-        ScheduleJson(2, {EntryJson("2026/03/02 00:00", "soon", "bad"),
-                         EntryJson("2026/03/02 00:00", "2026/03/03 00:00", "remote")});
+        ScheduleJson(2, {ScheduleEntryJson("2026/03/02 00:00", "soon", "bad"),
+                         ScheduleEntryJson("2026/03/02 00:00", "2026/03/03 00:00", "remote")});
     remote->finish(true);
     ASSERT_TRUE(started.isCompletedSuccessfully());
     EXPECT_EQ(provider->CurrentData()->Version(), 2);
-    EXPECT_EQ(currentAt(*provider, Utc(2026, 3, 2, 8)), "remote");
+    EXPECT_EQ(currentAt(*provider, ScheduleUtc(2026, 3, 2, 8)), "remote");
     EXPECT_EQ(log.count(LogLevel::Error, ScheduleKey + std::string(" (remote): entry 0 has a date")), 1u);
     // An answer taken before the change still reads the record it came from.
-    EXPECT_EQ(NameOf(held), "shipped");
+    EXPECT_EQ(ScheduleNameOf(held), "shipped");
 }
 
 TEST_F(LiveEventSchedule, SettingsReadAsTheCallerAsksOrGiveTheDefault) {
@@ -235,8 +237,7 @@ TEST_F(LiveEventSchedule, SettingsReadAsTheCallerAsksOrGiveTheDefault) {
     log.clear();
     const LiveEventData data({}, "7");
     EXPECT_EQ(data.GetDataAs<int>(0), 7);
-    EXPECT_EQ(data.GetDataAs<int>(0, [](const std::string& text) { return static_cast<int>(text.size()) * 10; }),
-              10);
+    EXPECT_EQ(data.GetDataAs<int>(0, [](const std::string& text) { return static_cast<int>(text.size()) * 10; }), 10);
     EXPECT_EQ(data.GetDataAs(fallback, throwing).name, "fallback");
     EXPECT_EQ(log.count(LogLevel::Warning, "unreadable treasure"), 1u);
     // A reference-like settings type defaults to nothing.
@@ -255,7 +256,7 @@ TEST_F(LiveEventSchedule, AddressesKeepTheTableOrderAndTheRecordWritesBackAsItWa
     EXPECT_EQ(data.GetAddressFor("banner"), "b");
     EXPECT_EQ(data.GetAddressFor("missing"), std::nullopt);
 
-    const std::string schedule = ScheduleJson(4, {EntryJson("01/03/2026 08:00", "nope", "x")});
+    const std::string schedule = ScheduleJson(4, {ScheduleEntryJson("01/03/2026 08:00", "nope", "x")});
     ScheduledLiveEventDataListWithDefault record;
     ASSERT_TRUE(platform::fromJsonText(schedule, record));
     EXPECT_EQ(record.Version(), 4);
@@ -263,8 +264,8 @@ TEST_F(LiveEventSchedule, AddressesKeepTheTableOrderAndTheRecordWritesBackAsItWa
     EXPECT_EQ(platform::toJsonText(record), schedule);
     // An entry made in code reads its dates as one read from a record does.
     const ScheduledLiveEventData made("01/03/2026 08:00", "", LiveEventData());
-    EXPECT_EQ(made.StartDate(), Utc(2026, 3, 1, 8));
-    EXPECT_EQ(made.FinishDate(), Utc(1970, 1, 1, 0));
+    EXPECT_EQ(made.StartDate(), ScheduleUtc(2026, 3, 1, 8));
+    EXPECT_EQ(made.FinishDate(), ScheduleUtc(1970, 1, 1, 0));
 }
 
 }  // namespace
