@@ -18,8 +18,8 @@
 #include "foundation/config/PathData.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "platform/base/Log.h"
-#include "platform/json/Json.h"
 #include "platform/content/TextAsset.h"
+#include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Resources.h"
 #include "tests/level_entry/BundleFixture.h"
@@ -43,7 +43,8 @@ public:
     explicit FixedLiveEventProvider(std::optional<std::vector<std::string>> addresses) {
         if (!addresses) return;
         LiveEventDataKeyToAddressDictionary table;
-        for (size_t i = 0; i < addresses->size(); ++i) table.insert_or_assign("content" + std::to_string(i), (*addresses)[i]);
+        for (size_t i = 0; i < addresses->size(); ++i)
+            table.insert_or_assign("content" + std::to_string(i), (*addresses)[i]);
         data_ = std::make_shared<LiveEventData>(std::move(table), "");
     }
     std::shared_ptr<const ILiveEventData> DefaultLiveEvent() const override { return data_; }
@@ -135,8 +136,8 @@ TEST_F(LiveEventDownloads, TwoFailedDownloadsFailTheRunWhileStatusStillSumsBoth)
 }
 
 TEST_F(LiveEventDownloads, AKeyTheCatalogLacksFailsOnlyItsOwnEventsDownload) {
-    auto live = downloader({std::vector<std::string>{"Level_1", "http://elsewhere.example/payload"},
-                            std::vector<std::string>{"Level_3"}});
+    auto live = downloader(
+        {std::vector<std::string>{"Level_1", "http://elsewhere.example/payload"}, std::vector<std::string>{"Level_3"}});
     server->clearRequests();
     auto run = live->DownloadBundleAsync();
     ASSERT_TRUE(realWaitUntil([&] { return run.isCompleted(); }));
@@ -150,8 +151,9 @@ TEST_F(LiveEventDownloads, AKeyTheCatalogLacksFailsOnlyItsOwnEventsDownload) {
 }
 
 TEST_F(LiveEventDownloads, EventsWithNothingToFetchSucceedAtOnceWithoutARequest) {
-    for (auto events : {std::vector<std::optional<std::vector<std::string>>>{},
-                        std::vector<std::optional<std::vector<std::string>>>{std::vector<std::string>{}, std::nullopt}}) {
+    for (auto events :
+         {std::vector<std::optional<std::vector<std::string>>>{},
+          std::vector<std::optional<std::vector<std::string>>>{std::vector<std::string>{}, std::nullopt}}) {
         SCOPED_TRACE(events.size());
         auto live = downloader(events);
         server->clearRequests();
@@ -187,16 +189,15 @@ TEST_F(LiveEventDownloads, AScheduleFromTheConfigServerChoosesWhatIsFetched) {
                     {"_dataJson", ""}};
     };
     const std::string key = "ETScheduledLiveEventDataListWithDefault";
-    server->setConfig({{key, platform::dumpJson(Json{
-                                 {"_scheduledLiveEvents",
-                                  Json::array({{{"startDate", "01/03/2026 08:00"},
-                                                {"finishDate", "08/03/2026 08:00"},
-                                                {"_data", entry("Level_4")}}})},
-                                 {"_defaultLiveEvent", entry("Level_5")},
-                                 {"_version", 3}})}});
+    server->setConfig(
+        {{key, platform::dumpJson(Json{{"_scheduledLiveEvents", Json::array({{{"startDate", "01/03/2026 08:00"},
+                                                                              {"finishDate", "08/03/2026 08:00"},
+                                                                              {"_data", entry("Level_4")}}})},
+                                       {"_defaultLiveEvent", entry("Level_5")},
+                                       {"_version", 3}})}});
     // The shipped schedule is older and names only the default's content.
-    const std::string shippedText =
-        platform::dumpJson(Json{{"_scheduledLiveEvents", Json::array()}, {"_defaultLiveEvent", entry("Level_5")}, {"_version", 1}});
+    const std::string shippedText = platform::dumpJson(
+        Json{{"_scheduledLiveEvents", Json::array()}, {"_defaultLiveEvent", entry("Level_5")}, {"_version", 1}});
     platform::ScopedResources shippedSchedule{platform::ResourcesInfo{[&](const std::string& resource) {
         return resource == key ? std::make_shared<platform::TextAsset>(shippedText) : nullptr;
     }}};
