@@ -4,23 +4,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <system_error>
 
 #include "features/live_events/FirebaseLiveEventProvider.h"
 #include "features/live_events/ScheduledLiveEventData.h"
-#include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
-#include "foundation/time/IDateTimeNowProvider.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/base/DateTime.h"
-#include "platform/base/Event.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/SettableUtcClock.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora::fuzz {
@@ -30,42 +28,6 @@ namespace {
 using ombrix::features::liveevents::ScheduledLiveEventDataListWithDefault;
 
 constexpr const char* ScheduleRecordKey = "FuzzedSchedule";
-
-// The remote configuration after a successful fetch that served the input under the key.
-class ServedScheduleConfig final : public ombrix::config::IRemoteConfig {
-public:
-    explicit ServedScheduleConfig(std::string served) : served_(std::move(served)) {}
-    platform::Connection OnFetchCompleted(ombrix::config::FetchCompletedHandler handler) override {
-        return fetched_.connect(std::move(handler));
-    }
-    bool IsFetchComplete() const override { return true; }
-    bool IsFetchSuccessful() const override { return true; }
-    bool HasKey(const std::string& key) const override { return key == ScheduleRecordKey; }
-    bool TryGetBool(const std::string&, bool&) const override { return false; }
-    bool TryGetInt(const std::string&, int32_t&) const override { return false; }
-    bool TryGetLong(const std::string&, int64_t&) const override { return false; }
-    bool TryGetFloat(const std::string&, float&) const override { return false; }
-    bool TryGetDouble(const std::string&, double&) const override { return false; }
-    bool TryGetString(const std::string& key, std::string& value) const override {
-        if (key != ScheduleRecordKey || served_.empty()) return false;
-        value = served_;
-        return true;
-    }
-
-private:
-    std::string served_;
-    platform::Event<bool> fetched_;
-};
-
-class FuzzScheduleClock final : public ombrix::utilities::common::IDateTimeNowProvider {
-public:
-    platform::DateTime present;
-    int64_t utcNowTimestamp() const override { return 0; }
-    platform::DateTime utcNow() const override { return present; }
-    platform::DateTime now() const override { return present; }
-    platform::DateTime today() const override { return present.date(); }
-    bool isUsingNetworkTime() const override { return false; }
-};
 
 // Settings of the kinds a live event reads from its entry.
 struct FuzzedLiveEventSettings {
@@ -94,13 +56,15 @@ int LiveEventScheduleInput(const uint8_t* data, size_t size) {
     static platform::FrameLoop loop;
     static platform::FrameTasks timers{loop};
     platform::LogCapture quiet;
-    auto clock = std::make_shared<FuzzScheduleClock>();
+    auto clock = std::make_shared<velmora_test::SettableUtcClock>(platform::DateTime());
+    auto remote = std::make_shared<velmora_test::FakeRemoteConfig>();
+    remote->strings[ScheduleRecordKey] = std::string(TextOf(data, size));
+    remote->finish(true);
     ombrix::config::PathData path;
     path.PersistentFileName = "fuzzetle";
     path.RemoteConfigKey = ScheduleRecordKey;
     path.ResourcesFilePath = ScheduleRecordKey;
-    ombrix::features::liveevents::FirebaseLiveEventProvider provider(
-        timers, path, clock, std::make_shared<ServedScheduleConfig>(std::string(TextOf(data, size))));
+    ombrix::features::liveevents::FirebaseLiveEventProvider provider(timers, path, clock, remote);
     provider.InitializeAsync();
     if (const auto& record = provider.CurrentData()) {
         const platform::DateTime instants[] = {

@@ -12,17 +12,19 @@
 #include "features/live_events/ILiveEventProvider.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventData.h"
+#include "features/live_events/LiveEventInstaller.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/SyncContextUtil.h"
 #include "foundation/config/FirebaseRemote.h"
 #include "foundation/config/PathData.h"
-#include "foundation/time/IDateTimeNowProvider.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/DiContainer.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Resources.h"
 #include "tests/level_entry/BundleFixture.h"
+#include "tests/support/SettableUtcClock.h"
 
 namespace velmora_test {
 namespace {
@@ -165,21 +167,57 @@ TEST_F(LiveEventDownloads, EventsWithNothingToFetchSucceedAtOnceWithoutARequest)
     }
 }
 
+TEST_F(LiveEventDownloads, ARunOvertakenByANewerOneFailsAndLeavesTheFlagToTheNewerRun) {
+    server->setReply(bundleOf("Level_1"), ReplyMode::Hold, 0);
+    auto live = downloader({std::vector<std::string>{"Level_1"}});
+    auto first = live->DownloadBundleAsync();
+    ASSERT_TRUE(asked("Level_1"));
+    auto second = live->DownloadBundleAsync();
+    ASSERT_TRUE(realWaitUntil([&] { return first.isCompleted(); }));
+    EXPECT_EQ(first.result(), DownloadStatus::Failed);
+    EXPECT_EQ(log.count(LogLevel::Error, "was given back before it ended."), 1u);
+    EXPECT_FALSE(live->IsDownloadComplete());
+    EXPECT_FALSE(second.isCompleted());
+
+    server->release();
+    ASSERT_TRUE(realWaitUntil([&] { return second.isCompleted(); }));
+    EXPECT_EQ(second.result(), DownloadStatus::Succeeded);
+    EXPECT_TRUE(live->IsDownloadComplete());
+    EXPECT_TRUE(cached("Level_1"));
+}
+
+TEST_F(LiveEventDownloads, TheInstallerMakesOneDownloaderForTheNamedProvidersAndItsContainerGivesBackTheHandles) {
+    platform::DiContainer container;
+    container.bindInstance<platform::ContentSystem>(
+        std::shared_ptr<platform::ContentSystem>(system.get(), [](auto*) {}));
+    container.bindInstance<platform::FrameTasks>(std::shared_ptr<platform::FrameTasks>(&tasks, [](auto*) {}));
+    container.bindInstance<ILiveEventProvider>(
+        std::make_shared<FixedLiveEventProvider>(std::vector<std::string>{"Level_2"}), "TreasureProvider");
+    container.bindInstance<ILiveEventProvider>(
+        std::make_shared<FixedLiveEventProvider>(std::vector<std::string>{"Level_3"}), "OtherProvider");
+    ombrix::features::liveevents::LiveEventInstaller({"TreasureProvider"}).InstallBindings(container);
+    container.start();
+    const auto live = container.resolve<LiveEventBundleDownloader>();
+    EXPECT_EQ(container.resolve<LiveEventBundleDownloader>(), live);
+    EXPECT_TRUE(container.resolveAll<ombrix::systems::bundles::IBundleDownloader>().empty());
+
+    auto run = live->DownloadBundleAsync();
+    ASSERT_TRUE(realWaitUntil([&] { return run.isCompleted(); }));
+    EXPECT_EQ(run.result(), DownloadStatus::Succeeded);
+    EXPECT_TRUE(cached("Level_2"));
+    EXPECT_FALSE(cached("Level_3"));
+    const auto held = live->DownloadHandles();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held[0]->isValid());
+    container.dispose();
+    EXPECT_FALSE(held[0]->isValid());
+}
+
 // The analytics SDK's start as the remote fetch waits for it: up at once.
 class LiveEventSdkStart final : public ombrix::utilities::common::IInitializeAsync {
 public:
     bool IsInitialized() const override { return true; }
     platform::Task<> InitializeAsync() override { return platform::completedTask(); }
-};
-
-class LiveEventDownloadClock final : public ombrix::utilities::common::IDateTimeNowProvider {
-public:
-    platform::DateTime present{2026, 3, 4, 12, 0, 0, platform::DateTimeKind::Utc};
-    int64_t utcNowTimestamp() const override { return 0; }
-    platform::DateTime utcNow() const override { return present; }
-    platform::DateTime now() const override { return present; }
-    platform::DateTime today() const override { return present.date(); }
-    bool isUsingNetworkTime() const override { return false; }
 };
 
 TEST_F(LiveEventDownloads, AScheduleFromTheConfigServerChoosesWhatIsFetched) {
@@ -210,7 +248,9 @@ TEST_F(LiveEventDownloads, AScheduleFromTheConfigServerChoosesWhatIsFetched) {
     path.RemoteConfigKey = key;
     path.ResourcesFilePath = key;
     auto provider = std::make_shared<ombrix::features::liveevents::FirebaseLiveEventProvider>(
-        tasks, path, std::make_shared<LiveEventDownloadClock>(), remote);
+        tasks, path,
+        std::make_shared<SettableUtcClock>(platform::DateTime(2026, 3, 4, 12, 0, 0, platform::DateTimeKind::Utc)),
+        remote);
     auto settled = provider->InitializeAsync();
     auto fetched = remote->InitializeAsync();
     ASSERT_TRUE(realWaitUntil([&] { return settled.isCompleted(); }));

@@ -14,7 +14,6 @@
 #include "features/live_events/LiveEventData.h"
 #include "features/live_events/ScheduledLiveEventData.h"
 #include "foundation/config/PathData.h"
-#include "foundation/time/IDateTimeNowProvider.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
@@ -24,6 +23,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/SettableUtcClock.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -39,18 +39,6 @@ using platform::Json;
 using platform::LogLevel;
 
 constexpr const char* ScheduleKey = "ETScheduledLiveEventDataListWithDefault";
-
-class ScheduleTestClock final : public ombrix::utilities::common::IDateTimeNowProvider {
-public:
-    DateTime present{2026, 1, 1, 0, 0, 0, DateTimeKind::Utc};
-    int64_t utcNowTimestamp() const override {
-        return (present.ticks() - DateTime::UnixEpochTicks) / platform::TimeSpan::TicksPerSecond;
-    }
-    DateTime utcNow() const override { return present; }
-    DateTime now() const override { return present; }
-    DateTime today() const override { return present.date(); }
-    bool isUsingNetworkTime() const override { return false; }
-};
 
 DateTime ScheduleUtc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc);
@@ -96,7 +84,8 @@ struct LiveEventSchedule : ::testing::Test {
         return path == ScheduleKey && shipped ? std::make_shared<platform::TextAsset>(*shipped) : nullptr;
     }}};
     std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
-    std::shared_ptr<ScheduleTestClock> clock = std::make_shared<ScheduleTestClock>();
+    std::shared_ptr<SettableUtcClock> clock =
+        std::make_shared<SettableUtcClock>(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc));
     platform::Task<> started;
 
     // The provider started from the shipped record, its remote fetch still running.
