@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/common/PairListDictionary.h"
@@ -35,7 +36,7 @@ public:
     }
 
     template <class T>
-    T GetDataAs(T defaultValue, const std::function<T(const std::string&)>& parser) const {
+    T GetDataAs(T defaultValue, const std::type_identity_t<std::function<T(const std::string&)>>& parser) const {
         const std::string& text = DataJson();
         if (config::IsBlank(text)) return defaultValue;
         if (parser) {

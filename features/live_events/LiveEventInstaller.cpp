@@ -6,17 +6,15 @@
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
-#include "platform/task/FrameTasks.h"
 
 namespace ombrix::features::liveevents {
 
 void LiveEventInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<LiveEventBundleDownloader>(
-        [ids = providerIds_](platform::DiContainer& owner) {
+        [&tasks = tasks_, ids = providerIds_](platform::DiContainer& owner) {
             std::vector<std::shared_ptr<ILiveEventProvider>> providers;
             for (const auto& id : ids) providers.push_back(owner.resolve<ILiveEventProvider>(id));
-            return std::make_shared<LiveEventBundleDownloader>(*owner.resolve<platform::ContentSystem>(),
-                                                               *owner.resolve<platform::FrameTasks>(),
+            return std::make_shared<LiveEventBundleDownloader>(*owner.resolve<platform::ContentSystem>(), tasks,
                                                                std::move(providers));
         },
         platform::BindOptions{{}, platform::BindLifetime::Single, true});

@@ -190,12 +190,11 @@ TEST_F(LiveEventDownloads, TheInstallerMakesOneDownloaderForTheNamedProvidersAnd
     platform::DiContainer container;
     container.bindInstance<platform::ContentSystem>(
         std::shared_ptr<platform::ContentSystem>(system.get(), [](auto*) {}));
-    container.bindInstance<platform::FrameTasks>(std::shared_ptr<platform::FrameTasks>(&tasks, [](auto*) {}));
     container.bindInstance<ILiveEventProvider>(
         std::make_shared<FixedLiveEventProvider>(std::vector<std::string>{"Level_2"}), "TreasureProvider");
     container.bindInstance<ILiveEventProvider>(
         std::make_shared<FixedLiveEventProvider>(std::vector<std::string>{"Level_3"}), "OtherProvider");
-    ombrix::features::liveevents::LiveEventInstaller({"TreasureProvider"}).InstallBindings(container);
+    ombrix::features::liveevents::LiveEventInstaller(tasks, {"TreasureProvider"}).InstallBindings(container);
     container.start();
     const auto live = container.resolve<LiveEventBundleDownloader>();
     EXPECT_EQ(container.resolve<LiveEventBundleDownloader>(), live);

@@ -196,7 +196,7 @@ TEST_F(LiveEventSchedule, ANewerRemoteScheduleIsInForceAtOnceAndItsDatesAreCheck
 
 TEST_F(LiveEventSchedule, SettingsReadAsTheCallerAsksOrGiveTheDefault) {
     const ScheduleSettings fallback{"fallback", -1};
-    const std::function<ScheduleSettings(const std::string&)> throwing = [](const std::string&) -> ScheduleSettings {
+    const auto throwing = [](const std::string&) -> ScheduleSettings {
         throw std::runtime_error("unreadable treasure");
     };
     struct Case {
