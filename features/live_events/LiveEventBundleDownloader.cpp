@@ -65,7 +65,11 @@ platform::Task<platform::DownloadStatus> LiveEventBundleDownloader::DownloadBund
     for (const auto& provider : _liveEventProviders) allStarted = StartDownload(*provider) && allStarted;
     // This run's own downloads: a later run replaces the lists while this one waits.
     const auto handles = _downloadHandles;
+    const std::weak_ptr<const int> alive = lifetime_;
     co_await platform::whenAll(_downloadTasks);
+    // A downloader that went while its run waited gave its handles back: the run has failed, and
+    // nothing of the downloader may be touched any more.
+    if (alive.expired()) co_return platform::DownloadStatus::Failed;
     bool allSucceeded = allStarted;
     for (const auto& handle : handles) allSucceeded = LiveEventDownloadSucceeded(*handle) && allSucceeded;
     if (run == run_) _isDownloadComplete = true;
@@ -88,6 +92,8 @@ bool LiveEventBundleDownloader::StartDownload(const ILiveEventProvider& provider
     _downloadTasks.push_back(WhenLiveEventDownloadEnds(handle, tasks_));
     return true;
 }
+
+LiveEventBundleDownloader::~LiveEventBundleDownloader() { ReleaseValidHandles(); }
 
 void LiveEventBundleDownloader::Dispose() { ReleaseValidHandles(); }
 

@@ -8,8 +8,9 @@
 //      so Status keeps their bytes until the next run or disposal.
 // The keys come from a remote record and may name only assets of the content catalog: a key the
 // catalog lacks fails its provider's download (logged), and nothing of that entry is fetched.
-// A run that another run or disposal overtook yields Failed for the downloads taken from it
-// unfinished, and leaves the flag to the newer run. A run that throws fails its task.
+// A run that another run, disposal or the downloader's end overtook yields Failed for the
+// downloads taken from it unfinished, and leaves the flag to the newer run. A run that throws
+// fails its task.
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ class LiveEventBundleDownloader final : public systems::bundles::IBundleDownload
 public:
     LiveEventBundleDownloader(platform::ContentSystem& content, platform::FrameTasks& tasks,
                               std::vector<std::shared_ptr<ILiveEventProvider>> liveEventProviders);
+    // Gives back the handles of a run still waiting, which then fails.
+    ~LiveEventBundleDownloader() override;
 
     // Over the held handles that are still valid: their bytes summed, done only when every one
     // is; with none, the constant record of an ended or a not yet started downloader.
@@ -53,6 +56,8 @@ private:
     std::vector<platform::Task<>> _downloadTasks;
     bool _isDownloadComplete = false;
     int run_ = 0;
+    // Expires with the downloader, for the runs still waiting on their downloads.
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace ombrix::features::liveevents

@@ -186,6 +186,25 @@ TEST_F(LiveEventDownloads, ARunOvertakenByANewerOneFailsAndLeavesTheFlagToTheNew
     EXPECT_TRUE(cached("Level_1"));
 }
 
+TEST_F(LiveEventDownloads, DisposalOrTheDownloadersEndFailsARunStillWaiting) {
+    server->setReply(bundleOf("Level_1"), ReplyMode::Hold, 0);
+    auto disposed = downloader({std::vector<std::string>{"Level_1"}});
+    auto gone = downloader({std::vector<std::string>{"Level_1"}});
+    auto first = disposed->DownloadBundleAsync();
+    auto second = gone->DownloadBundleAsync();
+    ASSERT_TRUE(asked("Level_1"));
+    const auto held = gone->DownloadHandles();
+    disposed->Dispose();
+    gone.reset();
+    EXPECT_FALSE(held[0]->isValid());
+    ASSERT_TRUE(realWaitUntil([&] { return first.isCompleted() && second.isCompleted(); }));
+    EXPECT_EQ(first.result(), DownloadStatus::Failed);
+    EXPECT_EQ(second.result(), DownloadStatus::Failed);
+    // A disposed run still ended, whatever its outcome.
+    EXPECT_TRUE(disposed->IsDownloadComplete());
+    server->release();
+}
+
 TEST_F(LiveEventDownloads, TheInstallerMakesOneDownloaderForTheNamedProvidersAndItsContainerGivesBackTheHandles) {
     platform::DiContainer container;
     container.bindInstance<platform::ContentSystem>(
