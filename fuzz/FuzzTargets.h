@@ -56,6 +56,10 @@ int PrefsFileInput(const uint8_t* data, size_t size);
 // a flag.
 int RemoteConfigReplyInput(const uint8_t* data, size_t size);
 
+// A live event's schedule record as remote configuration serves it, settled by its provider and
+// asked for the entry current at a few instants; the record written back must read the same.
+int LiveEventScheduleInput(const uint8_t* data, size_t size);
+
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 

@@ -148,6 +148,10 @@ Task<> ContentSystem::UpdateCatalogs(std::vector<std::string> catalogs) {
     cachedHash_ = remoteHash_;
 }
 
+bool ContentSystem::hasKey(const std::string& key) const {
+    return remote_.hasKey(key) || std::binary_search(shippedKeys_.begin(), shippedKeys_.end(), key);
+}
+
 std::vector<std::vector<std::string>> ContentSystem::ResourceLocatorKeys() const {
     std::vector<std::vector<std::string>> locators;
     if (!shippedKeys_.empty()) locators.push_back(shippedKeys_);
@@ -195,8 +199,7 @@ std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const 
 }
 
 std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const std::string& key) {
-    const bool known = remote_.hasKey(key) || std::binary_search(shippedKeys_.begin(), shippedKeys_.end(), key);
-    if (!known) {
+    if (!hasKey(key)) {
         auto failed = std::make_shared<ContentDownload>();
         failed->debugName_ = "DownloadDependencies(" + key + ")";
         failed->finish(DownloadStatus::Failed, "InvalidKeyException: no location for the key '" + key + "'");

@@ -74,6 +74,8 @@ public:
     // Bytes still to download for the key; answered at once. An unknown key fails the query.
     std::shared_ptr<ContentSizeQuery> GetDownloadSizeAsync(const std::string& key);
 
+    // Whether a locator in force knows the key (the shipped content or the fetched catalog).
+    bool hasKey(const std::string& key) const;
     // The keys of each locator in force: the shipped content's, then the fetched catalog's.
     std::vector<std::vector<std::string>> ResourceLocatorKeys() const;
     // The catalog fetched from the server (empty until one was).
