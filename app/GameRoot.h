@@ -7,6 +7,7 @@
 // on the loop it is given, so the boot's frames are the game's first frames.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
@@ -15,6 +16,7 @@
 #include "foundation/scenes/SceneContexts.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/audio/RecordingAudioEngine.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
@@ -41,6 +43,8 @@ public:
     // The boot scene's bar of the content download, and how often it follows the download.
     static constexpr const char* BundleProgressBarName = "BundleProgressBar";
     static constexpr float BundleProgressBarPeriod = 0.1f;
+    // The daily reward's tutorial asset, whose name is bound as "DailyRewardTutorialName".
+    static constexpr const char* DailyRewardTutorialAsset = "Tutorial_DailyReward";
 
     // The sound of a run without a device: the game's audio data (no banks shipped yet), an
     // engine that plays nothing, and the player's volumes at their defaults until the settings
@@ -78,6 +82,7 @@ private:
     // The objects that live for the whole run, beside the scenes that come and go.
     platform::Scene persistent_{"DontDestroyOnLoad"};
     Sound sound_;
+    std::optional<platform::ScopedResources> shippedResources_;
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
 };
