@@ -13,11 +13,11 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
+#include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/obstacles/ObstacleKinds.h"
-#include "map/tutorials/TutorialControllerInstaller.h"
-#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
@@ -167,8 +167,9 @@ std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
     references->signalBus = bus;
     references->instantiator = instantiator.get();
     tutorials = &scene->createGameObject("TutorialController").addComponent<tut::GameTutorialController>();
-    tutorials->Construct(project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
-                         project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
+    tutorials->Construct(
+        project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
+        project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
     const auto controller = tut::TutorialControllerInstaller::Unowned(*tutorials);
     instantiator->bindInstance(references);
     instantiator->bindInstance(controller);

@@ -153,6 +153,8 @@ Entry EntryNamed(std::string_view name) {
     if (name == "prefs_file") return PrefsFileInput;
     if (name == "game_loop_template") return GameLoopTemplateInput;
     if (name == "remote_config_reply") return RemoteConfigReplyInput;
+    if (name == "tutorial_schedule") return TutorialScheduleInput;
+    if (name == "tutorial_container") return TutorialContainerInput;
     return nullptr;
 }
 

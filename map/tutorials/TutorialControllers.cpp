@@ -10,12 +10,9 @@ namespace {
 
 bool TutorialIsOfKind(const TutorialAbstract& tutorial, TutorialKindFilter kind) {
     switch (kind) {
-        case TutorialKindFilter::Hard:
-            return tutorial.isHard();
-        case TutorialKindFilter::Soft:
-            return tutorial.isSoft();
-        case TutorialKindFilter::Any:
-            break;
+        case TutorialKindFilter::Hard: return tutorial.isHard();
+        case TutorialKindFilter::Soft: return tutorial.isSoft();
+        case TutorialKindFilter::Any: break;
     }
     return true;
 }

@@ -12,7 +12,8 @@ void TutorialPopupDescriptionText::onEnable() {
     const auto& soft = static_cast<const TutorialMultiStepsSoft&>(*tutorial);
     using localization::GetTranslationFromLocalizedTexts;
     if (titleText) titleText->text = GetTranslationFromLocalizedTexts::GetLocalizedText(soft.titleKey);
-    if (descriptionText) descriptionText->text = GetTranslationFromLocalizedTexts::GetLocalizedText(soft.descriptionKey);
+    if (descriptionText)
+        descriptionText->text = GetTranslationFromLocalizedTexts::GetLocalizedText(soft.descriptionKey);
 }
 
 void OnTutorialFinishedCloseSelf::Construct(TutorialControllerBase& tutorialControllerBase) {

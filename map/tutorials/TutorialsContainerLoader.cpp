@@ -1,9 +1,9 @@
 #include "map/tutorials/TutorialsContainerLoader.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/base/Log.h"
 #include "platform/json/JsonFields.h"
@@ -15,7 +15,8 @@ namespace {
 struct TutorialListRecord {
     std::vector<std::string> Tutorials;
     static const platform::JsonFields<TutorialListRecord>& jsonFields() {
-        static const auto table = platform::JsonFields<TutorialListRecord>().field("Tutorials", &TutorialListRecord::Tutorials);
+        static const auto table =
+            platform::JsonFields<TutorialListRecord>().field("Tutorials", &TutorialListRecord::Tutorials);
         return table;
     }
 };
@@ -89,7 +90,8 @@ std::shared_ptr<TutorialsContainerBase> TutorialsContainerLoader::Read(std::stri
             std::shared_ptr<TutorialList> tutorials;
             if (list) {
                 tutorials = std::make_shared<TutorialList>();
-                for (const auto& key : list->Tutorials) tutorials->Tutorials.push_back(ContainedTutorial(*assets_, key));
+                for (const auto& key : list->Tutorials)
+                    tutorials->Tutorials.push_back(ContainedTutorial(*assets_, key));
             }
             container->tutorials.emplace_back(level, std::move(tutorials));
         }

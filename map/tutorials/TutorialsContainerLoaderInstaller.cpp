@@ -49,10 +49,9 @@ private:
 
 }  // namespace
 
-TutorialsContainerLoaderInstaller::TutorialsContainerLoaderInstaller(std::shared_ptr<const platform::ContentStore> store,
-                                                                     std::shared_ptr<const TutorialStepKinds> kinds,
-                                                                     platform::FrameTasks& timers,
-                                                                     std::function<bool()> remotePathAvailable)
+TutorialsContainerLoaderInstaller::TutorialsContainerLoaderInstaller(
+    std::shared_ptr<const platform::ContentStore> store, std::shared_ptr<const TutorialStepKinds> kinds,
+    platform::FrameTasks& timers, std::function<bool()> remotePathAvailable)
     : store_(std::move(store)),
       kinds_(std::move(kinds)),
       timers_(timers),

@@ -17,7 +17,8 @@ class FrameTasks;
 
 namespace ombrix::map::tutorials {
 
-class TutorialsContainerRemoteInitializer final : public config::RemoteServiceDataInitializer<TutorialsContainerRemote> {
+class TutorialsContainerRemoteInitializer final
+    : public config::RemoteServiceDataInitializer<TutorialsContainerRemote> {
 public:
     TutorialsContainerRemoteInitializer(platform::FrameTasks& timers, config::PathData pathData,
                                         std::shared_ptr<config::IRemoteConfig> remoteConfig);

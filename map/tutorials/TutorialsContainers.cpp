@@ -49,8 +49,8 @@ bool GameTutorialsContainer::TryGetTutorialLevel(const TutorialAbstract* tutoria
 bool MetaTutorialsContainer::TryGetTutorial(const std::string& tutorialName,
                                             std::shared_ptr<TutorialAbstract>& tutorial) const {
     tutorial.reset();
-    const auto entry = std::find_if(tutorials.begin(), tutorials.end(),
-                                    [&](const auto& pair) { return pair.first == tutorialName; });
+    const auto entry =
+        std::find_if(tutorials.begin(), tutorials.end(), [&](const auto& pair) { return pair.first == tutorialName; });
     if (entry == tutorials.end() || !entry->second) return false;
     tutorial = entry->second;
     return true;

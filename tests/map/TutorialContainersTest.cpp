@@ -47,7 +47,8 @@ struct TutorialContainers : ::testing::Test {
             return step;
         });
         Write("Step_Tap", R"({"$type": "ContainerTestStep", "delay": 3})");
-        Write("Tutorial_Hard", R"({"$type": "TutorialMultiStepsHard", "tutorialName": "Hard", "tutorialSteps": ["Step_Tap"]})");
+        Write("Tutorial_Hard",
+              R"({"$type": "TutorialMultiStepsHard", "tutorialName": "Hard", "tutorialSteps": ["Step_Tap"]})");
         Write("Tutorial_Soft", R"({"$type": "TutorialMultiStepsSoft", "tutorialName": "Soft", "titleKey": "t",
                                    "shouldOnlyBeShownOnItsLevel": false, "tutorialSteps": ["Step_Tap", "Step_Tap"]})");
         Write("Tutorial_DailyReward", R"({"$type": "TutorialMultiSteps", "tutorialName": "DailyReward"})");
@@ -61,7 +62,9 @@ struct TutorialContainers : ::testing::Test {
                                                          kinds, timers, [this] { return remotePath; });
         container.install(installer);
     }
-    std::shared_ptr<tut::TutorialsContainerBase> Game() { return container.tryResolve<tut::TutorialsContainerBase>("Game"); }
+    std::shared_ptr<tut::TutorialsContainerBase> Game() {
+        return container.tryResolve<tut::TutorialsContainerBase>("Game");
+    }
 };
 
 TEST_F(TutorialContainers, TheContainersBindUnderTheirIdsAndShareOneObjectPerAsset) {
@@ -111,7 +114,8 @@ TEST_F(TutorialContainers, TheContainersBindUnderTheirIdsAndShareOneObjectPerAss
 TEST_F(TutorialContainers, AContainerOrTutorialThatDoesNotLoadIsNoneWithItsLine) {
     Write("GameTutorialsContainer", R"({"$type": "GameTutorialsContainer", "tutorials": {
         "keyData": [1], "valueData": [{"Tutorials": ["Tutorial_Unknown", "Tutorial_Hard", "Tutorial_BadStep"]}]}})");
-    Write("Tutorial_BadStep", R"({"$type": "TutorialMultiSteps", "tutorialName": "Bad", "tutorialSteps": ["Step_None"]})");
+    Write("Tutorial_BadStep",
+          R"({"$type": "TutorialMultiSteps", "tutorialName": "Bad", "tutorialSteps": ["Step_None"]})");
     Write("MetaTutorialsContainer", R"({"$type": "SomethingElse"})");
     Install();
     const auto game = std::dynamic_pointer_cast<tut::GameTutorialsContainer>(Game());
@@ -133,7 +137,8 @@ TEST_F(TutorialContainers, AContainerOnlyRemoteContentHoldsIsWaitedForABoundedTi
     EXPECT_EQ(Game(), nullptr);
     for (int frame = 0; frame < 20; ++frame) loop.step(0.5f);
     EXPECT_EQ(Game(), nullptr);
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "Failed to load GameTutorialsContainer. The remote content path"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Failed to load GameTutorialsContainer. The remote content path"),
+              1u);
     for (int frame = 0; frame < 5; ++frame) loop.step(0.5f);
     EXPECT_EQ(log.count(platform::LogLevel::Error), 2u) << "one line for each container, once";
 
@@ -145,14 +150,16 @@ TEST_F(TutorialContainers, AContainerOnlyRemoteContentHoldsIsWaitedForABoundedTi
     loop.step(0.5f);
     const auto downloaded = root / "downloaded";
     std::filesystem::create_directories(downloaded);
-    ASSERT_EQ(platform::files::writeTextFileAtomically(
-                  downloaded / "GameTutorialsContainer.json",
-                  R"({"$type": "GameTutorialsContainer", "tutorials": {"keyData": [2], "valueData": [{"Tutorials": []}]}})"),
-              "");
+    ASSERT_EQ(
+        platform::files::writeTextFileAtomically(
+            downloaded / "GameTutorialsContainer.json",
+            R"({"$type": "GameTutorialsContainer", "tutorials": {"keyData": [2], "valueData": [{"Tutorials": []}]}})"),
+        "");
     store->addRoot(downloaded);
     remotePath = true;
     loop.step(0.5f);
-    const auto game = std::dynamic_pointer_cast<tut::GameTutorialsContainer>(later.tryResolve<tut::TutorialsContainerBase>("Game"));
+    const auto game =
+        std::dynamic_pointer_cast<tut::GameTutorialsContainer>(later.tryResolve<tut::TutorialsContainerBase>("Game"));
     ASSERT_TRUE(game);
     EXPECT_EQ(game->tutorials.size(), 1u);
 }

@@ -173,7 +173,9 @@ struct MetaTutorialControllers : TutorialControllers {
         auto remote = std::make_shared<FakeRemoteConfig>();
         remote->finish(false);
         auto initializer = std::make_shared<tut::TutorialsContainerRemoteInitializer>(
-            timers, ombrix::config::PathData{"tutorialsContainerRemote", "TutorialsContainerRemote", "TutorialsContainerRemote"},
+            timers,
+            ombrix::config::PathData{"tutorialsContainerRemote", "TutorialsContainerRemote",
+                                     "TutorialsContainerRemote"},
             remote);
         initializer->InitializeAsync();
         metaController = &scene.createGameObject("MetaTutorialController").addComponent<tut::MetaTutorialController>();
@@ -197,7 +199,8 @@ TEST_F(MetaTutorialControllers, ALevelsOwnEntryComesFirstAndMissedTutorialsFillI
     EXPECT_EQ(MetaPending(), "none") << "one shown only on its level is not offered later";
 
     core->SetCurrentLevel(5);
-    EXPECT_EQ(MetaPending(), "none") << "an entry above the level ends the search: the one stored after it is never reached";
+    EXPECT_EQ(MetaPending(), "none")
+        << "an entry above the level ends the search: the one stored after it is never reached";
 }
 
 TEST_F(MetaTutorialControllers, TheMetaLevelOfAnUnscheduledTutorialIsZeroAndStillAnAnswer) {

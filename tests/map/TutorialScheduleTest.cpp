@@ -93,8 +93,9 @@ TEST_F(TutorialSchedule, AHigherRemoteVersionReplacesTheCachedScheduleAndAnEqual
     for (const Case c : {Case{2, 7, " (local is up to date)."}, Case{3, 9, " (remote)."}}) {
         SCOPED_TRACE(c.version);
         remote = std::make_shared<FakeRemoteConfig>();
-        remote->strings["TutorialsContainerRemote"] = R"({"version": )" + std::to_string(c.version) +
-                                                      R"(, "tutorialsRemoteData": [{"level": 9, "tutorials": ["LevelPlay"]}]})";
+        remote->strings["TutorialsContainerRemote"] =
+            R"({"version": )" + std::to_string(c.version) +
+            R"(, "tutorialsRemoteData": [{"level": 9, "tutorials": ["LevelPlay"]}]})";
         log.clear();
         const auto schedule = Start();
         remote->finish(true);
