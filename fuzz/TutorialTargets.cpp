@@ -65,8 +65,8 @@ int TutorialScheduleInput(const uint8_t* data, size_t size) {
     platform::LogCapture quiet;
     const std::string text(TextOf(data + 1, size - 1));
     const uint8_t roads = data[0];
-    const auto path = ombrix::config::PathData{"tutorialsContainerRemote", "TutorialsContainerRemote",
-                                               "TutorialsContainerRemote"};
+    const auto path =
+        ombrix::config::PathData{"tutorialsContainerRemote", "TutorialsContainerRemote", "TutorialsContainerRemote"};
     if (roads & ScheduleCacheRoad) platform::files::writeTextFileAtomically(path.PersistentFilePath(), text);
     auto remote = std::make_shared<velmora_test::FakeRemoteConfig>();
     if (roads & ScheduleRemoteRoad) remote->strings["TutorialsContainerRemote"] = text;
@@ -113,15 +113,20 @@ int TutorialContainerInput(const uint8_t* data, size_t size) {
     write("Step_Fuzz", R"({"$type": "FuzzTutorialStep"})");
     if (roads & TextIsTutorial) {
         write("Tutorial_Fuzz", text);
-        write(key, meta ? R"({"$type": "MetaTutorialsContainer", "tutorials": {"keyData": ["F"], "valueData": ["Tutorial_Fuzz"]}})"
-                        : R"({"$type": "GameTutorialsContainer", "tutorials": {"keyData": [1], "valueData": [{"Tutorials": ["Tutorial_Fuzz"]}]}})");
+        write(
+            key,
+            meta
+                ? R"({"$type": "MetaTutorialsContainer", "tutorials": {"keyData": ["F"], "valueData": ["Tutorial_Fuzz"]}})"
+                : R"({"$type": "GameTutorialsContainer", "tutorials": {"keyData": [1], "valueData": [{"Tutorials": ["Tutorial_Fuzz"]}]}})");
     } else {
-        write("Tutorial_Fuzz", R"({"$type": "TutorialMultiStepsSoft", "tutorialName": "F", "tutorialSteps": ["Step_Fuzz"]})");
+        write("Tutorial_Fuzz",
+              R"({"$type": "TutorialMultiStepsSoft", "tutorialName": "F", "tutorialSteps": ["Step_Fuzz"]})");
         write(key, text);
     }
     auto kinds = std::make_shared<tut::TutorialStepKinds>();
-    kinds->Register("FuzzTutorialStep",
-                    [](const platform::Json&, platform::JsonReadIssues*) { return std::make_shared<FuzzTutorialStep>(); });
+    kinds->Register("FuzzTutorialStep", [](const platform::Json&, platform::JsonReadIssues*) {
+        return std::make_shared<FuzzTutorialStep>();
+    });
     const auto store = std::make_shared<platform::ContentStore>(std::vector<fs::path>{content.path()});
     tut::TutorialsContainerLoader loader(key, std::make_shared<tut::TutorialAssets>(store, kinds));
     if (const auto container = loader.LoadContainer()) {

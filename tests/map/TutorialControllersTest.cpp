@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "foundation/data/CoreDataModel.h"
+#include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialPopupComponents.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/CanvasRegistry.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/TempDataFolder.h"
@@ -145,6 +151,24 @@ TEST_F(TutorialControllers, WithoutAContainerNothingIsPendingAndTheGameLevelOfKe
     EXPECT_FALSE(controller->TryShowCurrentLevelTutorial());
 }
 
+TEST_F(TutorialControllers, TheInstallerBindsTheSceneControllerUnderEachQuestionAndTheReferencesOnce) {
+    platform::DiContainer container;
+    container.bindInstance(record);
+    tut::TutorialControllerInstaller installer(*controller);
+    container.install(installer);
+    container.start();
+    const auto bound = container.resolve<tut::TutorialControllerBase>();
+    EXPECT_EQ(bound.get(), controller);
+    EXPECT_EQ(container.resolve<tut::IGetCurrentTutorial>().get(), static_cast<tut::IGetCurrentTutorial*>(controller));
+    EXPECT_EQ(container.resolve<ombrix::gameplay::match3::TutorialControllerAbstract>().get(),
+              static_cast<ombrix::gameplay::match3::TutorialControllerAbstract*>(controller));
+    const auto made = container.resolve<tut::TutorialReferences>();
+    EXPECT_EQ(made, container.resolve<tut::TutorialReferences>());
+    EXPECT_EQ(made->TutorialDataModel, record);
+    EXPECT_EQ(made->instantiator, &container.instantiator());
+    EXPECT_EQ(made->popupManager, nullptr) << "what the container lacks stays none";
+}
+
 // The meta controller over a schedule given as the shipped resource.
 struct MetaTutorialControllers : TutorialControllers {
     TempDataFolder folder;
@@ -221,10 +245,27 @@ TEST_F(TutorialControllers, APopupShowsASoftTutorialsTextsAndHidesItselfAtEveryT
     soft->descriptionKey = "tutorial_description_key";
     const auto hard = MakeControllerTestTutorial<tut::TutorialMultiStepsHard>("Hard", true);
 
-    auto& popup = scene.createGameObject("Popup");
+    platform::ScopedScreen screen(platform::ScreenInfo{800, 600});
+    auto& canvas = scene.createGameObject("Canvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>();
+    auto& popup = scene.createGameObject("Popup", &canvas);
+    popup.addComponent<platform::RectTransform>();
     popup.setActive(false);
-    auto& title = scene.createGameObject("Title", &popup).addComponent<platform::UIText>();
-    auto& description = scene.createGameObject("Description", &popup).addComponent<platform::UIText>();
+    const auto text = [&](const char* name) -> platform::UIText& {
+        auto& object = scene.createGameObject(name, &popup);
+        object.addComponent<platform::RectTransform>().sizeDelta = {200.0f, 40.0f};
+        return object.addComponent<platform::UIText>();
+    };
+    auto& title = text("Title");
+    auto& description = text("Description");
+    platform::CanvasRegistry drawn(scene);
+    const auto drawnTexts = [&] {
+        std::vector<std::string> texts;
+        for (const auto& item : drawn.BuildDrawList())
+            if (item.kind == platform::CanvasDrawKind::Text) texts.push_back(item.text);
+        return texts;
+    };
     title.text = "authored title";
     description.text = "authored description";
     auto& texts = popup.addComponent<tut::TutorialPopupDescriptionText>();
@@ -234,21 +275,22 @@ TEST_F(TutorialControllers, APopupShowsASoftTutorialsTextsAndHidesItselfAtEveryT
     popup.addComponent<tut::OnTutorialFinishedCloseSelf>().Construct(*controller);
 
     popup.setActive(true);
-    EXPECT_EQ(title.text, "authored title") << "no tutorial runs";
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"authored title", "authored description"})) << "no tutorial runs";
     popup.setActive(false);
 
     Level(4, {hard, soft});
     ASSERT_TRUE(controller->TryShowCurrentLevelTutorial());
     popup.setActive(true);
-    EXPECT_EQ(title.text, "authored title") << "a hard tutorial runs";
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"authored title", "authored description"}))
+        << "a hard tutorial runs";
     hard->tutorialSteps.front()->CloseTutorialStep();
     for (int frame = 0; frame < 3 && popup.activeSelf(); ++frame) loop.step(0.02f);
     EXPECT_FALSE(popup.activeSelf()) << "the tutorial's end hides the popup";
 
     ASSERT_TRUE(controller->TryShowCurrentLevelTutorial());
     popup.setActive(true);
-    EXPECT_EQ(title.text, "tutorial_title_key") << "a key without a text shows itself";
-    EXPECT_EQ(description.text, "tutorial_description_key");
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"tutorial_title_key", "tutorial_description_key"}))
+        << "a key without a text shows itself";
     soft->tutorialSteps.front()->CloseTutorialStep();
     for (int frame = 0; frame < 3 && popup.activeSelf(); ++frame) loop.step(0.02f);
     EXPECT_FALSE(popup.activeSelf());
