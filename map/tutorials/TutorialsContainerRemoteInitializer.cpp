@@ -3,6 +3,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/config/UnfetchedRemoteConfig.h"
+#include "map/tutorials/TutorialAbstract.h"
 #include "platform/di/DiContainer.h"
 
 namespace ombrix::map::tutorials {
@@ -19,6 +20,10 @@ int TutorialsContainerRemoteInitializer::GetTutorialLevel(const std::string& tut
 int TutorialsContainerRemoteInitializer::TutorialEntryLevel(const std::string& tutorialName) const {
     const int level = GetTutorialLevel(tutorialName);
     return level == 0 ? -1 : level;
+}
+
+int TutorialsContainerRemoteInitializer::TutorialEntryLevel(const TutorialAbstract& tutorial) const {
+    return TutorialEntryLevel(tutorial.tutorialName);
 }
 
 bool TutorialsContainerRemoteInitializer::ValidateRemoteData(const TutorialsContainerRemote& dataFromRemote) {

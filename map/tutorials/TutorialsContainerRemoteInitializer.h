@@ -17,6 +17,8 @@ class FrameTasks;
 
 namespace ombrix::map::tutorials {
 
+class TutorialAbstract;
+
 class TutorialsContainerRemoteInitializer final
     : public config::RemoteServiceDataInitializer<TutorialsContainerRemote> {
 public:
@@ -27,6 +29,7 @@ public:
     // schedule was loaded): the form the level scene's pre-level power-ups take ("no tutorial
     // level"), where the schedule itself answers 0.
     int TutorialEntryLevel(const std::string& tutorialName) const;
+    int TutorialEntryLevel(const TutorialAbstract& tutorial) const;
     // The schedule's own answer: 0 for an absent name, as the features read it.
     int GetTutorialLevel(const std::string& tutorialName) const;
 

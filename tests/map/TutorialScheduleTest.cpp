@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "map/tutorials/TutorialAbstract.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
@@ -78,7 +79,9 @@ TEST_F(TutorialSchedule, LookupsTakeTheFirstEntryInStoredOrder) {
     EXPECT_FALSE(record.TryGetGivenLevelTutorials(4, names));
     EXPECT_TRUE(names.empty());
 
-    EXPECT_EQ(schedule->TutorialEntryLevel("LevelPlay"), 7);
+    ombrix::map::tutorials::TutorialMultiSteps levelPlay;
+    levelPlay.tutorialName = "LevelPlay";
+    EXPECT_EQ(schedule->TutorialEntryLevel(levelPlay), 7);
     EXPECT_EQ(schedule->TutorialEntryLevel("Absent"), -1);
 }
 
