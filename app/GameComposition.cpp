@@ -7,11 +7,14 @@
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
+#include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/obstacles/ObstacleKinds.h"
@@ -78,6 +81,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     BindLevelSession(bus);
     services.gameState = gameState;
     services.input = input;
+    services.tutorials = BindTutorials(bus);
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
@@ -148,6 +152,29 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     instantiator->bindInstance<NoPossibleMovesController>(refund);
     instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
     BindLevelFlowCarriers();
+}
+
+// The game controller takes its tutorials from the application's game container and hands every
+// tutorial the scene's references; the scene's questions about tutorials reach it.
+std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
+    const std::shared_ptr<platform::SignalBus>& bus) {
+    namespace tut = ombrix::map::tutorials;
+    auto& project = root->Project();
+    auto references = std::make_shared<tut::TutorialReferences>();
+    references->popupManager = popups;
+    references->playerData = project.tryResolve<ombrix::data::PlayerData>();
+    references->TutorialDataModel = project.tryResolve<tut::TutorialDataModel>();
+    references->signalBus = bus;
+    references->instantiator = instantiator.get();
+    tutorials = &scene->createGameObject("TutorialController").addComponent<tut::GameTutorialController>();
+    tutorials->Construct(
+        project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
+        project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
+    const auto controller = tut::TutorialControllerInstaller::Unowned(*tutorials);
+    instantiator->bindInstance(references);
+    instantiator->bindInstance(controller);
+    instantiator->bindInstance<tut::IGetCurrentTutorial>(controller);
+    return controller;
 }
 
 // The scene's steps receive the application's carriers of the level's boards and of the finished

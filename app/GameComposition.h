@@ -22,6 +22,7 @@
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
+#include "map/tutorials/TutorialControllers.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
@@ -109,10 +110,13 @@ public:
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> popupCatalog =
         std::make_shared<ombrix::ui::popups::PopupCatalog>();
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+    // The scene's tutorial controller, on its own object: what the board's placement asks.
+    ombrix::map::tutorials::GameTutorialController* tutorials = nullptr;
 
 private:
     void BuildPopupStack();
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
+    std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelFlowCarriers();
     void BridgeSceneLoads();

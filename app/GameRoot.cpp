@@ -14,11 +14,15 @@
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
+#include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
+#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
+#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/content/ContentResources.h"
 #include "platform/content/ContentStore.h"
 #include "platform/files/DataFolder.h"
 #include "platform/loop/FrameLoop.h"
@@ -65,6 +69,14 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
         loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
+    // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
+    // and the features, so they live for the whole run.
+    namespace tutorials = ombrix::map::tutorials;
+    list.push_back(std::make_unique<tutorials::TutorialsContainerRemoteInitializerInstaller>(tasks));
+    list.push_back(std::make_unique<tutorials::TutorialsContainerLoaderInstaller>(
+        platform::ContentStore::shipped(), std::make_shared<tutorials::TutorialStepKinds>(), tasks,
+        &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
+    list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
     return list;
 }
 
@@ -72,6 +84,10 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
 
 GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability)
     : tasks_(loop), scenes_(loop), routines_(loop) {
+    // The records the application's installers load at its start are read from the shipped
+    // resources, unless the caller has given its own.
+    if (!platform::ProcessRecord<platform::ResourcesInfo>::value().loader)
+        shippedResources_.emplace(platform::ContentResources::loaderFor(platform::ContentStore::shipped()));
     persistent_.attach(loop);
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
     BuildNetworkSystems(loop, reachability);

@@ -7,6 +7,7 @@
 // on the loop it is given, so the boot's frames are the game's first frames.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
@@ -18,6 +19,7 @@
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/net/Reachability.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AdQualitySdk.h"
@@ -53,6 +55,8 @@ public:
     // The boot scene's bar of the content download, and how often it follows the download.
     static constexpr const char* BundleProgressBarName = "BundleProgressBar";
     static constexpr float BundleProgressBarPeriod = 0.1f;
+    // The daily reward's tutorial asset, whose name is bound as "DailyRewardTutorialName".
+    static constexpr const char* DailyRewardTutorialAsset = "Tutorial_DailyReward";
 
     // The sound of a run without a device: the game's audio data (no banks shipped yet), an
     // engine that plays nothing, and the player's volumes at their defaults until the settings
@@ -117,6 +121,7 @@ private:
     platform::RoutineScheduler routines_;
     std::unique_ptr<ombrix::utilities::common::NtpClient> ntpClient_;
     std::unique_ptr<ombrix::utilities::common::NetworkTimeManager> networkTime_;
+    std::optional<platform::ScopedResources> shippedResources_;
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
 };

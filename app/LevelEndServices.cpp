@@ -4,7 +4,7 @@
 
 #include "app/DataModelsInstaller.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/config/IRemoteConfig.h"
+#include "foundation/config/UnfetchedRemoteConfig.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/data/PlayerData.h"
@@ -50,21 +50,6 @@ public:
     }
 };
 
-// The remote service's fetch has ended without success: every record stays the shipped one.
-class UnfetchedRemoteConfig final : public ombrix::config::IRemoteConfig {
-public:
-    platform::Connection OnFetchCompleted(ombrix::config::FetchCompletedHandler) override { return {}; }
-    bool IsFetchComplete() const override { return true; }
-    bool IsFetchSuccessful() const override { return false; }
-    bool HasKey(const std::string&) const override { return false; }
-    bool TryGetBool(const std::string&, bool&) const override { return false; }
-    bool TryGetInt(const std::string&, int32_t&) const override { return false; }
-    bool TryGetLong(const std::string&, int64_t&) const override { return false; }
-    bool TryGetFloat(const std::string&, float&) const override { return false; }
-    bool TryGetDouble(const std::string&, double&) const override { return false; }
-    bool TryGetString(const std::string&, std::string&) const override { return false; }
-};
-
 // No decoration progress and no crown yet, for the QA dump.
 class NoMetaProgress final : public ombrix::qa::IConceptProgressReader,
                              public ombrix::qa::ICrownStageReader,
@@ -89,7 +74,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
-    const auto remote = std::make_shared<UnfetchedRemoteConfig>();
+    const auto remote = std::make_shared<ombrix::config::UnfetchedRemoteConfig>();
     prices_ = std::make_shared<integration::PlayOnInitializer>(*tasks_, integration::PlayOnInitializer::DefaultPath(),
                                                                remote);
     playOnConfig_ = std::make_shared<integration::PlayOnConfigInitializer>(

@@ -59,6 +59,14 @@ int RemoteConfigReplyInput(const uint8_t* data, size_t size);
 // A live event's schedule record as remote configuration serves it, settled by its provider and
 // asked for the entry current at a few instants; the record written back must read the same.
 int LiveEventScheduleInput(const uint8_t* data, size_t size);
+// The tutorial schedule settled from its cache and the remote record (the first byte picks: bit 0
+// writes the rest as the cache, bit 1 serves it as the remote record), then asked for levels and
+// searched by the meta controller at each level it names.
+int TutorialScheduleInput(const uint8_t* data, size_t size);
+// A tutorials container read from a content folder, its tutorials and steps as assets (the first
+// byte picks: bit 0 the meta container in place of the game one, bit 1 the rest as the tutorial
+// asset the container names, else as the container itself).
+int TutorialContainerInput(const uint8_t* data, size_t size);
 
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);

@@ -37,6 +37,8 @@ inline constexpr ConfigRecordRow RewardedCampaignUnlockables{
     "rewardedcampaignunlockables", "RewardedCampaignUnlockables", "RewardedCampaignUnlockables"};
 inline constexpr ConfigRecordRow ShopRewards{"sr", "ShopRewards", "ShopRewards"};
 inline constexpr ConfigRecordRow Crown{"cr", "Crown", "Crown"};
+inline constexpr ConfigRecordRow TutorialsContainerRemote{"tutorialsContainerRemote", "TutorialsContainerRemote",
+                                                          "TutorialsContainerRemote"};
 }  // namespace ConfigRecordRows
 
 inline PathData MakePathData(const ConfigRecordRow& row) {

@@ -3,7 +3,8 @@
 namespace ombrix::map::tutorials {
 
 platform::Routine TutorialMultiSteps::ShowTutorial(std::shared_ptr<TutorialReferences> references) {
-    if (OnTutorialStarted) OnTutorialStarted();
+    // Callbacks run from copies: a handler detaches itself from the asset while it runs.
+    if (const auto started = OnTutorialStarted) started();
     isTutorialFinished = false;
     // A copy of the list: a step that edits the asset's list cannot pull the run from under it.
     const auto steps = tutorialSteps;
@@ -14,7 +15,7 @@ platform::Routine TutorialMultiSteps::ShowTutorial(std::shared_ptr<TutorialRefer
     }
     isTutorialFinished = true;
     if (references && references->TutorialDataModel) references->TutorialDataModel->ShownTutorialsAdd(tutorialName);
-    if (OnTutorialFinished) OnTutorialFinished();
+    if (const auto finished = OnTutorialFinished) finished();
 }
 
 }  // namespace ombrix::map::tutorials

@@ -16,7 +16,13 @@
 #include "map/tutorials/TutorialReferences.h"
 #include "platform/routine/Routine.h"
 
+namespace ombrix::ui::popups {
+class Popup;
+}
+
 namespace ombrix::map::tutorials {
+
+class TapToContinueTutorialStepPopupUI;
 
 class TutorialStepAbstract {
 public:
@@ -28,6 +34,10 @@ public:
 
     virtual platform::Routine ShowTutorialStep(std::shared_ptr<TutorialReferences> references) = 0;
     virtual void CloseTutorialStep() = 0;
+
+    // The tap-to-continue buttons on the popup's content in the scene; none when the popup is
+    // none, has no object in the scene or its content carries no such component.
+    static TapToContinueTutorialStepPopupUI* GetTutorialPopupUI(const ui::popups::Popup* popup);
 };
 
 }  // namespace ombrix::map::tutorials

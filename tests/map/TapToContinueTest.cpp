@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "map/tutorials/TapToContinueTutorialStepPopupUI.h"
+#include "map/tutorials/TutorialStepAbstract.h"
+#include "platform/scene/Scene.h"
+#include "ui/popups/Popup.h"
 
 namespace velmora_test {
 namespace {
@@ -37,6 +40,23 @@ TEST(TapToContinue, BindingTwiceCallsOnceATapAndClosingKeepsOnlyTheAuthoredListe
     ui.BindCloseFunction(&stepA, [&] { ++closed; });
     first.onClick.Invoke();
     EXPECT_EQ(closed, 3) << "a reopened popup binds afresh";
+}
+
+// A step finds the buttons on the popup's content, the window's last child, and nowhere else.
+TEST(TapToContinue, AStepFindsTheButtonsOnThePopupsContentInTheSceneOnly) {
+    using ombrix::map::tutorials::TutorialStepAbstract;
+    platform::Scene scene;
+    ombrix::ui::popups::Popup popup("Popup_Tutorial");
+    EXPECT_EQ(TutorialStepAbstract::GetTutorialPopupUI(nullptr), nullptr);
+    EXPECT_EQ(TutorialStepAbstract::GetTutorialPopupUI(&popup), nullptr) << "no window in the scene";
+
+    auto& window = scene.createGameObject("Window");
+    popup.ObjectInScene = &window;
+    scene.createGameObject("Background", &window).addComponent<TapToContinueTutorialStepPopupUI>();
+    auto& content = scene.createGameObject("Content", &window);
+    EXPECT_EQ(TutorialStepAbstract::GetTutorialPopupUI(&popup), nullptr) << "the content carries none";
+    auto& buttons = content.addComponent<TapToContinueTutorialStepPopupUI>();
+    EXPECT_EQ(TutorialStepAbstract::GetTutorialPopupUI(&popup), &buttons);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "map/tutorials/TutorialControllerInstaller.h"
+
+#include "foundation/data/PlayerData.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::map::tutorials {
+
+std::shared_ptr<TutorialReferences> TutorialControllerInstaller::MakeReferences(platform::DiContainer& container) {
+    auto references = std::make_shared<TutorialReferences>();
+    references->popupManager = container.tryResolve<ui::popups::PopupManager>();
+    references->playerData = container.tryResolve<data::PlayerData>();
+    references->TutorialDataModel = container.tryResolve<TutorialDataModel>();
+    references->signalBus = container.tryResolve<platform::SignalBus>();
+    references->instantiator = &container.instantiator();
+    return references;
+}
+
+void TutorialControllerInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindFactory<TutorialReferences>([](platform::DiContainer& owner) { return MakeReferences(owner); },
+                                              platform::BindOptions{{}, platform::BindLifetime::Single, true});
+    const auto controller = Unowned(tutorialControllerBase);
+    container.bindInstance(controller);
+    container.bindInstance(std::static_pointer_cast<IGetCurrentTutorial>(controller));
+    container.bindInstance(std::static_pointer_cast<gameplay::match3::TutorialControllerAbstract>(controller));
+}
+
+}  // namespace ombrix::map::tutorials
