@@ -36,6 +36,15 @@ Sequence& Sequence::appendInterval(float seconds) {
     return *this;
 }
 
+Sequence& Sequence::prependInterval(float seconds) {
+    seconds = std::max(seconds, 0.0f);
+    if (seconds == 0.0f) return *this;
+    for (auto& entry : entries_) entry.at += seconds;
+    lastAppendAt_ += seconds;
+    setDuration(duration() + seconds);
+    return *this;
+}
+
 Sequence& Sequence::appendCallback(Callback callback) { return insertCallback(duration(), std::move(callback)); }
 
 Sequence& Sequence::insertCallback(float at, Callback callback) {
