@@ -107,12 +107,16 @@ void CoinTopBarUI::UpdateCountText(data::ConsumableItem& newItem, const data::Co
 }
 
 platform::Routine CoinTopBarUI::CountUp(Ref<CoinTopBarUI> self, int64_t from, int64_t to) {
+    // Elapsed game time is read from the clock rather than summed from frame times, so the
+    // frame that reaches the second shows the end amount.
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    const double started = loop ? loop->time().time() : 0.0;
     float elapsed = 0.0f;
     while (elapsed < kCountSeconds) {
         co_yield nullptr;
         if (!self) co_return;
-        const platform::FrameLoop* loop = platform::FrameLoop::main();
-        elapsed += loop ? loop->time().deltaTime() : 0.0f;
+        loop = platform::FrameLoop::main();
+        elapsed = loop ? static_cast<float>(loop->time().time() - started + 1e-6) : kCountSeconds;
         const float t = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
         const float start = static_cast<float>(from);
         const float value = std::floor(start + (static_cast<float>(to) - start) * t);
