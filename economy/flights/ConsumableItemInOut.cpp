@@ -99,6 +99,23 @@ void ConsumableItemInOut::SetTextAlpha(float alpha) {
     inoutText->setColor(color);
 }
 
+void ConsumableItemInOut::AmountTextRise(Callback risen) {
+    // The fade-in, then the rise of the whole item with the text's fade-out, as one time line:
+    // the rise starts from wherever the item stands when the fade-in ends.
+    auto text = platform::TweenManager::main().sequence();
+    text->append(ombrix::ui::tweens::FadeTo(*inoutText, 1.0f, kTextFadeInSeconds));
+    Ref<ConsumableItemInOut> self = this;
+    text->append(std::make_shared<ombrix::ui::tweens::UiTween<Vector3>>(
+        [self]() { return self ? self->transform().position() : Vector3{}; },
+        [self](const Vector3& at) {
+            if (self) self->transform().setPosition(at);
+        },
+        Vector3{}, kTextRiseSeconds,
+        [](const Vector3& from, const Vector3&, float t) { return platform::tweenLerp(from, RiseBy(from), t); }));
+    text->join(ombrix::ui::tweens::FadeTo(*inoutText, 0.0f, kTextRiseSeconds));
+    text->onComplete(std::move(risen));
+}
+
 void ConsumableItemInOut::HoldPending(Callback callback) { pending_ = std::move(callback); }
 
 void ConsumableItemInOut::RunPending() {
@@ -175,7 +192,9 @@ IInOutTarget* CurrencyInOut::DefaultTarget() const {
 
 platform::Routine CurrencyInOut::PlayDefaultAnimation(Callback callback, Ref<platform::Transform> target) {
     Ref<CurrencyInOut> self = this;
-    auto sequence = platform::TweenManager::main().sequence();
+    // Joins the tween manager only when it plays, after the amount text's rise: the manager
+    // steps in that order, so the rise never carries an icon already in the air.
+    auto sequence = std::make_shared<platform::Sequence>();
     sequence->pause();
     if (inoutText) inoutText->gameObject().setActive(false);
     const Vector3 destination = Destination(target);
@@ -196,7 +215,8 @@ platform::Routine CurrencyInOut::PlayDefaultAnimation(Callback callback, Ref<pla
         sequence->insert(0.0f, move);
         sequence->prependInterval(animationValues->moveAnimationInterval);
     }
-    StartCoroutine(CoinAmountTextFadeOut(self, nullptr));
+    CoinAmountTextFadeOut(self, nullptr);
+    platform::TweenManager::main().add(sequence);
     sequence->play();
     const auto flown = Finished(sequence);
     co_yield flown;
@@ -235,22 +255,14 @@ platform::Routine CurrencyInOut::Turning(Ref<CurrencyInOut> self) {
     }
 }
 
-platform::Routine CurrencyInOut::CoinAmountTextFadeOut(Ref<CurrencyInOut> self, Callback callback) {
-    if (!self || !self->inoutText) co_return;
-    auto in = ombrix::ui::tweens::Play(ombrix::ui::tweens::FadeTo(*self->inoutText, 1.0f, 0.7f));
-    const auto faded = Finished(in);
-    co_yield faded;
-    if (!self || !self->inoutText) co_return;
-    auto out = platform::TweenManager::main().sequence();
-    out->join(ombrix::ui::tweens::WorldMove(self->transform(), RiseBy(self->transform().position()), 1.3f));
-    out->join(ombrix::ui::tweens::FadeTo(*self->inoutText, 0.0f, 1.3f));
-    out->onComplete([self, callback]() {
+void CurrencyInOut::CoinAmountTextFadeOut(Ref<CurrencyInOut> self, Callback callback) {
+    if (!self || !self->inoutText) return;
+    self->AmountTextRise([self, callback]() {
         if (!self) return;
         if (IInOutTarget* counter = self->DefaultTarget()) counter->CompleteActions();
         if (callback) callback();
         if (self->inoutText) self->inoutText->gameObject().destroy();
     });
-    co_yield nullptr;
 }
 
 void CurrencyInOut::KillInOut() {
@@ -311,7 +323,7 @@ platform::Routine MetaCurrencyInOut::PlayDefaultAnimation(Callback callback, Ref
     gameObject().setActive(true);
     OnInOutMoveStart.event.raise();
     const float time = FlightTimeTo(destination);
-    StartCoroutine(StarAmountTextFadeOut(self));
+    StarAmountTextFadeOut(self);
     SetIsMoving(true);
     auto sequence = platform::TweenManager::main().sequence();
     if (icon) {
@@ -337,20 +349,12 @@ platform::Routine MetaCurrencyInOut::PlayDefaultAnimation(Callback callback, Ref
     StartDelayedDestroy(false);
 }
 
-platform::Routine MetaCurrencyInOut::StarAmountTextFadeOut(Ref<MetaCurrencyInOut> self) {
-    if (!self || !self->inoutText) co_return;
+void MetaCurrencyInOut::StarAmountTextFadeOut(Ref<MetaCurrencyInOut> self) {
+    if (!self || !self->inoutText) return;
     self->inoutText->gameObject().setActive(true);
-    auto in = ombrix::ui::tweens::Play(ombrix::ui::tweens::FadeTo(*self->inoutText, 1.0f, 0.7f));
-    const auto faded = Finished(in);
-    co_yield faded;
-    if (!self || !self->inoutText) co_return;
-    auto out = platform::TweenManager::main().sequence();
-    out->join(ombrix::ui::tweens::WorldMove(self->transform(), RiseBy(self->transform().position()), 1.3f));
-    out->join(ombrix::ui::tweens::FadeTo(*self->inoutText, 0.0f, 1.3f));
-    out->onComplete([self]() {
+    self->AmountTextRise([self]() {
         if (self && self->inoutText) self->inoutText->gameObject().destroy();
     });
-    co_yield nullptr;
 }
 
 platform::Routine MetaCurrencyInOut::PlaySuccessiveAnimation(Callback callback, int64_t count, Vector3 target) {

@@ -65,6 +65,8 @@ public:
     static constexpr float kRiseUnits = 1.5f;
     static constexpr float kDestroyDelaySeconds = 1.0f;
     static constexpr float kKillDestroySeconds = 0.999f;
+    static constexpr float kTextFadeInSeconds = 0.7f;
+    static constexpr float kTextRiseSeconds = 1.3f;
 
     explicit ConsumableItemInOut(InOutKind kind) : kind_(kind) {}
 
@@ -118,6 +120,9 @@ protected:
     void StartDelayedDestroy(bool clearMoving);
     void StartKill(platform::Vector3 burstAt, bool completeCoins);
     void SetTextAlpha(float alpha);
+    // The amount text fades in over 0.7 s, then the whole item rises while the text fades out
+    // over 1.3 s; `risen` runs at the end. Nobody waits for it.
+    void AmountTextRise(Callback risen);
     // A successive flight's callback that has not run yet runs when the item goes, so a grant
     // never gets lost to a removal that came first.
     void HoldPending(Callback callback);
@@ -153,7 +158,7 @@ protected:
 
 private:
     static platform::Routine Turning(platform::Ref<CurrencyInOut> self);
-    static platform::Routine CoinAmountTextFadeOut(platform::Ref<CurrencyInOut> self, Callback callback);
+    static void CoinAmountTextFadeOut(platform::Ref<CurrencyInOut> self, Callback callback);
     void Land(size_t icon, const std::shared_ptr<bool>& landed, const Callback& callback, bool successive);
 };
 
@@ -171,7 +176,7 @@ protected:
     IInOutTarget* DefaultTarget() const override;
 
 private:
-    static platform::Routine StarAmountTextFadeOut(platform::Ref<MetaCurrencyInOut> self);
+    static void StarAmountTextFadeOut(platform::Ref<MetaCurrencyInOut> self);
 };
 
 // Lives, boosters, unlimited boosters and unlimited lives: the whole item moves as one icon.

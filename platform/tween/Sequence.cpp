@@ -74,7 +74,9 @@ void Sequence::applyTime(float loopTime) {
         const float local = t - entry.at - child.delay();
         if (local < 0.0f && child.elapsed() == 0.0f) continue;
         child.goTo(local);
-        if (local >= child.fullDuration()) {
+        // At the end of the time line every child is over, whatever rounding the sum of the
+        // places and lengths that made the sequence's length left in `local`.
+        if (local >= child.fullDuration() || (length > 0.0f && t >= length)) {
             child.complete();
         }
     }
