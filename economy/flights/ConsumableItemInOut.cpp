@@ -14,11 +14,13 @@ namespace ombrix::economy::flights {
 
 namespace {
 
+using ombrix::utilities::common::WaitFor;
 using platform::Ref;
 using platform::Vector3;
-using ombrix::utilities::common::WaitFor;
 
-Vector3 RiseBy(Vector3 from) { return from + Vector3{0.0f, ConsumableItemInOut::kRiseUnits, 0.0f} * ConsumableItemInOut::kPixelsPerUnit; }
+Vector3 RiseBy(Vector3 from) {
+    return from + Vector3{0.0f, ConsumableItemInOut::kRiseUnits, 0.0f} * ConsumableItemInOut::kPixelsPerUnit;
+}
 
 std::shared_ptr<platform::WaitUntil> Finished(const std::shared_ptr<platform::Tween>& tween) {
     return platform::waitUntil([tween]() { return tween->isComplete() || tween->isKilled(); });
@@ -167,8 +169,8 @@ platform::Routine ConsumableItemInOut::PlayFloatAnimation(Callback callback) {
     if (!self) co_return;
 
     auto out = platform::TweenManager::main().sequence();
-    out->join(ombrix::ui::tweens::WorldMove(transform(), RiseBy(transform().position()),
-                                           animationValues->floatMoveDuration));
+    out->join(
+        ombrix::ui::tweens::WorldMove(transform(), RiseBy(transform().position()), animationValues->floatMoveDuration));
     if (image) out->join(ombrix::ui::tweens::FadeTo(*image, 0.0f, fade));
     if (inoutText) out->join(ombrix::ui::tweens::FadeTo(*inoutText, 0.0f, fade));
     out->onComplete([self, callback]() {
@@ -244,8 +246,7 @@ void CurrencyInOut::Land(size_t icon, const std::shared_ptr<bool>& landed, const
 
 platform::Routine CurrencyInOut::Turning(Ref<CurrencyInOut> self) {
     if (!self || self->mainImgAnimationFrames.empty()) co_return;
-    const float frameTime =
-        self->coinTurnAnimationDuration / static_cast<float>(self->mainImgAnimationFrames.size());
+    const float frameTime = self->coinTurnAnimationDuration / static_cast<float>(self->mainImgAnimationFrames.size());
     for (size_t frame = 0;; frame = (frame + 1) % self->mainImgAnimationFrames.size()) {
         for (auto& image : self->coinImages)
             if (image) image->sprite = self->mainImgAnimationFrames[frame];
@@ -290,9 +291,9 @@ platform::Routine CurrencyInOut::PlaySuccessiveAnimation(Callback callback, int6
         if (!self) co_return;
         if (const auto image = coinImages[i]) {
             image->gameObject().setActive(true);
-            auto move = Eased(ombrix::ui::tweens::WorldMove(image->transform(), target,
-                                                            animationValues->successiveMoveDuration),
-                              animationValues->successiveMoveType);
+            auto move = Eased(
+                ombrix::ui::tweens::WorldMove(image->transform(), target, animationValues->successiveMoveDuration),
+                animationValues->successiveMoveType);
             move->onComplete([self, i, landed]() {
                 if (self) self->Land(i, landed, nullptr, true);
             });
@@ -331,8 +332,7 @@ platform::Routine MetaCurrencyInOut::PlayDefaultAnimation(Callback callback, Ref
         sequence->appendInterval(0.2f);
         sequence->append(ombrix::ui::tweens::Rotate(*icon, {0.0f, 0.0f, animationValues->rotationAngle},
                                                     animationValues->rotateDuration));
-        sequence->join(
-            Eased(ombrix::ui::tweens::WorldMove(*icon, destination, time), animationValues->moveType));
+        sequence->join(Eased(ombrix::ui::tweens::WorldMove(*icon, destination, time), animationValues->moveType));
     }
     const auto flown = Finished(sequence);
     co_yield flown;
@@ -370,9 +370,9 @@ platform::Routine MetaCurrencyInOut::PlaySuccessiveAnimation(Callback callback, 
         clone.transform().setPosition(inoutTexture->transform().position());
         clone.setActive(true);
         Ref<platform::GameObject> cloneRef = &clone;
-        auto move = Eased(ombrix::ui::tweens::WorldMove(clone.transform(), target,
-                                                        animationValues->successiveMoveDuration),
-                          animationValues->successiveMoveType);
+        auto move =
+            Eased(ombrix::ui::tweens::WorldMove(clone.transform(), target, animationValues->successiveMoveDuration),
+                  animationValues->successiveMoveType);
         move->onComplete([self, cloneRef]() {
             if (!self || !cloneRef) return;
             if (self->particle) self->BurstCopyAt(cloneRef->transform().position());
@@ -473,9 +473,9 @@ platform::Routine SingleIconInOut::PlaySuccessiveAnimation(Callback callback, in
         if (clone) {
             clone->setActive(true);
             const bool last = i + 1 == made.size();
-            auto move = Eased(ombrix::ui::tweens::WorldMove(clone->transform(), target,
-                                                            animationValues->successiveMoveDuration),
-                              animationValues->successiveMoveType);
+            auto move = Eased(
+                ombrix::ui::tweens::WorldMove(clone->transform(), target, animationValues->successiveMoveDuration),
+                animationValues->successiveMoveType);
             move->onComplete([self, clone, last]() {
                 if (!self) return;
                 if (last) self->RunPending();

@@ -23,7 +23,8 @@ void DefaultInOutController::StartInoutSequence(const data::ConsumableData& data
                                                 const std::string& source, int layerOrder) {
     InOutController::StartInoutSequence(data, startPosition, onEnded, references, source, layerOrder);
     auto self = std::static_pointer_cast<DefaultInOutController>(shared_from_this());
-    auto walk = DefaultInOutSequence(self, std::make_shared<data::ConsumableData>(data), startPosition, onEnded, flight_);
+    auto walk =
+        DefaultInOutSequence(self, std::make_shared<data::ConsumableData>(data), startPosition, onEnded, flight_);
     if (!CoroutineRunner || !CoroutineRunner->TryStartCoroutine(std::move(walk))) EndWithoutFlying(data, onEnded);
 }
 
@@ -106,8 +107,8 @@ platform::Routine FloatInOutController::PLayFloatAnimationByGivenConsumableDataC
     for (const auto& kind : kinds) {
         if (flight->killed) co_return;
         const platform::Vector3 place =
-            startPosition + platform::Vector3::right() * (kSlotOffsetUnits * static_cast<float>(slot) *
-                                                          ConsumableItemInOut::kPixelsPerUnit);
+            startPosition + platform::Vector3::right() *
+                                (kSlotOffsetUnits * static_cast<float>(slot) * ConsumableItemInOut::kPixelsPerUnit);
         const Ref<ConsumableItemInOut> item = self->CreateItem(kind, self->ItemParent(), place, false);
         if (item) {
             auto animation = item->PlayFloatAnimation([self, item]() { self->RemoveInOutElement(item); });

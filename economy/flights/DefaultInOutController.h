@@ -27,9 +27,10 @@ private:
                                                   std::shared_ptr<data::ConsumableData> data,
                                                   platform::Vector3 startPosition, EndAction onEnded,
                                                   std::shared_ptr<FlightState> flight);
-    static platform::Routine PlayDefaultAnimationByGivenConsumableDataCor(
-        std::shared_ptr<DefaultInOutController> self, platform::Vector3 startPosition, FlightKind kind,
-        std::shared_ptr<FlightState> flight);
+    static platform::Routine PlayDefaultAnimationByGivenConsumableDataCor(std::shared_ptr<DefaultInOutController> self,
+                                                                          platform::Vector3 startPosition,
+                                                                          FlightKind kind,
+                                                                          std::shared_ptr<FlightState> flight);
 
     std::shared_ptr<platform::Coroutine> _currentCoroutine;
 };

@@ -140,7 +140,8 @@ void InOutController::UpdateUIData(const data::ConsumableData& bundle,
 void InOutController::ApplyShare(Share& share) const {
     if (share.applied) return;
     share.applied = true;
-    if (_inOutControllerReferences && share.bundle) UpdateUIData(*share.bundle, _inOutControllerReferences->UIPlayerData);
+    if (_inOutControllerReferences && share.bundle)
+        UpdateUIData(*share.bundle, _inOutControllerReferences->UIPlayerData);
 }
 
 void InOutController::EndCurrentFlight(bool creditUnlanded) {

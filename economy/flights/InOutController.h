@@ -30,11 +30,11 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/RoutineBehaviour.h"
+#include "platform/scene/Scene.h"
 #include "ui/timers/TimerPorts.h"
 
 namespace ombrix::economy::flights {
@@ -131,7 +131,8 @@ protected:
     // The kinds of a bundle, one per visual in bundle order. Items of one visual are merged
     // into one kind (one item, both names in its share); names without a visual are logged
     // and left in `unflown` for the caller to credit at once, so every grant reaches the copy.
-    std::vector<FlightKind> KindsOf(const data::ConsumableData& data, bool usePile, data::ConsumableData& unflown) const;
+    std::vector<FlightKind> KindsOf(const data::ConsumableData& data, bool usePile,
+                                    data::ConsumableData& unflown) const;
     // Creates the flying item of a kind under the parent at the place, kept in
     // ConsumableItemInOuts; null when its template cannot be made.
     platform::Ref<ConsumableItemInOut> CreateItem(const FlightKind& kind, platform::GameObject* parent,

@@ -36,7 +36,8 @@ platform::Routine PulseARoutine(Ref<platform::Transform> target) {
 }
 
 platform::Routine PulseBRoutine(Ref<platform::Transform> target) {
-    auto grow = ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(*target, Vector3::one() * kPulseScale, kPulseSeconds));
+    auto grow =
+        ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(*target, Vector3::one() * kPulseScale, kPulseSeconds));
     const auto grown = platform::waitUntil([grow]() { return grow->isComplete() || grow->isKilled(); });
     co_yield grown;
     if (target) ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(*target, Vector3::one(), kPulseSeconds));
@@ -56,7 +57,8 @@ int64_t UiAmount(const std::shared_ptr<ui::timers::UIPlayerData>& copy, const ch
 
 void CurrencyInOutTarget::CompleteActions() {
     if (coinCountText)
-        coinCountText->text = std::to_string(UiAmount(_pelltideUIPlayerData, data::ConsumableItemNames::VirtualCurrency));
+        coinCountText->text =
+            std::to_string(UiAmount(_pelltideUIPlayerData, data::ConsumableItemNames::VirtualCurrency));
 }
 
 void MetaCurenncyInOutTarget::CompleteActions() {
@@ -76,8 +78,10 @@ void TopBarCounter::onEnable() {
     subscription_.connection.disconnect();
     if (_uiPlayerData && _uiPlayerData->playerData) {
         if (const auto item = (*_uiPlayerData->playerData->consumableData())[itemName()]) {
-            subscription_.connection = item->OnChanged().connect(
-                [this](data::ConsumableItem& now, const data::ConsumableItem& before) { UpdateCountText(now, before); });
+            subscription_.connection =
+                item->OnChanged().connect([this](data::ConsumableItem& now, const data::ConsumableItem& before) {
+                    UpdateCountText(now, before);
+                });
         }
     }
     CompleteActions();

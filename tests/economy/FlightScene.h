@@ -55,8 +55,8 @@ struct FlightScene {
         holder = &holderObject.addComponent<ombrix::economy::flights::InOutMapTargetReferenceHolder>();
         coinTarget = &Target<ombrix::economy::flights::CurrencyInOutTarget>("CoinTarget", {300, 250});
         coinTarget->Construct(uiCopy);
-        coinTarget->coinCountText = &ui.Rect("CoinTargetText", &coinTarget->gameObject(), {80, 30}, false)
-                                         .addComponent<platform::UIText>();
+        coinTarget->coinCountText =
+            &ui.Rect("CoinTargetText", &coinTarget->gameObject(), {80, 30}, false).addComponent<platform::UIText>();
         starTarget = &Target<ombrix::economy::flights::MetaCurenncyInOutTarget>("StarTarget", {-300, 250});
         starTarget->Construct(uiCopy);
         lifeTarget = &Target<ombrix::economy::flights::EnergyInOutTarget>("LifeTarget", {0, 250});

@@ -127,8 +127,7 @@ TEST_F(InOutControllersTest, NamesWithoutAVisualAreCreditedAtOnceAndItemsOfOneVi
     // The copy holds the unknown name, so its share can land there; the lookup has no visual.
     scene.uiCopy->playerData->consumableData()->ConsumableItems.push_back(
         std::make_shared<ombrix::data::ConsumableItem>("GoldenTicket", 0));
-    Fly(flights, *FlightBundle({{"GoldenTicket", 2}, {"GPBooster1", 2}, {"GPBooster1", 3}}), {},
-        [&]() { ++calls; });
+    Fly(flights, *FlightBundle({{"GoldenTicket", 2}, {"GPBooster1", 2}, {"GPBooster1", 3}}), {}, [&]() { ++calls; });
     EXPECT_EQ(scene.Ui("GoldenTicket"), 2);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "GoldenTicket"), 1u);
     EXPECT_EQ(scene.Items().size(), 1u);
@@ -141,8 +140,7 @@ TEST_F(InOutControllersTest, NamesWithoutAVisualAreCreditedAtOnceAndItemsOfOneVi
 
 TEST_F(InOutControllersTest, ADefaultKillBurstsMovingItemsCreditsWhatHadNotLandedAndEndsTheFlight) {
     int calls = 0;
-    Fly(flights, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), {},
-        [&]() { ++calls; });
+    Fly(flights, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), {}, [&]() { ++calls; });
     scene.ui.Seconds(0.2f);
     const platform::Ref<ConsumableItemInOut> coin = ItemOf(InOutKind::Coins);
     ASSERT_TRUE(coin);
@@ -182,8 +180,7 @@ TEST_F(InOutControllersTest, AKillLeavesABoosterAloneAndCreditsItsShareOnce) {
 TEST_F(InOutControllersTest, TheFloatFlightGrantsAtOnceAndAlternatesItsPlaces) {
     const platform::Vector3 from{-100, 0, 0};
     int calls = 0;
-    Fly(floats, *FlightBundle({{"VirtualCurrency", 10}, {"MetaCurrency", 2}, {"Energy", 1}}), from,
-        [&]() { ++calls; });
+    Fly(floats, *FlightBundle({{"VirtualCurrency", 10}, {"MetaCurrency", 2}, {"Energy", 1}}), from, [&]() { ++calls; });
     EXPECT_EQ(scene.Ui("VirtualCurrency"), 110);
     EXPECT_EQ(scene.Ui("MetaCurrency"), 14);
     EXPECT_EQ(scene.Ui("Energy"), 1);

@@ -35,7 +35,8 @@ protected:
         return counter;
     }
     void Grant(const char* name, int64_t amount) {
-        ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(*scene.uiCopy->playerData->consumableData());
+        ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(
+            *scene.uiCopy->playerData->consumableData());
         ASSERT_TRUE(transaction.AddThenCommit(*FlightBundle({{name, amount}})));
     }
     UiScene& ui() { return scene.ui; }
