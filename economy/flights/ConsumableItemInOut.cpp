@@ -18,21 +18,21 @@ using ombrix::utilities::common::WaitFor;
 using platform::Ref;
 using platform::Vector3;
 
-Vector3 RiseBy(Vector3 from) {
+Vector3 FlightRiseBy(Vector3 from) {
     return from + Vector3{0.0f, ConsumableItemInOut::kRiseUnits, 0.0f} * ConsumableItemInOut::kPixelsPerUnit;
 }
 
-std::shared_ptr<platform::WaitUntil> Finished(const std::shared_ptr<platform::Tween>& tween) {
+std::shared_ptr<platform::WaitUntil> FlightFinished(const std::shared_ptr<platform::Tween>& tween) {
     return platform::waitUntil([tween]() { return tween->isComplete() || tween->isKilled(); });
 }
 
 template <class T>
-std::shared_ptr<T> Eased(std::shared_ptr<T> tween, const std::optional<platform::Ease>& ease) {
+std::shared_ptr<T> EasedFlight(std::shared_ptr<T> tween, const std::optional<platform::Ease>& ease) {
     if (ease) tween->setEase(*ease);
     return tween;
 }
 
-void SetActive(const Ref<platform::GameObject>& object, bool active) {
+void SetFlightPartActive(const Ref<platform::GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
@@ -113,7 +113,7 @@ void ConsumableItemInOut::AmountTextRise(Callback risen) {
             if (self) self->transform().setPosition(at);
         },
         Vector3{}, kTextRiseSeconds,
-        [](const Vector3& from, const Vector3&, float t) { return platform::tweenLerp(from, RiseBy(from), t); }));
+        [](const Vector3& from, const Vector3&, float t) { return platform::tweenLerp(from, FlightRiseBy(from), t); }));
     text->join(ombrix::ui::tweens::FadeTo(*inoutText, 0.0f, kTextRiseSeconds));
     text->onComplete(std::move(risen));
 }
@@ -164,13 +164,13 @@ platform::Routine ConsumableItemInOut::PlayFloatAnimation(Callback callback) {
     auto in = platform::TweenManager::main().sequence();
     if (image) in->join(ombrix::ui::tweens::FadeTo(*image, 0.9f, fade));
     if (inoutText) in->join(ombrix::ui::tweens::FadeTo(*inoutText, 1.0f, fade));
-    const auto faded = Finished(in);
+    const auto faded = FlightFinished(in);
     co_yield faded;
     if (!self) co_return;
 
     auto out = platform::TweenManager::main().sequence();
-    out->join(
-        ombrix::ui::tweens::WorldMove(transform(), RiseBy(transform().position()), animationValues->floatMoveDuration));
+    out->join(ombrix::ui::tweens::WorldMove(transform(), FlightRiseBy(transform().position()),
+                                            animationValues->floatMoveDuration));
     if (image) out->join(ombrix::ui::tweens::FadeTo(*image, 0.0f, fade));
     if (inoutText) out->join(ombrix::ui::tweens::FadeTo(*inoutText, 0.0f, fade));
     out->onComplete([self, callback]() {
@@ -209,8 +209,8 @@ platform::Routine CurrencyInOut::PlayDefaultAnimation(Callback callback, Ref<pla
     SetIsMoving(true);
     for (size_t i = 0; i < coinImages.size(); ++i) {
         if (!coinImages[i]) continue;
-        auto move = Eased(ombrix::ui::tweens::WorldMove(coinImages[i]->transform(), destination, time),
-                          animationValues->moveType);
+        auto move = EasedFlight(ombrix::ui::tweens::WorldMove(coinImages[i]->transform(), destination, time),
+                                animationValues->moveType);
         move->onComplete([self, i, landed, callback]() {
             if (self) self->Land(i, landed, callback, false);
         });
@@ -220,7 +220,7 @@ platform::Routine CurrencyInOut::PlayDefaultAnimation(Callback callback, Ref<pla
     CoinAmountTextFadeOut(self, nullptr);
     platform::TweenManager::main().add(sequence);
     sequence->play();
-    const auto flown = Finished(sequence);
+    const auto flown = FlightFinished(sequence);
     co_yield flown;
     if (self) self->StartDelayedDestroy(true);
 }
@@ -277,7 +277,7 @@ void CurrencyInOut::KillInOut() {
 platform::Routine CurrencyInOut::PlaySuccessiveAnimation(Callback callback, int64_t, Vector3 target) {
     Ref<CurrencyInOut> self = this;
     gameObject().setActive(true);
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     if (inoutText) inoutText->gameObject().setActive(false);
     for (auto& image : coinImages) {
         if (!image) continue;
@@ -291,7 +291,7 @@ platform::Routine CurrencyInOut::PlaySuccessiveAnimation(Callback callback, int6
         if (!self) co_return;
         if (const auto image = coinImages[i]) {
             image->gameObject().setActive(true);
-            auto move = Eased(
+            auto move = EasedFlight(
                 ombrix::ui::tweens::WorldMove(image->transform(), target, animationValues->successiveMoveDuration),
                 animationValues->successiveMoveType);
             move->onComplete([self, i, landed]() {
@@ -332,14 +332,14 @@ platform::Routine MetaCurrencyInOut::PlayDefaultAnimation(Callback callback, Ref
         sequence->appendInterval(0.2f);
         sequence->append(ombrix::ui::tweens::Rotate(*icon, {0.0f, 0.0f, animationValues->rotationAngle},
                                                     animationValues->rotateDuration));
-        sequence->join(Eased(ombrix::ui::tweens::WorldMove(*icon, destination, time), animationValues->moveType));
+        sequence->join(EasedFlight(ombrix::ui::tweens::WorldMove(*icon, destination, time), animationValues->moveType));
     }
-    const auto flown = Finished(sequence);
+    const auto flown = FlightFinished(sequence);
     co_yield flown;
     if (!self) co_return;
     if (particle) BurstAt(particle, destination);
     PlaySound(kLandingSound);
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     if (inoutText) inoutText->gameObject().setActive(false);
     if (callback) callback();
     if (!self) co_return;
@@ -360,7 +360,7 @@ void MetaCurrencyInOut::StarAmountTextFadeOut(Ref<MetaCurrencyInOut> self) {
 platform::Routine MetaCurrencyInOut::PlaySuccessiveAnimation(Callback callback, int64_t count, Vector3 target) {
     Ref<MetaCurrencyInOut> self = this;
     gameObject().setActive(true);
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     if (inoutText) inoutText->gameObject().setActive(false);
     HoldPending(std::move(callback));
     auto sequence = platform::TweenManager::main().sequence();
@@ -370,9 +370,9 @@ platform::Routine MetaCurrencyInOut::PlaySuccessiveAnimation(Callback callback, 
         clone.transform().setPosition(inoutTexture->transform().position());
         clone.setActive(true);
         Ref<platform::GameObject> cloneRef = &clone;
-        auto move =
-            Eased(ombrix::ui::tweens::WorldMove(clone.transform(), target, animationValues->successiveMoveDuration),
-                  animationValues->successiveMoveType);
+        auto move = EasedFlight(
+            ombrix::ui::tweens::WorldMove(clone.transform(), target, animationValues->successiveMoveDuration),
+            animationValues->successiveMoveType);
         move->onComplete([self, cloneRef]() {
             if (!self || !cloneRef) return;
             if (self->particle) self->BurstCopyAt(cloneRef->transform().position());
@@ -383,7 +383,7 @@ platform::Routine MetaCurrencyInOut::PlaySuccessiveAnimation(Callback callback, 
         sequence->prependInterval(animationValues->inoutIntervalTime);
     }
     sequence->play();
-    const auto flown = Finished(sequence);
+    const auto flown = FlightFinished(sequence);
     co_yield flown;
     if (!self) co_return;
     RunPending();
@@ -397,7 +397,7 @@ platform::Routine MetaCurrencyInOut::PlaySuccessiveAnimation(Callback callback, 
 void MetaCurrencyInOut::KillInOut() {
     SetIsMoving(false);
     const Vector3 at = inoutTexture ? inoutTexture->transform().position() : transform().position();
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     StartKill(at, false);
 }
 
@@ -429,13 +429,13 @@ platform::Routine SingleIconInOut::PlayDefaultAnimation(Callback callback, Ref<p
     const float time = FlightTimeTo(destination);
     if (kind() != InOutKind::Boosters) SetIsMoving(true);
     auto move = ombrix::ui::tweens::Play(
-        Eased(ombrix::ui::tweens::WorldMove(transform(), destination, time), animationValues->moveType));
-    const auto flown = Finished(move);
+        EasedFlight(ombrix::ui::tweens::WorldMove(transform(), destination, time), animationValues->moveType));
+    const auto flown = FlightFinished(move);
     co_yield flown;
     if (!self) co_return;
     if (particle) BurstAt(particle, destination);
     PlaySound(LandingSound());
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     if (inoutText) inoutText->gameObject().setActive(false);
     IInOutTarget* counter = DefaultTarget();
     if (kind() == InOutKind::Lives) {
@@ -456,7 +456,7 @@ platform::Routine SingleIconInOut::PlayDefaultAnimation(Callback callback, Ref<p
 platform::Routine SingleIconInOut::PlaySuccessiveAnimation(Callback callback, int64_t count, Vector3 target) {
     Ref<SingleIconInOut> self = this;
     gameObject().setActive(true);
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     if (inoutText) inoutText->gameObject().setActive(false);
     const int64_t clones = inoutTexture ? SuccessiveClones(count) : 0;
     std::vector<Ref<platform::GameObject>> made;
@@ -473,7 +473,7 @@ platform::Routine SingleIconInOut::PlaySuccessiveAnimation(Callback callback, in
         if (clone) {
             clone->setActive(true);
             const bool last = i + 1 == made.size();
-            auto move = Eased(
+            auto move = EasedFlight(
                 ombrix::ui::tweens::WorldMove(clone->transform(), target, animationValues->successiveMoveDuration),
                 animationValues->successiveMoveType);
             move->onComplete([self, clone, last]() {
@@ -493,7 +493,7 @@ platform::Routine SingleIconInOut::PlaySuccessiveAnimation(Callback callback, in
 
 void SingleIconInOut::KillInOut() {
     SetIsMoving(false);
-    SetActive(inoutTexture, false);
+    SetFlightPartActive(inoutTexture, false);
     StartKill(transform().position(), false);
 }
 

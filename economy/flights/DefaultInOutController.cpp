@@ -11,7 +11,8 @@ namespace {
 
 using platform::Ref;
 
-void StopOn(ombrix::utilities::common::CoroutineRunner* runner, const std::shared_ptr<platform::Coroutine>& routine) {
+void StopFlightRoutine(ombrix::utilities::common::CoroutineRunner* runner,
+                       const std::shared_ptr<platform::Coroutine>& routine) {
     if (runner && routine) platform::ComponentRoutines::StopCoroutine(*runner, routine);
 }
 
@@ -71,7 +72,7 @@ platform::Routine DefaultInOutController::PlayDefaultAnimationByGivenConsumableD
 }
 
 void DefaultInOutController::KillSequence(ombrix::utilities::common::CoroutineRunner*) {
-    StopOn(CoroutineRunner.get(), _currentCoroutine);
+    StopFlightRoutine(CoroutineRunner.get(), _currentCoroutine);
     platform::GameObject* parent = ItemParent();
     for (const auto& item : ConsumableItemInOuts) {
         if (!item || !item->IsMoving()) continue;
@@ -126,7 +127,7 @@ platform::Routine FloatInOutController::PLayFloatAnimationByGivenConsumableDataC
 }
 
 void FloatInOutController::KillSequence(ombrix::utilities::common::CoroutineRunner* coroutineRunner) {
-    StopOn(coroutineRunner ? coroutineRunner : CoroutineRunner.get(), _currentCoroutine);
+    StopFlightRoutine(coroutineRunner ? coroutineRunner : CoroutineRunner.get(), _currentCoroutine);
     for (const auto& item : ConsumableItemInOuts)
         if (item) item->KillInOut();
     ConsumableItemInOuts.clear();

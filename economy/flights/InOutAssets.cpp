@@ -16,9 +16,10 @@ namespace {
 using data::ConsumableItemNames;
 using platform::GameObject;
 
-constexpr float kIconSize = 56.0f;
+constexpr float kFlightIconSize = 56.0f;
 
-GameObject& RectChild(GameObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at = {}) {
+GameObject& FlightRectChild(GameObject& parent, const std::string& name, platform::Vector2 size,
+                            platform::Vector2 at = {}) {
     GameObject& child = parent.createChild(name);
     auto& rect = child.addComponent<platform::RectTransform>();
     rect.sizeDelta = size;
@@ -26,48 +27,48 @@ GameObject& RectChild(GameObject& parent, const std::string& name, platform::Vec
     return child;
 }
 
-platform::Image& Icon(GameObject& parent, const std::string& name, InOutKind kind, platform::Vector2 at = {}) {
-    auto& image = RectChild(parent, name, {kIconSize, kIconSize}, at).addComponent<platform::Image>();
-    image.sprite = platform::Sprite{FlightSpriteOf(kind), {kIconSize, kIconSize}};
+platform::Image& FlightIcon(GameObject& parent, const std::string& name, InOutKind kind, platform::Vector2 at = {}) {
+    auto& image = FlightRectChild(parent, name, {kFlightIconSize, kFlightIconSize}, at).addComponent<platform::Image>();
+    image.sprite = platform::Sprite{FlightSpriteOf(kind), {kFlightIconSize, kFlightIconSize}};
     return image;
 }
 
 // The parts every kind carries: the amount text, the burst and the icon.
-void Parts(GameObject& root, ConsumableItemInOut& item, InOutKind kind, float textAlpha) {
-    GameObject& icon = Icon(root, "InOutTexture", kind).gameObject();
+void FlightParts(GameObject& root, ConsumableItemInOut& item, InOutKind kind, float textAlpha) {
+    GameObject& icon = FlightIcon(root, "InOutTexture", kind).gameObject();
     item.inoutTexture = &icon;
-    auto& text = RectChild(root, "AmountText", {160, 40}, {0, -48}).addComponent<platform::UIText>();
+    auto& text = FlightRectChild(root, "AmountText", {160, 40}, {0, -48}).addComponent<platform::UIText>();
     text.fontSize = 30.0f;
     text.setColor({1.0f, 1.0f, 1.0f, textAlpha});
     item.inoutText = &text;
-    auto& burst = RectChild(root, "Burst", {90, 90}).addComponent<platform::UIParticle>();
+    auto& burst = FlightRectChild(root, "Burst", {90, 90}).addComponent<platform::UIParticle>();
     burst.radius = 48.0f;
     item.particle = &burst;
     item.uiParticle = &burst;
 }
 
 template <class Item>
-Item& Root(std::unique_ptr<GameObject>& root, const std::string& name) {
+Item& FlightRoot(std::unique_ptr<GameObject>& root, const std::string& name) {
     root = GameObject::createDetached(name);
     // Made inactive, so a clone shows (and plays its spawn sound) only when its flight starts.
     root->setActive(false);
-    root->addComponent<platform::RectTransform>().sizeDelta = {kIconSize, kIconSize};
+    root->addComponent<platform::RectTransform>().sizeDelta = {kFlightIconSize, kFlightIconSize};
     auto& canvas = root->addComponent<platform::UICanvas>();
     canvas.overrideSorting = true;
     return root->addComponent<Item>();
 }
 
-std::unique_ptr<GameObject> Coins() {
+std::unique_ptr<GameObject> CoinTemplate() {
     std::unique_ptr<GameObject> root;
-    auto& coins = Root<CurrencyInOut>(root, "CurrencyInOut");
-    Parts(*root, coins, InOutKind::Coins, 0.0f);
+    auto& coins = FlightRoot<CurrencyInOut>(root, "CurrencyInOut");
+    FlightParts(*root, coins, InOutKind::Coins, 0.0f);
     coins.inoutTexture->setActive(false);
     // A small heap: the icons fly from where they lie.
     const platform::Vector2 heap[InOutAssets::kCoinIcons] = {{-18, 8}, {14, 12}, {0, -6}, {-10, -16}, {18, -12}};
     for (int i = 0; i < InOutAssets::kCoinIcons; ++i)
-        coins.coinImages.emplace_back(&Icon(*root, "Coin" + std::to_string(i), InOutKind::Coins, heap[i]));
-    coins.mainImgAnimationFrames = {platform::Sprite{"FlightCoin", {kIconSize, kIconSize}},
-                                    platform::Sprite{"FlightCoinEdge", {kIconSize, kIconSize}}};
+        coins.coinImages.emplace_back(&FlightIcon(*root, "Coin" + std::to_string(i), InOutKind::Coins, heap[i]));
+    coins.mainImgAnimationFrames = {platform::Sprite{"FlightCoin", {kFlightIconSize, kFlightIconSize}},
+                                    platform::Sprite{"FlightCoinEdge", {kFlightIconSize, kFlightIconSize}}};
     coins.coinTurnAnimationDuration = 0.5f;
     auto& started = root->addComponent<InOutStartUIHaptic>();
     started._consumableItemInOut = &coins;
@@ -79,10 +80,10 @@ std::unique_ptr<GameObject> Coins() {
 }
 
 template <class Item>
-std::unique_ptr<GameObject> Single(const std::string& name, InOutKind kind, float textAlpha) {
+std::unique_ptr<GameObject> SingleIconTemplate(const std::string& name, InOutKind kind, float textAlpha) {
     std::unique_ptr<GameObject> root;
-    auto& item = Root<Item>(root, name);
-    Parts(*root, item, kind, textAlpha);
+    auto& item = FlightRoot<Item>(root, name);
+    FlightParts(*root, item, kind, textAlpha);
     return root;
 }
 
@@ -109,13 +110,14 @@ const char* FlightSpriteOf(InOutKind kind) {
 }
 
 InOutAssets::InOutAssets() {
-    templates_.push_back(Coins());
-    auto stars = Single<MetaCurrencyInOut>("MetaCurrencyInOut", InOutKind::Stars, 0.0f);
+    templates_.push_back(CoinTemplate());
+    auto stars = SingleIconTemplate<MetaCurrencyInOut>("MetaCurrencyInOut", InOutKind::Stars, 0.0f);
     templates_.push_back(std::move(stars));
-    templates_.push_back(Single<EnergyInOut>("EnergyInOut", InOutKind::Lives, 1.0f));
-    templates_.push_back(Single<BoosterInOut>("BoosterInOut", InOutKind::Boosters, 1.0f));
-    templates_.push_back(Single<UnlimitedBoosterInOut>("UnlimitedBoosterInOut", InOutKind::UnlimitedBoosters, 1.0f));
-    templates_.push_back(Single<UnlimitedLifeInOut>("UnlimitedLifeInOut", InOutKind::UnlimitedLives, 1.0f));
+    templates_.push_back(SingleIconTemplate<EnergyInOut>("EnergyInOut", InOutKind::Lives, 1.0f));
+    templates_.push_back(SingleIconTemplate<BoosterInOut>("BoosterInOut", InOutKind::Boosters, 1.0f));
+    templates_.push_back(
+        SingleIconTemplate<UnlimitedBoosterInOut>("UnlimitedBoosterInOut", InOutKind::UnlimitedBoosters, 1.0f));
+    templates_.push_back(SingleIconTemplate<UnlimitedLifeInOut>("UnlimitedLifeInOut", InOutKind::UnlimitedLives, 1.0f));
 
     std::vector<std::string> keys;
     std::vector<VisualRef> values;
@@ -123,7 +125,7 @@ InOutAssets::InOutAssets() {
         const InOutKind kind = KindOfConsumable(model.Name, model.IsUnlimited);
         auto visual = std::make_shared<ConsumableItemObjectReference>();
         visual->inOutObject = &Template(kind);
-        visual->sprite = platform::Sprite{FlightSpriteOf(kind), {kIconSize, kIconSize}};
+        visual->sprite = platform::Sprite{FlightSpriteOf(kind), {kFlightIconSize, kFlightIconSize}};
         keys.push_back(model.Name);
         values.push_back(std::move(visual));
     }

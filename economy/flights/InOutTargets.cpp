@@ -18,17 +18,17 @@ namespace {
 using platform::Ref;
 using platform::Vector3;
 
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.1f;
+constexpr float kFlightPulseScale = 1.2f;
+constexpr float kFlightPulseSeconds = 0.1f;
 
 platform::Routine PulseARoutine(Ref<platform::Transform> target) {
     auto sequence = platform::TweenManager::main().sequence();
-    auto out = ombrix::ui::tweens::Scale(*target, Vector3::one() * kPulseScale, kPulseSeconds);
+    auto out = ombrix::ui::tweens::Scale(*target, Vector3::one() * kFlightPulseScale, kFlightPulseSeconds);
     out->setLoops(2, platform::LoopType::Yoyo);
     sequence->append(out);
     sequence->onComplete([target]() {
         if (!target) return;
-        auto back = ombrix::ui::tweens::Scale(*target, Vector3::one(), kPulseSeconds);
+        auto back = ombrix::ui::tweens::Scale(*target, Vector3::one(), kFlightPulseSeconds);
         back->setLoops(2, platform::LoopType::Yoyo);
         ombrix::ui::tweens::Play(back);
     });
@@ -36,11 +36,11 @@ platform::Routine PulseARoutine(Ref<platform::Transform> target) {
 }
 
 platform::Routine PulseBRoutine(Ref<platform::Transform> target) {
-    auto grow =
-        ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(*target, Vector3::one() * kPulseScale, kPulseSeconds));
+    auto grow = ombrix::ui::tweens::Play(
+        ombrix::ui::tweens::Scale(*target, Vector3::one() * kFlightPulseScale, kFlightPulseSeconds));
     const auto grown = platform::waitUntil([grow]() { return grow->isComplete() || grow->isKilled(); });
     co_yield grown;
-    if (target) ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(*target, Vector3::one(), kPulseSeconds));
+    if (target) ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(*target, Vector3::one(), kFlightPulseSeconds));
     co_yield nullptr;
 }
 

@@ -20,7 +20,7 @@ using ombrix::economy::flights::InOutAnimationValues;
 using ombrix::economy::flights::InOutKind;
 using ombrix::economy::flights::MetaCurrencyInOut;
 
-constexpr const char* kCallback = "callback";
+constexpr const char* kFlightCallback = "callback";
 
 class FlyingItemsTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
         return [this]() {
             ++calls;
             calledAt = scene.ui.Now() - start;
-            scene.played.push_back(kCallback);
+            scene.played.push_back(kFlightCallback);
         };
     }
     template <class R>
@@ -94,7 +94,7 @@ TEST_F(FlyingItemsTest, CoinIconsLeaveStaggeredFromTheBackAndCallBackOnceAtTheFi
     EXPECT_LT(left[3], left[2]);
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(calledAt, 0.15 + flight, 2 * frame);
-    EXPECT_LT(IndexOf(kCallback), IndexOf("sound InOutSounds/coinSound"));
+    EXPECT_LT(IndexOf(kFlightCallback), IndexOf("sound InOutSounds/coinSound"));
     EXPECT_EQ(scene.Count("sound InOutSounds/coinSound"), 5);
     EXPECT_NEAR(routineEnded, 0.75 + flight, 3 * frame);
     EXPECT_FALSE(object);
@@ -182,7 +182,7 @@ TEST_F(FlyingItemsTest, AStarReachesItsCounterBeforeItsSpinEndsAndLandsWhenBothH
     }
     EXPECT_NEAR(arrived, 0.8, 2 * kFrame);
     EXPECT_NEAR(calledAt, 1.4, 3 * kFrame);
-    EXPECT_LT(IndexOf("sound InOutSounds/starSound"), IndexOf(kCallback));
+    EXPECT_LT(IndexOf("sound InOutSounds/starSound"), IndexOf(kFlightCallback));
     EXPECT_EQ(star.particle->playCount(), 1);
     EXPECT_FALSE(star.IsMoving());
 }

@@ -53,14 +53,14 @@ TEST_F(InOutControllersTest, TheDefaultFlightLandsKindAfterKindThenRunsTheEndAct
     EXPECT_TRUE(Flying());
     ASSERT_NE(ItemOf(InOutKind::Coins), nullptr);
     const platform::Ref<ConsumableItemInOut> coin = ItemOf(InOutKind::Coins);
+    // The coins' routine ends when the first-listed icon lands, four intervals after the first.
+    const double coinsFlown = 5 * 0.15 + coin->FlightTimeTo(scene.coinTarget->Target());
     double coinsLanded = -1.0;
-    double coinRoutineEnded = -1.0;
     double starMade = -1.0;
     while (scene.ui.Now() - start < 5.0 && order.empty()) {
         scene.ui.Step();
         const double now = scene.ui.Now() - start;
         if (coinsLanded < 0 && scene.Ui("VirtualCurrency") == 140) coinsLanded = now;
-        if (coinRoutineEnded < 0 && !coin) coinRoutineEnded = now;
         if (starMade < 0 && ItemOf(InOutKind::Stars)) {
             starMade = now;
             EXPECT_EQ(scene.Ui("MetaCurrency"), 12);
@@ -69,6 +69,7 @@ TEST_F(InOutControllersTest, TheDefaultFlightLandsKindAfterKindThenRunsTheEndAct
     }
     EXPECT_GT(coinsLanded, 0.0);
     EXPECT_GT(starMade, coinsLanded);
+    EXPECT_GE(starMade, coinsFlown - kFrame);
     EXPECT_EQ(scene.Ui("MetaCurrency"), 15);
     ASSERT_EQ(order, std::vector<std::string>{"end"});
     EXPECT_TRUE(flyingDuringEnd);
