@@ -187,6 +187,26 @@ TEST_F(FlyingItemsTest, AStarReachesItsCounterBeforeItsSpinEndsAndLandsWhenBothH
     EXPECT_FALSE(star.IsMoving());
 }
 
+TEST_F(FlyingItemsTest, CoinsInSuccessionCallBackAtTheFirstLandingAndGoAfterTheBurstsDuration) {
+    auto& coins = Make<CurrencyInOut>(InOutKind::Coins, 250);
+    coins.animationValues->successiveMoveDuration = 0.5f;
+    coins.animationValues->inoutIntervalTime = 0.1f;
+    const float burst = coins.particle->duration;
+    const platform::Ref<platform::GameObject> object = &coins.gameObject();
+    Run(coins.PlaySuccessiveAnimation(Note(), 1, {200, -200, 0}));
+    double goneAt = -1.0;
+    while (scene.ui.Now() - start < 3.0 && goneAt < 0) {
+        scene.ui.Step();
+        if (!object) goneAt = scene.ui.Now() - start;
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(calledAt, 0.5, 2 * kFrame);
+    EXPECT_EQ(scene.Count("sound InOutSounds/coinSound"), 5);
+    // Five icons 0.1 s apart, then the burst's duration.
+    EXPECT_NEAR(goneAt, 0.5 + burst, 3 * kFrame);
+    EXPECT_TRUE(scene.vibration->played().empty());
+}
+
 TEST_F(FlyingItemsTest, StarClonesLeaveFromTheBackAndCallBackOnceAfterTheLastLanding) {
     auto& star = Make<MetaCurrencyInOut>(InOutKind::Stars, 5);
     const platform::Vector3 target{200, -200, 0};

@@ -216,6 +216,22 @@ TEST_F(InOutControllersTest, AFloatKillKillsEveryItemLeftAndEmptiesTheList) {
     EXPECT_EQ(scene.Ui("VirtualCurrency"), 110);
 }
 
+TEST_F(InOutControllersTest, TheButtonSignalsGoOnTheReferencesBus) {
+    scene.references->SignalBus = std::make_shared<platform::SignalBus>();
+    using Events = ombrix::economy::flights::IButtonActivateEvents;
+    scene.references->SignalBus->DeclareSignal<Events::MapButtonActivate>();
+    scene.references->SignalBus->DeclareSignal<Events::MapButtonDeactivate>();
+    std::vector<std::string> heard;
+    auto on = scene.references->SignalBus->Subscribe<Events::MapButtonActivate>(
+        [&](const Events::MapButtonActivate&) { heard.emplace_back("activate"); });
+    auto off = scene.references->SignalBus->Subscribe<Events::MapButtonDeactivate>(
+        [&](const Events::MapButtonDeactivate&) { heard.emplace_back("deactivate"); });
+    Fly(flights, ombrix::data::ConsumableData{});
+    flights.DeactivateButtons();
+    flights.ActivateButtons();
+    EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
 TEST_F(InOutControllersTest, TheBackgroundFadesInFromTransparentAndKeepsOnlyTheLastListener) {
     platform::GameObject& screen = scene.ui.Rect("ClaimBackground");
     screen.setActive(false);
