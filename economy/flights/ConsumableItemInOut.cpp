@@ -94,6 +94,17 @@ void ConsumableItemInOut::BurstAt(const Ref<platform::UIParticle>& burst, Vector
     burst->Play();
 }
 
+platform::Image* ConsumableItemInOut::FirstShownImage() const {
+    // The item itself is still hidden here: what counts is whether the parts below it are.
+    for (platform::Image* image : gameObject().getComponentsInChildren<platform::Image>(true)) {
+        bool shown = true;
+        for (const platform::Transform* at = &image->transform(); shown && at && at != &transform(); at = at->parent())
+            shown = at->gameObject().activeSelf();
+        if (shown) return image;
+    }
+    return nullptr;
+}
+
 void ConsumableItemInOut::SetTextAlpha(float alpha) {
     if (!inoutText) return;
     platform::Color color = inoutText->color();
@@ -155,7 +166,7 @@ platform::Routine ConsumableItemInOut::KillRoutine(Ref<ConsumableItemInOut> self
 
 platform::Routine ConsumableItemInOut::PlayFloatAnimation(Callback callback) {
     Ref<ConsumableItemInOut> self = this;
-    Ref<platform::Image> image = gameObject().getComponentInChildren<platform::Image>(true);
+    Ref<platform::Image> image = FirstShownImage();
     SetTextAlpha(0.0f);
     if (image) image->setColor({1.0f, 1.0f, 1.0f, 0.0f});
     gameObject().setActive(true);

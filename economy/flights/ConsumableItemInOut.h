@@ -120,6 +120,9 @@ protected:
     void StartDelayedDestroy(bool clearMoving);
     void StartKill(platform::Vector3 burstAt, bool completeCoins);
     void SetTextAlpha(float alpha);
+    // The icon of the float flight: the first image, depth first, that is not hidden below the
+    // item.
+    platform::Image* FirstShownImage() const;
     // The amount text fades in over 0.7 s, then the whole item rises while the text fades out
     // over 1.3 s; `risen` runs at the end. Nobody waits for it.
     void AmountTextRise(Callback risen);
