@@ -24,6 +24,7 @@
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/MapButtonPreview.h"
+#include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SpriteAtlas.h"
@@ -65,6 +66,10 @@ public:
     static const int mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
+    // The key that flies a reward of coins and a star into a top bar's counters (F4).
+    static const int rewardFlightPreviewKey;
+    // Null before the level is loaded.
+    RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
 
     // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
     // one drawing per display frame.
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<EventSystem> pointer_;
     std::unique_ptr<DeveloperPopup> developer_;
     std::unique_ptr<MapButtonPreview> mapButtonPreview_;
+    std::unique_ptr<RewardFlightPreview> rewardFlightPreview_;
     std::optional<CanvasPress> canvasPress_;
     // The game's camera, once the level is loaded.
     Camera* camera_ = nullptr;

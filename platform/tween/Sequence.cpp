@@ -36,6 +36,15 @@ Sequence& Sequence::appendInterval(float seconds) {
     return *this;
 }
 
+Sequence& Sequence::prependInterval(float seconds) {
+    seconds = std::max(seconds, 0.0f);
+    if (seconds == 0.0f) return *this;
+    for (auto& entry : entries_) entry.at += seconds;
+    lastAppendAt_ += seconds;
+    setDuration(duration() + seconds);
+    return *this;
+}
+
 Sequence& Sequence::appendCallback(Callback callback) { return insertCallback(duration(), std::move(callback)); }
 
 Sequence& Sequence::insertCallback(float at, Callback callback) {
@@ -65,7 +74,9 @@ void Sequence::applyTime(float loopTime) {
         const float local = t - entry.at - child.delay();
         if (local < 0.0f && child.elapsed() == 0.0f) continue;
         child.goTo(local);
-        if (local >= child.fullDuration()) {
+        // At the end of the time line every child is over, whatever rounding the sum of the
+        // places and lengths that made the sequence's length left in `local`.
+        if (local >= child.fullDuration() || (length > 0.0f && t >= length)) {
             child.complete();
         }
     }

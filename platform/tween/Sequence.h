@@ -18,6 +18,9 @@ public:
     Sequence& join(std::shared_ptr<Tween> tween);
     Sequence& insert(float at, std::shared_ptr<Tween> tween);
     Sequence& appendInterval(float seconds);
+    // Pushes everything already in the sequence later by that many seconds (a stagger built
+    // from the back: each tween added before the push waits one more interval).
+    Sequence& prependInterval(float seconds);
     Sequence& appendCallback(Callback callback);
     Sequence& insertCallback(float at, Callback callback);
 

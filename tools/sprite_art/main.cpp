@@ -1,5 +1,6 @@
 // Draws the sprites the shipped records name (the six chip colours, the power-ups, the obstacles
-// the shipped levels use, their mini icons, the slot tile and its border) as small PNG files.
+// the shipped levels use, their mini icons, the slot tile and its border, the reward flights'
+// icons) as small PNG files.
 // The game has no art of its own: each sprite is a plain shape in its colour, and every chip
 // colour has a shape of its own so that the board reads without telling colours apart.
 //
@@ -344,6 +345,35 @@ int main(int argc, char** argv) {
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    // The reward flights' icons: a coin and its edge-on turning frame, a star, a heart for lives,
+    // a potion-like booster, and the unlimited forms ringed.
+    const auto heart = [](float x, float y) {
+        const float lobes = std::max(Circle(-0.3f, 0.22f, 0.36f)(x, y), Circle(0.3f, 0.22f, 0.36f)(x, y));
+        const float point = Polygon(3, 0.78f, pi)(x, y + 0.12f);
+        return std::max(lobes, point);
+    };
+    const auto star = [](float x, float y) {
+        // Five points: the inside of either of two turned pentagons' spikes.
+        const float r = std::hypot(x, y);
+        const float angle = std::atan2(y, x) - pi / 2.0f;
+        const float spike = std::cos(5.0f * angle);
+        return (0.45f + 0.4f * (spike * 0.5f + 0.5f)) - r;
+    };
+    sprites.push_back({"FlightCoin", [] { return Chip(Circle(0, 0, 0.8f), Rgba{245, 190, 40, 255}); }});
+    sprites.push_back({"FlightCoinEdge", [] { return Chip(Box(0, 0, 0.3f, 0.8f, 0.25f), Rgba{245, 190, 40, 255}); }});
+    sprites.push_back({"FlightStar", [=] { return Chip(star, Rgba{250, 215, 60, 255}); }});
+    sprites.push_back({"FlightLife", [=] { return Chip(heart, Rgba{230, 60, 80, 255}); }});
+    sprites.push_back({"FlightBooster", [] { return Chip(Polygon(6, 0.85f, 0.0f), Rgba{90, 150, 240, 255}); }});
+    sprites.push_back({"FlightUnlimitedLife", [=] {
+                           Tile t = Chip(heart, Rgba{230, 60, 80, 255});
+                           t.Paint(Ring(0.9f, 0.1f), Rgba{255, 255, 255, 220});
+                           return t;
+                       }});
+    sprites.push_back({"FlightUnlimitedBooster", [] {
+                           Tile t = Chip(Polygon(6, 0.8f, 0.0f), Rgba{90, 150, 240, 255});
+                           t.Paint(Ring(0.92f, 0.1f), Rgba{255, 255, 255, 220});
+                           return t;
+                       }});
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

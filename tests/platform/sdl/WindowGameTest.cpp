@@ -41,6 +41,7 @@
 #include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/MapButtonPreview.h"
+#include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/StatusLine.h"
 #include "platform/sdl/WindowGame.h"
@@ -755,6 +756,73 @@ TEST_F(WindowPopupTest, TheMapButtonKeyPlaysThePopInIntoTheButtonWithItsBurst) {
     EXPECT_EQ(preview->burst()->playCount(), 1) << "the second press played it again";
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(goldIn(button), 0) << "the burst did not fade";
+}
+
+// The reward-flight key flies 40 coins and a star from the middle of the screen into the top
+// bar: the coin icons are drawn over the middle, then arrive at the coin counter in the upper
+// right, the star at the counter in the upper left, and both counters end on the copy's totals.
+TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
+    platform::sdl::RewardFlightPreview* preview = game_->rewardFlightPreview();
+    ASSERT_TRUE(preview);
+    platform::Scene& scene = *game_->game().composition().scene;
+    // Where the drawn icons of one sprite stand, in screen pixels (origin lower left).
+    const auto iconsOf = [&](const std::string& prefix) {
+        std::vector<Vector2> at;
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene)) {
+            if (item.kind != platform::CanvasDrawKind::Image || item.sprite.name.rfind(prefix, 0) != 0) continue;
+            // The counters' own icons are not flying.
+            if (item.object == &preview->coinCounter()->icon->gameObject() ||
+                item.object == &preview->starCounter()->icon->gameObject())
+                continue;
+            at.push_back((item.corners[0] + item.corners[2]) * 0.5f);
+        }
+        return at;
+    };
+    PressKey(WindowGame::rewardFlightPreviewKey);
+    ASSERT_TRUE(RunUntil([&] { return preview->IsFlying(); }, 5));
+    const int64_t coinsBefore = (*preview->uiCopy()->playerData->consumableData())["VirtualCurrency"]->amount();
+    const float width = static_cast<float>(game_->display().width());
+    const float height = static_cast<float>(game_->display().height());
+    const Vector2 middle{width * 0.5f, height * 0.5f};
+
+    Frame();
+    const auto leaving = iconsOf("FlightCoin");
+    ASSERT_EQ(leaving.size(), 5u) << "no coin icons drawn";
+    for (const auto& at : leaving) EXPECT_LT(Vector2::Distance(at, middle), 60.0f) << "a coin icon off the middle";
+
+    const platform::sdl::PixelRect coinCounter = PixelsOf(preview->coinCounter()->gameObject());
+    bool reachedCounter = false;
+    for (int i = 0; i < 60 && !reachedCounter; ++i) {
+        Frame();
+        for (const auto& at : iconsOf("FlightCoin")) {
+            const int x = static_cast<int>(at.x);
+            const int y = static_cast<int>(height - at.y);
+            reachedCounter = reachedCounter || (x >= coinCounter.x && x < coinCounter.x + coinCounter.width &&
+                                                y >= coinCounter.y && y < coinCounter.y + coinCounter.height);
+        }
+    }
+    EXPECT_TRUE(reachedCounter) << "no coin icon drawn over the coin counter";
+    bool starShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            starShown = starShown || !iconsOf("FlightStar").empty();
+            return preview->finished() == 1;
+        },
+        400));
+    EXPECT_TRUE(starShown) << "no star drawn in flight";
+    for (int i = 0; i < 80; ++i) Frame();
+    const auto& copy = *preview->uiCopy()->playerData->consumableData();
+    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + platform::sdl::RewardFlightPreview::coins);
+    EXPECT_EQ(preview->coinCounter()->countText->text, std::to_string(copy["VirtualCurrency"]->amount()));
+    EXPECT_EQ(preview->starCounter()->countText->text, std::to_string(copy["MetaCurrency"]->amount()));
+    EXPECT_TRUE(iconsOf("Flight").empty()) << "flying icons left on the screen";
+    // The coin counter's text is drawn in the window: some light pixels stand on its panel.
+    const auto frame = game_->display().ReadBack();
+    int light = 0;
+    for (int y = coinCounter.y; y < coinCounter.y + coinCounter.height; ++y)
+        for (int x = coinCounter.x + coinCounter.width / 2; x < coinCounter.x + coinCounter.width; ++x)
+            if (frame.at(x, y).r > 200 && frame.at(x, y).g > 200) ++light;
+    EXPECT_GT(light, 0) << "the coin counter's text is not drawn";
 }
 
 }  // namespace

@@ -143,6 +143,34 @@ TEST(Sequence, PlaysChildrenInOrderWithJoinsIntervalsAndCallbacks) {
     EXPECT_EQ(manager.activeCount(), 0u);
 }
 
+// A stagger built from the back: each tween added before a push waits one more interval, and
+// every child completes at the end of the time line whatever rounding the pushes left.
+TEST(Sequence, PrependingAnIntervalPushesEverythingAlreadyInItLater) {
+    TweenManager manager;
+    std::vector<Target> targets(5);
+    std::vector<int> landed;
+    auto sequence = manager.sequence();
+    for (int i = 0; i < 5; ++i) {
+        Target& t = targets[static_cast<size_t>(i)];
+        auto tween = std::make_shared<ValueTween<float>>([&t] { return t.value; },
+                                                         [&t](const float& v) { t.value = v; }, 1.0f, 0.4f);
+        tween->setEase(Ease::Linear);
+        tween->onComplete([&landed, i] { landed.push_back(i); });
+        sequence->insert(0.0f, tween);
+        sequence->prependInterval(0.15f);
+    }
+    EXPECT_FLOAT_EQ(sequence->duration(), 0.75f + 0.4f);
+    manager.step(0.2f);
+    EXPECT_GT(targets[4].value, 0.0f);
+    EXPECT_FLOAT_EQ(targets[3].value, 0.0f);
+    for (int i = 0; i < 12; ++i) manager.step(0.05f);
+    EXPECT_GT(targets[0].value, 0.0f);
+    EXPECT_EQ(landed, (std::vector<int>{4, 3}));
+    for (int i = 0; i < 20; ++i) manager.step(0.05f);
+    EXPECT_EQ(landed, (std::vector<int>{4, 3, 2, 1, 0}));
+    for (const auto& t : targets) EXPECT_FLOAT_EQ(t.value, 1.0f);
+}
+
 TEST(TweenManager, MainManagerRunsOnTheMainLoopInScaledAndUnscaledTime) {
     TweenManager::main().killAll();
     FrameLoop first;

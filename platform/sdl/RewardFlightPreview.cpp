@@ -1,0 +1,122 @@
+#include "platform/sdl/RewardFlightPreview.h"
+
+#include "foundation/data/ConsumableItemNames.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+
+namespace platform::sdl {
+
+namespace {
+
+namespace flights = ombrix::economy::flights;
+
+constexpr Color flightBarColour{0.12f, 0.14f, 0.22f, 0.9f};
+constexpr Vector2 flightCounterSize{200, 64};
+constexpr Vector2 flightIconSize{52, 52};
+
+RectTransform& PlaceInBar(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
+    auto& rect = object.addComponent<RectTransform>();
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+// A counter of the top bar: its panel, the item's icon (where flights land) and its text.
+template <class Counter, class Target>
+Counter& MakeCounter(Scene& scene, GameObject& bar, const std::string& name, Vector2 anchor, Vector2 at,
+                     const char* sprite, const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& copy,
+                     Ref<flights::InOutTargetActions>& target) {
+    GameObject& panel = scene.createGameObject(name, &bar);
+    panel.setActive(false);
+    PlaceInBar(panel, anchor, at, flightCounterSize);
+    panel.addComponent<Image>().setColor(flightBarColour);
+    GameObject& icon = scene.createGameObject(name + "Icon", &panel);
+    PlaceInBar(icon, {0, 0.5f}, {40, 0}, flightIconSize);
+    auto& image = icon.addComponent<Image>();
+    image.sprite = Sprite{sprite, flightIconSize};
+    image.raycastTarget = false;
+    auto& landing = icon.addComponent<Target>();
+    target = &landing;
+    GameObject& label = scene.createGameObject(name + "Text", &panel);
+    PlaceInBar(label, {0.5f, 0.5f}, {30, 0}, {120, 50});
+    auto& text = label.addComponent<UIText>();
+    text.fontSize = 34.0f;
+    text.raycastTarget = false;
+    auto& counter = panel.addComponent<Counter>();
+    counter.Construct(copy);
+    counter.countText = &text;
+    counter.icon = &image;
+    panel.setActive(true);
+    return counter;
+}
+
+}  // namespace
+
+GameObject* RewardFlightPreview::holder() const { return holder_ ? &holder_->gameObject() : nullptr; }
+
+void RewardFlightPreview::Build() {
+    assets_ = std::make_unique<flights::InOutAssets>();
+    auto list = std::make_shared<ombrix::data::ConsumableData>();
+    for (const auto& model : ombrix::data::ConsumableItemNames::AllItems())
+        list->ConsumableItems.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>(model.Name, model.StartAmount, model.MaxCount));
+    uiCopy_ = std::make_shared<ombrix::ui::timers::UIPlayerData>(
+        ombrix::ui::timers::UIPlayerData{std::make_shared<ombrix::data::PlayerData>()});
+    uiCopy_->playerData->SetConsumableData(list);
+
+    GameObject& root = scene_->createGameObject("RewardFlightPreviewCanvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
+    auto& runner = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
+
+    GameObject& holderObject = scene_->createGameObject("InOutHolder", &root);
+    auto& holderRect = holderObject.addComponent<RectTransform>();
+    holderRect.anchorMin = {0, 0};
+    holderRect.anchorMax = {1, 1};
+    holderRect.sizeDelta = {0, 0};
+    auto& holder = holderObject.addComponent<flights::InOutMapTargetReferenceHolder>();
+    holder_ = holder;
+
+    Ref<flights::InOutTargetActions> coinTarget;
+    Ref<flights::InOutTargetActions> starTarget;
+    coinCounter_ = &MakeCounter<flights::CoinTopBarUI, flights::CurrencyInOutTarget>(
+        *scene_, holderObject, "CoinTopBar", {1, 1}, {-130, -50}, "FlightCoin", uiCopy_, coinTarget);
+    starCounter_ = &MakeCounter<flights::StarTopBarUI, flights::MetaCurenncyInOutTarget>(
+        *scene_, holderObject, "StarTopBar", {0, 1}, {130, -50}, "FlightStar", uiCopy_, starTarget);
+    static_cast<flights::CurrencyInOutTarget&>(*coinTarget).Construct(uiCopy_);
+    static_cast<flights::CurrencyInOutTarget&>(*coinTarget).coinCountText = coinCounter_->countText;
+    static_cast<flights::MetaCurenncyInOutTarget&>(*starTarget).Construct(uiCopy_);
+    static_cast<flights::MetaCurenncyInOutTarget&>(*starTarget).starCountText = starCounter_->countText;
+    holder.currencyInOutTarget = coinTarget;
+    holder.metaCurrencyInOutTarget = starTarget;
+
+    sounds_ = std::make_shared<ombrix::audio::NullAudioController>(nullptr);
+    references_ = std::make_shared<flights::InOutControllerReferences>();
+    references_->UIPlayerData = uiCopy_;
+    references_->InOutReferenceHolder = holder;
+    references_->CoroutineRunner = &runner;
+    references_->Instantiator = flights::MakeInOutInstantiator(*scene_, {sounds_, holder, nullptr, nullptr});
+}
+
+void RewardFlightPreview::Play() {
+    if (!assets_) Build();
+    if (IsFlying() || !holder_) return;
+    CanvasSystem::RefreshPlacement(holder_->gameObject());
+    for (auto* target : {holder_->currencyInOutTarget.get(), holder_->metaCurrencyInOutTarget.get()})
+        if (target) CanvasSystem::RefreshPlacement(target->gameObject());
+    ombrix::data::ConsumableData grant;
+    grant.ConsumableItems.push_back(
+        std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
+    grant.ConsumableItems.push_back(
+        std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::MetaCurrency, stars));
+    ended_ = [this] { ++finished_; };
+    assets_->Default()->StartInoutSequence(grant, holder_->transform().position(), ended_, references_);
+}
+
+}  // namespace platform::sdl

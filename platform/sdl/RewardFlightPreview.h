@@ -1,0 +1,61 @@
+#pragma once
+// The window's preview of a reward flight, played by its developer key: a top bar with the coin
+// counter in the upper right and the star counter in the upper left, and a default flight of 40
+// coins and 1 star from the middle of the screen into them, on the shipped flight assets. The
+// counters follow their own copy of the inventory (made from the catalogue's start amounts), so
+// they count up as the icons land. Its canvas is made in the game's scene at the first press and
+// drawn above the game's screens; a press while a flight runs does nothing.
+#include <memory>
+
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "platform/scene/Ref.h"
+#include "ui/timers/TimerPorts.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class RewardFlightPreview {
+public:
+    // Above the game's screens and the map-button preview, below the developer popup.
+    static constexpr int sortingOrder = 910;
+    static constexpr int64_t coins = 40;
+    static constexpr int64_t stars = 1;
+
+    explicit RewardFlightPreview(Scene& scene) : scene_(&scene) {}
+    RewardFlightPreview(const RewardFlightPreview&) = delete;
+    RewardFlightPreview& operator=(const RewardFlightPreview&) = delete;
+
+    void Play();
+    bool IsFlying() const { return references_ && references_->HasAnyInOutActive(); }
+    // How many flights ran to their end.
+    int finished() const { return finished_; }
+
+    ombrix::economy::flights::CoinTopBarUI* coinCounter() const { return coinCounter_.get(); }
+    ombrix::economy::flights::StarTopBarUI* starCounter() const { return starCounter_.get(); }
+    const std::shared_ptr<ombrix::ui::timers::UIPlayerData>& uiCopy() const { return uiCopy_; }
+    GameObject* holder() const;
+
+private:
+    void Build();
+
+    Scene* scene_;
+    std::unique_ptr<ombrix::economy::flights::InOutAssets> assets_;
+    std::shared_ptr<ombrix::audio::AudioController> sounds_;
+    std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy_;
+    std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> references_;
+    Ref<ombrix::economy::flights::InOutMapTargetReferenceHolder> holder_;
+    Ref<ombrix::economy::flights::CoinTopBarUI> coinCounter_;
+    Ref<ombrix::economy::flights::StarTopBarUI> starCounter_;
+    ombrix::economy::flights::InOutController::EndAction ended_;
+    int finished_ = 0;
+};
+
+}  // namespace platform::sdl

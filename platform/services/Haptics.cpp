@@ -1,0 +1,15 @@
+#include "platform/services/Haptics.h"
+
+namespace platform {
+
+namespace {
+bool InUnitRange(float value) { return value >= 0.0f && value <= 1.0f; }
+}  // namespace
+
+void RecordingHaptics::PlayConstant(float amplitude, float frequency, float duration) {
+    if (!InUnitRange(amplitude) || !InUnitRange(frequency) || !(duration > 0.0f)) return;
+    if (amplitude == 0.0f) return;
+    played_.push_back({amplitude, frequency, duration});
+}
+
+}  // namespace platform
