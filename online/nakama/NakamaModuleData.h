@@ -28,7 +28,8 @@ struct NakamaModuleData {
     // port outside 1..65535 is logged and replaced by the default.
     static NakamaModuleData FromSettings(const std::string& server);
     // A new client of this server, sending through `http` and timing sessions by `clock`.
-    std::shared_ptr<::nakama::IClient> CreateClient(platform::net::HttpClient& http, const platform::Clock& clock) const;
+    std::shared_ptr<::nakama::IClient> CreateClient(platform::net::HttpClient& http,
+                                                    const platform::Clock& clock) const;
 };
 
 struct NakamaAuthTokens {

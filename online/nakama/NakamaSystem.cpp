@@ -1,7 +1,8 @@
 #include "online/nakama/NakamaSystem.h"
 
-#include <fmt/format.h>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/DataCipherSettings.h"

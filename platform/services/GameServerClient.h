@@ -133,8 +133,7 @@ public:
                                                                const std::string& username = {},
                                                                bool create = true) = 0;
     virtual platform::Task<SessionPtr> AuthenticateAppleAsync(const std::string& token,
-                                                              const std::string& username = {},
-                                                              bool create = true) = 0;
+                                                              const std::string& username = {}, bool create = true) = 0;
     virtual platform::Task<SessionPtr> SessionRefreshAsync(SessionPtr session) = 0;
     virtual platform::Task<> SessionLogoutAsync(SessionPtr session) = 0;
     virtual platform::Task<ApiAccountPtr> GetAccountAsync(SessionPtr session) = 0;

@@ -98,8 +98,10 @@ std::optional<Json> TokenClaims(std::string_view token) {
     if (second == std::string_view::npos || token.find('.', second + 1) != std::string_view::npos) return std::nullopt;
     std::string middle(token.substr(first + 1, second - first - 1));
     for (char& c : middle) {
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
         else if (c == '+' || c == '/' || c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n')
             return std::nullopt;  // url-safe, unpadded form only
     }
@@ -151,7 +153,8 @@ ApiAccountPtr ReadAccount(std::string_view body) {
         account->User->AppleId = textOf(user, "apple_id", 1024);
     }
     if (const Json* devices = listOf(reply, "devices"))
-        for (const auto& device : *devices) account->Devices.push_back(textOf(objectEntry(device, "devices"), "id", 128));
+        for (const auto& device : *devices)
+            account->Devices.push_back(textOf(objectEntry(device, "devices"), "id", 128));
     return account;
 }
 
@@ -248,8 +251,8 @@ std::string OperatorName(ApiOperator op) {
 }
 
 std::optional<ApiOperator> OperatorNamed(std::string_view name) {
-    for (auto op : {ApiOperator::NoOverride, ApiOperator::Best, ApiOperator::Set, ApiOperator::Increment,
-                    ApiOperator::Decrement})
+    for (auto op :
+         {ApiOperator::NoOverride, ApiOperator::Best, ApiOperator::Set, ApiOperator::Increment, ApiOperator::Decrement})
         if (OperatorName(op) == name) return op;
     return std::nullopt;
 }

@@ -21,8 +21,8 @@ std::string UrlEncode(std::string_view text) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     for (const unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                                c == '_' || c == '.' || c == '~';
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
         if (unreserved) {
             out.push_back(static_cast<char>(c));
         } else {
@@ -45,8 +45,8 @@ Client::Client(std::string scheme, std::string host, int port, std::string serve
 
 std::string Client::basicAuthorization() const {
     const std::string pair = serverKey_ + ":";
-    return "Basic " + platform::crypto::base64Encode(
-                          std::span(reinterpret_cast<const uint8_t*>(pair.data()), pair.size()));
+    return "Basic " +
+           platform::crypto::base64Encode(std::span(reinterpret_cast<const uint8_t*>(pair.data()), pair.size()));
 }
 
 platform::Task<std::string> Client::call(std::string method, std::string pathAndQuery, std::string authorization,
@@ -60,9 +60,8 @@ platform::Task<std::string> Client::call(std::string method, std::string pathAnd
     request.timeoutMilliseconds = static_cast<int64_t>(std::max(1, timeoutSeconds_)) * 1000;
     request.maxBodyBytes = MaxReplyBytes;
     platform::TaskCompletionSource<platform::net::HttpResult> answered;
-    http_.send(std::move(request), [answered](const platform::net::HttpResult& result) mutable {
-        answered.trySetResult(result);
-    });
+    http_.send(std::move(request),
+               [answered](const platform::net::HttpResult& result) mutable { answered.trySetResult(result); });
     const platform::net::HttpResult result = co_await answered.task();
     if (result.status == 0) throw ApiResponseException(0, -1, result.error.empty() ? "no answer" : result.error);
     if (result.status < 200 || result.status >= 300) throw replies::ErrorOf(result.status, result.body);
@@ -94,8 +93,8 @@ platform::Task<SessionPtr> Client::AuthenticateAppleAsync(const std::string& tok
 
 platform::Task<SessionPtr> Client::SessionRefreshAsync(SessionPtr session) {
     if (!session) throw ApiResponseException(0, -1, "no session to refresh");
-    const std::string reply =
-        co_await call("POST", "/v2/account/session/refresh", basicAuthorization(), idBody("token", session->RefreshToken));
+    const std::string reply = co_await call("POST", "/v2/account/session/refresh", basicAuthorization(),
+                                            idBody("token", session->RefreshToken));
     auto refreshed = replies::ReadSession(reply);
     // A refresh may answer without a new refresh token: the old one still serves.
     if (refreshed->RefreshToken.empty()) {

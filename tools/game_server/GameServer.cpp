@@ -26,16 +26,20 @@ std::string base64Url(std::string_view bytes) {
     std::string text = platform::crypto::base64Encode(bytesOf(bytes));
     while (!text.empty() && text.back() == '=') text.pop_back();
     for (char& c : text) {
-        if (c == '+') c = '-';
-        else if (c == '/') c = '_';
+        if (c == '+')
+            c = '-';
+        else if (c == '/')
+            c = '_';
     }
     return text;
 }
 
 std::optional<std::string> fromBase64Url(std::string text) {
     for (char& c : text) {
-        if (c == '-') c = '+';
-        else if (c == '_') c = '/';
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
     }
     while (text.size() % 4 != 0) text.push_back('=');
     auto bytes = platform::crypto::base64Decode(text);
@@ -283,8 +287,10 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
         requests_.push_back({req.method, req.path, req.body});
         rule = ruleFor(line);
         if (answersLeft_) {
-            if (*answersLeft_ == 0) drop = true;
-            else --*answersLeft_;
+            if (*answersLeft_ == 0)
+                drop = true;
+            else
+                --*answersLeft_;
         }
         failRead = failReads_ && req.method == "POST" && req.path == "/v2/storage";
     }
@@ -377,8 +383,8 @@ GameServer::Answer GameServer::dispatch(const std::string& method, const std::st
 std::string GameServer::token(const std::string& userId, const std::string& username, const char* type,
                               int64_t lifetime) {
     const std::string header = base64Url(R"({"alg":"HS256","typ":"JWT"})");
-    const GameJson claims{{"tid", randomHex(16)}, {"typ", type}, {"uid", userId}, {"usn", username},
-                          {"exp", now() + lifetime}};
+    const GameJson claims{
+        {"tid", randomHex(16)}, {"typ", type}, {"uid", userId}, {"usn", username}, {"exp", now() + lifetime}};
     const std::string signedPart = header + "." + base64Url(claims.dump());
     return signedPart + "." + base64Url(hmacSha256(options_.signingKey, signedPart));
 }
@@ -442,8 +448,8 @@ GameServer::Answer GameServer::authenticate(const std::string& kind, const std::
     GameStatement found(db_, "SELECT user_id FROM links WHERE kind = ? AND external_id = ?");
     if (found.bind(1, kind).bind(2, id).step()) return {200, sessionReply(found.text(0), false)};
     if (!create) return {404, errorBody(5, "User account not found.")};
-    const std::string userId = randomHex(4) + "-" + randomHex(2) + "-" + randomHex(2) + "-" + randomHex(2) + "-" +
-                               randomHex(6);
+    const std::string userId =
+        randomHex(4) + "-" + randomHex(2) + "-" + randomHex(2) + "-" + randomHex(2) + "-" + randomHex(6);
     GameStatement user(db_, "INSERT INTO users(id, username, created) VALUES(?, ?, ?)");
     GameStatement linked(db_, "INSERT INTO links(kind, external_id, user_id) VALUES(?, ?, ?)");
     if (!user.bind(1, userId).bind(2, "user" + userId.substr(0, 8)).bind(3, now()).run() ||
@@ -471,8 +477,10 @@ GameServer::Answer GameServer::account(const Caller& caller) {
     links.bind(1, caller.userId);
     while (links.step()) {
         const std::string kind = links.text(0);
-        if (kind == "device") devices.push_back(GameJson{{"id", links.text(1)}});
-        else userJson[kind + "_id"] = links.text(1);
+        if (kind == "device")
+            devices.push_back(GameJson{{"id", links.text(1)}});
+        else
+            userJson[kind + "_id"] = links.text(1);
     }
     GameJson reply{{"user", userJson}};
     if (!devices.empty()) reply["devices"] = devices;
@@ -546,7 +554,8 @@ GameServer::Answer GameServer::readStorage(const Caller& caller, const std::stri
                             "AND collection = ? AND key = ?");
         if (!found.bind(1, owner).bind(2, textField(id, "collection")).bind(3, textField(id, "key")).step()) continue;
         if (owner != caller.userId && found.number(2) != 2) continue;
-        GameJson object{{"collection", textField(id, "collection")}, {"key", textField(id, "key")},
+        GameJson object{{"collection", textField(id, "collection")},
+                        {"key", textField(id, "key")},
                         {"user_id", owner},
                         {"value", found.text(0)},
                         {"version", found.text(1)}};
@@ -591,8 +600,8 @@ GameServer::Answer GameServer::writeStorage(const Caller& caller, const std::str
                  .bind(7, *write)
                  .run())
             return {500, errorBody(13, "The object could not be stored.")};
-        acks.push_back(GameJson{{"collection", collection}, {"key", key}, {"version", newVersion},
-                                {"user_id", caller.userId}});
+        acks.push_back(
+            GameJson{{"collection", collection}, {"key", key}, {"version", newVersion}, {"user_id", caller.userId}});
     }
     return {200, GameJson{{"acks", acks}}.dump()};
 }
@@ -610,11 +619,16 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
         return {400, errorBody(3, "Record invalid.")};
     std::string rule = board->second;
     const std::string requested = textField(*request, "operator");
-    if (requested == "BEST") rule = "best";
-    else if (requested == "SET") rule = "set";
-    else if (requested == "INCREMENT") rule = "incr";
-    else if (requested == "DECREMENT") rule = "decr";
-    else if (!requested.empty() && requested != "NO_OVERRIDE") return {400, errorBody(3, "Operator invalid.")};
+    if (requested == "BEST")
+        rule = "best";
+    else if (requested == "SET")
+        rule = "set";
+    else if (requested == "INCREMENT")
+        rule = "incr";
+    else if (requested == "DECREMENT")
+        rule = "decr";
+    else if (!requested.empty() && requested != "NO_OVERRIDE")
+        return {400, errorBody(3, "Operator invalid.")};
     GameStatement found(db_, "SELECT score, subscore FROM records WHERE leaderboard = ? AND owner_id = ?");
     int64_t newScore = *score;
     int64_t newSubscore = *subscore;
@@ -643,7 +657,9 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
              .bind(6, metadata.empty() ? "{}" : metadata)
              .run())
         return {500, errorBody(13, "The record could not be stored.")};
-    GameJson reply{{"leaderboard_id", leaderboard}, {"owner_id", caller.userId}, {"username", caller.username},
+    GameJson reply{{"leaderboard_id", leaderboard},
+                   {"owner_id", caller.userId},
+                   {"username", caller.username},
                    {"score", std::to_string(newScore)},
                    {"metadata", metadata.empty() ? "{}" : metadata}};
     if (newSubscore != 0) reply["subscore"] = std::to_string(newSubscore);
@@ -682,8 +698,8 @@ std::optional<GameServerObject> GameServer::object(const std::string& userId, co
 
 std::optional<GameServerRecord> GameServer::record(const std::string& leaderboard, const std::string& ownerId) const {
     std::lock_guard lock(dbMutex_);
-    GameStatement found(db_,
-                        "SELECT score, subscore, metadata, username FROM records WHERE leaderboard = ? AND owner_id = ?");
+    GameStatement found(
+        db_, "SELECT score, subscore, metadata, username FROM records WHERE leaderboard = ? AND owner_id = ?");
     if (!found.bind(1, leaderboard).bind(2, ownerId).step()) return std::nullopt;
     return GameServerRecord{found.number(0), found.number(1), found.text(2), found.text(3)};
 }

@@ -162,8 +162,8 @@ private:
     std::thread thread_;
     int port_ = 0;
 
-    mutable std::mutex mutex_;     // the rules, the log, the counters
-    mutable std::mutex dbMutex_;   // one request's transaction at a time
+    mutable std::mutex mutex_;    // the rules, the log, the counters
+    mutable std::mutex dbMutex_;  // one request's transaction at a time
     std::condition_variable wake_;
     bool stopping_ = false;
     uint64_t releases_ = 0;
