@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+
 #include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
@@ -28,7 +29,8 @@ std::string deviceTimeZoneId() {
     std::error_code error;
     const auto target = std::filesystem::read_symlink("/etc/localtime", error).string();
     const std::string marker = "zoneinfo/";
-    if (const size_t at = target.find(marker); !error && at != std::string::npos) return target.substr(at + marker.size());
+    if (const size_t at = target.find(marker); !error && at != std::string::npos)
+        return target.substr(at + marker.size());
     return "UTC";
 }
 
@@ -63,10 +65,12 @@ platform::Task<> LeaderboardRecordMetadataFactory::UpdateAsync(std::shared_ptr<L
 
 TimeZoneData::TimeZoneData() : Id(deviceTimeZoneId()), Offset(platform::DeviceTimeZone::CurrentUtcOffset()) {}
 
-GlobalLeaderboardGameWinHandler::GlobalLeaderboardGameWinHandler(
-    std::shared_ptr<::nakama::IClient> client, std::shared_ptr<NakamaSystem> nakamaSystem,
-    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<data::CoreDataModel> coreDataModel,
-    std::shared_ptr<LeaderboardRecordMetadata> metadata, int minScore)
+GlobalLeaderboardGameWinHandler::GlobalLeaderboardGameWinHandler(std::shared_ptr<::nakama::IClient> client,
+                                                                 std::shared_ptr<NakamaSystem> nakamaSystem,
+                                                                 std::shared_ptr<platform::SignalBus> signalBus,
+                                                                 std::shared_ptr<data::CoreDataModel> coreDataModel,
+                                                                 std::shared_ptr<LeaderboardRecordMetadata> metadata,
+                                                                 int minScore)
     : _client(std::move(client)),
       _nakamaSystem(std::move(nakamaSystem)),
       _signalBus(std::move(signalBus)),
@@ -74,8 +78,7 @@ GlobalLeaderboardGameWinHandler::GlobalLeaderboardGameWinHandler(
       _metadata(std::move(metadata)),
       _minScore(minScore) {
     if (_signalBus)
-        _subscription =
-            _signalBus->Subscribe<signals::IGameplayEvents::OnGameWin>([this] { HandleGameWinEvent(); });
+        _subscription = _signalBus->Subscribe<signals::IGameplayEvents::OnGameWin>([this] { HandleGameWinEvent(); });
 }
 
 GlobalLeaderboardGameWinHandler::~GlobalLeaderboardGameWinHandler() {

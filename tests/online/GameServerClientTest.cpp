@@ -49,7 +49,8 @@ TEST(NakamaClientPairTest, SessionUpdatesOfTheClientsNeverReachThePairsHandlers)
     int pairCalls = 0;
     int clientCalls = 0;
     auto pairHandler = rig.pair->ReceivedSessionUpdated().connect([&](nakama::SessionPtr) { ++pairCalls; });
-    auto clientHandler = rig.productionClient->ReceivedSessionUpdated().connect([&](nakama::SessionPtr) { ++clientCalls; });
+    auto clientHandler =
+        rig.productionClient->ReceivedSessionUpdated().connect([&](nakama::SessionPtr) { ++clientCalls; });
     auto session = rig.deviceSession();
     ASSERT_TRUE(session);
     rig.clock.advanceSeconds(3600 + 1);  // past the auth token's life: the next call refreshes first
@@ -154,8 +155,8 @@ TEST(GameServerClientTest, RefusalsCarryTheServersMessage) {
     ASSERT_TRUE(rig.finish(refresh));
     EXPECT_NE(ErrorText(refresh).find("Refresh token invalid or expired"), std::string::npos);
 
-    auto badKey = std::make_shared<nakama::Client>("http", "127.0.0.1", rig.production->port(), "wrongkey", rig.http,
-                                                   rig.clock);
+    auto badKey =
+        std::make_shared<nakama::Client>("http", "127.0.0.1", rig.production->port(), "wrongkey", rig.http, rig.clock);
     auto refused = badKey->AuthenticateDeviceAsync(velmora_test::OnlineRigDeviceId, {}, true);
     ASSERT_TRUE(rig.finish(refused));
     ASSERT_TRUE(refused.isFaulted());
@@ -170,7 +171,8 @@ TEST(GameServerClientTest, DeletingTheAccountRemovesItsObjectsAndRecords) {
     OnlineRig rig;
     auto session = rig.deviceSession();
     ASSERT_TRUE(session);
-    auto write = rig.productionClient->WriteStorageObjectsAsync(session, {{.Collection = "c", .Key = "k", .Value = "{}"}});
+    auto write =
+        rig.productionClient->WriteStorageObjectsAsync(session, {{.Collection = "c", .Key = "k", .Value = "{}"}});
     auto record = rig.productionClient->WriteLeaderboardRecordAsync(session, "GLOBAL", 21, 0, "{}",
                                                                     nakama::ApiOperator::NoOverride);
     ASSERT_TRUE(rig.finish(write) && rig.finish(record));
