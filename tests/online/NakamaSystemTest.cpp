@@ -20,9 +20,13 @@ std::string StoredSecret(const std::string& key) {
 
 // No line of the log holds any of the secrets.
 void ExpectNoSecretLogged(const platform::LogCapture& log, const std::vector<std::string>& secrets) {
-    for (const auto& entry : log.entries())
-        for (const auto& secret : secrets)
-            if (!secret.empty()) EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
+    for (const auto& entry : log.entries()) {
+        for (const auto& secret : secrets) {
+            if (!secret.empty()) {
+                EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
+            }
+        }
+    }
 }
 
 TEST(NakamaSystemTest, AFirstStartSignsInWithTheDeviceAndStoresTheSessionEnciphered) {
@@ -61,8 +65,8 @@ TEST(NakamaSystemTest, ASavedSessionIsRefreshedWithoutADeviceSignIn) {
     EXPECT_EQ(rig.production->countRequests("POST /v2/account/authenticate"), 0u);
     EXPECT_EQ(rig.production->countRequests("POST /v2/account/session/refresh"), 1u);
     EXPECT_EQ(log.count(LogLevel::Info, "Nakama || Try refresh session.."), 1u);
-    EXPECT_EQ(log.count(LogLevel::Info, "Nakama | exist session refreshed :" +
-                                            ombrix::nakama::UtcText(system.Session()->ExpireTime)),
+    EXPECT_EQ(log.count(LogLevel::Info,
+                        "Nakama | exist session refreshed :" + ombrix::nakama::UtcText(system.Session()->ExpireTime)),
               1u);
     EXPECT_TRUE(system.IsInitialized());
     EXPECT_NE(system.Session()->AuthToken, firstToken);
@@ -85,8 +89,9 @@ TEST(NakamaSystemTest, ARefusedRefreshSignsInWithTheDeviceAndSavesThatSession) {
     ASSERT_TRUE(rig.signIn());
     EXPECT_FALSE(PlayerPrefs::HasKey("GoogleLoggedIn"));
     EXPECT_FALSE(PlayerPrefs::HasKey("AppleUserId"));
-    EXPECT_EQ(log.count(LogLevel::Info, "Nakama || Authenticate refresh token invalid or expired authenticating "
-                                        "with device Refresh token invalid or expired"),
+    EXPECT_EQ(log.count(LogLevel::Info,
+                        "Nakama || Authenticate refresh token invalid or expired authenticating "
+                        "with device Refresh token invalid or expired"),
               1u);
     ASSERT_TRUE(system.IsInitialized());
     EXPECT_EQ(system.Session()->UserId, refused->UserId);
@@ -150,7 +155,8 @@ TEST(NakamaSystemTest, HeldRepliesTimeOutBothAttemptsAndTheLateTokensAreStillSto
     ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.production->requests().size() >= 2; }));
     rig.production->clearReplies();
     rig.production->release();
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return PlayerPrefs::HasKey(rig.tokens().AuthTokenKey); }));
+    ASSERT_TRUE(
+        velmora_test::stepUntilNetwork(rig.loop, [&] { return PlayerPrefs::HasKey(rig.tokens().AuthTokenKey); }));
     EXPECT_FALSE(StoredSecret(rig.tokens().AuthTokenKey).empty());
     EXPECT_FALSE(system.IsInitialized());
 }

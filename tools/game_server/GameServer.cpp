@@ -669,7 +669,8 @@ GameServer::Answer GameServer::writeRecord(const Caller& caller, const std::stri
 bool GameServer::setDisplayName(const std::string& userId, const std::string& name) {
     std::lock_guard lock(dbMutex_);
     GameStatement update(db_, "UPDATE users SET display_name = ? WHERE id = ?");
-    return update.bind(1, name).bind(2, userId).run() && sqlite3_changes(db_) == 1;
+    const bool done = update.bind(1, name).bind(2, userId).run();
+    return done && sqlite3_changes(db_) == 1;
 }
 
 size_t GameServer::accountCount() const {
