@@ -52,7 +52,10 @@ LeaderboardRecordMetadataFactory::LeaderboardRecordMetadataFactory(std::shared_p
     : _client(std::move(client)), _nakamaSystem(std::move(nakamaSystem)) {}
 
 platform::Task<std::shared_ptr<LeaderboardRecordMetadata>> LeaderboardRecordMetadataFactory::GetAsync() {
-    auto account = co_await _client->GetAccountAsync(_nakamaSystem ? _nakamaSystem->Session() : nullptr);
+    ::nakama::SessionPtr session;
+    if (_nakamaSystem) session = _nakamaSystem->Session();
+    auto reading = _client->GetAccountAsync(session);
+    auto account = co_await reading;
     auto metadata = std::make_shared<LeaderboardRecordMetadata>();
     if (account && account->User) metadata->DisplayName = account->User->DisplayName;
     co_return metadata;
@@ -102,8 +105,9 @@ platform::Task<> GlobalLeaderboardGameWinHandler::SendScoreAsync(int score, int 
         auto session = _nakamaSystem ? _nakamaSystem->Session() : nullptr;
         if (!session) throw std::runtime_error("no session");
         const std::string metadata = _metadata ? _metadata->ToString() : std::string();
-        co_await _client->WriteLeaderboardRecordAsync(session, LeaderboardId, score, subScore, metadata,
-                                                      ::nakama::ApiOperator::NoOverride);
+        auto writing = _client->WriteLeaderboardRecordAsync(session, LeaderboardId, score, subScore, metadata,
+                                                            ::nakama::ApiOperator::NoOverride);
+        co_await writing;
         if (!*alive) co_return;
         platform::Log::info(fmt::format(fmt::runtime("Sent score ({0})."), score));
         co_return;

@@ -27,6 +27,16 @@ bool messageHas(const std::exception_ptr& error, const char* text) {
     return platform::describeError(error).find(text) != std::string::npos;
 }
 
+// True when the task ends first, false when the limit does. Only the two callbacks keep the
+// completion source, so an abandoned wait lets go of what waits on it.
+platform::Task<bool> endsBefore(const platform::Task<>& task, const platform::Task<>& limit) {
+    platform::TaskCompletionSource<bool> first;
+    auto answer = first.task();
+    task.onCompleted([first]() mutable { first.trySetResult(true); });
+    limit.onCompleted([first]() mutable { first.trySetResult(false); });
+    return answer;
+}
+
 }  // namespace
 
 std::string UtcText(int64_t unixSeconds) {
@@ -82,18 +92,15 @@ platform::Task<> NakamaSystem::Run(uint64_t run) {
         std::exception_ptr failure;
         try {
             auto authorize = Authorize(_client, run);
-            platform::TaskCompletionSource<bool> first;
-            authorize.onCompleted([first]() mutable { first.trySetResult(true); });
-            platform::Connection timeout = _timers.schedule(AuthorizeTimeoutSeconds, platform::DelayType::Realtime,
-                                                            [first]() mutable { first.trySetResult(false); });
-            const bool answered = co_await first.task();
-            timeout.disconnect();
+            auto race = endsBefore(authorize, _timers.delay(AuthorizeTimeoutSeconds, platform::DelayType::Realtime));
+            const bool answered = co_await race;
             if (!*alive) co_return;
             if (!answered) throw AuthorizeTimeoutError();
             ::nakama::SessionPtr session = authorize.result();
             if (Current(run)) _session = session;
             if (!session) throw std::runtime_error("no session");
-            auto account = co_await _client->GetAccountAsync(session);
+            auto reading = _client->GetAccountAsync(session);
+            auto account = co_await reading;
             if (!*alive) co_return;
             if (!Current(run)) break;
             _account = account;
@@ -114,12 +121,14 @@ platform::Task<> NakamaSystem::Run(uint64_t run) {
 
 platform::Task<::nakama::SessionPtr> NakamaSystem::Authorize(std::shared_ptr<::nakama::IClient> client, uint64_t run) {
     if (PlayerPrefs::HasKey(_authTokens.AuthTokenKey)) {
-        auto session = co_await RefreshSessionAsync(GetExistSession(), run);
+        auto refreshing = RefreshSessionAsync(GetExistSession(), run);
+        auto session = co_await refreshing;
         if (!session) throw std::runtime_error("Nakama | the saved session could not be refreshed.");
         platform::Log::info("Nakama | exist session refreshed :" + UtcText(session->ExpireTime));
         co_return session;
     }
-    co_return co_await AuthenticateDevice(std::move(client), run);
+    auto signingIn = AuthenticateDevice(std::move(client), run);
+    co_return co_await signingIn;
 }
 
 platform::Task<::nakama::SessionPtr> NakamaSystem::AuthenticateDevice(std::shared_ptr<::nakama::IClient> client,
@@ -128,7 +137,8 @@ platform::Task<::nakama::SessionPtr> NakamaSystem::AuthenticateDevice(std::share
     auto alive = _alive;
     const std::string deviceId = _deviceId ? _deviceId() : std::string();
     try {
-        auto session = co_await client->AuthenticateDeviceAsync(deviceId, {}, true);
+        auto signingIn = client->AuthenticateDeviceAsync(deviceId, {}, true);
+        auto session = co_await signingIn;
         if (!*alive) co_return nullptr;
         if (Current(run)) {
             SaveSession(session);
@@ -149,7 +159,8 @@ platform::Task<::nakama::SessionPtr> NakamaSystem::RefreshSessionAsync(::nakama:
     std::exception_ptr failure;
     try {
         if (!session) throw ::nakama::ApiResponseException(0, -1, "the saved session is not readable");
-        auto refreshed = co_await _client->SessionRefreshAsync(session);
+        auto refreshing = _client->SessionRefreshAsync(session);
+        auto refreshed = co_await refreshing;
         if (!*alive) co_return nullptr;
         if (Current(run)) {
             SaveSession(refreshed);
@@ -170,7 +181,8 @@ platform::Task<::nakama::SessionPtr> NakamaSystem::RefreshSessionAsync(::nakama:
                         platform::describeError(failure));
     const std::string deviceId = _deviceId ? _deviceId() : std::string();
     // A failure here fails the refresh with the sign-in's error.
-    auto deviceSession = co_await _client->AuthenticateDeviceAsync(deviceId, {}, true);
+    auto signingIn = _client->AuthenticateDeviceAsync(deviceId, {}, true);
+    auto deviceSession = co_await signingIn;
     if (!*alive) co_return nullptr;
     if (Current(run)) {
         SaveSession(deviceSession);

@@ -15,6 +15,17 @@ std::string idBody(const char* name, const std::string& value) {
     return platform::dumpJson(body);
 }
 
+// The request's answer as a task. The completion source lives only in the worker's callback, so
+// a callback that is never called (its client gone) lets the task, and what waits on it, go.
+platform::Task<platform::net::HttpResult> sendRequest(platform::net::HttpClient& http,
+                                                      platform::net::HttpRequest request) {
+    platform::TaskCompletionSource<platform::net::HttpResult> answered;
+    auto task = answered.task();
+    http.send(std::move(request),
+              [answered](const platform::net::HttpResult& result) mutable { answered.trySetResult(result); });
+    return task;
+}
+
 }  // namespace
 
 std::string UrlEncode(std::string_view text) {
@@ -59,10 +70,8 @@ platform::Task<std::string> Client::call(std::string method, std::string pathAnd
     request.body = std::move(body);
     request.timeoutMilliseconds = static_cast<int64_t>(std::max(1, timeoutSeconds_)) * 1000;
     request.maxBodyBytes = MaxReplyBytes;
-    platform::TaskCompletionSource<platform::net::HttpResult> answered;
-    http_.send(std::move(request),
-               [answered](const platform::net::HttpResult& result) mutable { answered.trySetResult(result); });
-    const platform::net::HttpResult result = co_await answered.task();
+    auto answer = sendRequest(http_, std::move(request));
+    const platform::net::HttpResult result = co_await answer;
     if (result.status == 0) throw ApiResponseException(0, -1, result.error.empty() ? "no answer" : result.error);
     if (result.status < 200 || result.status >= 300) throw replies::ErrorOf(result.status, result.body);
     co_return result.body;
@@ -72,7 +81,8 @@ platform::Task<SessionPtr> Client::authenticate(std::string route, std::string b
                                                 bool create) {
     std::string path = "/v2/account/authenticate/" + route + "?create=" + (create ? "true" : "false");
     if (!username.empty()) path += "&username=" + UrlEncode(username);
-    const std::string reply = co_await call("POST", path, basicAuthorization(), std::move(body));
+    auto pending = call("POST", path, basicAuthorization(), std::move(body));
+    const std::string reply = co_await pending;
     co_return replies::ReadSession(reply);
 }
 
@@ -93,8 +103,9 @@ platform::Task<SessionPtr> Client::AuthenticateAppleAsync(const std::string& tok
 
 platform::Task<SessionPtr> Client::SessionRefreshAsync(SessionPtr session) {
     if (!session) throw ApiResponseException(0, -1, "no session to refresh");
-    const std::string reply = co_await call("POST", "/v2/account/session/refresh", basicAuthorization(),
-                                            idBody("token", session->RefreshToken));
+    auto pending =
+        call("POST", "/v2/account/session/refresh", basicAuthorization(), idBody("token", session->RefreshToken));
+    const std::string reply = co_await pending;
     auto refreshed = replies::ReadSession(reply);
     // A refresh may answer without a new refresh token: the old one still serves.
     if (refreshed->RefreshToken.empty()) {
@@ -110,11 +121,13 @@ platform::Task<std::string> Client::withSession(SessionPtr session, std::string 
     const int64_t now = clock_.wallMicros() / 1000000;
     if (autoRefreshSession_ && !session->RefreshToken.empty() && session->HasExpired(now + RefreshMarginSeconds) &&
         !session->HasRefreshExpired(now)) {
-        SessionPtr refreshed = co_await SessionRefreshAsync(session);
+        auto refreshing = SessionRefreshAsync(session);
+        SessionPtr refreshed = co_await refreshing;
         *session = *refreshed;
         receivedSessionUpdated_.raise(session);
     }
-    co_return co_await call(std::move(method), std::move(path), "Bearer " + session->AuthToken, std::move(body));
+    auto pending = call(std::move(method), std::move(path), "Bearer " + session->AuthToken, std::move(body));
+    co_return co_await pending;
 }
 
 platform::Task<> Client::SessionLogoutAsync(SessionPtr session) {
@@ -123,11 +136,13 @@ platform::Task<> Client::SessionLogoutAsync(SessionPtr session) {
         body["token"] = session->AuthToken;
         body["refresh_token"] = session->RefreshToken;
     }
-    co_await withSession(session, "POST", "/v2/session/logout", platform::dumpJson(body));
+    auto pending = withSession(session, "POST", "/v2/session/logout", platform::dumpJson(body));
+    co_await pending;
 }
 
 platform::Task<ApiAccountPtr> Client::GetAccountAsync(SessionPtr session) {
-    const std::string reply = co_await withSession(std::move(session), "GET", "/v2/account", {});
+    auto pending = withSession(std::move(session), "GET", "/v2/account", {});
+    const std::string reply = co_await pending;
     co_return replies::ReadAccount(reply);
 }
 
@@ -153,15 +168,15 @@ platform::Task<> Client::DeleteAccountAsync(SessionPtr session) {
 
 platform::Task<std::vector<ApiStorageObject>> Client::ReadStorageObjectsAsync(SessionPtr session,
                                                                               std::vector<ApiReadStorageObjectId> ids) {
-    const std::string reply =
-        co_await withSession(std::move(session), "POST", "/v2/storage", replies::ReadStorageObjectsBody(ids));
+    auto pending = withSession(std::move(session), "POST", "/v2/storage", replies::ReadStorageObjectsBody(ids));
+    const std::string reply = co_await pending;
     co_return replies::ReadStorageObjects(reply);
 }
 
 platform::Task<std::vector<ApiStorageObjectAck>> Client::WriteStorageObjectsAsync(
     SessionPtr session, std::vector<ApiWriteStorageObject> objects) {
-    const std::string reply =
-        co_await withSession(std::move(session), "PUT", "/v2/storage", replies::WriteStorageObjectsBody(objects));
+    auto pending = withSession(std::move(session), "PUT", "/v2/storage", replies::WriteStorageObjectsBody(objects));
+    const std::string reply = co_await pending;
     co_return replies::ReadStorageAcks(reply);
 }
 
@@ -172,7 +187,8 @@ platform::Task<ApiLeaderboardRecord> Client::WriteLeaderboardRecordAsync(Session
                                                                          ApiOperator apiOperator) {
     std::string path = "/v2/leaderboard/" + UrlEncode(leaderboardId);
     std::string body = replies::LeaderboardRecordBody(score, subScore, metadata, apiOperator);
-    const std::string reply = co_await withSession(std::move(session), "POST", std::move(path), std::move(body));
+    auto pending = withSession(std::move(session), "POST", std::move(path), std::move(body));
+    const std::string reply = co_await pending;
     co_return replies::ReadLeaderboardRecord(reply);
 }
 

@@ -118,7 +118,7 @@ TEST(GlobalLeaderboardTest, TheInstallerBindsTheHandlerAndARecordNamedOnceFromTh
     EXPECT_EQ(handler->MinScore(), 20);
     auto metadata = container.resolve<LeaderboardRecordMetadata>();
     ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return metadata->DisplayName == "Ann"; }));
-    ASSERT_TRUE(rig.production->setDisplayName(owner, "Bea"));
+    ASSERT_TRUE(rig.production->setDisplayName(rig.system->Session()->UserId, "Bea"));
     rig.win(20);
     ASSERT_TRUE(rig.waitForWrites(1));
     EXPECT_EQ(platform::parseJson(rig.production->requests().back().body)->value("metadata", ""),
