@@ -119,28 +119,29 @@ platform::Task<> GlobalLeaderboardGameWinHandler::SendScoreAsync(int score, int 
 }
 
 void SocialFeaturesInstaller::InstallBindings(platform::DiContainer& container) {
-    container.bindFactory<TimeZoneData>([](platform::DiContainer&) { return std::make_shared<TimeZoneData>(); },
-                                        {.eager = true});
+    platform::BindOptions eager;
+    eager.eager = true;
+    container.bindFactory<TimeZoneData>([](platform::DiContainer&) { return std::make_shared<TimeZoneData>(); }, eager);
     container.bindFactory<GlobalLeaderboardGameWinHandler>(
         [](platform::DiContainer& c) {
             return std::make_shared<GlobalLeaderboardGameWinHandler>(
                 c.resolve<::nakama::IClient>(), c.resolve<NakamaSystem>(), c.resolve<platform::SignalBus>(),
                 c.resolve<data::CoreDataModel>(), c.resolve<LeaderboardRecordMetadata>(), MinScore);
         },
-        {.eager = true});
+        eager);
     container.bindFactory<LeaderboardRecordMetadataFactory>(
         [](platform::DiContainer& c) {
             return std::make_shared<LeaderboardRecordMetadataFactory>(c.resolve<::nakama::IClient>(),
                                                                       c.resolve<NakamaSystem>());
         },
-        {.eager = true});
+        eager);
     container.bindFactory<LeaderboardRecordMetadata>(
         [](platform::DiContainer& c) {
             auto metadata = std::make_shared<LeaderboardRecordMetadata>();
             TaskExtensions::FireAndForget(c.resolve<LeaderboardRecordMetadataFactory>()->UpdateAsync(metadata));
             return metadata;
         },
-        {.eager = true});
+        eager);
 }
 
 }  // namespace ombrix::nakama

@@ -10,6 +10,16 @@ namespace {
 
 using velmora_test::OnlineRig;
 
+nakama::ApiWriteStorageObject StoredObject(std::string collection, std::string key, std::string value,
+                                           std::string version = {}) {
+    nakama::ApiWriteStorageObject object;
+    object.Collection = std::move(collection);
+    object.Key = std::move(key);
+    object.Value = std::move(value);
+    object.Version = std::move(version);
+    return object;
+}
+
 std::string ErrorText(const platform::Task<>& task) {
     return task.isFaulted() ? platform::describeError(task.error()) : std::string("(no error)");
 }
@@ -70,8 +80,8 @@ TEST(GameServerClientTest, AnExpiredSessionIsRefreshedBeforeAWriteUnlessTheClien
         ASSERT_TRUE(session);
         const std::string oldToken = session->AuthToken;
         rig.clock.advanceSeconds(2 * 3600);
-        auto write = rig.productionClient->WriteStorageObjectsAsync(
-            session, {{.Collection = "save", .Key = "core", .Value = R"({"level":7})"}});
+        auto write =
+            rig.productionClient->WriteStorageObjectsAsync(session, {StoredObject("save", "core", R"({"level":7})")});
         ASSERT_TRUE(rig.finish(write));
         const auto stored = rig.production->object(session->UserId, "save", "core");
         if (autoRefresh) {
@@ -96,7 +106,7 @@ TEST(GameServerClientTest, StorageWritesKeepTheirVersionCondition) {
         EXPECT_TRUE(rig.finish(task));
         return task;
     };
-    auto first = write({{.Collection = "c", .Key = "k", .Value = R"({"v":1})", .Version = "*"}});
+    auto first = write({StoredObject("c", "k", R"({"v":1})", "*")});
     ASSERT_TRUE(first.isCompletedSuccessfully()) << ErrorText(first);
     const std::string version = first.result().at(0).Version;
 
@@ -116,14 +126,16 @@ TEST(GameServerClientTest, StorageWritesKeepTheirVersionCondition) {
         SCOPED_TRACE(c.name);
         const std::string text = "{\"v\":" + std::to_string(value) + "}";
         // The second object of the request is new: a refused condition must write none of it.
-        auto task = write({{.Collection = "c", .Key = "other" + std::to_string(value), .Value = "{}"},
-                           {.Collection = "c", .Key = "k", .Value = text, .Version = c.version}});
+        auto task =
+            write({StoredObject("c", "other" + std::to_string(value), "{}"), StoredObject("c", "k", text, c.version)});
         const auto stored = rig.production->object(session->UserId, "c", "k");
         ASSERT_TRUE(stored);
         EXPECT_EQ(task.isCompletedSuccessfully(), c.lands) << ErrorText(task);
         EXPECT_EQ(stored->value == text, c.lands);
         EXPECT_EQ(rig.production->object(session->UserId, "c", "other" + std::to_string(value)).has_value(), c.lands);
-        if (!c.lands) EXPECT_NE(ErrorText(task).find("version check failed"), std::string::npos);
+        if (!c.lands) {
+            EXPECT_NE(ErrorText(task).find("version check failed"), std::string::npos);
+        }
         ++value;
     }
 
@@ -171,8 +183,7 @@ TEST(GameServerClientTest, DeletingTheAccountRemovesItsObjectsAndRecords) {
     OnlineRig rig;
     auto session = rig.deviceSession();
     ASSERT_TRUE(session);
-    auto write =
-        rig.productionClient->WriteStorageObjectsAsync(session, {{.Collection = "c", .Key = "k", .Value = "{}"}});
+    auto write = rig.productionClient->WriteStorageObjectsAsync(session, {StoredObject("c", "k", "{}")});
     auto record = rig.productionClient->WriteLeaderboardRecordAsync(session, "GLOBAL", 21, 0, "{}",
                                                                     nakama::ApiOperator::NoOverride);
     ASSERT_TRUE(rig.finish(write) && rig.finish(record));

@@ -47,7 +47,8 @@ public:
         options.database = database;
         options.now = [this] { return clock.wallMicros() / 1000000; };
         production = std::make_unique<velmora::tools::GameServer>(options);
-        test = std::make_unique<velmora::tools::GameServer>(velmora::tools::GameServerOptions{.now = options.now});
+        options.database.clear();
+        test = std::make_unique<velmora::tools::GameServer>(options);
         production->start();
         test->start();
         productionClient = makeClient(*production);
