@@ -120,8 +120,11 @@ platform::Task<> NakamaSystem::Run(uint64_t run) {
 }
 
 platform::Task<::nakama::SessionPtr> NakamaSystem::Authorize(std::shared_ptr<::nakama::IClient> client, uint64_t run) {
-    if (PlayerPrefs::HasKey(_authTokens.AuthTokenKey)) {
-        auto refreshing = RefreshSessionAsync(GetExistSession(), run);
+    auto saved = PlayerPrefs::HasKey(_authTokens.AuthTokenKey) ? GetExistSession() : nullptr;
+    if (PlayerPrefs::HasKey(_authTokens.AuthTokenKey) && !saved)
+        platform::Log::warning("Nakama | the saved session is not readable; the device signs in instead.");
+    if (saved) {
+        auto refreshing = RefreshSessionAsync(saved, run);
         auto session = co_await refreshing;
         if (!session) throw std::runtime_error("Nakama | the saved session could not be refreshed.");
         platform::Log::info("Nakama | exist session refreshed :" + UtcText(session->ExpireTime));

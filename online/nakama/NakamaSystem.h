@@ -12,6 +12,8 @@
 // - every run is tagged: a run that a newer run replaced (ForceInitialize, reconnection) writes
 //   nothing when it finishes late, so it cannot overwrite the newer account's tokens, Session or
 //   Account. A late answer within the newest run is still saved.
+// - a saved session that cannot be read back (a damaged preferences file) is passed over for the
+//   device sign-in, which saves a new one, instead of failing every start;
 // - the tokens and the device id are secrets: the preferences hold them enciphered with the data
 //   layer's cipher, and no log line carries them.
 #include <cstdint>

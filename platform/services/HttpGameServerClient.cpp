@@ -1,5 +1,6 @@
 #include "platform/services/HttpGameServerClient.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/crypto/Base64.h"

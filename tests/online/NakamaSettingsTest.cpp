@@ -1,8 +1,9 @@
 // The server settings, the device identifier, and the loopback server's controls that other
 // tests lean on.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "online/nakama/DeviceUniqueIdentifier.h"
 #include "online/nakama/NakamaModuleData.h"
@@ -78,14 +79,13 @@ TEST(GameServerControlsTest, ReadsCanFailWhileWritesLandAndTheServerCanStopAnswe
     auto session = rig.deviceSession();
     ASSERT_TRUE(session);
     rig.production->setFailReads(true);
-    auto write = rig.productionClient->WriteStorageObjectsAsync(
-        session, {[] {
-                     nakama::ApiWriteStorageObject object;
-                     object.Collection = "c";
-                     object.Key = "k";
-                     object.Value = "{}";
-                     return object;
-                 }()});
+    auto write = rig.productionClient->WriteStorageObjectsAsync(session, {[] {
+                                                                    nakama::ApiWriteStorageObject object;
+                                                                    object.Collection = "c";
+                                                                    object.Key = "k";
+                                                                    object.Value = "{}";
+                                                                    return object;
+                                                                }()});
     auto read = rig.productionClient->ReadStorageObjectsAsync(session, {{"c", "k", ""}});
     ASSERT_TRUE(rig.finish(write) && rig.finish(read));
     EXPECT_TRUE(write.isCompletedSuccessfully());

@@ -106,6 +106,21 @@ TEST(NakamaSystemTest, ARefusedRefreshSignsInWithTheDeviceAndSavesThatSession) {
     EXPECT_TRUE(rig.system->IsInitialized());
 }
 
+TEST(NakamaSystemTest, AnUnreadableSavedSessionGivesWayToTheDeviceSignIn) {
+    for (const char* stored : {"not enciphered at all", "AAAA"}) {
+        SCOPED_TRACE(stored);
+        OnlineRig rig;
+        PlayerPrefs::SetString(rig.tokens().AuthTokenKey, stored);
+        platform::LogCapture log;
+        auto& system = rig.makeSystem();
+        ASSERT_TRUE(rig.signIn());
+        EXPECT_EQ(log.count(LogLevel::Warning, "Nakama | the saved session is not readable"), 1u);
+        EXPECT_EQ(rig.production->countRequests("POST /v2/account/authenticate/device"), 1u);
+        ASSERT_TRUE(system.IsInitialized());
+        EXPECT_EQ(StoredSecret(rig.tokens().AuthTokenKey), system.Session()->AuthToken);
+    }
+}
+
 TEST(NakamaSystemTest, AnOfflineStartEndsAtOnceAndSignsInWhenTheDeviceReconnects) {
     OnlineRig rig;
     rig.connectivity->online = false;

@@ -282,8 +282,11 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
     Rule rule;
     bool drop = false;
     bool failRead = false;
+    // A release frees every request that arrived before it, whether or not it is waiting yet.
+    uint64_t arrivedBefore = 0;
     {
         std::lock_guard lock(mutex_);
+        arrivedBefore = releases_;
         requests_.push_back({req.method, req.path, req.body});
         rule = ruleFor(line);
         if (answersLeft_) {
@@ -313,8 +316,7 @@ void GameServer::handle(const httplib::Request& req, httplib::Response& res) {
     if (rule.mode == GameServerReply::Garble) answer.body = "<html>" + answer.body.substr(0, answer.body.size() / 2);
     if (rule.mode == GameServerReply::Hold) {
         std::unique_lock lock(mutex_);
-        const uint64_t seen = releases_;
-        wake_.wait(lock, [&] { return stopping_ || releases_ != seen; });
+        wake_.wait(lock, [&] { return stopping_ || releases_ != arrivedBefore; });
         if (stopping_) return;
     }
     res.status = answer.status;

@@ -97,6 +97,7 @@ public:
     // `body` as it stands.
     void setReply(const std::string& route, GameServerReply mode, int status = 500, std::string body = {});
     void clearReplies();
+    // Lets every held reply of a request that arrived before this call go.
     void release();
     // After this many more requests, every request is dropped unanswered (a server gone away).
     void stopAfter(size_t requests);
