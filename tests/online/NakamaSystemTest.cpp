@@ -194,7 +194,12 @@ TEST(NakamaSystemTest, BadRepliesFailTheAttemptAndStoreNothing) {
         {"an account of the wrong kinds", "GET /v2/account", velmora::tools::GameServerReply::Body, 200,
          R"({"user":{"id":7,"display_name":["Ann"]}})", false},
     };
-    for (const auto& c : cases) {
+    // A reply past the client's bound is refused as it arrives, whatever it holds.
+    const std::string oversized = "{\"token\":\"" + std::string(nakama::Client::MaxReplyBytes, 'a') + "\"}";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"a reply past the size bound", "POST /v2/account/authenticate",
+                   velmora::tools::GameServerReply::Body, 200, oversized.c_str(), true});
+    for (const auto& c : all) {
         SCOPED_TRACE(c.name);
         OnlineRig rig;
         rig.production->setReply(c.route, c.mode, c.status, c.body);
