@@ -156,6 +156,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "live_event_schedule") return LiveEventScheduleInput;
     if (name == "tutorial_schedule") return TutorialScheduleInput;
     if (name == "tutorial_container") return TutorialContainerInput;
+    if (name == "game_server_reply") return GameServerReplyInput;
     return nullptr;
 }
 

@@ -71,4 +71,9 @@ int TutorialContainerInput(const uint8_t* data, size_t size);
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 
+// A reply of the game server, read as the reply of one call (the first byte picks which: a
+// session, an account, storage objects, storage acknowledgements, a leaderboard record, an error)
+// and a token restored as a saved session.
+int GameServerReplyInput(const uint8_t* data, size_t size);
+
 }  // namespace velmora::fuzz

@@ -77,6 +77,10 @@ void HttpClient::get(HttpGetRequest request, std::function<void(const HttpResult
     run([request = std::move(request)] { return performGet(request); }, std::move(done));
 }
 
+void HttpClient::send(HttpRequest request, std::function<void(const HttpResult&)> done) {
+    run([request = std::move(request)] { return performRequest(request); }, std::move(done));
+}
+
 void HttpClient::run(std::function<HttpResult()> work, std::function<void(const HttpResult&)> done) {
     reapFinished();
     std::lock_guard lock(mutex_);
@@ -149,6 +153,45 @@ HttpResult HttpClient::performGet(const HttpGetRequest& request) {
     long status = 0;
     if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+        result.error = sink.overflowed ? "answer larger than " + std::to_string(sink.limit) + " bytes"
+                                       : std::string(curl_easy_strerror(code));
+        return result;
+    }
+    result.status = status;
+    result.body = std::move(sink.body);
+    return result;
+}
+
+HttpResult HttpClient::performRequest(const HttpRequest& request) {
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "curl_easy_init failed";
+        return result;
+    }
+    BodySink sink;
+    sink.limit = request.maxBodyBytes;
+    curl_slist* headers = nullptr;
+    for (const auto& header : request.headers) headers = curl_slist_append(headers, header.c_str());
+    const long timeout = static_cast<long>(std::max<int64_t>(1, request.timeoutMilliseconds));
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method != "GET" && request.method != "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    }
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     if (code != CURLE_OK) {
         result.error = sink.overflowed ? "answer larger than " + std::to_string(sink.limit) + " bytes"
                                        : std::string(curl_easy_strerror(code));

@@ -41,6 +41,19 @@ struct HttpGetRequest {
     size_t maxBodyBytes = 64 * 1024;
 };
 
+// A request of any method with headers and a body (the game server's JSON calls).
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    // "Name: value" lines.
+    std::vector<std::string> headers;
+    std::string body;
+    // Milliseconds for the whole request, connection included.
+    int64_t timeoutMilliseconds = 15000;
+    // A body past this size is refused as it arrives: the request fails and no body is kept.
+    size_t maxBodyBytes = 64 * 1024;
+};
+
 class HttpClient {
 public:
     explicit HttpClient(MainThreadQueue& queue);
@@ -55,6 +68,11 @@ public:
     // short or past the size limit comes as an error with status 0.
     void get(HttpGetRequest request, std::function<void(const HttpResult&)> done);
 
+    // Any request; `done` runs on the main thread with the status and the body of every answer
+    // (an error status included). An answer cut short or past the size limit comes as an error
+    // with status 0.
+    void send(HttpRequest request, std::function<void(const HttpResult&)> done);
+
     // Requests started so far (tests count what was sent).
     size_t requestCount() const;
 
@@ -66,6 +84,7 @@ private:
 
     static HttpResult perform(const HttpHeadRequest& request);
     static HttpResult performGet(const HttpGetRequest& request);
+    static HttpResult performRequest(const HttpRequest& request);
     void run(std::function<HttpResult()> work, std::function<void(const HttpResult&)> done);
     // Joins the workers that have ended, so a client that probes for hours keeps no dead threads.
     void reapFinished();

@@ -1,0 +1,30 @@
+#include <string>
+
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/services/GameServerReplies.h"
+
+namespace velmora::fuzz {
+
+int GameServerReplyInput(const uint8_t* data, size_t size) {
+    Quiet();
+    if (size == 0) return 0;
+    const std::string body(TextOf(data + 1, size - 1));
+    namespace replies = nakama::replies;
+    try {
+        switch (data[0] % 7) {
+            case 0: replies::ReadSession(body); break;
+            case 1: replies::ReadAccount(body); break;
+            case 2: replies::ReadStorageObjects(body); break;
+            case 3: replies::ReadStorageAcks(body); break;
+            case 4: replies::ReadLeaderboardRecord(body); break;
+            case 5: replies::ErrorOf(400, body); break;
+            default: nakama::Session::Restore(body, body); break;
+        }
+    } catch (const nakama::ApiResponseException&) {
+        // A refused reply is the expected answer to most inputs.
+    }
+    return 0;
+}
+
+}  // namespace velmora::fuzz

@@ -1,0 +1,61 @@
+// The loopback game server for local play: serves the game-server routes the game uses until it
+// is killed, keeping its accounts, storage objects and records in the SQLite file given with
+// --db. The server key, the token signing key and the token lifetimes are the settings
+// "gameserver.serverKey", "gameserver.signingKey", "gameserver.tokenLifetime" and
+// "gameserver.refreshTokenLifetime" (seconds), so tokens it signed stay valid across restarts.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/base/Settings.h"
+#include "tools/game_server/GameServer.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: game_server --db <file> [--port <port>] [--host <address>]\n";
+    return 2;
+}
+
+int64_t secondsSetting(const std::string& key, int64_t fallback) {
+    const auto text = platform::Settings::get(key);
+    if (!text) return fallback;
+    const int64_t value = std::atoll(text->c_str());
+    return value > 0 ? value : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string host = "127.0.0.1";
+    int port = 7350;
+    std::string database;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--db" && hasValue)
+            database = argv[++i];
+        else if (arg == "--host" && hasValue)
+            host = argv[++i];
+        else if (arg == "--port" && hasValue)
+            port = std::atoi(argv[++i]);
+        else
+            return usage();
+    }
+    if (database.empty() || port <= 0 || port > 65535) return usage();
+    velmora::tools::GameServerOptions options;
+    options.database = database;
+    options.serverKey = platform::Settings::getOr("gameserver.serverKey", options.serverKey);
+    options.signingKey = platform::Settings::getOr("gameserver.signingKey", options.signingKey);
+    options.tokenLifetimeSeconds = secondsSetting("gameserver.tokenLifetime", options.tokenLifetimeSeconds);
+    options.refreshTokenLifetimeSeconds =
+        secondsSetting("gameserver.refreshTokenLifetime", options.refreshTokenLifetimeSeconds);
+    velmora::tools::GameServer server(options);
+    if (!server.ready()) return 1;
+    std::cout << "game_server: http://" << host << ":" << port << ", data in " << database << std::endl;
+    if (!server.serve(host, port)) {
+        std::cerr << "game_server: cannot listen on " << host << ":" << port << "\n";
+        return 1;
+    }
+    return 0;
+}
