@@ -36,8 +36,11 @@ void ContentDownloadInstaller::InstallBindings(platform::DiContainer& container)
             if (outcome == platform::DownloadStatus::Succeeded)
                 platform::Log::info("BundleSystemInstaller | ConceptReferenceHolder rebind.");
         });
+    // The decoration game answers for the rooms where it is bound; else the shipped list, room 1.
+    std::shared_ptr<IConceptRooms> conceptRooms = container.tryResolve<IConceptRooms>();
+    if (!conceptRooms) conceptRooms = std::make_shared<AssetConceptRooms>(*shipped_);
     auto rooms = std::make_shared<ConceptBundleDownloader>(
-        *content, tasks_, std::make_shared<AssetConceptRooms>(*shipped_), core,
+        *content, tasks_, conceptRooms, core,
         container.tryResolve<utilities::connectivity::INetworkConnectionChecker>());
     container.bindInstance<LevelBundleDownloader>(levels);
     container.bindInstance<ConceptReferenceHolderBundleDownloader>(roomList);
