@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "decoration/progress/ConceptDataModelInstaller.h"
+#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
-#include "level_entry/bundles/AssetConceptRooms.h"
 #include "map/tutorials/TutorialDataModelInstaller.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
@@ -27,8 +27,9 @@ void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
         container, std::make_shared<ombrix::map::tutorials::TutorialDataModel>());
     ombrix::decoration::ConceptDataModelInstaller::BindModel(container,
                                                              std::make_shared<ombrix::decoration::ConceptDataModel>(1));
-    ombrix::decoration::ConceptDataModelInstaller::BindRooms(
-        container, std::make_shared<ombrix::systems::bundles::AssetConceptRooms>(*platform::ContentStore::shipped()));
+    const auto catalogue = ombrix::decoration::ConceptReferenceHolder::Read(*platform::ContentStore::shipped());
+    container.bindInstance(catalogue);
+    ombrix::decoration::ConceptDataModelInstaller::BindRooms(container, catalogue);
 }
 
 }  // namespace velmora::app

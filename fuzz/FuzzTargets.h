@@ -56,6 +56,9 @@ int PrefsFileInput(const uint8_t* data, size_t size);
 // a flag.
 int RemoteConfigReplyInput(const uint8_t* data, size_t size);
 
+// The decoration rooms' catalogue and a room asset, as downloaded content gives them.
+int RoomAssetsInput(const uint8_t* data, size_t size);
+
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 

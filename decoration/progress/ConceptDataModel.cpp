@@ -1,8 +1,8 @@
 #include "decoration/progress/ConceptDataModel.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "platform/base/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -93,8 +93,8 @@ void ConceptDataModel::ChangeCurrentConceptVariationQuest(int questIndex, int va
         try {
             ListOf(_currentConcept)[questIndex - 1] = variationIndex;
         } catch (const std::exception& e) {
-            platform::Log::error(
-                fmt::format("Current Concept Index: {0}, Quest Index: {1}. {2}", _currentConcept, questIndex, e.what()));
+            platform::Log::error(fmt::format("Current Concept Index: {0}, Quest Index: {1}. {2}", _currentConcept,
+                                             questIndex, e.what()));
         }
     });
 }

@@ -20,7 +20,8 @@ public:
 
     // The rooms the content downloads fetch: the catalogue's list, with the player's current room
     // from the progress model in place of the catalogue's fixed first room.
-    static void BindRooms(platform::DiContainer& container, std::shared_ptr<const systems::bundles::IConceptRooms> catalogue);
+    static void BindRooms(platform::DiContainer& container,
+                          std::shared_ptr<const systems::bundles::IConceptRooms> catalogue);
 };
 
 }  // namespace ombrix::decoration
