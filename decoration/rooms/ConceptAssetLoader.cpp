@@ -1,9 +1,9 @@
 #include "decoration/rooms/ConceptAssetLoader.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "foundation/downloads/AssetDownloadUtil.h"
 #include "level_entry/bundles/IBundleDownloader.h"
@@ -96,8 +96,8 @@ void ConceptAssetLoader::UnloadLastAsset() {
 }
 
 platform::Task<bool> ConceptAssetLoader::IsConceptLocallyAvailableAsync(AssetReferenceConcept reference) {
-    const auto [availability, bytes] =
-        co_await utilities::assets::AssetDownloadUtil::GetAssetAvailabilityWithSizeAsync(content_, reference.RuntimeKey);
+    const auto [availability, bytes] = co_await utilities::assets::AssetDownloadUtil::GetAssetAvailabilityWithSizeAsync(
+        content_, reference.RuntimeKey);
     co_return availability == utilities::assets::AssetAvailability::LocallyAvailable;
 }
 
@@ -106,7 +106,8 @@ platform::Task<bool> ConceptAssetLoader::IsConceptLocallyAvailableAsync(int conc
     try {
         const auto& rooms = _conceptReferenceHolder->Entries();
         if (conceptIndex < 1 || conceptIndex > static_cast<int>(rooms.size()))
-            throw std::out_of_range(fmt::format("room {} is not in the catalogue of {} rooms", conceptIndex, rooms.size()));
+            throw std::out_of_range(
+                fmt::format("room {} is not in the catalogue of {} rooms", conceptIndex, rooms.size()));
         co_return co_await IsConceptLocallyAvailableAsync(rooms[static_cast<size_t>(conceptIndex - 1)].Concept);
     } catch (const std::exception& e) {
         failure = e.what();

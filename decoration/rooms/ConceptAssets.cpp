@@ -97,14 +97,15 @@ std::shared_ptr<ConceptReferenceHolder> ConceptReferenceHolder::FromJson(const p
     }
     for (const auto& entry : *concepts) {
         if (holder->Concepts_.size() == MaxRooms) {
-            platform::Log::error(fmt::format("{}the room list holds more than {} rooms; the rest are left out",
-                                             HolderLog, MaxRooms));
+            platform::Log::error(
+                fmt::format("{}the room list holds more than {} rooms; the rest are left out", HolderLog, MaxRooms));
             break;
         }
         AddressableConcept room;
         const int expected = static_cast<int>(holder->Concepts_.size()) + 1;
         if (!entry.is_object()) {
-            platform::Log::error(fmt::format("{}room {} is not an object; the list ends before it", HolderLog, expected));
+            platform::Log::error(
+                fmt::format("{}room {} is not an object; the list ends before it", HolderLog, expected));
             break;
         }
         room.Concept.RuntimeKey = textOf(entry, "Concept");
@@ -117,9 +118,9 @@ std::shared_ptr<ConceptReferenceHolder> ConceptReferenceHolder::FromJson(const p
         // Room n must stand at place n - 1: every reader counts rooms by place. A room out of
         // place ends the list rather than shifting every room after it.
         if (room.Concept.RuntimeKey.empty() || !numbers || room.ConceptIndex != expected) {
-            platform::Log::error(fmt::format(
-                "{}room {} has no asset key, no numbers or the number {}; the list ends before it", HolderLog,
-                expected, room.ConceptIndex));
+            platform::Log::error(
+                fmt::format("{}room {} has no asset key, no numbers or the number {}; the list ends before it",
+                            HolderLog, expected, room.ConceptIndex));
             break;
         }
         holder->Concepts_.push_back(std::move(room));

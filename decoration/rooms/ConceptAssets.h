@@ -58,9 +58,9 @@ struct AssetReferenceConcept {
 // One room of the catalogue.
 struct AddressableConcept {
     AssetReferenceConcept Concept;
-    std::string ConceptName;   // localization key of the room's name
-    std::string ConceptMotto;  // localization key of its motto
-    int ConceptIndex = 0;      // from 1, its place + 1
+    std::string ConceptName;                             // localization key of the room's name
+    std::string ConceptMotto;                            // localization key of its motto
+    int ConceptIndex = 0;                                // from 1, its place + 1
     std::string EmptyImage, FullImage, InProgressImage;  // sprite names
     int EndLevel = 0;
 };
