@@ -44,7 +44,8 @@ int RoomAssetsInput(const uint8_t* data, size_t size) {
         const auto& quest = room->Quests[i];
         if (quest.QuestIndex != static_cast<int>(i) + 1) Broken("an item kept out of order");
         if (quest.RequiredStar < 0) Broken("an item kept with a negative price");
-        if (quest.VariationsTexture.empty() || quest.VariationsTexture.size() > ombrix::decoration::Concept::MaxVariations)
+        if (quest.VariationsTexture.empty() ||
+            quest.VariationsTexture.size() > ombrix::decoration::Concept::MaxVariations)
             Broken("an item kept with a wrong number of variations");
     }
     return 0;

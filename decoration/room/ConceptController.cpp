@@ -1,9 +1,9 @@
 #include "decoration/room/ConceptController.h"
 
-#include <fmt/format.h>
-
 #include <exception>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/common/WaitFor.h"

@@ -37,7 +37,9 @@ public:
     QuestDictionary& QuestObjects() { return _questObjects; }
     int ConceptIndex() const { return _conceptIndex; }
 
-    QuestVariationsController* OnInspectQuestVariationsController() const { return _onInspectQuestVariationsController.get(); }
+    QuestVariationsController* OnInspectQuestVariationsController() const {
+        return _onInspectQuestVariationsController.get();
+    }
     void SetOnInspectQuestVariationsController(QuestVariationsController* item);
     int LastCompletedQuestIndex() const { return _lastCompletedQuestIndex; }
     void SetLastCompletedQuestIndex(int value) { _lastCompletedQuestIndex = value; }

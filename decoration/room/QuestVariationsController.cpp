@@ -56,7 +56,8 @@ void QuestVariationsController::ChangeQuestVariation(int variation) {
     SetFloat(SubTexAlpha, 1.0f);
     SetFloat(Blend(variation), 1.0f);
     _isQuestCompleted = true;
-    if (_conceptController) _conceptController->SetLastCompletedQuestIndex(_conceptController->LastCompletedQuestIndex() + 1);
+    if (_conceptController)
+        _conceptController->SetLastCompletedQuestIndex(_conceptController->LastCompletedQuestIndex() + 1);
 }
 
 void QuestVariationsController::EnableTexture(int variation) {
@@ -114,11 +115,13 @@ void QuestVariationsController::PreviewInspectQuest() {
 void QuestVariationsController::CompleteQuestVariationSelect() {
     if (!_isQuestCompleted && _conceptController)
         _conceptController->SetLastCompletedQuestIndex(_conceptController->LastCompletedQuestIndex() + 1);
-    if (_conceptDataModel) _conceptDataModel->ChangeCurrentConceptVariationQuest(_quest.QuestIndex, _currentVariationIndex);
+    if (_conceptDataModel)
+        _conceptDataModel->ChangeCurrentConceptVariationQuest(_quest.QuestIndex, _currentVariationIndex);
 }
 
 void QuestVariationsController::CompletePreviewQuestVariationSelect() {
-    if (_signalBus) _signalBus->Fire(events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted{_quest.QuestIndex});
+    if (_signalBus)
+        _signalBus->Fire(events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted{_quest.QuestIndex});
     if (_conceptDataModel && _conceptController)
         _conceptDataModel->ChangeQuestVariation(_conceptController->ConceptIndex(), _quest.QuestIndex,
                                                 _currentVariationIndex);
@@ -126,7 +129,8 @@ void QuestVariationsController::CompletePreviewQuestVariationSelect() {
 
 void QuestVariationsController::CompleteQuestInspect(bool success) {
     if (_signalBus)
-        _signalBus->Fire(events::IConceptEvents::QuestInspectCompleted{_quest.QuestIndex, success && _inspectBackupIndex == 0});
+        _signalBus->Fire(
+            events::IConceptEvents::QuestInspectCompleted{_quest.QuestIndex, success && _inspectBackupIndex == 0});
     if (!_conceptController) return;
     if (_conceptController->OnInspect()) {
         if (_signalBus) _signalBus->Fire(events::IConceptEvents::DecorationInspectStarted{});
@@ -146,9 +150,9 @@ platform::Routine QuestVariationsController::ParticleSequence(std::function<void
     _isQuestCompleted = true;
     if (!_tailParticle) co_return;
     _tailParticle->gameObject().setActive(true);
-    const platform::Vector3 target =
-        _cameraPosExchanger ? _cameraPosExchanger->ConvertUIWorldToWorldCameraPos(_particleTargetPosition)
-                            : _particleTargetPosition;
+    const platform::Vector3 target = _cameraPosExchanger
+                                         ? _cameraPosExchanger->ConvertUIWorldToWorldCameraPos(_particleTargetPosition)
+                                         : _particleTargetPosition;
     auto jump = ui::tweens::WorldJump(_tailParticle->transform(), target, TailJumpPower, 1, TailJumpSeconds);
     jump->setEase(platform::Ease::InQuad);
     jump->onComplete([callback] {

@@ -42,7 +42,8 @@ public:
     virtual platform::Transform* Target() const = 0;
 };
 
-class QuestVariationsController final : public platform::Cloneable<QuestVariationsController, platform::RoutineBehaviour> {
+class QuestVariationsController final
+    : public platform::Cloneable<QuestVariationsController, platform::RoutineBehaviour> {
 public:
     static constexpr const char* SubTexAlpha = "_SubTexAlpha";
     static constexpr const char* SoundBank = "ConceptSounds";

@@ -1,5 +1,7 @@
 #include "decoration/rooms/ConceptAssets.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/base/Log.h"
@@ -28,6 +30,31 @@ bool intOf(const platform::Json& object, const char* name, int& out) {
 
 }  // namespace
 
+const platform::JsonFields<ConceptItemTemplate>& ConceptItemTemplate::jsonFields() {
+    static const auto table = platform::JsonFields<ConceptItemTemplate>()
+                                  .field("QuestIndex", &ConceptItemTemplate::QuestIndex)
+                                  .field("Position", &ConceptItemTemplate::Position)
+                                  .field("Size", &ConceptItemTemplate::Size)
+                                  .field("SortingOrder", &ConceptItemTemplate::SortingOrder)
+                                  .field("Collider", &ConceptItemTemplate::Collider);
+    return table;
+}
+
+const platform::JsonFields<ConceptTemplate>& ConceptTemplate::jsonFields() {
+    static const auto table = platform::JsonFields<ConceptTemplate>()
+                                  .field("Background", &ConceptTemplate::Background)
+                                  .field("BackgroundSize", &ConceptTemplate::BackgroundSize)
+                                  .field("CompleteConceptDelayTime", &ConceptTemplate::CompleteConceptDelayTime)
+                                  .field("Items", &ConceptTemplate::Items);
+    return table;
+}
+
+const ConceptItemTemplate* ConceptTemplate::ItemOf(int questIndex) const {
+    for (const auto& item : Items)
+        if (item.QuestIndex == questIndex) return &item;
+    return nullptr;
+}
+
 const platform::JsonFields<Quest>& Quest::jsonFields() {
     static const auto table = platform::JsonFields<Quest>()
                                   .field("QuestIndex", &Quest::QuestIndex)
@@ -44,10 +71,15 @@ std::shared_ptr<const Concept> Concept::FromJson(const platform::Json& json, std
     };
     if (!json.is_object()) return refuse("the room asset is not an object");
     auto room = std::make_shared<Concept>();
-    if (const auto scene = json.find("ConceptController"); scene != json.end() && scene->is_object())
-        room->ConceptController = *scene;
-    else
+    const auto sceneJson = json.find("ConceptController");
+    if (sceneJson == json.end() || !sceneJson->is_object())
         return refuse("the room asset has no scene template ConceptController");
+    {
+        platform::JsonReadIssues issues;
+        if (!platform::readJsonValue(*sceneJson, room->ConceptController, &issues) || !issues.empty())
+            return refuse("the room's scene template is unreadable" +
+                          (issues.empty() ? std::string() : ": " + issues.lines().front()));
+    }
     if (const auto rewards = json.find("Rewards"); rewards != json.end()) {
         platform::JsonReadIssues issues;
         if (!platform::readJsonValue(*rewards, *room->Rewards, &issues) || !issues.empty())
@@ -71,6 +103,25 @@ std::shared_ptr<const Concept> Concept::FromJson(const platform::Json& json, std
         if (quest.VariationsTexture.empty() || quest.VariationsTexture.size() > MaxVariations)
             return refuse(fmt::format("item {} has {} variations (1 to {})", quest.QuestIndex,
                                       quest.VariationsTexture.size(), MaxVariations));
+    }
+    const auto& scene = room->ConceptController;
+    const auto inside = [](platform::Vector2 v, float low) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && v.x >= low && v.y >= low && v.x <= MaxExtent &&
+               v.y <= MaxExtent;
+    };
+    if (!inside(scene.BackgroundSize, 0.0f)) return refuse("the room's background size is out of range");
+    if (!std::isfinite(scene.CompleteConceptDelayTime) || scene.CompleteConceptDelayTime < 0.0f ||
+        scene.CompleteConceptDelayTime > 10.0f)
+        return refuse("the room's fade-in pause is out of range");
+    // One place for every item: with as many places as items, each item number found once.
+    if (scene.Items.size() != room->Quests.size())
+        return refuse(
+            fmt::format("the scene places {} items for {} in the room", scene.Items.size(), room->Quests.size()));
+    for (size_t i = 0; i < room->Quests.size(); ++i) {
+        const ConceptItemTemplate* placed = scene.ItemOf(static_cast<int>(i) + 1);
+        if (!placed) return refuse(fmt::format("item {} has no place in the scene", i + 1));
+        if (!inside(placed->Position, -MaxExtent) || !inside(placed->Size, 0.0f) || !inside(placed->Collider, 0.0f))
+            return refuse(fmt::format("item {} stands out of the scene", i + 1));
     }
     return room;
 }

@@ -14,7 +14,9 @@
 
 #include "foundation/data/ConsumableData.h"
 #include "level_entry/ports/IConceptRooms.h"
+#include "platform/base/Vector.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonEngineTypes.h"
 #include "platform/json/JsonFields.h"
 
 namespace platform {
@@ -33,17 +35,42 @@ struct Quest {
     static const platform::JsonFields<Quest>& jsonFields();
 };
 
-// A room asset, read from its bundle (or the shipped content for room 1).
+// Where one item stands in its room's scene: its place and size in world units, the order it is
+// drawn in, and the size of the area a tap picks it by.
+struct ConceptItemTemplate {
+    int QuestIndex = 0;
+    platform::Vector2 Position;
+    platform::Vector2 Size = platform::Vector2::one();
+    int SortingOrder = 0;
+    platform::Vector2 Collider = platform::Vector2::one();
+
+    static const platform::JsonFields<ConceptItemTemplate>& jsonFields();
+};
+
+// A room's scene: its background picture and size, the pause of its fade-in walk, and its items.
+struct ConceptTemplate {
+    std::string Background;
+    platform::Vector2 BackgroundSize{8.0f, 6.0f};
+    float CompleteConceptDelayTime = 0.5f;
+    std::vector<ConceptItemTemplate> Items;
+
+    static const platform::JsonFields<ConceptTemplate>& jsonFields();
+    // The template of the item, or null.
+    const ConceptItemTemplate* ItemOf(int questIndex) const;
+};
+
+// A room asset, read from its bundle (or the shipped content).
 struct Concept {
-    // The room's scene template as its designer wrote it (items, positions, colliders, sorting
-    // orders); the room object is made from it.
-    platform::Json ConceptController;
+    // The room's scene template; the room object is made from it.
+    ConceptTemplate ConceptController;
     std::shared_ptr<data::ConsumableData> Rewards = std::make_shared<data::ConsumableData>();
     std::vector<Quest> Quests;  // place i holds QuestIndex i + 1
 
     // Bounds no designed room comes near.
     static constexpr size_t MaxQuests = 64;
     static constexpr size_t MaxVariations = 8;
+    // A room's scene is a few screens wide at most, in world units.
+    static constexpr float MaxExtent = 100.0f;
 
     // The room of the asset, or null with the reason in `error`.
     static std::shared_ptr<const Concept> FromJson(const platform::Json& json, std::string* error);

@@ -23,6 +23,10 @@ float Material::GetFloat(const std::string& property) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+float Material::LayerAlpha(size_t layer) const {
+    return GetFloat("_Blend" + std::to_string(layer)) * GetFloat("_SubTexAlpha");
+}
+
 void Material::DeclareShaderRanges(const std::string& shaderName, std::vector<std::string> properties) {
     auto& ranges = shaderRanges();
     const std::lock_guard lock(ranges.mutex);

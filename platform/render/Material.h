@@ -24,6 +24,12 @@ public:
     Color color = Color::white();
     // Name of the texture (a sprite-atlas entry) drawn as the main texture; empty for none.
     std::string mainTexture;
+    // A layered material draws these sprites over one another instead of the renderer's sprite:
+    // layer v (from 1) at the opacity "_Blend<v>" times "_SubTexAlpha" (a decoration item's
+    // variations). Empty for a plain material.
+    std::vector<std::string> layerTextures;
+    // The opacity of layer v (from 1) by the rule above.
+    float LayerAlpha(size_t layer) const;
 
     std::shared_ptr<Material> instantiate() const;
 

@@ -26,7 +26,7 @@ using ombrix::decoration::ConceptDataModel;
 using ombrix::decoration::ConceptReferenceHolder;
 
 std::string RoomBody(int room) {
-    return R"({"ConceptController":{"Items":[]},"Rewards":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":)" +
+    return R"({"ConceptController":{"Background":"bg","Items":[{"QuestIndex":1,"Position":{"x":-1,"y":0}},{"QuestIndex":2,"Position":{"x":1,"y":0}}]},"Rewards":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":)" +
            std::to_string(100 * room) +
            R"(}]},"Quests":[{"QuestIndex":1,"RequiredStar":2,"Description":"Sofa","VariationsTexture":["s1","s2"]},)"
            R"({"QuestIndex":2,"RequiredStar":3,"Description":"Lamp","VariationsTexture":["l1","l2","l3"]}]})";
@@ -212,6 +212,14 @@ TEST(RoomAssets, TheCatalogueAndARoomAssetRefuseWhatTheirReadersCannotUse) {
         {R"({"ConceptController":{},"Quests":[{"QuestIndex":"one","VariationsTexture":["a"]}]})", "unreadable"},
         {R"({"ConceptController":{},"Rewards":{"ConsumableItems":7},"Quests":[{"QuestIndex":1,"VariationsTexture":["a"]}]})",
          "Rewards"},
+        {R"({"ConceptController":{"Items":[]},"Quests":[{"QuestIndex":1,"VariationsTexture":["a"]}]})",
+         "the scene places 0 items for 1"},
+        {R"({"ConceptController":{"Items":[{"QuestIndex":2}]},"Quests":[{"QuestIndex":1,"VariationsTexture":["a"]}]})",
+         "item 1 has no place"},
+        {R"({"ConceptController":{"Items":[{"QuestIndex":1,"Position":{"x":1e9,"y":0}}]},"Quests":[{"QuestIndex":1,"VariationsTexture":["a"]}]})",
+         "stands out of the scene"},
+        {R"({"ConceptController":{"Items":"none"},"Quests":[{"QuestIndex":1,"VariationsTexture":["a"]}]})",
+         "scene template is unreadable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

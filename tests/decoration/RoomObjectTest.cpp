@@ -10,11 +10,13 @@
 
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/ConceptObjectFactory.h"
 #include "decoration/room/QuestMaterialPropertyBlocker.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
+#include "platform/json/Json.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
@@ -39,8 +41,8 @@ struct RoomTarget final : ombrix::decoration::ITargetProvider {
 class RoomObjectTest : public ::testing::Test {
 protected:
     void Build(int items, std::vector<int> entries, bool withTarget = true) {
-        platform::Material::DeclareShaderRanges(kVariationShader,
-                                                {QuestVariationsController::SubTexAlpha, "_Blend1", "_Blend2", "_Blend3"});
+        platform::Material::DeclareShaderRanges(
+            kVariationShader, {QuestVariationsController::SubTexAlpha, "_Blend1", "_Blend2", "_Blend3"});
         for (auto* signal : {&started, &completed, &questStarted}) *signal = 0;
         bus.DeclareSignal<events::IConceptEvents::DecorationInspectStarted>();
         bus.DeclareSignal<events::IConceptEvents::DecorationInspectCompleted>();
@@ -49,7 +51,8 @@ protected:
         bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectStarted>();
         bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted>();
         subscriptions.push_back(bus.Subscribe<events::IConceptEvents::DecorationInspectStarted>([this] { ++started; }));
-        subscriptions.push_back(bus.Subscribe<events::IConceptEvents::DecorationInspectCompleted>([this] { ++completed; }));
+        subscriptions.push_back(
+            bus.Subscribe<events::IConceptEvents::DecorationInspectCompleted>([this] { ++completed; }));
         subscriptions.push_back(bus.Subscribe<events::IConceptEvents::QuestInspectStarted>([this] { ++questStarted; }));
         subscriptions.push_back(bus.Subscribe<events::IConceptEvents::QuestInspectCompleted>(
             [this](const events::IConceptEvents::QuestInspectCompleted& s) { inspectsCompleted.push_back(s); }));
@@ -95,7 +98,8 @@ protected:
     std::vector<events::IConceptEvents::QuestInspectCompleted> inspectsCompleted;
     std::vector<std::string> played;
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>(played);
-    std::shared_ptr<ombrix::decoration::ConceptDataModel> model = std::make_shared<ombrix::decoration::ConceptDataModel>(1);
+    std::shared_ptr<ombrix::decoration::ConceptDataModel> model =
+        std::make_shared<ombrix::decoration::ConceptDataModel>(1);
     RoomTarget target;
     std::shared_ptr<RoomTarget> targetProvider{std::shared_ptr<RoomTarget>(), &target};
     ConceptController* room = nullptr;
@@ -283,6 +287,46 @@ TEST_F(RoomObjectTest, WithoutATargetTheItemIsStillSetUp) {
     quests[0]->StartCoroutine(quests[0]->ParticleSequence([&] { calledBack = true; }));
     ui.Seconds(1.0f);
     EXPECT_TRUE(calledBack);
+}
+
+TEST(RoomObjectFactory, TheRoomAssetBecomesAnObjectWithItsItemsInPlaceAndTheirLayers) {
+    UiScene ui;
+    std::string error;
+    const auto room = ombrix::decoration::Concept::FromJson(
+        platform::Json::parse(
+            R"({"ConceptController":{"Background":"Room1_Background","CompleteConceptDelayTime":0.25,
+                "Items":[{"QuestIndex":1,"Position":{"x":-2,"y":1},"Size":{"x":2,"y":3},"SortingOrder":4},
+                         {"QuestIndex":2,"Position":{"x":2,"y":0}}]},
+                "Quests":[{"QuestIndex":1,"RequiredStar":2,"VariationsTexture":["sofa1","sofa2"]},
+                          {"QuestIndex":2,"RequiredStar":3,"VariationsTexture":["lamp1","lamp2","lamp3"]}]})"),
+        &error);
+    ASSERT_NE(room, nullptr) << error;
+    auto model = std::make_shared<ombrix::decoration::ConceptDataModel>(1);
+    model->FillQuestList(2, 0);
+    model->CompleteQuest(2, 3);
+    platform::SignalBus bus;
+    auto& controller = ombrix::decoration::ConceptObjectFactory::Create(ui.scene, nullptr, room, 1, {model, &bus});
+    EXPECT_EQ(controller.gameObject().name(), "Concept_1");
+    EXPECT_EQ(controller._completeConceptDelayTime, 0.25f);
+    ASSERT_EQ(controller.QuestObjects().size(), 2u);
+    auto* sofa = controller.QuestObjects()[0].second.get();
+    auto* lamp = controller.QuestObjects()[1].second.get();
+    EXPECT_EQ(sofa->transform().position(), (platform::Vector3{-2, 1, 0}));
+    EXPECT_EQ(sofa->_spriteRenderer->sortingOrder, 4);
+    EXPECT_EQ(sofa->_spriteRenderer->sprite.size, (platform::Vector2{2, 3}));
+    EXPECT_FALSE(sofa->_tailParticle->gameObject().activeSelf());
+
+    controller.EnableQuestProgress();
+    const auto& sofaLayers = *sofa->_spriteRenderer->sharedMaterial;
+    const auto& lampLayers = *lamp->_spriteRenderer->sharedMaterial;
+    EXPECT_EQ(lampLayers.layerTextures, (std::vector<std::string>{"lamp1", "lamp2", "lamp3"}));
+    EXPECT_EQ(sofaLayers.LayerAlpha(1), 0.0f) << "an unplaced item draws nothing";
+    EXPECT_EQ(lampLayers.LayerAlpha(3), 1.0f);
+    EXPECT_EQ(lampLayers.LayerAlpha(2), 0.0f);
+    // Every range property of the shader is known, so a reset clears each one.
+    EXPECT_EQ(
+        platform::Material::ShaderRangeProperties(ombrix::decoration::ConceptObjectFactory::VariationShader).size(),
+        1u + ombrix::decoration::Concept::MaxVariations);
 }
 
 TEST(RoomItemAtlas, EachSpriteIsAddressedRelativeToTheFirst) {
