@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "decoration/progress/ConceptDataModelInstaller.h"
+#include "decoration/rooms/ConceptAssets.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
 #include "map/tutorials/TutorialDataModelInstaller.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
 
 namespace velmora::app {
@@ -22,6 +25,11 @@ void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
                            ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
     ombrix::map::tutorials::TutorialDataModelInstaller::BindModel(
         container, std::make_shared<ombrix::map::tutorials::TutorialDataModel>());
+    ombrix::decoration::ConceptDataModelInstaller::BindModel(container,
+                                                             std::make_shared<ombrix::decoration::ConceptDataModel>(1));
+    const auto catalogue = ombrix::decoration::ConceptReferenceHolder::Read(*platform::ContentStore::shipped());
+    container.bindInstance(catalogue);
+    ombrix::decoration::ConceptDataModelInstaller::BindRooms(container, catalogue);
 }
 
 }  // namespace velmora::app

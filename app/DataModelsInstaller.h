@@ -2,7 +2,8 @@
 // The player's models in the application container: the progress (CoreDataModel), the inventory
 // and its on-screen copy (under "UIPlayerData"), the play-on counters, the shown-tutorial record
 // (also under the questions the level session and the UI ask of it), and the carrier of the
-// pre-level power-ups chosen on the map ("MenuPlayPowerUps"). The game of this build plays as a
+// pre-level power-ups chosen on the map ("MenuPlayPowerUps"), and the decoration progress (also
+// under the room list the content downloads read, with its current room). The game of this build plays as a
 // new player on every run, so that a seed replays the same game: the models start from their
 // defaults and are not read from or saved to the player's files (their file handlers are the
 // data layer's, tested there).

@@ -115,6 +115,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
 
     const auto hardLevels = std::make_shared<NoHardLevels>();
     const auto noProgress = std::make_shared<NoMetaProgress>();
+    std::shared_ptr<const ombrix::qa::IConceptProgressReader> conceptProgress =
+        project.tryResolve<ombrix::qa::IConceptProgressReader>();
+    if (!conceptProgress) conceptProgress = noProgress;
     instantiator.bindInstance(core);
     instantiator.bindInstance(playOnCounts);
     instantiator.bindInstance(playOnMoves_);
@@ -141,8 +144,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance(winCoinsPlan_);
     instantiator.bindInstance<integration::ICalculateCoinsToGiveOnWin>(winCoins_);
     instantiator.bindInstance(giveWinCoins_);
-    instantiator.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
-        nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, noProgress, noProgress, noProgress));
+    instantiator.bindInstance(
+        std::make_shared<ombrix::qa::CorvaneLogger>(nullptr, player, core, std::make_shared<data::SettingsDataModel>(),
+                                                    shown, conceptProgress, noProgress, noProgress));
 }
 
 LevelEndServices::~LevelEndServices() {

@@ -67,6 +67,8 @@ int TutorialScheduleInput(const uint8_t* data, size_t size);
 // byte picks: bit 0 the meta container in place of the game one, bit 1 the rest as the tutorial
 // asset the container names, else as the container itself).
 int TutorialContainerInput(const uint8_t* data, size_t size);
+// The decoration rooms' catalogue and a room asset, as downloaded content gives them.
+int RoomAssetsInput(const uint8_t* data, size_t size);
 
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);

@@ -2,10 +2,10 @@
 
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/CoreDataModel.h"
-#include "level_entry/bundles/AssetConceptRooms.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"
+#include "level_entry/ports/IConceptRooms.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "platform/content/ContentSystem.h"
@@ -14,6 +14,17 @@
 #include "platform/net/HttpClient.h"
 
 namespace ombrix::systems::bundles {
+
+namespace {
+
+// A container without the decoration game: no rooms to fetch.
+class NoConceptRooms final : public IConceptRooms {
+public:
+    std::vector<ConceptRoom> Concepts() const override { return {}; }
+    int CurrentConcept() const override { return 1; }
+};
+
+}  // namespace
 
 void ContentDownloadInstaller::InstallBindings(platform::DiContainer& container) {
     auto http = std::make_shared<platform::net::HttpClient>(loop_.queue());
@@ -36,8 +47,14 @@ void ContentDownloadInstaller::InstallBindings(platform::DiContainer& container)
             if (outcome == platform::DownloadStatus::Succeeded)
                 platform::Log::info("BundleSystemInstaller | ConceptReferenceHolder rebind.");
         });
+    // The decoration game answers for the rooms: its catalogue and the player's current room.
+    std::shared_ptr<IConceptRooms> conceptRooms = container.tryResolve<IConceptRooms>();
+    if (!conceptRooms) {
+        platform::Log::warning("ContentDownloadInstaller | No room list is bound; no room is downloaded.");
+        conceptRooms = std::make_shared<NoConceptRooms>();
+    }
     auto rooms = std::make_shared<ConceptBundleDownloader>(
-        *content, tasks_, std::make_shared<AssetConceptRooms>(*shipped_), core,
+        *content, tasks_, conceptRooms, core,
         container.tryResolve<utilities::connectivity::INetworkConnectionChecker>());
     container.bindInstance<LevelBundleDownloader>(levels);
     container.bindInstance<ConceptReferenceHolderBundleDownloader>(roomList);

@@ -3,11 +3,14 @@
 // bundles of a set of keys brought into the cache) and a download-size query. A handle is valid
 // until its holder releases it; a released handle reads as it was when released and is no
 // longer driven for its holder (bundles still arriving land in the cache all the same).
+// A download asked for with auto-release turns invalid by itself once it has ended, after its
+// completion handlers have run (one that ended at once, on the content system's next update).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/net/HttpDownloader.h"
 
 namespace platform {
@@ -35,6 +38,17 @@ public:
     const std::string& error() const { return error_; }
     const std::string& debugName() const { return debugName_; }
     void release() { valid_ = false; }
+    bool autoReleases() const { return autoRelease_; }
+
+    // The handler runs once the operation has ended, with the operation; on one that has ended
+    // already it runs at once (and the connection is empty).
+    [[nodiscard]] Connection onCompleted(std::function<void(ContentOperation&)> handler) {
+        if (done_) {
+            handler(*this);
+            return {};
+        }
+        return completed_.connect(std::move(handler));
+    }
 
 protected:
     friend class ContentSystem;
@@ -42,13 +56,16 @@ protected:
         done_ = true;
         status_ = status;
         error_ = std::move(error);
+        completed_.raise(*this);
     }
 
     bool valid_ = true;
+    bool autoRelease_ = false;
     bool done_ = false;
     DownloadStatus status_ = DownloadStatus::None;
     std::string error_;
     std::string debugName_;
+    Event<ContentOperation&> completed_;
 };
 
 class ContentSizeQuery final : public ContentOperation {

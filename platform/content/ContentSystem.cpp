@@ -198,6 +198,32 @@ std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const 
     return startDownload(std::move(bundles), name);
 }
 
+std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const std::string& key,
+                                                                          bool autoReleaseHandle) {
+    auto download = DownloadDependenciesAsync(key);
+    download->autoRelease_ = autoReleaseHandle;
+    // One that ended inside the call is released on the next update, so that its caller can
+    // still subscribe to it and read it first.
+    if (autoReleaseHandle && download->isDone()) endedAutoReleases_.push_back(download);
+    return download;
+}
+
+ContentJson ContentSystem::LoadAssetJson(const std::string& key, const ContentStore& shipped) const {
+    const auto* names = remote_.bundlesOf(key);
+    if (!names || names->empty()) return shipped.loadJson(key);
+    const CatalogBundle* bundle = remote_.bundle(names->front());
+    if (!bundle || !isBundleCached(*bundle)) {
+        // A key the game ships as well is read from there until its newer bundle has come.
+        if (shipped.locate(key)) return shipped.loadJson(key);
+        return {Json(), "the bundle of " + key + " is not on the device"};
+    }
+    const auto text = files::readTextFile(bundleFolder_ / bundle->name, MaxJsonTextBytes);
+    if (!text.text) return {Json(), "the bundle of " + key + " cannot be read: " + text.error};
+    auto parsed = parseJsonText(*text.text);
+    if (!parsed.ok()) return {Json(), "the bundle of " + key + " " + parsed.error};
+    return {std::move(parsed.json), {}};
+}
+
 std::shared_ptr<ContentDownload> ContentSystem::DownloadDependenciesAsync(const std::string& key) {
     if (!hasKey(key)) {
         auto failed = std::make_shared<ContentDownload>();
@@ -310,21 +336,29 @@ void ContentSystem::update() {
         it = fetch.ended ? fetches_.erase(it) : std::next(it);
     }
     startQueuedFetches();
+    // Ended downloads leave the list before they are told: a completion handler may start
+    // another download.
+    std::vector<std::shared_ptr<ContentDownload>> finished;
     for (auto it = downloads_.begin(); it != downloads_.end();) {
-        ContentDownload& download = **it;
-        const bool ended =
-            std::all_of(download.parts_.begin(), download.parts_.end(), [](const auto& part) { return part->ended; });
-        if (!ended) {
+        const auto& parts = (*it)->parts_;
+        if (std::all_of(parts.begin(), parts.end(), [](const auto& part) { return part->ended; })) {
+            finished.push_back(*it);
+            it = downloads_.erase(it);
+        } else {
             ++it;
-            continue;
         }
+    }
+    auto ended = std::move(endedAutoReleases_);
+    endedAutoReleases_.clear();
+    for (const auto& download : ended) download->release();
+    for (const auto& download : finished) {
         const auto failed =
-            std::find_if(download.parts_.begin(), download.parts_.end(), [](const auto& part) { return !part->ok; });
-        if (failed == download.parts_.end())
-            download.finish(DownloadStatus::Succeeded);
+            std::find_if(download->parts_.begin(), download->parts_.end(), [](const auto& part) { return !part->ok; });
+        if (failed == download->parts_.end())
+            download->finish(DownloadStatus::Succeeded);
         else
-            download.finish(DownloadStatus::Failed, (*failed)->error);
-        it = downloads_.erase(it);
+            download->finish(DownloadStatus::Failed, (*failed)->error);
+        if (download->autoRelease_) download->release();
     }
 }
 

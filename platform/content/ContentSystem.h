@@ -28,6 +28,7 @@
 #include "platform/base/Event.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/ContentOperation.h"
+#include "platform/content/ContentStore.h"
 #include "platform/net/HttpDownloader.h"
 #include "platform/task/Task.h"
 
@@ -69,8 +70,15 @@ public:
     // The bundles of every key the catalog knows, as one download (keys it does not know are
     // left out; when it knows none the download fails).
     std::shared_ptr<ContentDownload> DownloadDependenciesAsync(const std::vector<std::string>& keys);
-    // The bundles of one key; an unknown key fails the download.
+    // The bundles of one key; an unknown key fails the download. With auto-release the handle
+    // turns invalid by itself once the download has ended and its completion handlers have run.
     std::shared_ptr<ContentDownload> DownloadDependenciesAsync(const std::string& key);
+    std::shared_ptr<ContentDownload> DownloadDependenciesAsync(const std::string& key, bool autoReleaseHandle);
+    // The asset of a key as JSON, read now: from its bundle in the cache when the catalog in
+    // force has one for it and it is there, else from the shipped content given. A key whose
+    // bundle is not on the device yet and that the game does not ship, or that neither knows,
+    // answers an error.
+    ContentJson LoadAssetJson(const std::string& key, const ContentStore& shipped) const;
     // Bytes still to download for the key; answered at once. An unknown key fails the query.
     std::shared_ptr<ContentSizeQuery> GetDownloadSizeAsync(const std::string& key);
 
@@ -123,6 +131,8 @@ private:
     std::map<std::string, std::shared_ptr<BundleFetch>, std::less<>> fetches_;
     std::deque<std::shared_ptr<BundleFetch>> queued_;
     std::vector<std::shared_ptr<ContentDownload>> downloads_;
+    // Auto-released handles that ended inside the call that made them: released next update.
+    std::vector<std::shared_ptr<ContentDownload>> endedAutoReleases_;
     std::vector<std::shared_ptr<TextFetch>> textFetches_;
     mutable std::set<std::string> verified_;
     Connection step_;

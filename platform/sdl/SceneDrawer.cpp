@@ -88,7 +88,10 @@ void SceneDrawer::Draw(const Scene& scene, const View& view) {
 }
 
 void SceneDrawer::DrawSpriteRenderer(const SpriteRenderer& renderer, const View& view) {
-    if (renderer.sprite.name.empty() || renderer.color.a <= 0.0f) return;
+    const Material* layered = renderer.sharedMaterial && !renderer.sharedMaterial->layerTextures.empty()
+                                  ? renderer.sharedMaterial.get()
+                                  : nullptr;
+    if ((renderer.sprite.name.empty() && !layered) || renderer.color.a <= 0.0f) return;
     const Transform& at = renderer.gameObject().transform();
     const Vector2 half = renderer.sprite.size * 0.5f;
     const Vector2 size = renderer.sprite.size;
@@ -102,7 +105,18 @@ void SceneDrawer::DrawSpriteRenderer(const SpriteRenderer& renderer, const View&
     Quad corners;
     for (size_t i = 0; i < corners.size(); ++i)
         corners[i] = view.ToPixel(at.TransformPoint(Vector3(local[i].x, local[i].y, 0.0f)));
-    DrawQuad(renderer.sprite.name, corners, SceneDrawer::Tint(renderer.color));
+    if (!layered) {
+        DrawQuad(renderer.sprite.name, corners, SceneDrawer::Tint(renderer.color));
+        return;
+    }
+    // Each shown layer over the ones before it, at its own opacity.
+    for (size_t layer = 1; layer <= layered->layerTextures.size(); ++layer) {
+        const float alpha = layered->LayerAlpha(layer);
+        if (alpha <= 0.0f) continue;
+        Color tint = renderer.color;
+        tint.a *= alpha > 1.0f ? 1.0f : alpha;
+        DrawQuad(layered->layerTextures[layer - 1], corners, SceneDrawer::Tint(tint));
+    }
 }
 
 void SceneDrawer::DrawSprite(const std::string& name, Vector3 centre, Vector2 size, float degrees, Rgba tint,

@@ -53,6 +53,25 @@ std::shared_ptr<UiTween<Vector3>> WorldMove(platform::Transform& target, Vector3
         [](platform::Transform& t, const Vector3& v) { t.setPosition(v); }, to, duration);
 }
 
+std::shared_ptr<UiTween<Vector3>> WorldJump(platform::Transform& target, Vector3 to, float power, int jumps,
+                                            float duration) {
+    UiTween<Vector3>::Blend arc;
+    if (power != 0.0f && jumps > 0) {
+        // `jumps` parabolas one after another along the straight path, each `power` high in its
+        // middle (below the path for a negative power).
+        arc = [power, jumps](const Vector3& from, const Vector3& end, float t) {
+            const Vector3 straight = from + (end - from) * t;
+            const float scaled = t * static_cast<float>(jumps);
+            const float within = scaled - static_cast<float>(static_cast<int>(scaled));
+            const float lift = t >= 1.0f ? 0.0f : power * 4.0f * within * (1.0f - within);
+            return Vector3(straight.x, straight.y + lift, straight.z);
+        };
+    }
+    return Bind<Vector3>(
+        target, [](const platform::Transform& t) { return t.position(); },
+        [](platform::Transform& t, const Vector3& v) { t.setPosition(v); }, to, duration, std::move(arc));
+}
+
 std::shared_ptr<UiTween<Vector2>> AnchorMove(platform::RectTransform& target, Vector2 to, float duration) {
     return AnchorJump(target, to, 0.0f, duration);
 }

@@ -93,6 +93,9 @@ std::shared_ptr<UiTween<platform::Vector2>> AnchorMove(platform::RectTransform& 
 // One arc of `power` units above the straight path from the start to `to`.
 std::shared_ptr<UiTween<platform::Vector2>> AnchorJump(platform::RectTransform& target, platform::Vector2 to,
                                                        float power, float duration);
+// `jumps` arcs of `power` world units above the straight path to `to` (below it when negative).
+std::shared_ptr<UiTween<platform::Vector3>> WorldJump(platform::Transform& target, platform::Vector3 to, float power,
+                                                      int jumps, float duration);
 // Euler angles in degrees, taken literally: a target of 720 about z turns twice.
 std::shared_ptr<UiTween<platform::Vector3>> Rotate(platform::Transform& target, platform::Vector3 degrees,
                                                    float duration);

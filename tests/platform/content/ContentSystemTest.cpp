@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -190,6 +191,55 @@ TEST(ContentCatalog, ACatalogBreakingAnyRuleIsRefusedWhole) {
           catalogWith(bundle("a.bundle"), asset + "," + asset), std::string("not json"), std::string("[]"),
           std::string(ContentCatalog::MaxCatalogBytes + 1, ' ')})
         EXPECT_FALSE(ContentCatalog::parse(text).catalog) << text.substr(0, 120);
+}
+
+TEST_F(ContentSystemTest, AnAutoReleasedDownloadIsToldItsEndWhileValidAndThenReleasesItself) {
+    ASSERT_TRUE(updateCatalog());
+    auto running = system->DownloadDependenciesAsync("Level_2", true);
+    bool validWhenTold = false;
+    int told = 0;
+    auto connection = running->onCompleted([&](platform::ContentOperation& ended) {
+        ++told;
+        validWhenTold = ended.isValid();
+    });
+    ASSERT_TRUE(realWaitUntil([&] { return running->isDone(); }));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(validWhenTold);
+    EXPECT_FALSE(running->isValid());
+
+    // Cached now: it ends inside the call, stays readable for the caller until the next update,
+    // and a handler added to an ended handle runs at once.
+    auto cachedDownload = system->DownloadDependenciesAsync("Level_2", true);
+    ASSERT_TRUE(cachedDownload->isDone());
+    EXPECT_TRUE(cachedDownload->isValid());
+    int toldAtOnce = 0;
+    auto late = cachedDownload->onCompleted([&](platform::ContentOperation&) { ++toldAtOnce; });
+    EXPECT_EQ(toldAtOnce, 1);
+    EXPECT_FALSE(late.connected());
+    loop.step(0.0f);
+    EXPECT_FALSE(cachedDownload->isValid());
+
+    // Without auto-release the holder keeps it.
+    auto kept = system->DownloadDependenciesAsync("Level_2", false);
+    loop.step(0.0f);
+    EXPECT_TRUE(kept->isValid());
+}
+
+TEST_F(ContentSystemTest, AnAssetIsReadFromItsCachedBundleOrTheShippedContent) {
+    {
+        std::ofstream(shippedFolder() / "Level_1.json") << R"({"LevelNumber":100})";
+        std::ofstream(shippedFolder() / "OnlyShipped.json") << R"({"Shipped":true})";
+    }
+    makeSystem();
+    ASSERT_TRUE(updateCatalog());
+    EXPECT_EQ(system->LoadAssetJson("Level_1", *shipped).json.at("LevelNumber"), 100)
+        << "the shipped copy until the bundle has come";
+    EXPECT_FALSE(system->LoadAssetJson("Level_3", *shipped).ok()) << "neither on the device nor shipped";
+    EXPECT_TRUE(system->LoadAssetJson("OnlyShipped", *shipped).json.at("Shipped").get<bool>());
+    EXPECT_FALSE(system->LoadAssetJson("Nowhere", *shipped).ok());
+    downloadToEnd({"Level_1", "Level_3"});
+    EXPECT_EQ(system->LoadAssetJson("Level_1", *shipped).json.at("LevelNumber"), 1);
+    EXPECT_EQ(system->LoadAssetJson("Level_3", *shipped).json.at("LevelNumber"), 3);
 }
 
 }  // namespace
