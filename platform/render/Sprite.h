@@ -13,7 +13,7 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};
     // Where it lies in its texture, in pixels: the texture's name and size and the lower-left
     // corner of the sprite's rectangle (an atlas packs several sprites into one texture).
-    std::string texture;
+    std::string texture{};
     Vector2 textureSize = Vector2::one();
     Vector2 textureRectPosition = Vector2::zero();
 

@@ -160,7 +160,9 @@ TEST_F(SdkRig, TheCloudServicesStartInProductionBoundedToThreeSecondsAndALateSuc
         EXPECT_TRUE(initializer.InitializeAsync().isCompletedSuccessfully()) << "the start completes in every case";
         EXPECT_EQ(initializer.IsInitialized(), c.readyAtOnce);
         EXPECT_EQ(cloud->record().calls("initialize").at(0).at("environment"), "production");
-        if (c.line) EXPECT_EQ(log.count(LogLevel::Error, c.line), 1u);
+        if (c.line) {
+            EXPECT_EQ(log.count(LogLevel::Error, c.line), 1u);
+        }
     }
 
     auto slow = std::make_shared<ScriptedCloudServices>(ScriptedCloudServices::Start::Pending);
