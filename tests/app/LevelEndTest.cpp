@@ -139,11 +139,10 @@ TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesReward
     const auto record = composition.instantiator->tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>();
     ASSERT_TRUE(player && record);
     record->Data = std::make_shared<gl::LevelEndData>();
-    // The headless game starts from an empty inventory: give it the coin item a profile holds.
-    if (!(*player->consumableData())["VirtualCurrency"])
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 100));
+    // The headless game starts as a fresh install: the catalogue's coins are there.
+    ASSERT_TRUE((*player->consumableData())["VirtualCurrency"]);
     const int64_t before = (*player->consumableData())["VirtualCurrency"]->amount();
+    EXPECT_EQ(before, 100) << "the catalogue's start amount";
     const int32_t movesLeft = ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft;
     ASSERT_GT(movesLeft, 0);
 

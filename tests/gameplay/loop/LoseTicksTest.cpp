@@ -167,6 +167,8 @@ TEST(LoseRecords, TheLossIsAppendedForTheCurrentLevelAndOnlyAnOpenEventLosesItsP
         DailyEventController& GetDailyEventController() override { return *this; }
         bool IsEventAvailable() const override { return available; }
         void ResetTempProgress() override { ++resets; }
+        void SaveTempProgress() override { ADD_FAILURE() << "a loss keeps no progress"; }
+        void SaveData() override {}
         bool available = false;
         int resets = 0;
     };
