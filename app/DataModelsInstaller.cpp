@@ -17,9 +17,13 @@ void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
     namespace integration = ombrix::gameplay::integration;
     container.bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
     // A fresh install's inventory: every item of the shipped catalogue at its start amount, so
-    // that the first coins or stars a level pays find their item.
-    container.bindInstance(ombrix::data::PlayerDataHandler::CreateEmptyData());
-    container.bindInstance(ombrix::data::PlayerDataHandler::CreateEmptyData(), UIPlayerDataId);
+    // that the first coins or stars a level pays find their item. Made at the first request, when
+    // the game's resources (the catalogue among them) are in place.
+    const auto freshInventory = [](platform::DiContainer&) {
+        return ombrix::data::PlayerDataHandler::CreateEmptyData();
+    };
+    container.bindFactory<ombrix::data::PlayerData>(freshInventory);
+    container.bindFactory<ombrix::data::PlayerData>(freshInventory, {UIPlayerDataId});
     container.bindInstance(std::make_shared<integration::PlayOnCommonDataModel>());
     container.bindInstance(std::make_shared<integration::MenuPlayPowerUpsCarrier>(),
                            ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);

@@ -4,8 +4,9 @@
 // (also under the questions the level session and the UI ask of it), and the carrier of the
 // pre-level power-ups chosen on the map ("MenuPlayPowerUps"). The game of this build plays as a
 // new player on every run, so that a seed replays the same game: the models start from their
-// defaults (the inventory from the shipped catalogue's start amounts) and are not read from or saved to the player's
-// files (their file handlers are the data layer's, tested there).
+// defaults (the inventory from the shipped catalogue's start amounts) (the inventory from the shipped catalogue's start
+// amounts) and are not read from or saved to the player's files (their file handlers are the data layer's, tested
+// there).
 #include "platform/di/Installer.h"
 
 namespace velmora::app {

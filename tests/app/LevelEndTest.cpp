@@ -12,6 +12,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -164,6 +165,43 @@ TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesReward
     EXPECT_EQ(record->Data->coinFromGameWin, paid);
     ASSERT_TRUE(composition.levelEnd->gameWinRewards()["VirtualCurrency"]);
     EXPECT_EQ(composition.levelEnd->gameWinRewards()["VirtualCurrency"]->amount(), paid);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplicationsCarrier) {
+    platform::LogCapture quiet;
+    GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.maxFrames = 30000;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& project = game.composition().root->Project();
+    const auto core = project.resolve<ombrix::data::CoreDataModel>();
+    const auto player = project.resolve<ombrix::data::PlayerData>();
+    const auto carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    ASSERT_EQ(core->currentLevel(), 1);
+    ASSERT_TRUE((*player->consumableData())["MetaCurrency"]) << "a fresh install holds the star item";
+    const int64_t stars = (*player->consumableData())["MetaCurrency"]->amount();
+
+    for (int64_t frame = 0; frame < options.maxFrames && !game.Ended(); ++frame) game.Step();
+    ASSERT_TRUE(game.Won());
+    // The win list's steps each end in their first frame.
+    for (int i = 0; i < 600 && !carrier->Data; ++i) game.Step();
+    EXPECT_EQ(core->currentLevel(), 2);
+    EXPECT_EQ(core->levelFailCount(), 0);
+    EXPECT_EQ((*player->consumableData())["MetaCurrency"]->amount(), stars + 1);
+    ASSERT_TRUE(carrier->Data);
+    EXPECT_EQ(carrier->Data.get(), &game.composition().levelEnd->gameWinRewards()) << "the bundle itself, not a copy";
+    ASSERT_TRUE((*carrier->Data)["MetaCurrency"]);
+    EXPECT_EQ((*carrier->Data)["MetaCurrency"]->amount(), 1);
+    EXPECT_EQ(quiet.countAny("LevelReach Reward Tick"), 0u) << "level 1 completes no level-reach step";
 }
 
 }  // namespace

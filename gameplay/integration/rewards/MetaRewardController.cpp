@@ -48,7 +48,7 @@ std::pair<bool, std::shared_ptr<data::ConsumableData>> MetaRewardController::Get
 }
 
 std::pair<bool, std::shared_ptr<data::ConsumableData>> MetaRewardController::GetRewardIfExist(int32_t conceptIndex,
-                                                                                             int32_t questIndex) {
+                                                                                              int32_t questIndex) {
     return GetRewardIfExist(Key(conceptIndex, questIndex));
 }
 

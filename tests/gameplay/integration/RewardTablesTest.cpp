@@ -52,7 +52,7 @@ struct LevelReachTable : ::testing::Test {
 TEST_F(LevelReachTable, TheProgressRunsOneToTheRangeFromEachStartLevelOn) {
     // level, progress, range, due
     const std::vector<std::tuple<int, int, int, bool>> cases{
-        {1, 0, 0, false},  {10, 0, 0, false}, {11, 1, 5, false}, {12, 2, 5, false}, {15, 5, 5, true},
+        {1, 0, 0, false},  {10, 0, 0, false}, {11, 1, 5, false},  {12, 2, 5, false},  {15, 5, 5, true},
         {16, 1, 5, false}, {50, 5, 5, true},  {51, 1, 10, false}, {60, 10, 10, true}, {61, 1, 10, false}};
     for (const auto& [level, progress, range, due] : cases) {
         SCOPED_TRACE(level);
@@ -140,8 +140,9 @@ TEST_F(MetaRewardTable, ARoomCountsOnlyItsOwnKeysAndListsItsQuestNumbers) {
     platform::LogCapture log;
     EXPECT_EQ(controller.GetRewardCountForConcept(1), 3) << "1.x is a key of room 1";
     EXPECT_EQ(controller.GetRewardIndexListForConcept(1), (std::vector<int32_t>{3, 7}));
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "MetaRewardController | The reward key 1.x names no quest number: "
-                                                   "skipped."),
+    EXPECT_EQ(log.count(platform::LogLevel::Error,
+                        "MetaRewardController | The reward key 1.x names no quest number: "
+                        "skipped."),
               1u);
     EXPECT_EQ(controller.GetRewardCountForConcept(12), 1);
     EXPECT_EQ(controller.GetRewardIndexListForConcept(12), (std::vector<int32_t>{2}));

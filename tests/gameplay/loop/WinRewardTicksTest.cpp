@@ -63,8 +63,9 @@ TEST_F(WinRewardSteps, OneStarIsPaidToldWithTheLevelsNumbersAndBundledAndARefuse
     ASSERT_EQ(earned.size(), 1u);
     EXPECT_EQ(earned[0].Source, "level_win");
     EXPECT_EQ(WinRewardAmount(*earned[0].ConsumableData, "MetaCurrency"), 1);
-    EXPECT_EQ(std::vector<int>({earned[0].CurrentLevel, earned[0].RevisionNumber, earned[0].SubLevel, earned[0].LevelName}),
-              std::vector<int>({14, 2, 1, 0}));
+    EXPECT_EQ(
+        std::vector<int>({earned[0].CurrentLevel, earned[0].RevisionNumber, earned[0].SubLevel, earned[0].LevelName}),
+        std::vector<int>({14, 2, 1, 0}));
     EXPECT_EQ(WinRewardAmount(*rewards->bundle, "MetaCurrency"), 1);
 
     // An inventory without the star item refuses it: the transaction's own line only.
