@@ -35,38 +35,34 @@ Vector2 CoinInsideUnitCircle() {
     return {};
 }
 
-std::shared_ptr<platform::Tween> CoinWorldMove(const Ref<Transform>& target, Vector3 to, float duration,
-                                               platform::Ease ease) {
-    auto tween = platform::TweenManager::main().to<Vector3>(
-        [target] { return target ? target->position() : Vector3{}; },
-        [target](const Vector3& value) {
-            if (target) target->setPosition(value);
-        },
-        to, duration);
-    tween->setEase(ease);
-    return tween;
+// One of the coin's three motions: its world position, its shadow's local position, its scale.
+enum class CoinChannel { World, Local, Scale };
+
+Vector3 CoinRead(const Transform& target, CoinChannel channel) {
+    switch (channel) {
+        case CoinChannel::World: return target.position();
+        case CoinChannel::Local: return target.localPosition();
+        case CoinChannel::Scale: return target.localScale();
+    }
+    return {};
 }
 
-std::shared_ptr<platform::Tween> CoinLocalMove(const Ref<Transform>& target, Vector3 to, float duration,
-                                               platform::Ease ease) {
-    auto tween = platform::TweenManager::main().to<Vector3>(
-        [target] { return target ? target->localPosition() : Vector3{}; },
-        [target](const Vector3& value) {
-            if (target) target->setLocalPosition(value);
-        },
-        to, duration);
-    tween->setEase(ease);
-    return tween;
+void CoinWrite(Transform& target, CoinChannel channel, const Vector3& value) {
+    switch (channel) {
+        case CoinChannel::World: target.setPosition(value); break;
+        case CoinChannel::Local: target.setLocalPosition(value); break;
+        case CoinChannel::Scale: target.setLocalScale(value); break;
+    }
 }
 
-std::shared_ptr<platform::Tween> CoinScale(const Ref<Transform>& target, float to, float duration,
-                                           platform::Ease ease) {
+std::shared_ptr<platform::Tween> CoinTween(const Ref<Transform>& target, CoinChannel channel, Vector3 to,
+                                           float duration, platform::Ease ease) {
     auto tween = platform::TweenManager::main().to<Vector3>(
-        [target] { return target ? target->localScale() : Vector3::one(); },
-        [target](const Vector3& value) {
-            if (target) target->setLocalScale(value);
+        [target, channel] { return target ? CoinRead(*target, channel) : Vector3{}; },
+        [target, channel](const Vector3& value) {
+            if (target) CoinWrite(*target, channel, value);
         },
-        Vector3{to, to, to}, duration);
+        to, duration);
     tween->setEase(ease);
     return tween;
 }
@@ -136,9 +132,12 @@ platform::Routine GameWinCoinInOut::MoveAndScaleAnimation(std::function<void()> 
     const Ref<Transform> self(&transform());
     KillTweens();
     const auto out = platform::Ease::OutCubic;
-    _tweens.push_back(CoinWorldMove(self, _targetScatterPosition, flyToScatterPositionDuration, out));
-    _tweens.push_back(CoinLocalMove(shadowParent, coinShadowScatterOffset, flyToScatterPositionDuration, out));
-    const auto burstScale = CoinScale(coinParent, scatteredScale, flyToScatterPositionDuration, out);
+    _tweens.push_back(CoinTween(self, CoinChannel::World, _targetScatterPosition, flyToScatterPositionDuration, out));
+    _tweens.push_back(
+        CoinTween(shadowParent, CoinChannel::Local, coinShadowScatterOffset, flyToScatterPositionDuration, out));
+    const auto burstScale =
+        CoinTween(coinParent, CoinChannel::Scale, Vector3{scatteredScale, scatteredScale, scatteredScale},
+                  flyToScatterPositionDuration, out);
     _tweens.push_back(burstScale);
     const auto burst = platform::waitUntil([burstScale] { return burstScale->isComplete() || burstScale->isKilled(); });
     co_yield burst;
@@ -149,9 +148,9 @@ platform::Routine GameWinCoinInOut::MoveAndScaleAnimation(std::function<void()> 
     const Vector3 counter = _targetCoinTransform ? _targetCoinTransform->position() : transform().position();
     KillTweens();
     const auto in = platform::Ease::InSine;
-    _tweens.push_back(CoinWorldMove(self, counter, flyToTargetDuration, in));
-    _tweens.push_back(CoinLocalMove(shadowParent, Vector3{}, flyToTargetDuration, in));
-    const auto flyScale = CoinScale(coinParent, 1.0f, flyToTargetDuration, in);
+    _tweens.push_back(CoinTween(self, CoinChannel::World, counter, flyToTargetDuration, in));
+    _tweens.push_back(CoinTween(shadowParent, CoinChannel::Local, Vector3{}, flyToTargetDuration, in));
+    const auto flyScale = CoinTween(coinParent, CoinChannel::Scale, Vector3::one(), flyToTargetDuration, in);
     _tweens.push_back(flyScale);
     const auto fly = platform::waitUntil([flyScale] { return flyScale->isComplete() || flyScale->isKilled(); });
     co_yield fly;
