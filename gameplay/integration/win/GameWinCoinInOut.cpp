@@ -9,7 +9,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/TweenManager.h"
+#include "ui/tweens/UiTween.h"
 
 namespace ombrix::gameplay::integration {
 
@@ -35,36 +35,10 @@ Vector2 CoinInsideUnitCircle() {
     return {};
 }
 
-// One of the coin's three motions: its world position, its shadow's local position, its scale.
-enum class CoinChannel { World, Local, Scale };
-
-Vector3 CoinRead(const Transform& target, CoinChannel channel) {
-    switch (channel) {
-        case CoinChannel::World: return target.position();
-        case CoinChannel::Local: return target.localPosition();
-        case CoinChannel::Scale: return target.localScale();
-    }
-    return {};
-}
-
-void CoinWrite(Transform& target, CoinChannel channel, const Vector3& value) {
-    switch (channel) {
-        case CoinChannel::World: target.setPosition(value); break;
-        case CoinChannel::Local: target.setLocalPosition(value); break;
-        case CoinChannel::Scale: target.setLocalScale(value); break;
-    }
-}
-
-std::shared_ptr<platform::Tween> CoinTween(const Ref<Transform>& target, CoinChannel channel, Vector3 to,
-                                           float duration, platform::Ease ease) {
-    auto tween = platform::TweenManager::main().to<Vector3>(
-        [target, channel] { return target ? CoinRead(*target, channel) : Vector3{}; },
-        [target, channel](const Vector3& value) {
-            if (target) CoinWrite(*target, channel, value);
-        },
-        to, duration);
+template <class T>
+std::shared_ptr<platform::Tween> CoinEased(std::shared_ptr<T> tween, platform::Ease ease) {
     tween->setEase(ease);
-    return tween;
+    return ui::tweens::Play(std::move(tween));
 }
 
 }  // namespace
@@ -128,32 +102,32 @@ platform::Routine GameWinCoinInOut::TurnAnimation() {
     }
 }
 
-platform::Routine GameWinCoinInOut::MoveAndScaleAnimation(std::function<void()> onComplete) {
-    const Ref<Transform> self(&transform());
+std::shared_ptr<platform::Tween> GameWinCoinInOut::MoveAndScale(Vector3 coinTo, Vector3 shadowTo, float scale,
+                                                                float duration, platform::Ease ease) {
     KillTweens();
-    const auto out = platform::Ease::OutCubic;
-    _tweens.push_back(CoinTween(self, CoinChannel::World, _targetScatterPosition, flyToScatterPositionDuration, out));
-    _tweens.push_back(
-        CoinTween(shadowParent, CoinChannel::Local, coinShadowScatterOffset, flyToScatterPositionDuration, out));
-    const auto burstScale =
-        CoinTween(coinParent, CoinChannel::Scale, Vector3{scatteredScale, scatteredScale, scatteredScale},
-                  flyToScatterPositionDuration, out);
-    _tweens.push_back(burstScale);
-    const auto burst = platform::waitUntil([burstScale] { return burstScale->isComplete() || burstScale->isKilled(); });
-    co_yield burst;
+    auto lead = CoinEased(ui::tweens::WorldMove(transform(), coinTo, duration), ease);
+    _tweens.push_back(lead);
+    if (shadowParent) _tweens.push_back(CoinEased(ui::tweens::LocalMove(*shadowParent, shadowTo, duration), ease));
+    if (coinParent) {
+        lead = CoinEased(ui::tweens::Scale(*coinParent, Vector3{scale, scale, scale}, duration), ease);
+        _tweens.push_back(lead);
+    }
+    return lead;
+}
+
+platform::Routine GameWinCoinInOut::MoveAndScaleAnimation(std::function<void()> onComplete) {
+    const auto burst = MoveAndScale(_targetScatterPosition, coinShadowScatterOffset, scatteredScale,
+                                    flyToScatterPositionDuration, platform::Ease::OutCubic);
+    const auto burstDone = platform::waitUntil([burst] { return burst->isComplete() || burst->isKilled(); });
+    co_yield burstDone;
 
     const auto hang = utilities::common::WaitFor::Seconds(waitAtScatterPositionDuration);
     co_yield hang;
 
     const Vector3 counter = _targetCoinTransform ? _targetCoinTransform->position() : transform().position();
-    KillTweens();
-    const auto in = platform::Ease::InSine;
-    _tweens.push_back(CoinTween(self, CoinChannel::World, counter, flyToTargetDuration, in));
-    _tweens.push_back(CoinTween(shadowParent, CoinChannel::Local, Vector3{}, flyToTargetDuration, in));
-    const auto flyScale = CoinTween(coinParent, CoinChannel::Scale, Vector3::one(), flyToTargetDuration, in);
-    _tweens.push_back(flyScale);
-    const auto fly = platform::waitUntil([flyScale] { return flyScale->isComplete() || flyScale->isKilled(); });
-    co_yield fly;
+    const auto fly = MoveAndScale(counter, Vector3{}, 1.0f, flyToTargetDuration, platform::Ease::InSine);
+    const auto flyDone = platform::waitUntil([fly] { return fly->isComplete() || fly->isKilled(); });
+    co_yield flyDone;
 
     _tweens.clear();
     if (onComplete) onComplete();

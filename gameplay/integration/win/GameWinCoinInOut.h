@@ -19,6 +19,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
 namespace ombrix::gameplay::integration {
@@ -70,6 +71,10 @@ public:
 private:
     platform::Routine TurnAnimation();
     platform::Routine MoveAndScaleAnimation(std::function<void()> onComplete);
+    // Moves the coin and its shadow and scales the coin, all over `duration`; gives the scale's
+    // tween, which the flight waits for.
+    std::shared_ptr<platform::Tween> MoveAndScale(platform::Vector3 coinTo, platform::Vector3 shadowTo, float scale,
+                                                  float duration, platform::Ease ease);
     void KillTweens();
     void ReturnToPool();
 
