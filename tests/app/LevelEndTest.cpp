@@ -13,6 +13,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -190,6 +191,22 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
     ASSERT_TRUE((*player->consumableData())["MetaCurrency"]) << "a fresh install holds the star item";
     const int64_t stars = (*player->consumableData())["MetaCurrency"]->amount();
 
+    // The top bar: a widget per goal with the goal's count, and the level's moves.
+    for (int i = 0; i < 5; ++i) game.Step();
+    const auto* bar = game.topBar();
+    ASSERT_TRUE(bar && bar->moves() && bar->reward());
+    const int32_t moves = ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft;
+    EXPECT_EQ(bar->moves()->text->text, std::to_string(moves));
+    const auto goals = game.composition().instantiator->resolve<integration::ILevelDataProvider>()->GetMissionEntries();
+    ASSERT_FALSE(goals.empty());
+    for (const auto& goal : goals) {
+        SCOPED_TRACE(goal->GetMainType());
+        const auto* widget = bar->missions()->GetMissionObjectWidget(goal->GetMainType());
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->missionTargetText->text, std::to_string(goal->GetMaxAmount()));
+    }
+    EXPECT_FALSE(bar->reward()->gameObject().activeSelf());
+
     for (int64_t frame = 0; frame < options.maxFrames && !game.Ended(); ++frame) game.Step();
     ASSERT_TRUE(game.Won());
     // The win list's steps each end in their first frame.
@@ -202,6 +219,11 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
     ASSERT_TRUE((*carrier->Data)["MetaCurrency"]);
     EXPECT_EQ((*carrier->Data)["MetaCurrency"]->amount(), 1);
     EXPECT_EQ(quiet.countAny("LevelReach Reward Tick"), 0u) << "level 1 completes no level-reach step";
+    // The bar has turned to the win's coin counter.
+    EXPECT_TRUE(bar->reward()->gameObject().activeInHierarchy());
+    EXPECT_EQ(bar->reward()->countText->text, "20");
+    EXPECT_FALSE(
+        bar->missions()->GetMissionObjectWidget(goals.front()->GetMainType())->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void GameTopBarMissionController::PrepareMissionObjects() {
         }
         goal->SetMissionTypeCache(goal->GetMainType());
         const platform::Ref<MissionObjectUI> handle(widget);
-        _missionObjectsCacheList.push_back({goal->MissionTypeCache(), handle, std::make_shared<MissionWidgetTarget>(handle)});
+        _missionObjectsCacheList.push_back(
+            {goal->MissionTypeCache(), handle, std::make_shared<MissionWidgetTarget>(handle)});
         widget->SetUI(goal);
     }
 }

@@ -39,7 +39,8 @@ void LastMoveController::UpdateMoveText(int32_t moveCount) {
         if (state == GameState::Win || state == GameState::Lose) return;
     }
     if (moveCount == 1 && _cachedMoveCount == 2) {
-        if (_flyTextProvider && _windows) _flyTextProvider->InstantiateAnimationText(*_windows, LastMoveKey, 0.8f, 0.5f, 1.5f);
+        if (_flyTextProvider && _windows)
+            _flyTextProvider->InstantiateAnimationText(*_windows, LastMoveKey, 0.8f, 0.5f, 1.5f);
         _cachedMoveCount = 1;
     } else if (moveCount == 2) {
         _cachedMoveCount = 2;
