@@ -16,7 +16,6 @@ namespace {
 namespace integration = ombrix::gameplay::integration;
 using platform::Vector2;
 
-const platform::Color topBarBand{0.10f, 0.12f, 0.22f, 0.92f};
 const platform::Color topBarText{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color topBarCoin{0.98f, 0.78f, 0.18f, 1.0f};
 
@@ -82,21 +81,16 @@ std::shared_ptr<const platform::GameObject> TopBarWordTemplate() {
 
 }  // namespace
 
-GameTopBar::GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator,
-                       std::shared_ptr<platform::SignalBus> bus,
-                       std::shared_ptr<integration::ILevelDataProvider> levels,
-                       std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>>
-                           level,
-                       std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts) {
+GameTopBar::GameTopBar(
+    platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
+    std::shared_ptr<integration::ILevelDataProvider> levels,
+    std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
+    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts) {
     auto& canvas = scene.createGameObject("TopBarCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
     auto& bar = scene.createGameObject("TopBar", &canvas);
-    auto& barRect = TopBarRect(bar, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, barHeight});
-    barRect.pivot = {0.5f, 1.0f};
-    auto& band = bar.addComponent<platform::Image>();
-    band.setColor(topBarBand);
-    band.raycastTarget = false;
+    TopBarRect(bar, {0.0f, 1.0f - barShare}, {1.0f, 1.0f}, {0.0f, 0.0f});
     root_ = platform::Ref<platform::GameObject>(&bar);
 
     auto& goals = scene.createGameObject("Missions", &bar);
@@ -134,7 +128,8 @@ GameTopBar::GameTopBar(platform::Scene& scene, platform::Instantiator& instantia
     win_->rewardGroup = platform::Ref<platform::GameObject>(&rewards);
 
     auto& windows = scene.createGameObject("Windows", &canvas);
-    TopBarRect(windows, {0.5f, 1.0f}, {0.5f, 1.0f}, {10.0f, 10.0f}, {0.0f, -barHeight - 60.0f});
+    // The warning flies in just below the band.
+    TopBarRect(windows, {0.5f, 1.0f - barShare}, {0.5f, 1.0f - barShare}, {10.0f, 10.0f}, {0.0f, -60.0f});
     flyTexts_ = std::make_shared<ombrix::ui::texts::FlyTextProvider>(TopBarWordTemplate(), texts);
     lastMove_ = std::make_shared<integration::LastMoveController>(
         platform::Ref<platform::Transform>(&windows.transform()), flyTexts_, std::move(gameState));

@@ -3,7 +3,7 @@
 // widgets on the left (made by the level start, one per goal type, side by side), the moves
 // counter on the right, the "Last_Move" warning that flies in under it, and the win's coin
 // counter in the middle, hidden until the win opens the reward bar. Its graphics take no
-// touches: the board below the band plays as before.
+// touches and the band has no backdrop: the board below it plays as before.
 //
 // The goals' own flights still aim at no widget (the board's binding stays the no-top-bar one):
 // the bar's widgets live in screen space and the board in world space.
@@ -28,13 +28,13 @@ namespace velmora::app {
 class GameTopBar {
 public:
     static constexpr int sortingOrder = 100;
-    static constexpr float barHeight = 120.0f;
+    // The band's share of the screen's height, from its top edge.
+    static constexpr float barShare = 0.18f;
     static constexpr float goalWidth = 96.0f;
 
     // Builds the bar in the scene and binds its services in the instantiator: the goal and win
     // controllers and the last-move warning. `texts` makes the warning's word.
-    GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator,
-               std::shared_ptr<platform::SignalBus> bus,
+    GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
                std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState,
