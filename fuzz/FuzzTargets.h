@@ -56,6 +56,10 @@ int PrefsFileInput(const uint8_t* data, size_t size);
 // a flag.
 int RemoteConfigReplyInput(const uint8_t* data, size_t size);
 
+// A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
+// answer within the table's lists, a progress within its range.
+int RewardTablesInput(const uint8_t* data, size_t size);
+
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 

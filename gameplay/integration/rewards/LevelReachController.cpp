@@ -64,8 +64,9 @@ LevelReachController::StepData LevelReachController::GetCurrentStepData() {
 std::pair<int32_t, int32_t> LevelReachController::GetProgress() {
     const auto [startLevel, step] = GetCurrentStepData();
     if (!step) return {0, 0};
-    const int32_t distance = _coreDataModel->currentLevel() - startLevel;
-    int32_t progress = distance % step->Range;
+    // In 64 bits: a table's start level may lie anywhere an int does.
+    const int64_t distance = static_cast<int64_t>(_coreDataModel->currentLevel()) - startLevel;
+    auto progress = static_cast<int32_t>(distance % step->Range);
     if (progress == 0) progress = step->Range;
     return {progress, step->Range};
 }
