@@ -34,6 +34,8 @@ namespace data = ombrix::data;
 class NoHardLevels final : public gl::HardLevelsBaseSO {
 public:
     int32_t GetLevelState() const override { return NormalState; }
+    bool IsLevelHard(int32_t) const override { return false; }
+    bool IsLevelSuperHard(int32_t) const override { return false; }
 };
 
 class NoCrown final : public gl::CrownStageManager {

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "foundation/async/TaskExtensions.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
+#include "ui/popups/Popup.h"
 
 namespace ombrix::gameplay::loop {
 
@@ -139,6 +141,129 @@ platform::Routine TickDailyEventSaveData::Tick() {
     co_return;
 }
 
+int32_t WinDifficultyMultiplier(const HardLevelsBaseSO& hardLevels, const data::CoreDataModel& coreDataModel) {
+    const int32_t wonLevel = coreDataModel.currentLevel() - 1;
+    if (hardLevels.IsLevelHard(wonLevel)) return 3;
+    if (hardLevels.IsLevelSuperHard(wonLevel)) return 5;
+    return 1;
+}
+
+void TickPiggyBankReward::Construct(std::shared_ptr<PiggyBankController> piggyBankController,
+                                    std::shared_ptr<GameWinPiggyBankReward> gameWinPiggyBankReward,
+                                    std::shared_ptr<HardLevelsBaseSO> hardLevels,
+                                    std::shared_ptr<data::CoreDataModel> coreDataModel,
+                                    std::shared_ptr<match3::DataCarrier<LevelEndData>> levelEndDataCarrier) {
+    _piggyBankController = std::move(piggyBankController);
+    _gameWinPiggyBankReward = std::move(gameWinPiggyBankReward);
+    _hardLevels = std::move(hardLevels);
+    _coreDataModel = std::move(coreDataModel);
+    _levelEndDataCarrier = std::move(levelEndDataCarrier);
+}
+
+platform::Routine TickPiggyBankReward::Tick() {
+    if (!_piggyBankController->IsPiggyBankActive() || _piggyBankController->IsPiggyBankCompleted() ||
+        _piggyBankController->IsCurrentStepCompleted())
+        co_return;
+    const int32_t coins =
+        _levelEndDataCarrier && _levelEndDataCarrier->Data ? _levelEndDataCarrier->Data->coinFromGameWin : 0;
+    const int32_t count = WinDifficultyMultiplier(*_hardLevels, *_coreDataModel) * coins;
+    _gameWinPiggyBankReward->SetData(_piggyBankController->GetProgressAsPossible(count));
+}
+
+void TickBattlePassReward::Construct(std::shared_ptr<BattlePassController> battlePassController,
+                                     std::shared_ptr<BattlePassDataModel> battlePassDataModel,
+                                     std::shared_ptr<GameWinBattlePassReward> gameWinBattlePassReward,
+                                     std::shared_ptr<HardLevelsBaseSO> hardLevels,
+                                     std::shared_ptr<data::CoreDataModel> coreDataModel) {
+    _battlePassController = std::move(battlePassController);
+    _battlePassDataModel = std::move(battlePassDataModel);
+    _gameWinBattlePassReward = std::move(gameWinBattlePassReward);
+    _hardLevels = std::move(hardLevels);
+    _coreDataModel = std::move(coreDataModel);
+}
+
+platform::Routine TickBattlePassReward::Tick() {
+    const int32_t keys = WinDifficultyMultiplier(*_hardLevels, *_coreDataModel);
+    if (!_battlePassController->IsBattlePassActive() || _battlePassController->IsBattlePassCompleted()) co_return;
+    _battlePassDataModel->SetTempKeyCount(_battlePassDataModel->TempKeyCount() + keys);
+    _gameWinBattlePassReward->SetData(keys);
+}
+
+void TickTournamentEndless2DWin::Construct(std::shared_ptr<TournamentEndless2DController> tournamentEndless2DController,
+                                           std::shared_ptr<HardLevelsBaseSO> hardLevels,
+                                           std::shared_ptr<data::CoreDataModel> coreDataModel) {
+    _tournamentEndless2DController = std::move(tournamentEndless2DController);
+    _hardLevels = std::move(hardLevels);
+    _coreDataModel = std::move(coreDataModel);
+}
+
+platform::Routine TickTournamentEndless2DWin::Tick() {
+    using utilities::common::extensions::async::TaskExtensions;
+    const int32_t progress = WinDifficultyMultiplier(*_hardLevels, *_coreDataModel);
+    const auto tournament = _tournamentEndless2DController;
+    if (tournament->IsJoinedTournament() && !tournament->IsJoinedTournamentFinished()) {
+        TaskExtensions::FireAndForget(tournament->LevelUpStateAsync(progress));
+        co_return;
+    }
+    if (!tournament->JoinOnTick()) co_return;
+    // The callback may come after the scene has gone: it holds the controller and the value only.
+    const platform::CancellationTokenSource cancellation;
+    TaskExtensions::FireAndForget(tournament->JoinTournamentAsync(cancellation.token(), [tournament, progress] {
+        tournament->SetJoinOnTick(false);
+        TaskExtensions::FireAndForget(tournament->LevelUpStateAsync(progress));
+    }));
+}
+
+void TickRemoveAds::Construct(std::shared_ptr<data::CoreDataModel> coreDataModel,
+                              std::shared_ptr<ui::popups::PopupManager> popupManager,
+                              std::shared_ptr<RemoveAds> removeAds,
+                              std::shared_ptr<RemoveAdsDataModel> removeAdsDataModel,
+                              std::shared_ptr<InterstitialShownModel> interstitialShownModel) {
+    _coreDataModel = std::move(coreDataModel);
+    _popupManager = std::move(popupManager);
+    _removeAds = std::move(removeAds);
+    _removeAdsDataModel = std::move(removeAdsDataModel);
+    _interstitialShownModel = std::move(interstitialShownModel);
+    _popupClosed = _popupManager->PopupClosed.connect(
+        [this](const ui::popups::PopupManager::PopupPtr& popup) { OnPopupClose(popup); });
+    _interstitialShown = _interstitialShownModel->OnChanged.connect([this](int32_t updated, int32_t old) {
+        if (old < updated) _canRemoveAds = true;
+    });
+}
+
+void TickRemoveAds::InitTick() {
+    _canPass = false;
+    _canRemoveAds = false;
+}
+
+void TickRemoveAds::OnPopupClose(const ui::popups::PopupManager::PopupPtr& popup) {
+    if (!popup || popup->name() != RemoveAdsPopup) return;
+    _canPass = true;
+    _popupClosed.disconnect();
+}
+
+void TickRemoveAds::CanRemoveAds() {
+    _frequency = _coreDataModel->currentLevel() < 200 ? 3 : 5;
+    _removeAds->GetRemoveAdsRemoteData().showAfterEveryXInterstitialShown = _frequency;
+    RemoveAdsActions();
+}
+
+void TickRemoveAds::RemoveAdsActions() {
+    if (_removeAds->CanShowRemoveAdsTickPopup() && _canRemoveAds) {
+        _popupManager->OpenPopup(RemoveAdsPopup, true);
+        _removeAdsDataModel->SetFirstTimePopupShown(true);
+        return;
+    }
+    _canPass = true;
+    _popupClosed.disconnect();
+}
+
+platform::Routine TickRemoveAds::Tick() {
+    CanRemoveAds();
+    while (!_canPass) co_yield nullptr;
+    _popupManager->CloseBackground();
+}
+
 void RegisterWinRewardTicks(TickRegistry& registry) {
     registry.Register<TickSetGameWinRewards>("TickSetGameWinRewards");
     registry.Register<TickGiveMetaCurrency>("TickGiveMetaCurrency");
@@ -148,6 +273,10 @@ void RegisterWinRewardTicks(TickRegistry& registry) {
     registry.Register<TickResetFailCount>("TickResetFailCount");
     registry.Register<TickResetLevelFailCount>("TickResetLevelFailCount");
     registry.Register<TickDailyEventSaveData>("TickDailyEventSaveData");
+    registry.Register<TickPiggyBankReward>("TickPiggyBankReward");
+    registry.Register<TickBattlePassReward>("TickBattlePassReward");
+    registry.Register<TickTournamentEndless2DWin>("TickTournamentEndless2DWin");
+    registry.Register<TickRemoveAds>("TickRemoveAds");
 }
 
 }  // namespace ombrix::gameplay::loop

@@ -30,6 +30,8 @@ namespace {
 class LevelState final : public HardLevelsBaseSO {
 public:
     int32_t GetLevelState() const override { return state; }
+    bool IsLevelHard(int32_t) const override { return false; }
+    bool IsLevelSuperHard(int32_t) const override { return false; }
     int32_t state = NormalState;
 };
 
