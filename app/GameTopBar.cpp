@@ -85,7 +85,8 @@ GameTopBar::GameTopBar(
     platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
     std::shared_ptr<integration::ILevelDataProvider> levels,
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
-    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts) {
+    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts,
+    platform::FrameLoop& frames) {
     auto& canvas = scene.createGameObject("TopBarCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
@@ -134,9 +135,28 @@ GameTopBar::GameTopBar(
     lastMove_ = std::make_shared<integration::LastMoveController>(
         platform::Ref<platform::Transform>(&windows.transform()), flyTexts_, std::move(gameState));
 
+    // The win's coins rest under a parent of their own until the win flies them.
+    std::shared_ptr<platform::GameObject> coinTemplate = platform::GameObject::createDetached("GameWinCoin");
+    integration::GameWinCoinInOut::Assemble(*coinTemplate);
+    coinTemplate->setActive(false);
+    coinTemplate_ = std::move(coinTemplate);
+    auto& coins = scene.createGameObject("LevelWinCoinInOutPool");
+    frameTasks_ = std::make_unique<platform::FrameTasks>(frames);
+    ombrix::utilities::pooling::PoolData coinData;
+    coinData.pooledObjectPrefab = coinTemplate_.get();
+    coinPools_ =
+        std::make_unique<ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<integration::GameWinCoinInOut>>(
+            coinData, coins, *frameTasks_);
+    coinPool_ = coinPools_->CreatePool();
+
+    instantiator.bindInstance(coinPool_);
     instantiator.bindInstance(missions_);
     instantiator.bindInstance(win_);
     instantiator.bindInstance(lastMove_);
+}
+
+GameTopBar::~GameTopBar() {
+    if (coinPool_) coinPool_->Dispose();
 }
 
 platform::Transform* GameTopBar::coinTransform() const {

@@ -9,11 +9,13 @@
 // the bar's widgets live in screen space and the board in world space.
 #include <memory>
 
+#include "foundation/pools/ObjectPoolContainers.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/topbar/GameTopBarLevelWin.h"
 #include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/integration/topbar/GameplayMoveText.h"
+#include "gameplay/integration/win/GameWinCoinInOut.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/di/DiContainer.h"
@@ -21,7 +23,12 @@
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+#include "platform/task/FrameTasks.h"
 #include "ui/texts/FlyText.h"
+
+namespace platform {
+class FrameLoop;
+}  // namespace platform
 
 namespace velmora::app {
 
@@ -33,12 +40,16 @@ public:
     static constexpr float goalWidth = 96.0f;
 
     // Builds the bar in the scene and binds its services in the instantiator: the goal and win
-    // controllers and the last-move warning. `texts` makes the warning's word.
+    // controllers, the last-move warning and the pool of the win's flying coins (made on the
+    // scene's frames). `texts` makes the warning's word.
     GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
-               std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState,
-               platform::DiContainer& texts);
+               std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState, platform::DiContainer& texts,
+               platform::FrameLoop& frames);
+    ~GameTopBar();
+    GameTopBar(const GameTopBar&) = delete;
+    GameTopBar& operator=(const GameTopBar&) = delete;
 
     const std::shared_ptr<ombrix::gameplay::integration::GameTopBarMissionController>& missions() const {
         return missions_;
@@ -49,6 +60,8 @@ public:
     // Where the win's coins land and where the moves are shown.
     platform::Transform* coinTransform() const;
     platform::Transform* moveTextTransform() const;
+    // The win's flying coins, one taken for each coin the win flies.
+    const std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool>& coinPool() const { return coinPool_; }
 
 private:
     std::shared_ptr<ombrix::gameplay::integration::GameTopBarMissionController> missions_;
@@ -58,6 +71,12 @@ private:
     platform::Ref<ombrix::gameplay::integration::RewardObjectUI> reward_;
     platform::Ref<ombrix::gameplay::integration::GameplayMoveText> moves_;
     platform::Ref<platform::GameObject> root_;
+    std::unique_ptr<platform::FrameTasks> frameTasks_;
+    std::shared_ptr<const platform::GameObject> coinTemplate_;
+    std::unique_ptr<
+        ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<ombrix::gameplay::integration::GameWinCoinInOut>>
+        coinPools_;
+    std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool> coinPool_;
 };
 
 }  // namespace velmora::app

@@ -224,6 +224,18 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
     EXPECT_EQ(bar->reward()->countText->text, "20");
     EXPECT_FALSE(
         bar->missions()->GetMissionObjectWidget(goals.front()->GetMainType())->gameObject().activeInHierarchy());
+
+    // The scene's coin pool hands out a coin that flies to the counter and comes back.
+    const auto pool = game.composition().instantiator->tryResolve<integration::GameWinCoinInOut::Pool>();
+    ASSERT_TRUE(pool);
+    auto coin = pool->Get();
+    ASSERT_TRUE(coin);
+    int landed = 0;
+    coin->StartFlight({0.0f, 0.0f, 0.0f}, true, platform::Ref<platform::Transform>(bar->coinTransform()),
+                      [&landed] { ++landed; });
+    for (int i = 0; i < 200 && landed == 0; ++i) game.Step();
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(coin->IsInPool());
 }
 
 }  // namespace

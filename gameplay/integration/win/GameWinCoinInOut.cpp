@@ -8,7 +8,6 @@
 #include "platform/routine/Waits.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::gameplay::integration {
@@ -58,9 +57,8 @@ void GameWinCoinInOut::onCloned(const platform::CloneMap& map) {
 
 GameWinCoinInOut& GameWinCoinInOut::Assemble(platform::GameObject& coin, int frames) {
     auto& flight = coin.addComponent<GameWinCoinInOut>();
-    auto* scene = coin.scene();
-    auto& shadow = scene->createGameObject("Shadow", &coin);
-    auto& face = scene->createGameObject("Coin", &coin);
+    auto& shadow = coin.createChild("Shadow");
+    auto& face = coin.createChild("Coin");
     flight.coinParent = Ref<Transform>(&face.transform());
     flight.shadowParent = Ref<Transform>(&shadow.transform());
     flight.mainSpriteRenderer = Ref<platform::SpriteRenderer>(&face.addComponent<platform::SpriteRenderer>());
