@@ -41,12 +41,18 @@ platform::UIText& TopBarLabel(platform::GameObject& object, float fontSize) {
 class TopBarGoalsRow final : public platform::Cloneable<TopBarGoalsRow> {
 public:
     void lateUpdate() override {
+        // The widgets are made once, at the level's start: lay them out when their number changed.
         auto& row = gameObject();
+        if (row.childCount() == laidOut_) return;
+        laidOut_ = row.childCount();
         for (size_t i = 0; i < row.childCount(); ++i) {
             if (auto* rect = row.child(i).getComponent<platform::RectTransform>())
                 rect->anchoredPosition = {GameTopBar::goalWidth * (static_cast<float>(i) + 0.5f), 0.0f};
         }
     }
+
+private:
+    size_t laidOut_ = 0;
 };
 
 // The goal widget: the goal's icon with its count under it and a tick over it once done.
