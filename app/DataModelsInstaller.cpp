@@ -6,6 +6,7 @@
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
@@ -18,8 +19,14 @@ namespace velmora::app {
 void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
     namespace integration = ombrix::gameplay::integration;
     container.bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
-    container.bindInstance(std::make_shared<ombrix::data::PlayerData>());
-    container.bindInstance(std::make_shared<ombrix::data::PlayerData>(), UIPlayerDataId);
+    // A fresh install's inventory: every item of the shipped catalogue at its start amount, so
+    // that the first coins or stars a level pays find their item. Made at the first request, when
+    // the game's resources (the catalogue among them) are in place.
+    const auto freshInventory = [](platform::DiContainer&) {
+        return ombrix::data::PlayerDataHandler::CreateEmptyData();
+    };
+    container.bindFactory<ombrix::data::PlayerData>(freshInventory);
+    container.bindFactory<ombrix::data::PlayerData>(freshInventory, {UIPlayerDataId});
     container.bindInstance(std::make_shared<integration::PlayOnCommonDataModel>());
     container.bindInstance(std::make_shared<integration::MenuPlayPowerUpsCarrier>(),
                            ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);

@@ -5,8 +5,9 @@
 // pre-level power-ups chosen on the map ("MenuPlayPowerUps"), and the decoration progress (also
 // under the room list the content downloads read, with its current room). The game of this build plays as a
 // new player on every run, so that a seed replays the same game: the models start from their
-// defaults and are not read from or saved to the player's files (their file handlers are the
-// data layer's, tested there).
+// defaults (the inventory from the shipped catalogue's start amounts) (the inventory from the shipped catalogue's start
+// amounts) and are not read from or saved to the player's files (their file handlers are the data layer's, tested
+// there).
 #include "platform/di/Installer.h"
 
 namespace velmora::app {

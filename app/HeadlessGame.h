@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/GameComposition.h"
+#include "app/GameTopBar.h"
 #include "app/RandomPlayer.h"
 #include "core/geometry/int2.h"
 #include "gameplay/integration/LevelInitializer.h"
@@ -111,6 +112,8 @@ public:
     m3::PuzzleSpace* space() const { return space_.get(); }
     GameComposition& composition() { return *game_; }
     const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
+    // The level's top bar, once the game loop has started.
+    const GameTopBar* topBar() const { return topBar_.get(); }
 
 private:
     bool Fail(std::string reason);
@@ -145,6 +148,7 @@ private:
     // The window of the bar the stack last announced open.
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
+    std::unique_ptr<GameTopBar> topBar_;
 };
 
 }  // namespace velmora::app

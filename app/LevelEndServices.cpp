@@ -34,6 +34,8 @@ namespace data = ombrix::data;
 class NoHardLevels final : public gl::HardLevelsBaseSO {
 public:
     int32_t GetLevelState() const override { return NormalState; }
+    bool IsLevelHard(int32_t) const override { return false; }
+    bool IsLevelSuperHard(int32_t) const override { return false; }
 };
 
 class NoCrown final : public gl::CrownStageManager {
@@ -84,6 +86,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     started_.push_back(prices_->InitializeAsync());
     started_.push_back(playOnConfig_->InitializeAsync());
     started_.push_back(consumablePrices_->InitializeAsync());
+    levelReach_ = std::make_shared<integration::LevelReachInitializer>(
+        *tasks_, integration::LevelReachInitializer::DefaultPath(), remote);
+    started_.push_back(levelReach_->InitializeAsync());
 
     playOnMoves_ = std::make_shared<integration::Match3PlayOnExtraMoveController>();
     playOnMoves_->Construct(playOnCounts, playOnConfig_);
@@ -139,11 +144,18 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     giveWinCoins_ = std::make_shared<gl::OnGameWinGiveCoins>();
     giveWinCoins_->Construct(session.gameState, winCoins_,
                              instantiator.tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>());
-    giveWinCoins_->SetGameWinRewards(gameWinRewards_);
+    giveWinCoins_->SetGameWinRewards(gameWinRewards_->bundle);
     giveWinCoins_->SetPlayerData(player);
     instantiator.bindInstance(winCoinsPlan_);
     instantiator.bindInstance<integration::ICalculateCoinsToGiveOnWin>(winCoins_);
     instantiator.bindInstance(giveWinCoins_);
+    // The rest of a win's pay: a star and a due level-reach chest join the same bundle, which the
+    // win hands to the application's carrier.
+    instantiator.bindInstance(player);
+    instantiator.bindInstance(gameWinRewards_);
+    instantiator.bindInstance(
+        project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
+    instantiator.bindInstance(std::make_shared<integration::LevelReachController>(core, levelReach_));
     instantiator.bindInstance(
         std::make_shared<ombrix::qa::CorvaneLogger>(nullptr, player, core, std::make_shared<data::SettingsDataModel>(),
                                                     shown, conceptProgress, noProgress, noProgress));

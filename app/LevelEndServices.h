@@ -27,8 +27,10 @@
 #include "gameplay/integration/playon/PlayOnRecords.h"
 #include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "gameplay/integration/rewards/LevelReachController.h"
 #include "gameplay/integration/win/WinCoins.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
+#include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
 #include "platform/di/DiContainer.h"
@@ -80,7 +82,7 @@ public:
     const std::shared_ptr<PreLevelProvider>& preLevelPowerUps() const { return preLevelPowerUps_; }
     ombrix::gameplay::loop::OnGameWinGiveCoins& giveWinCoins() { return *giveWinCoins_; }
     // What this level paid so far.
-    const ombrix::data::ConsumableData& gameWinRewards() const { return *gameWinRewards_; }
+    const ombrix::data::ConsumableData& gameWinRewards() const { return *gameWinRewards_->bundle; }
 
 private:
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;
@@ -96,7 +98,9 @@ private:
     std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> attribution_ =
         std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
     std::shared_ptr<PreLevelProvider> preLevelPowerUps_;
-    std::shared_ptr<ombrix::data::ConsumableData> gameWinRewards_ = std::make_shared<ombrix::data::ConsumableData>();
+    std::shared_ptr<ombrix::gameplay::loop::GameWinRewards> gameWinRewards_ =
+        std::make_shared<ombrix::gameplay::loop::GameWinRewards>();
+    std::shared_ptr<ombrix::gameplay::integration::LevelReachInitializer> levelReach_;
     std::shared_ptr<ombrix::gameplay::integration::GameWinRemainingMovesToPowerUpConvertController> winCoinsPlan_;
     std::shared_ptr<ombrix::gameplay::integration::CalculateCoinsToGiveOnWin> winCoins_;
     std::shared_ptr<ombrix::gameplay::loop::OnGameWinGiveCoins> giveWinCoins_;

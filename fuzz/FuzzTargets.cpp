@@ -158,6 +158,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "tutorial_container") return TutorialContainerInput;
     if (name == "game_server_reply") return GameServerReplyInput;
     if (name == "room_assets") return RoomAssetsInput;
+    if (name == "reward_tables") return RewardTablesInput;
     return nullptr;
 }
 

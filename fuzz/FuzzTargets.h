@@ -69,6 +69,9 @@ int TutorialScheduleInput(const uint8_t* data, size_t size);
 int TutorialContainerInput(const uint8_t* data, size_t size);
 // The decoration rooms' catalogue and a room asset, as downloaded content gives them.
 int RoomAssetsInput(const uint8_t* data, size_t size);
+// A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
+// answer within the table's lists, a progress within its range.
+int RewardTablesInput(const uint8_t* data, size_t size);
 
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);

@@ -60,5 +60,6 @@ void RegisterReturnToMapTicks(TickRegistry& registry);
 void RegisterPlayOnTicks(TickRegistry& registry);
 void RegisterLoseTicks(TickRegistry& registry);
 void RegisterLevelEventTicks(TickRegistry& registry);
+void RegisterWinRewardTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

@@ -168,7 +168,10 @@ View WindowGame::view() const { return {camera_, display_->width(), display_->he
 
 void WindowGame::FitCamera(Rect board) {
     if (camera_ == nullptr) return;
-    const float band = static_cast<float>(status_->lineHeight()) * statusBandLines;
+    // The level's top bar holds the band above the board; the plain status line stands in only
+    // before the game has one.
+    const float band = game_.topBar() ? static_cast<float>(display_->height()) * velmora::app::GameTopBar::barShare
+                                      : static_cast<float>(status_->lineHeight()) * statusBandLines;
     const CameraFit fit{Screen::safeArea(), band, boardMargin};
     fit.Apply(*camera_, board);
 }
@@ -200,6 +203,11 @@ void WindowGame::DrawBoard() {
     drawer_->Draw(*game_.composition().scene, seen);
     sketch_->Draw(*game_.board(), *drawer_, seen);
 
+    if (game_.topBar()) {
+        statusArea_ = {0, 0, display_->width(),
+                       static_cast<int>(static_cast<float>(display_->height()) * velmora::app::GameTopBar::barShare)};
+        return;
+    }
     // The status line sits just above the board's top edge, centred over it.
     const Vector2 topLeft = seen.ToPixel(Vector3(board.x, board.y + board.height, 0.0f));
     const Vector2 topRight = seen.ToPixel(Vector3(board.x + board.width, board.y + board.height, 0.0f));

@@ -3,7 +3,7 @@
 // through SDL after every display frame. A person plays with the pointer (the space's own pointer
 // reader takes the board back from the seeded player), or the seeded player plays on while the
 // frames are drawn off-screen for a screenshot. The camera is fitted to the board inside the
-// screen's safe area below the status line, every frame, so a resized window keeps the board
+// screen's safe area below the level's top bar, every frame, so a resized window keeps the board
 // whole. The UI canvas of the game's scene is drawn over the board, and gets the pointer first:
 // a press on one of its raycast targets belongs to the UI until its release and never reaches
 // the board. Closing the window or pressing Escape ends the game; the developer key (F2) opens the
@@ -78,7 +78,8 @@ public:
     velmora::app::HeadlessGame& game() { return game_; }
     Display& display() { return *display_; }
     View view() const;
-    // Where the status line's text was last drawn, in renderer pixels (top-left origin).
+    // Where the level's top bar (the status line before it has one) was last drawn, in renderer
+    // pixels (top-left origin).
     const PixelRect& statusArea() const { return statusArea_; }
 
 private:

@@ -12,6 +12,8 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -139,11 +141,10 @@ TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesReward
     const auto record = composition.instantiator->tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>();
     ASSERT_TRUE(player && record);
     record->Data = std::make_shared<gl::LevelEndData>();
-    // The headless game starts from an empty inventory: give it the coin item a profile holds.
-    if (!(*player->consumableData())["VirtualCurrency"])
-        player->consumableData()->ConsumableItems.push_back(
-            std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 100));
+    // The headless game starts as a fresh install: the catalogue's coins are there.
+    ASSERT_TRUE((*player->consumableData())["VirtualCurrency"]);
     const int64_t before = (*player->consumableData())["VirtualCurrency"]->amount();
+    EXPECT_EQ(before, 100) << "the catalogue's start amount";
     const int32_t movesLeft = ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft;
     ASSERT_GT(movesLeft, 0);
 
@@ -165,6 +166,76 @@ TEST(LevelEndFlow, AWonLevelIsPaidItsCoinsOnceIntoTheInventoryAndTheScenesReward
     EXPECT_EQ(record->Data->coinFromGameWin, paid);
     ASSERT_TRUE(composition.levelEnd->gameWinRewards()["VirtualCurrency"]);
     EXPECT_EQ(composition.levelEnd->gameWinRewards()["VirtualCurrency"]->amount(), paid);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplicationsCarrier) {
+    platform::LogCapture quiet;
+    GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.maxFrames = 30000;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& project = game.composition().root->Project();
+    const auto core = project.resolve<ombrix::data::CoreDataModel>();
+    const auto player = project.resolve<ombrix::data::PlayerData>();
+    const auto carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    ASSERT_EQ(core->currentLevel(), 1);
+    ASSERT_TRUE((*player->consumableData())["MetaCurrency"]) << "a fresh install holds the star item";
+    const int64_t stars = (*player->consumableData())["MetaCurrency"]->amount();
+
+    // The top bar: a widget per goal with the goal's count, and the level's moves.
+    for (int i = 0; i < 5; ++i) game.Step();
+    const auto* bar = game.topBar();
+    ASSERT_TRUE(bar && bar->moves() && bar->reward());
+    const int32_t moves = ombrix::gameplay::match3::LevelMovements::GetInstance()->movesLeft;
+    EXPECT_EQ(bar->moves()->text->text, std::to_string(moves));
+    const auto goals = game.composition().instantiator->resolve<integration::ILevelDataProvider>()->GetMissionEntries();
+    ASSERT_FALSE(goals.empty());
+    for (const auto& goal : goals) {
+        SCOPED_TRACE(goal->GetMainType());
+        const auto* widget = bar->missions()->GetMissionObjectWidget(goal->GetMainType());
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->missionTargetText->text, std::to_string(goal->GetMaxAmount()));
+    }
+    EXPECT_FALSE(bar->reward()->gameObject().activeSelf());
+
+    for (int64_t frame = 0; frame < options.maxFrames && !game.Ended(); ++frame) game.Step();
+    ASSERT_TRUE(game.Won());
+    // The win list's steps each end in their first frame.
+    for (int i = 0; i < 600 && !carrier->Data; ++i) game.Step();
+    EXPECT_EQ(core->currentLevel(), 2);
+    EXPECT_EQ(core->levelFailCount(), 0);
+    EXPECT_EQ((*player->consumableData())["MetaCurrency"]->amount(), stars + 1);
+    ASSERT_TRUE(carrier->Data);
+    EXPECT_EQ(carrier->Data.get(), &game.composition().levelEnd->gameWinRewards()) << "the bundle itself, not a copy";
+    ASSERT_TRUE((*carrier->Data)["MetaCurrency"]);
+    EXPECT_EQ((*carrier->Data)["MetaCurrency"]->amount(), 1);
+    EXPECT_EQ(quiet.countAny("LevelReach Reward Tick"), 0u) << "level 1 completes no level-reach step";
+    // The bar has turned to the win's coin counter.
+    EXPECT_TRUE(bar->reward()->gameObject().activeInHierarchy());
+    EXPECT_EQ(bar->reward()->countText->text, "20");
+    EXPECT_FALSE(
+        bar->missions()->GetMissionObjectWidget(goals.front()->GetMainType())->gameObject().activeInHierarchy());
+
+    // The scene's coin pool hands out a coin that flies to the counter and comes back.
+    const auto pool = game.composition().instantiator->tryResolve<integration::GameWinCoinInOut::Pool>();
+    ASSERT_TRUE(pool);
+    auto coin = pool->Get();
+    ASSERT_TRUE(coin);
+    int landed = 0;
+    coin->StartFlight({0.0f, 0.0f, 0.0f}, true, platform::Ref<platform::Transform>(bar->coinTransform()),
+                      [&landed] { ++landed; });
+    for (int i = 0; i < 200 && landed == 0; ++i) game.Step();
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(coin->IsInPool());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     virtual ~HardLevelsBaseSO() = default;
     // 1 when the current level is hard, else 2 when it is super-hard, else 3.
     virtual int32_t GetLevelState() const = 0;
+    virtual bool IsLevelHard(int32_t level) const = 0;
+    virtual bool IsLevelSuperHard(int32_t level) const = 0;
 };
 
 // Chooses among three names by the current level's hard state; `popup` for any other state.

@@ -1,5 +1,5 @@
 #pragma once
-// The recent level results as the lose flow records them. The live-events feature that keeps the
+// The recent level results as the level's end records them. The live-events feature that keeps the
 // list implements it.
 #include <cstdint>
 

@@ -209,7 +209,13 @@ platform::Routine TickBombReactionTrackerClear::Tick() {
     co_return;
 }
 
+platform::Routine TickPrepareMissionObjects::Tick() {
+    _gameTopBarMissionController->PrepareMissionObjects();
+    co_return;
+}
+
 void RegisterFieldCreationTicks(TickRegistry& registry) {
+    registry.Register<TickPrepareMissionObjects>("TickPrepareMissionObjects");
     registry.Register<TickBuildAllFields>("TickBuildAllFields");
     registry.Register<TickCreateLevelBasedObjectPools>("TickCreateLevelBasedObjectPools");
     registry.Register<TickCacheCrownStageForNoPossibleMoves>("TickCacheCrownStageForNoPossibleMoves");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gameplay/integration/ports/LevelContentPoolsCreatorPort.h"
+#include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/loop/ports/LevelEndServices.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "match3/model/level/ScriptableLevel.h"
@@ -35,6 +36,18 @@ using LevelDataCarrier = match3::DataCarrier<match3::ScriptableLevel>;
 
 // Builds every field of the level in record order, each only once the one before is built. The
 // field record is published at once with its highest index and again, with the boards, at the end.
+// Makes the top bar's goal widgets, one per goal type of the level.
+class TickPrepareMissionObjects final : public TickBase {
+public:
+    void Construct(std::shared_ptr<integration::GameTopBarMissionController> gameTopBarMissionController) {
+        _gameTopBarMissionController = std::move(gameTopBarMissionController);
+    }
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<integration::GameTopBarMissionController> _gameTopBarMissionController;
+};
+
 class TickBuildAllFields final : public TickBase {
 public:
     // However broken a board's record, its build is given up after this many frames.

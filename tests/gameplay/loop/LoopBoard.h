@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
@@ -34,6 +35,9 @@ struct LoopBoard : PlayBoard {
         instantiator->bindInstance<platform::SignalBus>(bus);
         provider->Construct(instantiator->tryResolve<m3::DataCarrier<m3::ScriptableLevel>>(), fieldData);
         instantiator->bindInstance<ombrix::gameplay::integration::ILevelDataProvider>(provider);
+        // A top bar without a widget template: the level start makes no goal widgets here.
+        instantiator->bindInstance(
+            std::make_shared<ombrix::gameplay::integration::GameTopBarMissionController>(provider, nullptr, nullptr));
         m3::BindObstacleServices(*instantiator);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }

@@ -30,6 +30,8 @@ namespace {
 class LevelState final : public HardLevelsBaseSO {
 public:
     int32_t GetLevelState() const override { return state; }
+    bool IsLevelHard(int32_t) const override { return false; }
+    bool IsLevelSuperHard(int32_t) const override { return false; }
     int32_t state = NormalState;
 };
 
@@ -167,6 +169,8 @@ TEST(LoseRecords, TheLossIsAppendedForTheCurrentLevelAndOnlyAnOpenEventLosesItsP
         DailyEventController& GetDailyEventController() override { return *this; }
         bool IsEventAvailable() const override { return available; }
         void ResetTempProgress() override { ++resets; }
+        void SaveTempProgress() override { ADD_FAILURE() << "a loss keeps no progress"; }
+        void SaveData() override {}
         bool available = false;
         int resets = 0;
     };

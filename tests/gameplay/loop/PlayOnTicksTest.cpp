@@ -31,6 +31,8 @@ public:
         if (broken) throw std::runtime_error("the hard levels are not loaded");
         return state;
     }
+    bool IsLevelHard(int32_t) const override { return false; }
+    bool IsLevelSuperHard(int32_t) const override { return false; }
     int32_t state = NormalState;
     bool broken = false;
 };

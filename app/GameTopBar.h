@@ -1,0 +1,82 @@
+#pragma once
+// The level's top bar in the game scene: a band across the top of the screen with the goal
+// widgets on the left (made by the level start, one per goal type, side by side), the moves
+// counter on the right, the "Last_Move" warning that flies in under it, and the win's coin
+// counter in the middle, hidden until the win opens the reward bar. Its graphics take no
+// touches and the band has no backdrop: the board below it plays as before.
+//
+// The goals' own flights still aim at no widget (the board's binding stays the no-top-bar one):
+// the bar's widgets live in screen space and the board in world space.
+#include <memory>
+
+#include "foundation/pools/ObjectPoolContainers.h"
+#include "gameplay/integration/GameStateManager.h"
+#include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/topbar/GameTopBarLevelWin.h"
+#include "gameplay/integration/topbar/GameTopBarMissionController.h"
+#include "gameplay/integration/topbar/GameplayMoveText.h"
+#include "gameplay/integration/win/GameWinCoinInOut.h"
+#include "match3/model/level/ScriptableLevel.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Instantiator.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/task/FrameTasks.h"
+#include "ui/texts/FlyText.h"
+
+namespace platform {
+class FrameLoop;
+}  // namespace platform
+
+namespace velmora::app {
+
+class GameTopBar {
+public:
+    static constexpr int sortingOrder = 100;
+    // The band's share of the screen's height, from its top edge.
+    static constexpr float barShare = 0.18f;
+    static constexpr float goalWidth = 96.0f;
+
+    // Builds the bar in the scene and binds its services in the instantiator: the goal and win
+    // controllers, the last-move warning and the pool of the win's flying coins (made on the
+    // scene's frames). `texts` makes the warning's word.
+    GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
+               std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
+               std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
+               std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState, platform::DiContainer& texts,
+               platform::FrameLoop& frames);
+    ~GameTopBar();
+    GameTopBar(const GameTopBar&) = delete;
+    GameTopBar& operator=(const GameTopBar&) = delete;
+
+    const std::shared_ptr<ombrix::gameplay::integration::GameTopBarMissionController>& missions() const {
+        return missions_;
+    }
+    ombrix::gameplay::integration::RewardObjectUI* reward() const { return reward_.get(); }
+    ombrix::gameplay::integration::GameplayMoveText* moves() const { return moves_.get(); }
+    platform::GameObject* root() const { return root_.get(); }
+    // Where the win's coins land and where the moves are shown.
+    platform::Transform* coinTransform() const;
+    platform::Transform* moveTextTransform() const;
+    // The win's flying coins, one taken for each coin the win flies.
+    const std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool>& coinPool() const { return coinPool_; }
+
+private:
+    std::shared_ptr<ombrix::gameplay::integration::GameTopBarMissionController> missions_;
+    std::shared_ptr<ombrix::gameplay::integration::GameTopBarLevelWinController> win_;
+    std::shared_ptr<ombrix::ui::texts::FlyTextProvider> flyTexts_;
+    std::shared_ptr<ombrix::gameplay::integration::LastMoveController> lastMove_;
+    platform::Ref<ombrix::gameplay::integration::RewardObjectUI> reward_;
+    platform::Ref<ombrix::gameplay::integration::GameplayMoveText> moves_;
+    platform::Ref<platform::GameObject> root_;
+    std::unique_ptr<platform::FrameTasks> frameTasks_;
+    std::shared_ptr<const platform::GameObject> coinTemplate_;
+    std::unique_ptr<
+        ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<ombrix::gameplay::integration::GameWinCoinInOut>>
+        coinPools_;
+    std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool> coinPool_;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,84 @@
+#pragma once
+// What the win's booking steps ask of the features above the game loop: the piggy bank, the
+// battle pass, the two-dimensional tournament, and the remove-ads offer with the interstitial
+// count it follows. Each feature implements its part; the scene's container hands them to the
+// ticks.
+#include <cstdint>
+#include <functional>
+
+#include "platform/base/Event.h"
+#include "platform/task/Cancellation.h"
+#include "platform/task/Task.h"
+
+namespace ombrix::gameplay::loop {
+
+class PiggyBankController {
+public:
+    virtual ~PiggyBankController() = default;
+    virtual bool IsPiggyBankActive() const = 0;
+    virtual bool IsPiggyBankCompleted() const = 0;
+    virtual bool IsCurrentStepCompleted() const = 0;
+    // Adds to the current step's progress at most what is left up to its last checkpoint;
+    // answers the amount added.
+    virtual int32_t GetProgressAsPossible(int32_t count) = 0;
+};
+
+class BattlePassController {
+public:
+    virtual ~BattlePassController() = default;
+    virtual bool IsBattlePassActive() const = 0;
+    virtual bool IsBattlePassCompleted() const = 0;
+};
+
+class BattlePassDataModel {
+public:
+    virtual ~BattlePassDataModel() = default;
+    virtual int32_t TempKeyCount() const = 0;
+    // Raises the model's change event.
+    virtual void SetTempKeyCount(int32_t value) = 0;
+};
+
+// Application-wide: a join's callback may run after the game scene has ended.
+class TournamentEndless2DController {
+public:
+    virtual ~TournamentEndless2DController() = default;
+    // Set by the tournament's play button when a level starts before the player has joined.
+    virtual bool JoinOnTick() const = 0;
+    virtual void SetJoinOnTick(bool value) = 0;
+    virtual bool IsJoinedTournament() const = 0;
+    virtual bool IsJoinedTournamentFinished() const = 0;
+    // The server calls; their failures stay with the controller.
+    virtual platform::Task<> JoinTournamentAsync(platform::CancellationToken cancellation,
+                                                 std::function<void()> onSuccess) = 0;
+    virtual platform::Task<> LevelUpStateAsync(int32_t levelCount) = 0;
+};
+
+// The live record of the remove-ads offer: one reader's change is every later reader's.
+struct RemoveAdsRemoteData {
+    int32_t showAfterEveryXInterstitialShown = 0;
+};
+
+class RemoveAds {
+public:
+    virtual ~RemoveAds() = default;
+    virtual RemoveAdsRemoteData& GetRemoveAdsRemoteData() = 0;
+    // The player owns no "RemoveAds", an interstitial has been shown, and the count shown is a
+    // multiple of showAfterEveryXInterstitialShown.
+    virtual bool CanShowRemoveAdsTickPopup() = 0;
+};
+
+class RemoveAdsDataModel {
+public:
+    virtual ~RemoveAdsDataModel() = default;
+    virtual void SetFirstTimePopupShown(bool value) = 0;
+};
+
+class InterstitialShownModel {
+public:
+    virtual ~InterstitialShownModel() = default;
+    virtual int32_t ShownInterstitialCount() const = 0;
+    // (updated count, old count).
+    platform::Event<int32_t, int32_t> OnChanged;
+};
+
+}  // namespace ombrix::gameplay::loop
