@@ -35,6 +35,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterPlayOnTicks(made);
         RegisterLoseTicks(made);
         RegisterLevelEventTicks(made);
+        RegisterLevelDifficultyTicks(made);
         return made;
     }();
     return registry;
