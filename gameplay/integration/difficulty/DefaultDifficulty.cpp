@@ -1,9 +1,9 @@
 #include "gameplay/integration/difficulty/DefaultDifficulty.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "match3/model/dataholders/VariableDataRecords.h"
@@ -44,8 +44,8 @@ match3::ScriptableLevel DefaultDifficulty::ApplyDifficulty(const match3::Scripta
     _currentLevel = copy.LevelNumber;
     const auto& record = _initializer->CurrentData();
     if (!record) {
-        platform::Log::error(fmt::format("{0}: No difficulty record; level {1} loads unchanged.",
-                                         DefaultDifficultyName, _currentLevel));
+        platform::Log::error(
+            fmt::format("{0}: No difficulty record; level {1} loads unchanged.", DefaultDifficultyName, _currentLevel));
         _difficultyThresholds.clear();
         return copy;
     }

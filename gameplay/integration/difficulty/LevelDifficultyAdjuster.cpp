@@ -1,8 +1,8 @@
 #include "gameplay/integration/difficulty/LevelDifficultyAdjuster.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
@@ -58,12 +58,12 @@ void LevelDifficultyAdjuster::Adjust() {
     const int32_t old = _difficultyDataModel->DifficultyLevel();
     // Long absences are clamped before the 32-bit subtraction can wrap.
     const int64_t wanted = static_cast<int64_t>(old) - decrease;
-    _difficultyDataModel->SetDifficultyLevel(
-        static_cast<int32_t>(wanted < LevelDifficultyDataModel::MinDifficultyLevel ? LevelDifficultyDataModel::MinDifficultyLevel
-                                                                                   : wanted));
+    _difficultyDataModel->SetDifficultyLevel(static_cast<int32_t>(
+        wanted < LevelDifficultyDataModel::MinDifficultyLevel ? LevelDifficultyDataModel::MinDifficultyLevel : wanted));
     platform::Log::info(
         fmt::format("{0}: Difference is '{1}', current difficulty was '{2}', ", AdjusterName, days, old) +
-        fmt::format("decreased it by '{0}', new difficulty is '{1}'", decrease, _difficultyDataModel->DifficultyLevel()));
+        fmt::format("decreased it by '{0}', new difficulty is '{1}'", decrease,
+                    _difficultyDataModel->DifficultyLevel()));
 }
 
 }  // namespace ombrix::gameplay::integration

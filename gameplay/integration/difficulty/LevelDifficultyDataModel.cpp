@@ -23,8 +23,8 @@ void LevelDifficultyDataModel::SetDifficultyLevel(int32_t value) {
 void LevelDifficultyDataModel::Set(const LevelDifficultyDataModel& other) { Store(other._difficultyLevel); }
 
 const platform::JsonFields<LevelDifficultyDataModel>& LevelDifficultyDataModel::jsonFields() {
-    static const auto table =
-        platform::JsonFields<LevelDifficultyDataModel>().field("_difficultyLevel", &LevelDifficultyDataModel::_difficultyLevel);
+    static const auto table = platform::JsonFields<LevelDifficultyDataModel>().field(
+        "_difficultyLevel", &LevelDifficultyDataModel::_difficultyLevel);
     return table;
 }
 

@@ -1,8 +1,8 @@
 #include "gameplay/integration/difficulty/LevelDifficultyInstallers.h"
 
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/TaskExtensions.h"
@@ -27,7 +27,9 @@ namespace {
 using Strategy = ILevelDifficultyStrategy<match3::ScriptableLevel>;
 constexpr platform::BindOptions EagerSingle{{}, platform::BindLifetime::Single, true};
 
-platform::BindOptions EagerSingleWithId(std::string id) { return {std::move(id), platform::BindLifetime::Single, true}; }
+platform::BindOptions EagerSingleWithId(std::string id) {
+    return {std::move(id), platform::BindLifetime::Single, true};
+}
 
 // Waits for the analytics start-up (when the game has one) so the property reaches a started
 // service.
@@ -35,7 +37,8 @@ platform::Task<> SetDifficultyUserProperty(std::shared_ptr<utilities::common::II
                                            std::shared_ptr<AnalyticsUserProperty> analytics,
                                            std::shared_ptr<LevelDifficultyDataModel> model, bool isSystemActive) {
     if (analyticsStartUp) co_await analyticsStartUp->InitializeAsync();
-    const int32_t level = isSystemActive && model ? model->DifficultyLevel() : LevelDifficultyDataModel::InitialDifficultyLevel;
+    const int32_t level =
+        isSystemActive && model ? model->DifficultyLevel() : LevelDifficultyDataModel::InitialDifficultyLevel;
     analytics->SetUserProperty("DifficultyLevel", std::to_string(level));
 }
 
@@ -51,7 +54,8 @@ void LevelDifficultyInstaller::InstallBindings(platform::DiContainer& container)
     container.bindFactory<LevelDifficultyDataModel>(
         [](platform::DiContainer& owner) { return owner.resolve<LevelDifficultyDataProvider>()->Model; }, EagerSingle);
     if (!container.hasBinding<utilities::common::IDateTimeNowProvider>()) {
-        platform::Log::warning("LevelDifficultyInstaller: no clock is bound; the difficulty is not eased after an absence.");
+        platform::Log::warning(
+            "LevelDifficultyInstaller: no clock is bound; the difficulty is not eased after an absence.");
         return;
     }
     container.bindFactory<LevelDifficultyAdjuster>(
@@ -97,7 +101,8 @@ void LevelDifficultyMatch3Installer::InstallBindings(platform::DiContainer& cont
 }
 
 void LevelDifficultyMatch3Installer::BindSystem(bool active) {
-    parent_->rebindInstance<LevelDifficultyConfig>(active ? defaultDifficultyConfig : noDifficultyConfig, ProjectDefaultId);
+    parent_->rebindInstance<LevelDifficultyConfig>(active ? defaultDifficultyConfig : noDifficultyConfig,
+                                                   ProjectDefaultId);
     if (!active) {
         parent_->rebindFactory<Strategy>(
             [](platform::DiContainer&) -> std::shared_ptr<Strategy> { return std::make_shared<NoDifficulty>(); },
@@ -107,8 +112,8 @@ void LevelDifficultyMatch3Installer::BindSystem(bool active) {
     parent_->rebindFactory<Strategy>(
         [made = made_](platform::DiContainer& owner) -> std::shared_ptr<Strategy> {
             *made = std::make_shared<DefaultDifficulty>(owner.resolve<LevelDifficultyDataModel>(),
-                                                                     owner.resolve<LevelDifficultyConfig>(ProjectDefaultId),
-                                                                     owner.resolve<Match3LevelDifficultyInitializer>());
+                                                        owner.resolve<LevelDifficultyConfig>(ProjectDefaultId),
+                                                        owner.resolve<Match3LevelDifficultyInitializer>());
             return *made;
         },
         EagerSingle);
@@ -136,9 +141,9 @@ void LevelDifficultyMatch3Installer::OnFetchCompleted() {
         platform::Log::warning("LevelDifficultyMatch3Installer: no analytics user property is bound.");
         return;
     }
-    utilities::common::extensions::async::TaskExtensions::FireAndForget(SetDifficultyUserProperty(
-        parent_->tryResolve<utilities::common::IInitializeAsync>("FirebaseInitializer"), std::move(analytics),
-        parent_->tryResolve<LevelDifficultyDataModel>(), remote));
+    utilities::common::extensions::async::TaskExtensions::FireAndForget(
+        SetDifficultyUserProperty(parent_->tryResolve<utilities::common::IInitializeAsync>("FirebaseInitializer"),
+                                  std::move(analytics), parent_->tryResolve<LevelDifficultyDataModel>(), remote));
 }
 
 }  // namespace ombrix::gameplay::integration

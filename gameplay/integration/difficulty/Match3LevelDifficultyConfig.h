@@ -44,7 +44,8 @@ struct Match3LevelDifficultyConfig final : data::IHasVersion {
     static const platform::JsonFields<Match3LevelDifficultyConfig>& jsonFields();
 };
 
-class Match3LevelDifficultyInitializer final : public config::RemoteServiceDataInitializer<Match3LevelDifficultyConfig> {
+class Match3LevelDifficultyInitializer final
+    : public config::RemoteServiceDataInitializer<Match3LevelDifficultyConfig> {
 public:
     static config::PathData DefaultPath() { return {"m3ldif", "LevelDifficulty", "LevelDifficulty"}; }
     Match3LevelDifficultyInitializer(platform::FrameTasks& timers, config::PathData pathData,
