@@ -1,8 +1,8 @@
 #include "gameplay/loop/OnCurrentLevelChangedLoadScriptableLevel.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/CoreDataModel.h"
@@ -44,9 +44,10 @@ OnCurrentLevelChangedLoadScriptableLevel::OnCurrentLevelChangedLoadScriptableLev
     state_->_levelLoader = std::move(levelLoader);
     state_->_levelUnlockManager = std::move(levelUnlockManager);
     state_->frameTasks = &frameTasks;
-    progressChanged_ = coreDataModel->OnChanged().connect([this](data::CoreDataModel& now, const data::CoreDataModel& old) {
-        if (old.currentLevel() != now.currentLevel()) Load(now.currentLevel());
-    });
+    progressChanged_ =
+        coreDataModel->OnChanged().connect([this](data::CoreDataModel& now, const data::CoreDataModel& old) {
+            if (old.currentLevel() != now.currentLevel()) Load(now.currentLevel());
+        });
     const auto& held = state_->_scriptableLevelCarrier->Data;
     // The record is already the current level's: nothing to wait for.
     if (!(held && held->LevelNumber == coreDataModel->currentLevel()) && bundleDownloaders->IsInitialized())

@@ -30,9 +30,10 @@ void LevelUnlockConfig::SetInitialDateTime(const platform::DateTime& value) {
 }
 
 bool LevelUnlockConfig::operator==(const LevelUnlockConfig& other) const {
-    return this == &other || (initialDateTime == other.initialDateTime && initialLevelCount == other.initialLevelCount &&
-                              maximumLevelCount == other.maximumLevelCount && levelsPerWeek == other.levelsPerWeek &&
-                              disableNewLevelUnlock == other.disableNewLevelUnlock);
+    return this == &other ||
+           (initialDateTime == other.initialDateTime && initialLevelCount == other.initialLevelCount &&
+            maximumLevelCount == other.maximumLevelCount && levelsPerWeek == other.levelsPerWeek &&
+            disableNewLevelUnlock == other.disableNewLevelUnlock);
 }
 
 const platform::JsonFields<LevelUnlockConfig>& LevelUnlockConfig::jsonFields() {

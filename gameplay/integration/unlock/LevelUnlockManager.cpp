@@ -1,9 +1,9 @@
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/data/CoreDataModel.h"
@@ -17,9 +17,7 @@ namespace {
 constexpr int64_t UnlockBlockSize = 20;
 constexpr int64_t TicksPerWeek = 7 * platform::TimeSpan::TicksPerDay;
 
-int32_t ClampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int32_t ClampToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -29,7 +27,8 @@ LevelUnlockManager::LevelUnlockManager(std::shared_ptr<LevelUnlockConfigInitiali
     : NowProvider(nowProvider ? nowProvider : utilities::common::NetworkTimeManager::Instance()),
       _initializer(std::move(initializer)),
       _coreDataModel(std::move(coreDataModel)) {
-    if (!_initializer || !_coreDataModel) throw std::invalid_argument("LevelUnlockManager needs its record and progress");
+    if (!_initializer || !_coreDataModel)
+        throw std::invalid_argument("LevelUnlockManager needs its record and progress");
     if (!NowProvider) throw std::invalid_argument("LevelUnlockManager needs the game clock");
     NowProvider->SetIsTestUser([progress = std::weak_ptr<data::CoreDataModel>(_coreDataModel)] {
         const auto model = progress.lock();
@@ -53,8 +52,9 @@ platform::Task<> LevelUnlockManager::LoadData() {
         co_return;
     }
     _levelUnlockConfig = record;
-    platform::Log::info(fmt::format("max level count: {0},", record->maximumLevelCount) +
-                        fmt::format(" is new level unlock disabled: {0}", record->disableNewLevelUnlock ? "True" : "False"));
+    platform::Log::info(
+        fmt::format("max level count: {0},", record->maximumLevelCount) +
+        fmt::format(" is new level unlock disabled: {0}", record->disableNewLevelUnlock ? "True" : "False"));
     UnlockLevels(*record);
 }
 
@@ -89,7 +89,8 @@ int32_t LevelUnlockManager::GetUnlockedLevelFor(int32_t level) const {
     // The boundaries are initial, initial + 20, ... while below the maximum; the answer is the
     // first one at or above the level whose block (the 20 before it) holds the level.
     const int64_t initial = _levelUnlockConfig->initialLevelCount;
-    const int64_t steps = level > initial ? (static_cast<int64_t>(level) - initial + UnlockBlockSize - 1) / UnlockBlockSize : 0;
+    const int64_t steps =
+        level > initial ? (static_cast<int64_t>(level) - initial + UnlockBlockSize - 1) / UnlockBlockSize : 0;
     const int64_t boundary = initial + steps * UnlockBlockSize;
     if (boundary < _levelUnlockConfig->maximumLevelCount && boundary - UnlockBlockSize < level)
         return static_cast<int32_t>(boundary);

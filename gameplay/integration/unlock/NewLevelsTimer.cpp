@@ -1,9 +1,9 @@
 #include "gameplay/integration/unlock/NewLevelsTimer.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/time/INetworkTimeManager.h"
