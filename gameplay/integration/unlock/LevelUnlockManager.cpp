@@ -45,7 +45,11 @@ LevelUnlockManager::LevelUnlockManager(std::shared_ptr<LevelUnlockConfigInitiali
 }
 
 platform::Task<> LevelUnlockManager::LoadData() {
-    co_await _initializer->InitializeAsync();
+    // The manager may be gone by the time the record settles.
+    const std::weak_ptr<bool> alive = alive_;
+    const auto initializer = _initializer;
+    co_await initializer->InitializeAsync();
+    if (alive.expired()) co_return;
     const auto& record = _initializer->CurrentData();
     if (!record) {
         platform::Log::exception("Failed to parse remote level unlock config.");
@@ -113,7 +117,9 @@ bool LevelUnlockManager::AllUnlockedLevelPlayed() const {
 }
 
 platform::DateTime LevelUnlockManager::LevelUnlockStart() const {
-    return _levelUnlockConfig->InitialDateTime().value_or(platform::DateTime::MinValue());
+    // Without a readable date the schedule has not started: it counts from now.
+    if (const auto start = _levelUnlockConfig->InitialDateTime()) return *start;
+    return NowProvider->utcNow();
 }
 
 int64_t LevelUnlockManager::GetElapsedWeekCount(const platform::DateTime& from, const platform::DateTime& now) {

@@ -44,7 +44,7 @@ public:
     bool AreAllLevelsUnlocked();
     bool AllUnlockedLevelPlayed() const;
 
-    // The start of the schedule; the clock's start of time when the record's date does not read.
+    // The start of the schedule; now when the record's date does not read.
     platform::DateTime LevelUnlockStart() const;
     platform::DateTime PreviousUnlock() const;
     platform::DateTime NextUnlock() const { return PreviousUnlock().AddDays(7); }
@@ -63,6 +63,7 @@ private:
     std::shared_ptr<LevelUnlockConfigInitializer> _initializer;
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
     std::shared_ptr<const LevelUnlockConfig> _levelUnlockConfig;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ombrix::gameplay::integration

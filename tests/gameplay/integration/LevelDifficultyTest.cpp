@@ -3,13 +3,13 @@
 // the remote switch that rebinds the strategy the level loader gets.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/data/CoreDataModel.h"
@@ -62,9 +62,7 @@ class DifficultyTestClock final : public ombrix::utilities::common::IDateTimeNow
 public:
     int64_t seconds = 1'800'000'000;
     int64_t utcNowTimestamp() const override { return seconds; }
-    platform::DateTime utcNow() const override {
-        return platform::DateTime::FromUnixMicrosUtc(seconds * 1'000'000);
-    }
+    platform::DateTime utcNow() const override { return platform::DateTime::FromUnixMicrosUtc(seconds * 1'000'000); }
     platform::DateTime now() const override { return utcNow(); }
     platform::DateTime today() const override { return now().date(); }
     bool isUsingNetworkTime() const override { return true; }
@@ -156,7 +154,8 @@ TEST_F(DifficultyOnLoad, TheDecrementComesOffACopyAndNeverLeavesLessThanOneMove)
 
 TEST_F(DifficultyOnLoad, ARecordWithoutAMoveLimitLoadsUnchangedAndADoubledThresholdKeepsTheFirst) {
     const auto strategy = Loaded(
-        3, R"([{"RemainingMove":10,"MissionObjectsThresholdToHarden":4},{"RemainingMove":10,"MissionObjectsThresholdToHarden":9},
+        3,
+        R"([{"RemainingMove":10,"MissionObjectsThresholdToHarden":4},{"RemainingMove":10,"MissionObjectsThresholdToHarden":9},
               {"RemainingMove":5}])");
     platform::LogCapture log;
     Level noLimit = DifficultyTestLevel(3, 20);
@@ -215,10 +214,12 @@ TEST_F(DifficultyLevel, AnAbsenceLowersTheLevelOneStepPerTwoWholeDays) {
     };
     constexpr int64_t day = 24 * 3600;
     for (const Case c : {Case{day + 23 * 3600, 3, "LevelDifficultyAdjuster: Difference is less than 2 days (1.9583"},
-                         Case{2 * day, 2, "LevelDifficultyAdjuster: Difference is '2', current difficulty was '3', "
-                                          "decreased it by '1', new difficulty is '2'"},
-                         Case{9 * day, 0, "Difference is '9', current difficulty was '3', decreased it by '4', new "
-                                          "difficulty is '0'"},
+                         Case{2 * day, 2,
+                              "LevelDifficultyAdjuster: Difference is '2', current difficulty was '3', "
+                              "decreased it by '1', new difficulty is '2'"},
+                         Case{9 * day, 0,
+                              "Difference is '9', current difficulty was '3', decreased it by '4', new "
+                              "difficulty is '0'"},
                          Case{-5, 3, "Current date cannot be smaller than last app quit date! Returning..."}}) {
         platform::LogCapture log;
         auto model = std::make_shared<LevelDifficultyDataModel>();
@@ -258,15 +259,16 @@ TEST_F(DifficultySwitch, ARemoteOffRebindsTheInactiveStrategyRemembersItAndRepor
     platform::LogCapture log;
     remote->strings["LevelDifficulty"] = DifficultyRecord(2, false, 3);
     remote->finish(true);
-    EXPECT_EQ(log.countAny("LevelDifficultyMatch3Installer: Is system active on remote: False, was active in pref: True"),
-              1u);
+    EXPECT_EQ(
+        log.countAny("LevelDifficultyMatch3Installer: Is system active on remote: False, was active in pref: True"),
+        1u);
     EXPECT_FALSE(LevelDifficultyMatch3Installer::SystemWasActiveInPref());
     EXPECT_EQ(platform::PlayerPrefs::GetInt("ldlas", 7), 0);
     EXPECT_NE(std::dynamic_pointer_cast<integration::NoDifficulty>(project->resolve<LevelStrategy>()), nullptr);
     EXPECT_EQ(project->resolve<integration::LevelDifficultyConfig>("ProjectDefault"), inactiveColours);
     EXPECT_EQ(project->resolve<integration::LevelDifficultyConfig>("NoDifficulty"), inactiveColours);
-    EXPECT_EQ(std::dynamic_pointer_cast<DefaultDifficulty>(held)->ApplyDifficulty(DifficultyTestLevel(1, 10)).GetMoves(),
-              7)
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<DefaultDifficulty>(held)->ApplyDifficulty(DifficultyTestLevel(1, 10)).GetMoves(), 7)
         << "a holder keeps the strategy it got";
 
     EXPECT_TRUE(analytics->properties.empty()) << "not before the analytics start-up has ended";
