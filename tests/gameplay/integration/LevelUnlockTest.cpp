@@ -3,12 +3,12 @@
 // coming-soon countdown that closes, replaces or asks for a connection.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
@@ -154,7 +154,6 @@ TEST_F(UnlockSchedule, TheSettledRemoteRecordUnlocksOnceMore) {
     EXPECT_EQ(progress->unlockedLevel(), 180);
     EXPECT_EQ(log.countAny("max level count: 300, is new level unlock disabled: False"), 1u);
     EXPECT_EQ(manager->GetMaximumLevelCount(), 300);
-
 }
 
 TEST_F(UnlockSchedule, ARemoteRecordWhoseDateDoesNotReadIsRefused) {
