@@ -122,12 +122,10 @@ void LevelDifficultyMatch3Installer::BindSystem(bool active) {
 void LevelDifficultyMatch3Installer::OnFetchCompleted() {
     initialized_.disconnect();
     const auto& record = _initializer->CurrentData();
-    // A record that could not be read anywhere switches nothing: the last decision stands.
-    if (!record) {
-        platform::Log::error("LevelDifficultyMatch3Installer: No difficulty record; the system stays as it was.");
-        return;
-    }
-    const bool remote = record->IsActive;
+    // A record that could not be read anywhere is the record of defaults: the system is off.
+    if (!record)
+        platform::Log::error("LevelDifficultyMatch3Installer: No difficulty record; the system counts as off.");
+    const bool remote = record && record->IsActive;
     const bool wasActive = SystemWasActiveInPref();
     platform::Log::info(fmt::format("{0}: Is system active on remote: {1}, was active in pref: {2}",
                                     "LevelDifficultyMatch3Installer", remote ? "True" : "False",

@@ -295,6 +295,19 @@ TEST_F(DifficultySwitch, TheNextStartBindsTheRememberedInactiveStrategyAtOnce) {
     EXPECT_TRUE(LevelDifficultyMatch3Installer::SystemWasActiveInPref());
 }
 
+TEST_F(DifficultySwitch, NoRecordAnywhereCountsAsTheSystemSwitchedOff) {
+    shipped.clear();
+    auto project = Project();
+    auto scene = project->createSubContainer();
+    LevelDifficultyMatch3Installer installer(inactiveColours, activeColours);
+    installer.InstallBindings(*scene);
+    platform::LogCapture log;
+    remote->finish(false);
+    EXPECT_NE(std::dynamic_pointer_cast<integration::NoDifficulty>(project->resolve<LevelStrategy>()), nullptr);
+    EXPECT_FALSE(LevelDifficultyMatch3Installer::SystemWasActiveInPref());
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "No difficulty record; the system counts as off."), 1u);
+}
+
 TEST_F(DifficultySwitch, AnInstallerWithoutAParentContainerBindsNothing) {
     platform::DiContainer alone;
     LevelDifficultyMatch3Installer installer(inactiveColours, activeColours);

@@ -20,9 +20,9 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "platform/di/Instantiator.h"
 #include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
@@ -102,7 +102,9 @@ struct LevelRecordFixture : ::testing::Test {
                                                                           bundles, tasks);
     }
     int32_t Held() const { return carrier->Data ? carrier->Data->LevelNumber : -1; }
-    void Settle() { loop.runUntil([] { return false; }, 10); }
+    void Settle() {
+        loop.runUntil([] { return false; }, 10);
+    }
 };
 
 using LevelRecordOnChange = LevelRecordFixture;
@@ -115,8 +117,9 @@ TEST_F(LevelRecordOnChange, AWinToAnUnlockedLevelLoadsItsRecordOnce) {
     progress->SetCurrentLevel(13);
     Settle();
     EXPECT_EQ(Held(), 13);
-    EXPECT_EQ(log.countAny("OnCurrentLevelChangedLoadScriptableLevel: CurrentLevel changed! Loading ScriptableLevel13..."),
-              1u);
+    EXPECT_EQ(
+        log.countAny("OnCurrentLevelChangedLoadScriptableLevel: CurrentLevel changed! Loading ScriptableLevel13..."),
+        1u);
     EXPECT_EQ(loader->started, (std::vector<int32_t>{12, 13}));
 }
 
