@@ -153,6 +153,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "prefs_file") return PrefsFileInput;
     if (name == "game_loop_template") return GameLoopTemplateInput;
     if (name == "remote_config_reply") return RemoteConfigReplyInput;
+    if (name == "level_progression_records") return LevelProgressionRecordsInput;
     return nullptr;
 }
 

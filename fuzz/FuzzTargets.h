@@ -56,6 +56,11 @@ int PrefsFileInput(const uint8_t* data, size_t size);
 // a flag.
 int RemoteConfigReplyInput(const uint8_t* data, size_t size);
 
+// A text served by remote configuration as the difficulty record and as the level unlock
+// schedule, each settled by its initializer and then used: a level's moves taken off, the
+// unlocked level computed and stored, the next unlock's time.
+int LevelProgressionRecordsInput(const uint8_t* data, size_t size);
+
 // The entry of a target by its name, as fuzz/targets.txt gives it; none for another name.
 Entry EntryNamed(std::string_view name);
 
