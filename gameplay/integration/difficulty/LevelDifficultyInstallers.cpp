@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/TaskExtensions.h"
+#include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/difficulty/DefaultDifficulty.h"
 #include "gameplay/integration/difficulty/LevelDifficultyAdjuster.h"
@@ -74,8 +77,10 @@ LevelDifficultyMatch3Installer::LevelDifficultyMatch3Installer(std::shared_ptr<L
         throw std::invalid_argument("LevelDifficultyMatch3Installer needs both colour tables");
 }
 
-// The strategy it made stays bound and in use by whoever holds it; it only loses its owner here.
-LevelDifficultyMatch3Installer::~LevelDifficultyMatch3Installer() = default;
+// The strategy it made stays bound; its subscriptions end, and its next load subscribes again.
+LevelDifficultyMatch3Installer::~LevelDifficultyMatch3Installer() {
+    if (*made_) (*made_)->Dispose();
+}
 
 bool LevelDifficultyMatch3Installer::SystemWasActiveInPref() {
     return platform::PlayerPrefs::GetInt(k_LevelDifficultyLastActiveStateID, 1) > 0;
