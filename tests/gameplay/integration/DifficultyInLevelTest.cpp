@@ -3,11 +3,11 @@
 // and on the next board, and when it stops following the moves.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -62,12 +62,19 @@ protected:
         colours->ColorStrategyConfigPerMovesLeft.keys = {10, 9, 5};
         colours->ColorStrategyConfigPerMovesLeft.values = {table, table, table};
         m3::DefaultChipGenerator::ChipColorStrategy = nullptr;
+        bus->DeclareSignal<ombrix::signals::OmbSignalOnFieldGameplayStart>();
     }
     ~DifficultyInLevel() override { m3::DefaultChipGenerator::ChipColorStrategy = nullptr; }
 
     // A board with one disco and a goal of five red chips, in the game scene, following moves.
-    void Start(const std::vector<InLevelThreshold>& thresholds, bool withBoard = true) {
+    void Start(const std::vector<InLevelThreshold>& thresholds, bool withBoard = true, bool sameRun = false) {
         if (strategy) strategy->Dispose();
+        if (sameRun) {
+            // The next level of the run: the one strategy loads it and follows the game scene again.
+            strategy->ApplyDifficulty(ombrix::gameplay::match3::ScriptableLevel{});
+            loader->OnSceneLoaded.raise(ombrix::systems::SceneLoadEventArgs("Map", "Game"));
+            return;
+        }
         analytics = std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
         shipped = InLevelRecord(thresholds);
         initializer = std::make_shared<integration::Match3LevelDifficultyInitializer>(
@@ -105,7 +112,8 @@ protected:
         return names;
     }
     const m3::ChipColorStrategyWeightedRandom* Installed() const {
-        return dynamic_cast<const m3::ChipColorStrategyWeightedRandom*>(m3::DefaultChipGenerator::ChipColorStrategy.get());
+        return dynamic_cast<const m3::ChipColorStrategyWeightedRandom*>(
+            m3::DefaultChipGenerator::ChipColorStrategy.get());
     }
 
     TempDataFolder folder;
@@ -123,7 +131,8 @@ protected:
     std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> analytics =
         std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
     std::shared_ptr<LevelDifficultyDataModel> model = std::make_shared<LevelDifficultyDataModel>();
-    std::shared_ptr<integration::LevelDifficultyConfig> colours = std::make_shared<integration::LevelDifficultyConfig>();
+    std::shared_ptr<integration::LevelDifficultyConfig> colours =
+        std::make_shared<integration::LevelDifficultyConfig>();
     std::shared_ptr<integration::GameStateManager> gameState = std::make_shared<integration::GameStateManager>();
     std::shared_ptr<integration::Match3LevelDifficultyInitializer> initializer;
     std::shared_ptr<DefaultDifficulty> strategy;
@@ -145,8 +154,8 @@ TEST_F(DifficultyInLevel, AtTenMovesLeftTheGoalsAndDiscosMoveTheLevelFromThePers
         EXPECT_EQ(strategy->ModifiedDifficulty(), c.expected);
         ASSERT_EQ(EventNames(), (std::vector<std::string>{"RemainingTarget10", c.event}));
         const auto& remaining = analytics->sent().front();
-        EXPECT_EQ(remaining.longParameters,
-                  (ombrix::analytics::EventData::LongParameters{{"RemainingTargets", 5}, {"level_name", 0}, {"level", 31}}));
+        EXPECT_EQ(remaining.longParameters, (ombrix::analytics::EventData::LongParameters{
+                                                {"RemainingTargets", 5}, {"level_name", 0}, {"level", 31}}));
         EXPECT_EQ(analytics->sent().back().longParameters,
                   (ombrix::analytics::EventData::LongParameters{{"level_name", 0}, {"level", 31}}));
         ASSERT_NE(Installed(), nullptr) << "the colours are retuned also when the level stays";
@@ -154,6 +163,81 @@ TEST_F(DifficultyInLevel, AtTenMovesLeftTheGoalsAndDiscosMoveTheLevelFromThePers
                         colours->ColorStrategyConfigPerMovesLeft.values[0].Data[static_cast<size_t>(c.expected)]);
         EXPECT_EQ(gameplay->ChipColorStrategy, m3::DefaultChipGenerator::ChipColorStrategy);
     }
+}
+
+TEST_F(DifficultyInLevel, OnlyTheLastOfChangesWithinThreeFramesIsJudgedWithItsOwnValue) {
+    Start({{10, 0, 100, 5}, {9, 0, 100, 5}});
+    platform::LogCapture log;
+    m3::LevelMovements::OnMoveChange.raise(10);
+    Frame();
+    m3::LevelMovements::OnMoveChange.raise(9);
+    Frames(2);
+    EXPECT_EQ(log.countAny("Threshold hit"), 0u) << "not before three frames have passed";
+    Frames(2);
+    EXPECT_EQ(log.countAny("DefaultDifficulty: Threshold hit with moves left: '9'. (Level 31)"), 1u);
+    EXPECT_EQ(log.countAny("Threshold hit with moves left: '10'"), 0u);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"RemainingTarget9", "Stable9"}));
+}
+
+TEST_F(DifficultyInLevel, AtFiveTheLevelSetAtTenCarriesOnAndNothingIsJudgedAfterIt) {
+    Start({{10, 6, 100, 0}, {5, 0, 100, 5}});
+    Moved(10);
+    ASSERT_EQ(strategy->ModifiedDifficulty(), 4);
+    platform::LogCapture log;
+    Moved(5);
+    EXPECT_EQ(log.countAny("Difficulty before was '4', modified is '4'."), 1u);
+    Moved(10);
+    EXPECT_EQ(log.countAny("Threshold hit"), 1u) << "the threshold at 5 ends the following";
+}
+
+TEST_F(DifficultyInLevel, OnlyThresholdsAtFiveStartTheRunFromZeroAndLaterLevelsFromTheLastValue) {
+    Start({{5, 6, 100, 0}});
+    platform::LogCapture log;
+    Moved(5);
+    EXPECT_EQ(log.countAny("Difficulty before was '0', modified is '2'."), 1u);
+    Start({{5, 6, 100, 0}}, true, true);
+    Moved(5);
+    EXPECT_EQ(log.countAny("Difficulty before was '2', modified is '4'."), 1u);
+}
+
+TEST_F(DifficultyInLevel, AWonLevelIsNoLongerJudged) {
+    Start({{10, 6, 100, 0}});
+    gameState->SetGameState(integration::GameState::Win);
+    Moved(10);
+    EXPECT_TRUE(analytics->sent().empty());
+    EXPECT_EQ(strategy->ModifiedDifficulty(), 0);
+}
+
+TEST_F(DifficultyInLevel, TheNextBoardGetsTheColoursOnlyWhenTheLastJudgementHitAThreshold) {
+    Start({{10, 6, 100, 0}});
+    Moved(10);
+    m3::DefaultChipGenerator::ChipColorStrategy = nullptr;
+    bus->Fire(ombrix::signals::OmbSignalOnFieldGameplayStart{});
+    ASSERT_NE(Installed(), nullptr);
+    EXPECT_FLOAT_EQ(Installed()->generatorSpawnRateModifier(), 2.0f);
+    m3::DefaultChipGenerator::ChipColorStrategy = nullptr;
+    bus->Fire(ombrix::signals::OmbSignalOnFieldGameplayStart{});
+    EXPECT_EQ(Installed(), nullptr) << "once per judgement";
+
+    Moved(10);
+    Moved(7);  // no threshold there
+    m3::DefaultChipGenerator::ChipColorStrategy = nullptr;
+    bus->Fire(ombrix::signals::OmbSignalOnFieldGameplayStart{});
+    EXPECT_EQ(Installed(), nullptr);
+}
+
+TEST_F(DifficultyInLevel, WithoutABoardNothingChangesAndAMissingColourTableIsLogged) {
+    Start({{10, 6, 100, 0}}, false);
+    platform::LogCapture log;
+    Moved(10);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception, "DefaultDifficulty: gameplay is null!"), 1u);
+    EXPECT_TRUE(analytics->sent().empty());
+
+    colours->ColorStrategyConfigPerMovesLeft.values.front().Data.resize(2);
+    Start({{10, 6, 100, 0}});
+    Moved(10);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "has no level 4; the colours stay."), 1u);
+    EXPECT_EQ(Installed(), nullptr);
 }
 
 }  // namespace
