@@ -9,7 +9,10 @@
 #include "gameplay/integration/difficulty/LevelDifficultyInstallers.h"
 #include "gameplay/integration/difficulty/Match3LevelDifficultyConfig.h"
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
+#include "platform/content/ContentResources.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
+#include "platform/scene/Resources.h"
 #include "platform/task/FrameTasks.h"
 
 namespace velmora::app {
@@ -44,15 +47,21 @@ void LevelProgressionInstaller::InstallBindings(platform::DiContainer& container
     container.bindInstanceIfAbsent<ombrix::config::IRemoteConfig>(std::make_shared<UnfetchedRemoteConfig>());
     integration::LevelDifficultyInstaller levels;
     levels.InstallBindings(container);
-    auto activation = std::make_shared<DifficultyActivation>();
-    activation->context = container.createSubContainer();
-    activation->installer =
-        std::make_unique<integration::LevelDifficultyMatch3Installer>(ColourTables(false), ColourTables(true));
-    activation->installer->InstallBindings(*activation->context);
-    container.bindInstance(activation);
-
     ombrix::config::BindConfigRecord<integration::LevelUnlockConfigInitializer>(
         container, ombrix::config::ConfigRecordRows::LevelUnlockConfig);
+    // Made now, while the shipped records can be read: the game scene's resource store comes
+    // later, and the strategy must be chosen before the first level loads.
+    {
+        const platform::ScopedResources shipped(
+            platform::ContentResources::loaderFor(platform::ContentStore::shipped()));
+        container.resolve<integration::LevelUnlockConfigInitializer>();
+        auto activation = std::make_shared<DifficultyActivation>();
+        activation->context = container.createSubContainer();
+        activation->installer =
+            std::make_unique<integration::LevelDifficultyMatch3Installer>(ColourTables(false), ColourTables(true));
+        activation->installer->InstallBindings(*activation->context);
+        container.bindInstance(activation);
+    }
     // Made when first asked for, on the game clock the network systems bound.
     container.bindFactory<integration::LevelUnlockManager>([](platform::DiContainer& owner) {
         return std::make_shared<integration::LevelUnlockManager>(
