@@ -161,6 +161,7 @@ TEST_F(DifficultyInLevel, AtTenMovesLeftTheGoalsAndDiscosMoveTheLevelFromThePers
         ASSERT_NE(Installed(), nullptr) << "the colours are retuned also when the level stays";
         EXPECT_FLOAT_EQ(Installed()->generatorSpawnRateModifier(),
                         colours->ColorStrategyConfigPerMovesLeft.values[0].Data[static_cast<size_t>(c.expected)]);
+        EXPECT_FLOAT_EQ(Installed()->maxSpawnProbability(), 0.4f);
         EXPECT_EQ(gameplay->ChipColorStrategy, m3::DefaultChipGenerator::ChipColorStrategy);
     }
 }
@@ -237,6 +238,12 @@ TEST_F(DifficultyInLevel, WithoutABoardNothingChangesAndAMissingColourTableIsLog
     Start({{10, 6, 100, 0}});
     Moved(10);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "has no level 4; the colours stay."), 1u);
+    EXPECT_EQ(Installed(), nullptr);
+
+    colours->ColorStrategyConfigPerMovesLeft.keys = {9, 5};
+    Start({{10, 6, 100, 0}});
+    Moved(10);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "No colour table for 10 moves left; the colours stay."), 1u);
     EXPECT_EQ(Installed(), nullptr);
 }
 
