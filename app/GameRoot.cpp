@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "app/DataModelsInstaller.h"
+#include "app/LevelProgressionInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -50,6 +51,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
+    list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
     list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
     list.push_back(std::make_unique<installers::GameTimeSpentInstaller>(persistent, scenes, GameRoot::GameSceneName));
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));

@@ -8,6 +8,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
+#include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
@@ -120,7 +121,10 @@ bool HeadlessGame::Load() {
     record_ = std::move(*loaded.level);
     // The level-end steps and the pre-level power-ups read the played level from the progress.
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(options_.level);
-    game_->carrier->Data = std::make_shared<ScriptableLevel>(*record_);
+    // Every level record passes through the bound difficulty strategy before it is played.
+    const auto strategy =
+        game_->root->Project().tryResolve<ombrix::gameplay::integration::ILevelDifficultyStrategy<ScriptableLevel>>();
+    game_->carrier->Data = std::make_shared<ScriptableLevel>(strategy ? strategy->ApplyDifficulty(*record_) : *record_);
     return Launch() && StartGameLoop();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/DataModelsInstaller.h"
+#include "app/UnfetchedRemoteConfig.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/UnfetchedRemoteConfig.h"
 #include "foundation/data/CoreDataModel.h"

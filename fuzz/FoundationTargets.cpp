@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "foundation/composition/ProjectInstallers.h"
+#include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
 #include "foundation/config/RemoteConfigValues.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
 #include "foundation/data/CoreDataHandler.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCipherSettings.h"
 #include "foundation/data/IHasVersion.h"
 #include "foundation/data/ModelFile.h"
@@ -29,9 +31,14 @@
 #include "foundation/time/DateRange.h"
 #include "foundation/time/DateTimeSerializer.h"
 #include "foundation/time/DateTimeUtcRange.h"
+#include "foundation/time/NetworkTimeManager.h"
 #include "foundation/time/NtpClient.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
+#include "gameplay/integration/difficulty/DefaultDifficulty.h"
+#include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
+#include "gameplay/integration/difficulty/Match3LevelDifficultyConfig.h"
+#include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/MainThreadQueue.h"
 #include "platform/base/SystemLanguage.h"
@@ -375,6 +382,67 @@ int RemoteConfigReplyInput(const uint8_t* data, size_t size) {
         if (integer && !real) std::abort();
         if (real && !std::isfinite(*real)) std::abort();
     }
+    return 0;
+}
+
+namespace {
+
+// A fetch that has ended successfully and serves the one text under every key.
+class EveryKeyRemoteConfig final : public ombrix::config::IRemoteConfig {
+public:
+    explicit EveryKeyRemoteConfig(std::string served) : served_(std::move(served)) {}
+    platform::Connection OnFetchCompleted(ombrix::config::FetchCompletedHandler) override { return {}; }
+    bool IsFetchComplete() const override { return true; }
+    bool IsFetchSuccessful() const override { return true; }
+    bool HasKey(const std::string&) const override { return true; }
+    bool TryGetBool(const std::string&, bool&) const override { return false; }
+    bool TryGetInt(const std::string&, int32_t&) const override { return false; }
+    bool TryGetLong(const std::string&, int64_t&) const override { return false; }
+    bool TryGetFloat(const std::string&, float&) const override { return false; }
+    bool TryGetDouble(const std::string&, double&) const override { return false; }
+    bool TryGetString(const std::string&, std::string& value) const override {
+        value = served_;
+        return !served_.empty();
+    }
+
+private:
+    std::string served_;
+};
+
+}  // namespace
+
+int LevelProgressionRecordsInput(const uint8_t* data, size_t size) {
+    Quiet();
+    namespace integration = ombrix::gameplay::integration;
+    const fs::path& folder = DataFolder();
+    static SntpRig rig;
+    static ombrix::utilities::common::NetworkTimeManager clock{rig.client};
+    static platform::FrameTasks timers{rig.loop};
+    platform::LogCapture quiet;
+    clock.SetMockUtcNow(platform::DateTime(2026, 6, 10, 12, 0, 0, platform::DateTimeKind::Utc));
+    clock.SetSceneIsUsingNetworkTime(size > 0 && (data[0] & 1));
+    const auto remote = std::make_shared<EveryKeyRemoteConfig>(std::string(TextOf(data, size)));
+
+    auto difficulty = std::make_shared<integration::Match3LevelDifficultyInitializer>(
+        timers, integration::Match3LevelDifficultyInitializer::DefaultPath(), remote);
+    difficulty->InitializeAsync();
+    integration::DefaultDifficulty strategy(std::make_shared<integration::LevelDifficultyDataModel>(),
+                                            std::make_shared<integration::LevelDifficultyConfig>(), difficulty);
+    ombrix::gameplay::match3::ScriptableLevel level;
+    level.ExtensionsData.push_back({"Movements", {{R"({"count":20})", "CountVariable"}}});
+    strategy.ApplyDifficulty(level);
+
+    auto unlock = std::make_shared<integration::LevelUnlockConfigInitializer>(
+        timers, ombrix::config::MakePathData(ombrix::config::ConfigRecordRows::LevelUnlockConfig), remote);
+    unlock->InitializeAsync();
+    auto progress = std::make_shared<ombrix::data::CoreDataModel>();
+    progress->SetCurrentLevel(137);
+    integration::LevelUnlockManager manager(unlock, progress, &clock);
+    manager.SetUnlockedLevel(125);
+    manager.CanUnlockNewLevels();
+    manager.AreAllLevelsUnlocked();
+    manager.NextUnlockRemainingTime();
+    EmptyFolder(folder);
     return 0;
 }
 

@@ -159,6 +159,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "game_server_reply") return GameServerReplyInput;
     if (name == "room_assets") return RoomAssetsInput;
     if (name == "reward_tables") return RewardTablesInput;
+    if (name == "level_progression_records") return LevelProgressionRecordsInput;
     return nullptr;
 }
 

@@ -28,6 +28,7 @@ inline constexpr ConfigRecordRow InterstitialShowPer{"intscon", "AdsPerTimeData"
 inline constexpr ConfigRecordRow RewardedAds{"rwdscon", "RewardedAdsData", "RewardedAdsData"};
 // The shipped resource is looked up under a lower-case first letter, unlike its remote key.
 inline constexpr ConfigRecordRow LevelUnlockConfig{"lvlck", "LevelUnlockConfig", "levelUnlockConfig"};
+inline constexpr ConfigRecordRow LevelDifficulty{"m3ldif", "LevelDifficulty", "LevelDifficulty"};
 inline constexpr ConfigRecordRow RateUs{"rateus", "RateUs", "RateUs"};
 inline constexpr ConfigRecordRow RemoveAds{"removeads", "RemoveAds", "RemoveAds"};
 inline constexpr ConfigRecordRow RewardedAdPrePlay{"rewardedpreplay", "RewardedAdPrePlay", "RewardedAdPrePlay"};

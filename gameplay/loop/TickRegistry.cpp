@@ -36,6 +36,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterLoseTicks(made);
         RegisterLevelEventTicks(made);
         RegisterWinRewardTicks(made);
+        RegisterLevelDifficultyTicks(made);
         return made;
     }();
     return registry;

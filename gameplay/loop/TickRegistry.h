@@ -56,6 +56,7 @@ void RegisterObstacleResetTicks(TickRegistry& registry);
 void RegisterWinScreenTicks(TickRegistry& registry);
 void RegisterFieldCreationTicks(TickRegistry& registry);
 void RegisterMainLoopTicks(TickRegistry& registry);
+void RegisterLevelDifficultyTicks(TickRegistry& registry);
 void RegisterReturnToMapTicks(TickRegistry& registry);
 void RegisterPlayOnTicks(TickRegistry& registry);
 void RegisterLoseTicks(TickRegistry& registry);

@@ -26,6 +26,14 @@ void DiContainer::add(Key k, std::shared_ptr<Binding> binding) {
     bindings_[std::move(k)].push_back(std::move(binding));
 }
 
+void DiContainer::unbindLocal(const Key& k) {
+    if (disposed_) throw std::logic_error("the container has been disposed");
+    const auto found = bindings_.find(k);
+    if (found == bindings_.end()) return;
+    for (const auto& binding : found->second) std::erase(bindingOrder_, binding);
+    bindings_.erase(found);
+}
+
 std::shared_ptr<void> DiContainer::produce(Binding& binding) {
     if (binding.cached) return binding.cached;
     if (binding.making) throw std::logic_error("circular dependency while making a bound object");

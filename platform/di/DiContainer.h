@@ -96,6 +96,26 @@ public:
         return true;
     }
 
+    // The rebind forms replace every binding of the key in this container (an ancestor's stays
+    // hidden behind the new one). Only later resolutions see the change: whoever already holds
+    // an object of the old binding keeps it, and the container still disposes what it made.
+    template <class T>
+    void rebindInstance(std::shared_ptr<T> instance, std::string id = {}) {
+        if (!instance) throw std::invalid_argument("a null instance cannot be bound");
+        unbindLocal(key<T>(id));
+        bindInstance<T>(std::move(instance), std::move(id));
+    }
+    template <class T>
+    void rebindFactory(std::function<std::shared_ptr<T>(DiContainer&)> factory, BindOptions options = {}) {
+        unbindLocal(key<T>(options.id));
+        bindFactory<T>(std::move(factory), std::move(options));
+    }
+    template <class T, class Impl = T, class... Deps>
+    void rebind(BindOptions options = {}) {
+        unbindLocal(key<T>(options.id));
+        bind<T, Impl, Deps...>(std::move(options));
+    }
+
     // Another key for what an existing binding of From gives (the same single object).
     template <class To, class From>
     void bindAlias(std::string toId = {}, std::string fromId = {}) {
@@ -228,6 +248,8 @@ private:
         add(key<T>(id), std::move(binding));
     }
     void add(Key k, std::shared_ptr<Binding> binding);
+    // Forgets the key's bindings here, so that an eager one not yet made is not made at start.
+    void unbindLocal(const Key& k);
     std::shared_ptr<void> produce(Binding& binding);
     std::any lookUpForInstantiator(std::type_index type);
 

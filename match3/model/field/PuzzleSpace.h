@@ -44,6 +44,9 @@ public:
     // A body from the pool of its body name for an item that has one ("NULL" has none).
     void OnAddItemToSpace(GameEntity& entity) override;
 
+    // The container the space was made by: the game scene's services.
+    const std::shared_ptr<platform::Instantiator>& instantiator() const { return _instantiator; }
+
     std::shared_ptr<ScriptableLevel> nextScript;
     std::shared_ptr<TouchControl> controls;
     static Controller* _controller;

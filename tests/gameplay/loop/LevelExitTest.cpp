@@ -80,7 +80,7 @@ private:
     std::shared_ptr<data::PlayerData> screen_;
 };
 
-class Crown final : public integration::CrownManager {
+class LevelExitCrown final : public integration::CrownManager {
 public:
     void TrySetCrownStage(int32_t value) override { stage = value; }
     int32_t stage = -1;
@@ -112,7 +112,7 @@ protected:
     std::shared_ptr<data::PlayerData> screen;
     std::shared_ptr<platform::SignalBus> bus = QuitBus();
     std::shared_ptr<Lives> lives = std::make_shared<Lives>(persistent, screen);
-    std::shared_ptr<Crown> crown = std::make_shared<Crown>();
+    std::shared_ptr<LevelExitCrown> crown = std::make_shared<LevelExitCrown>();
     std::shared_ptr<integration::GameInputManager> input = std::make_shared<integration::GameInputManager>();
     std::shared_ptr<integration::NoPossibleMovesController> refund =
         std::make_shared<integration::NoPossibleMovesController>(persistent, crown, input, screen, lives);

@@ -25,7 +25,7 @@ namespace signals = ombrix::signals;
 
 namespace {
 
-class LevelState final : public HardLevelsBaseSO {
+class PlayOnLevelState final : public HardLevelsBaseSO {
 public:
     int32_t GetLevelState() const override {
         if (broken) throw std::runtime_error("the hard levels are not loaded");
@@ -107,7 +107,7 @@ struct PlayOnBars : ::testing::Test {
     platform::RoutineScheduler scheduler{popups.ui.loop};
     platform::LogCapture log;
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
-    std::shared_ptr<LevelState> hardLevels = std::make_shared<LevelState>();
+    std::shared_ptr<PlayOnLevelState> hardLevels = std::make_shared<PlayOnLevelState>();
     std::shared_ptr<std::vector<std::string>> reached = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();

@@ -123,6 +123,38 @@ TEST_F(Containers, BindIfAbsentKeepsAnEarlierBindingOfTheSameContainer) {
     EXPECT_TRUE(scene->bindFactoryIfAbsent<Service>(maker("scene"), {"p"}));
 }
 
+TEST_F(Containers, ARebindServesLaterResolutionsOnlyAndTheOldObjectIsStillDisposed) {
+    auto container = std::make_unique<DiContainer>();
+    container->bindFactory<Service>(maker("old"), {{}, BindLifetime::Single, true});
+    container->start();
+    auto held = container->resolve<Service>();
+    container->rebindFactory<Service>(maker("new"), {{}, BindLifetime::Single, true});
+    // Eager after the start: made at once, and the one binding left resolves without error.
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"made old", "made new"}));
+    EXPECT_EQ(container->resolve<Service>()->name(), "new");
+    EXPECT_EQ(held->name(), "old");
+    container->rebindInstance<Service>(std::make_shared<Service>(journal, "handed in"));
+    EXPECT_EQ(container->resolve<Service>()->name(), "handed in");
+    container.reset();
+    const std::vector<std::string> disposals(journal->lines.end() - 2, journal->lines.end());
+    EXPECT_EQ(disposals, (std::vector<std::string>{"dispose new", "dispose old"}));
+}
+
+TEST_F(Containers, ARebindBeforeTheStartKeepsTheReplacedEagerBindingUnmadeAndHidesTheParents) {
+    DiContainer project;
+    bindService(project, "project");
+    auto scene = project.createSubContainer();
+    bindService(*scene, "first", {{}, BindLifetime::Single, true});
+    bindService(*scene, "second", {{}, BindLifetime::Single, true});
+    scene->rebindFactory<IService>([journal = journal](DiContainer&) -> std::shared_ptr<IService> {
+        return std::make_shared<Service>(journal, "scene");
+    });
+    scene->start();
+    EXPECT_TRUE(journal->lines.empty());
+    EXPECT_EQ(scene->resolve<IService>()->name(), "scene");
+    EXPECT_EQ(project.resolve<IService>()->name(), "project");
+}
+
 TEST_F(Containers, ResolveAllCollectsTheContainerThenEveryAncestorWithoutTheIdBoundOnes) {
     DiContainer project;
     bindService(project, "p1");
