@@ -30,10 +30,6 @@ namespace {
 using Strategy = ILevelDifficultyStrategy<match3::ScriptableLevel>;
 constexpr platform::BindOptions EagerSingle{{}, platform::BindLifetime::Single, true};
 
-platform::BindOptions EagerSingleWithId(std::string id) {
-    return {std::move(id), platform::BindLifetime::Single, true};
-}
-
 // Waits for the analytics start-up (when the game has one) so the property reaches a started
 // service.
 platform::Task<> SetDifficultyUserProperty(std::shared_ptr<utilities::common::IInitializeAsync> analyticsStartUp,
