@@ -51,7 +51,6 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
-    list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
     list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
     list.push_back(std::make_unique<installers::GameTimeSpentInstaller>(persistent, scenes, GameRoot::GameSceneName));
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
@@ -71,6 +70,9 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
         loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
+    // After the start-up services and the content downloads: its records, read at once, take the
+    // remote configuration those bind (and its HTTP client).
+    list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
     // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
     // and the features, so they live for the whole run.
     namespace tutorials = ombrix::map::tutorials;

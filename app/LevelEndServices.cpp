@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/DataModelsInstaller.h"
-#include "app/UnfetchedRemoteConfig.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/UnfetchedRemoteConfig.h"
 #include "foundation/data/CoreDataModel.h"

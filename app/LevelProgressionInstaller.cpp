@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/UnfetchedRemoteConfig.h"
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/NetworkTimeManager.h"
@@ -44,7 +43,6 @@ struct DifficultyActivation {
 
 void LevelProgressionInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstanceIfAbsent(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &tasks_));
-    container.bindInstanceIfAbsent<ombrix::config::IRemoteConfig>(std::make_shared<UnfetchedRemoteConfig>());
     integration::LevelDifficultyInstaller levels;
     levels.InstallBindings(container);
     ombrix::config::BindConfigRecord<integration::LevelUnlockConfigInitializer>(

@@ -10,6 +10,8 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/config/PathData.h"
+#include "foundation/config/UnfetchedRemoteConfig.h"
+#include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/task/FrameTasks.h"
 
@@ -50,6 +52,17 @@ inline PathData MakePathData(const ConfigRecordRow& row) {
     return path;
 }
 
+// The run's remote configuration; a run without one (no server set) gets one whose fetch has
+// ended without success, so every record keeps its shipped or cached copy. Logged once a run.
+inline std::shared_ptr<IRemoteConfig> RemoteConfigOrUnfetched(platform::DiContainer& owner) {
+    if (auto remote = owner.tryResolve<IRemoteConfig>()) return remote;
+    static const auto unfetched = [] {
+        platform::Log::warning("No remote configuration: the records keep their shipped or cached copies.");
+        return std::make_shared<UnfetchedRemoteConfig>();
+    }();
+    return unfetched;
+}
+
 // Binds Initializer, built as Initializer(FrameTasks&, PathData, extra..., IRemoteConfig), as one
 // eager single of its own class (no id), its load handed to FireAndForget when it is made.
 template <class Initializer, class... Extra>
@@ -57,7 +70,7 @@ void BindConfigRecord(platform::DiContainer& container, const ConfigRecordRow& r
     container.bindFactory<Initializer>(
         [row, extra...](platform::DiContainer& owner) {
             auto made = std::make_shared<Initializer>(*owner.resolve<platform::FrameTasks>(), MakePathData(row),
-                                                      extra..., owner.resolve<IRemoteConfig>());
+                                                      extra..., RemoteConfigOrUnfetched(owner));
             utilities::common::extensions::async::TaskExtensions::FireAndForget(made->InitializeAsync());
             return made;
         },

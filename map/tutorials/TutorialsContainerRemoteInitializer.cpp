@@ -33,12 +33,7 @@ bool TutorialsContainerRemoteInitializer::ValidateRemoteData(const TutorialsCont
 void TutorialsContainerRemoteInitializerInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<TutorialsContainerRemoteInitializer>(
         [&timers = timers_](platform::DiContainer& owner) {
-            auto remote = owner.tryResolve<config::IRemoteConfig>();
-            if (!remote) {
-                platform::Log::warning(
-                    "TutorialsContainerRemoteInitializer | No remote configuration: the local schedule is used.");
-                remote = std::make_shared<config::UnfetchedRemoteConfig>();
-            }
+            auto remote = config::RemoteConfigOrUnfetched(owner);
             auto made = std::make_shared<TutorialsContainerRemoteInitializer>(
                 timers, config::MakePathData(config::ConfigRecordRows::TutorialsContainerRemote), std::move(remote));
             utilities::common::extensions::async::TaskExtensions::FireAndForget(made->InitializeAsync());

@@ -824,6 +824,8 @@ TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
         for (int x = coinCounter.x + coinCounter.width / 2; x < coinCounter.x + coinCounter.width; ++x)
             if (frame.at(x, y).r > 200 && frame.at(x, y).g > 200) ++light;
     EXPECT_GT(light, 0) << "the coin counter's text is not drawn";
+}
+
 // The level's top bar above the board: each goal's icon with the count still to collect, the
 // moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
 class WindowTopBarTest : public WindowPopupTest {
