@@ -11,8 +11,12 @@
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
 #include "decoration/room/ConceptObjectFactory.h"
+#include "decoration/room/QuestInspectHaptics.h"
 #include "decoration/room/QuestMaterialPropertyBlocker.h"
 #include "decoration/room/QuestVariationsController.h"
+#include "economy/flights/InOutHaptics.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
@@ -20,6 +24,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
+#include "platform/services/Haptics.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 
@@ -328,6 +333,35 @@ TEST(RoomObjectFactory, TheRoomAssetBecomesAnObjectWithItsItemsInPlaceAndTheirLa
     EXPECT_EQ(
         platform::Material::ShaderRangeProperties(ombrix::decoration::ConceptObjectFactory::VariationShader).size(),
         1u + ombrix::decoration::Concept::MaxVariations);
+}
+
+TEST(RoomInspectHaptics, TheInspectionVibratesAtItsStartAndEndOnlyWithVibrationOn) {
+    UiScene ui;
+    platform::SignalBus bus;
+    bus.DeclareSignal<events::IConceptEvents::QuestInspectStarted>();
+    bus.DeclareSignal<events::IConceptEvents::QuestInspectCompleted>();
+    auto device = std::make_shared<platform::RecordingHaptics>();
+    auto settings = std::make_shared<ombrix::data::SettingsDataModel>();
+    auto& runnerObject = ui.scene.createGameObject("Runner");
+    auto& runner = runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
+    auto haptics = std::make_shared<ombrix::economy::flights::ConstantHapticPlayer>(device, settings, &runner);
+    auto& object = ui.scene.createGameObject("Room");
+    auto& started = object.addComponent<ombrix::decoration::QuestAnimationStartedUIHaptic>();
+    auto& ended = object.addComponent<ombrix::decoration::QuestAnimationEndedUIHaptic>();
+    started.Construct(haptics, &bus);
+    ended.Construct(haptics, &bus);
+    started.constants = {{0.5f, 0.5f, 0.05f}};
+    ended.constants = {{1.0f, 0.2f, 0.05f}};
+    ui.Step();
+    bus.Fire(events::IConceptEvents::QuestInspectStarted{});
+    ui.Seconds(0.2f);
+    bus.Fire(events::IConceptEvents::QuestInspectCompleted{1, true});
+    ui.Seconds(0.2f);
+    EXPECT_EQ(device->played(), (std::vector<platform::HapticConstant>{{0.5f, 0.5f, 0.05f}, {1.0f, 0.2f, 0.05f}}));
+    settings->SetVibration(false);
+    bus.Fire(events::IConceptEvents::QuestInspectStarted{});
+    ui.Seconds(0.2f);
+    EXPECT_EQ(device->played().size(), 2u) << "no vibration while it is switched off";
 }
 
 TEST(RoomItemAtlas, EachSpriteIsAddressedRelativeToTheFirst) {
