@@ -41,7 +41,8 @@ protected:
     platform::SignalSubscription subscription_;
 };
 
-class QuestAnimationStartedUIHaptic final : public platform::Cloneable<QuestAnimationStartedUIHaptic, QuestInspectHaptic> {
+class QuestAnimationStartedUIHaptic final
+    : public platform::Cloneable<QuestAnimationStartedUIHaptic, QuestInspectHaptic> {
 protected:
     void start() override;
 };

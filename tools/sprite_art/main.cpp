@@ -327,6 +327,78 @@ std::vector<Sprite> Sprites() {
     };
 }
 
+// The decoration rooms' art: a background and three room-list pictures per room, and for every
+// item each of its variations in a colour of its own, its shape telling the items apart.
+struct RoomItemArt {
+    const char* name;
+    Shape shape;
+};
+
+std::vector<Sprite> RoomSprites() {
+    const std::array<Rgba, 3> variationColours = {{{196, 120, 72, 255}, {84, 140, 196, 255}, {140, 180, 92, 255}}};
+    const std::array<Rgba, 3> walls = {{{238, 222, 196, 255}, {206, 226, 236, 255}, {226, 214, 236, 255}}};
+    const std::vector<std::vector<RoomItemArt>> rooms = {
+        {{"Sofa", Box(0, -0.2f, 0.9f, 0.5f, 0.2f)},
+         {"Lamp", Circle(0, 0.3f, 0.45f)},
+         {"Plant", Polygon(5, 0.8f, 0.0f)},
+         {"Rug", Ring(0.7f, 0.25f)},
+         {"Table", Box(0, 0, 0.9f, 0.3f, 0.05f)}},
+        {{"Bed", Box(0, -0.1f, 0.95f, 0.6f, 0.15f)},
+         {"Wardrobe", Box(0, 0, 0.55f, 0.95f, 0.05f)},
+         {"Mirror", Ring(0.6f, 0.18f)},
+         {"Nightstand", Polygon(4, 0.7f, 0.0f)}},
+        {{"Stove", Box(0, 0, 0.8f, 0.8f, 0.1f)},
+         {"Fridge", Box(0, 0, 0.5f, 0.95f, 0.15f)},
+         {"Sink", Polygon(6, 0.8f, 0.0f)},
+         {"Shelf", Box(0, 0.4f, 0.95f, 0.15f, 0.02f)},
+         {"Clock", Circle(0, 0, 0.6f)},
+         {"Stool", Polygon(3, 0.85f, 0.0f)}},
+    };
+    std::vector<Sprite> sprites;
+    for (size_t r = 0; r < rooms.size(); ++r) {
+        const std::string room = "Room" + std::to_string(r + 1);
+        const Rgba wall = walls[r];
+        sprites.push_back({room + "_Background", [wall] {
+                               Tile t;
+                               t.Paint(Box(0, 0.2f, 1.0f, 0.8f, 0.0f), wall);
+                               t.Paint(Box(0, -0.8f, 1.0f, 0.2f, 0.0f), Shade(wall, 0.7f));
+                               return t;
+                           }});
+        sprites.push_back({room + "_Empty", [wall] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.9f, 0.9f, 0.2f), Shade(wall, 0.45f));
+                               return t;
+                           }});
+        sprites.push_back({room + "_InProgress", [wall] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.9f, 0.9f, 0.2f), wall);
+                               t.Paint(Box(-0.45f, 0, 0.45f, 0.9f, 0.2f), Shade(wall, 0.6f));
+                               return t;
+                           }});
+        sprites.push_back({room + "_Full", [wall] {
+                               Tile t;
+                               t.Paint(Box(0, 0, 0.9f, 0.9f, 0.2f), wall);
+                               t.Paint(Circle(0, 0, 0.4f), Rgba{250, 204, 41, 255});
+                               return t;
+                           }});
+        const size_t variations = r == 0 ? 3 : 2;
+        for (const auto& item : rooms[r]) {
+            for (size_t v = 0; v < variations; ++v) {
+                const Shape shape = item.shape;
+                const Rgba colour = variationColours[v];
+                sprites.push_back({room + "_" + item.name + "_" + std::to_string(v + 1), [shape, colour] {
+                                       Tile t;
+                                       t.Paint(shape, Shade(colour, 0.65f));
+                                       t.Paint([&](float x, float y) { return shape(x / 0.88f, y / 0.88f) * 0.88f; },
+                                               colour);
+                                       return t;
+                                   }});
+            }
+        }
+    }
+    return sprites;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -345,6 +417,7 @@ int main(int argc, char** argv) {
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    for (Sprite& room : RoomSprites()) sprites.push_back(std::move(room));
     // The reward flights' icons: a coin and its edge-on turning frame, a star, a heart for lives,
     // a potion-like booster, and the unlimited forms ringed.
     const auto heart = [](float x, float y) {
