@@ -44,8 +44,7 @@ public:
     using Carrier = gameplay::match3::DataCarrier<ScriptableLevel>;
     using DifficultyStrategy = gameplay::integration::ILevelDifficultyStrategy<ScriptableLevel>;
 
-    static constexpr const char* LoadNotInitialized =
-        "Load: Trying to load level before bundle system is initialized.";
+    static constexpr const char* LoadNotInitialized = "Load: Trying to load level before bundle system is initialized.";
     static constexpr const char* LoadSilentNotInitialized =
         "LoadSilent: Trying to load level before bundle system is initialized.";
     static constexpr const char* MiddleOfLevelNotInitialized =

@@ -102,7 +102,8 @@ void LevelPlayOpener::LogOpening() const {
     line += fmt::format(fmt::runtime("CanConnect {0} \n"), canConnect);
     line += fmt::format(fmt::runtime("Open LevelPlay date time UtcNow {0} "), utcNow);
     line += fmt::format(fmt::runtime("Now {0} \n"), now);
-    line += fmt::format(fmt::runtime("Open LevelPlay previous unlock {0} "), OpenerDateText(unlock.PreviousUnlockTime()));
+    line +=
+        fmt::format(fmt::runtime("Open LevelPlay previous unlock {0} "), OpenerDateText(unlock.PreviousUnlockTime()));
     line += fmt::format(fmt::runtime("next unlock {0}"), OpenerDateText(unlock.NextUnlockTime()));
     platform::Log::debug(line);
 }
@@ -137,7 +138,8 @@ platform::Task<bool> LevelPlayOpener::IsLevelAvailableAsync() {
     const int loaded = s_.levelDataProvider ? s_.levelDataProvider->LevelNumber() : 0;
     if (current == loaded) co_return true;
 
-    const std::string text = fmt::format(fmt::runtime("CurrentLevel ({0}) & LoadedLevel ({1}) mismatch"), current, loaded);
+    const std::string text =
+        fmt::format(fmt::runtime("CurrentLevel ({0}) & LoadedLevel ({1}) mismatch"), current, loaded);
     platform::Log::info(fmt::format(fmt::runtime("{0}: Loading level ({1}) again..."), text, current));
     const bool ok = co_await s_.levelLoader->LoadAsync(current);
     if (ok && s_.levelDataProvider && s_.levelDataProvider->LevelNumber() == current) {

@@ -24,7 +24,10 @@ class HardLevelVariant {
 public:
     HardLevelVariant(std::shared_ptr<const IHardLevels> levels, std::string normal, std::string hard,
                      std::string superHard)
-        : levels_(std::move(levels)), normal_(std::move(normal)), hard_(std::move(hard)), superHard_(std::move(superHard)) {}
+        : levels_(std::move(levels)),
+          normal_(std::move(normal)),
+          hard_(std::move(hard)),
+          superHard_(std::move(superHard)) {}
 
     const std::string& SetLevelString(int level) const {
         switch (levels_ ? levels_->HardnessOf(level) : LevelHardness::Normal) {

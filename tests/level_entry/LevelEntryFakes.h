@@ -70,8 +70,7 @@ public:
 };
 
 // Names its copies "hardened", so a test sees the copy, not the stored record.
-class MarkingDifficulty final
-    : public ombrix::gameplay::integration::ILevelDifficultyStrategy<m3::ScriptableLevel> {
+class MarkingDifficulty final : public ombrix::gameplay::integration::ILevelDifficultyStrategy<m3::ScriptableLevel> {
 public:
     std::shared_ptr<m3::ScriptableLevel> ApplyDifficulty(const m3::ScriptableLevel& level) override {
         ++applied;
@@ -112,7 +111,8 @@ public:
     bool CanConnect() override { return status == ombrix::utilities::connectivity::ConnectionStatus::Connected; }
     ombrix::utilities::connectivity::ConnectionStatus connectionStatus() const override { return status; }
 
-    ombrix::utilities::connectivity::ConnectionStatus status = ombrix::utilities::connectivity::ConnectionStatus::Connected;
+    ombrix::utilities::connectivity::ConnectionStatus status =
+        ombrix::utilities::connectivity::ConnectionStatus::Connected;
     platform::Event<bool> changed;
 };
 

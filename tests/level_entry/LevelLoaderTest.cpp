@@ -1,9 +1,8 @@
-#include "level_entry/loading/LevelLoader.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
+#include "level_entry/loading/LevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "tests/level_entry/LevelEntryFakes.h"
@@ -17,12 +16,14 @@ using Loaded = ombrix::signals::ILevelLoadedEvents::OnLevelLoaded;
 struct LoaderFixture : ::testing::Test {
     LoaderFixture() {
         bus->DeclareSignal<Loaded>();
-        subscription = bus->Subscribe<Loaded>([this](const Loaded& signal) { revisions.push_back(signal.RevisionNumber); });
+        subscription =
+            bus->Subscribe<Loaded>([this](const Loaded& signal) { revisions.push_back(signal.RevisionNumber); });
         source->records["Level_5"] = EntryLevel(5, 17, 3);
         source->records["Level_6"] = EntryLevel(6, 2, 1);
     }
 
-    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier = std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
+    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
+        std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<StartedContent> content = std::make_shared<StartedContent>();
