@@ -43,7 +43,8 @@ void OpenLevelPlayPopupButtonListener::onEnable() {
         inspectStarted_ = _signalBus->Subscribe<Concepts::DecorationInspectStarted>([this] { HideArrow(); });
         arrowClosed_ =
             _signalBus->Subscribe<signals::ILevelPlayOpenerEvents::OnCloseTutorialArrow>([this] { HideArrow(); });
-        tutorialFinished_ = _signalBus->Subscribe<Concepts::DecorationTutorialFinished>([this] { StartArrowRoutine(); });
+        tutorialFinished_ =
+            _signalBus->Subscribe<Concepts::DecorationTutorialFinished>([this] { StartArrowRoutine(); });
     }
     if (_coreDataModel && _conceptDataModel && _coreDataModel->currentLevel() == ArrowLevel &&
         _conceptDataModel->CurrentConcept() == ArrowRoom)

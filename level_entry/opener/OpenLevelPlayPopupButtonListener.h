@@ -37,8 +37,8 @@ public:
     OpenLevelPlayPopupButtonListener(const OpenLevelPlayPopupButtonListener& other);
 
     void Construct(std::shared_ptr<data::CoreDataModel> coreDataModel,
-                   std::shared_ptr<bundles::IConceptRooms> conceptDataModel, std::shared_ptr<platform::SignalBus> signalBus,
-                   std::shared_ptr<ILevelPlayOpener> levelPlayOpener);
+                   std::shared_ptr<bundles::IConceptRooms> conceptDataModel,
+                   std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILevelPlayOpener> levelPlayOpener);
 
     void OnClickListener() override;
 

@@ -36,11 +36,11 @@ LevelPlayButtonListener::LevelPlayButtonListener(const LevelPlayButtonListener& 
       _menuPlayPowerUps(other._menuPlayPowerUps),
       _signalBus(other._signalBus) {}
 
-void LevelPlayButtonListener::Construct(std::shared_ptr<data::PlayerData> playerData,
-                                        std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                        LoadingScreenController* loadingScreenController,
-                                        std::shared_ptr<gameplay::integration::MenuPlayPowerUpsCarrier> menuPlayPowerUps,
-                                        std::shared_ptr<platform::SignalBus> signalBus) {
+void LevelPlayButtonListener::Construct(
+    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<ui::popups::PopupManager> popupManager,
+    LoadingScreenController* loadingScreenController,
+    std::shared_ptr<gameplay::integration::MenuPlayPowerUpsCarrier> menuPlayPowerUps,
+    std::shared_ptr<platform::SignalBus> signalBus) {
     _playerData = std::move(playerData);
     _popupManager = std::move(popupManager);
     _loadingScreenController = platform::Ref<LoadingScreenController>(loadingScreenController);

@@ -78,7 +78,9 @@ public:
     static constexpr const char* UPDATE_LEVELS_LOCALIZATION_KEY = "Description_Popup_Update_NewLevels";
     static constexpr int32_t NewVersionUpdate = 2;
 
-    void Construct(std::shared_ptr<const config::IRemoteConfig> remoteConfig) { _remoteConfig = std::move(remoteConfig); }
+    void Construct(std::shared_ptr<const config::IRemoteConfig> remoteConfig) {
+        _remoteConfig = std::move(remoteConfig);
+    }
     void SetUpUI();
 
     platform::Ref<platform::UIText> updateContentText;

@@ -30,7 +30,8 @@ int LoadingScreenTitle::GetOpenedRoomsIndex() { return platform::PlayerPrefs::Ge
 void LoadingScreenTitle::SetRandomTitleText() {
     const int opened = GetOpenedRoomsIndex();
     const int drawn = opened > 1 ? platform::Random::Range(0, opened) : 0;
-    const auto rooms = _conceptReferenceHolder ? _conceptReferenceHolder->Concepts() : std::vector<bundles::ConceptRoom>{};
+    const auto rooms =
+        _conceptReferenceHolder ? _conceptReferenceHolder->Concepts() : std::vector<bundles::ConceptRoom>{};
     if (rooms.empty()) return;
     // A stored room beyond the list (a newer save on an older build) shows the last room.
     const size_t index = std::min(static_cast<size_t>(drawn), rooms.size() - 1);
@@ -44,7 +45,8 @@ void LoadingScreenTitle::FadeIn() {
 }
 
 void MapLevelButtonUI::onEnable() {
-    if (auto* label = _levelText.get(); label && _coreDataModel) label->text = std::to_string(_coreDataModel->currentLevel());
+    if (auto* label = _levelText.get(); label && _coreDataModel)
+        label->text = std::to_string(_coreDataModel->currentLevel());
 }
 
 }  // namespace ombrix::systems::levels

@@ -50,7 +50,9 @@ private:
 
 class MapLevelButtonUI final : public platform::Cloneable<MapLevelButtonUI> {
 public:
-    void Construct(std::shared_ptr<const data::CoreDataModel> coreDataModel) { _coreDataModel = std::move(coreDataModel); }
+    void Construct(std::shared_ptr<const data::CoreDataModel> coreDataModel) {
+        _coreDataModel = std::move(coreDataModel);
+    }
 
     platform::Ref<platform::UIText> _levelText;
 

@@ -18,7 +18,8 @@ platform::Task<> LoadingScreenController::CloseAnimationAsync() { return PlayAsy
 
 platform::Task<> LoadingScreenController::OpenAnimationAsync() { return PlayAsync(_openHash, openAnimationClip); }
 
-platform::Task<> LoadingScreenController::PlayAsync(int32_t trigger, std::shared_ptr<const platform::AnimationClip> clip) {
+platform::Task<> LoadingScreenController::PlayAsync(int32_t trigger,
+                                                    std::shared_ptr<const platform::AnimationClip> clip) {
     if (auto* playing = animator.get()) playing->SetTrigger(trigger);
     const float length = clip ? clip->length : 0.0f;
     if (!tasks_ || length <= 0.0f) return platform::completedTask();

@@ -1,10 +1,9 @@
-#include "level_entry/opener/LevelPlayOpener.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/loading/LevelLoader.h"
+#include "level_entry/opener/LevelPlayOpener.h"
 #include "level_entry/ports/ILevelPlayCrown.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
@@ -28,8 +27,9 @@ public:
 };
 
 const char* const OpenerPopupNames[] = {
-    "Popup_NoConnection", "Popup_PoorConnection", "Popup_Update", "Popup_NewLevels", "Popup_NewLevelsComingSoon",
-    "Popup_NewLevelsComingSoonStatic", "Screen_LoadProcessing", "Popup_LevelPlay", "Popup_CrownTutorialLevelPlay"};
+    "Popup_NoConnection",    "Popup_PoorConnection",      "Popup_Update",
+    "Popup_NewLevels",       "Popup_NewLevelsComingSoon", "Popup_NewLevelsComingSoonStatic",
+    "Screen_LoadProcessing", "Popup_LevelPlay",           "Popup_CrownTutorialLevelPlay"};
 
 struct OpenerFixture : ::testing::Test {
     OpenerFixture() {
@@ -63,13 +63,15 @@ struct OpenerFixture : ::testing::Test {
 
     PopupStack popups;
     platform::FrameTasks tasks{popups.ui.loop};
-    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier = std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
+    std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
+        std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<HeldRecordSource> source = std::make_shared<HeldRecordSource>();
-    std::shared_ptr<ombrix::systems::levels::LevelLoader> loader = std::make_shared<ombrix::systems::levels::LevelLoader>(
-        carrier, core, bus, std::make_shared<StartedContent>(),
-        std::make_shared<ombrix::gameplay::integration::UnchangedLevelDifficulty>(), source);
+    std::shared_ptr<ombrix::systems::levels::LevelLoader> loader =
+        std::make_shared<ombrix::systems::levels::LevelLoader>(
+            carrier, core, bus, std::make_shared<StartedContent>(),
+            std::make_shared<ombrix::gameplay::integration::UnchangedLevelDifficulty>(), source);
     std::shared_ptr<SetUnlockGate> gate = std::make_shared<SetUnlockGate>();
     std::shared_ptr<SetLevelDownload> download = std::make_shared<SetLevelDownload>(source);
     std::shared_ptr<SetCrown> crown = std::make_shared<SetCrown>();
@@ -147,9 +149,9 @@ TEST_F(OpenerFixture, TheCarrierHoldingTheLevelOpensThePopupWithoutLoadOrRequest
 TEST_F(OpenerFixture, AnotherLevelInTheCarrierIsLoadedAgain) {
     carrier->Data = std::make_shared<m3::ScriptableLevel>(*EntryLevel(4, 1, 1));
     Open();
-    EXPECT_EQ(log.count(platform::LogLevel::Info,
-                        "CurrentLevel (5) & LoadedLevel (4) mismatch: Loading level (5) again..."),
-              1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Info, "CurrentLevel (5) & LoadedLevel (4) mismatch: Loading level (5) again..."),
+        1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "CurrentLevel (5) & LoadedLevel (4) mismatch: Success."), 1u);
     EXPECT_EQ(popups.Names(), "Popup_LevelPlay");
     EXPECT_EQ(carrier->Data->LevelNumber, 5);
