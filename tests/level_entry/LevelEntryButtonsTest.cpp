@@ -130,8 +130,10 @@ struct PlayButtonFixture : ::testing::Test {
         bus->DeclareSignal<signals::ILoadingEffectEvent::OnRetryGame>();
         bus->DeclareSignal<signals::OmbSignalLoadScene>();
         bus->DeclareSignal<signals::ISendMenuPlayPowerUpUsageEvent::OnMenuPlayPowerUpUsed>();
-        subscriptions.push_back(bus->Subscribe<signals::ILoadingEffectEvent::OnStartGame>([this] { events.push_back("start"); }));
-        subscriptions.push_back(bus->Subscribe<signals::ILoadingEffectEvent::OnRetryGame>([this] { events.push_back("retry"); }));
+        subscriptions.push_back(
+            bus->Subscribe<signals::ILoadingEffectEvent::OnStartGame>([this] { events.push_back("start"); }));
+        subscriptions.push_back(
+            bus->Subscribe<signals::ILoadingEffectEvent::OnRetryGame>([this] { events.push_back("retry"); }));
         subscriptions.push_back(bus->Subscribe<signals::OmbSignalLoadScene>(
             [this](const signals::OmbSignalLoadScene& signal) { events.push_back("load " + signal.sceneName); }));
         subscriptions.push_back(bus->Subscribe<signals::ISendMenuPlayPowerUpUsageEvent::OnMenuPlayPowerUpUsed>(
@@ -160,7 +162,8 @@ struct PlayButtonFixture : ::testing::Test {
     PopupStack popups;
     platform::FrameTasks tasks{popups.ui.loop};
     platform::SceneManager scenes{popups.ui.loop};
-    std::shared_ptr<ombrix::systems::SceneLoader> loader = std::make_shared<ombrix::systems::SceneLoader>(5.0, scenes, tasks);
+    std::shared_ptr<ombrix::systems::SceneLoader> loader =
+        std::make_shared<ombrix::systems::SceneLoader>(5.0, scenes, tasks);
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<ombrix::data::PlayerData> player = std::make_shared<ombrix::data::PlayerData>();
     std::shared_ptr<ombrix::data::ConsumableItem> energy =

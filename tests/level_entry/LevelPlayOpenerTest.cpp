@@ -204,7 +204,9 @@ TEST_F(OpenerFixture, AFailedLoadTakesTheDownloadRoad) {
         EXPECT_EQ(download->catalogUpdates, updatesBefore + 1);
         EXPECT_TRUE(screenClosed);
         EXPECT_EQ(popups.Names(), c.popup);
-        if (c.errorLine) EXPECT_EQ(log.count(platform::LogLevel::Error, c.errorLine), 1u);
+        if (c.errorLine) {
+            EXPECT_EQ(log.count(platform::LogLevel::Error, c.errorLine), 1u);
+        }
         popups.manager->CloseAllPopups();
         Settle();
         carrier->Data.reset();
