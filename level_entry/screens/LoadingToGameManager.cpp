@@ -16,12 +16,12 @@ namespace {
 
 std::shared_ptr<ui::tweens::UiTween<float>> FadeGroup(CoverCanvasGroup& group, float to, float seconds) {
     platform::Ref<CoverCanvasGroup> held(&group);
-    return ui::tweens::Play(std::make_shared<ui::tweens::UiTween<float>>(
-        [held] { return held.get() ? held.get()->alpha() : 0.0f; },
-        [held](const float& value) {
-            if (auto* alive = held.get()) alive->SetAlpha(value);
-        },
-        to, seconds));
+    return ui::tweens::Play(
+        std::make_shared<ui::tweens::UiTween<float>>([held] { return held.get() ? held.get()->alpha() : 0.0f; },
+                                                     [held](const float& value) {
+                                                         if (auto* alive = held.get()) alive->SetAlpha(value);
+                                                     },
+                                                     to, seconds));
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ void LoadingToGameManager::CreateScreen(const std::shared_ptr<const platform::Ga
 
 void LoadingToGameManager::FadeIn() {
     auto* screen = _currentScreen.get();
-    if (auto* group = screen ? screen->getComponent<CoverCanvasGroup>() : nullptr) FadeGroup(*group, 1.0f, FadeInSeconds);
+    if (auto* group = screen ? screen->getComponent<CoverCanvasGroup>() : nullptr)
+        FadeGroup(*group, 1.0f, FadeInSeconds);
 }
 
 void LoadingToGameManager::FadeOut() {

@@ -1,13 +1,12 @@
 // The cover picture of a level start, retry and return, the house background's choice, and the
 // splash fade.
-#include "level_entry/screens/LoadingToGameManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
+#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Random.h"
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -64,8 +63,8 @@ struct CoverFixture : ::testing::Test {
 };
 
 TEST_F(CoverFixture, AStartShowsTheLevelsPictureFromTwoToTwentyAndTheHouseOtherwise) {
-    for (const auto& [level, cover] : {std::pair{1, "House"}, std::pair{2, "Level2"}, std::pair{20, "Level20"},
-                                       std::pair{21, "House"}}) {
+    for (const auto& [level, cover] :
+         {std::pair{1, "House"}, std::pair{2, "Level2"}, std::pair{20, "Level20"}, std::pair{21, "House"}}) {
         core->SetCurrentLevel(level);
         bus->Fire(signals::ILoadingEffectEvent::OnStartGame{});
         EXPECT_EQ(Cover(), cover) << level;
