@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "app/DataModelsInstaller.h"
+#include "app/LevelEntryWiring.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/ServiceInstallers.h"
@@ -47,6 +48,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::QALoggerInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
         loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
+    list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
     return list;
 }
 
@@ -59,7 +61,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop) : tasks_(loop), scenes_(loop) {
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
-    scenes_.registerScene(MapSceneName, &GameRoot::BuildMapScene);
+    scenes_.registerScene(MapSceneName, [this](platform::Scene& scene) { BuildMapScene(scene); });
 }
 
 GameRoot::~GameRoot() {
@@ -76,7 +78,7 @@ void GameRoot::StartBoot() { scenes_.loadSceneAsync(BootSceneName); }
 // The boot scene binds no start-up service of its own: the checker waits for the application's.
 void GameRoot::BuildBootScene(platform::Scene& scene) {
     auto& checker = scene.createGameObject("InitializationChecker")
-                        .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, GameSceneName);
+                        .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, MapSceneName);
     checker.Construct(project_->Container());
     BuildBundleProgressBar(scene);
 }
@@ -113,9 +115,6 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
     controller.Construct(Project().tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>());
 }
 
-void GameRoot::BuildMapScene(platform::Scene& scene) {
-    scene.createGameObject("MapPlaceholder");
-    platform::Log::info(MapPlaceholderLine);
-}
+void GameRoot::BuildMapScene(platform::Scene& scene) { MapPlaceholder::Build(scene, Project(), tasks_); }
 
 }  // namespace velmora::app

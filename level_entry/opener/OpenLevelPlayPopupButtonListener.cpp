@@ -5,6 +5,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/ports/IConceptRooms.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RoutineBehaviour.h"
 
@@ -49,6 +50,10 @@ void OpenLevelPlayPopupButtonListener::onEnable() {
     if (_coreDataModel && _conceptDataModel && _coreDataModel->currentLevel() == ArrowLevel &&
         _conceptDataModel->CurrentConcept() == ArrowRoom)
         StartArrowRoutine();
+}
+
+void OpenLevelPlayPopupButtonListener::onCloned(const platform::CloneMap& map) {
+    tutorialArrowObject = map.map(tutorialArrowObject);
 }
 
 void OpenLevelPlayPopupButtonListener::onDisable() {

@@ -47,6 +47,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onCloned(const platform::CloneMap& map) override;
 
 private:
     void HideArrow();

@@ -7,6 +7,7 @@
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "ui/popups/PopupManager.h"
 
@@ -44,6 +45,12 @@ void NoConnectionPopupButtonListener::OnClickListener() {
 }
 
 void UpdatePopupUI::start() { SetUpUI(); }
+
+void UpdatePopupUI::onCloned(const platform::CloneMap& map) {
+    updateContentText = map.map(updateContentText);
+    headerText = map.map(headerText);
+    closeButton = map.map(closeButton);
+}
 
 void UpdatePopupUI::SetUpUI() {
     if (_remoteConfig) {

@@ -89,6 +89,7 @@ public:
 
 protected:
     void start() override;
+    void onCloned(const platform::CloneMap& map) override;
 
 private:
     std::shared_ptr<const config::IRemoteConfig> _remoteConfig;

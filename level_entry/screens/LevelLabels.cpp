@@ -8,6 +8,7 @@
 #include "platform/base/Random.h"
 #include "platform/canvas/UIText.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/CloneMap.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::systems::levels {
@@ -19,6 +20,10 @@ void LoadingScreenTitle::awake() {
         title->setColor(color);
     }
 }
+
+void LoadingScreenTitle::onCloned(const platform::CloneMap& map) { titleUI = map.map(titleUI); }
+
+void MapLevelButtonUI::onCloned(const platform::CloneMap& map) { _levelText = map.map(_levelText); }
 
 void LoadingScreenTitle::start() {
     SetRandomTitleText();

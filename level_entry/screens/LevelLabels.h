@@ -43,6 +43,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onCloned(const platform::CloneMap& map) override;
 
 private:
     std::shared_ptr<const bundles::IConceptRooms> _conceptReferenceHolder;
@@ -58,6 +59,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onCloned(const platform::CloneMap& map) override;
 
 private:
     std::shared_ptr<const data::CoreDataModel> _coreDataModel;

@@ -6,6 +6,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Renderers.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "ui/tweens/UiTween.h"
@@ -54,6 +55,11 @@ int LoadingHouseBackground::CalculateCurrentLoadingImage() const {
     if (images == 0 || maxRoomCount <= 0) return 0;
     const int index = GetOpenedRoomsIndex() / maxRoomCount % images;
     return index < 0 ? index + images : index;
+}
+
+void LoadingHouseBackground::onCloned(const platform::CloneMap& map) {
+    currentBackgroundSpriteRenderer = map.map(currentBackgroundSpriteRenderer);
+    currentBackGroundImage = map.map(currentBackGroundImage);
 }
 
 void LoadingHouseBackground::onEnable() {
@@ -131,6 +137,8 @@ void LoadingToGameManager::FadeOut() {
     }
     FadeGroup(*group, 0.0f, FadeOutSeconds)->onComplete(destroy);
 }
+
+void SplashLoadingFade::onCloned(const platform::CloneMap& map) { loadingScreen = map.map(loadingScreen); }
 
 void SplashLoadingFade::onEnable() {
     auto* group = loadingScreen.get();

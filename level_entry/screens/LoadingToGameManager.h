@@ -68,6 +68,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 class LoadingToGameManager final : public platform::Cloneable<LoadingToGameManager> {
@@ -118,6 +119,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 }  // namespace ombrix::systems::levels

@@ -1,12 +1,11 @@
 // The loading screen's room motto and the map button's level number.
-#include "level_entry/screens/LevelLabels.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "foundation/data/CoreDataModel.h"
 #include "level_entry/ports/IConceptRooms.h"
+#include "level_entry/screens/LevelLabels.h"
 #include "platform/base/Random.h"
 #include "platform/canvas/UIText.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -30,8 +29,9 @@ public:
 // Keeps the stored room as it was before the test.
 class StoredRoomScope {
 public:
-    StoredRoomScope() : had_(platform::PlayerPrefs::HasKey(LoadingScreenTitle::OpenedRoomKey)),
-                        value_(platform::PlayerPrefs::GetInt(LoadingScreenTitle::OpenedRoomKey)) {}
+    StoredRoomScope()
+        : had_(platform::PlayerPrefs::HasKey(LoadingScreenTitle::OpenedRoomKey)),
+          value_(platform::PlayerPrefs::GetInt(LoadingScreenTitle::OpenedRoomKey)) {}
     ~StoredRoomScope() {
         if (had_)
             platform::PlayerPrefs::SetInt(LoadingScreenTitle::OpenedRoomKey, value_);
