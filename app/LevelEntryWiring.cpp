@@ -72,7 +72,8 @@ constexpr platform::Color PopupDimming{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr const char* PopupButtonName = "Button";
 
-platform::RectTransform& EntryRect(platform::GameObject& object, platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
+platform::RectTransform& EntryRect(platform::GameObject& object, platform::Vector2 anchorMin,
+                                   platform::Vector2 anchorMax) {
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
@@ -89,7 +90,8 @@ platform::UIText& EntryText(platform::GameObject& object, const std::string& tex
 }
 
 // A cover screen: a full-screen picture under a canvas group, with its name written on it.
-std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platform::Color color, const std::string& caption) {
+std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platform::Color color,
+                                                  const std::string& caption) {
     std::shared_ptr<platform::GameObject> cover = platform::GameObject::createDetached(name);
     EntryRect(*cover, {0.0f, 0.0f}, {1.0f, 1.0f});
     cover->addComponent<platform::Image>().setColor(color);
@@ -214,7 +216,8 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     for (int level = levels::LoadingToGameManager::FirstPictureLevel;
          level <= levels::LoadingToGameManager::LastPictureLevel; ++level) {
         const std::string name = "LoadingLevel" + std::to_string(level);
-        cover.loadingData.loadingData[level] = {name, CoverScreen(name, CoverLevelColor, "Level " + std::to_string(level))};
+        cover.loadingData.loadingData[level] = {name,
+                                                CoverScreen(name, CoverLevelColor, "Level " + std::to_string(level))};
     }
     cover.Construct(core, bus);
     coverObject.setActive(true);
@@ -273,8 +276,8 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     services.catalog->Add(EntryPopup(Opener::ComingSoonStaticPopup, "New levels soon", ""));
     services.catalog->Add(EntryPopup(Opener::LoadProcessingScreen, "Loading...", ""));
     services.catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
-    services.popups = std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project,
-                                                     services.catalog);
+    services.popups =
+        std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project, services.catalog);
 
     Opener::Services entry;
     entry.coreDataModel = core;
@@ -282,8 +285,9 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     entry.popupManager = services.popups;
     auto carried = std::make_shared<integration::Match3LevelDataProviderMap>();
     // The opener reads only the carried level's number: no goals are made on this map.
-    carried->Construct(project.resolve<m3::DataCarrier<m3::ScriptableLevel>>(signals::DataCarrierIds::ScriptableLevelId),
-                       nullptr, nullptr, nullptr);
+    carried->Construct(
+        project.resolve<m3::DataCarrier<m3::ScriptableLevel>>(signals::DataCarrierIds::ScriptableLevelId), nullptr,
+        nullptr, nullptr);
     entry.levelDataProvider = carried;
     entry.levelLoader = project.resolve<levels::LevelLoader>();
     if (const auto content = project.tryResolve<platform::ContentSystem>())
@@ -302,29 +306,30 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     const auto popups = services.popups;
     const auto opener = services.opener;
     auto* runnerRef = &runner;
-    services.popupOpened = services.popups->PopupOpened.connect([&project, popups, opener, bus, runnerRef](
-                                                                    const PopupManager::PopupPtr& popup) {
-        auto* window = popup ? popup->ObjectInScene.get() : nullptr;
-        if (!window) return;
-        for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
-            auto& object = button->gameObject();
-            if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>()) continue;
-            if (popup->name() == "Popup_LevelPlay") {
-                auto& play = object.addComponent<levels::LevelPlayButtonListener>();
-                play.Construct(project.tryResolve<ombrix::data::PlayerData>(), popups,
-                               project.tryResolve<levels::LoadingScreenController>().get(),
-                               project.tryResolve<integration::MenuPlayPowerUpsCarrier>(
-                                   signals::DataCarrierIds::MenuPlayPowerUpsId),
-                               bus);
-                play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
-            } else if (popup->name() == Opener::NoConnectionPopup) {
-                object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(popups);
-            } else if (popup->name() == Opener::NewLevelsPopup) {
-                object.addComponent<levels::NewLevelsReadyButton>().Construct(
-                    project.tryResolve<integration::LevelUnlockManager>(), popups, opener, runnerRef);
+    services.popupOpened = services.popups->PopupOpened.connect(
+        [&project, popups, opener, bus, runnerRef](const PopupManager::PopupPtr& popup) {
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!window) return;
+            for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
+                auto& object = button->gameObject();
+                if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())
+                    continue;
+                if (popup->name() == "Popup_LevelPlay") {
+                    auto& play = object.addComponent<levels::LevelPlayButtonListener>();
+                    play.Construct(project.tryResolve<ombrix::data::PlayerData>(), popups,
+                                   project.tryResolve<levels::LoadingScreenController>().get(),
+                                   project.tryResolve<integration::MenuPlayPowerUpsCarrier>(
+                                       signals::DataCarrierIds::MenuPlayPowerUpsId),
+                                   bus);
+                    play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
+                } else if (popup->name() == Opener::NoConnectionPopup) {
+                    object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(popups);
+                } else if (popup->name() == Opener::NewLevelsPopup) {
+                    object.addComponent<levels::NewLevelsReadyButton>().Construct(
+                        project.tryResolve<integration::LevelUnlockManager>(), popups, opener, runnerRef);
+                }
             }
-        }
-    });
+        });
 
     auto& playButton = scene.createGameObject(PlayButtonName, &canvas);
     EntryRect(playButton, {0.3f, 0.08f}, {0.7f, 0.2f});

@@ -32,6 +32,17 @@ bool LevelLoader::ContentStarted() const {
     return _bundleDownloaderCollection && _bundleDownloaderCollection->IsInitialized();
 }
 
+// A failing load, whether answered or thrown, is the reason of an empty answer.
+platform::Task<LevelRecordLoad> LevelLoader::ReadRecordAsync(std::shared_ptr<ILevelRecordSource> records,
+                                                             int levelNumber) {
+    if (!records) co_return LevelRecordLoad{nullptr, "no level records are bound"};
+    try {
+        co_return co_await records->LoadAsync(GetAssetKeyFor(levelNumber));
+    } catch (const std::exception& error) {
+        co_return LevelRecordLoad{nullptr, error.what()};
+    }
+}
+
 void LevelLoader::LogLoadFailure(int levelNumber, const std::string& reason) {
     platform::Log::exception(fmt::format(fmt::runtime("Failed to load level {0}. {1}"), levelNumber, reason));
 }
@@ -74,12 +85,7 @@ platform::Task<LevelLoader::LevelPtr> LevelLoader::LoadSilentAsync(int levelNumb
 platform::Task<LevelLoader::LevelPtr> LevelLoader::LoadIntoCacheAsync(int levelNumber, int generation) {
     const auto alive = alive_;
     const auto records = records_;
-    LevelRecordLoad loaded;
-    try {
-        loaded = co_await records->LoadAsync(GetAssetKeyFor(levelNumber));
-    } catch (const std::exception& error) {
-        loaded = LevelRecordLoad{nullptr, error.what()};
-    }
+    const LevelRecordLoad loaded = co_await ReadRecordAsync(records, levelNumber);
     if (!*alive) co_return loaded.level;
     const bool latest = generation == generation_;
     if (latest) running_.reset();
@@ -106,12 +112,7 @@ platform::Task<LevelLoader::LevelPtr> LevelLoader::LoadSilentForMiddleOfLevelAsy
     const auto alive = alive_;
     const auto records = records_;
     if (loadLevelHandleForMiddleOfLevelEvent.isValid()) loadLevelHandleForMiddleOfLevelEvent.release();
-    LevelRecordLoad loaded;
-    try {
-        loaded = co_await records->LoadAsync(GetAssetKeyFor(levelNumber));
-    } catch (const std::exception& error) {
-        loaded = LevelRecordLoad{nullptr, error.what()};
-    }
+    const LevelRecordLoad loaded = co_await ReadRecordAsync(records, levelNumber);
     if (!loaded.level) {
         LogLoadFailure(levelNumber, loaded.error);
         co_return nullptr;

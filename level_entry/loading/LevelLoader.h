@@ -80,6 +80,8 @@ private:
     bool ContentStarted() const;
     platform::Task<LevelPtr> LoadIntoCacheAsync(int levelNumber, int generation);
     static void LogLoadFailure(int levelNumber, const std::string& reason);
+    static platform::Task<LevelRecordLoad> ReadRecordAsync(std::shared_ptr<ILevelRecordSource> records,
+                                                           int levelNumber);
 
     std::shared_ptr<Carrier> _scriptableLevelCarrier;
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
