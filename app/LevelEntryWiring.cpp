@@ -221,6 +221,8 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     }
     cover.Construct(core, bus);
     coverObject.setActive(true);
+    container.bindInstance<levels::LoadingToGameManager>(
+        std::shared_ptr<levels::LoadingToGameManager>(&cover, [](levels::LoadingToGameManager*) {}));
 
     container.bindInstance(std::make_shared<LevelEntrySteps>(sceneLoader, tasks_, transition, bus));
     if (const auto content = container.tryResolve<platform::ContentSystem>())

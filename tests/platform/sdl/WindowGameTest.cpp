@@ -674,7 +674,8 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 1u);
+    // The boot's map, then the return's.
+    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 2u);
 }
 
 TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndTheNextDragCounts) {
