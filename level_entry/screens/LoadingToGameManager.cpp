@@ -15,7 +15,7 @@ namespace ombrix::systems::levels {
 
 namespace {
 
-std::shared_ptr<ui::tweens::UiTween<float>> FadeGroup(CoverCanvasGroup& group, float to, float seconds) {
+std::shared_ptr<ui::tweens::UiTween<float>> CoverFade(CoverCanvasGroup& group, float to, float seconds) {
     platform::Ref<CoverCanvasGroup> held(&group);
     return ui::tweens::Play(
         std::make_shared<ui::tweens::UiTween<float>>([held] { return held.get() ? held.get()->alpha() : 0.0f; },
@@ -120,7 +120,7 @@ void LoadingToGameManager::CreateScreen(const std::shared_ptr<const platform::Ga
 void LoadingToGameManager::FadeIn() {
     auto* screen = _currentScreen.get();
     if (auto* group = screen ? screen->getComponent<CoverCanvasGroup>() : nullptr)
-        FadeGroup(*group, 1.0f, FadeInSeconds);
+        CoverFade(*group, 1.0f, FadeInSeconds);
 }
 
 void LoadingToGameManager::FadeOut() {
@@ -135,7 +135,7 @@ void LoadingToGameManager::FadeOut() {
         destroy();
         return;
     }
-    FadeGroup(*group, 0.0f, FadeOutSeconds)->onComplete(destroy);
+    CoverFade(*group, 0.0f, FadeOutSeconds)->onComplete(destroy);
 }
 
 void SplashLoadingFade::onCloned(const platform::CloneMap& map) { loadingScreen = map.map(loadingScreen); }
@@ -144,7 +144,7 @@ void SplashLoadingFade::onEnable() {
     auto* group = loadingScreen.get();
     if (!group) return;
     platform::Ref<platform::GameObject> held(&gameObject());
-    FadeGroup(*group, 0.0f, FadeSeconds)->onComplete([held] {
+    CoverFade(*group, 0.0f, FadeSeconds)->onComplete([held] {
         if (auto* alive = held.get()) alive->destroy();
     });
 }
