@@ -62,6 +62,8 @@ public:
     platform::SignalBus& Bus() { return project_->Bus(); }
     platform::SceneManager& Scenes() { return scenes_; }
     platform::FrameTasks& Tasks() { return tasks_; }
+    // The objects that outlive the scenes (the transition and the level cover among them).
+    platform::Scene& Persistent() { return persistent_; }
     // The carrier through which the level record reaches the match-3 scene.
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
 

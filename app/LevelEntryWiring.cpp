@@ -62,7 +62,6 @@ using ombrix::ui::popups::PopupManager;
 namespace {
 
 constexpr int CoverSortingOrder = 2000;
-constexpr platform::Color CoverHouseColor{0.16f, 0.12f, 0.2f, 1.0f};
 constexpr platform::Color CoverLevelColor{0.1f, 0.22f, 0.3f, 1.0f};
 constexpr platform::Color MapBackdropColor{0.42f, 0.62f, 0.38f, 1.0f};
 constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
@@ -212,7 +211,7 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     EntryRect(coverObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     coverObject.addComponent<platform::UICanvas>().sortingOrder = CoverSortingOrder;
     auto& cover = coverObject.addComponent<levels::LoadingToGameManager>();
-    cover._houseLoading = CoverScreen("LoadingHouse", CoverHouseColor, "Velmora");
+    cover._houseLoading = CoverScreen("LoadingHouse", HouseCoverColor, "Velmora");
     for (int level = levels::LoadingToGameManager::FirstPictureLevel;
          level <= levels::LoadingToGameManager::LastPictureLevel; ++level) {
         const std::string name = "LoadingLevel" + std::to_string(level);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/Color.h"
 #include "platform/di/Installer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Component.h"
@@ -30,6 +31,8 @@ class LevelEntryInstaller final : public platform::Installer {
 public:
     static constexpr float MapFadeOutDelay = 0.3f;
     static constexpr float TransitionClipSeconds = 0.3f;
+    // The house background's colour (the game has no pictures of its own).
+    static constexpr platform::Color HouseCoverColor{0.16f, 0.12f, 0.2f, 1.0f};
 
     LevelEntryInstaller(platform::Scene& persistent, platform::FrameTasks& tasks)
         : persistent_(persistent), tasks_(tasks) {}
