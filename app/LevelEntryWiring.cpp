@@ -22,6 +22,7 @@
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"
 #include "level_entry/loading/LevelLoader.h"
+#include "level_entry/loading/MoveModifierData.h"
 #include "level_entry/opener/ContentLevelDownload.h"
 #include "level_entry/opener/ContentLevelUnlock.h"
 #include "level_entry/opener/LevelPlayOpener.h"
@@ -230,6 +231,8 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
         std::make_shared<integration::UnchangedLevelDifficulty>());
     container.bindInstance<levels::ILevelPlayCrown>(std::make_shared<levels::CrownTutorialShown>());
     container.bindInstance<levels::IHardLevels>(std::make_shared<levels::NoHardLevels>());
+    container.bindInstance(std::make_shared<m3::DataCarrier<levels::MoveModifierData>>(),
+                           signals::DataCarrierIds::MoveModifierData);
     // Made on first use: the level records are bound by the game once its templates are loaded.
     container.bindFactory<levels::LevelLoader>([](platform::DiContainer& owner) {
         return std::make_shared<levels::LevelLoader>(
