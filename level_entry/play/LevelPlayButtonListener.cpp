@@ -99,6 +99,10 @@ platform::Routine LevelPlayButtonListener::StartGameLoad() {
     _sceneLoader->LoadScene(SceneNameOf(_gameScene));
 }
 
+void GameLiteLevelPlayButtonListener::OnClickListener() {
+    if (_signalBus) _signalBus->Fire(signals::OmbSignalLoadScene{_gameScene});
+}
+
 platform::Routine LevelPlayButtonListener::RetryGameLoad() {
     if (_signalBus) _signalBus->Fire(signals::ILoadingEffectEvent::OnRetryGame{});
     auto wait = utilities::common::WaitFor::Seconds(LoadDelaySeconds);

@@ -77,4 +77,17 @@ private:
     bool _loadingFire = false;
 };
 
+// The light game scene's play button: no lives check, no power-up events, only the load.
+class GameLiteLevelPlayButtonListener final
+    : public platform::Cloneable<GameLiteLevelPlayButtonListener, ui::AbstractButtonListener> {
+public:
+    void Construct(std::shared_ptr<platform::SignalBus> signalBus) { _signalBus = std::move(signalBus); }
+    void OnClickListener() override;
+
+    std::string _gameScene = "Assets/Scenes/GameLite.unity";
+
+private:
+    std::shared_ptr<platform::SignalBus> _signalBus;
+};
+
 }  // namespace ombrix::systems::levels

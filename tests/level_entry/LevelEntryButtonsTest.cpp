@@ -224,6 +224,15 @@ TEST_F(PlayButtonFixture, InsideTheGameSceneItNamesTheClickRetries) {
     EXPECT_FALSE(loader->IsLoading());
 }
 
+TEST_F(PlayButtonFixture, TheLightGamesButtonOnlyLoadsItsScene) {
+    energy->SetAmount(0);
+    auto& lite = popups.ui.Rect("Lite").addComponent<ombrix::systems::levels::GameLiteLevelPlayButtonListener>();
+    lite.Construct(bus);
+    lite.OnClickListener();
+    EXPECT_EQ(events, std::vector<std::string>{"load Assets/Scenes/GameLite.unity"});
+    EXPECT_EQ(popups.Names(), "");
+}
+
 TEST(LevelPlaySceneName, IsTheLastPathSegmentWithoutItsExtension) {
     EXPECT_EQ(LevelPlayButtonListener::SceneNameOf("Assets/Scenes/Game.unity"), "Game");
     EXPECT_EQ(LevelPlayButtonListener::SceneNameOf("Assets\\Scenes\\GameLite.unity"), "GameLite");
