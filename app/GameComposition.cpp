@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "app/LevelEntryWiring.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -13,6 +14,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
+#include "level_entry/loading/ContentLevelRecordSource.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
@@ -62,6 +64,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);
     container_ = loader_->Load();
     creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
+    // The level loader reads the records of these assets, checked against these templates.
+    root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
+        std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));
 
     BoardServices services;
     services.contentClasses = &InstallBoardContents;
@@ -230,12 +235,14 @@ GameComposition::~GameComposition() {
 bool GameComposition::Boot() {
     root->StartBoot();
     const auto content = root->Project().tryResolve<platform::ContentSystem>();
-    for (int64_t i = 0; i < bootFrames && !root->InGameScene(); ++i) {
+    const auto step = [&] {
         // The game's clock is faster than the network: while content is on its way the boot's
         // frames keep to real time, so a download's soft time-out measures the download.
         if (content && content->busy()) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
         Frame();
-    }
+    };
+    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) step();
+    EnterLevelFromMap(root->Scenes(), step, bootFrames);
     frames_ = 0;
     return root->InGameScene();
 }

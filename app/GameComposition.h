@@ -71,7 +71,9 @@ public:
     const std::shared_ptr<m3::GameplayPrefabsContainer>& container() const { return container_; }
     const platform::ContentStore& store() const { return *store_; }
 
-    // Runs the boot until the match-3 scene is active; false when it is not within the bound.
+    // Runs the boot to the map and enters the current level from it, as a player does (its play
+    // button, then the level-play popup's), until the match-3 scene is active; false when it is
+    // not within the bound.
     // The frame count starts again there: frames() counts the match-3 scene's frames.
     bool Boot();
     void Frame();

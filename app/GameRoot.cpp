@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include "app/DataModelsInstaller.h"
+#include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
@@ -81,6 +82,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         platform::ContentStore::shipped(), std::make_shared<tutorials::TutorialStepKinds>(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
     return list;
 }
 
@@ -100,7 +102,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
-    scenes_.registerScene(MapSceneName, &GameRoot::BuildMapScene);
+    scenes_.registerScene(MapSceneName, [this](platform::Scene& scene) { BuildMapScene(scene); });
 }
 
 GameRoot::~GameRoot() {
@@ -141,7 +143,7 @@ void GameRoot::StartBoot() { scenes_.loadSceneAsync(BootSceneName); }
 // The boot scene binds no start-up service of its own: the checker waits for the application's.
 void GameRoot::BuildBootScene(platform::Scene& scene) {
     auto& checker = scene.createGameObject("InitializationChecker")
-                        .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, GameSceneName);
+                        .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, MapSceneName);
     checker.Construct(project_->Container());
     // The ad-quality SDK starts with the boot scene, and the decoration's references are kept
     // from there for every later scene.
@@ -184,9 +186,6 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
     controller.Construct(Project().tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>());
 }
 
-void GameRoot::BuildMapScene(platform::Scene& scene) {
-    scene.createGameObject("MapPlaceholder");
-    platform::Log::info(MapPlaceholderLine);
-}
+void GameRoot::BuildMapScene(platform::Scene& scene) { MapPlaceholder::Build(scene, Project(), tasks_); }
 
 }  // namespace velmora::app

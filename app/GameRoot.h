@@ -2,9 +2,10 @@
 // The game's composition root: the application-wide context with the project's installers, a
 // container and a bus per scene under it, and the scenes of a run. The run starts in the boot
 // scene "Main", whose start-up checker waits for every start-up service and the minimum delay
-// and then loads the match-3 scene "Game". A level ends by loading the map scene "Map", which is
-// a placeholder until the map is built: an empty scene that says so in the log. Everything runs
-// on the loop it is given, so the boot's frames are the game's first frames.
+// and then loads the map scene "Map", from which the player enters the match-3 scene "Game"; a
+// level ends by loading "Map" again. The map is a placeholder until the map is built: its play
+// button and the level-entry popups (app/LevelEntryWiring), and a log line that says so.
+// Everything runs on the loop it is given, so the boot's frames are the game's first frames.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -96,6 +97,9 @@ public:
     platform::SignalBus& Bus() { return project_->Bus(); }
     platform::SceneManager& Scenes() { return scenes_; }
     const Sdks& Devices() const { return sdks_; }
+    platform::FrameTasks& Tasks() { return tasks_; }
+    // The objects that outlive the scenes (the transition and the level cover among them).
+    platform::Scene& Persistent() { return persistent_; }
     // The carrier through which the level record reaches the match-3 scene.
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
 
@@ -107,10 +111,10 @@ public:
 private:
     void BuildBootScene(platform::Scene& scene);
     void BuildBundleProgressBar(platform::Scene& scene);
-    static void BuildMapScene(platform::Scene& scene);
     // The connectivity listener and the network clock, each when its setting names a server.
     void BuildNetworkSystems(platform::FrameLoop& loop,
                              const std::shared_ptr<const platform::net::IReachability>& reachability);
+    void BuildMapScene(platform::Scene& scene);
 
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;

@@ -110,21 +110,19 @@ bool HeadlessGame::Load() {
     if (options_.level < 1)
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
-    if (!game_->Boot()) return Fail("the boot did not reach the game scene");
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
-
-    auto loaded = LoadLevel(game_->store(), *game_->container(), options_.level);
-    if (!loaded.level)
+    // A record the assets cannot give is refused with its reason before the map is entered.
+    if (auto loaded = LoadLevel(game_->store(), *game_->container(), options_.level); !loaded.level)
         return Fail(loaded.error.empty() ? "level " + std::to_string(options_.level) + " cannot be played"
                                          : loaded.error);
-    record_ = std::move(*loaded.level);
-    // The level-end steps and the pre-level power-ups read the played level from the progress.
+    // The map opens the current level; every level of the content is open to the player.
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(options_.level);
-    // Every level record passes through the bound difficulty strategy before it is played.
-    const auto strategy =
-        game_->root->Project().tryResolve<ombrix::gameplay::integration::ILevelDifficultyStrategy<ScriptableLevel>>();
-    game_->carrier->Data = std::make_shared<ScriptableLevel>(strategy ? strategy->ApplyDifficulty(*record_) : *record_);
+    if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
+    // The level loader has put the record to play into the carrier.
+    if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != options_.level)
+        return Fail("the level loader did not hand over level " + std::to_string(options_.level));
+    record_ = *game_->carrier->Data;
     return Launch() && StartGameLoop();
 }
 

@@ -11,6 +11,7 @@
 #include "match3/runtime/touch/MonkeyControlProvider.h"
 #include "match3/runtime/touch/TouchControlProvider.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/sdl/StatusLine.h"
 
@@ -63,6 +64,15 @@ bool WindowGame::Load() {
     developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
+    auto& root = *game_.composition().root;
+    persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
+    // A map scene's canvas goes with it, before its objects do.
+    sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string&) {
+        if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
+        if (pressedPointer_ == nullptr) canvasPress_.reset();
+        mapPointer_.reset();
+        mapGraphics_.reset();
+    });
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.
@@ -70,6 +80,14 @@ bool WindowGame::Load() {
             provider->SetEnabled(dynamic_cast<MonkeyControlProvider*>(provider.get()) == nullptr);
     }
     return true;
+}
+
+void WindowGame::FollowMapScene() {
+    if (mapGraphics_ || !persistentGraphics_) return;
+    auto& scenes = game_.composition().root->Scenes();
+    if (scenes.activeSceneName() != velmora::app::GameRoot::MapSceneName || !scenes.activeScene()) return;
+    mapGraphics_ = std::make_unique<CanvasRegistry>(*scenes.activeScene());
+    mapPointer_ = std::make_unique<EventSystem>(*scenes.activeScene());
 }
 
 void WindowGame::Resize() {
@@ -92,16 +110,20 @@ void WindowGame::Resize() {
 
 bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
     // The canvas follows one press at a time; a second pointer meanwhile plays on the board.
-    if (!pointer_ || canvasPress_ || pointer_->Hit(screenPoint) == nullptr) return false;
-    pointer_->PointerDown(screenPoint);
+    FollowMapScene();
+    EventSystem* target = mapPointer_ ? mapPointer_.get() : pointer_.get();
+    if (!target || canvasPress_ || target->Hit(screenPoint) == nullptr) return false;
+    target->PointerDown(screenPoint);
     canvasPress_ = pointer;
+    pressedPointer_ = target;
     return true;
 }
 
 bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
     if (canvasPress_ != pointer) return false;
     canvasPress_.reset();
-    pointer_->PointerUp(screenPoint);
+    if (pressedPointer_) pressedPointer_->PointerUp(screenPoint);
+    pressedPointer_ = nullptr;
     return true;
 }
 
@@ -190,6 +212,9 @@ void WindowGame::Render() {
         DrawBoard();
         canvas_->Draw(canvasGraphics_->BuildDrawList());
     }
+    FollowMapScene();
+    if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
+    if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
     canvas_->EndFrame();
     status_->EndFrame();
     labels_->EndFrame();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
@@ -95,6 +96,8 @@ private:
     bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
     bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
     void Resize();
+    // The map scene's canvas and pointer while the map is the active scene.
+    void FollowMapScene();
     // The board, the pieces and the status line above them.
     void DrawBoard();
     void FitCamera(Rect board);
@@ -120,6 +123,14 @@ private:
     std::unique_ptr<MapButtonPreview> mapButtonPreview_;
     std::unique_ptr<RewardFlightPreview> rewardFlightPreview_;
     std::optional<CanvasPress> canvasPress_;
+    // The level cover and the transition, over every scene.
+    std::unique_ptr<CanvasRegistry> persistentGraphics_;
+    // The placeholder map's canvas and pointer; made again for each map scene.
+    std::unique_ptr<CanvasRegistry> mapGraphics_;
+    std::unique_ptr<EventSystem> mapPointer_;
+    // The pointer that took the press being followed.
+    EventSystem* pressedPointer_ = nullptr;
+    Connection sceneUnloading_;
     // The game's camera, once the level is loaded.
     Camera* camera_ = nullptr;
     PixelRect statusArea_;

@@ -194,12 +194,16 @@ TEST(CommandLine, ALevelTheAssetsDoNotHoldCannotBePlayed) {
     EXPECT_NE(outcome.err.find("level 999: Failed to load Level_999."), std::string::npos) << outcome.err;
 }
 
-// An assets folder holding the shipped templates and one level record of the test's making.
+// An assets folder holding the shipped templates and records and one level record of the test's
+// making.
 struct OwnAssets : ::testing::Test {
     OwnAssets() {
         fs::remove_all(root);
         fs::create_directories(root / "levels");
         fs::copy(shippedAssets / "content", root / "content", fs::copy_options::recursive);
+        // The shipped records: among them the consumables a new player starts with, whose lives
+        // the level-play popup's play button asks for.
+        fs::copy(shippedAssets / "resources", root / "resources", fs::copy_options::recursive);
     }
     ~OwnAssets() override { fs::remove_all(root); }
     void WriteLevel(const std::string& text) const { std::ofstream(root / "levels" / "Level_1.json") << text; }

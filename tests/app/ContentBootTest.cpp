@@ -105,12 +105,12 @@ TEST_F(ContentBoot, TheBootBarIsDrawnAtTheCollectionsProgress) {
     EXPECT_NEAR(fill / track, progress, 0.001f);
 
     server.release();
-    for (int i = 0; i < 2000 && !game.root->InGameScene(); ++i) {
+    for (int i = 0; i < 2000 && !game.root->InMapScene(); ++i) {
         if (levels->DownloadHandle() && levels->DownloadHandle()->isValid())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         game.Frame();
     }
-    EXPECT_TRUE(game.root->InGameScene());
+    EXPECT_TRUE(game.root->InMapScene());
     EXPECT_TRUE(collection->IsDownloadComplete());
 }
 

@@ -53,11 +53,12 @@ struct Root : ::testing::Test {
     platform::LogCapture quiet;
     GameRoot root{loop};
 
-    std::optional<double> secondsToGameScene() {
+    // The boot ends in the map, from which the player enters a level.
+    std::optional<double> secondsToMapScene() {
         root.StartBoot();
         for (int i = 1; i <= 1000; ++i) {
             loop.step(frame);
-            if (root.InGameScene()) return i * static_cast<double>(frame);
+            if (root.InMapScene()) return i * static_cast<double>(frame);
         }
         return std::nullopt;
     }
@@ -66,7 +67,7 @@ struct Root : ::testing::Test {
 // The content download is the game's one start-up service so far: with no content server set
 // it ends at once, and the boot waits only its minimum delay.
 TEST_F(Root, WithoutAContentServerTheBootWaitsOnlyItsMinimumDelay) {
-    const auto seconds = secondsToGameScene();
+    const auto seconds = secondsToMapScene();
     ASSERT_TRUE(seconds.has_value());
     EXPECT_GE(*seconds, 1.0);
     EXPECT_LT(*seconds, 1.2);
@@ -78,7 +79,7 @@ TEST_F(Root, AStartUpServiceOfTheApplicationHoldsTheBootUntilItEnds) {
     platform::FrameTasks timers(loop);
     root.Project().bindInstance<ombrix::utilities::common::IInitializeAsync>(
         std::make_shared<TimedService>(timers.delay(3.0, platform::DelayType::Realtime)));
-    const auto seconds = secondsToGameScene();
+    const auto seconds = secondsToMapScene();
     ASSERT_TRUE(seconds.has_value());
     EXPECT_GE(*seconds, 3.0);
     EXPECT_LT(*seconds, 3.2);
@@ -97,7 +98,11 @@ TEST_F(Root, TheApplicationMakesTheSoundTheDayChangeAndTheLevelTimeServices) {
     const auto counter = project.tryResolve<utilities::common::GamePlaySessionTimeSpentCounter>();
     ASSERT_TRUE(counter);
     EXPECT_FALSE(counter->IsInLevelScene());
-    ASSERT_TRUE(secondsToGameScene().has_value());
+    ASSERT_TRUE(secondsToMapScene().has_value());
+    EXPECT_FALSE(counter->IsInLevelScene());
+    root.Scenes().loadSceneAsync(GameRoot::GameSceneName);
+    for (int i = 0; i < 10 && !root.InGameScene(); ++i) loop.step(frame);
+    ASSERT_TRUE(root.InGameScene());
     EXPECT_TRUE(counter->IsInLevelScene());
 }
 
@@ -142,7 +147,8 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     for (; frames < 100 && !game.root->InMapScene(); ++frames) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     EXPECT_GE(game.loop.time().time() - *fadeAt, 0.2 - 1e-6);
-    EXPECT_EQ(log.count(platform::LogLevel::Info, GameRoot::MapPlaceholderLine), 1u);
+    // Once at the boot, once on the return.
+    EXPECT_EQ(log.count(platform::LogLevel::Info, GameRoot::MapPlaceholderLine), 2u);
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     manager->EndLevel();

@@ -43,10 +43,11 @@ struct StartUp : ::testing::Test {
     StartUp() { platform::PlayerPrefs::DeleteKey(ombrix::services::FirebaseInitializer::FirstOpenTimeKey); }
     ~StartUp() override { platform::PlayerPrefs::DeleteKey(ombrix::services::FirebaseInitializer::FirstOpenTimeKey); }
 
+    // The boot ends on the map, where the player picks a level.
     bool boot(GameRoot& root) {
         root.StartBoot();
-        for (int i = 0; i < 1000 && !root.InGameScene(); ++i) loop.step(StartUpFrame);
-        return root.InGameScene();
+        for (int i = 0; i < 1000 && !root.InMapScene(); ++i) loop.step(StartUpFrame);
+        return root.InMapScene();
     }
 };
 

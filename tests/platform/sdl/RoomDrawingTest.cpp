@@ -67,14 +67,15 @@ protected:
         model_->ChangeCurrentConceptVariationQuest(3, 1);
         model_->ChangeCurrentConceptVariationQuest(5, 3);
         controller_ = &ombrix::decoration::ConceptObjectFactory::Create(scene_, nullptr, room_, 1,
-                                                                       {model_, &bus_, nullptr, nullptr, nullptr});
+                                                                        {model_, &bus_, nullptr, nullptr, nullptr});
         controller_->EnableQuestProgress();
     }
     void TearDown() override { platform::TweenManager::main().killAll(); }
 
     // The colour at a world point of the last drawing.
     Rgba At(float x, float y) const {
-        return frame_.at(static_cast<int>(roomScreenWidth / 2 + 50.0f * x), static_cast<int>(roomScreenHeight / 2 - 50.0f * y));
+        return frame_.at(static_cast<int>(roomScreenWidth / 2 + 50.0f * x),
+                         static_cast<int>(roomScreenHeight / 2 - 50.0f * y));
     }
     void Draw() {
         SDL_SetRenderDrawColor(display_->renderer(), 0, 0, 0, 255);

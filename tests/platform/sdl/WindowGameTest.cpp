@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "app/GameRoot.h"
+#include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "level_entry/screens/LoadingToGameManager.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -110,6 +112,8 @@ protected:
         game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
         ASSERT_TRUE(game_->Load()) << game_->error();
         ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+        // The level cover of the start fades out over the board's first moments.
+        ASSERT_TRUE(RunUntil([&] { return !CoverOn(); }, settleFrames));
         // The space's pointer reader, stood down while the seeded player held the board, looks
         // again every 0.2 s: a press before it does would go unread.
         for (int i = 0; i < readerWakeFrames; ++i) Frame();
@@ -121,6 +125,11 @@ protected:
     }
 
     m3::Field& board() { return *game_->game().board(); }
+    bool CoverOn() {
+        const auto cover =
+            game_->game().composition().root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
+        return cover && cover->CurrentScreen();
+    }
 
     bool WaitsForTurn() {
         const State state = board().gameplay->state();
@@ -281,6 +290,33 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         EXPECT_GT(textPixels, 100) << "no status text above the board";
         EXPECT_EQ(frame.at(1, 1), backdrop);
     }
+}
+
+// A retry of level 1 covers the board with the house background, fading in over 0.35 s; the
+// fade-out leaves the board as it was.
+TEST_F(WindowGameTest, TheLevelCoverFadesInOverTheBoardAndOutAgain) {
+    Start(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto centre = [&] {
+        const auto frame = game_->display().ReadBack();
+        // Below the cover's caption, over the board.
+        return frame.at(frame.width / 2, frame.height * 2 / 3);
+    };
+    const auto house = velmora::app::LevelEntryInstaller::HouseCoverColor;
+    const Rgba houseColour{static_cast<uint8_t>(house.r * 255.0f + 0.5f), static_cast<uint8_t>(house.g * 255.0f + 0.5f),
+                           static_cast<uint8_t>(house.b * 255.0f + 0.5f), 255};
+    const Rgba before = centre();
+    ASSERT_FALSE(NearColour(before, houseColour));
+    auto& bus = game_->game().composition().root->Bus();
+    bus.Fire(ombrix::signals::ILoadingEffectEvent::OnRetryGame{});
+    Frame();
+    EXPECT_FALSE(NearColour(centre(), houseColour)) << "the cover starts transparent";
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_TRUE(NearColour(centre(), houseColour));
+    bus.Fire(ombrix::signals::ILoadingEffectEvent::OnFadeOut{});
+    ASSERT_TRUE(RunUntil([&] { return !CoverOn(); }, settleFrames));
+    Frame();
+    EXPECT_FALSE(NearColour(centre(), houseColour));
 }
 
 TEST_F(WindowGameTest, AMouseDragSwapsTwoChipsAndUsesAMoveButOneShortOfAThirdOfASlotDoesNot) {
@@ -676,7 +712,8 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 1u);
+    // The boot's map, then the return's.
+    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 2u);
 }
 
 TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndTheNextDragCounts) {

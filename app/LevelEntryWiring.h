@@ -1,0 +1,59 @@
+#pragma once
+// Level entry in the game of this build, until the map and the scene installers are built:
+// - LevelEntryInstaller (application context): the transition animation and the level cover on
+//   objects that outlive the scenes, the level gate (every level the content holds is open), the
+//   unchanged difficulty, a crown whose tutorial counts as shown, no hard levels, and the level
+//   loader, made on first use from the level records the game binds (ILevelRecordSource). Its
+//   stand-in steps: the "Map" placeholder fires OnFadeOut 0.3 s after it has loaded, and the
+//   game scene plays the open animation and then fires OnFadeOut.
+// - MapPlaceholder::Build (the "Map" scene): a popup stack with the level-entry popups, the
+//   level-play opener, and the play button with the current level on it.
+// - EnterLevelFromMap: what a player does on the placeholder map, for the headless game: tap
+//   the play button, wait for the level-play popup, tap its play button.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/base/Color.h"
+#include "platform/di/Installer.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class FrameTasks;
+class Scene;
+class SceneManager;
+}  // namespace platform
+
+namespace velmora::app {
+
+class LevelEntryInstaller final : public platform::Installer {
+public:
+    static constexpr float MapFadeOutDelay = 0.3f;
+    static constexpr float TransitionClipSeconds = 0.3f;
+    // The house background's colour (the game has no pictures of its own).
+    static constexpr platform::Color HouseCoverColor{0.16f, 0.12f, 0.2f, 1.0f};
+
+    LevelEntryInstaller(platform::Scene& persistent, platform::FrameTasks& tasks)
+        : persistent_(persistent), tasks_(tasks) {}
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    platform::Scene& persistent_;
+    platform::FrameTasks& tasks_;
+};
+
+class MapPlaceholder {
+public:
+    static constexpr const char* PlayButtonName = "PlayButton";
+    static constexpr const char* LevelLabelName = "LevelLabel";
+    static constexpr int PopupSortingOrder = 1000;
+
+    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks);
+};
+
+// Steps frames until the game scene is active, tapping the map's play button and then the
+// level-play popup's; false when the bound came first.
+bool EnterLevelFromMap(platform::SceneManager& scenes, const std::function<void()>& frame, int64_t maxFrames);
+
+}  // namespace velmora::app

@@ -1,0 +1,61 @@
+#pragma once
+// Whether a level is hard, super-hard or normal, as the challenges feature marks it, and the
+// popup names level entry picks by that. Until the feature is built every level is normal.
+#include <memory>
+#include <string>
+
+namespace ombrix::systems::levels {
+
+enum class LevelHardness { Normal, Hard, SuperHard };
+
+class IHardLevels {
+public:
+    virtual ~IHardLevels() = default;
+    virtual LevelHardness HardnessOf(int level) const = 0;
+};
+
+class NoHardLevels final : public IHardLevels {
+public:
+    LevelHardness HardnessOf(int) const override { return LevelHardness::Normal; }
+};
+
+// The popup name of a level by its hardness: three names, normal first.
+class HardLevelVariant {
+public:
+    HardLevelVariant(std::shared_ptr<const IHardLevels> levels, std::string normal, std::string hard,
+                     std::string superHard)
+        : levels_(std::move(levels)),
+          normal_(std::move(normal)),
+          hard_(std::move(hard)),
+          superHard_(std::move(superHard)) {}
+
+    const std::string& SetLevelString(int level) const {
+        switch (levels_ ? levels_->HardnessOf(level) : LevelHardness::Normal) {
+            case LevelHardness::Hard: return hard_;
+            case LevelHardness::SuperHard: return superHard_;
+            case LevelHardness::Normal: break;
+        }
+        return normal_;
+    }
+
+private:
+    std::shared_ptr<const IHardLevels> levels_;
+    std::string normal_;
+    std::string hard_;
+    std::string superHard_;
+};
+
+class HardLevelPlayVariant final : public HardLevelVariant {
+public:
+    explicit HardLevelPlayVariant(std::shared_ptr<const IHardLevels> levels)
+        : HardLevelVariant(std::move(levels), "Popup_LevelPlay", "Popup_LevelPlay_Hard", "Popup_LevelPlay_SuperHard") {}
+};
+
+class HardLevelCrownTutorialVariant final : public HardLevelVariant {
+public:
+    explicit HardLevelCrownTutorialVariant(std::shared_ptr<const IHardLevels> levels)
+        : HardLevelVariant(std::move(levels), "Popup_CrownTutorialLevelPlay", "Popup_CrownHardTutorialLevelPlay",
+                           "Popup_CrownSuperHardTutorialLevelPlay") {}
+};
+
+}  // namespace ombrix::systems::levels

@@ -1,0 +1,83 @@
+// The road into a level as the player takes it: the boot ends on the map with the current level
+// on its play button; a tap runs the level-play opener, which loads the record and opens
+// "Popup_LevelPlay"; its play button starts "Game" behind the cover, which fades in over 0.35 s
+// and, once the game scene has played its open animation, out over 0.5 s.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/GameComposition.h"
+#include "app/LevelEntryWiring.h"
+#include "foundation/data/CoreDataModel.h"
+#include "level_entry/screens/LoadingToGameManager.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace velmora_test {
+namespace {
+
+using velmora::app::GameComposition;
+using velmora::app::GameRoot;
+using velmora::app::MapPlaceholder;
+
+platform::GameObject* FindRoadObject(platform::GameObject& object, const std::string& name) {
+    if (object.name() == name) return &object;
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (auto* found = FindRoadObject(object.child(i), name)) return found;
+    return nullptr;
+}
+
+platform::GameObject* FindRoadObject(platform::Scene& scene, const std::string& name) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        if (auto* found = FindRoadObject(scene.root(i), name)) return found;
+    return nullptr;
+}
+
+TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    game.root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(7);
+    game.root->StartBoot();
+    for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    game.Frame();
+    auto* label = FindRoadObject(*game.root->Scenes().activeScene(), MapPlaceholder::LevelLabelName);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getComponent<platform::UIText>()->text, "7");
+    EXPECT_TRUE(game.carrier->Data == nullptr) << "nothing is loaded before the tap";
+
+    const auto cover = game.root->Project().resolve<ombrix::systems::levels::LoadingToGameManager>();
+    float coverPeak = 0.0f;
+    bool coverInGame = false;
+    bool coverSeen = false;
+    const auto frame = [&] {
+        game.Frame();
+        if (auto* screen = cover->CurrentScreen()) {
+            coverSeen = true;
+            const float alpha = screen->getComponent<ombrix::systems::levels::CoverCanvasGroup>()->alpha();
+            coverPeak = std::max(coverPeak, alpha);
+            if (game.root->InGameScene()) coverInGame = true;
+        }
+    };
+    ASSERT_TRUE(velmora::app::EnterLevelFromMap(game.root->Scenes(), frame, 1000));
+    EXPECT_EQ(log.count(platform::LogLevel::Debug, "Open LevelPlay Unlocked Level "), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "CurrentLevel (7) & LoadedLevel (0) mismatch: Success."), 1u);
+    EXPECT_EQ(log.countAny("Popup_LevelPlay added to popup stack"), 1u);
+    ASSERT_NE(game.carrier->Data, nullptr);
+    EXPECT_EQ(game.carrier->Data->LevelNumber, 7);
+    EXPECT_TRUE(coverSeen);
+    EXPECT_FLOAT_EQ(coverPeak, 1.0f);
+    EXPECT_TRUE(coverInGame) << "the cover stays over the scene change";
+    // The game scene opens (0.3 s) and then the cover fades out (0.5 s) and goes.
+    for (int i = 0; i < 60 && cover->CurrentScreen(); ++i) frame();
+    EXPECT_EQ(cover->CurrentScreen(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora_test
