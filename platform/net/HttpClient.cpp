@@ -133,34 +133,12 @@ HttpResult HttpClient::perform(const HttpHeadRequest& request) {
 }
 
 HttpResult HttpClient::performGet(const HttpGetRequest& request) {
-    HttpResult result;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        result.error = "curl_easy_init failed";
-        return result;
-    }
-    BodySink sink;
-    sink.limit = request.maxBodyBytes;
-    const long timeout = static_cast<long>(std::max<int64_t>(1, request.timeoutMilliseconds));
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) {
-        result.error = sink.overflowed ? "answer larger than " + std::to_string(sink.limit) + " bytes"
-                                       : std::string(curl_easy_strerror(code));
-        return result;
-    }
-    result.status = status;
-    result.body = std::move(sink.body);
-    return result;
+    HttpRequest get;
+    get.method = "GET";
+    get.url = request.url;
+    get.timeoutMilliseconds = request.timeoutMilliseconds;
+    get.maxBodyBytes = request.maxBodyBytes;
+    return performRequest(get);
 }
 
 HttpResult HttpClient::performRequest(const HttpRequest& request) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Sha256.h"
+#include "tools/loopback/HttpServerThread.h"
 
 namespace velmora::tools {
 
@@ -210,16 +211,8 @@ ContentServer::Reply ContentServer::replyFor(const std::string& file) const {
 }
 
 int ContentServer::start(const std::string& host, int port) {
-    port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-    if (port_ <= 0) {
-        port_ = 0;
-        return 0;
-    }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // Handed out only once it accepts: a stop() before the accept loop began would be lost.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    return server_->is_running() ? port_ : 0;
+    port_ = StartHttpServerThread(*server_, thread_, host, port);
+    return port_;
 }
 
 bool ContentServer::serve(const std::string& host, int port) {

@@ -11,6 +11,7 @@
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
+#include "tools/loopback/HttpServerThread.h"
 
 namespace velmora::tools {
 
@@ -185,15 +186,8 @@ int64_t GameServer::now() const {
 }
 
 int GameServer::start(const std::string& host, int port) {
-    port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
-    if (port_ <= 0) {
-        port_ = 0;
-        return 0;
-    }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    return server_->is_running() ? port_ : 0;
+    port_ = StartHttpServerThread(*server_, thread_, host, port);
+    return port_;
 }
 
 bool GameServer::serve(const std::string& host, int port) {
