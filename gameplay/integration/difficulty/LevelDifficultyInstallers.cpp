@@ -28,7 +28,7 @@ namespace ombrix::gameplay::integration {
 namespace {
 
 using Strategy = ILevelDifficultyStrategy<match3::ScriptableLevel>;
-constexpr platform::BindOptions EagerSingle{{}, platform::BindLifetime::Single, true};
+const platform::BindOptions EagerSingle{{}, platform::BindLifetime::Single, true};
 
 // Waits for the analytics start-up (when the game has one) so the property reaches a started
 // service.

@@ -18,6 +18,7 @@ public:
 
     ConsumablePrice() = default;
     ConsumablePrice(const ConsumablePrice& data) = default;
+    ConsumablePrice& operator=(const ConsumablePrice&) = default;
 
     int version() const override { return _versionValue; }
     int32_t Version() const { return _versionValue; }
