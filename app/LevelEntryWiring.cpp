@@ -309,14 +309,18 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     entry.tasks = &tasks;
     services.opener = std::make_shared<Opener>(entry);
 
-    // A popup's button gets its services when its window opens.
-    const auto popups = services.popups;
-    const auto opener = services.opener;
+    // A popup's button gets its services when its window opens. The handler lives in the stack's
+    // own event, so it holds the stack and the opener (which holds the stack) weakly: held
+    // strongly, the three would keep one another alive after the scene.
+    const std::weak_ptr<PopupManager> weakPopups = services.popups;
+    const std::weak_ptr<Opener> weakOpener = services.opener;
     auto* runnerRef = &runner;
     services.popupOpened = services.popups->PopupOpened.connect(
-        [&project, popups, opener, bus, runnerRef](const PopupManager::PopupPtr& popup) {
+        [&project, weakPopups, weakOpener, bus, runnerRef](const PopupManager::PopupPtr& popup) {
+            const auto popups = weakPopups.lock();
+            const auto opener = weakOpener.lock();
             auto* window = popup ? popup->ObjectInScene.get() : nullptr;
-            if (!window) return;
+            if (!window || !popups || !opener) return;
             for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
                 auto& object = button->gameObject();
                 if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())

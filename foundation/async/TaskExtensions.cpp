@@ -1,5 +1,6 @@
 #include "foundation/async/TaskExtensions.h"
 
+#include <memory>
 #include <string>
 
 #include "foundation/async/SyncContextUtil.h"
@@ -9,7 +10,12 @@ namespace ombrix::utilities::common::extensions::async {
 
 void TaskExtensions::FireAndForget(platform::Task<> task) {
     if (!task.valid() || task.isCompleted()) return;
-    task.onCompleted([task] {
+    // The task's own continuation must not hold the task: a task that never ends (its awaited
+    // service went away) would keep itself, its frame and its locals alive for ever.
+    task.onCompleted([weak = std::weak_ptr<platform::Task<>::State>(task.state())] {
+        const auto state = weak.lock();
+        if (!state) return;
+        const platform::Task<> task(state);
         if (task.isCompletedSuccessfully()) return;
         const std::string error = task.isCanceled() ? std::string() : platform::describeError(task.error());
         const std::string line =
