@@ -42,10 +42,16 @@ platform::Task<> InitializeSystemAsync::InitializeInternalWithCancellationAsync(
 
 // The late end of a start that outlived its time limit, seen on the main thread.
 platform::Task<> InitializeSystemAsync::WatchAfterCancel(platform::Task<> initializeTask) {
-    platform::TaskCompletionSource<> ended;
-    initializeTask.onCompleted(
-        [ended]() mutable { SyncContextUtil::RunOnMainScheduler([ended]() mutable { ended.trySetResult(); }); });
-    co_await ended.task();
+    // Only the start's own watcher holds the source: a start that never ends then lets the source,
+    // and this wait with it, go when the service goes, instead of the wait holding itself.
+    platform::Task<> ended;
+    {
+        platform::TaskCompletionSource<> source;
+        ended = source.task();
+        initializeTask.onCompleted(
+            [source]() mutable { SyncContextUtil::RunOnMainScheduler([source]() mutable { source.trySetResult(); }); });
+    }
+    co_await ended;
     if (initializeTask.isCompletedSuccessfully()) SetIsInitialized(true);
     platform::Log::info("Operation status after cancel: " + std::string(platform::toString(initializeTask.status())));
 }

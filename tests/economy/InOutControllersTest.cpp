@@ -95,6 +95,8 @@ TEST_F(InOutControllersTest, ItemsTakeLayerOrder20UnlessToldAndAnAssetsFlagStays
     flights.StartInoutSequence(*FlightBundle({{"VirtualCurrency", 5}}), {}, ended, scene.references, "", 21);
     EXPECT_EQ(ItemOf(InOutKind::Coins)->gameObject().getComponent<platform::UICanvas>()->sortingOrder, 21);
     EXPECT_FALSE(flights.UsingButtonActivator);
+    scene.ui.Seconds(3.0f);
+    EXPECT_EQ(scene.references->ActiveFlights(), 0) << "the second flight lands too";
 }
 
 TEST_F(InOutControllersTest, AnEmptyBundleEndsAtOnce) {

@@ -1,8 +1,7 @@
 #include "tools/loopback/HttpServerThread.h"
 
-#include <httplib.h>
-
 #include <chrono>
+#include <httplib.h>
 
 namespace velmora::tools {
 

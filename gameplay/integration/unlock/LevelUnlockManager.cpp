@@ -41,25 +41,28 @@ LevelUnlockManager::LevelUnlockManager(std::shared_ptr<LevelUnlockConfigInitiali
         // Until a record reads, nothing is open beyond what is stored.
         _levelUnlockConfig = std::make_shared<LevelUnlockConfig>();
     }
-    utilities::common::extensions::async::TaskExtensions::FireAndForget(LoadData());
+    LoadData();
 }
 
-platform::Task<> LevelUnlockManager::LoadData() {
-    // The manager may be gone by the time the record settles.
+void LevelUnlockManager::LoadData() {
+    // Told when the record settles, through the initialiser's task. Nothing here holds the
+    // initialiser or the manager: a record that never settles (its fetch never ends) leaves
+    // nothing alive behind it, and a manager gone by then is not touched.
     const std::weak_ptr<bool> alive = alive_;
-    const auto initializer = _initializer;
-    co_await initializer->InitializeAsync();
-    if (alive.expired()) co_return;
-    const auto& record = _initializer->CurrentData();
-    if (!record) {
-        platform::Log::exception("Failed to parse remote level unlock config.");
-        co_return;
-    }
-    _levelUnlockConfig = record;
-    platform::Log::info(
-        fmt::format("max level count: {0},", record->maximumLevelCount) +
-        fmt::format(" is new level unlock disabled: {0}", record->disableNewLevelUnlock ? "True" : "False"));
-    UnlockLevels(*record);
+    const platform::Task<> settled = _initializer->InitializeAsync();
+    settled.onCompleted([this, alive] {
+        if (alive.expired()) return;
+        const auto& record = _initializer->CurrentData();
+        if (!record) {
+            platform::Log::exception("Failed to parse remote level unlock config.");
+            return;
+        }
+        _levelUnlockConfig = record;
+        platform::Log::info(
+            fmt::format("max level count: {0},", record->maximumLevelCount) +
+            fmt::format(" is new level unlock disabled: {0}", record->disableNewLevelUnlock ? "True" : "False"));
+        UnlockLevels(*record);
+    });
 }
 
 int32_t LevelUnlockManager::UnlockedLevel() {

@@ -57,7 +57,7 @@ public:
     utilities::common::INetworkTimeManager* NowProvider;
 
     // The second look at the record, once its initializer has settled it.
-    platform::Task<> LoadData();
+    void LoadData();
 
 private:
     std::shared_ptr<LevelUnlockConfigInitializer> _initializer;

@@ -206,11 +206,16 @@ platform::Routine TickTournamentEndless2DWin::Tick() {
         co_return;
     }
     if (!tournament->JoinOnTick()) co_return;
-    // The callback may come after the scene has gone: it holds the controller and the value only.
+    // The callback may come after the scene has gone: it holds the value and, weakly, the
+    // controller (which keeps the callback while the join runs: held strongly, the two would keep
+    // each other for ever when the join never answers).
     const platform::CancellationTokenSource cancellation;
-    TaskExtensions::FireAndForget(tournament->JoinTournamentAsync(cancellation.token(), [tournament, progress] {
-        tournament->SetJoinOnTick(false);
-        TaskExtensions::FireAndForget(tournament->LevelUpStateAsync(progress));
+    const std::weak_ptr<TournamentEndless2DController> weakTournament = tournament;
+    TaskExtensions::FireAndForget(tournament->JoinTournamentAsync(cancellation.token(), [weakTournament, progress] {
+        const auto joined = weakTournament.lock();
+        if (!joined) return;
+        joined->SetJoinOnTick(false);
+        TaskExtensions::FireAndForget(joined->LevelUpStateAsync(progress));
     }));
 }
 
