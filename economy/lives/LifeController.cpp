@@ -182,7 +182,8 @@ void LifeController::SetMaxLife(int32_t maxLife, bool updateUI) {
     if (const auto item = energy()) item->SetMaxCount(maxLife);
     const auto shown = uiEnergy();
     if (shown) shown->SetMaxCount(maxLife);
-    const int64_t uiMissing = shown ? std::clamp<int64_t>(shown->maxCount() - shown->amount(), 0, shown->maxCount()) : 0;
+    const int64_t uiMissing =
+        shown ? std::clamp<int64_t>(shown->maxCount() - shown->amount(), 0, shown->maxCount()) : 0;
     const auto uiChange = lifeChangeSet(ConsumableItemNames::Energy, uiMissing);
     // The item's cap turns the addition into a filling up to the new limit; lives above a
     // lowered limit stay.
@@ -201,8 +202,8 @@ void LifeController::AddUnlimitedLife(int64_t seconds, bool updateUI) {
     data::ConsumableData change;
     change.ConsumableItems.push_back(
         std::make_shared<data::ConsumableItem>(ConsumableItemNames::Energy, LifeLimit(), data::ConsumableItem::NoCap));
-    change.ConsumableItems.push_back(
-        std::make_shared<data::ConsumableItem>(ConsumableItemNames::UnlimitedEnergy, seconds, data::ConsumableItem::NoCap));
+    change.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(ConsumableItemNames::UnlimitedEnergy,
+                                                                            seconds, data::ConsumableItem::NoCap));
     data::Transaction<data::ConsumableData> transaction(*_model->consumableData());
     if (!transaction.AddThenCommit(change)) {
         failed("AddUnlimitedLife");

@@ -1,5 +1,3 @@
-#include "economy/lives/LifeController.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "LivesRig.h"
+#include "economy/lives/LifeController.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/utility/SignalApplicationPause.h"
 #include "platform/base/Log.h"
@@ -27,9 +26,10 @@ struct LifeAddedRecord {
 // Records every OnLifeAdded and OnLifeSpent of a controller.
 struct LifeEventsLog {
     explicit LifeEventsLog(LifeController& controller)
-        : added(controller.OnLifeAdded.connect([this](const std::string& source, const ombrix::data::ConsumableData& set) {
-              additions.push_back({source, set.ConsumableItems.front()->amount()});
-          })),
+        : added(controller.OnLifeAdded.connect(
+              [this](const std::string& source, const ombrix::data::ConsumableData& set) {
+                  additions.push_back({source, set.ConsumableItems.front()->amount()});
+              })),
           spent(controller.OnLifeSpent.connect([this](bool updateUI) { spends.push_back(updateUI); })) {}
     std::vector<LifeAddedRecord> additions;
     std::vector<bool> spends;

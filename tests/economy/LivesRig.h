@@ -36,15 +36,16 @@ public:
         auto model = std::make_shared<ombrix::data::PlayerData>();
         auto& items = model->consumableData()->ConsumableItems;
         auto energy = std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::Energy, state.lives,
-                                                                    state.limit);
+                                                                     state.limit);
         energy->SetLastConsumeTime(state.refillStartedAgo < 0 ? ombrix::economy::lives::LifeController::FullMarker
-                                                               : now() - state.refillStartedAgo);
+                                                              : now() - state.refillStartedAgo);
         items.push_back(energy);
         auto unlimited = std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::UnlimitedEnergy,
-                                                                       now() + state.unlimitedEndsIn);
+                                                                        now() + state.unlimitedEndsIn);
         unlimited->SetIsUnlimited(true);
         items.push_back(unlimited);
-        items.push_back(std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::EnergyBank, state.bank));
+        items.push_back(
+            std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::EnergyBank, state.bank));
         items.push_back(
             std::make_shared<ombrix::data::ConsumableItem>(names::ConsumableItemNames::VirtualCurrency, state.coins));
         return model;
