@@ -171,7 +171,8 @@ void LifeShopPopupUI::SetUI() {
         }
     }
     const bool offered = PersistentLives() == 0 && !UiHasUnlimited();
-    const bool cooling = _rewardedCampaignSystemController && _rewardedCampaignSystemController->GetIsLifeBannerCampaignAvailable();
+    const bool cooling =
+        _rewardedCampaignSystemController && _rewardedCampaignSystemController->GetIsLifeBannerCampaignAvailable();
     show(videoRewardButton.get(), offered && !cooling);
     show(greyVideoRewardButton.get(), offered && cooling);
 }

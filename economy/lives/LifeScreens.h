@@ -92,7 +92,8 @@ class LifeBarButtonListener final : public platform::Cloneable<LifeBarButtonList
 public:
     static constexpr const char* LifeShopPopup = "Popup_LifeShop";
 
-    void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager, std::shared_ptr<data::PlayerData> playerData) {
+    void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<data::PlayerData> playerData) {
         _popupManager = std::move(popupManager);
         _playerData = std::move(playerData);
     }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "foundation/time/DefaultDateTimeNowProvider.h"
+#include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 
 namespace ombrix::economy::lives {
@@ -14,8 +16,16 @@ void LifeSystemInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<IDataProvider<data::PlayerData>>(
         [](platform::DiContainer& owner) { return owner.resolve<LifePlayerDataProvider>(); });
     container.bindFactory<LifeController>([](platform::DiContainer& owner) {
-        return std::make_shared<LifeController>(owner.resolve<IDataProvider<data::PlayerData>>(),
-                                                owner.resolve<utilities::common::IDateTimeNowProvider>(),
+        std::shared_ptr<const utilities::common::IDateTimeNowProvider> clock =
+            owner.tryResolve<utilities::common::IDateTimeNowProvider>();
+        // A run without the network clock's object (a bare headless start) times lives on the
+        // device clock, as the inventory then does.
+        if (!clock) {
+            platform::Log::warning("LifeSystemInstaller | no game clock bound: lives follow the device clock");
+            clock = std::shared_ptr<const utilities::common::IDateTimeNowProvider>(
+                &utilities::common::DefaultDateTimeNowProvider::Instance(), [](const auto*) {});
+        }
+        return std::make_shared<LifeController>(owner.resolve<IDataProvider<data::PlayerData>>(), clock,
                                                 owner.tryResolve<platform::SignalBus>());
     });
     container.bindFactory<gameplay::integration::LifeController>(

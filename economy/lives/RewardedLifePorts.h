@@ -22,7 +22,8 @@ class IRewardedButtonController {
 public:
     virtual ~IRewardedButtonController() = default;
     // Shows a rewarded ad under `tag`, calling one of the two actions when it ends.
-    virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail, const std::string& tag) = 0;
+    virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail,
+                              const std::string& tag) = 0;
 };
 
 class ILifeBannerCampaign {

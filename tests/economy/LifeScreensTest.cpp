@@ -57,7 +57,9 @@ struct RecordingStoreForLives final : ombrix::economy::lives::IStoreOpener {
 
 class ActiveSceneForLives {
 public:
-    explicit ActiveSceneForLives(const std::string& name) { ombrix::utility::SceneManagerEvents::LoadedAndActivated(name); }
+    explicit ActiveSceneForLives(const std::string& name) {
+        ombrix::utility::SceneManagerEvents::LoadedAndActivated(name);
+    }
     ~ActiveSceneForLives() { ombrix::utility::SceneManagerEvents::Reset(); }
 };
 
