@@ -42,6 +42,7 @@ constexpr Rgba statusColour{240, 240, 240, 255};
 const int WindowGame::developerKey = SDLK_F2;
 const int WindowGame::mapButtonPreviewKey = SDLK_F3;
 const int WindowGame::rewardFlightPreviewKey = SDLK_F4;
+const int WindowGame::livesPreviewKey = SDLK_F5;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
@@ -63,6 +64,7 @@ bool WindowGame::Load() {
     developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
+    livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.
@@ -142,6 +144,7 @@ void WindowGame::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
             if (event.key.keysym.sym == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
             if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_) rewardFlightPreview_->Play();
+            if (event.key.keysym.sym == livesPreviewKey && livesPreview_) livesPreview_->Press();
             break;
         default: break;
     }

@@ -30,8 +30,7 @@ TEST(LifeShopFlight, ARewardedLifeOnTheMapLandsInTheLivesTarget) {
     auto& object = scene.ui.Rect("LifeShop");
     object.setActive(false);
     auto& shop = object.addComponent<LifeShopPopupUI>();
-    shop.Construct(scene.uiCopy->playerData, controller, nullptr, scene.references, bus, nullptr, nullptr,
-                   lives.model);
+    shop.Construct(scene.uiCopy->playerData, controller, nullptr, scene.references, bus, nullptr, nullptr, lives.model);
     shop.defaultTInOutController = scene.assets.Default();
     object.setActive(true);
     scene.ui.Step();
