@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/FlightPreviewCanvas.h"
 
 namespace platform::sdl {
 
@@ -69,20 +70,14 @@ void LivesPreview::Build() {
     bus_->DeclareSignal<ombrix::utility::SignalApplicationPause>();
     bus_->DeclareSignal<lives::ICampaignSystem::OnRewardedBannerLifeWatched>();
     bus_->DeclareSignal<lives::ICampaignSystem::OnRewardedBannerLifeDurationTimerFinished>();
-    lives_ = std::make_shared<lives::LifeController>(std::make_shared<lives::LifePlayerDataProvider>(inventory_, uiCopy_),
-                                                     clock, bus_);
+    lives_ = std::make_shared<lives::LifeController>(
+        std::make_shared<lives::LifePlayerDataProvider>(inventory_, uiCopy_), clock, bus_);
     placement_ = std::make_shared<lives::RewardedAdLifeShop>(inventory_, bus_);
 
-    GameObject& root = scene_->createGameObject("LivesPreviewCanvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
-    auto& runner = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
-    GameObject& holderObject = scene_->createGameObject("LivesInOutHolder", &root);
-    auto& holderRect = holderObject.addComponent<RectTransform>();
-    holderRect.anchorMin = {0, 0};
-    holderRect.anchorMax = {1, 1};
-    holderRect.sizeDelta = {0, 0};
-    auto& holder = holderObject.addComponent<flights::InOutMapTargetReferenceHolder>();
+    const FlightPreviewCanvas canvas =
+        MakeFlightPreviewCanvas(*scene_, "LivesPreviewCanvas", "LivesInOutHolder", sortingOrder);
+    auto& holder = *canvas.holder;
+    GameObject& holderObject = holder.gameObject();
 
     // The widget: its panel, the life icon (where the flights land), the count, the plus button
     // and the refill countdown beside them.
@@ -99,8 +94,7 @@ void LivesPreview::Build() {
     auto& plusImage = plus.addComponent<Image>();
     plusImage.sprite = Sprite{"LifePlus", {40, 40}};
     plusImage.raycastTarget = false;
-    auto& countdown =
-        LivesLabel(LivesPart(*scene_, "LifeTopBarTimer", panel, {0.5f, 0.5f}, {10, 0}, {140, 50}), 30.0f);
+    auto& countdown = LivesLabel(LivesPart(*scene_, "LifeTopBarTimer", panel, {0.5f, 0.5f}, {10, 0}, {140, 50}), 30.0f);
 
     auto& timer = panel.addComponent<ombrix::ui::timers::EnergyTimer>();
     timer.ConsumableTimerBase::Construct(
@@ -122,15 +116,13 @@ void LivesPreview::Build() {
     panel.setActive(true);
 
     sounds_ = std::make_shared<ombrix::audio::NullAudioController>(nullptr);
-    references_ = std::make_shared<flights::InOutControllerReferences>();
+    references_ = MakeFlightPreviewReferences(
+        *scene_, canvas, std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{uiCopy_}),
+        sounds_);
     references_->PlayerData = inventory_;
-    references_->UIPlayerData = std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{uiCopy_});
-    references_->InOutReferenceHolder = holder;
-    references_->CoroutineRunner = &runner;
-    references_->Instantiator = flights::MakeInOutInstantiator(*scene_, {sounds_, holder, nullptr, nullptr});
 
     // The shop stays hidden on the test map: only its rewarded life's flight is shown.
-    GameObject& shopObject = scene_->createGameObject("LifeShopPreview", &root);
+    GameObject& shopObject = scene_->createGameObject("LifeShopPreview", &holderObject);
     shopObject.setActive(false);
     auto& shop = shopObject.addComponent<lives::LifeShopPopupUI>();
     shop.Construct(uiCopy_, lives_, placement_, references_, bus_, nullptr, nullptr, inventory_);
