@@ -101,7 +101,10 @@ void LifeController::ProcessSpendTime() {
         const int64_t next = last + LifeCooldown();
         item->SetLastConsumeTime(next);
         if (const auto shown = uiEnergy()) shown->SetLastConsumeTime(next);
-        AddLife(int64_t{1}, true, std::string{}, true);
+        // The loop itself goes on with the next period: refilling without AddLife's own closing
+        // processing keeps the stack flat however many periods a long absence (or a damaged
+        // save's limit) leaves to refill.
+        AddLifeThenProcess(1, true, std::string{}, true, false);
     }
 }
 
@@ -134,6 +137,11 @@ bool LifeController::HasLife() {
 }
 
 void LifeController::AddLife(int64_t amount, bool updateUI, const std::string& source, bool triggerEarnEvent) {
+    AddLifeThenProcess(amount, updateUI, source, triggerEarnEvent, true);
+}
+
+void LifeController::AddLifeThenProcess(int64_t amount, bool updateUI, const std::string& source, bool triggerEarnEvent,
+                                        bool process) {
     if (amount < 0) throw ArgumentOutOfRangeError("amount", "Adding life amount can't be negative!");
     if (amount == 0) throw ArgumentOutOfRangeError("amount", "Adding life amount can't be zero!");
     const int64_t lives = amountOf(*_model, ConsumableItemNames::Energy);
@@ -147,7 +155,7 @@ void LifeController::AddLife(int64_t amount, bool updateUI, const std::string& s
     }
     if (triggerEarnEvent) OnLifeAdded.raise(source, change);
     if (updateUI && _uiModel) _uiModel->consumableData()->Add(change);
-    ProcessSpendTime();
+    if (process) ProcessSpendTime();
 }
 
 bool LifeController::TrySpendLife(bool updateUI) {

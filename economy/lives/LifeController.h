@@ -9,6 +9,8 @@
 // moving the clock by 900 per life so the rest of a period carries over; at the limit the clock
 // holds the full marker. It runs only when asked: at construction, on each pause and resume,
 // and inside the operations that say so. A refill clock in the future waits until now passes it.
+// The refills of one processing run in one loop, not nested, so a long absence with a large
+// limit (a damaged save) cannot exhaust the stack.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -133,6 +135,8 @@ private:
     void start();
     std::shared_ptr<data::ConsumableItem> energy() const;
     std::shared_ptr<data::ConsumableItem> uiEnergy() const;
+    void AddLifeThenProcess(int64_t amount, bool updateUI, const std::string& source, bool triggerEarnEvent,
+                            bool process);
     void UpdateSpendTime();
     void CheckUnlimitedAdded(const data::ConsumableItem& item, const data::ConsumableItem& old);
 

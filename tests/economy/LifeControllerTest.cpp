@@ -319,4 +319,21 @@ TEST(LifeController, ARefusedCommitIsLoggedAndChangesNeitherCopy) {
     EXPECT_EQ(rig.uiLives(), 2);
 }
 
+TEST(LifeController, AVeryLongAbsenceWithAHugeLimitRefillsInOneFlatLoop) {
+    // A damaged save: a limit of 50000 and a refill clock 50000 periods back. Each refill is
+    // one life and one event, without nesting one call per life.
+    constexpr int64_t limit = 50'000;
+    LivesRig rig;
+    auto& lives = rig.make({});
+    rig.setLives(0, limit * 900 + 10);
+    (*rig.model->consumableData())[ConsumableItemNames::Energy]->SetMaxCount(limit);
+    (*rig.ui->consumableData())[ConsumableItemNames::Energy]->SetMaxCount(limit);
+    LifeEventsLog events(lives);
+    lives.ProcessSpendTime();
+    EXPECT_EQ(rig.lives(), limit);
+    EXPECT_EQ(rig.uiLives(), limit);
+    EXPECT_EQ(events.additions.size(), static_cast<size_t>(limit));
+    EXPECT_EQ(rig.refillClock(), LifeController::FullMarker);
+}
+
 }  // namespace
