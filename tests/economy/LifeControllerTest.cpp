@@ -7,8 +7,12 @@
 #include "LivesRig.h"
 #include "economy/lives/LifeController.h"
 #include "foundation/data/Transaction.h"
+#include "foundation/time/NetworkTimeManager.h"
+#include "foundation/time/NtpClient.h"
 #include "foundation/utility/SignalApplicationPause.h"
 #include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/routine/RoutineScheduler.h"
 
 namespace {
 
@@ -334,6 +338,31 @@ TEST(LifeController, AVeryLongAbsenceWithAHugeLimitRefillsInOneFlatLoop) {
     EXPECT_EQ(rig.uiLives(), limit);
     EXPECT_EQ(events.additions.size(), static_cast<size_t>(limit));
     EXPECT_EQ(rig.refillClock(), LifeController::FullMarker);
+}
+
+TEST(LifeController, TheInventoryStampsOnTheGameClockNotOnAWrongDeviceClock) {
+    LivesRig rig;
+    platform::FakeClock network(rig.clock.wallMicros());
+    rig.clock.advanceSeconds(86'400);  // the device's own clock runs a day ahead
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::RoutineScheduler routines{loop};
+    ombrix::utilities::common::NtpClient client{loop, routines, [] { return 7ull; }};
+    ombrix::utilities::common::NetworkTimeManager gameClock{client, &network};
+    const std::shared_ptr<const ombrix::utilities::common::IDateTimeNowProvider> clock(&gameClock, [](const auto*) {});
+    const int64_t now = gameClock.utcNowTimestamp();
+    ASSERT_EQ(rig.now() - now, 86'400);
+
+    rig.model = rig.inventory({5, 5, -1, -86'400 * 2});
+    rig.ui = rig.inventory({5, 5, -1, -86'400 * 2});
+    LifeController lives(std::make_shared<ombrix::economy::lives::FakeLifeDataProvider>(rig.model, rig.ui), clock);
+    ASSERT_TRUE(lives.TrySpendLife(true));
+    EXPECT_EQ(rig.refillClock(), now) << "a day ahead would stop refills for a day";
+    EXPECT_EQ(rig.uiRefillClock(), now);
+    EXPECT_EQ(lives.GetLifeCooldownDuration(), 900);
+    lives.AddUnlimitedLife(3600);
+    EXPECT_EQ(LivesRig::amount(*rig.model, ConsumableItemNames::UnlimitedEnergy), now + 3600);
+    EXPECT_EQ(lives.UnlimitedLifeDuration(), 3600);
 }
 
 }  // namespace
