@@ -16,9 +16,10 @@
 
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
+#include "economy/lives/ILifeBannerCampaign.h"
+#include "economy/lives/IRewardedButtonController.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/RewardedAdLifeShop.h"
-#include "economy/lives/RewardedLifePorts.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/Button.h"

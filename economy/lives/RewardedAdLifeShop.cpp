@@ -7,21 +7,6 @@
 
 namespace ombrix::economy::lives {
 
-void ScriptedRewardedButtonController::ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail,
-                                                    const std::string& tag) {
-    lastTag = tag;
-    if (!nextAd) {
-        ++flyingMessages;
-        lastFlyingMessage = AdsNotReadyKey;
-        platform::Log::info("RewardedButtonController | no rewarded ad ready for " + tag);
-        return;
-    }
-    const bool watched = *nextAd;
-    nextAd.reset();
-    if (watched && onSuccess) onSuccess();
-    if (!watched && onFail) onFail();
-}
-
 void RewardedAdLifeShop::OnRewardedSuccess() {
     auto reward = std::make_shared<data::ConsumableData>();
     reward->ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::Energy, 1));

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "economy/lives/RewardedLifePorts.h"
+#include "economy/lives/ILifeBannerCampaign.h"
+#include "economy/lives/IRewardedButtonController.h"
 #include "foundation/data/PlayerData.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"

@@ -11,6 +11,7 @@
 #include "economy/lives/BuyConsumablePopupContinueButton.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/RewardedAdLifeShop.h"
+#include "economy/lives/ScriptedRewardedAds.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "platform/json/Json.h"
