@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LivesRig.h"
 #include "economy/lives/LifeController.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/time/NetworkTimeManager.h"
@@ -13,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "tests/economy/LivesRig.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "LivesRig.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/notifications/NotificationCenterLocal.h"
 #include "foundation/utility/SignalApplicationPause.h"
 #include "platform/di/DiContainer.h"
 #include "platform/services/LocalNotifications.h"
+#include "tests/economy/LivesRig.h"
 
 namespace velmora_test {
 namespace {

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "LivesRig.h"
 #include "economy/lives/BuyConsumablePopupContinueButton.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/lives/RewardedAdLifeShop.h"
 #include "economy/lives/ScriptedRewardedAds.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/SceneManagerEvents.h"
+#include "foundation/utility/SignalApplicationPause.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
+#include "tests/economy/LivesRig.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "LivesRig.h"
 #include "economy/lives/LifeScreens.h"
 #include "foundation/utility/SceneManagerEvents.h"
 #include "tests/economy/FlightScene.h"
+#include "tests/economy/LivesRig.h"
 
 namespace velmora_test {
 namespace {
