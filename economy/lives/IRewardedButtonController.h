@@ -10,7 +10,8 @@ namespace ombrix::economy::lives {
 class IRewardedButtonController {
 public:
     virtual ~IRewardedButtonController() = default;
-    virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail, const std::string& tag) = 0;
+    virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail,
+                              const std::string& tag) = 0;
 };
 
 }  // namespace ombrix::economy::lives
