@@ -3,6 +3,7 @@
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
+#include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -49,6 +50,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
     list.push_back(std::make_unique<installers::DataCarriersInstaller>());
     list.push_back(std::make_unique<DataModelsInstaller>());
+    list.push_back(std::make_unique<ombrix::economy::lives::LifeSystemInstaller>());
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());

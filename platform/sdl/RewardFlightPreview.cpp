@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/FlightPreviewCanvas.h"
 
 namespace platform::sdl {
 
@@ -70,17 +71,10 @@ void RewardFlightPreview::Build() {
         ombrix::ui::timers::UIPlayerData{std::make_shared<ombrix::data::PlayerData>()});
     uiCopy_->playerData->SetConsumableData(list);
 
-    GameObject& root = scene_->createGameObject("RewardFlightPreviewCanvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
-    auto& runner = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
-
-    GameObject& holderObject = scene_->createGameObject("InOutHolder", &root);
-    auto& holderRect = holderObject.addComponent<RectTransform>();
-    holderRect.anchorMin = {0, 0};
-    holderRect.anchorMax = {1, 1};
-    holderRect.sizeDelta = {0, 0};
-    auto& holder = holderObject.addComponent<flights::InOutMapTargetReferenceHolder>();
+    const FlightPreviewCanvas canvas =
+        MakeFlightPreviewCanvas(*scene_, "RewardFlightPreviewCanvas", "InOutHolder", sortingOrder);
+    auto& holder = *canvas.holder;
+    GameObject& holderObject = holder.gameObject();
     holder_ = holder;
 
     Ref<flights::InOutTargetActions> coinTarget;
@@ -97,11 +91,7 @@ void RewardFlightPreview::Build() {
     holder.metaCurrencyInOutTarget = starTarget;
 
     sounds_ = std::make_shared<ombrix::audio::NullAudioController>(nullptr);
-    references_ = std::make_shared<flights::InOutControllerReferences>();
-    references_->UIPlayerData = uiCopy_;
-    references_->InOutReferenceHolder = holder;
-    references_->CoroutineRunner = &runner;
-    references_->Instantiator = flights::MakeInOutInstantiator(*scene_, {sounds_, holder, nullptr, nullptr});
+    references_ = MakeFlightPreviewReferences(*scene_, canvas, uiCopy_, sounds_);
 }
 
 void RewardFlightPreview::Play() {

@@ -975,6 +975,64 @@ TEST_F(WindowTopBarTest, AWonLevelTurnsTheBarToTheCoinCounterAtTwenty) {
         EXPECT_FALSE(bar->missions()->GetMissionObjectWidget(goal->GetMainType())->gameObject().activeInHierarchy());
 }
 
+// The lives key shows the lives widget on a test map: "3" drawn in the widget, its plus button
+// and a refill countdown that steps down once a second; the next press grants a rewarded life,
+// whose icon is drawn flying into the widget's icon, and the widget then shows "4".
+TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLifeFliesIntoIt) {
+    platform::sdl::LivesPreview* preview = game_->livesPreview();
+    ASSERT_TRUE(preview);
+    platform::Scene& scene = *game_->game().composition().scene;
+    PressKey(WindowGame::livesPreviewKey);
+    ASSERT_TRUE(RunUntil([&] { return preview->widget() != nullptr; }, 5));
+    Frame();
+    auto* widget = preview->widget();
+    const auto drawnText = [&](const platform::GameObject& object) -> std::string {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return item.text;
+        return "(not drawn)";
+    };
+    EXPECT_EQ(drawnText(widget->lifeCountText->gameObject()), "3");
+    EXPECT_TRUE(widget->plusButton->activeInHierarchy());
+    const auto& countdown = preview->timer()->_timerText->gameObject();
+    const std::string first = drawnText(countdown);
+    EXPECT_GT(preview->timer()->RemainingTime, 0);
+    // "mm:ss" in seconds.
+    const auto secondsOf = [](const std::string& text) {
+        const auto colon = text.find(':');
+        return colon == std::string::npos ? -1
+                                          : std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + 1));
+    };
+    ASSERT_GT(secondsOf(first), 0) << first;
+    EXPECT_TRUE(RunUntil([&] { return drawnText(countdown) != first; }, 200)) << "the countdown did not step down";
+    const int later = secondsOf(drawnText(countdown));
+    EXPECT_LT(later, secondsOf(first));
+    EXPECT_GE(later, secondsOf(first) - 3) << "one step a second";
+
+    const platform::sdl::PixelRect icon = PixelsOf(widget->lifeImage->gameObject());
+    PressKey(WindowGame::livesPreviewKey);
+    ASSERT_TRUE(RunUntil([&] { return preview->IsFlying(); }, 5));
+    const float height = static_cast<float>(game_->display().height());
+    bool overIcon = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& item : platform::CanvasSystem::BuildDrawList(scene)) {
+                if (item.kind != platform::CanvasDrawKind::Image || item.sprite.name != "FlightLife" ||
+                    item.object == &widget->lifeImage->gameObject())
+                    continue;
+                const Vector2 at = (item.corners[0] + item.corners[2]) * 0.5f;
+                const int x = static_cast<int>(at.x);
+                const int y = static_cast<int>(height - at.y);
+                overIcon =
+                    overIcon || (x >= icon.x && x < icon.x + icon.width && y >= icon.y && y < icon.y + icon.height);
+            }
+            return !preview->IsFlying();
+        },
+        400));
+    EXPECT_TRUE(overIcon) << "no flying life drawn over the widget's icon";
+    Frame();
+    EXPECT_EQ(drawnText(widget->lifeCountText->gameObject()), "4");
+}
+
 }  // namespace
 
 }  // namespace velmora_test
