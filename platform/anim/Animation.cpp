@@ -101,8 +101,7 @@ void Animation::deliverEvents(State& state, float from, float to) {
             if (receiver->ReceiveAnimationEvent(event)) break;
         // A receiver that played another clip, stopped this one or destroyed the object ends
         // the delivery: the rest belongs to a time line that no longer runs.
-        if (gameObject().isDestroying() || state.clip != clip || state.enabled != wasEnabled ||
-            state.time != startedAt)
+        if (gameObject().isDestroying() || state.clip != clip || state.enabled != wasEnabled || state.time != startedAt)
             return;
     }
 }
