@@ -177,8 +177,8 @@ platform::Routine ChestInOutController::ExitFromChestAnimation(std::shared_ptr<C
         const Ref<platform::GameObject> burst = item->particle ? &item->particle->gameObject() : nullptr;
         if (burst) burst->setActive(false);
         item->gameObject().setActive(true);
-        auto move = ombrix::ui::tweens::WorldMove(item->transform(),
-                                                  PlaceOf(screen->gridInoutPlaces, i, startPosition), duration);
+        auto move = ombrix::ui::tweens::WorldMove(item->transform(), PlaceOf(screen->gridInoutPlaces, i, startPosition),
+                                                  duration);
         move->onComplete([burst]() {
             if (burst) burst->setActive(true);
         });
@@ -224,8 +224,8 @@ platform::Routine ChestInOutController::CompleteChestInoutCor(std::shared_ptr<Ch
         if (fading) co_yield fading;
     }
     if (run->flight->killed) co_return;
-    auto flying = FlyItems(self, self->_rewards, run->items, run->flight, self->willWait,
-                           self->inoutAnimationInterval, true, nullptr, nullptr);
+    auto flying = FlyItems(self, self->_rewards, run->items, run->flight, self->willWait, self->inoutAnimationInterval,
+                           true, nullptr, nullptr);
     co_yield flying;
     if (run->flight->killed) co_return;
     auto last = WaitForLastItem(self);

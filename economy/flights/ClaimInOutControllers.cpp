@@ -108,8 +108,8 @@ platform::Routine MultipleInOutController::StartMultipleInOutSequence(std::share
     }
 
     auto cut = std::make_shared<bool>(false);
-    auto flying = FlyItems(self, kinds, *items, flight, self->willWait, self->inoutAnimationInterval, false,
-                           kKilledLine, cut);
+    auto flying =
+        FlyItems(self, kinds, *items, flight, self->willWait, self->inoutAnimationInterval, false, kKilledLine, cut);
     co_yield flying;
     if (*cut) co_return;
     auto last = WaitForLastItem(self);
@@ -194,7 +194,8 @@ platform::Routine TapToClaimInOutController::StartMultipleInOutSequence(std::sha
     auto items = std::make_shared<ItemList>();
     auto popping = PopIn(self, kinds, places, root, kSpawnSeconds, flight, items);
     co_yield popping;
-    const auto tapped = platform::waitUntil([self, flight, root]() { return self->_tappedToClaim || flight->killed || !root; });
+    const auto tapped =
+        platform::waitUntil([self, flight, root]() { return self->_tappedToClaim || flight->killed || !root; });
     co_yield tapped;
     if (flight->killed || !root) co_return;
 

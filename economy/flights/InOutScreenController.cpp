@@ -17,7 +17,7 @@ using platform::Ref;
 }  // namespace
 
 std::vector<InOutController::FlightKind> InOutScreenController::FlightKindsOf(const data::ConsumableData& data,
-                                                                             FlightState& flight) const {
+                                                                              FlightState& flight) const {
     data::ConsumableData unflown;
     auto kinds = KindsOf(data, false, unflown);
     if (!unflown.ConsumableItems.empty() && _inOutControllerReferences)
@@ -76,7 +76,8 @@ void InOutScreenController::EndWithoutScreen(const data::ConsumableData& data, c
 }
 
 platform::Routine InOutScreenController::PopIn(std::shared_ptr<InOutScreenController> self,
-                                               std::vector<FlightKind> kinds, std::vector<Ref<platform::GameObject>> places,
+                                               std::vector<FlightKind> kinds,
+                                               std::vector<Ref<platform::GameObject>> places,
                                                Ref<platform::GameObject> root, float spawnSeconds,
                                                std::shared_ptr<FlightState> flight,
                                                std::shared_ptr<std::vector<Ref<ConsumableItemInOut>>> items) {
@@ -87,7 +88,8 @@ platform::Routine InOutScreenController::PopIn(std::shared_ptr<InOutScreenContro
         items->push_back(item);
         if (item) {
             item->gameObject().setActive(true);
-            ombrix::ui::tweens::Play(ombrix::ui::tweens::Scale(item->transform(), platform::Vector3::one(), spawnSeconds));
+            ombrix::ui::tweens::Play(
+                ombrix::ui::tweens::Scale(item->transform(), platform::Vector3::one(), spawnSeconds));
         }
         co_yield nullptr;
         const auto pause = ombrix::utilities::common::WaitFor::Seconds(kPopInPauseSeconds);
@@ -96,7 +98,8 @@ platform::Routine InOutScreenController::PopIn(std::shared_ptr<InOutScreenContro
 }
 
 platform::Routine InOutScreenController::FlyItems(std::shared_ptr<InOutScreenController> self,
-                                                  std::vector<FlightKind> kinds, std::vector<Ref<ConsumableItemInOut>> items,
+                                                  std::vector<FlightKind> kinds,
+                                                  std::vector<Ref<ConsumableItemInOut>> items,
                                                   std::shared_ptr<FlightState> flight, bool willWait, float interval,
                                                   bool pauseBefore, const char* emptyLine, std::shared_ptr<bool> cut) {
     for (size_t i = 0; i < kinds.size(); ++i) {
@@ -108,8 +111,8 @@ platform::Routine InOutScreenController::FlyItems(std::shared_ptr<InOutScreenCon
         if (flight->killed && !emptyLine) co_return;
         auto share = kinds[i].share;
         const Ref<ConsumableItemInOut> item = i < items.size() ? items[i] : nullptr;
-        const auto runner = self->_inOutControllerReferences ? self->_inOutControllerReferences->CoroutineRunner
-                                                             : nullptr;
+        const auto runner =
+            self->_inOutControllerReferences ? self->_inOutControllerReferences->CoroutineRunner : nullptr;
         if (!willWait && pauseBefore) {
             const auto pause = ombrix::utilities::common::WaitFor::Seconds(interval);
             co_yield pause;

@@ -24,8 +24,8 @@ void SuccessiveInoutController::StartInoutSequence(const data::ConsumableData& d
     }
     auto self = std::static_pointer_cast<SuccessiveInoutController>(shared_from_this());
     const Ref<platform::GameObject> parent = ItemParent();
-    auto walk = StartInoutCor(self, std::make_shared<data::ConsumableData>(data), callers, startPosition, parent,
-                              flight_);
+    auto walk =
+        StartInoutCor(self, std::make_shared<data::ConsumableData>(data), callers, startPosition, parent, flight_);
     if (!CoroutineRunner || !CoroutineRunner->TryStartCoroutine(std::move(walk))) EndWithoutFlying(data, onEnded);
 }
 
