@@ -5,6 +5,7 @@
 #include "foundation/common/WaitFor.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "platform/scene/Scene.h"
@@ -95,6 +96,7 @@ bool ChestInOutController::StartChestSequence(const data::ConsumableData& chestR
     _chestClone = _inOutControllerReferences->Instantiator(*chestObjectPrefab, &screen->chestParent->gameObject());
     run->chest = _chestClone ? _chestClone->getComponent<ChestAnimationEventTriggering>() : nullptr;
     if (!run->chest) return false;
+    platform::CanvasSystem::RefreshPlacement(*_chestClone);
     _chestClone->transform().setPosition(screen->chestParent->position());
     _rewards = FlightKindsOf(chestRewards, *run->flight);
     if (screen->_inOutBackgroundController) screen->_inOutBackgroundController->gameObject().setActive(true);

@@ -110,6 +110,8 @@ Ref<ConsumableItemInOut> InOutController::CreateItem(const FlightKind& kind, pla
     platform::GameObject* object = _inOutControllerReferences->Instantiator(*kind.visual->inOutObject, parent);
     if (!object) return nullptr;
     object->setActive(false);
+    // Laid out once first: a clone's first layout would otherwise put it back on its anchors.
+    platform::CanvasSystem::RefreshPlacement(*object);
     object->transform().setPosition(place);
     if (auto* canvas = object->getComponent<platform::UICanvas>()) {
         canvas->overrideSorting = true;

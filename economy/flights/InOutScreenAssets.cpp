@@ -43,7 +43,7 @@ GameObject& StretchedRect(GameObject& parent, const std::string& name) {
 
 platform::Image& BoxImage(GameObject& object, platform::Color colour, Vector2 size) {
     auto& image = object.addComponent<platform::Image>();
-    image.sprite = platform::Sprite{"Slot", size};
+    image.sprite = platform::Sprite{"SlotBorder", size};
     image.setColor(colour);
     return image;
 }

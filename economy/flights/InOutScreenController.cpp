@@ -50,7 +50,10 @@ platform::Vector3 InOutScreenController::PlaceOf(const std::vector<Ref<platform:
                                                  platform::Vector3 fallback) {
     if (places.empty()) return fallback;
     const Ref<platform::GameObject>& place = places[index < places.size() ? index : places.size() - 1];
-    return place ? place->transform().position() : fallback;
+    if (!place) return fallback;
+    // Laid out now: a screen just opened has not been through the canvas's layout yet.
+    platform::CanvasSystem::RefreshPlacement(*place);
+    return place->transform().position();
 }
 
 Ref<ConsumableItemInOut> InOutScreenController::CreateScreenItem(const FlightKind& kind, platform::GameObject* parent,

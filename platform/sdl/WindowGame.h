@@ -66,7 +66,8 @@ public:
     static const int mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
-    // The key that flies a reward of coins and a star into a top bar's counters (F4).
+    // The key that flies a reward of coins and a star into a top bar's counters (F4); with Shift the
+    // claim screen shows the reward first, with Ctrl a chest does.
     static const int rewardFlightPreviewKey;
     // Null before the level is loaded.
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }

@@ -334,8 +334,8 @@ TEST_F(ScreenFlightsTest, SuccessivePoursLandPerKindIntoTheTarget) {
         bool reached = false;
         ASSERT_TRUE(StepUntil([&] {
             for (size_t i = 0; life && ItemOf(InOutKind::Lives) && i < life->gameObject().childCount(); ++i)
-                reached = reached || platform::Vector3::Distance(life->gameObject().child(i).transform().position(),
-                                                                 moved) < 1.0f;
+                reached = reached ||
+                          platform::Vector3::Distance(life->gameObject().child(i).transform().position(), moved) < 1.0f;
             return calls == 2;
         }));
         EXPECT_TRUE(reached) << "the second kind did not go to the moved target";
