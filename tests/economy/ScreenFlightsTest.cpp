@@ -249,6 +249,23 @@ TEST_F(ScreenFlightsTest, ClaimScreenKillsEndTheWalkAsTheyHappen) {
     }
 }
 
+// A kill while the items pop in ends the walk there: nothing more pops in or flies, and no end
+// action runs.
+TEST_F(ScreenFlightsTest, AClaimKillWhileTheItemsPopInEndsTheWalk) {
+    platform::LogCapture log;
+    int calls = 0;
+    Fly(claim, *FlightBundle({{"VirtualCurrency", 40}, {"MetaCurrency", 3}, {"Energy", 2}}), [&]() { ++calls; });
+    ASSERT_TRUE(StepUntil([&] { return scene.Items().size() == 1u; }, 1.0));
+    claim.KillSequence();
+    scene.ui.Seconds(4.0f);
+    EXPECT_TRUE(scene.Items().empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Probably inout sequence killed!"), 1u);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(scene.references->ActiveFlights(), 0);
+    EXPECT_EQ(scene.Ui("VirtualCurrency"), 140);
+    EXPECT_EQ(scene.Ui("Energy"), 2);
+}
+
 // Nothing flies before the claim button's tap; the tap hides the invitation, a second tap does
 // nothing, then the items fly one after the other, each awaited.
 TEST_F(ScreenFlightsTest, TapToClaimWaitsForTheFirstTapThenFliesOneAfterAnother) {
