@@ -84,7 +84,7 @@ void ChestInOutController::StartInoutSequence(const data::ConsumableData& data, 
     if (!_chestScreenReferenceHolder || !_chestScreenReferenceHolder->chestParent || !CoroutineRunner ||
         !StartChestSequence(data, run_)) {
         if (screen) screen->destroy();
-        if (_chestClone) _chestClone->destroy();
+        if (run_->chest) run_->chest->gameObject().destroy();
         EndWithoutScreen(data, onEnded, "ChestInOutController");
     }
 }

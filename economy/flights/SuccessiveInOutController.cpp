@@ -51,7 +51,13 @@ platform::Routine SuccessiveInoutController::StartInoutCor(std::shared_ptr<Succe
     for (const auto& kind : kinds) flight->shares.push_back(kind.share);
     auto landings = std::make_shared<size_t>(0);
     const size_t count = kinds.size();
-    if (count == 0 && flight->hold) flight->hold->Release();
+    // Nothing to pour (every name lacked a visual and reached the copy at once): the end action
+    // runs once, as for an empty bundle.
+    if (count == 0) {
+        if (allInOutfinish) allInOutfinish();
+        if (flight->hold) flight->hold->Release();
+        co_return;
+    }
     for (const auto& kind : kinds) {
         if (flight->killed) co_return;
         const Ref<ConsumableItemInOut> item = self->CreateItem(kind, parent.get(), startPosition, true);
