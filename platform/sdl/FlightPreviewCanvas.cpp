@@ -26,13 +26,14 @@ FlightPreviewCanvas MakeFlightPreviewCanvas(Scene& scene, const std::string& can
 
 std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> MakeFlightPreviewReferences(
     Scene& scene, const FlightPreviewCanvas& canvas, std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy,
-    const std::shared_ptr<ombrix::audio::AudioController>& sounds) {
+    const std::shared_ptr<ombrix::audio::AudioController>& sounds,
+    Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget) {
     auto references = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
     references->UIPlayerData = std::move(uiCopy);
     references->InOutReferenceHolder = canvas.holder;
     references->CoroutineRunner = canvas.runner;
     references->Instantiator =
-        ombrix::economy::flights::MakeInOutInstantiator(scene, {sounds, canvas.holder, nullptr, nullptr});
+        ombrix::economy::flights::MakeInOutInstantiator(scene, {sounds, canvas.holder, boosterTarget, nullptr});
     return references;
 }
 

@@ -28,6 +28,7 @@ FlightPreviewCanvas MakeFlightPreviewCanvas(Scene& scene, const std::string& can
 // Made once the holder's targets are set.
 std::shared_ptr<ombrix::economy::flights::InOutControllerReferences> MakeFlightPreviewReferences(
     Scene& scene, const FlightPreviewCanvas& canvas, std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy,
-    const std::shared_ptr<ombrix::audio::AudioController>& sounds);
+    const std::shared_ptr<ombrix::audio::AudioController>& sounds,
+    Ref<ombrix::economy::flights::BossterInOutTarget> boosterTarget = nullptr);
 
 }  // namespace platform::sdl

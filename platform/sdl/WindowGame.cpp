@@ -165,7 +165,8 @@ void WindowGame::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
             if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
             if (event.key.keysym.sym == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
-            if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_) rewardFlightPreview_->Play();
+            if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_)
+                rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.key.keysym.mod));
             if (event.key.keysym.sym == livesPreviewKey && livesPreview_) livesPreview_->Press();
             break;
         default: break;

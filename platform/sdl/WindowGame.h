@@ -68,7 +68,8 @@ public:
     static const int mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
-    // The key that flies a reward of coins and a star into a top bar's counters (F4).
+    // The key that flies a reward of coins and a star into a top bar's counters (F4); with Shift the
+    // claim screen shows the reward first, with Ctrl a chest does.
     static const int rewardFlightPreviewKey;
     // The key that shows the lives widget on a test map, then grants a rewarded life that flies
     // into it (F5).
