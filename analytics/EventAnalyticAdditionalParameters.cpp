@@ -25,10 +25,10 @@ std::shared_ptr<EventAnalyticAdditionalParameters::EventListsData>& EventAnalyti
 void EventAnalyticAdditionalParameters::SetAdditionalParameters(const EventListsData& eventData) {
     if (!eventData.Parameters() || !eventData.LongParameters() || !eventData.DoubleParameters())
         throw std::invalid_argument("EventAnalyticAdditionalParameters: the staged record needs all three lists");
-    EventData() = std::make_shared<EventListsData>(
-        std::make_shared<EventListsData::TextList>(*eventData.Parameters()),
-        std::make_shared<EventListsData::LongList>(*eventData.LongParameters()),
-        std::make_shared<EventListsData::DoubleList>(*eventData.DoubleParameters()));
+    EventData() =
+        std::make_shared<EventListsData>(std::make_shared<EventListsData::TextList>(*eventData.Parameters()),
+                                         std::make_shared<EventListsData::LongList>(*eventData.LongParameters()),
+                                         std::make_shared<EventListsData::DoubleList>(*eventData.DoubleParameters()));
 }
 
 void EventAnalyticAdditionalParameters::SetAnalyticParameters(

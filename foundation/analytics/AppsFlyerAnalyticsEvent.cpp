@@ -30,7 +30,8 @@ void AppsFlyerAnalyticsEvent::SendEvent(const EventData& eventData) {
         throw std::invalid_argument("AppsFlyerAnalyticsEvent.SendEvent: the event has no text parameters");
     platform::services::TextMap values;
     for (const auto& [name, value] : *record->Parameters()) {
-        const bool known = std::any_of(values.begin(), values.end(), [&](const auto& kept) { return kept.first == name; });
+        const bool known =
+            std::any_of(values.begin(), values.end(), [&](const auto& kept) { return kept.first == name; });
         if (!known) values.emplace_back(name, value);
     }
     const std::string name = eventData.EventName().value_or("");

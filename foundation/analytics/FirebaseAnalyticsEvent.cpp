@@ -25,10 +25,9 @@ bool HasIntegerNamed(const EventListsData::LongList& list, const std::string& na
 
 }  // namespace
 
-FirebaseAnalyticsEvent::FirebaseAnalyticsEvent(std::shared_ptr<AnalyticsSdk> sdk,
-                                               std::shared_ptr<ombrix::utilities::common::IInitializeAsync> sdkInitializer,
-                                               std::shared_ptr<const IDefaultParameterProvider> defaultParameterProvider,
-                                               platform::FrameTasks& timers)
+FirebaseAnalyticsEvent::FirebaseAnalyticsEvent(
+    std::shared_ptr<AnalyticsSdk> sdk, std::shared_ptr<ombrix::utilities::common::IInitializeAsync> sdkInitializer,
+    std::shared_ptr<const IDefaultParameterProvider> defaultParameterProvider, platform::FrameTasks& timers)
     : AnalyticsEventSystem(timers),
       sdk_(std::move(sdk)),
       sdkInitializer_(std::move(sdkInitializer)),
@@ -65,8 +64,9 @@ void FirebaseAnalyticsEvent::SendEvent(const EventData& eventData) {
             addDefault("SubLevel", defaults.SubLevel());
         } else if (!missingProviderLogged_) {
             missingProviderLogged_ = true;
-            platform::Log::error("FirebaseAnalyticsEvent | No default parameter provider is bound; events go "
-                                 "without the level context.");
+            platform::Log::error(
+                "FirebaseAnalyticsEvent | No default parameter provider is bound; events go "
+                "without the level context.");
         }
         for (const auto& [parameter, value] : *integers) add(parameter, value, std::to_string(value));
     }

@@ -85,8 +85,8 @@ struct AnalyticsAdapters : ::testing::Test {
             if (line.at("sdk") != sdkName) continue;
             std::string text = line.at("name").get<std::string>() + " |";
             for (const auto& triple : line.at("parameters"))
-                text += " " + triple.at("name").get<std::string>() + ":" + triple.at("type").get<std::string>() +
-                        ":" + triple.at("value").dump();
+                text += " " + triple.at("name").get<std::string>() + ":" + triple.at("type").get<std::string>() + ":" +
+                        triple.at("value").dump();
             lines.push_back(text);
         }
         return lines;
@@ -112,7 +112,8 @@ TEST_F(AnalyticsAdapters, TheLevelContextGoesOnlyToIntegerEventsAndOnlyForTheNam
     const Case cases[] = {
         {"a caller's SubLevel is kept alone", EventData("A", nullptr, AdapterLongs({{"SubLevel", 7}}), nullptr),
          "A | level:long:12 level_name:long:0 RevisionNumber:long:5 SubLevel:long:7"},
-        {"no integer list, no context", EventData("B", AdapterTexts({{"t", "x"}}), nullptr, AdapterDoubles({{"d", 0.5}})),
+        {"no integer list, no context",
+         EventData("B", AdapterTexts({{"t", "x"}}), nullptr, AdapterDoubles({{"d", 0.5}})),
          R"(B | t:string:"x" d:double:0.5)"},
         {"an empty integer list gets all four", EventData("C", nullptr, AdapterLongs({}), nullptr),
          "C | level:long:12 level_name:long:0 RevisionNumber:long:5 SubLevel:long:3"},
@@ -196,9 +197,11 @@ TEST_F(AnalyticsAdapters, TheAttributionAdapterSendsEachTextNameOnceWithItsFirst
     attribution->SendEvent(EventData("RateUs", AdapterTexts({{"k", "first"}, {"o", "x"}, {"k", "second"}}),
                                      AdapterLongs({{"n", 1}}), AdapterDoubles({{"d", 2.0}})));
     EXPECT_EQ(AttributionLines(), (std::vector<std::string>{R"(RateUs | k:string:"first" o:string:"x")"}));
-    EXPECT_EQ(log.count(platform::LogLevel::Info, "<color=pink>AppsFlyer AnalyticsEventLog - RateUs: \nk: first\no: x\n</color>"),
+    EXPECT_EQ(log.count(platform::LogLevel::Info,
+                        "<color=pink>AppsFlyer AnalyticsEventLog - RateUs: \nk: first\no: x\n</color>"),
               1u);
-    EXPECT_THROW(attribution->SendEvent(EventData("NoTexts", nullptr, AdapterLongs({}), nullptr)), std::invalid_argument);
+    EXPECT_THROW(attribution->SendEvent(EventData("NoTexts", nullptr, AdapterLongs({}), nullptr)),
+                 std::invalid_argument);
     EXPECT_EQ(AttributionLines().size(), 1u);
 
     sdk->FinishAttributionStart(true);
@@ -267,8 +270,10 @@ TEST_F(AnalyticsAdapters, TheRecordIsReadableFromMemoryAndFromItsFile) {
     std::ifstream in(folder.path() / "analytics.jsonl");
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(file, sdk->record().JsonLines());
-    EXPECT_NE(file.find(R"({"sdk":"AppsFlyer","call":"sendEvent","name":"After","parameters":[{"name":"a","type":"string","value":"b"}]})"),
-              std::string::npos);
+    EXPECT_NE(
+        file.find(
+            R"({"sdk":"AppsFlyer","call":"sendEvent","name":"After","parameters":[{"name":"a","type":"string","value":"b"}]})"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -115,8 +115,9 @@ TEST(AnalyticsFactsServerForm, TheServerObjectUsesThePublicNames) {
     model.SetDeepLinkCampaignSource("spring");
     platform::Json json = platform::Json::object();
     for (const auto& entry : AnalyticsDataModel::serverJsonFields().entries()) entry.write(model, json[entry.name]);
-    EXPECT_EQ(json.dump(),
-              R"({"Version":0,"CustomFirstOpenTime":null,"DeepLinkUserSegment":null,"DeepLinkCampaignSource":"spring"})");
+    EXPECT_EQ(
+        json.dump(),
+        R"({"Version":0,"CustomFirstOpenTime":null,"DeepLinkUserSegment":null,"DeepLinkCampaignSource":"spring"})");
 }
 
 }  // namespace
