@@ -101,7 +101,8 @@ TEST_F(AppOpenEvent, AppLaunchWaitsForTheAnalyticsStartThenTheScriptsAndIsSentOn
     EXPECT_EQ(AppLaunchLines(), 1u);
 
     // Another handler (the next container) sends its own, at once over the started services.
-    const auto next = std::make_unique<ombanalytics::AppOpenAndAdIDHandler>(analytics, initializer, script, attribution);
+    const auto next =
+        std::make_unique<ombanalytics::AppOpenAndAdIDHandler>(analytics, initializer, script, attribution);
     loop.step(0.1f);
     EXPECT_EQ(AppLaunchLines(), 2u);
 }
@@ -126,9 +127,12 @@ TEST_F(AppOpenEvent, AHandlerGoneBeforeTheStartsEndSendsNothing) {
 }
 
 struct StagedParameters : ::testing::Test {
-    ~StagedParameters() override { EventAnalyticAdditionalParameters::SetAdditionalParameters(*EventListsData::Empty()); }
+    ~StagedParameters() override {
+        EventAnalyticAdditionalParameters::SetAdditionalParameters(*EventListsData::Empty());
+    }
 
-    static std::shared_ptr<EventListsData> StagedRecord(EventListsData::TextList texts, EventListsData::LongList longs) {
+    static std::shared_ptr<EventListsData> StagedRecord(EventListsData::TextList texts,
+                                                        EventListsData::LongList longs) {
         return std::make_shared<EventListsData>(std::make_shared<EventListsData::TextList>(std::move(texts)),
                                                 std::make_shared<EventListsData::LongList>(std::move(longs)),
                                                 std::make_shared<EventListsData::DoubleList>());
@@ -161,7 +165,8 @@ TEST_F(StagedParameters, StagingTheEmptyRecordDiscardsAndAnIncompleteRecordKeeps
     EventAnalyticAdditionalParameters::SetAdditionalParameters(*EventListsData::Empty());
     EXPECT_TRUE(EventAnalyticAdditionalParameters::Staged().Parameters()->empty());
 
-    EventAnalyticAdditionalParameters::SetAdditionalParameters(*StagedRecord({{"popup_source", "Shop"}}, {{"step", 1}}));
+    EventAnalyticAdditionalParameters::SetAdditionalParameters(
+        *StagedRecord({{"popup_source", "Shop"}}, {{"step", 1}}));
     const EventListsData incomplete(std::make_shared<EventListsData::TextList>(), nullptr,
                                     std::make_shared<EventListsData::DoubleList>());
     EXPECT_THROW(EventAnalyticAdditionalParameters::SetAdditionalParameters(incomplete), std::invalid_argument);
@@ -180,15 +185,27 @@ TEST(AttributionTokens, TheStoreTablesHoldTheirTokensAndCampaignsMatchExactly) {
     const ombanalytics::AdjustEventAndroidTokenCollection android;
     const ombanalytics::AdjustEventIosTokenCollection ios;
     const ombanalytics::AdjustEventAmazonTokenCollection amazon;
-    const std::vector<ae::EventTokenCollection::Token> androidTexts = {
-        android.RewardedShow(), android.AdsShow(), android.AppLaunch(), android.UniqueBuyer(), android.InAppCount(),
-        android.Rewarded_Show_PlayOn(), android.Rewarded_Show_CampaignAfternoon(),
-        android.Rewarded_Show_CampaignMondayNight(), android.Rewarded_Show_CampaignMorning(),
-        android.Rewarded_Show_CampaignNewWeek(), android.Rewarded_Show_CampaignMondayAfternoon(),
-        android.Rewarded_Show_CampaignNight(), android.Rewarded_Show_OutLives(), android.Rewarded_Show_LevelWin(),
-        android.Rewarded_Show_PrePlay(), android.RateUs(), android.Rewarded_Show_EndlessTreasure(),
-        android.LevelCount(), android.Rewarded_Show_PlayOnStep1(), android.Rewarded_Show_PlayOnStep2(),
-        android.Rewarded_Show_ShopRewards()};
+    const std::vector<ae::EventTokenCollection::Token> androidTexts = {android.RewardedShow(),
+                                                                       android.AdsShow(),
+                                                                       android.AppLaunch(),
+                                                                       android.UniqueBuyer(),
+                                                                       android.InAppCount(),
+                                                                       android.Rewarded_Show_PlayOn(),
+                                                                       android.Rewarded_Show_CampaignAfternoon(),
+                                                                       android.Rewarded_Show_CampaignMondayNight(),
+                                                                       android.Rewarded_Show_CampaignMorning(),
+                                                                       android.Rewarded_Show_CampaignNewWeek(),
+                                                                       android.Rewarded_Show_CampaignMondayAfternoon(),
+                                                                       android.Rewarded_Show_CampaignNight(),
+                                                                       android.Rewarded_Show_OutLives(),
+                                                                       android.Rewarded_Show_LevelWin(),
+                                                                       android.Rewarded_Show_PrePlay(),
+                                                                       android.RateUs(),
+                                                                       android.Rewarded_Show_EndlessTreasure(),
+                                                                       android.LevelCount(),
+                                                                       android.Rewarded_Show_PlayOnStep1(),
+                                                                       android.Rewarded_Show_PlayOnStep2(),
+                                                                       android.Rewarded_Show_ShopRewards()};
     std::set<std::string> distinct;
     for (const auto& token : androidTexts) {
         ASSERT_TRUE(token.has_value());
@@ -199,9 +216,9 @@ TEST(AttributionTokens, TheStoreTablesHoldTheirTokensAndCampaignsMatchExactly) {
     EXPECT_EQ(ios.RewardedShow(), android.RewardedShow());
     EXPECT_EQ(ios.Rewarded_Show_ShopRewards(), android.Rewarded_Show_ShopRewards());
     EXPECT_EQ(ios.LevelTokens(), android.LevelTokens());
-    for (const ae::EventTokenCollection* table : {static_cast<const ae::EventTokenCollection*>(&android),
-                                                  static_cast<const ae::EventTokenCollection*>(&ios),
-                                                  static_cast<const ae::EventTokenCollection*>(&amazon)})
+    for (const ae::EventTokenCollection* table :
+         {static_cast<const ae::EventTokenCollection*>(&android), static_cast<const ae::EventTokenCollection*>(&ios),
+          static_cast<const ae::EventTokenCollection*>(&amazon)})
         EXPECT_FALSE(table->Banner_Show().has_value());
 
     std::vector<int32_t> levels;

@@ -1,6 +1,7 @@
 // The analytics facts "als": a fresh install with absent texts and no file until the first
 // change, a Set with equal texts that still raises and saves, a version that Set never takes over,
-// the enciphered file's four keys, and a saved record read back by the next run.
+// the enciphered file's four keys, a saved record read back by the next run, and the mirroring
+// form that fills a fresh record from the preferences and writes the deep-link facts back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,8 +13,11 @@
 #include "foundation/data/AnalyticsDataModelInstaller.h"
 #include "foundation/data/DataCipherSettings.h"
 #include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/UserAnalyticsDataModel.h"
 #include "platform/di/DiContainer.h"
 #include "platform/json/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -118,6 +122,33 @@ TEST(AnalyticsFactsServerForm, TheServerObjectUsesThePublicNames) {
     EXPECT_EQ(
         json.dump(),
         R"({"Version":0,"CustomFirstOpenTime":null,"DeepLinkUserSegment":null,"DeepLinkCampaignSource":"spring"})");
+}
+
+TEST_F(AnalyticsFactsTest, TheMirroringRecordCopiesThePreferencesAndWritesTheDeepLinkFactsBack) {
+    platform::PlayerPrefs::DeleteAll();
+    platform::PlayerPrefs::SetString("DeepLinkCampaignSource", "spring");
+    const auto sdk = std::make_shared<platform::services::RecordedAnalyticsSdk>();
+    {
+        useranalyticsdata::model::AnalyticsDataProvider provider(sdk);
+        const auto& model = *provider.Model;
+        EXPECT_EQ(model.CustomFirstOpenTime(), "") << "a missing first-open time is stored as the empty text";
+        EXPECT_FALSE(model.DeepLinkUserSegment().has_value());
+        EXPECT_EQ(model.DeepLinkCampaignSource(), "spring");
+        EXPECT_EQ(sdk->userProperties().at("DeepLinkCampaignSource"), "spring");
+        const auto json = fileJson();
+        EXPECT_EQ(json.dump(),
+                  R"({"_customFirstOpenTime":"","_deepLinkUserSegment":null,"_deepLinkCampaignSource":"spring"})");
+
+        provider.Model->SetDeepLinkUserSegment("whales");
+        EXPECT_EQ(platform::PlayerPrefs::GetString("DeepLinkUserSegment"), "whales");
+        EXPECT_EQ(sdk->userProperties().at("DeepLinkLabel"), "whales");
+    }
+    // A record on file is read as it is: the preferences are copied only into a fresh one.
+    platform::PlayerPrefs::SetString("DeepLinkCampaignSource", "autumn");
+    useranalyticsdata::model::AnalyticsDataProvider nextRun(sdk);
+    EXPECT_EQ(nextRun.Model->DeepLinkCampaignSource(), "spring");
+    EXPECT_EQ(nextRun.Model->DeepLinkUserSegment(), "whales");
+    platform::PlayerPrefs::DeleteAll();
 }
 
 }  // namespace
