@@ -38,17 +38,15 @@ NakamaDataSynchronizer::NakamaDataSynchronizer(
 
 NakamaDataSynchronizer::~NakamaDataSynchronizer() = default;
 
-int NakamaDataSynchronizer::LastNakamaBackUpLevel() { return platform::PlayerPrefs::GetInt(LastNakamaBackUpLevelKey, 0); }
+int NakamaDataSynchronizer::LastNakamaBackUpLevel() {
+    return platform::PlayerPrefs::GetInt(LastNakamaBackUpLevelKey, 0);
+}
 
 std::vector<NakamaDataSynchronizer::Slot> NakamaDataSynchronizer::CheckOrder() const {
-    return {{_adapters.core, "CoreData"},
-            {_adapters.consumable, "ConsumableData"},
-            {_adapters.conceptData, "concept"},
-            {_adapters.analytics, "analytics"},
-            {_adapters.battlePass, "battle_pass"},
-            {_adapters.endlessTreasure, "endless_treasure"},
-            {_adapters.tutorial, "tutorial"},
-            {_adapters.piggyBank, "piggy_bank"},
+    return {{_adapters.core, "CoreData"},          {_adapters.consumable, "ConsumableData"},
+            {_adapters.conceptData, "concept"},    {_adapters.analytics, "analytics"},
+            {_adapters.battlePass, "battle_pass"}, {_adapters.endlessTreasure, "endless_treasure"},
+            {_adapters.tutorial, "tutorial"},      {_adapters.piggyBank, "piggy_bank"},
             {_adapters.tournament, "tournament"}};
 }
 
@@ -104,9 +102,9 @@ platform::Task<> NakamaDataSynchronizer::CheckAndSyncDataForAllAdaptors(bool for
             throw std::runtime_error("the server's CoreDataModel object could not be read");
         _sessionCompared = true;
         const auto& server = *remote.data;
-        const bool forced = server.currentLevel() > _coreDataModel->currentLevel() ||
-                            (server.currentLevel() == _coreDataModel->currentLevel() && server.isBuyer() &&
-                             !_coreDataModel->isBuyer());
+        const bool forced =
+            server.currentLevel() > _coreDataModel->currentLevel() ||
+            (server.currentLevel() == _coreDataModel->currentLevel() && server.isBuyer() && !_coreDataModel->isBuyer());
         if (forced) platform::Log::info("Nakama | Force load remote data");
         const bool flag = forced || forceRemoteData;
         auto all = RunAll(CheckOrder(), [flag](ICloudSaveAdapter& adapter) { return adapter.CheckAndSyncData(flag); });
@@ -135,8 +133,7 @@ platform::Task<> NakamaDataSynchronizer::SynchronizeDataByUserStatus(bool isNewU
         throw std::runtime_error("the server's CoreDataModel object could not be read");
     }
     _sessionCompared = true;
-    if (remote.outcome == RemoteReadOutcome::Found &&
-        remote.data->currentLevel() >= _coreDataModel->currentLevel()) {
+    if (remote.outcome == RemoteReadOutcome::Found && remote.data->currentLevel() >= _coreDataModel->currentLevel()) {
         auto download = ForceLoadDataRemoteToDevice();
         co_await download;
     } else {
@@ -201,27 +198,26 @@ platform::Task<> NakamaDataSynchronizer::CreateNakamaBackUpDataAsync() {
 void NakamaDataSynchronizer::CreateLocalBackUp() {
     platform::Log::info("Nakama || data backup");
     std::error_code ignored;
-    const bool signedInSinceSignOut = platform::PlayerPrefs::HasKey(LogoutNakamaKey) &&
-                                      platform::PlayerPrefs::GetInt(LogoutNakamaKey, 0) < 1;
+    const bool signedInSinceSignOut =
+        platform::PlayerPrefs::HasKey(LogoutNakamaKey) && platform::PlayerPrefs::GetInt(LogoutNakamaKey, 0) < 1;
     if (std::filesystem::exists(StorageAdapterCore::BackupFolder(), ignored) && signedInSinceSignOut) {
         platform::Log::info("Nakama || user still signed");
         return;
     }
     // The tournaments have no device backup.
-    const std::shared_ptr<ICloudSaveAdapter> order[] = {_adapters.core,       _adapters.conceptData,
-                                                        _adapters.consumable, _adapters.analytics,
-                                                        _adapters.battlePass, _adapters.endlessTreasure,
-                                                        _adapters.piggyBank,  _adapters.tutorial};
+    const std::shared_ptr<ICloudSaveAdapter> order[] = {
+        _adapters.core,       _adapters.conceptData,     _adapters.consumable, _adapters.analytics,
+        _adapters.battlePass, _adapters.endlessTreasure, _adapters.piggyBank,  _adapters.tutorial};
     for (const auto& adapter : order)
         if (adapter) adapter->CreateLiveModelBackUp();
 }
 
 void NakamaDataSynchronizer::LoadLocalBackUpData() {
     platform::Log::info("Nakama || Loading data from backup");
-    const std::shared_ptr<ICloudSaveAdapter> order[] = {_adapters.core,       _adapters.conceptData,
-                                                        _adapters.consumable, _adapters.analytics,
-                                                        _adapters.endlessTreasure, _adapters.battlePass,
-                                                        _adapters.tutorial,   _adapters.piggyBank};
+    const std::shared_ptr<ICloudSaveAdapter> order[] = {
+        _adapters.core,      _adapters.conceptData,     _adapters.consumable,
+        _adapters.analytics, _adapters.endlessTreasure, _adapters.battlePass,
+        _adapters.tutorial,  _adapters.piggyBank};
     for (const auto& adapter : order) {
         if (!adapter) continue;
         try {

@@ -38,10 +38,10 @@ struct StorageRow {
 template <class T>
 class ModelStorageAdapter : public NakamaStorageAdapter<T> {
 public:
-    ModelStorageAdapter(std::shared_ptr<NakamaSystem> nakamaSystem, ConnectionChecker connection,
-                        const StorageRow& row, std::string typeName, std::shared_ptr<T> model)
-        : NakamaStorageAdapter<T>(std::move(nakamaSystem), std::move(connection), row.collection, row.key,
-                                  row.fileName, std::move(typeName)),
+    ModelStorageAdapter(std::shared_ptr<NakamaSystem> nakamaSystem, ConnectionChecker connection, const StorageRow& row,
+                        std::string typeName, std::shared_ptr<T> model)
+        : NakamaStorageAdapter<T>(std::move(nakamaSystem), std::move(connection), row.collection, row.key, row.fileName,
+                                  std::move(typeName)),
           _label(row.label),
           _model(std::move(model)) {}
 
@@ -170,13 +170,13 @@ protected:
     platform::Json PropertyJson(const ICloudSaveModel& data) const override { return data.PropertyJson(); }
 };
 
-#define VELMORA_CLOUD_SAVE_MODEL_ADAPTER(Name, Collection, Key, File, Label)                                     \
-    class Name final : public CloudSaveModelAdapter {                                                          \
-    public:                                                                                                    \
-        static constexpr StorageRow Row{Collection, Key, File, Label};                                         \
-        Name(std::shared_ptr<NakamaSystem> nakamaSystem, ConnectionChecker connection,                         \
-             std::shared_ptr<ICloudSaveModel> model)                                                           \
-            : CloudSaveModelAdapter(std::move(nakamaSystem), std::move(connection), Row, model) {}         \
+#define VELMORA_CLOUD_SAVE_MODEL_ADAPTER(Name, Collection, Key, File, Label)                       \
+    class Name final : public CloudSaveModelAdapter {                                              \
+    public:                                                                                        \
+        static constexpr StorageRow Row{Collection, Key, File, Label};                             \
+        Name(std::shared_ptr<NakamaSystem> nakamaSystem, ConnectionChecker connection,             \
+             std::shared_ptr<ICloudSaveModel> model)                                               \
+            : CloudSaveModelAdapter(std::move(nakamaSystem), std::move(connection), Row, model) {} \
     };
 
 VELMORA_CLOUD_SAVE_MODEL_ADAPTER(AnalyticsDataAdapter, "analytics_data", "analytics", "anlts.json",

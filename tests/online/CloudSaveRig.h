@@ -47,7 +47,9 @@ public:
         payload_ = other.payload_;
         ++sets;
     }
-    platform::Json PropertyJson() const override { return platform::Json{{"Version", version_}, {"Payload", payload_}}; }
+    platform::Json PropertyJson() const override {
+        return platform::Json{{"Version", version_}, {"Payload", payload_}};
+    }
 
     const std::string& payload() const { return payload_; }
     void setPayload(std::string value) { payload_ = std::move(value); }
@@ -86,8 +88,7 @@ public:
             std::make_shared<ombrix::nakama::EndlessTreasureDataAdapter>(system, connectivity, endless);
         adapters.tutorial = std::make_shared<ombrix::nakama::TutorialDataAdapter>(system, connectivity, tutorial);
         adapters.piggyBank = std::make_shared<ombrix::nakama::PiggyBankDataAdapter>(system, connectivity, piggyBank);
-        adapters.tournament =
-            std::make_shared<ombrix::nakama::TournamentDataAdapter>(system, connectivity, tournament);
+        adapters.tournament = std::make_shared<ombrix::nakama::TournamentDataAdapter>(system, connectivity, tournament);
         synchronizer =
             std::make_shared<ombrix::nakama::NakamaDataSynchronizer>(system, connectivity, bus, adapters, core);
     }

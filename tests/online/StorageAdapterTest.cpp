@@ -91,7 +91,8 @@ TEST(StorageAdapterTest, NoObjectAndAValueThatIsNotTheModelLeaveTheModelAsItWas)
         EXPECT_EQ(log.countAny("NakamaStorageAdapter | GetStoredObject -> CoreDataModel don't reachable."), 1u);
         EXPECT_EQ(log.countAny("Failed to fetch or parse remote data: Exception: "), 1u);
     }
-    const std::string bad[] = {R"({"_currentLevel": [1, 2]})", R"({"_currentLevel": "thirty"})", R"({"_currentLevel": 1e40})"};
+    const std::string bad[] = {R"({"_currentLevel": [1, 2]})", R"({"_currentLevel": "thirty"})",
+                               R"({"_currentLevel": 1e40})"};
     for (const auto& value : bad) {
         SCOPED_TRACE(value);
         ASSERT_TRUE(rig.seed("player_data", "core", value));
@@ -138,8 +139,9 @@ TEST(StorageAdapterTest, TheVersionRule) {
         ASSERT_TRUE(rig.signedIn);
         rig.battlePass->setVersion(c.local);
         if (c.seeded)
-            ASSERT_TRUE(rig.seed("battlePass_data", "battlePass",
-                                 velmora_test::CloudRigModel("BattlePassDataModel", c.remote, "server").SaveFileJson()));
+            ASSERT_TRUE(
+                rig.seed("battlePass_data", "battlePass",
+                         velmora_test::CloudRigModel("BattlePassDataModel", c.remote, "server").SaveFileJson()));
         rig.connectivity->online = c.online;
         LogCapture log;
         auto check = rig.adapters.battlePass->CheckAndSyncData(c.force);
@@ -224,7 +226,8 @@ TEST(StorageAdapterTest, DeviceBackupFilesAreEncipheredAndUnreadableOnesGiveNone
 TEST(StorageAdapterTest, MergingOneModelIntoTheBackupObjectKeepsTheOtherMembers) {
     CloudSaveRig rig;
     ASSERT_TRUE(rig.signedIn);
-    ASSERT_TRUE(rig.seed("backup", "backup", R"({"TutorialDataModel": {"Version": 2}, "CoreDataModel": {"Version": 0}})"));
+    ASSERT_TRUE(
+        rig.seed("backup", "backup", R"({"TutorialDataModel": {"Version": 2}, "CoreDataModel": {"Version": 0}})"));
     rig.core->SetCurrentLevel(14);
     auto merge = rig.adapters.core->ModifyNakamaBackUpDataAsync(*rig.core);
     ASSERT_TRUE(rig.finish(merge));
