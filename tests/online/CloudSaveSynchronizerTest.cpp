@@ -70,7 +70,8 @@ TEST(CloudSaveSynchronizerTest, AForcedStartUpCountsTheServersLevelForTheFullBac
     ASSERT_TRUE(rig.seedCore(30));
     LogCapture log;
     ASSERT_TRUE(rig.finish(rig.synchronizer->InitializeAsync()));
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return log.countAny("Nakama | Back up success") == 1; }));
+    ASSERT_TRUE(
+        velmora_test::stepUntilNetwork(rig.loop, [&] { return log.countAny("Nakama | Back up success") == 1; }));
     EXPECT_EQ(platform::PlayerPrefs::GetInt(SyncTestLastBackUp), 30);
 }
 
@@ -94,7 +95,8 @@ TEST(CloudSaveSynchronizerTest, TheFullBackupObjectEveryTenLevels) {
     rig.production->clearReplies();
 
     ASSERT_TRUE(rig.finish(rig.synchronizer->CheckAndSyncDataForAllAdaptors(false)));
-    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return log.countAny("Nakama | Back up success") == 1; }));
+    ASSERT_TRUE(
+        velmora_test::stepUntilNetwork(rig.loop, [&] { return log.countAny("Nakama | Back up success") == 1; }));
     EXPECT_EQ(platform::PlayerPrefs::GetInt(SyncTestLastBackUp), 20);
     const auto stored = rig.object("backup", "backup");
     ASSERT_TRUE(stored);
@@ -103,9 +105,9 @@ TEST(CloudSaveSynchronizerTest, TheFullBackupObjectEveryTenLevels) {
     ASSERT_TRUE(json);
     std::vector<std::string> members;
     for (const auto& [name, value] : json->items()) members.push_back(name);
-    const std::vector<std::string> expected{"ConsumableData",      "ConceptDataModel",         "CoreDataModel",
-                                            "AnalyticsDataModel",  "BattlePassDataModel",      "EndlessTreasureDataModel",
-                                            "TutorialDataModel",   "PiggyBankDataModel",       "TournamentDataModel"};
+    const std::vector<std::string> expected{"ConsumableData",     "ConceptDataModel",    "CoreDataModel",
+                                            "AnalyticsDataModel", "BattlePassDataModel", "EndlessTreasureDataModel",
+                                            "TutorialDataModel",  "PiggyBankDataModel",  "TournamentDataModel"};
     EXPECT_EQ(members, expected);
     std::vector<std::string> conceptMembers;
     for (const auto& [name, value] : (*json)["ConceptDataModel"].items()) conceptMembers.push_back(name);
@@ -131,10 +133,14 @@ TEST(CloudSaveSynchronizerTest, UploadsSkipWhileOneRunsAndWhenOfflineAndGoOnPast
     EXPECT_EQ(log.countAny("Caught exception while syncing local battle_pass data to hiro: "), 1u);
     EXPECT_EQ(log.countAny("Nakama | data device to remote loading completed."), 1u);
     EXPECT_EQ(rig.writes(), 9u);
-    const std::pair<const char*, const char*> written[] = {
-        {"player_data", "consumableData"}, {"player_data", "concept"},   {"player_data", "core"},
-        {"analytics_data", "analytics"},   {"endlesstreasure_data", "endlessTreasure"},
-        {"tutorial_data", "tutorial"},     {"piggybank_data", "piggyBank"}, {"player_data", "tournament"}};
+    const std::pair<const char*, const char*> written[] = {{"player_data", "consumableData"},
+                                                           {"player_data", "concept"},
+                                                           {"player_data", "core"},
+                                                           {"analytics_data", "analytics"},
+                                                           {"endlesstreasure_data", "endlessTreasure"},
+                                                           {"tutorial_data", "tutorial"},
+                                                           {"piggybank_data", "piggyBank"},
+                                                           {"player_data", "tournament"}};
     for (const auto& [collection, key] : written) EXPECT_TRUE(rig.object(collection, key)) << collection << key;
     EXPECT_FALSE(rig.object("battlePass_data", "battlePass"));
 
@@ -153,7 +159,8 @@ TEST(CloudSaveSynchronizerTest, UploadsSkipWhileOneRunsAndWhenOfflineAndGoOnPast
 }
 
 TEST(CloudSaveSynchronizerTest, AServerGoneAfterFourWritesCostsNothingAndTheRestGoAfterARestart) {
-    const auto database = std::filesystem::temp_directory_path() / ("velmora-cloud-" + std::to_string(::getpid()) + ".db");
+    const auto database =
+        std::filesystem::temp_directory_path() / ("velmora-cloud-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(database);
     {
         CloudSaveRig rig(database.string());
@@ -169,9 +176,11 @@ TEST(CloudSaveSynchronizerTest, AServerGoneAfterFourWritesCostsNothingAndTheRest
         EXPECT_EQ(platform::toJsonText(*rig.core), before);
         std::vector<std::pair<std::string, std::string>> stored;
         const std::pair<const char*, const char*> all[] = {
-            {"player_data", "consumableData"}, {"player_data", "concept"},      {"player_data", "core"},
-            {"analytics_data", "analytics"},   {"battlePass_data", "battlePass"}, {"endlesstreasure_data", "endlessTreasure"},
-            {"tutorial_data", "tutorial"},     {"piggybank_data", "piggyBank"},   {"player_data", "tournament"}};
+            {"player_data", "consumableData"}, {"player_data", "concept"},
+            {"player_data", "core"},           {"analytics_data", "analytics"},
+            {"battlePass_data", "battlePass"}, {"endlesstreasure_data", "endlessTreasure"},
+            {"tutorial_data", "tutorial"},     {"piggybank_data", "piggyBank"},
+            {"player_data", "tournament"}};
         for (const auto& [collection, key] : all)
             if (auto object = rig.object(collection, key)) {
                 EXPECT_TRUE(platform::parseJson(object->value)) << collection << key;
@@ -281,7 +290,8 @@ TEST(CloudSaveSynchronizerTest, DeviceBackupsAroundSignInsAndTheRestore) {
 
 TEST(CloudSaveSynchronizerTest, NothingIsUploadedInASessionThatNeverComparedTheServersCopy) {
     // The account's objects at level 30; the game reinstalled (fresh files, the same device id).
-    const auto database = std::filesystem::temp_directory_path() / ("velmora-uncompared-" + std::to_string(::getpid()) + ".db");
+    const auto database =
+        std::filesystem::temp_directory_path() / ("velmora-uncompared-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(database);
     {
         CloudSaveRig before(database.string());
