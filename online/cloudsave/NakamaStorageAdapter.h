@@ -23,6 +23,7 @@
 #include "foundation/data/OmbEncryptor.h"
 #include "online/nakama/NakamaSystem.h"
 #include "platform/base/Event.h"
+#include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
 #include "platform/services/GameServerClient.h"

@@ -86,8 +86,8 @@ bool PlayerDataAdapter::ConvertFiles() {
             }
             const auto target = folder / entry.NewName;
             if (std::filesystem::exists(target, error)) {
-                platform::Log::warning("PlayerDataAdapter | PD/" + entry.NewName + " already exists: " +
-                                       entry.OldName + " is left where it is.");
+                platform::Log::warning("PlayerDataAdapter | PD/" + entry.NewName + " already exists: " + entry.OldName +
+                                       " is left where it is.");
                 continue;
             }
             if (!entry.Encrypted) {
@@ -226,18 +226,18 @@ MetaCurrencyFixer::MetaCurrencyFixer(std::shared_ptr<data::PlayerData> playerDat
 
 const std::map<int, std::vector<int32_t>>& MetaCurrencyFixer::CurrencyValues() {
     static const std::map<int, std::vector<int32_t>> values{
-        {1, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2}},    {2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {3, {1, 2, 3, 3, 2, 2, 2, 3, 2}},          {4, {1, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2}},
-        {5, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}},    {6, {2, 2, 2, 2, 3, 3, 2, 2, 2}},
-        {7, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},       {8, {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
-        {9, {1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2}},    {10, {2, 2, 2, 2, 3, 2, 3, 2, 2}},
-        {11, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},      {12, {2, 2, 3, 3, 3, 3, 2, 3, 3, 3, 3}},
-        {13, {3, 4, 4, 4, 3, 3, 3, 3, 3}},         {14, {2, 2, 3, 3, 3, 3, 3, 2, 2, 3, 2, 2}},
-        {15, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},      {16, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
-        {17, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},      {18, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4}},
-        {19, {3, 3, 3, 4, 4, 3, 4, 4, 4, 4, 4}},   {20, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
-        {21, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},      {22, {4, 4, 5, 5, 4, 5, 4, 5, 4}},
-        {23, {4, 4, 3, 3, 6, 4, 5, 2, 5, 4}},      {24, {4, 4, 5, 5, 6, 6, 4, 3, 2, 1}},
+        {1, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2}},  {2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {3, {1, 2, 3, 3, 2, 2, 2, 3, 2}},        {4, {1, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2}},
+        {5, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}},  {6, {2, 2, 2, 2, 3, 3, 2, 2, 2}},
+        {7, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},     {8, {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
+        {9, {1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2}},  {10, {2, 2, 2, 2, 3, 2, 3, 2, 2}},
+        {11, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},    {12, {2, 2, 3, 3, 3, 3, 2, 3, 3, 3, 3}},
+        {13, {3, 4, 4, 4, 3, 3, 3, 3, 3}},       {14, {2, 2, 3, 3, 3, 3, 3, 2, 2, 3, 2, 2}},
+        {15, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},    {16, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {17, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},    {18, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4}},
+        {19, {3, 3, 3, 4, 4, 3, 4, 4, 4, 4, 4}}, {20, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
+        {21, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},    {22, {4, 4, 5, 5, 4, 5, 4, 5, 4}},
+        {23, {4, 4, 3, 3, 6, 4, 5, 2, 5, 4}},    {24, {4, 4, 5, 5, 6, 6, 4, 3, 2, 1}},
         {25, {4, 4, 5, 4, 6, 2, 3, 4, 3, 5}}};
     return values;
 }
@@ -297,8 +297,8 @@ void MetaCurrencyFixer::AdjustCurrency(int32_t sum) {
     if (transaction.AddThenCommit(changeSet)) {
         platform::Log::info(fmt::format("MetaCurrencyFixer | {} star(s) added.", missing));
     } else {
-        platform::Log::error(
-            fmt::format("MetaCurrencyFixer | {} star(s) could not be added: the inventory refused the change.", missing));
+        platform::Log::error(fmt::format(
+            "MetaCurrencyFixer | {} star(s) could not be added: the inventory refused the change.", missing));
     }
 }
 

@@ -84,7 +84,8 @@ TEST(SaveMigrationsTest, ThePlayOnRecordAndTheBattlePassLives) {
         SCOPED_TRACE(c.name);
         MigrationFolder fixture;
         std::filesystem::create_directories(fixture.folder.path() / "PD");
-        if (c.pon) fixture.write("PD/pon.json", std::string(c.pon) == "!" ? "garbage" : fixture.cipher.EncryptString(c.pon));
+        if (c.pon)
+            fixture.write("PD/pon.json", std::string(c.pon) == "!" ? "garbage" : fixture.cipher.EncryptString(c.pon));
         auto playOn = std::make_shared<ombrix::gameplay::integration::PlayOnCommonDataModel>();
         std::vector<std::pair<int, bool>> limits;
         LogCapture log;
@@ -108,7 +109,8 @@ TEST(SaveMigrationsTest, ThePlayOnRecordAndTheBattlePassLives) {
 TEST(SaveMigrationsTest, OnlyNegativePowerUpsBecomeZeroInBothInventories) {
     MigrationFolder fixture;
     auto inventory = velmora_test::CloudRigInventory(5, -3);
-    inventory->consumableData()->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp1", 2));
+    inventory->consumableData()->ConsumableItems.push_back(
+        std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp1", 2));
     auto ui = velmora_test::CloudRigInventory(5, -3);
     migrations::MPPowerUpNegativeAdapter adapter;
     adapter.Construct(inventory, ui, std::make_shared<ombrix::data::PlayerDataSynchronizer>());
@@ -134,20 +136,36 @@ TEST(SaveMigrationsTest, TheStarRepair) {
         bool marked;
     };
     const Case cases[] = {
-        {"level 51 in room 3", true, 51, 3, {1, 1, 1, 0, 0, 0, 0, 0, 0}, 5, true, 24,
-         "MetaCurrencyFixer | 19 star(s) added.", true},
+        {"level 51 in room 3",
+         true,
+         51,
+         3,
+         {1, 1, 1, 0, 0, 0, 0, 0, 0},
+         5,
+         true,
+         24,
+         "MetaCurrencyFixer | 19 star(s) added.",
+         true},
         {"level 1 in room 1", true, 1, 1, {0, 0}, 0, true, 0, nullptr, true},
         {"more stars than the formula keeps them", true, 5, 1, {}, 50, true, 50, nullptr, true},
-        {"no version change waits", false, 51, 3, {1, 1, 1}, 5, true, 5,
-         "MetaCurrencyFixer | Version is not changed. Currency fix will be next version.", false},
+        {"no version change waits",
+         false,
+         51,
+         3,
+         {1, 1, 1},
+         5,
+         true,
+         5,
+         "MetaCurrencyFixer | Version is not changed. Currency fix will be next version.",
+         false},
         {"a refused commit reports no stars", true, 51, 3, {1, 1, 1}, 5, false, 0, "could not be added", true},
         {"a placed item without a price adds none", true, 51, 26, {1}, 5, true, 5, "has no price", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MigrationFolder fixture;
-        platform::PlayerPrefs::SetString("appVersion", c.versionChanged ? "0.0.0-earlier"
-                                                                         : ombrix::utility::VersionHelper::CurrentVersion());
+        platform::PlayerPrefs::SetString(
+            "appVersion", c.versionChanged ? "0.0.0-earlier" : ombrix::utility::VersionHelper::CurrentVersion());
         ombrix::utility::VersionHelper::Init();
         auto core = std::make_shared<ombrix::data::CoreDataModel>();
         core->SetCurrentLevel(c.level);

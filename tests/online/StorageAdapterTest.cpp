@@ -7,6 +7,7 @@
 
 #include "foundation/data/DataCipherSettings.h"
 #include "foundation/data/OmbEncryptor.h"
+#include "online/cloudsave/CloudSaveModelBinding.h"
 #include "tests/online/CloudSaveRig.h"
 
 namespace {
@@ -238,6 +239,36 @@ TEST(StorageAdapterTest, MergingOneModelIntoTheBackupObjectKeepsTheOtherMembers)
     EXPECT_EQ((*json)["TutorialDataModel"]["Version"], 2);
     EXPECT_EQ((*json)["CoreDataModel"]["CurrentLevel"], 14);
     EXPECT_EQ(stored->permissionRead, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StorageAdapterTest, ABoundDataModelTravelsThroughAFeaturesAdapter) {
+    CloudSaveRig rig;
+    ASSERT_TRUE(rig.signedIn);
+    // The progress model stands in for a feature's model of the data layer.
+    auto model = std::make_shared<ombrix::data::CoreDataModel>();
+    model->SetCurrentLevel(6);
+    auto binding = std::make_shared<ombrix::nakama::CloudSaveModelBinding<ombrix::data::CoreDataModel>>(
+        "BattlePassDataModel", model, [](const ombrix::data::CoreDataModel& data) {
+            return platform::Json{{"Level", data.currentLevel()}};
+        });
+    ombrix::nakama::BattlePassDataAdapter adapter(rig.system, rig.connectivity, binding);
+    auto upload = adapter.SyncLiveModelAsync();
+    ASSERT_TRUE(rig.finish(upload));
+    ASSERT_TRUE(upload.isCompletedSuccessfully());
+    ASSERT_TRUE(rig.object("battlePass_data", "battlePass"));
+    EXPECT_EQ(rig.object("battlePass_data", "battlePass")->value, platform::toJsonText(*model));
+    EXPECT_EQ(adapter.BackupMember(), (platform::Json{{"Level", 6}}));
+
+    ombrix::data::CoreDataModel server;
+    server.SetCurrentLevel(44);
+    ASSERT_TRUE(rig.seed("battlePass_data", "battlePass", platform::toJsonText(server)));
+    auto forced = adapter.ForceInitializeWithRemoteData();
+    ASSERT_TRUE(rig.finish(forced));
+    EXPECT_EQ(model->currentLevel(), 44);
 }
 
 }  // namespace
