@@ -4,6 +4,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "online/cloudsave/NakamaStorageAdapter.h"
 #include "online/cloudsave/StorageAdapters.h"
+#include "online/migrations/SaveMigrations.h"
 #include "platform/services/GameServerReplies.h"
 
 namespace velmora::fuzz {
@@ -38,11 +39,12 @@ int CloudSaveValueInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string value(TextOf(data + 1, size - 1));
     std::string why;
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
         case 0: ombrix::nakama::ParseSaveFileJson<ombrix::data::CoreDataModel>(value, &why); break;
         case 1: ombrix::nakama::ParseSaveFileJson<ombrix::data::PlayerData>(value, &why); break;
         case 2: ombrix::nakama::ParseSaveFileJson<ombrix::decoration::ConceptDataModel>(value, &why); break;
-        default: ombrix::nakama::ParseSaveFileJson<ombrix::map::tutorials::TutorialDataModel>(value, &why); break;
+        case 3: ombrix::nakama::ParseSaveFileJson<ombrix::map::tutorials::TutorialDataModel>(value, &why); break;
+        default: ombrix::nakama::ParseSaveFileJson<ombrix::nakama::migrations::TempPlayOnDataClass>(value, &why); break;
     }
     return 0;
 }

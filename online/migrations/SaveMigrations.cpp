@@ -7,6 +7,7 @@
 #include "foundation/data/ModelFile.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/utility/AppStateListeners.h"
+#include "online/cloudsave/NakamaStorageAdapter.h"
 #include "platform/base/Log.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/TextFile.h"
@@ -114,6 +115,13 @@ const platform::JsonFields<TempPlayOnDataClass>& TempPlayOnDataClass::jsonFields
     return table;
 }
 
+const platform::JsonFields<ItemNameChangerDictionary>& ItemNameChangerDictionary::jsonFields() {
+    static const auto table = platform::JsonFields<ItemNameChangerDictionary>()
+                                  .dictionary("Dictionary", &ItemNameChangerDictionary::Dictionary)
+                                  .dictionary("ValuablesDictionary", &ItemNameChangerDictionary::ValuablesDictionary);
+    return table;
+}
+
 MaintenanceAdapters::MaintenanceAdapters(
     std::function<void(int, bool)> setMaxLife, std::function<bool()> battlePassOwned,
     std::shared_ptr<gameplay::integration::PlayOnCommonDataModel> playOnCommonDataModel)
@@ -131,13 +139,10 @@ std::optional<TempPlayOnDataClass> MaintenanceAdapters::Load() {
         if (!read.text) throw std::runtime_error(read.error);
         const data::OmbEncryptor encryptor(data::DataCipherSettings::key());
         const auto text = encryptor.DecryptString(*read.text);
-        auto parsed = platform::parseJsonText(text);
-        if (!parsed.ok() || !parsed.json.is_object()) throw std::runtime_error("the file is not a JSON object");
-        TempPlayOnDataClass record;
-        platform::JsonReadIssues issues;
-        TempPlayOnDataClass::jsonFields().read(parsed.json, record, &issues);
-        if (!issues.empty()) throw std::runtime_error(issues.lines().front());
-        return record;
+        std::string why;
+        auto record = nakama::ParseSaveFileJson<TempPlayOnDataClass>(text, &why);
+        if (!record) throw std::runtime_error(why);
+        return *record;
     } catch (const std::exception& e) {
         platform::Log::warning(std::string("MaintenanceAdapters | The old play-on file cannot be read (") + e.what() +
                                "); it counts as none.");

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "decoration/progress/ConceptDataModel.h"
@@ -73,6 +74,14 @@ public:
 private:
     bool _hasPlayerGetFreePlayOn = false;
     int32_t _gameFailCount = 0;
+};
+
+// A designer asset of two tables from old item names to new ones; nothing reads it yet.
+struct ItemNameChangerDictionary {
+    using ItemNamesDictionary = std::vector<std::pair<std::string, std::string>>;
+    ItemNamesDictionary Dictionary;
+    ItemNamesDictionary ValuablesDictionary;
+    static const platform::JsonFields<ItemNameChangerDictionary>& jsonFields();
 };
 
 class MaintenanceAdapters final : public utilities::common::IInitializeAsync {
