@@ -14,7 +14,7 @@ namespace {
 
 using utilities::common::extensions::async::TaskExtensions;
 
-const char* boolText(bool value) { return value ? "True" : "False"; }
+const char* synchronizerBoolText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ platform::Task<> NakamaDataSynchronizer::CheckAndSyncDataForAllAdaptors(bool for
 }
 
 platform::Task<> NakamaDataSynchronizer::SynchronizeDataByUserStatus(bool isNewUSer) {
-    platform::Log::info(std::string("Nakama | ON Login is new user ") + boolText(isNewUSer));
+    platform::Log::info(std::string("Nakama | ON Login is new user ") + synchronizerBoolText(isNewUSer));
     if (isNewUSer) {
         _sessionCompared = true;
         auto upload = LoadDataDeviceToRemote({});

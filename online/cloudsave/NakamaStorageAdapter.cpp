@@ -11,7 +11,7 @@ namespace ombrix::nakama {
 
 namespace {
 
-::nakama::SessionPtr currentSession(const NakamaSystem& system) {
+::nakama::SessionPtr storageAdapterSession(const NakamaSystem& system) {
     auto session = system.Session();
     if (!session) throw std::runtime_error("there is no game-server session");
     return session;
@@ -51,7 +51,7 @@ void StorageAdapterCore::LogException(std::string_view message, const std::excep
 }
 
 platform::Task<std::optional<::nakama::ApiStorageObject>> StorageAdapterCore::GetStorageObjectAsync() {
-    auto session = currentSession(*_nakamaSystem);
+    auto session = storageAdapterSession(*_nakamaSystem);
     std::vector<::nakama::ApiReadStorageObjectId> ids{{_collection, _key, session->UserId}};
     auto client = _nakamaSystem->Client();
     auto read = client->ReadStorageObjectsAsync(session, std::move(ids));
@@ -66,7 +66,7 @@ platform::Task<std::optional<::nakama::ApiStorageObject>> StorageAdapterCore::Ge
 
 platform::Task<> StorageAdapterCore::WriteObjectAsync(std::shared_ptr<NakamaSystem> nakamaSystem,
                                                       std::string collection, std::string key, std::string value) {
-    auto session = currentSession(*nakamaSystem);
+    auto session = storageAdapterSession(*nakamaSystem);
     ::nakama::ApiWriteStorageObject object;
     object.Collection = std::move(collection);
     object.Key = std::move(key);
@@ -116,7 +116,7 @@ std::optional<std::string> StorageAdapterCore::ReadBackupFile() const {
 
 platform::Task<> StorageAdapterCore::ModifyBackUpMemberAsync(std::string memberName, platform::Json member) {
     try {
-        auto session = currentSession(*_nakamaSystem);
+        auto session = storageAdapterSession(*_nakamaSystem);
         std::vector<::nakama::ApiReadStorageObjectId> ids{{BackupCollection, BackupKey, session->UserId}};
         auto client = _nakamaSystem->Client();
         auto read = client->ReadStorageObjectsAsync(session, std::move(ids));

@@ -17,7 +17,7 @@ namespace ombrix::nakama::migrations {
 
 namespace {
 
-void markDone(const char* key) { platform::PlayerPrefs::SetInt(key, 1); }
+void markMigrationDone(const char* key) { platform::PlayerPrefs::SetInt(key, 1); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void PlayerDataAdapter::ConvertPlayerData() {
     _fileSetup = InitializeFileSetupData();
     if (!ConvertFiles()) return;
     platform::Log::info("PlayerDataAdapter | Convert completed.");
-    markDone(ConvertedKey);
+    markMigrationDone(ConvertedKey);
 }
 
 bool PlayerDataAdapter::ConvertFiles() {
@@ -167,7 +167,7 @@ void MaintenanceAdapters::ConvertFAMData() {
     CheckBattlePassForLife();
     ConvertPlayOnData();
     platform::Log::info("MaintenanceAdapters | Convert completed.");
-    markDone(ConvertedKey);
+    markMigrationDone(ConvertedKey);
 }
 
 void MaintenanceAdapters::CheckBattlePassForLife() {
@@ -213,7 +213,7 @@ void MPPowerUpNegativeAdapter::CheckForNegativeValues() {
     }
     if (_uiPlayerData && _playerDataSynchronizer) _playerDataSynchronizer->Synchronize(*_uiPlayerData, *_playerData);
     platform::Log::info("MPPowerUpNegativeAdapter | Convert completed.");
-    markDone(ConvertedKey);
+    markMigrationDone(ConvertedKey);
 }
 
 MetaCurrencyFixer::MetaCurrencyFixer(std::shared_ptr<data::PlayerData> playerData,
@@ -257,7 +257,7 @@ void MetaCurrencyFixer::FixTheCurrency() {
         return;
     }
     if (const auto sum = CalculateCurrentSum()) AdjustCurrency(*sum);
-    markDone(FixedKey);
+    markMigrationDone(FixedKey);
     platform::Log::info("MetaCurrencyFixer | Currency fixed.");
     if (_pelltideUIPlayerData && _playerDataSynchronizer)
         _playerDataSynchronizer->Synchronize(*_pelltideUIPlayerData, *_pelltidePlayerData);

@@ -19,12 +19,12 @@ namespace {
 namespace migrations = ombrix::nakama::migrations;
 using platform::LogCapture;
 
-struct MigrationFolder {
-    MigrationFolder() {
+struct MigrationTestFolder {
+    MigrationTestFolder() {
         platform::PlayerPrefs::Close();
         platform::PlayerPrefs::DeleteAll();
     }
-    ~MigrationFolder() { platform::PlayerPrefs::DeleteAll(); }
+    ~MigrationTestFolder() { platform::PlayerPrefs::DeleteAll(); }
     void write(const std::string& name, const std::string& text) const { std::ofstream(folder.path() / name) << text; }
     std::string read(const std::string& name) const {
         std::ifstream in(folder.path() / name);
@@ -36,7 +36,7 @@ struct MigrationFolder {
 };
 
 TEST(SaveMigrationsTest, OldFilesAreMovedEncipheredOrDeletedOnceAndAnOccupiedNameIsPassedOver) {
-    MigrationFolder fixture;
+    MigrationTestFolder fixture;
     fixture.write("etdm.json", R"({"_step":3})");
     fixture.write("lifeData.json", "old lives");
     fixture.write("ndra", "enciphered ndra");
@@ -62,7 +62,7 @@ TEST(SaveMigrationsTest, OldFilesAreMovedEncipheredOrDeletedOnceAndAnOccupiedNam
 }
 
 TEST(SaveMigrationsTest, WithNoOldFilesOnlyTheFolderAndTheMarkAreMade) {
-    MigrationFolder fixture;
+    MigrationTestFolder fixture;
     migrations::PlayerDataAdapter adapter(fixture.folder.path());
     EXPECT_TRUE(std::filesystem::is_directory(fixture.folder.path() / "PD"));
     EXPECT_TRUE(platform::PlayerPrefs::HasKey(migrations::PlayerDataAdapter::ConvertedKey));
@@ -82,7 +82,7 @@ TEST(SaveMigrationsTest, ThePlayOnRecordAndTheBattlePassLives) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MigrationFolder fixture;
+        MigrationTestFolder fixture;
         std::filesystem::create_directories(fixture.folder.path() / "PD");
         if (c.pon)
             fixture.write("PD/pon.json", std::string(c.pon) == "!" ? "garbage" : fixture.cipher.EncryptString(c.pon));
@@ -107,7 +107,7 @@ TEST(SaveMigrationsTest, ThePlayOnRecordAndTheBattlePassLives) {
 }
 
 TEST(SaveMigrationsTest, OnlyNegativePowerUpsBecomeZeroInBothInventories) {
-    MigrationFolder fixture;
+    MigrationTestFolder fixture;
     auto inventory = velmora_test::CloudRigInventory(5, -3);
     inventory->consumableData()->ConsumableItems.push_back(
         std::make_shared<ombrix::data::ConsumableItem>("MPPowerUp1", 2));
@@ -163,7 +163,7 @@ TEST(SaveMigrationsTest, TheStarRepair) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MigrationFolder fixture;
+        MigrationTestFolder fixture;
         platform::PlayerPrefs::SetString(
             "appVersion", c.versionChanged ? "0.0.0-earlier" : ombrix::utility::VersionHelper::CurrentVersion());
         ombrix::utility::VersionHelper::Init();
