@@ -4,6 +4,7 @@
 
 #include "decoration/progress/ConceptDataModelInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
+#include "foundation/data/AnalyticsDataModel.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
@@ -28,6 +29,7 @@ void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<ombrix::data::PlayerData>(freshInventory);
     container.bindFactory<ombrix::data::PlayerData>(freshInventory, {UIPlayerDataId});
     container.bindInstance(std::make_shared<integration::PlayOnCommonDataModel>());
+    container.bindInstance(std::make_shared<ombrix::data::AnalyticsDataModel>());
     container.bindInstance(std::make_shared<integration::MenuPlayPowerUpsCarrier>(),
                            ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
     ombrix::map::tutorials::TutorialDataModelInstaller::BindModel(

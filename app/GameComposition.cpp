@@ -144,7 +144,8 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     gameplayData = std::make_shared<integration::Match3GameplayDataController>();
     gameplayData->Construct(nullptr, gameState, bus);
     refund = std::make_shared<integration::NoPossibleMovesController>(nullptr, nullptr, input, nullptr, nullptr);
-    levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(nullptr, bus, refund, input);
+    levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(
+        root->Project().tryResolve<integration::LifeController>(), bus, refund, input);
 
     instantiator->bindInstance<platform::SignalBus>(bus);
     instantiator->bindInstance<integration::GameStateManager>(gameState);

@@ -1,8 +1,10 @@
 #include "app/GameRoot.h"
 
+#include "analytics/AppOpenAndAdIDHandlerInstaller.h"
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
+#include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -49,6 +51,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
     list.push_back(std::make_unique<installers::DataCarriersInstaller>());
     list.push_back(std::make_unique<DataModelsInstaller>());
+    list.push_back(std::make_unique<ombrix::economy::lives::LifeSystemInstaller>());
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
@@ -58,8 +61,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
     list.push_back(std::make_unique<installers::QALoggerInstaller>());
-    list.push_back(std::make_unique<installers::PlatformSdksInstaller>(
-        installers::PlatformSdks{sdks.analytics, sdks.social, sdks.cloud, sdks.adQuality}));
+    list.push_back(std::make_unique<installers::PlatformSdksInstaller>(installers::PlatformSdks{
+        sdks.analytics, sdks.social, sdks.cloud, sdks.adQuality, sdks.analytics, sdks.analytics}));
     list.push_back(std::make_unique<installers::AdsControllerInstaller>(
         tasks,
         installers::AdsControllerInstaller::Settings{
@@ -67,6 +70,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         [&scenes, &persistent] {
             return std::vector<platform::Scene*>{scenes.activeScene(), &persistent};
         }));
+    list.push_back(std::make_unique<ombanalytics::AppOpenAndAdIDHandlerInstaller>());
     list.push_back(std::make_unique<installers::IAPControllerInstaller>(tasks));
     list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(

@@ -135,7 +135,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance(std::make_shared<gl::HardLevelRetryVariant>(hardLevels));
     instantiator.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
     instantiator.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
-    instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(gl::AppsFlyerAnalyticsEvent{attribution_}));
+    instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
+        gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+            gl::AppsFlyerAnalyticsEvent::Id)}));
     // What a win pays: the plan for the remaining moves, its coin total and the one grant, which
     // lists what it paid in this scene's own rewards list.
     winCoinsPlan_ = std::make_shared<integration::GameWinRemainingMovesToPowerUpConvertController>(

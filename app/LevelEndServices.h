@@ -6,15 +6,14 @@
 //   hard levels     none: every level is in the normal state (3);
 //   crowns          no stage cached at the level's start, none earned;
 //   interstitials   none shown: every request fails at once;
-//   attribution     events kept in memory (recorded), readable as JSON lines;
 //   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
 //   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
+// The level flow's attribution events go to the application's attribution adapter.
 // Everything is bound in the scene's instantiator by type, for the level flow's ticks.
 #include <memory>
 #include <vector>
 
 #include "app/LevelScreens.h"
-#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/qa/CorvaneLogger.h"
@@ -77,7 +76,6 @@ public:
 
     ombrix::ui::popups::PopupManager& popups() { return *popups_; }
     ombrix::ui::popups::PopupCatalog& catalog() { return *catalog_; }
-    const ombrix::analytics::RecordedAnalyticsEvent& attribution() const { return *attribution_; }
     ombrix::gameplay::integration::Match3PlayOnExtraMoveController& playOnMoves() { return *playOnMoves_; }
     const std::shared_ptr<PreLevelProvider>& preLevelPowerUps() const { return preLevelPowerUps_; }
     ombrix::gameplay::loop::OnGameWinGiveCoins& giveWinCoins() { return *giveWinCoins_; }
@@ -95,8 +93,6 @@ private:
     std::vector<platform::Task<>> started_;
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnExtraMoveController> playOnMoves_;
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnController> playOnController_;
-    std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> attribution_ =
-        std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
     std::shared_ptr<PreLevelProvider> preLevelPowerUps_;
     std::shared_ptr<ombrix::gameplay::loop::GameWinRewards> gameWinRewards_ =
         std::make_shared<ombrix::gameplay::loop::GameWinRewards>();

@@ -19,6 +19,7 @@
 #include "foundation/config/PathData.h"
 #include "foundation/config/RemoteConfigValues.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
+#include "foundation/data/AnalyticsDataModel.h"
 #include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCipherSettings.h"
@@ -251,6 +252,7 @@ int ModelFileInput(const uint8_t* data, size_t size) {
     LoadModel<ombrix::data::CoreDataHandler>("crd", fileText);
     LoadModel<ombrix::data::SettingsDataHandler>("sts", fileText);
     LoadModel<ombrix::data::PlayerDataHandler>("pyr", fileText)->CheckConsumableFileVersion();
+    LoadModel<ombrix::data::AnalyticsDataHandler>("als", fileText);
     EmptyFolder(ombrix::data::ModelFile::folder());
     return 0;
 }

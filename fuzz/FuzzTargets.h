@@ -84,5 +84,8 @@ Entry EntryNamed(std::string_view name);
 // session, an account, storage objects, storage acknowledgements, a leaderboard record, an error)
 // and a token restored as a saved session.
 int GameServerReplyInput(const uint8_t* data, size_t size);
+// A model's stored server value, read as the value of one model (the first byte picks which: the
+// progress, the inventory, the decoration progress, the shown tutorials, the old play-on record).
+int CloudSaveValueInput(const uint8_t* data, size_t size);
 
 }  // namespace velmora::fuzz

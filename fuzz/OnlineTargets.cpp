@@ -2,6 +2,9 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
+#include "online/cloudsave/NakamaStorageAdapter.h"
+#include "online/cloudsave/StorageAdapters.h"
+#include "online/migrations/SaveMigrations.h"
 #include "platform/services/GameServerReplies.h"
 
 namespace velmora::fuzz {
@@ -23,6 +26,25 @@ int GameServerReplyInput(const uint8_t* data, size_t size) {
         }
     } catch (const nakama::ApiResponseException&) {
         // A refused reply is the expected answer to most inputs.
+    }
+    return 0;
+}
+
+}  // namespace velmora::fuzz
+
+namespace velmora::fuzz {
+
+int CloudSaveValueInput(const uint8_t* data, size_t size) {
+    Quiet();
+    if (size == 0) return 0;
+    const std::string value(TextOf(data + 1, size - 1));
+    std::string why;
+    switch (data[0] % 5) {
+        case 0: ombrix::nakama::ParseSaveFileJson<ombrix::data::CoreDataModel>(value, &why); break;
+        case 1: ombrix::nakama::ParseSaveFileJson<ombrix::data::PlayerData>(value, &why); break;
+        case 2: ombrix::nakama::ParseSaveFileJson<ombrix::decoration::ConceptDataModel>(value, &why); break;
+        case 3: ombrix::nakama::ParseSaveFileJson<ombrix::map::tutorials::TutorialDataModel>(value, &why); break;
+        default: ombrix::nakama::ParseSaveFileJson<ombrix::nakama::migrations::TempPlayOnDataClass>(value, &why); break;
     }
     return 0;
 }

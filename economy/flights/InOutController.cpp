@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/flights/ChestInOutController.h"
 #include "economy/flights/InOutHaptics.h"
 #include "foundation/data/Transaction.h"
 #include "platform/base/Log.h"
@@ -34,6 +35,8 @@ InOutInstantiator MakeInOutInstantiator(platform::Scene& scene, InOutItemService
         platform::GameObject& clone = target->instantiate(original, parent);
         for (auto* item : clone.getComponentsInChildren<ConsumableItemInOut>(true)) item->Construct(services);
         for (auto* hook : clone.getComponentsInChildren<InOutUIHapticHook>(true)) hook->Construct(services.haptics);
+        for (auto* chest : clone.getComponentsInChildren<ChestAnimationEventTriggering>(true))
+            chest->Construct(services.audio);
         return &clone;
     };
 }
@@ -107,6 +110,8 @@ Ref<ConsumableItemInOut> InOutController::CreateItem(const FlightKind& kind, pla
     platform::GameObject* object = _inOutControllerReferences->Instantiator(*kind.visual->inOutObject, parent);
     if (!object) return nullptr;
     object->setActive(false);
+    // Laid out once first: a clone's first layout would otherwise put it back on its anchors.
+    platform::CanvasSystem::RefreshPlacement(*object);
     object->transform().setPosition(place);
     if (auto* canvas = object->getComponent<platform::UICanvas>()) {
         canvas->overrideSorting = true;

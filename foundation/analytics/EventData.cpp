@@ -1,27 +1,26 @@
 #include "foundation/analytics/EventData.h"
 
-#include "platform/json/Json.h"
+#include <utility>
 
-namespace ombrix::analytics {
+namespace ombrix::systems::analytics::analyticsevent {
 
-namespace {
+EventData::EventData(std::string token)
+    : _token(std::move(token)), _eventListsData(analyticsevent::EventListsData::Empty()) {}
 
-template <class List>
-platform::Json Object(const List& list) {
-    platform::Json object = platform::Json::object();
-    for (const auto& [name, value] : list) object[name] = value;
-    return object;
-}
+EventData::EventData(std::string token, double localizedPrice, std::string isoCurrencyCode)
+    : _token(std::move(token)),
+      _isoCurrencyCode(std::move(isoCurrencyCode)),
+      _localizedPrice(localizedPrice),
+      _eventListsData(analyticsevent::EventListsData::Empty()) {}
 
-}  // namespace
+EventData::EventData(std::string eventName, std::shared_ptr<analyticsevent::EventListsData::TextList> parameters,
+                     std::shared_ptr<analyticsevent::EventListsData::LongList> longParameters,
+                     std::shared_ptr<analyticsevent::EventListsData::DoubleList> doubleParameters)
+    : _eventName(std::move(eventName)),
+      _eventListsData(std::make_shared<analyticsevent::EventListsData>(std::move(parameters), std::move(longParameters),
+                                                                       std::move(doubleParameters))) {}
 
-std::string EventData::ToJsonLine() const {
-    platform::Json line = platform::Json::object();
-    line["event"] = eventName;
-    line["parameters"] = Object(parameters);
-    if (longParameters) line["long"] = Object(*longParameters);
-    if (doubleParameters) line["double"] = Object(*doubleParameters);
-    return line.dump();
-}
+EventData::EventData(std::string eventName, std::shared_ptr<analyticsevent::EventListsData> eventListsData)
+    : _eventName(std::move(eventName)), _eventListsData(std::move(eventListsData)) {}
 
-}  // namespace ombrix::analytics
+}  // namespace ombrix::systems::analytics::analyticsevent

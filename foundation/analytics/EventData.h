@@ -1,36 +1,41 @@
 #pragma once
-// One analytics event: its name and its text, integer and decimal parameters, each a list of
-// (name, value) pairs in the order they were added. The two number lists may be absent.
-#include <cstdint>
+// One analytics event, fixed once made: a named event with its parameter record, or a token
+// event of a token-based attribution service (its token, and for a revenue event the price and
+// its ISO 4217 currency). The game sends named events only; the token forms exist for such a
+// service, and no adapter reads them.
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
-namespace ombrix::analytics {
+#include "foundation/analytics/EventListsData.h"
 
-struct EventData {
-    using TextParameters = std::vector<std::pair<std::string, std::string>>;
-    using LongParameters = std::vector<std::pair<std::string, int64_t>>;
-    using DoubleParameters = std::vector<std::pair<std::string, double>>;
+namespace ombrix::systems::analytics::analyticsevent {
 
-    EventData() = default;
-    EventData(std::string eventName, TextParameters parameters,
-              std::optional<LongParameters> longParameters = std::nullopt,
-              std::optional<DoubleParameters> doubleParameters = std::nullopt)
-        : eventName(std::move(eventName)),
-          parameters(std::move(parameters)),
-          longParameters(std::move(longParameters)),
-          doubleParameters(std::move(doubleParameters)) {}
+class EventData {
+public:
+    // A token event: no name, the shared empty record.
+    explicit EventData(std::string token);
+    // A token revenue event.
+    EventData(std::string token, double localizedPrice, std::string isoCurrencyCode);
+    // A named event over a new record holding the given lists (each may be null).
+    EventData(std::string eventName, std::shared_ptr<analyticsevent::EventListsData::TextList> parameters,
+              std::shared_ptr<analyticsevent::EventListsData::LongList> longParameters,
+              std::shared_ptr<analyticsevent::EventListsData::DoubleList> doubleParameters);
+    // A named event holding the given record.
+    EventData(std::string eventName, std::shared_ptr<analyticsevent::EventListsData> eventListsData);
 
-    std::string eventName;
-    TextParameters parameters;
-    std::optional<LongParameters> longParameters;
-    std::optional<DoubleParameters> doubleParameters;
+    const std::optional<std::string>& Token() const { return _token; }
+    const std::optional<std::string>& IsoCurrencyCode() const { return _isoCurrencyCode; }
+    double LocalizedPrice() const { return _localizedPrice; }
+    const std::optional<std::string>& EventName() const { return _eventName; }
+    const std::shared_ptr<analyticsevent::EventListsData>& EventListsData() const { return _eventListsData; }
 
-    // One line of JSON: {"event": name, "parameters": {...}, "long": {...}, "double": {...}}, the
-    // absent lists left out.
-    std::string ToJsonLine() const;
+private:
+    std::optional<std::string> _token;
+    std::optional<std::string> _isoCurrencyCode;
+    double _localizedPrice = 0;
+    std::optional<std::string> _eventName;
+    std::shared_ptr<analyticsevent::EventListsData> _eventListsData;
 };
 
-}  // namespace ombrix::analytics
+}  // namespace ombrix::systems::analytics::analyticsevent

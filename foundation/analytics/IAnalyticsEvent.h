@@ -1,30 +1,27 @@
 #pragma once
-// An analytics adapter (the main analytics service, the attribution service...): it sends an
-// event. The game binds each adapter under its own id; without the services' SDKs the app binds
-// recorders that keep what they were given, readable as JSON lines.
-#include <string>
-#include <vector>
+// An analytics adapter: it delivers one event to its service, or drops it, before SendEvent
+// returns (no queue, no retry), and keeps nothing of the record. Which service an event reaches
+// is decided by the adapter a sender was given: without an id the analytics service's, under
+// "AppsFlyerAnalyticsEvent" the attribution service's, under "GameAnalyticsEvent" the
+// game-analytics service's.
+#include <memory>
 
 #include "foundation/analytics/EventData.h"
 
-namespace ombrix::analytics {
+namespace ombrix::systems::analytics::analyticsevent {
+
+class EventTokenCollection;
+
+// The ids the attribution and the game-analytics adapters are bound under.
+inline constexpr const char* AppsFlyerAnalyticsEventId = "AppsFlyerAnalyticsEvent";
+inline constexpr const char* GameAnalyticsEventId = "GameAnalyticsEvent";
 
 class IAnalyticsEvent {
 public:
     virtual ~IAnalyticsEvent() = default;
+    // The adapter's attribution tokens, or null.
+    virtual std::shared_ptr<const EventTokenCollection> TokenCollection() const = 0;
     virtual void SendEvent(const EventData& eventData) = 0;
 };
 
-// Keeps every event sent, in order.
-class RecordedAnalyticsEvent final : public IAnalyticsEvent {
-public:
-    void SendEvent(const EventData& eventData) override { sent_.push_back(eventData); }
-    const std::vector<EventData>& sent() const { return sent_; }
-    // One JSON line per event, each ending in a line break.
-    std::string JsonLines() const;
-
-private:
-    std::vector<EventData> sent_;
-};
-
-}  // namespace ombrix::analytics
+}  // namespace ombrix::systems::analytics::analyticsevent

@@ -2,7 +2,7 @@
 
 #include "foundation/data/CoreDataModel.h"
 
-namespace ombrix::analytics {
+namespace ombanalytics {
 
 int32_t AnalyticsEventDefaultParameterMiddleMan::CurrentLevel() const { return coreData_->currentLevel(); }
 
@@ -10,4 +10,4 @@ int32_t AnalyticsEventDefaultParameterMiddleMan::SubLevel() const { return coreD
 
 int32_t AnalyticsEventDefaultParameterMiddleMan::RevisionNumber() const { return coreData_->currentLevelRevision(); }
 
-}  // namespace ombrix::analytics
+}  // namespace ombanalytics

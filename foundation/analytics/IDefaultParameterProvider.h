@@ -8,7 +8,7 @@ namespace ombrix::data {
 class CoreDataModel;
 }  // namespace ombrix::data
 
-namespace ombrix::analytics {
+namespace ombanalytics {
 
 class IDefaultParameterProvider {
 public:
@@ -23,7 +23,7 @@ public:
 // revision; a level has no name of its own, so LevelName is always 0.
 class AnalyticsEventDefaultParameterMiddleMan final : public IDefaultParameterProvider {
 public:
-    explicit AnalyticsEventDefaultParameterMiddleMan(std::shared_ptr<const data::CoreDataModel> coreData)
+    explicit AnalyticsEventDefaultParameterMiddleMan(std::shared_ptr<const ombrix::data::CoreDataModel> coreData)
         : coreData_(std::move(coreData)) {}
     int32_t CurrentLevel() const override;
     int32_t LevelName() const override { return 0; }
@@ -31,7 +31,7 @@ public:
     int32_t RevisionNumber() const override;
 
 private:
-    std::shared_ptr<const data::CoreDataModel> coreData_;
+    std::shared_ptr<const ombrix::data::CoreDataModel> coreData_;
 };
 
-}  // namespace ombrix::analytics
+}  // namespace ombanalytics

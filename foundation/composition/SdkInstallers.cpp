@@ -4,14 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "foundation/analytics/AppsFlyerAnalyticsEvent.h"
+#include "foundation/analytics/FirebaseAnalyticsEvent.h"
+#include "foundation/analytics/GameAnalyticsEvent.h"
 #include "foundation/analytics/IDefaultParameterProvider.h"
-#include "foundation/analytics/SdkAnalyticsEvent.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/config/FirebaseRemote.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/qa/QALogger.h"
+#include "foundation/sdk/AnalyticsSdkScripts.h"
 #include "foundation/sdk/FirebaseInitializer.h"
 #include "foundation/sdk/UnityExceptionCatcher.h"
 #include "foundation/sdk/UnityServiceInitializer.h"
@@ -27,6 +30,9 @@ namespace ombrix::installers {
 
 namespace {
 
+namespace analyticsevent = systems::analytics::analyticsevent;
+using analyticsevent::AppsFlyerAnalyticsEventId;
+using analyticsevent::GameAnalyticsEventId;
 using utilities::common::IInitializeAsync;
 using utilities::common::extensions::async::TaskExtensions;
 
@@ -56,10 +62,12 @@ void PlatformSdksInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstance<platform::services::SocialSdk>(sdks_.social);
     container.bindInstance<platform::services::CloudServices>(sdks_.cloud);
     container.bindInstance<platform::services::AdQualitySdk>(sdks_.adQuality);
+    if (sdks_.attribution) container.bindInstance<platform::services::AttributionSdk>(sdks_.attribution);
+    if (sdks_.gameAnalytics) container.bindInstance<platform::services::GameAnalyticsSdk>(sdks_.gameAnalytics);
 }
 
 void AdsControllerInstaller::InstallBindings(platform::DiContainer& container) {
-    using analytics::SdkAnalyticsEvent;
+    using analyticsevent::IAnalyticsEvent;
     using platform::services::AnalyticsSdk;
     platform::FrameTasks& tasks = tasks_;
 
@@ -69,9 +77,12 @@ void AdsControllerInstaller::InstallBindings(platform::DiContainer& container) {
                 owner.resolve<AnalyticsSdk>(), std::make_shared<utilities::common::DefaultDateTimeNowProvider>(),
                 tasks);
         });
-    bindEager<analytics::IAnalyticsEvent>(container, {}, [](platform::DiContainer& owner) {
-        return std::make_shared<SdkAnalyticsEvent>(owner.resolve<AnalyticsSdk>(), SdkAnalyticsEvent::FirebaseService);
-    });
+    bindStarted<IAnalyticsEvent, ombanalytics::FirebaseAnalyticsEvent>(
+        container, {}, [&tasks](platform::DiContainer& owner) {
+            return std::make_shared<ombanalytics::FirebaseAnalyticsEvent>(
+                owner.resolve<AnalyticsSdk>(), owner.resolve<IInitializeAsync>(services::FirebaseInitializer::Id),
+                owner.tryResolve<ombanalytics::IDefaultParameterProvider>(), tasks);
+        });
     if (!settings_.remoteConfigUrl.empty()) {
         bindStarted<config::IRemoteConfig, config::FirebaseRemote>(
             container, {}, [&tasks, settings = settings_](platform::DiContainer& owner) {
@@ -82,16 +93,22 @@ void AdsControllerInstaller::InstallBindings(platform::DiContainer& container) {
                                                                 settings._fetchTimeoutInMS, settings._fetchInEditor);
             });
     }
-    container.bindFactoryIfAbsent<analytics::IDefaultParameterProvider>(
+    container.bindFactoryIfAbsent<ombanalytics::IDefaultParameterProvider>(
         [](platform::DiContainer& owner) {
-            return std::make_shared<analytics::AnalyticsEventDefaultParameterMiddleMan>(
+            return std::make_shared<ombanalytics::AnalyticsEventDefaultParameterMiddleMan>(
                 owner.resolve<data::CoreDataModel>());
         },
         {"", platform::BindLifetime::Single, true});
 
-    bindEager<analytics::IAnalyticsEvent>(container, SdkAnalyticsEvent::AppsFlyerId, [](platform::DiContainer& owner) {
-        return std::make_shared<SdkAnalyticsEvent>(owner.resolve<AnalyticsSdk>(), SdkAnalyticsEvent::AppsFlyerService);
+    bindEager<services::AppsFlyerSdkScript>(container, {}, [&tasks](platform::DiContainer& owner) {
+        return std::make_shared<services::AppsFlyerSdkScript>(owner.resolve<platform::services::AttributionSdk>(),
+                                                              tasks);
     });
+    bindStarted<IAnalyticsEvent, ombanalytics::AppsFlyerAnalyticsEvent>(
+        container, AppsFlyerAnalyticsEventId, [&tasks](platform::DiContainer& owner) {
+            return std::make_shared<ombanalytics::AppsFlyerAnalyticsEvent>(
+                owner.resolve<services::AppsFlyerSdkScript>(), tasks);
+        });
 
     bindStarted<IInitializeAsync, services::FacebookInitializer>(
         container, services::FacebookInitializer::Id, [&tasks, scenes = loadedScenes_](platform::DiContainer& owner) {
@@ -99,10 +116,13 @@ void AdsControllerInstaller::InstallBindings(platform::DiContainer& container) {
                                                                    scenes, tasks);
         });
 
-    bindEager<analytics::IAnalyticsEvent>(
-        container, SdkAnalyticsEvent::GameAnalyticsId, [](platform::DiContainer& owner) {
-            return std::make_shared<SdkAnalyticsEvent>(owner.resolve<AnalyticsSdk>(),
-                                                       SdkAnalyticsEvent::GameAnalyticsService);
+    bindEager<services::GameAnalyticsSdkObject>(container, {}, [&tasks](platform::DiContainer& owner) {
+        return std::make_shared<services::GameAnalyticsSdkObject>(owner.resolve<platform::services::GameAnalyticsSdk>(),
+                                                                  tasks);
+    });
+    bindStarted<IAnalyticsEvent, GameAnalyticsEvent>(
+        container, GameAnalyticsEventId, [&tasks](platform::DiContainer& owner) {
+            return std::make_shared<GameAnalyticsEvent>(owner.resolve<services::GameAnalyticsSdkObject>(), tasks);
         });
 }
 

@@ -6,12 +6,15 @@
 // an SDK asks for its initialiser by id and awaits the same start.
 //
 // - PlatformSdksInstaller: the SDKs themselves (analytics, social, cloud services with the crash
-//   reporter, ad quality), as the run was given them.
+//   reporter, ad quality, attribution, game analytics), as the run was given them.
 // - AdsControllerInstaller: the analytics SDK's start ("FirebaseInitializer"), the analytics
 //   adapter without id, the remote configuration when a config server is named, the default
-//   analytics parameters unless an earlier installer bound them, the attribution adapter
-//   ("AppsFlyerAnalyticsEvent"), the social SDK's start ("FacebookInitializer") and the
-//   game-analytics adapter ("GameAnalyticsEvent"). The advertising bindings come with the ads.
+//   analytics parameters unless an earlier installer bound them, the attribution SDK's script,
+//   the attribution adapter ("AppsFlyerAnalyticsEvent"), the social SDK's start
+//   ("FacebookInitializer"), the game-analytics SDK's object and the game-analytics adapter
+//   ("GameAnalyticsEvent"). Each adapter is made with the container and its start begun at
+//   once, unawaited. The app-open event's handler comes with the analytics library; the
+//   advertising bindings come with the ads.
 // - IAPControllerInstaller: the cloud services' start ("UnityServiceInitializer"). The store's
 //   bindings come with the store.
 // - UnityExceptionCatcherInstaller: the crash-report keys, written from the start on.
@@ -29,7 +32,9 @@ class FrameTasks;
 namespace platform::services {
 class AdQualitySdk;
 class AnalyticsSdk;
+class AttributionSdk;
 class CloudServices;
+class GameAnalyticsSdk;
 class SocialSdk;
 }  // namespace platform::services
 
@@ -40,6 +45,8 @@ struct PlatformSdks {
     std::shared_ptr<platform::services::SocialSdk> social;
     std::shared_ptr<platform::services::CloudServices> cloud;
     std::shared_ptr<platform::services::AdQualitySdk> adQuality;
+    std::shared_ptr<platform::services::AttributionSdk> attribution;
+    std::shared_ptr<platform::services::GameAnalyticsSdk> gameAnalytics;
 };
 
 class PlatformSdksInstaller final : public platform::Installer {

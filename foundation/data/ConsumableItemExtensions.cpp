@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "foundation/time/DefaultDateTimeNowProvider.h"
+#include "foundation/time/NetworkTimeManager.h"
 
 namespace ombrix::data {
 
 int64_t ConsumableItemExtensions::DeviceNowSeconds() {
+    // Read at each call: the game clock may be made after the inventory, and ends with its scene.
+    if (const auto* gameClock = utilities::common::NetworkTimeManager::Instance()) return gameClock->utcNowTimestamp();
     return utilities::common::DefaultDateTimeNowProvider::Instance().utcNowTimestamp();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// Time helpers of unlimited items, measured on the device clock (the single
-// DefaultDateTimeNowProvider), not the network-checked game clock.
+// Time helpers of unlimited items, and the clock the inventory stamps removals and unlimited
+// periods with: the run's game clock (the one NetworkTimeManager the app makes and binds), so
+// that refills and unlimited time follow the same network-checked clock as the lives
+// controller; without one (tools, tests of the data alone) the device clock, the single
+// DefaultDateTimeNowProvider. Values stay Unix seconds.
 #include <cstdint>
 
 #include "foundation/data/ConsumableItem.h"
@@ -17,7 +20,7 @@ public:
     static int64_t GetNormalizedCount(const ConsumableItem& item);
     // The same, never below 0.
     static int64_t GetNormalizedCountForEvent(const ConsumableItem& item);
-    // Now on the device clock, in Unix seconds: the clock unlimited periods and refills are stamped by.
+    // Now in Unix seconds on the clock unlimited periods and refills are stamped by.
     static int64_t DeviceNowSeconds();
 };
 

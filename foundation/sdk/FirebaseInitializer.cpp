@@ -36,6 +36,8 @@ void FirebaseInitializer::RecordFirstOpenTime() {
     const std::string seconds =
         std::to_string(utilities::common::DateTimeSerializer::Timestamp::ToUnixTimeSeconds(now));
     platform::PlayerPrefs::SetString(FirstOpenTimeKey, seconds);
+    // A once-only fact: written to the file now, not at the end of a run that may not end well.
+    platform::PlayerPrefs::Save();
     platform::Log::info(
         fmt::format("Custom First Open Timestamp {0} Date time {1}", seconds, qa::QALogger::GeneralDateTime(now)));
     sdk_->SetUserProperty(FirstOpenTimeKey, seconds);

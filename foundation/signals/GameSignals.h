@@ -14,14 +14,14 @@
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"
 
-namespace ombrix::analytics {
-// The parameter lists of one analytics event, owned by the analytics library.
+namespace ombrix::systems::analytics::analyticsevent {
+// The parameter lists of one analytics event (foundation/analytics/EventListsData.h).
 class EventListsData;
-}  // namespace ombrix::analytics
+}  // namespace ombrix::systems::analytics::analyticsevent
 
 namespace ombrix::signals {
 
-using EventListsDataPtr = std::shared_ptr<analytics::EventListsData>;
+using EventListsDataPtr = std::shared_ptr<systems::analytics::analyticsevent::EventListsData>;
 
 // --- Popups and analytics ---
 

@@ -61,11 +61,18 @@ void Animation::update() {
     const float dt = loop ? loop->time().deltaTime() : 0.0f;
     for (State& s : states_) {
         if (!s.enabled || !s.clip) continue;
+        const float from = s.time;
         s.time += dt * s.speed;
         const float length = s.length();
         switch (s.clip->wrapMode) {
             case WrapMode::Loop:
-                if (length > 0.0f) s.time = std::fmod(s.time, length);
+                if (length > 0.0f && s.time >= length) {
+                    s.time = std::fmod(s.time, length);
+                    show(s);
+                    deliverEvents(s, from, length);
+                    if (s.enabled) deliverEvents(s, -1.0f, s.time);
+                    continue;
+                }
                 break;
             case WrapMode::PingPong: break;
             case WrapMode::ClampForever: break;
@@ -74,10 +81,28 @@ void Animation::update() {
                     s.time = length;
                     show(s);
                     s.enabled = false;
+                    deliverEvents(s, from, length);
                     continue;
                 }
         }
         show(s);
+        deliverEvents(s, from, s.time);
+    }
+}
+
+void Animation::deliverEvents(State& state, float from, float to) {
+    const std::shared_ptr<const AnimationClip> clip = state.clip;
+    if (!clip || !clip->hasEvents() || !(to > from)) return;
+    const bool wasEnabled = state.enabled;
+    const float startedAt = state.time;
+    for (const AnimationEvent& event : clip->events()) {
+        if (event.time <= from || event.time > to) continue;
+        for (AnimationEventReceiver* receiver : gameObject().getComponents<AnimationEventReceiver>())
+            if (receiver->ReceiveAnimationEvent(event)) break;
+        // A receiver that played another clip, stopped this one or destroyed the object ends
+        // the delivery: the rest belongs to a time line that no longer runs.
+        if (gameObject().isDestroying() || state.clip != clip || state.enabled != wasEnabled || state.time != startedAt)
+            return;
     }
 }
 

@@ -2,7 +2,8 @@
 // The legacy clip player: a component holding named clips and one state per clip. Playing a clip
 // shows its start pose at once; while the component takes part, each frame advances the enabled
 // states by the main loop's frame time and shows them. A clip that does not loop stops at its
-// end, holding its last pose.
+// end, holding its last pose. The events a state's time passes while it advances go to the
+// object's AnimationEventReceiver components, in time order.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ protected:
 
 private:
     void show(const State& state);
+    // Delivers the events of the clip in (from, to]; stops when an event ends or replaces the state.
+    void deliverEvents(State& state, float from, float to);
 
     std::shared_ptr<const AnimationClip> clip_;
     std::vector<State> states_;

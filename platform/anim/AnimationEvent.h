@@ -16,4 +16,12 @@ struct AnimationEvent {
     std::any objectReferenceParameter;
 };
 
+// A component that takes the events of the clips its object's Animation plays: the first
+// receiver on the object that answers true has taken the event.
+class AnimationEventReceiver {
+public:
+    virtual ~AnimationEventReceiver() = default;
+    virtual bool ReceiveAnimationEvent(const AnimationEvent& event) = 0;
+};
+
 }  // namespace platform

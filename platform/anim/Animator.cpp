@@ -106,6 +106,11 @@ float Animator::GetFloat(int32_t id) const {
     return number ? number->floatValue : 0.0f;
 }
 
+void Animator::onEnable() {
+    if (entryClip.empty()) return;
+    if (Animation* player = gameObject().getComponent<Animation>()) player->play(entryClip);
+}
+
 void Animator::update() {
     Animation* player = gameObject().getComponent<Animation>();
     for (Parameter& trigger : parameters_) {

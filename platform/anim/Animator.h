@@ -48,6 +48,9 @@ public:
     // Declares a trigger that plays `clip` on the sibling Animation when it is set.
     void addTrigger(std::string name, std::string clip = {});
     const std::vector<Parameter>& parameters() const { return parameters_; }
+    // The clip of the machine's entry state, played on the sibling Animation each time the
+    // animator is enabled; empty for none.
+    std::string entryClip;
 
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int32_t id);
@@ -77,6 +80,7 @@ public:
     void clearTriggerRecord() { triggerRecord_.clear(); }
 
 protected:
+    void onEnable() override;
     void update() override;
 
 private:

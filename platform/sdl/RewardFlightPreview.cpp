@@ -1,5 +1,7 @@
 #include "platform/sdl/RewardFlightPreview.h"
 
+#include <SDL.h>
+
 #include "foundation/data/ConsumableItemNames.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/FlightPreviewCanvas.h"
 
 namespace platform::sdl {
 
@@ -70,17 +73,10 @@ void RewardFlightPreview::Build() {
         ombrix::ui::timers::UIPlayerData{std::make_shared<ombrix::data::PlayerData>()});
     uiCopy_->playerData->SetConsumableData(list);
 
-    GameObject& root = scene_->createGameObject("RewardFlightPreviewCanvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<UICanvas>().sortingOrder = sortingOrder;
-    auto& runner = root.addComponent<ombrix::utilities::common::CoroutineRunner>();
-
-    GameObject& holderObject = scene_->createGameObject("InOutHolder", &root);
-    auto& holderRect = holderObject.addComponent<RectTransform>();
-    holderRect.anchorMin = {0, 0};
-    holderRect.anchorMax = {1, 1};
-    holderRect.sizeDelta = {0, 0};
-    auto& holder = holderObject.addComponent<flights::InOutMapTargetReferenceHolder>();
+    const FlightPreviewCanvas canvas =
+        MakeFlightPreviewCanvas(*scene_, "RewardFlightPreviewCanvas", "InOutHolder", sortingOrder);
+    auto& holder = *canvas.holder;
+    GameObject& holderObject = holder.gameObject();
     holder_ = holder;
 
     Ref<flights::InOutTargetActions> coinTarget;
@@ -95,28 +91,50 @@ void RewardFlightPreview::Build() {
     static_cast<flights::MetaCurenncyInOutTarget&>(*starTarget).starCountText = starCounter_->countText;
     holder.currencyInOutTarget = coinTarget;
     holder.metaCurrencyInOutTarget = starTarget;
+    holder.inoutParent = &holderObject.transform();
+    GameObject& booster = scene_->createGameObject("BoosterTarget", &holderObject);
+    PlaceInBar(booster, {0.5f, 0}, {0, 90}, flightIconSize);
+    auto& boosterIcon = booster.addComponent<Image>();
+    boosterIcon.sprite = Sprite{"ChipIcon", flightIconSize};
+    boosterIcon.setColor({0.35f, 0.6f, 0.95f, 1.0f});
+    boosterIcon.raycastTarget = false;
+    boosterTarget_ = &booster.addComponent<flights::BossterInOutTarget>();
 
     sounds_ = std::make_shared<ombrix::audio::NullAudioController>(nullptr);
-    references_ = std::make_shared<flights::InOutControllerReferences>();
-    references_->UIPlayerData = uiCopy_;
-    references_->InOutReferenceHolder = holder;
-    references_->CoroutineRunner = &runner;
-    references_->Instantiator = flights::MakeInOutInstantiator(*scene_, {sounds_, holder, nullptr, nullptr});
+    references_ = MakeFlightPreviewReferences(*scene_, canvas, uiCopy_, sounds_, boosterTarget_);
+    screens_ = std::make_unique<flights::InOutScreenAssets>(*assets_);
 }
 
-void RewardFlightPreview::Play() {
+RewardFlightPreview::Style RewardFlightPreview::StyleFor(int modifiers) {
+    if (modifiers & KMOD_SHIFT) return Style::Claim;
+    if (modifiers & KMOD_CTRL) return Style::Chest;
+    return Style::Default;
+}
+
+void RewardFlightPreview::Play(Style style) {
     if (!assets_) Build();
     if (IsFlying() || !holder_) return;
     CanvasSystem::RefreshPlacement(holder_->gameObject());
     for (auto* target : {holder_->currencyInOutTarget.get(), holder_->metaCurrencyInOutTarget.get()})
         if (target) CanvasSystem::RefreshPlacement(target->gameObject());
+    if (boosterTarget_) CanvasSystem::RefreshPlacement(boosterTarget_->gameObject());
     ombrix::data::ConsumableData grant;
     grant.ConsumableItems.push_back(
         std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
     grant.ConsumableItems.push_back(
         std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::MetaCurrency, stars));
     ended_ = [this] { ++finished_; };
-    assets_->Default()->StartInoutSequence(grant, holder_->transform().position(), ended_, references_);
+    const auto references = FlightReferences();
+    if (style == Style::Default) {
+        assets_->Default()->StartInoutSequence(grant, holder_->transform().position(), ended_, references);
+        return;
+    }
+    grant.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("GPBooster1", boosters));
+    // Above the screen's dimming, which is drawn with this canvas.
+    constexpr int itemsOrder = sortingOrder + 1;
+    flights::InOutController& controller =
+        style == Style::Claim ? static_cast<flights::InOutController&>(*screens_->Claim()) : *screens_->ChestFlight();
+    controller.StartInoutSequence(grant, {}, ended_, references, {}, itemsOrder);
 }
 
 }  // namespace platform::sdl

@@ -43,6 +43,7 @@ constexpr Rgba statusColour{240, 240, 240, 255};
 const int WindowGame::developerKey = SDLK_F2;
 const int WindowGame::mapButtonPreviewKey = SDLK_F3;
 const int WindowGame::rewardFlightPreviewKey = SDLK_F4;
+const int WindowGame::livesPreviewKey = SDLK_F5;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
@@ -73,6 +74,7 @@ bool WindowGame::Load() {
         mapPointer_.reset();
         mapGraphics_.reset();
     });
+    livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
         // seeded player's reader switched off, takes the board back. Done once, at the start.
@@ -163,7 +165,9 @@ void WindowGame::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
             if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
             if (event.key.keysym.sym == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
-            if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_) rewardFlightPreview_->Play();
+            if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_)
+                rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.key.keysym.mod));
+            if (event.key.keysym.sym == livesPreviewKey && livesPreview_) livesPreview_->Press();
             break;
         default: break;
     }

@@ -24,6 +24,7 @@
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/LivesPreview.h"
 #include "platform/sdl/MapButtonPreview.h"
 #include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SceneDrawer.h"
@@ -67,10 +68,15 @@ public:
     static const int mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
-    // The key that flies a reward of coins and a star into a top bar's counters (F4).
+    // The key that flies a reward of coins and a star into a top bar's counters (F4); with Shift the
+    // claim screen shows the reward first, with Ctrl a chest does.
     static const int rewardFlightPreviewKey;
+    // The key that shows the lives widget on a test map, then grants a rewarded life that flies
+    // into it (F5).
+    static const int livesPreviewKey;
     // Null before the level is loaded.
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
+    LivesPreview* livesPreview() { return livesPreview_.get(); }
 
     // Plays in real time until the window is closed: fixed game steps as the wall clock allows,
     // one drawing per display frame.
@@ -122,6 +128,7 @@ private:
     std::unique_ptr<DeveloperPopup> developer_;
     std::unique_ptr<MapButtonPreview> mapButtonPreview_;
     std::unique_ptr<RewardFlightPreview> rewardFlightPreview_;
+    std::unique_ptr<LivesPreview> livesPreview_;
     std::optional<CanvasPress> canvasPress_;
     // The level cover and the transition, over every scene.
     std::unique_ptr<CanvasRegistry> persistentGraphics_;

@@ -1,6 +1,41 @@
 #include "platform/services/AnalyticsSdk.h"
 
+#include <stdexcept>
+
 namespace platform::services {
+
+namespace {
+
+nlohmann::ordered_json Triple(const std::string& name, const AnalyticsParameter::Value& value) {
+    nlohmann::ordered_json triple = {{"name", name}};
+    std::visit(
+        [&](const auto& held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, std::string>) {
+                triple["type"] = "string";
+            } else if constexpr (std::is_same_v<Held, int64_t>) {
+                triple["type"] = "long";
+            } else {
+                triple["type"] = "double";
+            }
+            triple["value"] = held;
+        },
+        value);
+    return triple;
+}
+
+void Finish(std::optional<TaskCompletionSource<>>& held, bool succeeded, const char* sdk) {
+    if (!held) return;
+    auto source = std::move(*held);
+    held.reset();
+    if (succeeded) {
+        source.trySetResult();
+    } else {
+        source.trySetError(std::make_exception_ptr(std::runtime_error(std::string(sdk) + " did not start")));
+    }
+}
+
+}  // namespace
 
 std::string_view toString(DependencyStatus status) {
     switch (status) {
@@ -17,21 +52,68 @@ std::string_view toString(DependencyStatus status) {
 }
 
 Task<DependencyStatus> RecordedAnalyticsSdk::CheckAndFixDependenciesAsync() {
-    record_.add("checkDependencies", {{"answer", std::string(toString(scriptedStatus))}});
-    return fromResult(scriptedStatus);
+    record_.add("checkDependencies", {{"answer", holdCheck ? "held" : std::string(toString(scriptedStatus))}});
+    if (!holdCheck) return fromResult(scriptedStatus);
+    if (!heldCheck_) heldCheck_.emplace();
+    return heldCheck_->task();
 }
 
-void RecordedAnalyticsSdk::LogEvent(const AnalyticsSdkEvent& event) {
-    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    for (const auto& parameter : event.parameters)
-        std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
-    record_.add("logEvent", {{"service", event.service}, {"event", event.name}, {"parameters", parameters}});
-    events_.push_back(event);
+void RecordedAnalyticsSdk::FinishCheck() {
+    if (!heldCheck_) return;
+    auto source = std::move(*heldCheck_);
+    heldCheck_.reset();
+    source.trySetResult(scriptedStatus);
+}
+
+void RecordedAnalyticsSdk::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    nlohmann::ordered_json triples = nlohmann::ordered_json::array();
+    for (const auto& parameter : parameters) triples.push_back(Triple(parameter.name, parameter.value));
+    record_.add("logEvent", {{"name", name}, {"parameters", std::move(triples)}});
 }
 
 void RecordedAnalyticsSdk::SetUserProperty(const std::string& name, const std::string& value) {
     record_.add("setUserProperty", {{"name", name}, {"value", value}});
     userProperties_[name] = value;
+}
+
+Task<> RecordedAnalyticsSdk::Started(Start start, std::optional<TaskCompletionSource<>>& held) {
+    switch (start) {
+        case Start::Succeeds: return completedTask();
+        case Start::Fails:
+            return Task<>::fromError(std::make_exception_ptr(std::runtime_error("the SDK did not start")));
+        case Start::Held: break;
+    }
+    if (!held) held.emplace();
+    return held->task();
+}
+
+Task<> RecordedAnalyticsSdk::StartAsync() {
+    record_.addFor(AttributionName, "start");
+    return Started(attributionStart, heldAttribution_);
+}
+
+void RecordedAnalyticsSdk::FinishAttributionStart(bool succeeded) {
+    Finish(heldAttribution_, succeeded, AttributionName);
+}
+
+void RecordedAnalyticsSdk::SendEvent(const std::string& name, const TextMap& values) {
+    nlohmann::ordered_json triples = nlohmann::ordered_json::array();
+    for (const auto& [parameter, value] : values) triples.push_back(Triple(parameter, value));
+    record_.addFor(AttributionName, "sendEvent", {{"name", name}, {"parameters", std::move(triples)}});
+}
+
+void RecordedAnalyticsSdk::DeliverConversionData(const std::map<std::string, std::string>& data) {
+    record_.addFor(AttributionName, "conversionData", {{"data", data}});
+    conversionData_.raise(data);
+}
+
+Task<> RecordedAnalyticsSdk::InitializeAsync() {
+    record_.addFor(GameAnalyticsName, "initialize");
+    return Started(gameAnalyticsStart, heldGameAnalytics_);
+}
+
+void RecordedAnalyticsSdk::FinishGameAnalyticsStart(bool succeeded) {
+    Finish(heldGameAnalytics_, succeeded, GameAnalyticsName);
 }
 
 }  // namespace platform::services

@@ -250,6 +250,11 @@ void GameServer::clearRequests() {
     requests_.clear();
 }
 
+void GameServer::refuseObject(const std::string& collection, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    refusedObjects_.emplace_back(collection, key);
+}
+
 GameServer::Rule GameServer::ruleFor(const std::string& line) const {
     const Rule* best = nullptr;
     size_t bestLength = 0;
@@ -578,6 +583,12 @@ GameServer::Answer GameServer::writeStorage(const Caller& caller, const std::str
         if (collection.empty() || key.empty() || !bodyObject(value) || !read || !write || *read < 0 || *read > 2 ||
             *write < 0 || *write > 1)
             return {400, errorBody(3, "Object invalid.")};
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& [refusedCollection, refusedKey] : refusedObjects_)
+                if (refusedCollection == collection && refusedKey == key)
+                    return {400, errorBody(3, "Object refused by the test control.")};
+        }
         GameStatement found(db_, "SELECT version FROM objects WHERE user_id = ? AND collection = ? AND key = ?");
         const bool exists = found.bind(1, caller.userId).bind(2, collection).bind(3, key).step();
         const bool allowed = version.empty() || (version == "*" ? !exists : exists && found.text(0) == version);

@@ -102,6 +102,9 @@ public:
     // After this many more requests, every request is dropped unanswered (a server gone away).
     void stopAfter(size_t requests);
     void setFailReads(bool fail);
+    // Writes of this one object (of any user) are refused with 400; a request holding it writes
+    // nothing.
+    void refuseObject(const std::string& collection, const std::string& key);
 
     std::vector<GameServerRequest> requests() const;
     size_t countRequests(const std::string& route) const;
@@ -172,6 +175,7 @@ private:
     std::vector<GameServerRequest> requests_;
     std::optional<size_t> answersLeft_;
     bool failReads_ = false;
+    std::vector<std::pair<std::string, std::string>> refusedObjects_;
 };
 
 }  // namespace velmora::tools

@@ -29,15 +29,13 @@
 #include "platform/base/Log.h"
 #include "platform/di/Instantiator.h"
 #include "platform/json/Json.h"
+#include "platform/services/AnalyticsSdk.h"
 
 namespace ombrix::gameplay::integration {
 
 namespace {
 
 constexpr const char* DefaultDifficultyName = "DefaultDifficulty";
-// The main analytics service's standard parameters of every difficulty event.
-constexpr const char* LevelNameParameter = "level_name";
-constexpr const char* LevelParameter = "level";
 constexpr int32_t FramesBeforeJudging = 3;
 
 // The count variable of the level's move limit, or none.
@@ -53,13 +51,13 @@ match3::ContentInfoVariableData* MoveCountVariableOf(match3::ScriptableLevel& le
 
 }  // namespace
 
-DefaultDifficulty::DefaultDifficulty(std::shared_ptr<LevelDifficultyDataModel> levelDifficultyDataModel,
-                                     std::shared_ptr<LevelDifficultyConfig> defaultDifficultyData,
-                                     std::shared_ptr<Match3LevelDifficultyInitializer> initializer,
-                                     std::shared_ptr<platform::SignalBus> signalBus,
-                                     std::shared_ptr<analytics::IAnalyticsEvent> firebaseAnalytics,
-                                     std::shared_ptr<utilities::common::CoroutineRunner> coroutineRunner,
-                                     std::shared_ptr<systems::SceneLoader> sceneLoader)
+DefaultDifficulty::DefaultDifficulty(
+    std::shared_ptr<LevelDifficultyDataModel> levelDifficultyDataModel,
+    std::shared_ptr<LevelDifficultyConfig> defaultDifficultyData,
+    std::shared_ptr<Match3LevelDifficultyInitializer> initializer, std::shared_ptr<platform::SignalBus> signalBus,
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> firebaseAnalytics,
+    std::shared_ptr<utilities::common::CoroutineRunner> coroutineRunner,
+    std::shared_ptr<systems::SceneLoader> sceneLoader)
     : _levelDifficultyDataModel(std::move(levelDifficultyDataModel)),
       _defaultDifficultyData(std::move(defaultDifficultyData)),
       _initializer(std::move(initializer)),
@@ -184,11 +182,16 @@ std::pair<int32_t, int32_t> DefaultDifficulty::CountRemaining(const Board& board
     return {static_cast<int32_t>(std::min<int64_t>(remaining, INT32_MAX)), discos};
 }
 
-void DefaultDifficulty::SendEvent(const std::string& name, analytics::EventData::LongParameters own) const {
+void DefaultDifficulty::SendEvent(const std::string& name,
+                                  systems::analytics::analyticsevent::EventListsData::LongList own) const {
     if (!_firebaseAnalytics) return;
-    own.emplace_back(LevelNameParameter, 0);
-    own.emplace_back(LevelParameter, _currentLevel);
-    _firebaseAnalytics->SendEvent(analytics::EventData(name, {}, std::move(own)));
+    // The service's standard parameters of every difficulty event.
+    own.emplace_back(platform::services::AnalyticsSdk::ParameterLevelName, 0);
+    own.emplace_back(platform::services::AnalyticsSdk::ParameterLevel, _currentLevel);
+    using systems::analytics::analyticsevent::EventListsData;
+    _firebaseAnalytics->SendEvent(systems::analytics::analyticsevent::EventData(
+        name, std::make_shared<EventListsData::TextList>(), std::make_shared<EventListsData::LongList>(std::move(own)),
+        nullptr));
 }
 
 void DefaultDifficulty::Evaluate(int32_t movesLeft) {

@@ -26,9 +26,9 @@
 #include "platform/di/SignalBus.h"
 #include "platform/routine/Routine.h"
 
-namespace ombrix::analytics {
+namespace ombrix::systems::analytics::analyticsevent {
 class IAnalyticsEvent;
-}
+}  // namespace ombrix::systems::analytics::analyticsevent
 namespace ombrix::systems {
 class SceneLoader;
 struct SceneLoadEventArgs;
@@ -56,7 +56,7 @@ public:
                       std::shared_ptr<LevelDifficultyConfig> defaultDifficultyData,
                       std::shared_ptr<Match3LevelDifficultyInitializer> initializer,
                       std::shared_ptr<platform::SignalBus> signalBus = nullptr,
-                      std::shared_ptr<analytics::IAnalyticsEvent> firebaseAnalytics = nullptr,
+                      std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> firebaseAnalytics = nullptr,
                       std::shared_ptr<utilities::common::CoroutineRunner> coroutineRunner = nullptr,
                       std::shared_ptr<systems::SceneLoader> sceneLoader = nullptr);
 
@@ -94,7 +94,7 @@ private:
     // (remaining goal items, colour-clearing pieces).
     static std::pair<int32_t, int32_t> CountRemaining(const Board& board);
     void InstallColorStrategy(const Board& board);
-    void SendEvent(const std::string& name, analytics::EventData::LongParameters own) const;
+    void SendEvent(const std::string& name, systems::analytics::analyticsevent::EventListsData::LongList own) const;
     void SubscribeMoveChange();
 
     std::shared_ptr<LevelDifficultyDataModel> _levelDifficultyDataModel;
@@ -105,7 +105,7 @@ private:
     int32_t _modifiedDifficulty = 0;
     int32_t _currentLevel = 0;
     std::shared_ptr<platform::SignalBus> _signalBus;
-    std::shared_ptr<analytics::IAnalyticsEvent> _firebaseAnalytics;
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _firebaseAnalytics;
     std::shared_ptr<utilities::common::CoroutineRunner> _coroutineRunner;
     std::shared_ptr<systems::SceneLoader> _sceneLoader;
     std::weak_ptr<match3::GameStateManager> _gameStateManager;

@@ -92,8 +92,10 @@ platform::Routine TickSendGameWinEvent::Tick() {
     const int32_t level = _coreDataModel->currentLevel();
     if (!ShouldSendLevelEvent(level)) co_return;
     if (!_coreDataModel->isTestUser() && platform::PlayerPrefs::GetInt(WonLevelsKey, 0) != level) co_return;
-    _appsFlyerAnalyticsEvent->adapter->SendEvent(
-        analytics::EventData("VM_Level_" + std::to_string(level) + "_Completed", {{"DefaultValue", "1"}}));
+    using systems::analytics::analyticsevent::EventListsData;
+    _appsFlyerAnalyticsEvent->adapter->SendEvent(systems::analytics::analyticsevent::EventData(
+        "VM_Level_" + std::to_string(level) + "_Completed",
+        std::make_shared<EventListsData::TextList>(EventListsData::TextList{{"DefaultValue", "1"}}), nullptr, nullptr));
 }
 
 void TickQALogs::ReadSettings(const platform::Json& entry) {

@@ -21,8 +21,8 @@ namespace ombrix::gameplay::loop {
 
 // The attribution service's adapter, as the scene binds it.
 struct AppsFlyerAnalyticsEvent {
-    static constexpr const char* Id = "AppsFlyerAnalyticsEvent";
-    std::shared_ptr<analytics::IAnalyticsEvent> adapter;
+    static constexpr const char* Id = systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId;
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> adapter;
 };
 
 // Fires the win signal, then logs "Game Win!".

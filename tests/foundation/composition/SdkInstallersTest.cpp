@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/analytics/AppsFlyerAnalyticsEvent.h"
+#include "foundation/analytics/FirebaseAnalyticsEvent.h"
+#include "foundation/analytics/GameAnalyticsEvent.h"
 #include "foundation/analytics/IDefaultParameterProvider.h"
-#include "foundation/analytics/SdkAnalyticsEvent.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/SyncContextUtil.h"
 #include "foundation/composition/OmbProjectContext.h"
@@ -33,8 +35,7 @@
 namespace velmora_test {
 namespace {
 
-using ombrix::analytics::IAnalyticsEvent;
-using ombrix::analytics::SdkAnalyticsEvent;
+using ombrix::systems::analytics::analyticsevent::IAnalyticsEvent;
 using ombrix::utilities::common::IInitializeAsync;
 
 // Binds what the application's earlier installers bind: the progress, the HTTP client and,
@@ -42,7 +43,7 @@ using ombrix::utilities::common::IInitializeAsync;
 class SdkRunBasics final : public platform::Installer {
 public:
     SdkRunBasics(std::shared_ptr<ombrix::data::CoreDataModel> core, std::shared_ptr<platform::net::HttpClient> http,
-                 std::shared_ptr<ombrix::analytics::IDefaultParameterProvider> defaults)
+                 std::shared_ptr<ombanalytics::IDefaultParameterProvider> defaults)
         : core_(std::move(core)), http_(std::move(http)), defaults_(std::move(defaults)) {}
     void InstallBindings(platform::DiContainer& container) override {
         container.bindInstance(core_);
@@ -53,10 +54,10 @@ public:
 private:
     std::shared_ptr<ombrix::data::CoreDataModel> core_;
     std::shared_ptr<platform::net::HttpClient> http_;
-    std::shared_ptr<ombrix::analytics::IDefaultParameterProvider> defaults_;
+    std::shared_ptr<ombanalytics::IDefaultParameterProvider> defaults_;
 };
 
-class FixedDefaults final : public ombrix::analytics::IDefaultParameterProvider {
+class FixedDefaults final : public ombanalytics::IDefaultParameterProvider {
 public:
     int32_t CurrentLevel() const override { return 99; }
     int32_t LevelName() const override { return 0; }
@@ -77,8 +78,9 @@ struct SdkProject : ::testing::Test {
                                           std::make_shared<platform::services::ScriptedSocialSdk>(true),
                                           std::make_shared<platform::services::ScriptedCloudServices>(),
                                           std::make_shared<platform::services::RecordedAdQualitySdk>()};
-
     SdkProject() {
+        sdks.attribution = analyticsSdk();
+        sdks.gameAnalytics = analyticsSdk();
         ombrix::utilities::common::SyncContextUtil::Initialize(loop.queue());
         platform::PlayerPrefs::DeleteKey(ombrix::services::FirebaseInitializer::FirstOpenTimeKey);
     }
@@ -88,7 +90,7 @@ struct SdkProject : ::testing::Test {
     }
 
     std::unique_ptr<ombrix::installers::OmbProjectContext> Build(
-        std::string remoteConfigUrl = {}, std::shared_ptr<ombrix::analytics::IDefaultParameterProvider> defaults = {}) {
+        std::string remoteConfigUrl = {}, std::shared_ptr<ombanalytics::IDefaultParameterProvider> defaults = {}) {
         ombrix::installers::OmbProjectContext::Installers list;
         list.push_back(std::make_unique<SdkRunBasics>(core, http, std::move(defaults)));
         list.push_back(std::make_unique<ombrix::installers::PlatformSdksInstaller>(sdks));
@@ -101,6 +103,9 @@ struct SdkProject : ::testing::Test {
     }
     platform::services::RecordedAnalyticsSdk& analytics() {
         return static_cast<platform::services::RecordedAnalyticsSdk&>(*sdks.analytics);
+    }
+    std::shared_ptr<platform::services::RecordedAnalyticsSdk> analyticsSdk() {
+        return std::static_pointer_cast<platform::services::RecordedAnalyticsSdk>(sdks.analytics);
     }
     platform::services::ScriptedCloudServices& cloud() {
         return static_cast<platform::services::ScriptedCloudServices&>(*sdks.cloud);
@@ -133,39 +138,43 @@ TEST_F(SdkProject, TheStartsAreBoundByIdStartedWithTheContainerAndNeverWaitedFor
     EXPECT_EQ(container.tryResolve<ombrix::config::IRemoteConfig>(), nullptr) << "no config server is named";
 }
 
-TEST_F(SdkProject, TheAdaptersWithoutIdAndByIdAreSeparateObjectsReportingUnderTheirServices) {
+TEST_F(SdkProject, TheThreeAdaptersAreBoundByIdMadeWithTheContainerAndStarted) {
+    analytics().attributionStart = platform::services::RecordedAnalyticsSdk::Start::Held;
     const auto project = Build();
     auto& container = project->Container();
+    // Made with the container, not at the first request: the starts have begun.
+    EXPECT_EQ(analytics().record().count("start"), 1u);
+    EXPECT_EQ(analytics().record().count("initialize"), 1u);
     const auto main = container.resolve<IAnalyticsEvent>();
-    const auto attribution = container.resolve<IAnalyticsEvent>(SdkAnalyticsEvent::AppsFlyerId);
-    const auto gameAnalytics = container.resolve<IAnalyticsEvent>(SdkAnalyticsEvent::GameAnalyticsId);
-    EXPECT_NE(main, attribution);
-    EXPECT_NE(main, gameAnalytics);
-    EXPECT_NE(attribution, gameAnalytics);
+    const auto attribution = container.resolve<IAnalyticsEvent>("AppsFlyerAnalyticsEvent");
+    const auto gameAnalytics = container.resolve<IAnalyticsEvent>("GameAnalyticsEvent");
+    EXPECT_NE(std::dynamic_pointer_cast<ombanalytics::FirebaseAnalyticsEvent>(main), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ombanalytics::AppsFlyerAnalyticsEvent>(attribution), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GameAnalyticsEvent>(gameAnalytics), nullptr);
+    EXPECT_EQ(container.resolve<IAnalyticsEvent>(), main) << "one cached instance";
+    for (const auto& adapter : {main, attribution, gameAnalytics}) EXPECT_EQ(adapter->TokenCollection(), nullptr);
 
-    main->SendEvent({"level_start", {{"mode", "normal"}}, {{{"level", 3}}}, {{{"time", 1.5}}}});
-    attribution->SendEvent({"af_level", {}});
-    const auto& events = analytics().events();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].service, "Firebase");
-    ASSERT_EQ(events[0].parameters.size(), 3u);
-    EXPECT_EQ(std::get<std::string>(events[0].parameters[0].value), "normal");
-    EXPECT_EQ(std::get<int64_t>(events[0].parameters[1].value), 3);
-    EXPECT_DOUBLE_EQ(std::get<double>(events[0].parameters[2].value), 1.5);
-    EXPECT_EQ(events[1].service, "AppsFlyer");
+    // The analytics adapter runs on the started SDK with the progress as its level context.
+    core->SetCurrentLevel(4);
+    using ombrix::systems::analytics::analyticsevent::EventListsData;
+    main->SendEvent({"Bound", nullptr, std::make_shared<EventListsData::LongList>(), nullptr});
     const auto logged = analytics().record().calls("logEvent");
-    ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0].at("parameters").dump(), R"({"mode":"normal","level":3,"time":1.5})");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].at("parameters").at(0).at("value"), 4);
+    EXPECT_FALSE(std::static_pointer_cast<ombanalytics::AppsFlyerAnalyticsEvent>(attribution)->IsInitialized());
+    analytics().FinishAttributionStart(true);
+    loop.step(1.0f / 60.0f);
+    EXPECT_TRUE(std::static_pointer_cast<ombanalytics::AppsFlyerAnalyticsEvent>(attribution)->IsInitialized());
 }
 
 TEST_F(SdkProject, AnEarlierDefaultParameterBindingStaysElseTheProgressAnswers) {
     const auto earlier = std::make_shared<FixedDefaults>();
     {
         const auto project = Build({}, earlier);
-        EXPECT_EQ(project->Container().resolve<ombrix::analytics::IDefaultParameterProvider>(), earlier);
+        EXPECT_EQ(project->Container().resolve<ombanalytics::IDefaultParameterProvider>(), earlier);
     }
     const auto project = Build();
-    const auto defaults = project->Container().resolve<ombrix::analytics::IDefaultParameterProvider>();
+    const auto defaults = project->Container().resolve<ombanalytics::IDefaultParameterProvider>();
     core->SetCurrentLevel(12);
     core->SetCurrentLevelSubLevels(3);
     core->SetCurrentLevelRevision(7);

@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
@@ -28,6 +27,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/PlayBoard.h"
+#include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -75,7 +75,7 @@ protected:
             loader->OnSceneLoaded.raise(ombrix::systems::SceneLoadEventArgs("Map", "Game"));
             return;
         }
-        analytics = std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
+        analytics = std::make_shared<velmora_test::RecordingAnalyticsEvent>();
         shipped = InLevelRecord(thresholds);
         initializer = std::make_shared<integration::Match3LevelDifficultyInitializer>(
             timers, integration::Match3LevelDifficultyInitializer::DefaultPath(), remote);
@@ -128,8 +128,8 @@ protected:
     platform::GameObject& runnerObject = scene->createGameObject("Runner");
     std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
-    std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> analytics =
-        std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
+    std::shared_ptr<velmora_test::RecordingAnalyticsEvent> analytics =
+        std::make_shared<velmora_test::RecordingAnalyticsEvent>();
     std::shared_ptr<LevelDifficultyDataModel> model = std::make_shared<LevelDifficultyDataModel>();
     std::shared_ptr<integration::LevelDifficultyConfig> colours =
         std::make_shared<integration::LevelDifficultyConfig>();
@@ -154,10 +154,10 @@ TEST_F(DifficultyInLevel, AtTenMovesLeftTheGoalsAndDiscosMoveTheLevelFromThePers
         EXPECT_EQ(strategy->ModifiedDifficulty(), c.expected);
         ASSERT_EQ(EventNames(), (std::vector<std::string>{"RemainingTarget10", c.event}));
         const auto& remaining = analytics->sent().front();
-        EXPECT_EQ(remaining.longParameters, (ombrix::analytics::EventData::LongParameters{
+        EXPECT_EQ(remaining.longParameters, (velmora_test::RecordingAnalyticsEvent::EventListsData::LongList{
                                                 {"RemainingTargets", 5}, {"level_name", 0}, {"level", 31}}));
         EXPECT_EQ(analytics->sent().back().longParameters,
-                  (ombrix::analytics::EventData::LongParameters{{"level_name", 0}, {"level", 31}}));
+                  (velmora_test::RecordingAnalyticsEvent::EventListsData::LongList{{"level_name", 0}, {"level", 31}}));
         ASSERT_NE(Installed(), nullptr) << "the colours are retuned also when the level stays";
         EXPECT_FLOAT_EQ(Installed()->generatorSpawnRateModifier(),
                         colours->ColorStrategyConfigPerMovesLeft.values[0].Data[static_cast<size_t>(c.expected)]);

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/qa/CorvaneLogger.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/LoseTicks.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -275,8 +275,8 @@ struct LevelEvents : ::testing::Test {
     std::shared_ptr<ombrix::gameplay::integration::GameStateManager> state =
         std::make_shared<ombrix::gameplay::integration::GameStateManager>();
     std::shared_ptr<data::CoreDataModel> core = std::make_shared<data::CoreDataModel>();
-    std::shared_ptr<ombrix::analytics::RecordedAnalyticsEvent> attribution =
-        std::make_shared<ombrix::analytics::RecordedAnalyticsEvent>();
+    std::shared_ptr<velmora_test::RecordingAnalyticsEvent> attribution =
+        std::make_shared<velmora_test::RecordingAnalyticsEvent>();
     std::vector<platform::SignalSubscription> subscriptions;
     platform::LogCapture log;
 };
@@ -297,7 +297,8 @@ TEST_F(LevelEvents, MilestoneLevelsSendTheirEventWhenTheWonCountMatchesOrForTest
                                         "VM_Level_30_Completed", "VM_Level_50_Completed", "VM_Level_100_Completed",
                                         "VM_Level_150_Completed"}));
     const auto& first = attribution->sent()[0];
-    EXPECT_EQ(first.parameters, (ombrix::analytics::EventData::TextParameters{{"DefaultValue", "1"}}));
+    EXPECT_EQ(first.parameters,
+              (velmora_test::RecordingAnalyticsEvent::EventListsData::TextList{{"DefaultValue", "1"}}));
     EXPECT_FALSE(first.longParameters);
     EXPECT_FALSE(first.doubleParameters);
 

@@ -862,6 +862,117 @@ TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
             if (frame.at(x, y).r > 200 && frame.at(x, y).g > 200) ++light;
     EXPECT_GT(light, 0) << "the coin counter's text is not drawn";
 }
+// The reward-flight key with Shift shows the claim screen over the window: the dimming reaches
+// 0.7, the coins, the star and the boosters stand on the first three places of its grid with
+// their "+N" above the dimming, then they fly into their counters and the screen goes.
+TEST_F(WindowPopupTest, TheClaimScreenDimsTheWindowShowsItsGridThenFliesTheItems) {
+    platform::sdl::RewardFlightPreview* preview = game_->rewardFlightPreview();
+    ASSERT_TRUE(preview);
+    platform::Scene& scene = *game_->game().composition().scene;
+    const int width = game_->display().width();
+    const int height = game_->display().height();
+    const int probeX = width / 10;
+    const int probeY = height / 2;
+    Frame();
+    const Rgba before = game_->display().ReadBack().at(probeX, probeY);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = WindowGame::rewardFlightPreviewKey;
+    key.key.keysym.mod = KMOD_LSHIFT;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(RunUntil([&] { return preview->IsFlying(); }, 5));
+    const int64_t coinsBefore = (*preview->uiCopy()->playerData->consumableData())["VirtualCurrency"]->amount();
+    const auto& claim = *preview->screens()->Claim();
+    const platform::Ref<ombrix::economy::flights::MultipleInOutScreenReferenceHolder> screen =
+        claim._multipleInOutScreenReferenceHolder;
+    ASSERT_TRUE(screen);
+    platform::Image& dim = *screen->_inOutBackgroundController->backgroundImage;
+    ASSERT_TRUE(RunUntil([&] { return claim.ConsumableItemInOuts.size() == 3u; }, 90));
+    ASSERT_TRUE(RunUntil([&] { return dim.color().a >= 0.699f; }, 30));
+    // Fully grown before the fade-out begins.
+    for (int i = 0; i < 6; ++i) Frame();
+    ASSERT_GE(dim.color().a, 0.699f);
+    const Rgba dimmed = game_->display().ReadBack().at(probeX, probeY);
+    for (const auto& [was, now] : {std::pair{before.r, dimmed.r}, {before.g, dimmed.g}, {before.b, dimmed.b}})
+        EXPECT_NEAR(now, was * 0.3, 10.0) << "the window is not dimmed to 0.7";
+    ASSERT_EQ(claim.ConsumableItemInOuts.size(), 3u);
+    std::vector<std::string> texts;
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+        if (item.kind == platform::CanvasDrawKind::Text && item.sortingOrder > preview->sortingOrder &&
+            !item.text.empty() && item.text[0] == '+')
+            texts.push_back(item.text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"+1", "+2", "+40"}));
+    // Each item's icons are drawn on its place (draw-list corners have a lower-left origin).
+    const auto drawn = platform::CanvasSystem::BuildDrawList(scene);
+    for (size_t i = 0; i < 3; ++i) {
+        const platform::GameObject& item = claim.ConsumableItemInOuts[i]->gameObject();
+        const platform::sdl::PixelRect place = PixelsOf(*screen->gridInoutPlaces[i]);
+        int icons = 0;
+        for (const auto& entry : drawn) {
+            if (entry.kind != platform::CanvasDrawKind::Image || entry.sprite.name.rfind("Flight", 0) != 0) continue;
+            bool inItem = false;
+            for (const platform::Transform* at = &entry.object->transform(); at && !inItem; at = at->parent())
+                inItem = &at->gameObject() == &item;
+            if (!inItem) continue;
+            ++icons;
+            const Vector2 centre = (entry.corners[0] + entry.corners[2]) * 0.5f;
+            const float x = centre.x;
+            const float y = static_cast<float>(height) - centre.y;
+            EXPECT_TRUE(x >= place.x && x <= place.x + place.width && y >= place.y && y <= place.y + place.height)
+                << "an icon of item " << i << " is drawn off its place";
+        }
+        EXPECT_GT(icons, 0) << "item " << i << " is not drawn";
+    }
+    ASSERT_TRUE(RunUntil([&] { return preview->finished() == 1; }, 900));
+    Frame();
+    EXPECT_FALSE(screen);
+    const auto& copy = *preview->uiCopy()->playerData->consumableData();
+    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + platform::sdl::RewardFlightPreview::coins);
+    EXPECT_EQ(copy["GPBooster1"]->amount(), platform::sdl::RewardFlightPreview::boosters);
+    const Rgba after = game_->display().ReadBack().at(probeX, probeY);
+    EXPECT_TRUE(NearColour(after, before)) << "the dimming stayed";
+}
+
+// With Ctrl a chest falls onto the dimmed window and shows "Tap to Open"; a mouse click opens
+// it, its three items come out onto the grid, and once the chest has left they fly into their
+// counters.
+TEST_F(WindowPopupTest, TheChestShowsTapToOpenAndOpensOnAMouseClick) {
+    platform::sdl::RewardFlightPreview* preview = game_->rewardFlightPreview();
+    ASSERT_TRUE(preview);
+    platform::Scene& scene = *game_->game().composition().scene;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = WindowGame::rewardFlightPreviewKey;
+    key.key.keysym.mod = KMOD_LCTRL;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(RunUntil([&] { return preview->IsFlying(); }, 5));
+    const auto& chests = *preview->screens()->ChestFlight();
+    const auto invitation = [&] {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+            if (item.kind == platform::CanvasDrawKind::Text && item.text == "Tap to Open") return true;
+        return false;
+    };
+    EXPECT_FALSE(invitation());
+    ASSERT_TRUE(RunUntil(invitation, 90)) << "no \"Tap to Open\" drawn";
+    ASSERT_TRUE(chests._chestClone);
+    // The chest stands drawn in wood where it landed.
+    platform::GameObject& body = chests._chestClone->child(0);
+    const Vector2 chestAt = CentreOf(PixelsOf(body));
+    const Rgba wood = game_->display().ReadBack().at(static_cast<int>(chestAt.x), static_cast<int>(chestAt.y) + 10);
+    EXPECT_TRUE(wood.r > wood.g && wood.g > wood.b && wood.r > 80) << "no chest drawn";
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_TRUE(chests.ConsumableItemInOuts.empty()) << "the chest opened without a click";
+    Click({static_cast<float>(game_->display().width()) * 0.5f, static_cast<float>(game_->display().height()) * 0.8f});
+    EXPECT_FALSE(invitation());
+    ASSERT_TRUE(RunUntil([&] { return chests.ConsumableItemInOuts.size() == 3u; }, 90));
+    const int64_t coinsBefore = (*preview->uiCopy()->playerData->consumableData())["VirtualCurrency"]->amount();
+    ASSERT_TRUE(RunUntil([&] { return preview->finished() == 1; }, 900));
+    const auto& copy = *preview->uiCopy()->playerData->consumableData();
+    EXPECT_EQ(copy["VirtualCurrency"]->amount(), coinsBefore + platform::sdl::RewardFlightPreview::coins);
+    Frame();
+    EXPECT_FALSE(chests._chestScreenReferenceHolder);
+}
 
 // The level's top bar above the board: each goal's icon with the count still to collect, the
 // moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
@@ -973,6 +1084,64 @@ TEST_F(WindowTopBarTest, AWonLevelTurnsTheBarToTheCoinCounterAtTwenty) {
     EXPECT_GT(LitPixels(PixelsOf(bar->reward()->CoinTransform->gameObject())), 100) << "no coin drawn";
     for (const auto& goal : Goals())
         EXPECT_FALSE(bar->missions()->GetMissionObjectWidget(goal->GetMainType())->gameObject().activeInHierarchy());
+}
+
+// The lives key shows the lives widget on a test map: "3" drawn in the widget, its plus button
+// and a refill countdown that steps down once a second; the next press grants a rewarded life,
+// whose icon is drawn flying into the widget's icon, and the widget then shows "4".
+TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLifeFliesIntoIt) {
+    platform::sdl::LivesPreview* preview = game_->livesPreview();
+    ASSERT_TRUE(preview);
+    platform::Scene& scene = *game_->game().composition().scene;
+    PressKey(WindowGame::livesPreviewKey);
+    ASSERT_TRUE(RunUntil([&] { return preview->widget() != nullptr; }, 5));
+    Frame();
+    auto* widget = preview->widget();
+    const auto drawnText = [&](const platform::GameObject& object) -> std::string {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(scene))
+            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return item.text;
+        return "(not drawn)";
+    };
+    EXPECT_EQ(drawnText(widget->lifeCountText->gameObject()), "3");
+    EXPECT_TRUE(widget->plusButton->activeInHierarchy());
+    const auto& countdown = preview->timer()->_timerText->gameObject();
+    const std::string first = drawnText(countdown);
+    EXPECT_GT(preview->timer()->RemainingTime, 0);
+    // "mm:ss" in seconds.
+    const auto secondsOf = [](const std::string& text) {
+        const auto colon = text.find(':');
+        return colon == std::string::npos ? -1
+                                          : std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + 1));
+    };
+    ASSERT_GT(secondsOf(first), 0) << first;
+    EXPECT_TRUE(RunUntil([&] { return drawnText(countdown) != first; }, 200)) << "the countdown did not step down";
+    const int later = secondsOf(drawnText(countdown));
+    EXPECT_LT(later, secondsOf(first));
+    EXPECT_GE(later, secondsOf(first) - 3) << "one step a second";
+
+    const platform::sdl::PixelRect icon = PixelsOf(widget->lifeImage->gameObject());
+    PressKey(WindowGame::livesPreviewKey);
+    ASSERT_TRUE(RunUntil([&] { return preview->IsFlying(); }, 5));
+    const float height = static_cast<float>(game_->display().height());
+    bool overIcon = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& item : platform::CanvasSystem::BuildDrawList(scene)) {
+                if (item.kind != platform::CanvasDrawKind::Image || item.sprite.name != "FlightLife" ||
+                    item.object == &widget->lifeImage->gameObject())
+                    continue;
+                const Vector2 at = (item.corners[0] + item.corners[2]) * 0.5f;
+                const int x = static_cast<int>(at.x);
+                const int y = static_cast<int>(height - at.y);
+                overIcon =
+                    overIcon || (x >= icon.x && x < icon.x + icon.width && y >= icon.y && y < icon.y + icon.height);
+            }
+            return !preview->IsFlying();
+        },
+        400));
+    EXPECT_TRUE(overIcon) << "no flying life drawn over the widget's icon";
+    Frame();
+    EXPECT_EQ(drawnText(widget->lifeCountText->gameObject()), "4");
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// The buy button of a consumable popup. Started, it writes the price into the price text among
+// its children. A click with fewer persistent coins than the price opens the store (on the map
+// after closing every popup); otherwise it takes the price by a transaction and, only when that
+// commits, takes the same coins from the on-screen copy at once, tells the analytics, adds the
+// bought consumables and closes its popup - except the life shop outside the map, which closes
+// itself once lives are back. A subclass names the consumable, its price and what it adds.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "economy/lives/IStoreOpener.h"
+#include "economy/lives/LifeController.h"
+#include "foundation/data/PlayerData.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Ref.h"
+#include "ui/buttons/AbstractButtonListener.h"
+#include "ui/popups/PopupManager.h"
+
+namespace ombrix::economy::lives {
+
+class BuyConsumablePopupContinueButtonAbstract : public ui::AbstractButtonListener {
+public:
+    static constexpr const char* LifeShopPopup = "Popup_LifeShop";
+    static constexpr const char* MapScene = "Map";
+
+    void Construct(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::PlayerData> uiPlayerData,
+                   std::shared_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<IStoreOpener> storeOpener) {
+        _playerData = std::move(playerData);
+        _uiPlayerData = std::move(uiPlayerData);
+        _popupManager = std::move(popupManager);
+        _signalBus = std::move(signalBus);
+        _storeOpener = std::move(storeOpener);
+    }
+
+    void OnClickListener() override;
+
+    // The popup this button sits in.
+    std::string popupName;
+
+protected:
+    virtual std::string _boosterName() const = 0;
+    virtual std::string GetStoreOpenEventSource() const = 0;
+    virtual int32_t GetConsumablePrice() const = 0;
+    virtual void AddBoughtConsumables() = 0;
+
+    void start() override;
+
+    std::shared_ptr<data::PlayerData> _playerData;
+    std::shared_ptr<data::PlayerData> _uiPlayerData;
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<platform::SignalBus> _signalBus;
+    std::shared_ptr<IStoreOpener> _storeOpener;
+};
+
+// Refills the lives for the price record's EnergyRefillPrice.
+class BuyPowerUpPopupContinueButtonRefillLife final
+    : public platform::Cloneable<BuyPowerUpPopupContinueButtonRefillLife, BuyConsumablePopupContinueButtonAbstract> {
+public:
+    BuyPowerUpPopupContinueButtonRefillLife() { popupName = LifeShopPopup; }
+    void ConstructLives(std::shared_ptr<LifeController> lifeController,
+                        std::shared_ptr<const gameplay::integration::ConsumablePrice> consumablePrice) {
+        _lifeController = std::move(lifeController);
+        _consumablePrice = std::move(consumablePrice);
+    }
+
+protected:
+    std::string _boosterName() const override { return "LifeShop"; }
+    std::string GetStoreOpenEventSource() const override { return "life_shop"; }
+    int32_t GetConsumablePrice() const override { return _consumablePrice ? _consumablePrice->EnergyRefillPrice() : 0; }
+    void AddBoughtConsumables() override;
+
+private:
+    std::shared_ptr<LifeController> _lifeController;
+    std::shared_ptr<const gameplay::integration::ConsumablePrice> _consumablePrice;
+};
+
+}  // namespace ombrix::economy::lives

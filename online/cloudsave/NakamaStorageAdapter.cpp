@@ -1,0 +1,140 @@
+#include "online/cloudsave/NakamaStorageAdapter.h"
+
+#include <stdexcept>
+
+#include "foundation/data/DataCipherSettings.h"
+#include "platform/base/Log.h"
+#include "platform/files/DataFolder.h"
+#include "platform/files/TextFile.h"
+
+namespace ombrix::nakama {
+
+namespace {
+
+::nakama::SessionPtr storageAdapterSession(const NakamaSystem& system) {
+    auto session = system.Session();
+    if (!session) throw std::runtime_error("there is no game-server session");
+    return session;
+}
+
+}  // namespace
+
+StorageAdapterCore::StorageAdapterCore(std::shared_ptr<NakamaSystem> nakamaSystem,
+                                       std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection,
+                                       std::string collection, std::string key, std::string fileName,
+                                       std::string typeName)
+    : _nakamaSystem(std::move(nakamaSystem)),
+      _connection(std::move(connection)),
+      _collection(std::move(collection)),
+      _key(std::move(key)),
+      _fileName(std::move(fileName)),
+      _typeName(std::move(typeName)),
+      _encryptor(data::DataCipherSettings::key()) {
+    _initialized = _nakamaSystem->OnInitialized().connect([this](const ::nakama::SessionPtr&) { NakamaInitialized(); });
+}
+
+void StorageAdapterCore::NakamaInitialized() {
+    _cachedData.clear();
+    _initializeTask = {};
+}
+
+std::filesystem::path StorageAdapterCore::BackupFolder() { return platform::files::persistentDataPath() / "Nkmbckp"; }
+
+bool StorageAdapterCore::CanUseRemoteData() const {
+    const bool canConnect = _connection && _connection->CanConnect();
+    if (!canConnect) platform::Log::info("Nakama | CanUseRemoteData : internet connection fail ");
+    return canConnect;
+}
+
+void StorageAdapterCore::LogException(std::string_view message, const std::exception_ptr& error) {
+    platform::Log::error(std::string(message) + " Exception: " + platform::describeError(error));
+}
+
+platform::Task<std::optional<::nakama::ApiStorageObject>> StorageAdapterCore::GetStorageObjectAsync() {
+    auto session = storageAdapterSession(*_nakamaSystem);
+    std::vector<::nakama::ApiReadStorageObjectId> ids{{_collection, _key, session->UserId}};
+    auto client = _nakamaSystem->Client();
+    auto read = client->ReadStorageObjectsAsync(session, std::move(ids));
+    auto objects = co_await read;
+    if (objects.empty()) {
+        platform::Log::error("NakamaStorageAdapter | GetStoredObject -> " + _typeName + " don't reachable.");
+        co_return std::nullopt;
+    }
+    _storageObject = objects.front();
+    co_return _storageObject;
+}
+
+platform::Task<> StorageAdapterCore::WriteObjectAsync(std::shared_ptr<NakamaSystem> nakamaSystem,
+                                                      std::string collection, std::string key, std::string value) {
+    auto session = storageAdapterSession(*nakamaSystem);
+    ::nakama::ApiWriteStorageObject object;
+    object.Collection = std::move(collection);
+    object.Key = std::move(key);
+    object.Value = std::move(value);
+    object.PermissionRead = 1;
+    object.PermissionWrite = 1;
+    auto client = nakamaSystem->Client();
+    auto write = client->WriteStorageObjectsAsync(session, {object});
+    co_await write;
+}
+
+platform::Task<> StorageAdapterCore::UploadTextAsync(std::string text) {
+    if (!_cachedData.empty() && _cachedData == text) {
+        platform::Log::info("NakamaStorageAdapter | SyncLocalDataToHiroAsync -> " + _typeName + " has not changed");
+        co_return;
+    }
+    auto write = WriteObjectAsync(_nakamaSystem, _collection, _key, text);
+    co_await write;
+    _cachedData = std::move(text);
+    platform::Log::info("NakamaStorageAdapter | SyncLocalDataToHiroAsync -> " + _typeName + " successfully wrote.");
+}
+
+void StorageAdapterCore::WriteBackupFile(const std::string& text) {
+    const auto folder = BackupFolder();
+    if (!platform::files::ensureFolder(folder)) {
+        platform::Log::error("Some backup exception the folder " + folder.string() + " cannot be made");
+        return;
+    }
+    try {
+        const auto error = platform::files::writeTextFileAtomically(folder / _fileName, _encryptor.EncryptString(text));
+        if (!error.empty()) throw std::runtime_error(error);
+    } catch (const std::exception& e) {
+        platform::Log::error(std::string("Some backup exception") + e.what());
+        return;
+    }
+    platform::Log::info(_fileName + " | backup successful.");
+}
+
+std::optional<std::string> StorageAdapterCore::ReadBackupFile() const {
+    const auto path = BackupFolder() / _fileName;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+    const auto read = platform::files::readTextFile(path, data::ModelFile::MaxFileBytes * 2);
+    if (!read.text) throw std::runtime_error(read.error);
+    return _encryptor.DecryptString(*read.text);
+}
+
+platform::Task<> StorageAdapterCore::ModifyBackUpMemberAsync(std::string memberName, platform::Json member) {
+    try {
+        auto session = storageAdapterSession(*_nakamaSystem);
+        std::vector<::nakama::ApiReadStorageObjectId> ids{{BackupCollection, BackupKey, session->UserId}};
+        auto client = _nakamaSystem->Client();
+        auto read = client->ReadStorageObjectsAsync(session, std::move(ids));
+        auto objects = co_await read;
+        platform::Json map = platform::Json::object();
+        if (!objects.empty()) {
+            auto parsed = platform::parseJsonText(objects.front().Value);
+            if (!parsed.ok()) throw std::runtime_error("the backup object is not JSON: it " + parsed.error);
+            if (!parsed.json.is_object()) throw std::runtime_error("the backup object is not a JSON object");
+            map = std::move(parsed.json);
+        }
+        map[memberName] = std::move(member);
+        auto write = WriteObjectAsync(_nakamaSystem, BackupCollection, BackupKey, platform::dumpJsonPretty(map));
+        co_await write;
+        platform::Log::info("ModifyBackUpData: " + memberName + " başarıyla güncellendi.");
+    } catch (const std::exception& e) {
+        platform::Log::error(std::string("ModifyBackUpData Hatası: ") + e.what());
+    }
+}
+
+}  // namespace ombrix::nakama
