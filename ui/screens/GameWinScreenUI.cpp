@@ -54,7 +54,8 @@ void GameWinScreenLoadMapButton::Close() {
             const auto sync = services_.synchronizer;
             const auto target = services_.uiPlayerData;
             const auto source = services_.playerData;
-            services_.sceneLoader->AppendBeforeLoad([sync, target, source] { return CopyLivesStep(sync, target, source); });
+            services_.sceneLoader->AppendBeforeLoad(
+                [sync, target, source] { return CopyLivesStep(sync, target, source); });
         }
         QueueCurtainOpening(services_);
     }
@@ -97,11 +98,14 @@ void GameWinScreenUI::Construct(std::shared_ptr<const data::ConsumableData> game
         buttonObject.addComponent<GameWinScreenLoadMapButton>().Construct(std::move(services));
 }
 
-PreWinScreenUI::PreWinScreenUI(const PreWinScreenUI& other) : Cloneable<PreWinScreenUI>(other), animator(other.animator) {}
+PreWinScreenUI::PreWinScreenUI(const PreWinScreenUI& other)
+    : Cloneable<PreWinScreenUI>(other), animator(other.animator) {}
 
 void PreWinScreenUI::onCloned(const platform::CloneMap& map) { animator = map.map(animator); }
 
-float PreWinScreenUI::GetAnimLength() const { return animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f; }
+float PreWinScreenUI::GetAnimLength() const {
+    return animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f;
+}
 
 GameWinNextButtonLocalizationUI::GameWinNextButtonLocalizationUI(const GameWinNextButtonLocalizationUI& other)
     : Cloneable<GameWinNextButtonLocalizationUI>(other), buttonText(other.buttonText), nextImage(other.nextImage) {}
