@@ -10,6 +10,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/screens/TutorialScreenUI.h"
 
 namespace velmora::app {
 
@@ -128,6 +129,24 @@ std::shared_ptr<ombrix::ui::popups::Popup> OutOfMovesScreen() {
     return AsPopup(Names::OutOfMoves, std::move(panel));
 }
 
+// Closes itself after four seconds; its text shows after one, its close button works after 2.5.
+std::shared_ptr<ombrix::ui::popups::Popup> TutorialScreen() {
+    auto panel = WinPanel(Names::Tutorial, winPanelSize, winPanelColour);
+    WinLine(*panel, Names::Title, "Tip", {0, 95}, 34.0f, winTitleColour);
+    auto& text = WinLine(*panel, Names::TapCaption, "Tap to continue", {0, 25}, 26.0f, winTitleColour);
+    text.gameObject().setActive(false);
+    GameObject& close = panel->createChild("Close");
+    PlaceWinPart(close, {0, -90}, winButtonSize);
+    close.addComponent<platform::Image>().setColor(winButtonColour);
+    auto& button = close.addComponent<platform::Button>();
+    auto& screen = panel->addComponent<screens::TutorialScreenUI>();
+    screen.waitDuration = 4.0f;
+    screen.textDelayDuration = 1.0f;
+    screen.tapToContinueText = platform::Ref<platform::UIText>(&text);
+    screen.closeButton = platform::Ref<platform::Button>(&button);
+    return AsPopup(Names::Tutorial, std::move(panel));
+}
+
 }  // namespace
 
 void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog) {
@@ -135,6 +154,7 @@ void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog) {
     catalog.Add(TapToSkipScreen());
     catalog.Add(GameWinScreen());
     catalog.Add(OutOfMovesScreen());
+    catalog.Add(TutorialScreen());
 }
 
 platform::Task<> InstantLoadingCurtain::CloseAnimationAsync() { return platform::completedTask(); }
@@ -173,6 +193,9 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
     } else if (auto* notice = window->getComponentInChildren<integration::OutOfMovesScreenUI>()) {
         wired_.emplace_back(*window);
         notice->Construct(services_.popups);
+    } else if (auto* tutorial = window->getComponentInChildren<screens::TutorialScreenUI>()) {
+        wired_.emplace_back(*window);
+        tutorial->Construct(services_.popups);
     }
 }
 

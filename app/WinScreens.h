@@ -2,7 +2,8 @@
 // The screens of a won level in the game scene's popup catalog, built in code the same headless,
 // in tests and in the window: the pre-win banner (its animator's one state sets how long it
 // stays), the tap-to-skip screen over the whole board, the win screen (a title, the coins the
-// level paid and Continue, which goes back to the map) and the self-closing out-of-moves notice.
+// level paid and Continue, which goes back to the map), the self-closing out-of-moves notice and
+// the self-closing tutorial screen.
 // Their components receive the scene's services when the stack opens them.
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ struct WinScreenNames {
     static constexpr const char* TapToSkip = "Screen_TapToSkip";
     static constexpr const char* GameWin = "Screen_GameWin";
     static constexpr const char* OutOfMoves = "Screen_OutOfMoves";
+    static constexpr const char* Tutorial = "Popup_Tutorial";
     // The children of the win screen's panel.
     static constexpr const char* Title = "Title";
     static constexpr const char* Coins = "Coins";

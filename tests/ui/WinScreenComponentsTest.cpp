@@ -14,8 +14,10 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/ui/PopupStack.h"
 #include "tests/ui/UiScene.h"
 #include "ui/screens/GameWinScreenUI.h"
+#include "ui/screens/TutorialScreenUI.h"
 
 namespace velmora_test {
 
@@ -195,6 +197,76 @@ TEST(NextButtonLanguage, AnEnglishSystemShowsTheTextAndAnyOtherThePicture) {
         EXPECT_EQ(caption.activeSelf(), c.text);
         EXPECT_EQ(picture.activeSelf(), !c.text);
     }
+}
+
+struct TutorialTimes {
+    float text = -1.0f;
+    float unlocked = -1.0f;
+    float closeAsked = -1.0f;
+};
+
+// Opens "Popup_Tutorial" (text after `textDelay`, closing after `wait`), optionally with another
+// popup above it from 0.5 s on, and notes when each of its three timers acted.
+TutorialTimes RunTutorial(float textDelay, float wait, bool popupAbove, bool* stillOpen) {
+    PopupStack stack;
+    stack.Add("Popup_Above");
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>("Popup_Tutorial");
+    std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_Popup_Tutorial");
+    content->addComponent<platform::RectTransform>();
+    auto& text = content->createChild("TapToContinue");
+    text.addComponent<platform::RectTransform>();
+    auto& label = text.addComponent<platform::UIText>();
+    text.setActive(false);
+    auto& close = content->createChild("Close");
+    close.addComponent<platform::RectTransform>();
+    auto& button = close.addComponent<platform::Button>();
+    auto& screen = content->addComponent<screens::TutorialScreenUI>();
+    screen.textDelayDuration = textDelay;
+    screen.waitDuration = wait;
+    screen.tapToContinueText = platform::Ref<platform::UIText>(&label);
+    screen.closeButton = platform::Ref<platform::Button>(&button);
+    popup->SetContentTemplate(content);
+    stack.catalog->Add(popup);
+
+    platform::LogCapture log;
+    stack.manager->OpenPopup("Popup_Tutorial", false);
+    auto* window = stack.manager->ActivePopupObjectInScene();
+    auto* shown = window ? window->getComponentInChildren<screens::TutorialScreenUI>() : nullptr;
+    TutorialTimes times;
+    if (!shown) return times;
+    shown->Construct(stack.manager);
+    EXPECT_FALSE(shown->closeButton->interactable);
+    const platform::Ref<screens::TutorialScreenUI> alive(shown);
+    const double start = stack.ui.Now();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        if (popupAbove && frame == 30) stack.manager->OpenPopupAdditively("Popup_Above", false);
+        stack.ui.Step();
+        const float now = static_cast<float>(stack.ui.Now() - start);
+        if (popupAbove || !alive) continue;
+        if (times.text < 0 && shown->tapToContinueText->gameObject().activeSelf()) times.text = now;
+        if (times.unlocked < 0 && shown->closeButton->interactable) times.unlocked = now;
+        if (times.closeAsked < 0 && log.countAny("popup close request : Popup_Tutorial") > 0) times.closeAsked = now;
+    }
+    *stillOpen = stack.InStack("Popup_Tutorial");
+    return times;
+}
+
+TEST(TutorialScreen, ItsTextUnlockAndCloseComeAtTheirTimesAndAPopupAboveKeepsItOpen) {
+    constexpr float frame = 1.0f / 60.0f;
+    bool open = true;
+    const TutorialTimes four = RunTutorial(1.0f, 4.0f, false, &open);
+    EXPECT_NEAR(four.text, 1.0f, 2 * frame);
+    EXPECT_NEAR(four.unlocked, 2.5f, 2 * frame);
+    EXPECT_NEAR(four.closeAsked, 4.0f, 2 * frame);
+    EXPECT_FALSE(open);
+
+    const TutorialTimes two = RunTutorial(1.0f, 2.0f, false, &open);
+    EXPECT_NEAR(two.closeAsked, 2.0f, 2 * frame);
+    EXPECT_LT(two.closeAsked, two.unlocked < 0 ? 99.0f : two.unlocked) << "it closes before the unlock";
+    EXPECT_FALSE(open);
+
+    RunTutorial(1.0f, 4.0f, true, &open);
+    EXPECT_TRUE(open) << "the stack closes only its top popup";
 }
 
 }  // namespace
