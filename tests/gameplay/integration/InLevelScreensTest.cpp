@@ -51,7 +51,8 @@ protected:
         manager = std::make_shared<popups::PopupManager>(
             layer.transform(), &background.transform(),
             *runner.getComponent<ombrix::utilities::common::CoroutineRunner>(), container, catalog);
-        std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_Screen_OutOfMoves");
+        std::shared_ptr<platform::GameObject> content =
+            platform::GameObject::createDetached("Content_Screen_OutOfMoves");
         content->addComponent<platform::RectTransform>();
         content->addComponent<integration::OutOfMovesScreenUI>();
         auto popup = std::make_shared<popups::Popup>("Screen_OutOfMoves");
