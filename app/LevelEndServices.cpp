@@ -169,7 +169,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance(gameWinRewards_);
     instantiator.bindInstance(
         project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
-    instantiator.bindInstance(std::make_shared<integration::LevelReachController>(core, levelReach_));
+    const auto levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
+    instantiator.bindInstance(levelReach);
     // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
     // piggy bank that does not run, and the win screens' services.
     instantiator.bindInstance<ombrix::audio::AudioController>(sounds_);
@@ -183,6 +184,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     win.gameWinRewards =
         [carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId)]()
         -> std::shared_ptr<const data::ConsumableData> { return carrier->Data; };
+    win.rewardedAds = std::make_shared<NoRewardedOffer>();
+    win.levelReach = levelReach;
     win.leave.sceneLoader = project.tryResolve<ombrix::systems::SceneLoader>();
     win.leave.loadingScreen = std::make_shared<InstantLoadingCurtain>();
     win.leave.playerData = player;

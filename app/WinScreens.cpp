@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gameplay/integration/screens/InLevelScreens.h"
+#include "gameplay/integration/screens/WinScreenSteps.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -114,6 +115,26 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     labelRect.anchorMin = {0, 0};
     labelRect.anchorMax = {1, 1};
     WinText(label, Names::Continue, 26.0f, winLabelColour);
+    // Title first, then the coins (no rewarded offer in this build), the level-reach step and
+    // Continue.
+    coins.gameObject().setActive(false);
+    button.setActive(false);
+    GameObject& steps = panel->createChild("Steps");
+    steps.addComponent<platform::RectTransform>();
+    auto& list = steps.addComponent<integration::BasicTickControllerGameWin>();
+    auto& title = steps.addComponent<integration::BasicTickOpenTitleAndPlayAnimation>();
+    title.delay = 0.5f;
+    auto& offer = steps.addComponent<integration::BasicTickOpenCoinAndRewarded>();
+    offer.delay = 0.3f;
+    offer.coinParent = platform::Ref<GameObject>(&coins.gameObject());
+    auto& reach = steps.addComponent<integration::BasicTickCheckAndOpenLevelReach>();
+    reach.delay = 0.4f;
+    auto& buttons = steps.addComponent<integration::BasicTickOpenObjectWithScale>();
+    buttons.delay = 0.2f;
+    buttons.object = platform::Ref<GameObject>(&button);
+    list.tickList = {
+        platform::Ref<integration::BasicTickBase>(&title), platform::Ref<integration::BasicTickBase>(&offer),
+        platform::Ref<integration::BasicTickBase>(&reach), platform::Ref<integration::BasicTickBase>(&buttons)};
     auto& screen = panel->addComponent<screens::GameWinScreenUI>();
     // No "LevelCommon" scene yet: Continue goes back to the map.
     screen.shouldLoadNextLevel = false;
@@ -157,6 +178,9 @@ void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog) {
     catalog.Add(TutorialScreen());
 }
 
+int32_t NoRewardedOffer::GameWinRewardedType() const { return 0; }
+std::vector<float> NoRewardedOffer::RewardedMultiplies() const { return {}; }
+
 platform::Task<> InstantLoadingCurtain::CloseAnimationAsync() { return platform::completedTask(); }
 platform::Task<> InstantLoadingCurtain::OpenAnimationAsync() { return platform::completedTask(); }
 
@@ -187,6 +211,10 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
     if (auto* screen = window->getComponentInChildren<screens::GameWinScreenUI>()) {
         wired_.emplace_back(*window);
         screen->Construct(services_.gameWinRewards ? services_.gameWinRewards() : nullptr, services_.leave);
+        if (auto* offer = window->getComponentInChildren<integration::BasicTickOpenCoinAndRewarded>())
+            offer->Construct(services_.rewardedAds);
+        if (auto* reach = window->getComponentInChildren<integration::BasicTickCheckAndOpenLevelReach>())
+            reach->Construct(services_.levelReach);
     } else if (auto* skip = window->getComponentInChildren<integration::TapToSkipScreenUI>()) {
         wired_.emplace_back(*window);
         skip->Construct(services_.bus);

@@ -5,12 +5,16 @@
 // level paid and Continue, which goes back to the map), the self-closing out-of-moves notice and
 // the self-closing tutorial screen.
 // Their components receive the scene's services when the stack opens them.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
+#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/rewards/LevelReachController.h"
 #include "platform/base/Event.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
@@ -52,6 +56,13 @@ public:
     platform::Task<> OpenAnimationAsync() override;
 };
 
+// The rewarded-ads record of this build: there are no rewarded ads yet, so a win offers none.
+class NoRewardedOffer final : public ombrix::gameplay::integration::RewardedAdsRemoteConfigManager {
+public:
+    int32_t GameWinRewardedType() const override;
+    std::vector<float> RewardedMultiplies() const override;
+};
+
 // The sounds the game scene's screens ask for, kept in order ("loop bank/sound", "stop
 // bank/sound", "play bank/sound"): the scene has no sound output yet.
 class SceneSounds final : public ombrix::audio::AudioController {
@@ -82,6 +93,8 @@ public:
         // The application's bundle of what the won level paid, read when the win screen opens.
         std::function<std::shared_ptr<const ombrix::data::ConsumableData>()> gameWinRewards;
         ombrix::ui::screens::LevelLeaveServices leave;
+        std::shared_ptr<ombrix::gameplay::integration::RewardedAdsRemoteConfigManager> rewardedAds;
+        std::shared_ptr<ombrix::gameplay::integration::LevelReachController> levelReach;
     };
 
     explicit WinScreenWiring(Services services);

@@ -979,8 +979,12 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     EXPECT_TRUE(NearColour(game_->display().ReadBack().at(banner.x + 4, banner.y + 4), winGold)) << "no banner drawn";
 
     ASSERT_TRUE(RunUntil([&] { return opened.count(Names::GameWin) != 0; }, settleFrames)) << "no win screen";
-    for (int i = 0; i < 30; ++i) Frame();
     const auto win = opened[Names::GameWin];
+    // Its parts come up one after another: the title, the coins, then Continue.
+    EXPECT_FALSE(partOf(*win, Names::Continue).activeInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return partOf(*win, Names::Continue).activeInHierarchy(); }, settleFrames));
+    EXPECT_TRUE(partOf(*win, Names::Coins).activeInHierarchy());
+    for (int i = 0; i < 5; ++i) Frame();
     EXPECT_FALSE(popups.IsPopupInStack(preWin));
     const auto frame = game_->display().ReadBack();
     const platform::sdl::PixelRect panel = PixelsOf(panelOf(*win));
