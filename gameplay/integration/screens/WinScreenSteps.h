@@ -90,7 +90,9 @@ public:
     BasicTickOpenCoinAndRewarded() = default;
     BasicTickOpenCoinAndRewarded(const BasicTickOpenCoinAndRewarded& other);
     void onCloned(const platform::CloneMap& map) override;
-    void Construct(std::shared_ptr<RewardedAdsRemoteConfigManager> rewardedAds) { _rewardedAds = std::move(rewardedAds); }
+    void Construct(std::shared_ptr<RewardedAdsRemoteConfigManager> rewardedAds) {
+        _rewardedAds = std::move(rewardedAds);
+    }
     platform::Routine Tick() override;
 
     platform::Ref<platform::GameObject> standartRewarded;
