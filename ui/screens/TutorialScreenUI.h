@@ -8,6 +8,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/routine/IEnumerator.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "ui/popups/PopupManager.h"

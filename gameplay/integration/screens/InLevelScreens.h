@@ -12,6 +12,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/IEnumerator.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"

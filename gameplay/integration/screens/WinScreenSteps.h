@@ -10,6 +10,7 @@
 #include "gameplay/integration/rewards/LevelReachController.h"
 #include "platform/anim/Animator.h"
 #include "platform/routine/IEnumerator.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
