@@ -5,10 +5,12 @@
 
 #include "app/LevelScreens.h"
 #include "app/MonkeyTouchReader.h"
+#include "app/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
+#include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
@@ -237,6 +239,38 @@ void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 
     const PowerUpEvent event{game_->frames(), kind, piece.ID(), cell};
     powerUps_.push_back(event);
     if (onPowerUp_) onPowerUp_(event);
+}
+
+bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
+    if (!Won()) return false;
+    auto& popups = game_->levelEnd->popups();
+    // A press before the stack announced the screen open would meet a screen not wired yet.
+    std::vector<const void*> opened;
+    auto watch = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->ObjectInScene) opened.push_back(popup->ObjectInScene.get());
+    });
+    std::vector<const void*> pressed;
+    const auto press = [&](platform::Button* button, const void* window, const char* what) {
+        if (!button || !button->isActiveAndEnabled()) return;
+        if (std::find(opened.begin(), opened.end(), window) == opened.end()) return;
+        if (std::find(pressed.begin(), pressed.end(), window) != pressed.end()) return;
+        pressed.push_back(window);
+        winPresses_.emplace_back(what);
+        button->OnPointerClick({});
+    };
+    return RunUntil(
+        [&] {
+            if (game_->root->InMapScene()) return true;
+            const auto active = popups.ActivePopup();
+            platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
+            if (!window) return false;
+            if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>())
+                press(skip->tapToSkipButton.get(), window, "TapToSkip");
+            else if (active->name() == WinScreenNames::GameWin)
+                press(ScreenButton(*active, WinScreenNames::Continue), window, "Continue");
+            return false;
+        },
+        maxFrames);
 }
 
 bool HeadlessGame::Won() const { return endList_ == ombrix::gameplay::loop::GameLoopList::Win; }

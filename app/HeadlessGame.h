@@ -105,6 +105,11 @@ public:
     // A retry popup is in the game scene's popup stack.
     bool AtRetryPopup() const;
     bool Won() const;
+    // After a win: the player taps the tap-to-skip screen once it is up, then Continue on the win
+    // screen; the run ends when the map scene is there. False when it is not within `maxFrames`.
+    bool PlayWinToMap(int64_t maxFrames);
+    // What the player pressed on the way: "TapToSkip", "Continue".
+    const std::vector<std::string>& winPresses() const { return winPresses_; }
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
 
     // The board in play (the level's current field); none before a successful Load.
@@ -138,6 +143,7 @@ private:
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;
     std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> manager_;
+    std::vector<std::string> winPresses_;
     std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
     std::unique_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
     platform::Connection listWatch_;

@@ -8,8 +8,10 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/DataCarrier.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/qa/QAReadPorts.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "gameplay/loop/ports/AdsController.h"
@@ -17,6 +19,7 @@
 #include "gameplay/loop/ports/LevelEndServices.h"
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
+#include "gameplay/loop/ticks/WinPresentationTicks.h"
 #include "match3/pieces/PowerUpSpawner.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -44,6 +47,15 @@ public:
     void TryIncreaseCrownStage() override {}
 };
 
+// The piggy bank is not part of this build: it never runs, so a win opens no piggy-bank screen.
+class NoPiggyBank final : public gl::PiggyBankController {
+public:
+    bool IsPiggyBankActive() const override { return false; }
+    bool IsPiggyBankCompleted() const override { return false; }
+    bool IsCurrentStepCompleted() const override { return false; }
+    int32_t GetProgressAsPossible(int32_t) override { return 0; }
+};
+
 class NoInterstitials final : public gl::AdsController {
 public:
     void ShowInterstitialAds(std::function<void()>, std::function<void()> OnFailedCallback, const std::string&,
@@ -69,6 +81,7 @@ public:
 LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator)
     : catalog_(session.catalog), popups_(session.popups) {
     AddLevelScreens(*catalog_);
+    AddWinScreens(*catalog_);
     auto& project = *session.project;
     const auto core = project.resolve<data::CoreDataModel>();
     const auto player = project.resolve<data::PlayerData>();
@@ -157,13 +170,37 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     instantiator.bindInstance(gameWinRewards_);
     instantiator.bindInstance(
         project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
-    instantiator.bindInstance(std::make_shared<integration::LevelReachController>(core, levelReach_));
+    const auto levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
+    instantiator.bindInstance(levelReach);
+    // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
+    // piggy bank that does not run, and the win screens' services.
+    instantiator.bindInstance<ombrix::audio::AudioController>(sounds_);
+    instantiator.bindInstance(
+        std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
+    if (!instantiator.tryResolve<gl::PiggyBankController>())
+        instantiator.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
+    WinScreenWiring::Services win;
+    win.bus = session.bus;
+    win.popups = popups_;
+    win.gameWinRewards =
+        [carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId)]()
+        -> std::shared_ptr<const data::ConsumableData> { return carrier->Data; };
+    win.rewardedAds = std::make_shared<NoRewardedOffer>();
+    win.levelReach = levelReach;
+    win.leave.sceneLoader = project.tryResolve<ombrix::systems::SceneLoader>();
+    win.leave.loadingScreen = std::make_shared<InstantLoadingCurtain>();
+    win.leave.playerData = player;
+    win.leave.uiPlayerData = shown;
+    win.leave.synchronizer = std::make_shared<data::PlayerDataSynchronizer>();
+    winScreens_ = std::make_unique<WinScreenWiring>(std::move(win));
     instantiator.bindInstance(
         std::make_shared<ombrix::qa::CorvaneLogger>(nullptr, player, core, std::make_shared<data::SettingsDataModel>(),
                                                     shown, conceptProgress, noProgress, noProgress));
 }
 
 LevelEndServices::~LevelEndServices() {
+    winScreens_.reset();
+    poolsRootLife_.cancel();
     toBoards_.clear();
     if (preLevelPowerUps_) preLevelPowerUps_->Dispose();
     if (playOnController_) playOnController_->Dispose();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/LevelScreens.h"
+#include "app/WinScreens.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/qa/CorvaneLogger.h"
@@ -36,6 +38,7 @@
 #include "platform/di/Instantiator.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"
+#include "platform/task/Cancellation.h"
 #include "platform/task/FrameTasks.h"
 #include "platform/task/Task.h"
 #include "ui/popups/PopupAssets.h"
@@ -81,6 +84,8 @@ public:
     ombrix::gameplay::loop::OnGameWinGiveCoins& giveWinCoins() { return *giveWinCoins_; }
     // What this level paid so far.
     const ombrix::data::ConsumableData& gameWinRewards() const { return *gameWinRewards_->bundle; }
+    // What the level's screens asked to hear.
+    const SceneSounds& sounds() const { return *sounds_; }
 
 private:
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;
@@ -101,6 +106,10 @@ private:
     std::shared_ptr<ombrix::gameplay::integration::CalculateCoinsToGiveOnWin> winCoins_;
     std::shared_ptr<ombrix::gameplay::loop::OnGameWinGiveCoins> giveWinCoins_;
     std::vector<platform::SignalSubscription> toBoards_;
+    std::shared_ptr<SceneSounds> sounds_ = std::make_shared<SceneSounds>();
+    // Cancels the win coins' pre-warm with the scene.
+    platform::CancellationTokenSource poolsRootLife_;
+    std::unique_ptr<WinScreenWiring> winScreens_;
 };
 
 }  // namespace velmora::app

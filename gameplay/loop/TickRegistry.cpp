@@ -37,6 +37,7 @@ const TickRegistry& TickRegistry::Game() {
         RegisterLevelEventTicks(made);
         RegisterWinRewardTicks(made);
         RegisterLevelDifficultyTicks(made);
+        RegisterWinPresentationTicks(made);
         return made;
     }();
     return registry;

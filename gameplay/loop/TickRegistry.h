@@ -62,5 +62,6 @@ void RegisterPlayOnTicks(TickRegistry& registry);
 void RegisterLoseTicks(TickRegistry& registry);
 void RegisterLevelEventTicks(TickRegistry& registry);
 void RegisterWinRewardTicks(TickRegistry& registry);
+void RegisterWinPresentationTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -111,7 +112,39 @@ void Animator::onEnable() {
     if (Animation* player = gameObject().getComponent<Animation>()) player->play(entryClip);
 }
 
+void Animator::addState(std::string name, float length) {
+    for (const StateInfo& state : states_)
+        if (state.name == name) return;
+    states_.push_back(StateInfo{std::move(name), length < 0.0f ? 0.0f : length, 0.0f});
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (layer != 0) {
+        Log::warning("Animator.Play: layer " + std::to_string(layer) + " does not exist");
+        return;
+    }
+    for (size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name != stateName) continue;
+        current_ = i;
+        states_[i].normalizedTime = normalizedTime;
+        return;
+    }
+    Log::warning("Animator.Play: state could not be found: " + std::string(stateName));
+}
+
+Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer != 0 || states_.empty()) return {};
+    return states_[current_];
+}
+
 void Animator::update() {
+    if (!states_.empty()) {
+        StateInfo& playing = states_[current_];
+        if (playing.length > 0.0f) {
+            const auto* loop = FrameLoop::main();
+            playing.normalizedTime += (loop ? loop->time().deltaTime() : 0.0f) / playing.length;
+        }
+    }
     Animation* player = gameObject().getComponent<Animation>();
     for (Parameter& trigger : parameters_) {
         if (trigger.type != AnimatorControllerParameterType::Trigger || !trigger.boolValue || trigger.clip.empty())

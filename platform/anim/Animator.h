@@ -75,6 +75,21 @@ public:
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int32_t id) const;
 
+    // A state of layer 0 and its length in seconds. The first state added is the one the layer
+    // plays from the start; the others play when asked by name.
+    struct StateInfo {
+        std::string name;
+        float length = 0.0f;
+        // Time into the state over its length (1 at its end; it runs on past 1 as a looped state).
+        float normalizedTime = 0.0f;
+    };
+    void addState(std::string name, float length);
+    // Plays the named state of `layer` from `normalizedTime` (0 its start, 1 its end). An unknown
+    // state or a layer other than 0 is reported and changes nothing.
+    void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);
+    // The state `layer` plays now; an empty state for an animator without states or another layer.
+    StateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
     // The names of the triggers set so far, in order (a trigger set twice is there twice).
     const std::vector<std::string>& triggerRecord() const { return triggerRecord_; }
     void clearTriggerRecord() { triggerRecord_.clear(); }
@@ -88,6 +103,8 @@ private:
     const Parameter* find(int32_t id, AnimatorControllerParameterType type, const char* operation) const;
 
     std::vector<Parameter> parameters_;
+    std::vector<StateInfo> states_;
+    size_t current_ = 0;
     std::vector<std::string> triggerRecord_;
 };
 

@@ -3,12 +3,15 @@
 // the run ends at the retry popup, and a taken play-on gives the board its moves and plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessGame.h"
 #include "app/LevelScreens.h"
+#include "app/WinScreens.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -236,6 +239,50 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
     for (int i = 0; i < 200 && landed == 0; ++i) game.Step();
     EXPECT_EQ(landed, 1);
     EXPECT_TRUE(coin->IsInPool());
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// The seeded player wins level 1 and plays the win's presentation to its end: the pre-win banner,
+// the tap-to-skip screen (tapped), the win screen with the coins the carrier holds, Continue and
+// the map.
+TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
+    platform::LogCapture log;
+    GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.maxFrames = 30000;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    std::vector<std::string> shown;
+    std::string coinText;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (!popup) return;
+            shown.push_back(popup->name());
+            if (popup->name() == WinScreenNames::GameWin) coinText = ScreenText(*popup, WinScreenNames::Coins);
+        });
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    ASSERT_TRUE(game.PlayWinToMap(3000));
+    EXPECT_EQ(game.winPresses(), (std::vector<std::string>{"TapToSkip", "Continue"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{WinScreenNames::PreGameWin, WinScreenNames::TapToSkip,
+                                               WinScreenNames::GameWin}));
+    const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
+        ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    ASSERT_TRUE(carrier->Data);
+    const auto coins = (*carrier->Data)["VirtualCurrency"];
+    EXPECT_EQ(coinText, std::to_string(coins ? coins->amount() : 0));
+    const auto& heard = composition.levelEnd->sounds().heard();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "loop WinScreenSounds/WellDoneScreen"), heard.end());
+    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), 1u);
+    EXPECT_EQ(log.countAny("Scene load in progress"), 0u);
 }
 
 }  // namespace

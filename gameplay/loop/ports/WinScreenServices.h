@@ -7,7 +7,7 @@
 
 #include "gameplay/integration/GameplayData.h"
 #include "gameplay/integration/topbar/GameTopBarLevelWin.h"
-#include "platform/scene/Component.h"
+#include "ui/screens/GameWinScreenUI.h"
 
 namespace ombrix::gameplay::loop {
 
@@ -15,11 +15,7 @@ namespace ombrix::gameplay::loop {
 using GameTopBarLevelWinController = integration::GameTopBarLevelWinController;
 
 // The component the pre-win screen's template carries: it plays the screen's animation.
-class PreWinScreenUI : public platform::Component {
-public:
-    // The length in seconds of the animator's current state.
-    virtual float GetAnimLength() const = 0;
-};
+using PreWinScreenUI = ui::screens::PreWinScreenUI;
 
 // The per-level model, whose play-attempt number is shared by every level of the run.
 using GameplayDataModel = integration::GameplayDataModel;

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ticks/WinPresentationTicks.h"
 #include "gameplay/loop/ticks/WinScreenTicks.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
+#include "platform/task/FrameTasks.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popups/PopupAssets.h"
 
@@ -52,7 +57,9 @@ public:
         heard.push_back("play " + bank + "/" + sound);
     }
     void MuteStatus(bool) override {}
-    void PlayLoopedSound(const std::string&, const std::string&) override {}
+    void PlayLoopedSound(const std::string& bank, const std::string& sound) override {
+        heard.push_back("loop " + bank + "/" + sound);
+    }
     void StopLoopedSound(const std::string& bank, const std::string& sound) override {
         heard.push_back("stop " + bank + "/" + sound);
     }
@@ -265,5 +272,192 @@ TEST_F(WinScreens, TheGameRegistryMakesTheWinScreenTicksFromTheScenesServices) {
 }
 
 }  // namespace
+
+// The presentation's closing and opening ticks over the same stack.
+
+TEST_F(WinScreens, ClosingTheTapToSkipScreenIsLeftOutAfterATapAndPlaysItsPopOutOtherwise) {
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "tapped" : "not tapped");
+        catalog = std::make_shared<popups::PopupCatalog>();
+        manager = std::make_shared<popups::PopupManager>(
+            layer.transform(), &background.transform(),
+            *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), container, catalog);
+        Add("Popup_Beneath");
+        Add(tapToSkip);
+        Settle(manager->OpenPopup("Popup_Beneath", false));
+        Settle(manager->OpenPopup(tapToSkip, false));
+        ASSERT_TRUE(InStack(tapToSkip));
+        flags->tapToSkip = tapped;
+        TickCloseTapToSkip tick;
+        tick.Construct(manager, flags);
+        platform::LogCapture log;
+        const auto running = Run(tick);
+        EXPECT_EQ(running->done(), tapped);
+        Settle(running);
+        EXPECT_EQ(InStack(tapToSkip), tapped);
+        EXPECT_EQ(log.countAny(std::string("popup close request : ") + tapToSkip), tapped ? 0u : 1u);
+        EXPECT_TRUE(InStack("Popup_Beneath"));
+    }
+}
+
+TEST_F(WinScreens, ClosingAllPopupsEndsWhenTheStackIsEmptyAndTellsItOnce) {
+    for (const int open : {0, 3}) {
+        SCOPED_TRACE(std::to_string(open) + " popups open");
+        catalog = std::make_shared<popups::PopupCatalog>();
+        manager = std::make_shared<popups::PopupManager>(
+            layer.transform(), &background.transform(),
+            *runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>(), container, catalog);
+        for (int i = 0; i < open; ++i) {
+            Add("Popup_" + std::to_string(i));
+            Settle(manager->OpenPopupAdditively("Popup_" + std::to_string(i), false));
+        }
+        int emptied = 0;
+        auto watch = manager->AllPopupClosed.connect([&] { ++emptied; });
+        TickCloseAllPopups tick;
+        tick.Construct(manager);
+        const auto running = Run(tick);
+        if (open == 0) {
+            ui.Step();
+            EXPECT_TRUE(running->done());
+        }
+        Settle(running);
+        EXPECT_TRUE(running->done());
+        for (int i = 0; i < open; ++i) EXPECT_FALSE(InStack("Popup_" + std::to_string(i)));
+        EXPECT_EQ(emptied, 1);
+    }
+}
+
+TEST_F(WinScreens, TheWinScreenOpensOverTheDimmedSceneWithItsLoopedSoundAndTheUIIsToldToClose) {
+    Add("Screen_GameWin");
+    TickShowGameWinScreen show;
+    show.Construct(manager, audio);
+    EXPECT_TRUE(Run(show)->done());
+    ui.Step(2);
+    EXPECT_TRUE(InStack("Screen_GameWin"));
+    EXPECT_TRUE(background.activeSelf());
+    EXPECT_EQ(audio->heard, (std::vector<std::string>{"loop WinScreenSounds/WellDoneScreen"}));
+
+    bus->DeclareSignal<ombrix::signals::ICloseGameplayObjects::CloseUI>();
+    int closed = 0;
+    auto heard = bus->Subscribe<ombrix::signals::ICloseGameplayObjects::CloseUI>([&] { ++closed; });
+    TickCloseAllUI closeUI;
+    closeUI.Construct(bus);
+    EXPECT_TRUE(Run(closeUI)->done());
+    EXPECT_EQ(closed, 1);
+
+    TickPlayGameWinSound sound;
+    sound.Construct(audio);
+    EXPECT_TRUE(Run(sound)->done());
+    EXPECT_EQ(audio->heard.size(), 1u);
+}
+
+namespace {
+class PiggyState final : public PiggyBankController {
+public:
+    bool IsPiggyBankActive() const override { return active; }
+    bool IsPiggyBankCompleted() const override { return completed; }
+    bool IsCurrentStepCompleted() const override { return false; }
+    int32_t GetProgressAsPossible(int32_t) override { return 0; }
+    bool active = false;
+    bool completed = false;
+};
+}  // namespace
+
+TEST_F(WinScreens, ThePiggyWinScreenHoldsTheListOnlyWhileTheBankRunsAndOnlyItsOwnCloseReleasesIt) {
+    Add("Screen_PiggyBank_GameWin");
+    Add("Popup_Other");
+    const auto piggy = std::make_shared<PiggyState>();
+    for (const auto& [active, completed] : std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}) {
+        piggy->active = active;
+        piggy->completed = completed;
+        TickShowPiggyPopup tick;
+        tick.Construct(manager, piggy);
+        EXPECT_TRUE(Run(tick)->done());
+        ui.Step(2);
+        EXPECT_FALSE(InStack("Screen_PiggyBank_GameWin"));
+    }
+    piggy->active = true;
+    piggy->completed = false;
+    TickShowPiggyPopup tick;
+    tick.Construct(manager, piggy);
+    const auto running = Run(tick);
+    ui.Step(2);
+    ASSERT_TRUE(InStack("Screen_PiggyBank_GameWin"));
+    Settle(manager->OpenPopupAdditively("Popup_Other", false));
+    Settle(manager->ClosePopup("Popup_Other"));
+    ui.Step(5);
+    EXPECT_FALSE(running->done());
+    Settle(manager->ClosePopup("Screen_PiggyBank_GameWin"));
+    EXPECT_TRUE(running->done());
+}
+
+namespace {
+class ScriptedInterstitials final : public AdsController {
+public:
+    enum class Answer { Refuse, Show, Throw };
+    void ShowInterstitialAds(std::function<void()> success, std::function<void()> failed, const std::string& unit,
+                             const std::string& tag) override {
+        asked.push_back("[" + unit + "] " + tag);
+        if (answer == Answer::Throw) throw std::runtime_error("no ad service");
+        if (answer == Answer::Refuse)
+            failed();
+        else
+            dismiss = std::move(success);
+    }
+    Answer answer = Answer::Refuse;
+    std::function<void()> dismiss;
+    std::vector<std::string> asked;
+};
+}  // namespace
+
+TEST_F(WinScreens, TheInterstitialHoldsTheListUntilItsOutcomeAndARefusedOrThrowingRequestEndsAtOnce) {
+    using Answer = ScriptedInterstitials::Answer;
+    for (const Answer answer : {Answer::Refuse, Answer::Throw}) {
+        const auto ads = std::make_shared<ScriptedInterstitials>();
+        ads->answer = answer;
+        TickShowInterstitial tick;
+        tick.Construct(ads);
+        EXPECT_TRUE(Run(tick)->done());
+        EXPECT_EQ(ads->asked, (std::vector<std::string>{"[] GameWin"}));
+    }
+    const auto ads = std::make_shared<ScriptedInterstitials>();
+    ads->answer = Answer::Show;
+    TickShowInterstitial tick;
+    tick.Construct(ads);
+    const auto running = Run(tick);
+    ui.Step(10);
+    EXPECT_FALSE(running->done());
+    ASSERT_TRUE(ads->dismiss);
+    ads->dismiss();
+    ui.Step();
+    EXPECT_TRUE(running->done());
+}
+
+TEST(WinCoinPoolPreWarm, ThePoolIsFilledWithTheWinsCoinsLessThoseOfSurplusMoves) {
+    struct Coins final : ombrix::gameplay::integration::ICalculateCoinsToGiveOnWin {
+        int32_t GetCoinsToGive() override { return 35; }
+    };
+    // Without a board the plan counts no surplus move; it is asked all the same.
+    const auto plan = std::make_shared<ombrix::gameplay::integration::GameWinRemainingMovesToPowerUpConvertController>(
+        nullptr, nullptr);
+    platform::FrameLoop loop;
+    platform::FrameTasks frames(loop);
+    std::vector<std::shared_ptr<platform::GameObject>> made;
+    const auto pool = std::make_shared<TickCreateRewardCoinInOutPool::CoinPool>([&] {
+        made.push_back(platform::GameObject::createDetached("Coin"));
+        auto& coin = ombrix::gameplay::integration::GameWinCoinInOut::Assemble(*made.back());
+        return platform::Ref<ombrix::gameplay::integration::GameWinCoinInOut>(&coin);
+    });
+    platform::CancellationTokenSource rootLife;
+    TickCreateRewardCoinInOutPool tick;
+    tick.Construct(std::make_shared<Coins>(), plan, pool,
+                   std::make_shared<WinCoinPoolsRoot>(WinCoinPoolsRoot{&frames, rootLife.token()}));
+    auto routine = tick.Tick();
+    EXPECT_FALSE(routine.MoveNext());
+    EXPECT_EQ(tick.lastPreWarmCount(), 35 - plan->GetData().SurplusMovesLeft);
+    for (int frame = 0; frame < 100; ++frame) loop.step(0.02f);
+    EXPECT_EQ(made.size(), 35u);
+    EXPECT_EQ(pool->CountInactive(), 35);
+}
 
 }  // namespace velmora_test

@@ -88,5 +88,26 @@ TEST(Animator, ATriggerBoundToAClipPlaysItOnTheNextUpdateAndIsConsumed) {
     EXPECT_FALSE(body.animator.IsTriggerSet("Down"));
 }
 
+TEST(Animator, LayerZeroPlaysItsFirstStateThenTheOneAskedForAtTheGivenTimeAndOtherLayersHaveNone) {
+    Body body;
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(0).length, 0.0f) << "no state yet";
+    body.animator.addState("Intro", 1.5f);
+    body.animator.addState("Idle", 0.5f);
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(0).name, "Intro");
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(0).length, 1.5f);
+    body.loop.step(0.75f);
+    EXPECT_NEAR(body.animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+
+    LogCapture log;
+    body.animator.Play("Idle", 0, 0.25f);
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(0).name, "Idle");
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    body.animator.Play("Missing");
+    body.animator.Play("Intro", 1);
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(0).name, "Idle");
+    EXPECT_EQ(log.countAny("state could not be found: Missing"), 1u);
+    EXPECT_EQ(body.animator.GetCurrentAnimatorStateInfo(1).name, "");
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -21,10 +21,13 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
+#include "app/WinScreens.h"
 #include "foundation/common/CoroutineRunner.h"
+#include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -1142,6 +1145,76 @@ TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLif
     EXPECT_TRUE(overIcon) << "no flying life drawn over the widget's icon";
     Frame();
     EXPECT_EQ(drawnText(widget->lifeCountText->gameObject()), "4");
+// A level won in the window: the pre-win banner shows, then the win screen over the dimmed
+// scene with its title and the coins the application's carrier holds; Continue loads the map.
+TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseContinueLoadsTheMap) {
+    game_.reset();
+    std::string reason;
+    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.assets = windowAssets;
+    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
+    ASSERT_TRUE(game_->Load()) << game_->error();
+    using Names = velmora::app::WinScreenNames;
+    auto& popups = game_->game().composition().levelEnd->popups();
+    std::map<std::string, std::shared_ptr<ombrix::ui::popups::Popup>> opened;
+    auto watch = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup) opened[popup->name()] = popup;
+    });
+    const auto panelOf = [](const ombrix::ui::popups::Popup& popup) -> platform::GameObject& {
+        platform::GameObject& window = *popup.ObjectInScene.get();
+        return window.child(window.childCount() - 1);
+    };
+    const auto partOf = [&](const ombrix::ui::popups::Popup& popup, const std::string& name) -> platform::GameObject& {
+        platform::GameObject& panel = panelOf(popup);
+        for (size_t i = 0; i < panel.childCount(); ++i)
+            if (panel.child(i).name() == name) return panel.child(i);
+        throw std::logic_error("no " + name + " in " + popup.name());
+    };
+    constexpr Rgba winGold{250, 217, 115, 255};
+
+    ASSERT_TRUE(RunUntil([&] { return opened.count(Names::PreGameWin) != 0; }, 30000)) << "no pre-win banner";
+    Frame();
+    const auto preWin = opened[Names::PreGameWin];
+    const platform::sdl::PixelRect banner = PixelsOf(panelOf(*preWin));
+    EXPECT_TRUE(NearColour(game_->display().ReadBack().at(banner.x + 4, banner.y + 4), winGold)) << "no banner drawn";
+
+    ASSERT_TRUE(RunUntil([&] { return opened.count(Names::GameWin) != 0; }, settleFrames)) << "no win screen";
+    const auto win = opened[Names::GameWin];
+    // Its parts come up one after another: the title, the coins, then Continue.
+    EXPECT_FALSE(partOf(*win, Names::Continue).activeInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return partOf(*win, Names::Continue).activeInHierarchy(); }, settleFrames));
+    EXPECT_TRUE(partOf(*win, Names::Coins).activeInHierarchy());
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(popups.IsPopupInStack(preWin));
+    const auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect panel = PixelsOf(panelOf(*win));
+    EXPECT_TRUE(NearColour(frame.at(panel.x + 4, panel.y + 4), winGold)) << "no win panel drawn";
+    const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
+    EXPECT_TRUE(
+        NearColour(frame.at(1, frame.height - 2), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
+        << "the scene is not dimmed under the win screen";
+    const platform::sdl::PixelRect title = PixelsOf(partOf(*win, Names::Title));
+    int dark = 0;
+    for (int y = std::max(title.y, 0); y < std::min(title.y + title.height, frame.height); ++y)
+        for (int x = std::max(title.x, 0); x < std::min(title.x + title.width, frame.width); ++x)
+            if (frame.at(x, y).r < 100 && frame.at(x, y).g < 100) ++dark;
+    EXPECT_GT(dark, 100) << "no title text on the win screen";
+    const auto carrier =
+        game_->game().composition().root->Project().resolve<ombrix::gameplay::loop::GameWinRewardsCarrier>(
+            ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    ASSERT_TRUE(carrier->Data);
+    const auto coins = (*carrier->Data)["VirtualCurrency"];
+    const auto* coinText = DrawnText(partOf(*win, Names::Coins));
+    ASSERT_TRUE(coinText) << "the coin count is not drawn";
+    EXPECT_EQ(coinText->text, std::to_string(coins ? coins->amount() : 0));
+
+    Click(CentreOf(PixelsOf(partOf(*win, Names::Continue))));
+    EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
+    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 1u);
 }
 
 }  // namespace

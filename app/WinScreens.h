@@ -1,0 +1,113 @@
+#pragma once
+// The screens of a won level in the game scene's popup catalog, built in code the same headless,
+// in tests and in the window: the pre-win banner (its animator's one state sets how long it
+// stays), the tap-to-skip screen over the whole board, the win screen (a title, the coins the
+// level paid and Continue, which goes back to the map), the self-closing out-of-moves notice and
+// the self-closing tutorial screen.
+// Their components receive the scene's services when the stack opens them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/audio/AudioController.h"
+#include "foundation/data/ConsumableData.h"
+#include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/rewards/LevelReachController.h"
+#include "platform/base/Event.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Ref.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/GameWinScreenUI.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace velmora::app {
+
+struct WinScreenNames {
+    static constexpr const char* PreGameWin = "Screen_PreGameWin";
+    static constexpr const char* TapToSkip = "Screen_TapToSkip";
+    static constexpr const char* GameWin = "Screen_GameWin";
+    static constexpr const char* OutOfMoves = "Screen_OutOfMoves";
+    static constexpr const char* Tutorial = "Popup_Tutorial";
+    // The children of the win screen's panel.
+    static constexpr const char* Title = "Title";
+    static constexpr const char* Coins = "Coins";
+    static constexpr const char* Continue = "Continue";
+    // The caption of the tap-to-skip screen.
+    static constexpr const char* TapCaption = "TapCaption";
+    // The pre-win banner's one animation state and its length in seconds.
+    static constexpr const char* PreWinState = "PreGameWin";
+    static constexpr float PreWinSeconds = 1.0f;
+};
+
+void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog);
+
+// The loading screen's curtain of this build: there is no loading screen yet, so both of its
+// animations end at once.
+class InstantLoadingCurtain final : public ombrix::ui::screens::LoadingScreenController {
+public:
+    platform::Task<> CloseAnimationAsync() override;
+    platform::Task<> OpenAnimationAsync() override;
+};
+
+// The rewarded-ads record of this build: there are no rewarded ads yet, so a win offers none.
+class NoRewardedOffer final : public ombrix::gameplay::integration::RewardedAdsRemoteConfigManager {
+public:
+    int32_t GameWinRewardedType() const override;
+    std::vector<float> RewardedMultiplies() const override;
+};
+
+// The sounds the game scene's screens ask for, kept in order ("loop bank/sound", "stop
+// bank/sound", "play bank/sound"): the scene has no sound output yet.
+class SceneSounds final : public ombrix::audio::AudioController {
+public:
+    SceneSounds() : AudioController(nullptr) {}
+    void PlayOneShot(const std::string& bank, const std::string& sound) override;
+    void MuteStatus(bool) override {}
+    void PlayLoopedSound(const std::string& bank, const std::string& sound) override;
+    void StopLoopedSound(const std::string& bank, const std::string& sound) override;
+    void StartGameSceneSounds() override {}
+    void StopGameSceneSounds() override {}
+    void PlayMainSceneMusic() override {}
+    void PlayGameSceneMusic() override {}
+    void SetMainSceneMusic() override {}
+    void SetGameSceneMusic() override {}
+    const std::vector<std::string>& heard() const { return heard_; }
+
+private:
+    std::vector<std::string> heard_;
+};
+
+// Hands each opened win-flow screen its services, once per window.
+class WinScreenWiring {
+public:
+    struct Services {
+        std::shared_ptr<platform::SignalBus> bus;
+        std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+        // The application's bundle of what the won level paid, read when the win screen opens.
+        std::function<std::shared_ptr<const ombrix::data::ConsumableData>()> gameWinRewards;
+        ombrix::ui::screens::LevelLeaveServices leave;
+        std::shared_ptr<ombrix::gameplay::integration::RewardedAdsRemoteConfigManager> rewardedAds;
+        std::shared_ptr<ombrix::gameplay::integration::LevelReachController> levelReach;
+    };
+
+    explicit WinScreenWiring(Services services);
+    ~WinScreenWiring();
+    WinScreenWiring(const WinScreenWiring&) = delete;
+    WinScreenWiring& operator=(const WinScreenWiring&) = delete;
+
+private:
+    void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
+
+    Services services_;
+    platform::Connection opened_;
+    std::vector<platform::Ref<platform::GameObject>> wired_;
+};
+
+}  // namespace velmora::app

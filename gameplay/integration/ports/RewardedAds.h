@@ -1,0 +1,17 @@
+#pragma once
+// What the win screen asks of the rewarded-ads record in force: which rewarded offer a win shows
+// (1 a button that doubles the coins, 2 the multiplier bar, any other value none) and the bar's
+// multipliers. The ads feature implements it; until it exists the game answers no offer.
+#include <cstdint>
+#include <vector>
+
+namespace ombrix::gameplay::integration {
+
+class RewardedAdsRemoteConfigManager {
+public:
+    virtual ~RewardedAdsRemoteConfigManager() = default;
+    virtual int32_t GameWinRewardedType() const = 0;
+    virtual std::vector<float> RewardedMultiplies() const = 0;
+};
+
+}  // namespace ombrix::gameplay::integration
