@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 #include "app/LevelEntryWiring.h"
@@ -23,6 +24,7 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/content/ContentResources.h"
@@ -50,6 +52,21 @@ constexpr int mainPointerButton = 0;
 constexpr float cameraHalfHeight = 10.0f;
 constexpr platform::Rect boardArea{-5.0f, -10.0f, 10.0f, 20.0f};
 
+// Put in the game scene's container first, so that its end, disposed last, lets go of what the
+// visit made.
+class GameSceneRelease : public platform::IDisposable {
+public:
+    explicit GameSceneRelease(std::function<void()> release) : release_(std::move(release)) {}
+    void Dispose() override {
+        auto release = std::move(release_);
+        release_ = nullptr;
+        if (release) release();
+    }
+
+private:
+    std::function<void()> release_;
+};
+
 }  // namespace
 
 GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed) {
@@ -63,10 +80,30 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);
     container_ = loader_->Load();
-    creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));
+    root->SetSceneInstaller(GameRoot::GameSceneName, [this](platform::DiContainer& sceneContainer,
+                                                            platform::SignalBus&) { BuildGameScene(sceneContainer); });
+}
+
+// One visit of the game scene, into the scene's own container: what the container's end runs
+// comes first, so it is the last of the container's objects to be disposed.
+void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
+    ++gameScenesBuilt;
+    sceneContainer.bindFactory<GameSceneRelease>(
+        [this](platform::DiContainer&) { return std::make_shared<GameSceneRelease>([this] { ReleaseGameScene(); }); },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+    // What holds the builder weakly (the game loop's manager) sees it go with the container,
+    // which holds the release as long as it lives.
+    const auto release = sceneContainer.resolve<GameSceneRelease>();
+    scene = std::make_shared<platform::Scene>();
+    instantiator = std::shared_ptr<platform::Instantiator>(release, &sceneContainer.instantiator());
+    audio = std::make_shared<RecordingAudio>();
+    effects = std::make_shared<BoardEffectCreator>(instantiator);
+    creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
+    popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    playOnSignals_ = std::make_shared<PlayOnSignals>();
 
     BoardServices services;
     services.contentClasses = &InstallBoardContents;
@@ -213,7 +250,10 @@ void GameComposition::BridgeSceneLoads() {
     });
 }
 
-GameComposition::~GameComposition() {
+// Everything the visit made lets go of the scene's container before the container goes: the
+// boards' spaces and routines first, the scene's objects and the view of its builder last.
+void GameComposition::ReleaseGameScene() {
+    if (!instantiator) return;
     levelEnd.reset();
     loadScene_.unsubscribe();
     toLoader_.disconnect();
@@ -222,14 +262,40 @@ GameComposition::~GameComposition() {
     if (gameState) gameState->Construct(nullptr, nullptr);
     popups.reset();
     // The application's carrier would keep the level's boards, and what they hold of this
-    // composition, past it.
+    // visit, past it.
     if (const auto fields = instantiator->tryResolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>())
         fields->Data = nullptr;
-    instantiator->clearBindings();
+    gameState.reset();
+    input.reset();
+    interactions.reset();
+    gameplayData.reset();
+    refund.reset();
+    levelExit.reset();
+    tutorials = nullptr;
+    camera = nullptr;
+    cameraRig = nullptr;
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();
-    brintel::utilities::QRandom::ResetMain();
     if (PuzzleSpace::_controller == &controller) PuzzleSpace::_controller = nullptr;
+    controller.Construct(nullptr, nullptr, nullptr, nullptr);
+    controller.camera = nullptr;
+    controller.fieldRect = nullptr;
+    effects.reset();
+    creator_.reset();
+    resources_.reset();
+    scene.reset();
+    popupCatalog.reset();
+    instantiator.reset();
+    ++gameScenesDisposed;
+    platform::Log::info(GameSceneDisposedLine);
+}
+
+GameComposition::~GameComposition() {
+    ReleaseGameScene();
+    // The root goes before the rest of the composition: an active game scene's container ends
+    // with it, and finds nothing left to release.
+    root.reset();
+    brintel::utilities::QRandom::ResetMain();
 }
 
 bool GameComposition::Boot() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
@@ -102,6 +104,14 @@ public:
     platform::Scene& Persistent() { return persistent_; }
     // The carrier through which the level record reaches the match-3 scene.
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
+
+    // What a scene's own container binds each time the scene becomes active; the container and
+    // what it made go when the scene goes.
+    void SetSceneInstaller(const std::string& sceneName, ombrix::systems::SceneContexts::Installer installer) {
+        contexts_->SetInstaller(sceneName, std::move(installer));
+    }
+    // The active scene's container; null between scenes.
+    platform::DiContainer* SceneContainer() const { return contexts_->Container(); }
 
     // Loads the boot scene; the frames of the loop do the rest.
     void StartBoot();

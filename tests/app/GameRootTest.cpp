@@ -8,6 +8,7 @@
 
 #include "app/GameComposition.h"
 #include "app/GameRoot.h"
+#include "app/LevelEntryWiring.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
@@ -152,6 +153,55 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     manager->EndLevel();
+}
+
+// Each visit of the game scene is built by the scene's installer into the scene's own container:
+// leaving it for the map disposes what the visit made, and the next visit shares none of it.
+TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesTheLast) {
+    namespace integration = ombrix::gameplay::integration;
+    namespace m3 = ombrix::gameplay::match3;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    EXPECT_EQ(game.instantiator, nullptr);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_EQ(game.gameScenesBuilt, 1);
+    ASSERT_NE(game.instantiator, nullptr);
+    // The scene's builder answers the application's services through the scene's container.
+    EXPECT_EQ(game.instantiator->tryResolve<ombrix::data::CoreDataModel>(),
+              game.root->Project().resolve<ombrix::data::CoreDataModel>());
+    const std::weak_ptr<integration::GameStateManager> firstState = game.gameState;
+    const std::weak_ptr<integration::GameInputManager> firstInput = game.input;
+    const std::weak_ptr<ombrix::ui::popups::PopupManager> firstPopups = game.popups;
+    const std::weak_ptr<platform::Scene> firstScene = game.scene;
+    const std::weak_ptr<m3::TutorialControllerAbstract> firstTutorials =
+        game.instantiator->resolve<m3::TutorialControllerAbstract>();
+    const std::weak_ptr<m3::EffectCreator> firstEffects = game.instantiator->resolve<m3::EffectCreator>();
+    const std::weak_ptr<platform::Instantiator> firstBuilder = game.instantiator;
+
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    EXPECT_EQ(game.gameScenesDisposed, 1);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, GameComposition::GameSceneDisposedLine), 1u);
+    EXPECT_EQ(game.instantiator, nullptr);
+    EXPECT_TRUE(firstState.expired());
+    EXPECT_TRUE(firstInput.expired());
+    EXPECT_TRUE(firstPopups.expired());
+    EXPECT_TRUE(firstScene.expired());
+    EXPECT_TRUE(firstTutorials.expired());
+    EXPECT_TRUE(firstEffects.expired());
+    EXPECT_TRUE(firstBuilder.expired());
+
+    velmora::app::EnterLevelFromMap(
+        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    ASSERT_TRUE(game.root->InGameScene());
+    EXPECT_EQ(game.gameScenesBuilt, 2);
+    EXPECT_EQ(game.gameScenesDisposed, 1);
+    ASSERT_NE(game.gameState, nullptr);
+    EXPECT_EQ(game.instantiator->resolve<integration::GameStateManager>(), game.gameState);
+    EXPECT_NE(game.instantiator->resolve<m3::EffectCreator>(), nullptr);
+    EXPECT_TRUE(firstState.expired());
+    EXPECT_TRUE(firstTutorials.expired());
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on
