@@ -13,6 +13,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
@@ -127,6 +128,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
+    BindLevelStart(sceneContainer);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.
     auto& rig = scene->createGameObject("Camera Rig");
@@ -231,6 +233,24 @@ void GameComposition::BindLevelFlowCarriers() {
         project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId));
 }
 
+// The scene's initialiser, and the bridge that hands it the application's level record when the
+// container starts (the eager objects are made once every binding is in).
+void GameComposition::BindLevelStart(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    levelInitializer = std::make_shared<integration::Match3LevelInitializer>();
+    sceneContainer.bindInstance<integration::Match3LevelInitializer>(levelInitializer);
+    sceneContainer.bindInstance<integration::ILevelInitializer<ScriptableLevel>>(levelInitializer);
+    sceneContainer.bindFactory<integration::Match3LevelInitializerMiddleMan>(
+        [](platform::DiContainer& owner) {
+            auto bridge = std::make_shared<integration::Match3LevelInitializerMiddleMan>();
+            bridge->Constructor(
+                owner.resolve<DataCarrier<ScriptableLevel>>(ombrix::signals::DataCarrierIds::ScriptableLevelId),
+                owner.resolve<integration::Match3LevelInitializer>());
+            return bridge;
+        },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+}
+
 // After the board's services: the play-on drops its boosters through the board's spawner.
 void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
@@ -271,6 +291,7 @@ void GameComposition::ReleaseGameScene() {
     gameplayData.reset();
     refund.reset();
     levelExit.reset();
+    levelInitializer.reset();
     tutorials = nullptr;
     camera = nullptr;
     cameraRig = nullptr;

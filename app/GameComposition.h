@@ -22,6 +22,7 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
+#include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
@@ -112,6 +113,9 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
+    // The scene's level initialiser (also its `ILevelInitializer`), which the level-start bridge
+    // hands the application's level record once the scene's container is complete.
+    std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> levelInitializer;
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
@@ -135,6 +139,7 @@ private:
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
     std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
+    void BindLevelStart(platform::DiContainer& sceneContainer);
     void BindLevelFlowCarriers();
     void BridgeSceneLoads();
 

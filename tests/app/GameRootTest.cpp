@@ -166,6 +166,17 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     ASSERT_TRUE(game.Boot());
     ASSERT_EQ(game.gameScenesBuilt, 1);
     ASSERT_NE(game.instantiator, nullptr);
+    // The level-start bridge has handed the scene's initialiser the application's record, and the
+    // scene's container answers the initialiser under both names.
+    auto* sceneContainer = game.root->SceneContainer();
+    ASSERT_NE(sceneContainer, nullptr);
+    ASSERT_NE(game.levelInitializer, nullptr);
+    EXPECT_EQ(game.levelInitializer->scriptableLevel(), game.carrier->Data);
+    EXPECT_NE(game.levelInitializer->scriptableLevel(), nullptr);
+    EXPECT_EQ(sceneContainer->resolve<integration::Match3LevelInitializer>(), game.levelInitializer);
+    EXPECT_EQ(sceneContainer->resolve<integration::ILevelInitializer<m3::ScriptableLevel>>().get(),
+              game.levelInitializer.get());
+    const std::weak_ptr<integration::Match3LevelInitializer> firstInitializer = game.levelInitializer;
     // The scene's builder answers the application's services through the scene's container.
     EXPECT_EQ(game.instantiator->tryResolve<ombrix::data::CoreDataModel>(),
               game.root->Project().resolve<ombrix::data::CoreDataModel>());
@@ -191,6 +202,7 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_TRUE(firstTutorials.expired());
     EXPECT_TRUE(firstEffects.expired());
     EXPECT_TRUE(firstBuilder.expired());
+    EXPECT_TRUE(firstInitializer.expired());
 
     velmora::app::EnterLevelFromMap(
         game.root->Scenes(), [&] { game.Frame(); }, 1000);
@@ -202,6 +214,8 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_NE(game.instantiator->resolve<m3::EffectCreator>(), nullptr);
     EXPECT_TRUE(firstState.expired());
     EXPECT_TRUE(firstTutorials.expired());
+    ASSERT_NE(game.levelInitializer, nullptr);
+    EXPECT_EQ(game.levelInitializer->scriptableLevel(), game.carrier->Data);
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on
