@@ -5,11 +5,13 @@
 #include <functional>
 #include <thread>
 
+#include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
@@ -17,6 +19,8 @@
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
+#include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
+#include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
@@ -129,6 +133,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
     BindLevelStart(sceneContainer);
+    BindSceneExit(sceneContainer);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.
     auto& rig = scene->createGameObject("Camera Rig");
@@ -264,10 +269,23 @@ void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& b
 void GameComposition::BridgeSceneLoads() {
     loadScene_ = root->Bus().Subscribe<ombrix::signals::OmbSignalLoadScene>(
         [this](const ombrix::signals::OmbSignalLoadScene& signal) { controller.ReturnToScene(signal.sceneName); });
-    toLoader_ = controller.OnLoadSceneFromGame.connect([this](const std::string& sceneName) {
-        if (const auto loader = root->Project().tryResolve<ombrix::systems::SceneLoader>())
-            loader->LoadScene(sceneName);
-    });
+}
+
+// The scene's exit bridge takes the controller's ask to leave to the loader, with the loading
+// screen's steps and the lives' copy around the load; the scene's container disposes it.
+void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
+    namespace levels = ombrix::systems::levels;
+    sceneContainer.bindFactory<levels::GameSceneAndSceneLoaderMiddleMan>(
+        [this](platform::DiContainer& owner) {
+            auto synchronizer = owner.tryResolve<ombrix::data::PlayerDataSynchronizer>();
+            if (!synchronizer) synchronizer = std::make_shared<ombrix::data::PlayerDataSynchronizer>();
+            return std::make_shared<levels::GameSceneAndSceneLoaderMiddleMan>(
+                owner.tryResolve<platform::SignalBus>(), owner.tryResolve<ombrix::data::PlayerData>(),
+                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId), synchronizer,
+                owner.tryResolve<ombrix::systems::SceneLoader>(),
+                owner.tryResolve<levels::LoadingScreenController>().get(), controller);
+        },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
 }
 
 // Everything the visit made lets go of the scene's container before the container goes: the
@@ -276,7 +294,6 @@ void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
     levelEnd.reset();
     loadScene_.unsubscribe();
-    toLoader_.disconnect();
     inputStep_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.
     if (gameState) gameState->Construct(nullptr, nullptr);

@@ -140,6 +140,7 @@ private:
     std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelStart(platform::DiContainer& sceneContainer);
+    void BindSceneExit(platform::DiContainer& sceneContainer);
     void BindLevelFlowCarriers();
     void BridgeSceneLoads();
 
@@ -147,7 +148,6 @@ private:
     std::optional<platform::ScopedResources> resources_;
     std::shared_ptr<m3::PlayOnSignals> playOnSignals_ = std::make_shared<m3::PlayOnSignals>();
     platform::SignalSubscription loadScene_;
-    platform::Connection toLoader_;
     // The input manager's look at the main pointer button, once a frame.
     platform::Connection inputStep_;
     std::shared_ptr<platform::ContentStore> store_;
