@@ -102,6 +102,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     // What holds the builder weakly (the game loop's manager) sees it go with the container,
     // which holds the release as long as it lives.
     const auto release = sceneContainer.resolve<GameSceneRelease>();
+    sceneContainer_ = &sceneContainer;
     scene = std::make_shared<platform::Scene>();
     instantiator = std::shared_ptr<platform::Instantiator>(release, &sceneContainer.instantiator());
     audio = std::make_shared<RecordingAudio>();
@@ -169,7 +170,7 @@ void GameComposition::BuildPopupStack() {
     auto& routines = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
                                                                 root->Project(), popupCatalog);
-    instantiator->bindInstance<ombrix::ui::popups::PopupManager>(popups);
+    sceneContainer_->bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }
 
 void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus) {
@@ -190,16 +191,18 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     refund = std::make_shared<integration::NoPossibleMovesController>(nullptr, nullptr, input, nullptr, nullptr);
     levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(nullptr, bus, refund, input);
 
+    // The application's bus in front of the scene's own, which the scene's container binds: the
+    // board and the level session talk on the application's.
     instantiator->bindInstance<platform::SignalBus>(bus);
-    instantiator->bindInstance<integration::GameStateManager>(gameState);
-    instantiator->bindInstance<integration::GameInputManager>(input);
-    instantiator->bindInstance<integration::IFirstInputReceivedGetter>(input);
-    instantiator->bindInstance<integration::InteractionManager>(interactions);
-    instantiator->bindInstance<integration::Match3GameplayDataController>(gameplayData);
-    instantiator->bindInstance<integration::ICanUseBooster>(gameplayData);
-    instantiator->bindInstance<integration::NoPossibleMovesController>(refund);
-    instantiator->bindInstance<NoPossibleMovesController>(refund);
-    instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+    sceneContainer_->bindInstance<integration::GameStateManager>(gameState);
+    sceneContainer_->bindInstance<integration::GameInputManager>(input);
+    sceneContainer_->bindInstance<integration::IFirstInputReceivedGetter>(input);
+    sceneContainer_->bindInstance<integration::InteractionManager>(interactions);
+    sceneContainer_->bindInstance<integration::Match3GameplayDataController>(gameplayData);
+    sceneContainer_->bindInstance<integration::ICanUseBooster>(gameplayData);
+    sceneContainer_->bindInstance<integration::NoPossibleMovesController>(refund);
+    sceneContainer_->bindInstance<NoPossibleMovesController>(refund);
+    sceneContainer_->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
     BindLevelFlowCarriers();
 }
 
@@ -220,9 +223,9 @@ std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
         project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
         project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
     const auto controller = tut::TutorialControllerInstaller::Unowned(*tutorials);
-    instantiator->bindInstance(references);
-    instantiator->bindInstance(controller);
-    instantiator->bindInstance<tut::IGetCurrentTutorial>(controller);
+    sceneContainer_->bindInstance(references);
+    sceneContainer_->bindInstance(controller);
+    sceneContainer_->bindInstance<tut::IGetCurrentTutorial>(controller);
     return controller;
 }
 
@@ -324,6 +327,7 @@ void GameComposition::ReleaseGameScene() {
     scene.reset();
     popupCatalog.reset();
     instantiator.reset();
+    sceneContainer_ = nullptr;
     ++gameScenesDisposed;
     platform::Log::info(GameSceneDisposedLine);
 }

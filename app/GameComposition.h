@@ -155,6 +155,8 @@ private:
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;
     std::shared_ptr<m3::GameplayItemCreator> creator_;
     int64_t frames_ = 0;
+    // The active game scene's container, which binds the level session; its builder answers from it.
+    platform::DiContainer* sceneContainer_ = nullptr;
 };
 
 // Kills a board and destroys its context, so nothing the board made outlives the game that built

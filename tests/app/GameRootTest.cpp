@@ -177,6 +177,10 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_EQ(sceneContainer->resolve<integration::ILevelInitializer<m3::ScriptableLevel>>().get(),
               game.levelInitializer.get());
     const std::weak_ptr<integration::Match3LevelInitializer> firstInitializer = game.levelInitializer;
+    // The level session is the scene container's, and its builder answers the same objects.
+    EXPECT_EQ(sceneContainer->resolve<integration::GameStateManager>(), game.gameState);
+    EXPECT_EQ(sceneContainer->resolve<ombrix::ui::popups::PopupManager>(), game.popups);
+    EXPECT_EQ(game.instantiator->resolve<integration::GameInputManager>(), game.input);
     // The scene's builder answers the application's services through the scene's container.
     EXPECT_EQ(game.instantiator->tryResolve<ombrix::data::CoreDataModel>(),
               game.root->Project().resolve<ombrix::data::CoreDataModel>());
