@@ -124,7 +124,7 @@ private:
     // The connectivity listener and the network clock, each when its setting names a server.
     void BuildNetworkSystems(platform::FrameLoop& loop,
                              const std::shared_ptr<const platform::net::IReachability>& reachability);
-    void BuildMapScene(platform::Scene& scene);
+    void BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer);
 
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;

@@ -19,6 +19,7 @@
 #include "foundation/time/DayChangeListenerUtc.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "level_entry/ports/ILevelPlayOpener.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -208,6 +209,14 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_TRUE(firstBuilder.expired());
     EXPECT_TRUE(firstInitializer.expired());
 
+    // The map scene's container holds the map's own popup stack and level-play opener.
+    auto* mapContainer = game.root->SceneContainer();
+    ASSERT_NE(mapContainer, nullptr);
+    const std::weak_ptr<ombrix::ui::popups::PopupManager> mapPopups =
+        mapContainer->resolve<ombrix::ui::popups::PopupManager>();
+    EXPECT_NE(mapContainer->tryResolve<ombrix::systems::levels::ILevelPlayOpener>(), nullptr);
+    EXPECT_FALSE(game.root->Project().hasBinding<ombrix::ui::popups::PopupManager>());
+
     velmora::app::EnterLevelFromMap(
         game.root->Scenes(), [&] { game.Frame(); }, 1000);
     ASSERT_TRUE(game.root->InGameScene());
@@ -220,6 +229,8 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_TRUE(firstTutorials.expired());
     ASSERT_NE(game.levelInitializer, nullptr);
     EXPECT_EQ(game.levelInitializer->scriptableLevel(), game.carrier->Data);
+    EXPECT_NE(mapPopups.lock(), game.popups);
+    EXPECT_EQ(game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>(), game.popups);
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on
