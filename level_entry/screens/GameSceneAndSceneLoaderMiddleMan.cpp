@@ -21,8 +21,8 @@ GameSceneAndSceneLoaderMiddleMan::GameSceneAndSceneLoaderMiddleMan(
       _synchronizer(std::move(synchronizer)),
       _sceneLoader(std::move(sceneLoader)),
       _loadingScreen(loadingScreen) {
-    _loadSceneFromGame =
-        controller.OnLoadSceneFromGame.connect([this](const std::string& sceneName) { OnLoadSceneFromGame(sceneName); });
+    _loadSceneFromGame = controller.OnLoadSceneFromGame.connect(
+        [this](const std::string& sceneName) { OnLoadSceneFromGame(sceneName); });
 }
 
 void GameSceneAndSceneLoaderMiddleMan::Dispose() { _loadSceneFromGame.disconnect(); }
