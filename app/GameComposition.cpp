@@ -2,19 +2,25 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
+#include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
+#include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
+#include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
@@ -23,6 +29,7 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/content/ContentResources.h"
@@ -50,6 +57,21 @@ constexpr int mainPointerButton = 0;
 constexpr float cameraHalfHeight = 10.0f;
 constexpr platform::Rect boardArea{-5.0f, -10.0f, 10.0f, 20.0f};
 
+// Put in the game scene's container first, so that its end, disposed last, lets go of what the
+// visit made.
+class GameSceneRelease : public platform::IDisposable {
+public:
+    explicit GameSceneRelease(std::function<void()> release) : release_(std::move(release)) {}
+    void Dispose() override {
+        auto release = std::move(release_);
+        release_ = nullptr;
+        if (release) release();
+    }
+
+private:
+    std::function<void()> release_;
+};
+
 }  // namespace
 
 GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed) {
@@ -63,10 +85,31 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);
     container_ = loader_->Load();
-    creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));
+    root->SetSceneInstaller(GameRoot::GameSceneName, [this](platform::DiContainer& sceneContainer,
+                                                            platform::SignalBus&) { BuildGameScene(sceneContainer); });
+}
+
+// One visit of the game scene, into the scene's own container: what the container's end runs
+// comes first, so it is the last of the container's objects to be disposed.
+void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
+    ++gameScenesBuilt;
+    sceneContainer.bindFactory<GameSceneRelease>(
+        [this](platform::DiContainer&) { return std::make_shared<GameSceneRelease>([this] { ReleaseGameScene(); }); },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+    // What holds the builder weakly (the game loop's manager) sees it go with the container,
+    // which holds the release as long as it lives.
+    const auto release = sceneContainer.resolve<GameSceneRelease>();
+    sceneContainer_ = &sceneContainer;
+    scene = std::make_shared<platform::Scene>();
+    instantiator = std::shared_ptr<platform::Instantiator>(release, &sceneContainer.instantiator());
+    audio = std::make_shared<RecordingAudio>();
+    effects = std::make_shared<BoardEffectCreator>(instantiator);
+    creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
+    popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    playOnSignals_ = std::make_shared<PlayOnSignals>();
 
     BoardServices services;
     services.contentClasses = &InstallBoardContents;
@@ -90,6 +133,8 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
+    BindLevelStart(sceneContainer);
+    BindSceneExit(sceneContainer);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.
     auto& rig = scene->createGameObject("Camera Rig");
@@ -125,7 +170,7 @@ void GameComposition::BuildPopupStack() {
     auto& routines = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
                                                                 root->Project(), popupCatalog);
-    instantiator->bindInstance<ombrix::ui::popups::PopupManager>(popups);
+    sceneContainer_->bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }
 
 void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus) {
@@ -147,16 +192,18 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(
         root->Project().tryResolve<integration::LifeController>(), bus, refund, input);
 
+    // The application's bus in front of the scene's own, which the scene's container binds: the
+    // board and the level session talk on the application's.
     instantiator->bindInstance<platform::SignalBus>(bus);
-    instantiator->bindInstance<integration::GameStateManager>(gameState);
-    instantiator->bindInstance<integration::GameInputManager>(input);
-    instantiator->bindInstance<integration::IFirstInputReceivedGetter>(input);
-    instantiator->bindInstance<integration::InteractionManager>(interactions);
-    instantiator->bindInstance<integration::Match3GameplayDataController>(gameplayData);
-    instantiator->bindInstance<integration::ICanUseBooster>(gameplayData);
-    instantiator->bindInstance<integration::NoPossibleMovesController>(refund);
-    instantiator->bindInstance<NoPossibleMovesController>(refund);
-    instantiator->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+    sceneContainer_->bindInstance<integration::GameStateManager>(gameState);
+    sceneContainer_->bindInstance<integration::GameInputManager>(input);
+    sceneContainer_->bindInstance<integration::IFirstInputReceivedGetter>(input);
+    sceneContainer_->bindInstance<integration::InteractionManager>(interactions);
+    sceneContainer_->bindInstance<integration::Match3GameplayDataController>(gameplayData);
+    sceneContainer_->bindInstance<integration::ICanUseBooster>(gameplayData);
+    sceneContainer_->bindInstance<integration::NoPossibleMovesController>(refund);
+    sceneContainer_->bindInstance<NoPossibleMovesController>(refund);
+    sceneContainer_->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
     BindLevelFlowCarriers();
 }
 
@@ -177,9 +224,9 @@ std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
         project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
         project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
     const auto controller = tut::TutorialControllerInstaller::Unowned(*tutorials);
-    instantiator->bindInstance(references);
-    instantiator->bindInstance(controller);
-    instantiator->bindInstance<tut::IGetCurrentTutorial>(controller);
+    sceneContainer_->bindInstance(references);
+    sceneContainer_->bindInstance(controller);
+    sceneContainer_->bindInstance<tut::IGetCurrentTutorial>(controller);
     return controller;
 }
 
@@ -195,6 +242,24 @@ void GameComposition::BindLevelFlowCarriers() {
         project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId));
 }
 
+// The scene's initialiser, and the bridge that hands it the application's level record when the
+// container starts (the eager objects are made once every binding is in).
+void GameComposition::BindLevelStart(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    levelInitializer = std::make_shared<integration::Match3LevelInitializer>();
+    sceneContainer.bindInstance<integration::Match3LevelInitializer>(levelInitializer);
+    sceneContainer.bindInstance<integration::ILevelInitializer<ScriptableLevel>>(levelInitializer);
+    sceneContainer.bindFactory<integration::Match3LevelInitializerMiddleMan>(
+        [](platform::DiContainer& owner) {
+            auto bridge = std::make_shared<integration::Match3LevelInitializerMiddleMan>();
+            bridge->Constructor(
+                owner.resolve<DataCarrier<ScriptableLevel>>(ombrix::signals::DataCarrierIds::ScriptableLevelId),
+                owner.resolve<integration::Match3LevelInitializer>());
+            return bridge;
+        },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+}
+
 // After the board's services: the play-on drops its boosters through the board's spawner.
 void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
@@ -208,29 +273,72 @@ void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& b
 void GameComposition::BridgeSceneLoads() {
     loadScene_ = root->Bus().Subscribe<ombrix::signals::OmbSignalLoadScene>(
         [this](const ombrix::signals::OmbSignalLoadScene& signal) { controller.ReturnToScene(signal.sceneName); });
-    toLoader_ = controller.OnLoadSceneFromGame.connect([this](const std::string& sceneName) {
-        if (const auto loader = root->Project().tryResolve<ombrix::systems::SceneLoader>())
-            loader->LoadScene(sceneName);
-    });
 }
 
-GameComposition::~GameComposition() {
+// The scene's exit bridge takes the controller's ask to leave to the loader, with the loading
+// screen's steps and the lives' copy around the load; the scene's container disposes it.
+void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
+    namespace levels = ombrix::systems::levels;
+    sceneContainer.bindFactory<levels::GameSceneAndSceneLoaderMiddleMan>(
+        [this](platform::DiContainer& owner) {
+            auto synchronizer = owner.tryResolve<ombrix::data::PlayerDataSynchronizer>();
+            if (!synchronizer) synchronizer = std::make_shared<ombrix::data::PlayerDataSynchronizer>();
+            return std::make_shared<levels::GameSceneAndSceneLoaderMiddleMan>(
+                owner.tryResolve<platform::SignalBus>(), owner.tryResolve<ombrix::data::PlayerData>(),
+                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId), synchronizer,
+                owner.tryResolve<ombrix::systems::SceneLoader>(),
+                owner.tryResolve<levels::LoadingScreenController>().get(), controller);
+        },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+}
+
+// Everything the visit made lets go of the scene's container before the container goes: the
+// boards' spaces and routines first, the scene's objects and the view of its builder last.
+void GameComposition::ReleaseGameScene() {
+    if (!instantiator) return;
     levelEnd.reset();
     loadScene_.unsubscribe();
-    toLoader_.disconnect();
     inputStep_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.
     if (gameState) gameState->Construct(nullptr, nullptr);
     popups.reset();
     // The application's carrier would keep the level's boards, and what they hold of this
-    // composition, past it.
+    // visit, past it.
     if (const auto fields = instantiator->tryResolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>())
         fields->Data = nullptr;
-    instantiator->clearBindings();
+    gameState.reset();
+    input.reset();
+    interactions.reset();
+    gameplayData.reset();
+    refund.reset();
+    levelExit.reset();
+    levelInitializer.reset();
+    tutorials = nullptr;
+    camera = nullptr;
+    cameraRig = nullptr;
     Space::ResetAll();
     GlobalCoroutine::GetCore().Clear();
-    brintel::utilities::QRandom::ResetMain();
     if (PuzzleSpace::_controller == &controller) PuzzleSpace::_controller = nullptr;
+    controller.Construct(nullptr, nullptr, nullptr, nullptr);
+    controller.camera = nullptr;
+    controller.fieldRect = nullptr;
+    effects.reset();
+    creator_.reset();
+    resources_.reset();
+    scene.reset();
+    popupCatalog.reset();
+    instantiator.reset();
+    sceneContainer_ = nullptr;
+    ++gameScenesDisposed;
+    platform::Log::info(GameSceneDisposedLine);
+}
+
+GameComposition::~GameComposition() {
+    ReleaseGameScene();
+    // The root goes before the rest of the composition: an active game scene's container ends
+    // with it, and finds nothing left to release.
+    root.reset();
+    brintel::utilities::QRandom::ResetMain();
 }
 
 bool GameComposition::Boot() {

@@ -1,14 +1,17 @@
 #pragma once
 // The game without a window: one frame loop on a fake clock, the game's composition root on it
-// (the boot scene runs first and hands over to the match-3 scene), the scene with its camera, the container with every
-// service a board asks for, the asset store over the assets folder and the gameplay templates loaded from it, and the
-// match-3 scene's controller. The board is wired as the tests wire theirs, with the stand-ins of a game without a
-// window; the board's content classes are installed before the first record is loaded. The level session's services
-// (game state, first input, interactions, the level's counters, the refund and the life spent on leaving) are the
-// game's own; the inventory, the lives and the crown are not part of this game yet, so the refund and the life
-// spending have nothing to charge or give back. A load-scene signal leaves the level through the scene's controller,
-// which stops the game loop and hands the scene name to the scene loader. One composition at a time: the
-// puzzle space, the shared scheduler and the shared random generator are process-wide and are put back when it goes.
+// (the boot scene runs first and hands over to the match-3 scene), the asset store over the assets folder and the
+// gameplay templates loaded from it, and the match-3 scene's controller. Each visit of the match-3 scene "Game" is
+// built afresh by that scene's installer into the scene's own container, a child of the application's: the scene
+// with its camera, every service a board asks for and the level session; leaving the scene disposes the container
+// and lets go of everything the visit made, so the next visit shares nothing with it. The board is wired as the tests
+// wire theirs, with the stand-ins of a game without a window; the board's content classes are installed before the
+// first record is loaded. The level session's services (game state, first input, interactions, the level's counters,
+// the refund and the life spent on leaving) are the game's own; the inventory, the lives and the crown are not part of
+// this game yet, so the refund and the life spending have nothing to charge or give back. A load-scene signal leaves
+// the level through the scene's controller, which stops the game loop and hands the scene name to the scene loader. One
+// composition at a time: the puzzle space, the shared scheduler and the shared random generator are process-wide and
+// are put back when it goes.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
+#include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
@@ -36,6 +40,7 @@
 #include "match3/presentation/BoardEffectCreator.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
@@ -85,13 +90,19 @@ public:
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
     std::unique_ptr<GameRoot> root = std::make_unique<GameRoot>(loop);
-    std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The match-3 scene's objects and the builder of its container: both exist while the scene
+    // "Game" is active (null before the first visit and between visits). The builder belongs to
+    // the scene's container; this is only a view of it.
+    std::shared_ptr<platform::Scene> scene;
+    std::shared_ptr<platform::Instantiator> instantiator;
+    // How many game scenes were built, and how many of them were disposed again.
+    int gameScenesBuilt = 0;
+    int gameScenesDisposed = 0;
     // The application's "ScriptableLevel" carrier.
     std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier = root->LevelCarrier();
     std::shared_ptr<m3::RecordingAudio> audio = std::make_shared<m3::RecordingAudio>();
     // Effects play only where their templates have body pools; without them none plays.
-    std::shared_ptr<m3::EffectCreator> effects = std::make_shared<m3::BoardEffectCreator>(instantiator);
+    std::shared_ptr<m3::EffectCreator> effects;
     platform::Camera* camera = nullptr;
     // The camera's parent, at the origin: what the level flow moves.
     platform::Transform* cameraRig = nullptr;
@@ -102,6 +113,9 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
+    // The scene's level initialiser (also its `ILevelInitializer`), which the level-start bridge
+    // hands the application's level record once the scene's container is complete.
+    std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> levelInitializer;
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
@@ -109,17 +123,24 @@ public:
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
     // opens by asset name. The game state pauses and resumes with it.
     static constexpr int popupSortingOrder = 1000;
-    std::shared_ptr<ombrix::ui::popups::PopupCatalog> popupCatalog =
-        std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> popupCatalog;
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
     // The scene's tutorial controller, on its own object: what the board's placement asks.
     ombrix::map::tutorials::GameTutorialController* tutorials = nullptr;
 
+    // What a visit of the game scene writes when its container lets go of it.
+    static constexpr const char* GameSceneDisposedLine = "GameComposition | game scene disposed";
+
 private:
+    // The game scene's installer and what its container's end runs.
+    void BuildGameScene(platform::DiContainer& sceneContainer);
+    void ReleaseGameScene();
     void BuildPopupStack();
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
     std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
+    void BindLevelStart(platform::DiContainer& sceneContainer);
+    void BindSceneExit(platform::DiContainer& sceneContainer);
     void BindLevelFlowCarriers();
     void BridgeSceneLoads();
 
@@ -127,7 +148,6 @@ private:
     std::optional<platform::ScopedResources> resources_;
     std::shared_ptr<m3::PlayOnSignals> playOnSignals_ = std::make_shared<m3::PlayOnSignals>();
     platform::SignalSubscription loadScene_;
-    platform::Connection toLoader_;
     // The input manager's look at the main pointer button, once a frame.
     platform::Connection inputStep_;
     std::shared_ptr<platform::ContentStore> store_;
@@ -135,6 +155,8 @@ private:
     std::shared_ptr<m3::GameplayPrefabsContainer> container_;
     std::shared_ptr<m3::GameplayItemCreator> creator_;
     int64_t frames_ = 0;
+    // The active game scene's container, which binds the level session; its builder answers from it.
+    platform::DiContainer* sceneContainer_ = nullptr;
 };
 
 // Kills a board and destroys its context, so nothing the board made outlives the game that built

@@ -106,7 +106,11 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
-    scenes_.registerScene(MapSceneName, [this](platform::Scene& scene) { BuildMapScene(scene); });
+    // The map is built by its scene's installer, into the scene that has just become active.
+    scenes_.registerScene(MapSceneName);
+    contexts_->SetInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+        if (auto* scene = scenes_.activeScene()) BuildMapScene(*scene, sceneContainer);
+    });
 }
 
 GameRoot::~GameRoot() {
@@ -190,6 +194,8 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
     controller.Construct(Project().tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>());
 }
 
-void GameRoot::BuildMapScene(platform::Scene& scene) { MapPlaceholder::Build(scene, Project(), tasks_); }
+void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
+    MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
+}
 
 }  // namespace velmora::app

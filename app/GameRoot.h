@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "foundation/audio/GameAudio.h"
 #include "foundation/composition/OmbProjectContext.h"
@@ -103,6 +105,14 @@ public:
     // The carrier through which the level record reaches the match-3 scene.
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> LevelCarrier();
 
+    // What a scene's own container binds each time the scene becomes active; the container and
+    // what it made go when the scene goes.
+    void SetSceneInstaller(const std::string& sceneName, ombrix::systems::SceneContexts::Installer installer) {
+        contexts_->SetInstaller(sceneName, std::move(installer));
+    }
+    // The active scene's container; null between scenes.
+    platform::DiContainer* SceneContainer() const { return contexts_->Container(); }
+
     // Loads the boot scene; the frames of the loop do the rest.
     void StartBoot();
     bool InGameScene() const { return scenes_.activeSceneName() == GameSceneName; }
@@ -114,7 +124,7 @@ private:
     // The connectivity listener and the network clock, each when its setting names a server.
     void BuildNetworkSystems(platform::FrameLoop& loop,
                              const std::shared_ptr<const platform::net::IReachability>& reachability);
-    void BuildMapScene(platform::Scene& scene);
+    void BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer);
 
     platform::FrameTasks tasks_;
     platform::SceneManager scenes_;

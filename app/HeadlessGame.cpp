@@ -186,9 +186,9 @@ bool HeadlessGame::StartGameLoop() {
             endList_ = list;
     });
 
-    initializer_ = std::make_unique<integration::Match3LevelInitializer>();
+    // The game scene's initialiser, which its level-start bridge handed the record.
+    initializer_ = game_->levelInitializer;
     initializer_->Construct(std::make_shared<gl::LevelInitializerLoop>(manager_));
-    initializer_->ScriptableLevel()(game_->carrier->Data);
     // The level's counters start with the record the initializer announces, before the first list.
     levelLoaded_ = initializer_->AddOnLevelDataLoaded(
         [data = game_->gameplayData](const ScriptableLevel& level) { data->OnLevelDataLoaded(level); });

@@ -145,7 +145,7 @@ private:
     std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> manager_;
     std::vector<std::string> winPresses_;
     std::shared_ptr<m3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fieldData_;
-    std::unique_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
+    std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> initializer_;
     platform::Connection listWatch_;
     platform::Connection levelLoaded_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;

@@ -247,7 +247,8 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     });
 }
 
-void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks) {
+void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
+                           platform::DiContainer* sceneContainer) {
     platform::Log::info(GameRoot::MapPlaceholderLine);
     GiveNewPlayerInventory(project);
     const auto bus = project.resolve<platform::SignalBus>();
@@ -308,6 +309,13 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     entry.hardLevels = project.tryResolve<levels::IHardLevels>();
     entry.tasks = &tasks;
     services.opener = std::make_shared<Opener>(entry);
+    // The map's popup stack and its level-play opener are the map scene's: its container answers
+    // them, and they end with it.
+    if (sceneContainer) {
+        sceneContainer->bindInstance<PopupManager>(services.popups);
+        sceneContainer->bindInstance<levels::ILevelPlayOpener>(services.opener);
+        sceneContainer->bindInstance<levels::LevelPlayOpener>(services.opener);
+    }
 
     // A popup's button gets its services when its window opens. The handler lives in the stack's
     // own event, so it holds the stack and the opener (which holds the stack) weakly: held

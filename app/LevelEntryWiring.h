@@ -49,7 +49,9 @@ public:
     static constexpr const char* LevelLabelName = "LevelLabel";
     static constexpr int PopupSortingOrder = 1000;
 
-    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks);
+    // With the map scene's container, binds the scene's popup stack and level-play opener there.
+    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
+                      platform::DiContainer* sceneContainer = nullptr);
 };
 
 // Steps frames until the game scene is active, tapping the map's play button and then the

@@ -27,6 +27,11 @@ void Match3LevelInitializer::RemoveOnLevelDataLoaded(platform::Connection& conne
 void Match3LevelInitializer::Start() {
     if (started_) return;
     started_ = true;
+    // The level's counters and its boards are made from the record: without one there is no level.
+    if (!_scriptableLevel) {
+        platform::Log::error(NoLevelRecordLine);
+        return;
+    }
     // Listeners hear the record only when there is one to hand them.
     if (!OnLevelDataLoaded.empty() && _scriptableLevel) OnLevelDataLoaded.raise(*_scriptableLevel);
     // A failed build was logged; the start goes on with whatever lists the manager holds.

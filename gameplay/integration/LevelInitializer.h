@@ -8,6 +8,7 @@
 //      logged once and does not stop the start;
 //   3. has the manager prepare the ticks of the main-loop and first-time lists;
 //   4. starts the first-time list, which leads on to the field creation and the main loop.
+// Without a record it logs one error and starts nothing.
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,11 @@ public:
 
     platform::Connection AddOnLevelDataLoaded(std::function<void(const match3::ScriptableLevel&)> handler) override;
     void RemoveOnLevelDataLoaded(platform::Connection& connection) override;
+
+    // What the start writes, and all it does, when no record was handed in.
+    static constexpr const char* NoLevelRecordLine =
+        "Match3LevelInitializer: no level record was handed in (the \"ScriptableLevel\" carrier is empty); the level "
+        "cannot start";
 
     // The four steps of the level's start; runs once, later calls do nothing.
     void Start();

@@ -8,6 +8,7 @@
 
 #include "app/GameComposition.h"
 #include "app/GameRoot.h"
+#include "app/LevelEntryWiring.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
@@ -18,6 +19,7 @@
 #include "foundation/time/DayChangeListenerUtc.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "level_entry/ports/ILevelPlayOpener.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -152,6 +154,83 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     manager->EndLevel();
+}
+
+// Each visit of the game scene is built by the scene's installer into the scene's own container:
+// leaving it for the map disposes what the visit made, and the next visit shares none of it.
+TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesTheLast) {
+    namespace integration = ombrix::gameplay::integration;
+    namespace m3 = ombrix::gameplay::match3;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    EXPECT_EQ(game.instantiator, nullptr);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_EQ(game.gameScenesBuilt, 1);
+    ASSERT_NE(game.instantiator, nullptr);
+    // The level-start bridge has handed the scene's initialiser the application's record, and the
+    // scene's container answers the initialiser under both names.
+    auto* sceneContainer = game.root->SceneContainer();
+    ASSERT_NE(sceneContainer, nullptr);
+    ASSERT_NE(game.levelInitializer, nullptr);
+    EXPECT_EQ(game.levelInitializer->scriptableLevel(), game.carrier->Data);
+    EXPECT_NE(game.levelInitializer->scriptableLevel(), nullptr);
+    EXPECT_EQ(sceneContainer->resolve<integration::Match3LevelInitializer>(), game.levelInitializer);
+    EXPECT_EQ(sceneContainer->resolve<integration::ILevelInitializer<m3::ScriptableLevel>>().get(),
+              game.levelInitializer.get());
+    const std::weak_ptr<integration::Match3LevelInitializer> firstInitializer = game.levelInitializer;
+    // The level session is the scene container's, and its builder answers the same objects.
+    EXPECT_EQ(sceneContainer->resolve<integration::GameStateManager>(), game.gameState);
+    EXPECT_EQ(sceneContainer->resolve<ombrix::ui::popups::PopupManager>(), game.popups);
+    EXPECT_EQ(game.instantiator->resolve<integration::GameInputManager>(), game.input);
+    // The scene's builder answers the application's services through the scene's container.
+    EXPECT_EQ(game.instantiator->tryResolve<ombrix::data::CoreDataModel>(),
+              game.root->Project().resolve<ombrix::data::CoreDataModel>());
+    const std::weak_ptr<integration::GameStateManager> firstState = game.gameState;
+    const std::weak_ptr<integration::GameInputManager> firstInput = game.input;
+    const std::weak_ptr<ombrix::ui::popups::PopupManager> firstPopups = game.popups;
+    const std::weak_ptr<platform::Scene> firstScene = game.scene;
+    const std::weak_ptr<m3::TutorialControllerAbstract> firstTutorials =
+        game.instantiator->resolve<m3::TutorialControllerAbstract>();
+    const std::weak_ptr<m3::EffectCreator> firstEffects = game.instantiator->resolve<m3::EffectCreator>();
+    const std::weak_ptr<platform::Instantiator> firstBuilder = game.instantiator;
+
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    EXPECT_EQ(game.gameScenesDisposed, 1);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, GameComposition::GameSceneDisposedLine), 1u);
+    EXPECT_EQ(game.instantiator, nullptr);
+    EXPECT_TRUE(firstState.expired());
+    EXPECT_TRUE(firstInput.expired());
+    EXPECT_TRUE(firstPopups.expired());
+    EXPECT_TRUE(firstScene.expired());
+    EXPECT_TRUE(firstTutorials.expired());
+    EXPECT_TRUE(firstEffects.expired());
+    EXPECT_TRUE(firstBuilder.expired());
+    EXPECT_TRUE(firstInitializer.expired());
+
+    // The map scene's container holds the map's own popup stack and level-play opener.
+    auto* mapContainer = game.root->SceneContainer();
+    ASSERT_NE(mapContainer, nullptr);
+    const std::weak_ptr<ombrix::ui::popups::PopupManager> mapPopups =
+        mapContainer->resolve<ombrix::ui::popups::PopupManager>();
+    EXPECT_NE(mapContainer->tryResolve<ombrix::systems::levels::ILevelPlayOpener>(), nullptr);
+    EXPECT_FALSE(game.root->Project().hasBinding<ombrix::ui::popups::PopupManager>());
+
+    velmora::app::EnterLevelFromMap(
+        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    ASSERT_TRUE(game.root->InGameScene());
+    EXPECT_EQ(game.gameScenesBuilt, 2);
+    EXPECT_EQ(game.gameScenesDisposed, 1);
+    ASSERT_NE(game.gameState, nullptr);
+    EXPECT_EQ(game.instantiator->resolve<integration::GameStateManager>(), game.gameState);
+    EXPECT_NE(game.instantiator->resolve<m3::EffectCreator>(), nullptr);
+    EXPECT_TRUE(firstState.expired());
+    EXPECT_TRUE(firstTutorials.expired());
+    ASSERT_NE(game.levelInitializer, nullptr);
+    EXPECT_EQ(game.levelInitializer->scriptableLevel(), game.carrier->Data);
+    EXPECT_NE(mapPopups.lock(), game.popups);
+    EXPECT_EQ(game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>(), game.popups);
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on

@@ -1,5 +1,6 @@
 // The level initializer's start: the order of its four steps, the loop type each variant asks
-// for, and a failed loop build that is logged once without stopping the start.
+// for, a failed loop build that is logged once without stopping the start, and the game scene's
+// bridge that hands it the level record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "gameplay/integration/LevelInitializer.h"
+#include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {
@@ -108,9 +110,46 @@ TEST_F(Initializers, TheLaterRecordIsAnnouncedOnceAndALateOrRemovedListenerHears
 TEST_F(Initializers, WithoutListenersTheStartGoesStraightToTheLoop) {
     Match3LevelInitializer initializer;
     initializer.Construct(manager);
+    initializer.ScriptableLevel()(Record(2));
     initializer.Start();
     EXPECT_EQ(manager->calls.front(), "SetGameLoop 100");
     EXPECT_EQ(manager->calls.size(), 4u);
+}
+
+// The game scene's bridge hands over whatever the application's carrier holds when the scene's
+// container is complete; an empty carrier leaves the initialiser without a record, and its start
+// then writes one error and starts no list.
+TEST_F(Initializers, TheBridgeHandsOverTheCarriersRecordAndAnEmptyCarrierStopsTheLevel) {
+    struct Case {
+        std::shared_ptr<m3::ScriptableLevel> record;
+        std::vector<int32_t> heard;
+        std::vector<std::string> calls;
+        size_t errors;
+    };
+    const std::vector<Case> cases{
+        {Record(12), {12}, {"SetGameLoop 100", "BuildGameLoop", "InitAllTicks", "StartFirstTimeActions"}, 0u},
+        {nullptr, {}, {}, 1u},
+    };
+    for (const auto& [record, heard, calls, errors] : cases) {
+        log.clear();
+        manager->calls.clear();
+        auto carrier = std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
+        carrier->Data = record;
+        auto initializer = std::make_shared<Match3LevelInitializer>();
+        initializer->Construct(manager);
+        Match3LevelInitializerMiddleMan bridge;
+        bridge.Constructor(carrier, initializer);
+        // What the loader puts into the carrier later is not this scene's record.
+        carrier->Data = Record(99);
+        std::vector<int32_t> seen;
+        auto hook = initializer->AddOnLevelDataLoaded(
+            [&](const m3::ScriptableLevel& level) { seen.push_back(level.LevelNumber); });
+        initializer->Start();
+        EXPECT_EQ(seen, heard);
+        EXPECT_EQ(manager->calls, calls);
+        EXPECT_EQ(log.count(platform::LogLevel::Error), errors);
+        EXPECT_EQ(log.count(platform::LogLevel::Error, Match3LevelInitializer::NoLevelRecordLine), errors);
+    }
 }
 
 }  // namespace
