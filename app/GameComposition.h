@@ -21,6 +21,7 @@
 #include "gameplay/integration/InteractionManager.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
+#include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "match3/model/contents/GameplayItemCreator.h"
@@ -99,6 +100,7 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::InteractionManager> interactions;
     std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
+    std::shared_ptr<ombrix::gameplay::integration::GravityHintsManager> gravityHints;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
@@ -119,6 +121,7 @@ private:
     std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelFlowCarriers();
+    void BindGravityHints();
     void BridgeSceneLoads();
 
     // The shipped records (prices, play-on) are read from the assets' resources.

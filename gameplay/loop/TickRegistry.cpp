@@ -37,6 +37,8 @@ const TickRegistry& TickRegistry::Game() {
         RegisterLevelEventTicks(made);
         RegisterWinRewardTicks(made);
         RegisterLevelDifficultyTicks(made);
+        RegisterGravityHintTicks(made);
+        RegisterLevelStartTicks(made);
         return made;
     }();
     return registry;

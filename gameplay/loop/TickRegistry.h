@@ -62,5 +62,7 @@ void RegisterPlayOnTicks(TickRegistry& registry);
 void RegisterLoseTicks(TickRegistry& registry);
 void RegisterLevelEventTicks(TickRegistry& registry);
 void RegisterWinRewardTicks(TickRegistry& registry);
+void RegisterGravityHintTicks(TickRegistry& registry);
+void RegisterLevelStartTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

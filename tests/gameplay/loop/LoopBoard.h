@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/common/CoroutineRunner.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
@@ -38,6 +40,12 @@ struct LoopBoard : PlayBoard {
         // A top bar without a widget template: the level start makes no goal widgets here.
         instantiator->bindInstance(
             std::make_shared<ombrix::gameplay::integration::GameTopBarMissionController>(provider, nullptr, nullptr));
+        // The arrows' routines run on a runner of the scene, as in the game.
+        auto& runner =
+            scene->createGameObject("GravityHintsRunner").addComponent<ombrix::utilities::common::CoroutineRunner>();
+        instantiator->bindInstance(std::make_shared<ombrix::gameplay::integration::GravityHintsManager>(
+            std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner),
+            m3::GravityHintAnimationSettings{}));
         m3::BindObstacleServices(*instantiator);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
