@@ -14,6 +14,7 @@
 #include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
+#include "map/tutorials/LevelTutorialsBridge.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
@@ -191,6 +192,8 @@ std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
     instantiator->bindInstance(references);
     instantiator->bindInstance(controller);
     instantiator->bindInstance<tut::IGetCurrentTutorial>(controller);
+    instantiator->bindInstance<ombrix::gameplay::loop::LevelTutorials>(
+        std::make_shared<tut::LevelTutorialsBridge>(*tutorials));
     return controller;
 }
 

@@ -9,9 +9,9 @@
 
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameStateManager.h"
-#include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
 #include "match3/pieces/GPBooster.h"
 #include "match3/pieces/Match3CanSpawnPowerUps.h"
+#include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
@@ -117,7 +117,8 @@ void TickSetGameState::Construct(std::shared_ptr<integration::GameStateManager> 
 void TickSetGameState::ReadSettings(const platform::Json& entry) {
     if (const auto found = entry.find("StateToSet"); found != entry.end() && found->is_number_integer()) {
         const auto value = found->get<int64_t>();
-        if (value >= static_cast<int64_t>(match3::GameState::Blank) && value <= static_cast<int64_t>(match3::GameState::Booster))
+        if (value >= static_cast<int64_t>(match3::GameState::Blank) &&
+            value <= static_cast<int64_t>(match3::GameState::Booster))
             StateToSet = static_cast<match3::GameState>(value);
         else
             platform::Log::error(fmt::format("TickSetGameState: no game state {0}, keeping {1}", value,
@@ -147,7 +148,7 @@ platform::Routine TickResetCrownStage::Tick() {
     co_return;
 }
 
-void TickResetMenuPlayPowerUpSpawn::Construct(std::shared_ptr<integration::MPPowerUpsToSpawnProviderBase> provider) {
+void TickResetMenuPlayPowerUpSpawn::Construct(std::shared_ptr<match3::MPPowerUpsToSpawnProviderBase> provider) {
     _provider = std::move(provider);
 }
 

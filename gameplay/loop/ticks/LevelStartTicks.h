@@ -17,12 +17,12 @@ class SignalBus;
 
 namespace ombrix::gameplay::match3 {
 class ICanSpawnPowerUps;
-}
+class MPPowerUpsToSpawnProviderBase;
+}  // namespace ombrix::gameplay::match3
 
 namespace ombrix::gameplay::integration {
 class GameStateManager;
-class MPPowerUpsToSpawnProviderBase;
-}  // namespace ombrix::gameplay::integration
+}
 
 namespace ombrix::gameplay::loop {
 
@@ -54,7 +54,8 @@ private:
 class TickEnableButtonsBase : public TickBase, public ITickSettings {
 public:
     bool enable = true;
-    void Construct(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<LevelTutorials> tutorialControllerBase,
+    void Construct(std::shared_ptr<platform::SignalBus> signalBus,
+                   std::shared_ptr<LevelTutorials> tutorialControllerBase,
                    std::shared_ptr<match3::ICanSpawnPowerUps> canSpawnPowerUps);
     platform::Routine Tick() override;
     void ReadSettings(const platform::Json& entry) override;
@@ -105,11 +106,11 @@ private:
 // Empties the carrier of the pre-level power-ups still to place.
 class TickResetMenuPlayPowerUpSpawn final : public TickBase {
 public:
-    void Construct(std::shared_ptr<integration::MPPowerUpsToSpawnProviderBase> provider);
+    void Construct(std::shared_ptr<match3::MPPowerUpsToSpawnProviderBase> provider);
     platform::Routine Tick() override;
 
 private:
-    std::shared_ptr<integration::MPPowerUpsToSpawnProviderBase> _provider;
+    std::shared_ptr<match3::MPPowerUpsToSpawnProviderBase> _provider;
 };
 
 void RegisterLevelStartTicks(TickRegistry& registry);

@@ -120,8 +120,7 @@ void GravityHintUI::DoLoopAnimation() {
 void GravityHintUI::ChangeRepeatData() {
     ++_repeatDataCount;
     const auto& waves = _gravityHintAnimationSettings.repeatData;
-    if (!waves.empty())
-        _repeatData = waves[std::min(static_cast<size_t>(_repeatDataCount), waves.size() - 1)];
+    if (!waves.empty()) _repeatData = waves[std::min(static_cast<size_t>(_repeatDataCount), waves.size() - 1)];
     // The finished sequence completes once and is dropped, so its handler, running now, stays.
     Rest();
     DoLoopAnimation();

@@ -29,6 +29,8 @@ public:
     virtual ~MPPowerUpsToSpawnProviderBase() = default;
     // Ends the provider's own subscriptions; it is done with the game scene.
     virtual void Dispose() {}
+    // Empties the carrier of the pre-level power-ups still to place.
+    virtual void ResetData() = 0;
 
     // Raised with what was just taken from the inventory.
     platform::Event<const ChargedConsumables&> OnRemovePowerUpFromPlayerData;
