@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/YieldInstructions.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ombrix::gameplay::loop {
 
@@ -36,6 +37,26 @@ void LogTutorialTickStart(const std::string& name, const char* kind) {
 }
 
 }  // namespace
+
+void TickShowLevelPlayPopup::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                       std::shared_ptr<HardLevelPlayVariant> hardLevelPlayVariant) {
+    _popupManager = std::move(popupManager);
+    _hardLevelPlayVariant = std::move(hardLevelPlayVariant);
+}
+
+platform::Routine TickShowLevelPlayPopup::Tick() {
+    if (!_popupManager) co_return;
+    _canContinue = false;
+    closed_.disconnect();
+    closed_ = _popupManager->PopupClosed.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
+        if (!popup || popup->name() != _popupName) return;
+        closed_.disconnect();
+        _canContinue = true;
+    });
+    if (_hardLevelPlayVariant) _popupName = _hardLevelPlayVariant->SetLevelString(_popupName);
+    _popupManager->OpenPopup(_popupName, true);
+    while (!_canContinue) co_yield nullptr;
+}
 
 void TickShowTutorial::Construct(std::shared_ptr<LevelTutorials> tutorialControllerBase) {
     _tutorialControllerBase = std::move(tutorialControllerBase);
@@ -158,6 +179,7 @@ platform::Routine TickResetMenuPlayPowerUpSpawn::Tick() {
 }
 
 void RegisterLevelStartTicks(TickRegistry& registry) {
+    registry.Register<TickShowLevelPlayPopup>("TickShowLevelPlayPopup");
     registry.Register<TickShowTutorial>("TickShowTutorial");
     registry.Register<TickShowHardTutorial>("TickShowHardTutorial");
     registry.Register<TickEnableBoosterButtons>("TickEnableBoosterButtons");

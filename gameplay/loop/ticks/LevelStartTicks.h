@@ -3,10 +3,12 @@
 // in-level booster and settings buttons once the level-start power-ups are placed, set the game
 // state, and reset the crown stage and the pre-level power-ups still to place.
 #include <memory>
+#include <string>
 
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/pieces/BoosterSignals.h"
@@ -20,11 +22,32 @@ class ICanSpawnPowerUps;
 class MPPowerUpsToSpawnProviderBase;
 }  // namespace ombrix::gameplay::match3
 
+namespace ombrix::ui::popups {
+class PopupManager;
+}
+
 namespace ombrix::gameplay::integration {
 class GameStateManager;
 }
 
 namespace ombrix::gameplay::loop {
+
+// Opens the level-play popup of the level's hard state and holds the list until that popup, not
+// another, has closed.
+class TickShowLevelPlayPopup final : public TickBase {
+public:
+    void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<HardLevelPlayVariant> hardLevelPlayVariant);
+    platform::Routine Tick() override;
+    const std::string& PopupName() const { return _popupName; }
+
+private:
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<HardLevelPlayVariant> _hardLevelPlayVariant;
+    std::string _popupName = "Popup_LevelPlay";
+    bool _canContinue = false;
+    platform::Connection closed_;
+};
 
 // Starts the level's soft tutorial when one is due and waits until no tutorial runs any more.
 class TickShowTutorial final : public TickBase {

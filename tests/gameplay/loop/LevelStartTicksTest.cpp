@@ -15,6 +15,8 @@
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
 
@@ -75,7 +77,34 @@ int LevelStartStepsToEnd(platform::Routine routine, const std::function<void(int
     return frames;
 }
 
+struct LevelPlayHardState final : gl::HardLevelsBaseSO {
+    int32_t GetLevelState() const override { return state; }
+    bool IsLevelHard(int32_t) const override { return state == HardState; }
+    bool IsLevelSuperHard(int32_t) const override { return state == SuperHardState; }
+    int32_t state = HardState;
+};
+
 }  // namespace
+
+TEST(LevelStartPopup, AHardLevelOpensItsPlayPopupAndHoldsTheListUntilThatPopupCloses) {
+    PopupStack popups;
+    for (const char* name : {"Popup_LevelPlay", "Popup_LevelPlay_Hard", "Popup_Settings"}) popups.Add(name);
+    gl::TickShowLevelPlayPopup tick;
+    tick.Construct(popups.manager, std::make_shared<gl::HardLevelPlayVariant>(std::make_shared<LevelPlayHardState>()));
+    popups.manager->OpenPopup("Popup_Settings");
+    popups.ui.Step(5);
+    auto showing = tick.Tick();
+    const auto running = platform::RoutineScheduler::Main()->Start(showing.share());
+    popups.ui.Step(5);
+    EXPECT_EQ(tick.PopupName(), "Popup_LevelPlay_Hard");
+    EXPECT_EQ(popups.Names(), "Popup_Settings Popup_LevelPlay_Hard");
+    popups.manager->ClosePopup("Popup_Settings");
+    popups.ui.Step(30);
+    EXPECT_FALSE(running->done()) << "another popup's close does not end the tick";
+    popups.manager->ClosePopup("Popup_LevelPlay_Hard");
+    popups.ui.Step(30);
+    EXPECT_TRUE(running->done());
+}
 
 TEST(LevelStartTutorials, TheSoftTutorialHoldsTheListOnlyWhileOneRuns) {
     platform::LogCapture log;
