@@ -65,8 +65,8 @@ ConceptController& ConceptObjectFactory::Create(platform::Scene& scene, platform
         item._tailParticle = &tail.addComponent<platform::ParticleSystem>();
         tail.setActive(false);
         item.SetQuest(quest);
-        item.Construct(services.audioController, services.targetProvider, services.signalBus, services.conceptDataModel,
-                       services.cameraPosExchanger);
+        item.Construct(services.audioController, services.targetProvider, services.signalBus,
+                       services.conceptDataModel, services.cameraPosExchanger);
         controller.QuestObjects().push_back({quest.QuestIndex, &item});
     }
     controller.SetConcept(std::move(room));

@@ -24,7 +24,7 @@ struct ConceptObjectServices {
     std::shared_ptr<ConceptDataModel> conceptDataModel;
     platform::SignalBus* signalBus = nullptr;
     std::shared_ptr<audio::AudioController> audioController;
-    std::shared_ptr<ITargetProvider> targetProvider;                             // optional
+    std::shared_ptr<ITargetProvider> targetProvider;                         // optional
     std::shared_ptr<const ui::UIAndWorldCameraPosExchanger> cameraPosExchanger;  // optional
 };
 

@@ -824,118 +824,117 @@ TEST_F(WindowPopupTest, TheRewardFlightKeyFliesCoinsAndAStarIntoTheirCounters) {
         for (int x = coinCounter.x + coinCounter.width / 2; x < coinCounter.x + coinCounter.width; ++x)
             if (frame.at(x, y).r > 200 && frame.at(x, y).g > 200) ++light;
     EXPECT_GT(light, 0) << "the coin counter's text is not drawn";
-    // The level's top bar above the board: each goal's icon with the count still to collect, the
-    // moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
-    class WindowTopBarTest : public WindowPopupTest {
-    protected:
-        const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
-            drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
-            for (const auto& item : drawn_)
-                if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
-            return nullptr;
-        }
-        int LitPixels(const platform::sdl::PixelRect& area) {
-            const auto frame = game_->display().ReadBack();
-            int lit = 0;
-            for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, frame.height); ++y)
-                for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, frame.width); ++x)
-                    if (!NearColour(frame.at(x, y), backdrop)) ++lit;
-            return lit;
-        }
-        // "<icon> <count>" for every goal widget, as the board's own status reads "ChipRed 12".
-        void ExpectWidgetsAgreeWithTheBoard() {
-            const std::string status = platform::sdl::StatusLine::Text(1, board(), game_->game().space());
-            for (const auto& goal : Goals()) {
-                const auto* widget = game_->game().topBar()->missions()->GetMissionObjectWidget(goal->GetMainType());
-                ASSERT_TRUE(widget);
-                const std::string shown = widget->missionTargetText->text;
-                EXPECT_NE(status.find(widget->missionIcon->sprite.name + " " + shown), std::string::npos)
-                    << status << " / " << shown;
-                const auto* text = DrawnText(widget->missionTargetText->gameObject());
-                ASSERT_TRUE(text) << "the count is drawn";
-                EXPECT_EQ(text->text, shown);
-            }
-        }
-        std::vector<std::shared_ptr<m3::IMissionEntry>> Goals() {
-            return game_->game()
-                .composition()
-                .instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>()
-                ->GetMissionEntries();
-        }
-
-        platform::CanvasDrawList drawn_;
-    };
-
-    TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemLowersItsCount) {
-        const auto* bar = game_->game().topBar();
-        ASSERT_TRUE(bar);
-        Frame();
-        const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
-        const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
-        const auto* moves = DrawnText(bar->moves()->gameObject());
-        ASSERT_TRUE(moves);
-        EXPECT_EQ(moves->text, std::to_string(MovesLeft()));
-        const platform::sdl::PixelRect movesArea = PixelsOf(bar->moves()->gameObject());
-        EXPECT_LE(movesArea.y + movesArea.height, static_cast<int>(boardTop) + 1) << "the moves stand above the board";
-        EXPECT_GT(LitPixels(movesArea), 30) << "no moves drawn";
-        ASSERT_FALSE(Goals().empty());
+// The level's top bar above the board: each goal's icon with the count still to collect, the
+// moves left, and at a win the coin counter at the win's 20 base coins, drawn in the window.
+class WindowTopBarTest : public WindowPopupTest {
+protected:
+    const platform::CanvasDrawItem* DrawnText(const platform::GameObject& object) {
+        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
+        for (const auto& item : drawn_)
+            if (item.kind == platform::CanvasDrawKind::Text && item.object == &object) return &item;
+        return nullptr;
+    }
+    int LitPixels(const platform::sdl::PixelRect& area) {
+        const auto frame = game_->display().ReadBack();
+        int lit = 0;
+        for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, frame.height); ++y)
+            for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, frame.width); ++x)
+                if (!NearColour(frame.at(x, y), backdrop)) ++lit;
+        return lit;
+    }
+    // "<icon> <count>" for every goal widget, as the board's own status reads "ChipRed 12".
+    void ExpectWidgetsAgreeWithTheBoard() {
+        const std::string status = platform::sdl::StatusLine::Text(1, board(), game_->game().space());
         for (const auto& goal : Goals()) {
-            auto* widget = bar->missions()->GetMissionObjectWidget(goal->GetMainType());
+            const auto* widget = game_->game().topBar()->missions()->GetMissionObjectWidget(goal->GetMainType());
             ASSERT_TRUE(widget);
-            const platform::sdl::PixelRect icon = PixelsOf(widget->missionIcon->gameObject());
-            EXPECT_LE(icon.y + icon.height, static_cast<int>(boardTop) + 1);
-            EXPECT_GT(LitPixels(icon), icon.width * icon.height / 4) << "no icon drawn for " << goal->GetMainType();
+            const std::string shown = widget->missionTargetText->text;
+            EXPECT_NE(status.find(widget->missionIcon->sprite.name + " " + shown), std::string::npos)
+                << status << " / " << shown;
+            const auto* text = DrawnText(widget->missionTargetText->gameObject());
+            ASSERT_TRUE(text) << "the count is drawn";
+            EXPECT_EQ(text->text, shown);
         }
-        ExpectWidgetsAgreeWithTheBoard();
-
-        // Matching swaps until one collects an item of a goal: its widget counts it.
-        const auto total = [&] {
-            int32_t sum = 0;
-            for (const auto& goal : Goals())
-                sum += bar->missions()->GetMissionObjectWidget(goal->GetMainType())->currentCount();
-            return sum;
-        };
-        const int32_t before = total();
-        for (int turn = 0; turn < 6 && total() == before; ++turn) {
-            const auto swap = MatchingSwap();
-            ASSERT_TRUE(swap);
-            Drag(*swap->first, *swap->second, 1.0f);
-            ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
-        }
-        EXPECT_LT(total(), before);
-        ExpectWidgetsAgreeWithTheBoard();
-        const auto* after = DrawnText(bar->moves()->gameObject());
-        ASSERT_TRUE(after);
-        EXPECT_EQ(after->text, std::to_string(MovesLeft()));
+    }
+    std::vector<std::shared_ptr<m3::IMissionEntry>> Goals() {
+        return game_->game()
+            .composition()
+            .instantiator->resolve<ombrix::gameplay::integration::ILevelDataProvider>()
+            ->GetMissionEntries();
     }
 
-    TEST_F(WindowTopBarTest, AWonLevelTurnsTheBarToTheCoinCounterAtTwenty) {
-        game_.reset();
-        std::string reason;
-        auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = windowAssets;
-        game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
-        ASSERT_TRUE(game_->Load()) << game_->error();
-        const auto* bar = game_->game().topBar();
-        ASSERT_TRUE(bar);
-        auto& reward = bar->reward()->gameObject();
-        ASSERT_TRUE(RunUntil([&] { return reward.activeInHierarchy(); }, 30000));
-        EXPECT_TRUE(game_->game().Won());
-        Frame();
-        const auto* coins = DrawnText(bar->reward()->countText->gameObject());
-        ASSERT_TRUE(coins);
-        EXPECT_EQ(coins->text, "20");
-        for (int i = 0; i < 30; ++i) Frame();
-        EXPECT_GT(LitPixels(PixelsOf(bar->reward()->countText->gameObject())), 30) << "no coin count drawn";
-        EXPECT_GT(LitPixels(PixelsOf(bar->reward()->CoinTransform->gameObject())), 100) << "no coin drawn";
+    platform::CanvasDrawList drawn_;
+};
+
+TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemLowersItsCount) {
+    const auto* bar = game_->game().topBar();
+    ASSERT_TRUE(bar);
+    Frame();
+    const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+    const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
+    const auto* moves = DrawnText(bar->moves()->gameObject());
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(moves->text, std::to_string(MovesLeft()));
+    const platform::sdl::PixelRect movesArea = PixelsOf(bar->moves()->gameObject());
+    EXPECT_LE(movesArea.y + movesArea.height, static_cast<int>(boardTop) + 1) << "the moves stand above the board";
+    EXPECT_GT(LitPixels(movesArea), 30) << "no moves drawn";
+    ASSERT_FALSE(Goals().empty());
+    for (const auto& goal : Goals()) {
+        auto* widget = bar->missions()->GetMissionObjectWidget(goal->GetMainType());
+        ASSERT_TRUE(widget);
+        const platform::sdl::PixelRect icon = PixelsOf(widget->missionIcon->gameObject());
+        EXPECT_LE(icon.y + icon.height, static_cast<int>(boardTop) + 1);
+        EXPECT_GT(LitPixels(icon), icon.width * icon.height / 4) << "no icon drawn for " << goal->GetMainType();
+    }
+    ExpectWidgetsAgreeWithTheBoard();
+
+    // Matching swaps until one collects an item of a goal: its widget counts it.
+    const auto total = [&] {
+        int32_t sum = 0;
         for (const auto& goal : Goals())
-            EXPECT_FALSE(
-                bar->missions()->GetMissionObjectWidget(goal->GetMainType())->gameObject().activeInHierarchy());
+            sum += bar->missions()->GetMissionObjectWidget(goal->GetMainType())->currentCount();
+        return sum;
+    };
+    const int32_t before = total();
+    for (int turn = 0; turn < 6 && total() == before; ++turn) {
+        const auto swap = MatchingSwap();
+        ASSERT_TRUE(swap);
+        Drag(*swap->first, *swap->second, 1.0f);
+        ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
     }
+    EXPECT_LT(total(), before);
+    ExpectWidgetsAgreeWithTheBoard();
+    const auto* after = DrawnText(bar->moves()->gameObject());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->text, std::to_string(MovesLeft()));
+}
+
+TEST_F(WindowTopBarTest, AWonLevelTurnsTheBarToTheCoinCounterAtTwenty) {
+    game_.reset();
+    std::string reason;
+    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.assets = windowAssets;
+    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
+    ASSERT_TRUE(game_->Load()) << game_->error();
+    const auto* bar = game_->game().topBar();
+    ASSERT_TRUE(bar);
+    auto& reward = bar->reward()->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return reward.activeInHierarchy(); }, 30000));
+    EXPECT_TRUE(game_->game().Won());
+    Frame();
+    const auto* coins = DrawnText(bar->reward()->countText->gameObject());
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->text, "20");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GT(LitPixels(PixelsOf(bar->reward()->countText->gameObject())), 30) << "no coin count drawn";
+    EXPECT_GT(LitPixels(PixelsOf(bar->reward()->CoinTransform->gameObject())), 100) << "no coin drawn";
+    for (const auto& goal : Goals())
+        EXPECT_FALSE(bar->missions()->GetMissionObjectWidget(goal->GetMainType())->gameObject().activeInHierarchy());
+}
 
 }  // namespace
 
