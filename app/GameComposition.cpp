@@ -16,11 +16,13 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
+#include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
+#include "map/tutorials/LevelTutorialsBridge.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
@@ -204,7 +206,23 @@ void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus
     sceneContainer_->bindInstance<integration::NoPossibleMovesController>(refund);
     sceneContainer_->bindInstance<NoPossibleMovesController>(refund);
     sceneContainer_->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+    BindGravityHints();
     BindLevelFlowCarriers();
+}
+
+// The arrows of a board whose pieces fall another way than down; their routines run on a runner
+// of the scene, with the arrows' look and waves as the game ships them.
+void GameComposition::BindGravityHints() {
+    namespace integration = ombrix::gameplay::integration;
+    auto& runner = scene->createGameObject("GravityHints").addComponent<ombrix::utilities::common::CoroutineRunner>();
+    GravityHintAnimationSettings settings;
+    settings.StartDelay = 0.5f;
+    settings.Duration = 0.6f;
+    settings.MoveOffset = 0.25f;
+    settings.repeatData = {{0.4f, 2}, {1.2f, 1}, {2.5f, 2}};
+    gravityHints = std::make_shared<integration::GravityHintsManager>(
+        std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner), settings);
+    instantiator->bindInstance(gravityHints);
 }
 
 // The game controller takes its tutorials from the application's game container and hands every
@@ -227,6 +245,8 @@ std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
     sceneContainer_->bindInstance(references);
     sceneContainer_->bindInstance(controller);
     sceneContainer_->bindInstance<tut::IGetCurrentTutorial>(controller);
+    sceneContainer_->bindInstance<ombrix::gameplay::loop::LevelTutorials>(
+        std::make_shared<tut::LevelTutorialsBridge>(*tutorials));
     return controller;
 }
 

@@ -25,6 +25,7 @@
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
+#include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "match3/model/contents/GameplayItemCreator.h"
@@ -112,6 +113,7 @@ public:
     std::shared_ptr<ombrix::gameplay::integration::InteractionManager> interactions;
     std::shared_ptr<ombrix::gameplay::integration::Match3GameplayDataController> gameplayData;
     std::shared_ptr<ombrix::gameplay::integration::NoPossibleMovesController> refund;
+    std::shared_ptr<ombrix::gameplay::integration::GravityHintsManager> gravityHints;
     std::shared_ptr<ombrix::gameplay::loop::OnLevelExitTrySpendLife> levelExit;
     // The scene's level initialiser (also its `ILevelInitializer`), which the level-start bridge
     // hands the application's level record once the scene's container is complete.
@@ -142,6 +144,7 @@ private:
     void BindLevelStart(platform::DiContainer& sceneContainer);
     void BindSceneExit(platform::DiContainer& sceneContainer);
     void BindLevelFlowCarriers();
+    void BindGravityHints();
     void BridgeSceneLoads();
 
     // The shipped records (prices, play-on) are read from the assets' resources.

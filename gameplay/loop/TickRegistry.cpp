@@ -38,6 +38,8 @@ const TickRegistry& TickRegistry::Game() {
         RegisterWinRewardTicks(made);
         RegisterLevelDifficultyTicks(made);
         RegisterWinPresentationTicks(made);
+        RegisterGravityHintTicks(made);
+        RegisterLevelStartTicks(made);
         return made;
     }();
     return registry;

@@ -63,5 +63,7 @@ void RegisterLoseTicks(TickRegistry& registry);
 void RegisterLevelEventTicks(TickRegistry& registry);
 void RegisterWinRewardTicks(TickRegistry& registry);
 void RegisterWinPresentationTicks(TickRegistry& registry);
+void RegisterGravityHintTicks(TickRegistry& registry);
+void RegisterLevelStartTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

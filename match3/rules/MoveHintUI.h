@@ -7,6 +7,7 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Vector.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Transform;
@@ -26,12 +27,20 @@ public:
 
     std::shared_ptr<GenericObjectPool> ParentPool() const override { return parentPool_.lock(); }
     bool IsInPool() const override { return isInPool_; }
-    void SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) override { parentPool_ = pool; }
-    void OnReleaseToPool() override { isInPool_ = true; }
+    // The marker rests under the parent it has now whenever it is back in the pool.
+    void SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) override;
+    void OnReleaseToPool() override;
     void OnGetFromPool() override { isInPool_ = false; }
+
+    platform::Transform* poolRoot() const { return poolRoot_.get(); }
+
+protected:
+    // A killed marker goes back to its pool, once; one without a pool is destroyed.
+    void OnKill() override;
 
 private:
     std::weak_ptr<GenericObjectPool> parentPool_;
+    platform::Ref<platform::Transform> poolRoot_;
     bool isInPool_ = false;
 };
 

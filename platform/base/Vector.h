@@ -235,6 +235,25 @@ struct Quaternion {
         const float a = 2.0f * std::atan2(z, w) * Mathf::Rad2Deg;
         return a < 0.0f ? a + 360.0f : a;
     }
+    // Euler angles in degrees (each 0..360) in the order Euler builds them: z, then x, then y.
+    Vector3 eulerAngles() const {
+        const float m12 = 2.0f * (y * z - w * x);
+        const auto wrap = [](float degrees) {
+            const float a = std::fmod(degrees, 360.0f);
+            return a < 0.0f ? a + 360.0f : a;
+        };
+        float ex = 0.0f, ey = 0.0f, ez = 0.0f;
+        if (std::fabs(m12) < 0.99999f) {
+            ex = std::asin(-m12);
+            ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+            ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        } else {
+            // Looking straight up or down: z and y turn about one axis, y takes all of it.
+            ex = m12 < 0.0f ? Mathf::PI * 0.5f : -Mathf::PI * 0.5f;
+            ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+        }
+        return {wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg)};
+    }
     bool operator==(const Quaternion& o) const { return x * o.x + y * o.y + z * o.z + w * o.w > 0.999999f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 };

@@ -61,7 +61,7 @@ public:
 
     // The kinds of every listed power-up, in list order; none when the carrier holds no list.
     std::optional<std::vector<std::pair<std::string, std::string>>> GetBallsToBeSpawned() const;
-    void ResetData();
+    void ResetData() override;
     // One "MPPowerUp1" to "MPPowerUp3" for the three power-up kinds of the "Normal" variant;
     // empty for anything else.
     static data::ConsumableData GetDataToRemove(const std::pair<std::string, std::string>& ballType);

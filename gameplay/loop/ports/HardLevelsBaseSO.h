@@ -55,6 +55,13 @@ public:
         : HardLevelVariant(std::move(hardLevels), "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_PlayOn") {}
 };
 
+class HardLevelPlayVariant final : public HardLevelVariant {
+public:
+    explicit HardLevelPlayVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)
+        : HardLevelVariant(std::move(hardLevels), "Popup_LevelPlay_Hard", "Popup_LevelPlay_SuperHard",
+                           "Popup_LevelPlay") {}
+};
+
 class HardLevelRetryVariant final : public HardLevelVariant {
 public:
     explicit HardLevelRetryVariant(std::shared_ptr<HardLevelsBaseSO> hardLevels)

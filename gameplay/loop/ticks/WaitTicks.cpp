@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -54,9 +55,11 @@ float ReadFloat(const platform::Json& entry, const char* key, float fallback) {
 }  // namespace
 
 void TickStartFieldGameplay::Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-                                       std::shared_ptr<platform::SignalBus> signalBus) {
+                                       std::shared_ptr<platform::SignalBus> signalBus,
+                                       std::shared_ptr<integration::GravityHintsManager> gravityHintsManager) {
     _fieldDataCarrier = std::move(fieldDataCarrier);
     _signalBus = std::move(signalBus);
+    _gravityHintsManager = std::move(gravityHintsManager);
 }
 
 platform::Routine TickStartFieldGameplay::Tick() {
@@ -67,6 +70,7 @@ platform::Routine TickStartFieldGameplay::Tick() {
     field->Start();
     m3::UIRefresh::Invoke();
     if (_signalBus) _signalBus->TryFire(signals::OmbSignalOnFieldGameplayStart{});
+    if (_gravityHintsManager) _gravityHintsManager->TryStartGravityHintsAnimation();
     co_return;
 }
 

@@ -13,19 +13,26 @@ namespace platform {
 class SignalBus;
 }
 
+namespace ombrix::gameplay::integration {
+class GravityHintsManager;
+}
+
 namespace ombrix::gameplay::loop {
 
 using FieldDataCarrier = match3::DataCarrier<GameLoopFieldData>;
 
-// Starts the play of the current board in one step and announces it on the scene's bus.
+// Starts the play of the current board in one step, announces it on the scene's bus and starts
+// the board's gravity arrows when it has any to show.
 class TickStartFieldGameplay final : public TickBase {
 public:
-    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<platform::SignalBus> signalBus);
+    void Construct(std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<platform::SignalBus> signalBus,
+                   std::shared_ptr<integration::GravityHintsManager> gravityHintsManager);
     platform::Routine Tick() override;
 
 private:
     std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
     std::shared_ptr<platform::SignalBus> _signalBus;
+    std::shared_ptr<integration::GravityHintsManager> _gravityHintsManager;
 };
 
 // Checks every frame, from the first, whether the board's goals are complete; then announces

@@ -29,6 +29,9 @@ public:
     virtual ~MPPowerUpsToSpawnProviderBase() = default;
     // Ends the provider's own subscriptions; it is done with the game scene.
     virtual void Dispose() {}
+    // Empties the carrier of the pre-level power-ups still to place; a provider without a carrier
+    // (the board's own, in a level run without the menu) has none to empty.
+    virtual void ResetData() {}
 
     // Raised with what was just taken from the inventory.
     platform::Event<const ChargedConsumables&> OnRemovePowerUpFromPlayerData;

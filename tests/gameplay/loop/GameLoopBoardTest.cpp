@@ -8,6 +8,7 @@
 
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "gameplay/loop/ticks/GravityHintTicks.h"
 #include "gameplay/loop/ticks/WaitTicks.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/field/WaitProcessor.h"
@@ -165,6 +166,35 @@ TEST_F(FieldAnnouncements, ShowingABoardNamesItsIndexAndStartingItsPlayIsAnnounc
     EXPECT_FALSE(starting.MoveNext()) << "the start is one step";
     EXPECT_EQ(started, 1);
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// The field build hands the board's falling directions and arrows over; its play start shows them.
+TEST_F(FieldAnnouncements, TheBoardsArrowsAreHandedOverAndTurnedWhenItsPlayStarts) {
+    AsciiField board{cascade};
+    board.extensions = {ColourGoal(0, 30)};
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, {}, {})));
+    UseBuiltBoard();
+    fieldData->Data->CurrentField = field;
+    bus->DeclareSignal<ombrix::signals::OmbSignalOnFieldGameplayStart>();
+    auto& object = scene->createGameObject("Arrow");
+    object.setActive(false);
+    auto& arrow = object.addComponent<m3::GravityHintUI>();
+    arrow.SlotCoordinates = m3::int2(0, 0);
+    field->GravityHints = {&arrow};
+    field->GravityDirections[m3::int2(0, 0)] = m3::Side::Right;
+
+    auto hand = Make<ombrix::gameplay::loop::TickSetGravityHintsData>();
+    auto handing = hand->Tick();
+    EXPECT_FALSE(handing.MoveNext()) << "the hand-over is one step";
+    // A later change of the board's own record is not what the arrows were given.
+    field->GravityDirections[m3::int2(0, 0)] = m3::Side::Bottom;
+    EXPECT_FALSE(object.activeSelf());
+
+    auto start = Make<TickStartFieldGameplay>();
+    auto starting = start->Tick();
+    EXPECT_FALSE(starting.MoveNext());
+    EXPECT_TRUE(object.activeSelf());
+    EXPECT_NEAR(object.transform().rotation().eulerAngles().z, 90.0f, 1e-3f);
 }
 
 // The frame a wait starts in is its first: a wait of 0 ends in the second, the one after.

@@ -8,20 +8,38 @@
 #include <string>
 #include <vector>
 
+#include "foundation/common/CoroutineRunner.h"
+#include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ports/LevelTutorials.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
+
+// A level without tutorials.
+struct NoLevelTutorials final : ombrix::gameplay::loop::LevelTutorials {
+    bool WillShowTutorial(ombrix::gameplay::loop::LevelTutorialKind) const override { return false; }
+    void TryShowCurrentLevelTutorial() override {}
+    bool IsTutorialRunning() const override { return false; }
+};
+
+// Counts how often the level's lists empty the pre-level power-ups still to place.
+struct CountedPreLevelPowerUps final : ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase {
+    void ResetData() override { ++resets; }
+    int resets = 0;
+};
 
 struct LoopBoard : PlayBoard {
     using GameLooperManager = ombrix::gameplay::loop::GameLooperManager;
@@ -38,6 +56,15 @@ struct LoopBoard : PlayBoard {
         // A top bar without a widget template: the level start makes no goal widgets here.
         instantiator->bindInstance(
             std::make_shared<ombrix::gameplay::integration::GameTopBarMissionController>(provider, nullptr, nullptr));
+        // The arrows' routines run on a runner of the scene, as in the game.
+        auto& runner =
+            scene->createGameObject("GravityHintsRunner").addComponent<ombrix::utilities::common::CoroutineRunner>();
+        instantiator->bindInstance(std::make_shared<ombrix::gameplay::integration::GravityHintsManager>(
+            std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner),
+            m3::GravityHintAnimationSettings{}));
+        instantiator->bindInstance(std::make_shared<ombrix::gameplay::integration::GameStateManager>());
+        instantiator->bindInstance<ombrix::gameplay::loop::LevelTutorials>(std::make_shared<NoLevelTutorials>());
+        instantiator->bindInstance<m3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps);
         m3::BindObstacleServices(*instantiator);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
@@ -101,6 +128,7 @@ struct LoopBoard : PlayBoard {
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<ombrix::gameplay::integration::Match3LevelDataProviderGame> provider =
         std::make_shared<ombrix::gameplay::integration::Match3LevelDataProviderGame>();
+    std::shared_ptr<CountedPreLevelPowerUps> preLevelPowerUps = std::make_shared<CountedPreLevelPowerUps>();
     std::vector<GameLoopList> started;
     platform::Connection watch;
 };

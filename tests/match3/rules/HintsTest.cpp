@@ -424,3 +424,49 @@ TEST_F(Hints, AnEdgeOutsideTheFourIsRefusedNamingTheDirection) {
 
 }  // namespace
 }  // namespace velmora_test
+
+namespace velmora_test {
+
+// A marker rests under the parent it had when it joined its pool; a kill gives it back once
+// instead of destroying it; its placement turns it about z only.
+TEST(MoveHintMarker, AKilledMarkerGoesBackUnderItsPoolRootOnceAndKeepsItsTilt) {
+    using namespace ombrix::gameplay::match3;
+    platform::Scene scene("Markers");
+    auto pool = std::make_shared<MarkerPool>(scene);
+    auto& root = scene.createGameObject("PoolRoot");
+    auto& piece = scene.createGameObject("Piece");
+    auto& marker = scene.createGameObject("Marker", &root).addComponent<MoveHintUI>();
+    marker.SetParentPool(pool);
+    marker.OnGetFromPool();
+    EXPECT_EQ(marker.poolRoot(), &root.transform());
+
+    marker.transform().setRotation(platform::Quaternion::Euler(20.0f, 10.0f, 0.0f));
+    marker.SetData(&piece.transform(), Vector3(1.0f, 2.0f, 0.0f), 90.0f);
+    EXPECT_EQ(marker.transform().parent(), &piece.transform());
+    EXPECT_EQ(marker.transform().position(), Vector3(1.0f, 2.0f, 0.0f));
+    const Vector3 angles = marker.transform().rotation().eulerAngles();
+    EXPECT_NEAR(angles.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 10.0f, 1e-3f);
+    EXPECT_NEAR(angles.z, 90.0f, 1e-3f);
+
+    marker.Kill();
+    EXPECT_EQ(pool->released, 1);
+    EXPECT_TRUE(marker.IsInPool());
+    EXPECT_EQ(marker.transform().parent(), &root.transform());
+    EXPECT_FALSE(marker.gameObject().isDestroying());
+    // Already pooled: a second kill neither releases it again nor destroys it.
+    marker.Kill();
+    EXPECT_EQ(pool->released, 1);
+    EXPECT_FALSE(marker.gameObject().isDestroying());
+}
+
+// Without a pool the marker is an ordinary body: its kill destroys it.
+TEST(MoveHintMarker, AMarkerWithoutAPoolIsDestroyedByItsKill) {
+    using namespace ombrix::gameplay::match3;
+    platform::Scene scene("Markers");
+    auto& marker = scene.createGameObject("Marker").addComponent<MoveHintUI>();
+    marker.Kill();
+    EXPECT_TRUE(marker.gameObject().isDestroying());
+}
+
+}  // namespace velmora_test

@@ -1145,6 +1145,8 @@ TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLif
     EXPECT_TRUE(overIcon) << "no flying life drawn over the widget's icon";
     Frame();
     EXPECT_EQ(drawnText(widget->lifeCountText->gameObject()), "4");
+}
+
 // A level won in the window: the pre-win banner shows, then the win screen over the dimmed
 // scene with its title and the coins the application's carrier holds; Continue loads the map.
 TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseContinueLoadsTheMap) {
