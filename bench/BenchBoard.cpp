@@ -74,6 +74,8 @@ bool BenchBoard::Load() {
     game_ =
         std::make_unique<velmora::app::GameComposition>(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", seed_);
     if (!game_->container()) return Fail("the assets hold no readable gameplay templates");
+    // The board lives in the game scene, entered from the map as a player enters it.
+    if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
     game_->carrier->Data = std::make_shared<m3::ScriptableLevel>(Record(size_));
     return Launch() && Build() && RunUntilSettled(buildFrames);
 }

@@ -73,6 +73,8 @@ public:
         game_ = std::make_unique<velmora::app::GameComposition>(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets",
                                                                 int64_t{1});
         if (!game_->container()) return Fail("the assets hold no readable gameplay templates");
+        // The boards live in the game scene, entered from the map as a player enters it.
+        if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
         std::vector<velmora_test::AsciiField> fields;
         for (const auto& grid : grids) fields.emplace_back(Drawing(grid));
         velmora_test::AsciiLevelOptions options;

@@ -15,11 +15,11 @@ void TaskExtensions::FireAndForget(platform::Task<> task) {
     task.onCompleted([weak = std::weak_ptr<platform::Task<>::State>(task.state())] {
         const auto state = weak.lock();
         if (!state) return;
-        const platform::Task<> task(state);
-        if (task.isCompletedSuccessfully()) return;
-        const std::string error = task.isCanceled() ? std::string() : platform::describeError(task.error());
+        const platform::Task<> ended(state);
+        if (ended.isCompletedSuccessfully()) return;
+        const std::string error = ended.isCanceled() ? std::string() : platform::describeError(ended.error());
         const std::string line =
-            "Fire & Forget task was unsuccessful (" + std::string(platform::toString(task.status())) + "): " + error;
+            "Fire & Forget task was unsuccessful (" + std::string(platform::toString(ended.status())) + "): " + error;
         SyncContextUtil::RunOnMainScheduler([line] { platform::Log::error(line); });
     });
 }

@@ -182,7 +182,9 @@ TEST_F(LifeScreensTest, TheWidgetShowsTheCountOrTheUnlimitedIconAndThePlusOnlyWh
         EXPECT_EQ(widget.button->interactable, c.plus);
         EXPECT_EQ(widget.lifeImage->sprite.name, c.icon);
         EXPECT_EQ(widget.lifeCountText->gameObject().activeSelf(), c.countShown);
-        if (c.count) EXPECT_EQ(widget.lifeCountText->text, c.count);
+        if (c.count) {
+            EXPECT_EQ(widget.lifeCountText->text, c.count);
+        }
         widget.gameObject().destroy();
         stack.ui.Step();
     }

@@ -42,7 +42,9 @@ TEST(CloudSaveSynchronizerTest, TheStartUpDecision) {
         platform::PlayerPrefs::SetInt(SyncTestLastBackUp, 100);
         rig.core->SetCurrentLevel(c.device);
         rig.core->SetIsBuyer(c.deviceBuyer);
-        if (c.server) ASSERT_TRUE(rig.seedCore(c.server, c.serverBuyer));
+        if (c.server) {
+            ASSERT_TRUE(rig.seedCore(c.server, c.serverBuyer));
+        }
         // A battle pass with a lower server version comes down only when forced; the tournaments
         // have no object and keep theirs.
         rig.battlePass->setVersion(3);
@@ -223,7 +225,9 @@ TEST(CloudSaveSynchronizerTest, TheSignInDecision) {
         CloudSaveRig rig;
         ASSERT_TRUE(rig.signedIn);
         rig.core->SetCurrentLevel(c.device);
-        if (c.server) ASSERT_TRUE(rig.seedCore(c.server));
+        if (c.server) {
+            ASSERT_TRUE(rig.seedCore(c.server));
+        }
         const size_t writes = rig.writes();
         auto decision = rig.synchronizer->SynchronizeDataByUserStatus(c.isNew);
         ASSERT_TRUE(rig.finish(decision));

@@ -100,8 +100,12 @@ TEST(SaveMigrationsTest, ThePlayOnRecordAndTheBattlePassLives) {
                   c.converted ? 1u : 0u);
         EXPECT_EQ(log.countAny("MaintenanceAdapters | Old play on value GameFailCount : 4 converted."),
                   c.converted ? 1u : 0u);
-        if (c.converted) EXPECT_EQ(playOn->GameFailCount(), 4);
-        if (c.pon && std::string(c.pon) == "!") EXPECT_EQ(log.countAny("cannot be read"), 1u);
+        if (c.converted) {
+            EXPECT_EQ(playOn->GameFailCount(), 4);
+        }
+        if (c.pon && std::string(c.pon) == "!") {
+            EXPECT_EQ(log.countAny("cannot be read"), 1u);
+        }
         EXPECT_TRUE(platform::PlayerPrefs::HasKey(migrations::MaintenanceAdapters::ConvertedKey));
     }
 }
@@ -185,11 +189,16 @@ TEST(SaveMigrationsTest, TheStarRepair) {
         migrations::MetaCurrencyFixer fixer(inventory, ui, rooms, core,
                                             std::make_shared<ombrix::data::PlayerDataSynchronizer>());
         EXPECT_EQ(stars(*inventory), c.expected);
-        if (c.line) EXPECT_EQ(log.countAny(c.line), 1u);
-        if (!c.line || std::string(c.line).find("added.") == std::string::npos)
+        if (c.line) {
+            EXPECT_EQ(log.countAny(c.line), 1u);
+        }
+        if (!c.line || std::string(c.line).find("added.") == std::string::npos) {
             EXPECT_EQ(log.countAny("star(s) added."), 0u);
+        }
         EXPECT_EQ(platform::PlayerPrefs::HasKey(migrations::MetaCurrencyFixer::FixedKey), c.marked);
-        if (c.marked && c.starItem) EXPECT_EQ(stars(*ui), c.expected);
+        if (c.marked && c.starItem) {
+            EXPECT_EQ(stars(*ui), c.expected);
+        }
     }
 }
 

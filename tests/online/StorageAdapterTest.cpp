@@ -139,17 +139,20 @@ TEST(StorageAdapterTest, TheVersionRule) {
         CloudSaveRig rig;
         ASSERT_TRUE(rig.signedIn);
         rig.battlePass->setVersion(c.local);
-        if (c.seeded)
+        if (c.seeded) {
             ASSERT_TRUE(
                 rig.seed("battlePass_data", "battlePass",
                          velmora_test::CloudRigModel("BattlePassDataModel", c.remote, "server").SaveFileJson()));
+        }
         rig.connectivity->online = c.online;
         LogCapture log;
         auto check = rig.adapters.battlePass->CheckAndSyncData(c.force);
         ASSERT_TRUE(rig.finish(check));
         EXPECT_EQ(rig.battlePass->payload(), c.replaced ? "server" : "bp");
         EXPECT_EQ(rig.battlePass->Version(), c.replaced ? c.remote : c.local);
-        if (c.line) EXPECT_EQ(log.countAny(c.line), 1u);
+        if (c.line) {
+            EXPECT_EQ(log.countAny(c.line), 1u);
+        }
         EXPECT_EQ(log.countAny("Starting CheckAndSyncData for "), c.online ? 1u : 0u);
     }
 }

@@ -161,8 +161,8 @@ void RewardedMultiplierController::Step(float frameTime) {
         const platform::Vector3 b = centerPos->localPosition();
         const platform::Vector3 c = endPos->localPosition();
         const float u = 1.0f - t;
-        _rewardedArrow->setLocalPosition({u * u * a.x + 2 * u * t * b.x + t * t * c.x,
-                                          u * u * a.y + 2 * u * t * b.y + t * t * c.y, 0.0f});
+        _rewardedArrow->setLocalPosition(
+            {u * u * a.x + 2 * u * t * b.x + t * t * c.x, u * u * a.y + 2 * u * t * b.y + t * t * c.y, 0.0f});
         const float angle = t >= 0.0f ? MaxAngle - 2 * MaxAngle * std::min(t, 1.0f) : MaxAngle;
         _rewardedArrow->setLocalEulerAngles({0.0f, 0.0f, angle});
     }

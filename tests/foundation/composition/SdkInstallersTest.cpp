@@ -77,7 +77,9 @@ struct SdkProject : ::testing::Test {
     ombrix::installers::PlatformSdks sdks{std::make_shared<platform::services::RecordedAnalyticsSdk>(),
                                           std::make_shared<platform::services::ScriptedSocialSdk>(true),
                                           std::make_shared<platform::services::ScriptedCloudServices>(),
-                                          std::make_shared<platform::services::RecordedAdQualitySdk>()};
+                                          std::make_shared<platform::services::RecordedAdQualitySdk>(),
+                                          nullptr,
+                                          nullptr};
     SdkProject() {
         sdks.attribution = analyticsSdk();
         sdks.gameAnalytics = analyticsSdk();

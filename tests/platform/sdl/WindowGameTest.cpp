@@ -26,8 +26,8 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
-#include "level_entry/screens/LoadingToGameManager.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/screens/LoadingToGameManager.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -1214,9 +1214,11 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     ASSERT_TRUE(coinText) << "the coin count is not drawn";
     EXPECT_EQ(coinText->text, std::to_string(coins ? coins->amount() : 0));
 
+    // Continue loads the map once (the fixture's own road has passed the map before).
+    const size_t mapsBefore = log_.countAny(velmora::app::GameRoot::MapPlaceholderLine);
     Click(CentreOf(PixelsOf(partOf(*win, Names::Continue))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 1u);
+    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), mapsBefore + 1);
 }
 
 }  // namespace
