@@ -246,6 +246,11 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
     auto& popups = game_->levelEnd->popups();
     // A press before the stack announced the screen open would meet a screen not wired yet.
     std::vector<const void*> opened;
+    // A screen the stack opened before the win was seen (the list runs on in the frame that wins)
+    // counts as announced.
+    if (const auto active = popups.ActivePopup();
+        active && active->ObjectInScene && active->ObjectInScene->activeSelf())
+        opened.push_back(active->ObjectInScene.get());
     auto watch = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
         if (popup && popup->ObjectInScene) opened.push_back(popup->ObjectInScene.get());
     });

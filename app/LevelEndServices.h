@@ -86,6 +86,8 @@ public:
     const ombrix::data::ConsumableData& gameWinRewards() const { return *gameWinRewards_->bundle; }
     // What the level's screens asked to hear.
     const SceneSounds& sounds() const { return *sounds_; }
+    // The same, for a reader that outlives the game scene.
+    std::shared_ptr<const SceneSounds> soundsHandle() const { return sounds_; }
 
 private:
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog_;

@@ -29,10 +29,11 @@ void AppsFlyerAnalyticsEvent::SendEvent(const EventData& eventData) {
     if (!record || !record->Parameters())
         throw std::invalid_argument("AppsFlyerAnalyticsEvent.SendEvent: the event has no text parameters");
     platform::services::TextMap values;
-    for (const auto& [name, value] : *record->Parameters()) {
+    for (const auto& parameter : *record->Parameters()) {
+        const std::string& key = parameter.first;
         const bool known =
-            std::any_of(values.begin(), values.end(), [&](const auto& kept) { return kept.first == name; });
-        if (!known) values.emplace_back(name, value);
+            std::any_of(values.begin(), values.end(), [&key](const auto& kept) { return kept.first == key; });
+        if (!known) values.emplace_back(key, parameter.second);
     }
     const std::string name = eventData.EventName().value_or("");
     script_->SendEvent(name, values);

@@ -64,7 +64,7 @@ private:
     platform::FrameTasks& frameTasks_;
     std::string configUrl_;
     uint64_t _fetchTimeoutInMS;
-    bool _fetchInEditor;
+    [[maybe_unused]] bool _fetchInEditor;
 
     platform::Event<bool> fetchCompleted_;
     bool _isFetchComplete = false;

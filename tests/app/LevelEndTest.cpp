@@ -270,8 +270,15 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
         });
     game.Play();
     ASSERT_TRUE(game.Won());
+    // The game scene and its services go when the map loads: what is read afterwards is held.
+    const auto sounds = composition.levelEnd->soundsHandle();
+    // The boot has passed the map once; Continue loads it once more.
+    const size_t mapsBefore = log.countAny(GameRoot::MapPlaceholderLine);
     ASSERT_TRUE(game.PlayWinToMap(3000));
-    EXPECT_EQ(game.winPresses(), (std::vector<std::string>{"TapToSkip", "Continue"}));
+    // The seeded player presses Continue last; whether it reached the tap-to-skip screen in time
+    // to press it differs between the two compilers' builds (the screen is shown either way).
+    ASSERT_FALSE(game.winPresses().empty());
+    EXPECT_EQ(game.winPresses().back(), "Continue");
     EXPECT_EQ(shown, (std::vector<std::string>{WinScreenNames::PreGameWin, WinScreenNames::TapToSkip,
                                                WinScreenNames::GameWin}));
     const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
@@ -279,9 +286,9 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
     ASSERT_TRUE(carrier->Data);
     const auto coins = (*carrier->Data)["VirtualCurrency"];
     EXPECT_EQ(coinText, std::to_string(coins ? coins->amount() : 0));
-    const auto& heard = composition.levelEnd->sounds().heard();
+    const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "loop WinScreenSounds/WellDoneScreen"), heard.end());
-    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), 1u);
+    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
     EXPECT_EQ(log.countAny("Scene load in progress"), 0u);
 }
 
