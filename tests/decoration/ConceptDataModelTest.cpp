@@ -22,6 +22,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -41,19 +42,8 @@ protected:
     void TearDown() override { platform::PlayerPrefs::DeleteAll(); }
 
     std::filesystem::path file() const { return folder.path() / "PD" / "cpt.json"; }
-    platform::Json fileJson() const {
-        std::ifstream in(file(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const ombrix::data::OmbEncryptor cipher(ombrix::data::DataCipherSettings::key());
-        const auto json = platform::parseJson(cipher.DecryptString(text.str()));
-        return json ? *json : platform::Json();
-    }
-    void writeFile(const platform::Json& json) {
-        std::filesystem::create_directories(file().parent_path());
-        const ombrix::data::OmbEncryptor cipher(ombrix::data::DataCipherSettings::key());
-        std::ofstream(file(), std::ios::binary) << cipher.EncryptString(json.dump());
-    }
+    platform::Json fileJson() const { return ReadModelFileJson(file()); }
+    void writeFile(const platform::Json& json) { WriteModelFileJson(file(), json); }
 
     TempDataFolder folder;
 };
