@@ -31,7 +31,7 @@ constexpr const char* SoilId = "Groupblock";
 constexpr int32_t SoilScore = 20;
 constexpr int32_t SoilLayerScore = 5;
 // Finer than the board's usual frame, so the spread's steps can be timed closely.
-constexpr float FineStep = 0.005f;
+constexpr float SoilFineStep = 0.005f;
 
 ContentInfoData Soil(int32_t group, int32_t layers) {
     auto placed = WithLayers(SoilId, layers);
@@ -70,8 +70,8 @@ struct Soils : ObstacleBoard {
         return soils != nullptr && soils->contains(at);
     }
     void FineFrame() {
-        clock.advanceSeconds(FineStep);
-        loop.step(FineStep);
+        clock.advanceSeconds(SoilFineStep);
+        loop.step(SoilFineStep);
     }
     float FieldTime() const { return SoilOf(0, 1) ? SoilOf(0, 1)->time()->AbsoluteTime : 0.0f; }
 
@@ -110,7 +110,7 @@ TEST_F(Soils, ALineOfFourFallsOneStepEveryStepOffsetAfterTheBrokenSoilLeavesItsG
         // Each step waits its full offset from the frame that reached it, so a step may end up
         // to one frame late.
         EXPECT_GE(started[i] - broken, expected - 1e-4f);
-        EXPECT_LE(started[i] - broken, expected + FineStep * static_cast<float>(i) + 1e-4f);
+        EXPECT_LE(started[i] - broken, expected + SoilFineStep * static_cast<float>(i) + 1e-4f);
     }
     for (size_t i = 1; i < soils.size(); ++i)
         EXPECT_EQ(soils[i]->layer(), 3) << i << ": a soil reached by the fall goes with its layers untouched";

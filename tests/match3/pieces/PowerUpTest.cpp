@@ -46,7 +46,7 @@ Cells Marked(const std::string& drawing) {
     return marked;
 }
 
-const AsciiTable powerUps{{'B', {Id("Bomb")}}, {'H', {Id("RocketH")}}, {'V', {Id("RocketV")}}};
+const AsciiTable powerUpTestTable{{'B', {Id("Bomb")}}, {'H', {Id("RocketH")}}, {'V', {Id("RocketV")}}};
 
 // What one hit reached, seen at the end of the frame it came in.
 struct Reached {
@@ -58,7 +58,7 @@ struct Reached {
 
 struct PowerUps : PlayBoard {
     void BuildBoard(const std::string& drawing) {
-        ASSERT_NO_FATAL_FAILURE(Build(drawing, powerUps));
+        ASSERT_NO_FATAL_FAILURE(Build(drawing, powerUpTestTable));
         tracker = instantiator->tryResolve<m3::BombReactionTracker>();
         ASSERT_TRUE(tracker);
     }

@@ -15,7 +15,7 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
-constexpr float Near = 1e-4f;
+constexpr float LegacyMeshNear = 1e-4f;
 
 struct LegacyMesh : PresentationScene {
     SlotRendererLegacy& Make(float size) {
@@ -55,10 +55,10 @@ TEST_F(LegacyMesh, OneSlotHasItsQuadFourStripsAndFourCornerPieces) {
 
     // The top-right convex piece spans 0.14 outward from the cell's corner, from oBR.
     const auto corner = PieceAt(mesh, {0.5f, 0.5f});
-    EXPECT_NEAR(corner.x, 0.7f, Near);
-    EXPECT_NEAR(corner.y, 0.7f, Near);
-    EXPECT_NEAR(corner.width, 0.14f, Near);
-    EXPECT_NEAR(corner.height, 0.14f, Near);
+    EXPECT_NEAR(corner.x, 0.7f, LegacyMeshNear);
+    EXPECT_NEAR(corner.y, 0.7f, LegacyMeshNear);
+    EXPECT_NEAR(corner.width, 0.14f, LegacyMeshNear);
+    EXPECT_NEAR(corner.height, 0.14f, LegacyMeshNear);
 }
 
 TEST_F(LegacyMesh, NoSizesLeaveTheQuadsAndHiddenQuadsKeepTheirPoints) {
@@ -80,13 +80,13 @@ TEST_F(LegacyMesh, AnLTakesOneConcavePieceAndShortensTheStripsThatMeetThere) {
     legacy.RebuildImmediate();
     // The top strip of (1, 0) (a top strip shows the atlas's bottom piece) starts past the notch.
     const auto topOfRight = PieceAt(*legacy.mesh, {0.25f, 0.25f});
-    EXPECT_NEAR(topOfRight.x, 0.84f, Near);
-    EXPECT_NEAR(topOfRight.x + topOfRight.width, 1.4f, Near);
+    EXPECT_NEAR(topOfRight.x, 0.84f, LegacyMeshNear);
+    EXPECT_NEAR(topOfRight.x + topOfRight.width, 1.4f, LegacyMeshNear);
     // The notch above (1, 0) and right of (0, 1) takes the inner piece of the top-right diagonal.
     const auto inner = PieceAt(*legacy.mesh, {0.0f, 0.75f});
-    EXPECT_NEAR(inner.x, 0.7f, Near);
-    EXPECT_NEAR(inner.y, 0.7f, Near);
-    EXPECT_NEAR(inner.width, 0.14f, Near);
+    EXPECT_NEAR(inner.x, 0.7f, LegacyMeshNear);
+    EXPECT_NEAR(inner.y, 0.7f, LegacyMeshNear);
+    EXPECT_NEAR(inner.width, 0.14f, LegacyMeshNear);
 }
 
 TEST_F(LegacyMesh, APulledInSideSeparatesCellsThatTouchAtACorner) {
