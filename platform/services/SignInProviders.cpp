@@ -55,7 +55,14 @@ void ScriptedGoogleSignIn::SignIn(bool useCredentialCache, SignInCallback callba
         case Outcome::Cancel: error = "The user canceled the sign-in flow."; break;
         case Outcome::Error: error = error_; break;
     }
-    if (callback) callback(success, error);
+    if (!callback) return;
+    if (!queue_) {
+        callback(success, error);
+        return;
+    }
+    queue_->post([callback, success, error, alive = alive_] {
+        if (*alive) callback(success, error);
+    });
 }
 
 Task<GoogleTokenResponse> ScriptedGoogleSignIn::GetTokenResponseAsync() {

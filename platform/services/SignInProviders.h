@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/MainThreadQueue.h"
 #include "platform/services/SdkRecord.h"
 #include "platform/task/Task.h"
 
@@ -46,6 +47,13 @@ public:
 
 class ScriptedGoogleSignIn final : public GoogleSignInSdk {
 public:
+    // With a queue the answer comes on the main thread's next drain, as the package's does;
+    // without one it comes at once.
+    explicit ScriptedGoogleSignIn(MainThreadQueue* queue = nullptr) : queue_(queue) {}
+    ~ScriptedGoogleSignIn() override { *alive_ = false; }
+    ScriptedGoogleSignIn(const ScriptedGoogleSignIn&) = delete;
+    ScriptedGoogleSignIn& operator=(const ScriptedGoogleSignIn&) = delete;
+
     // The next sign-in succeeds with this identity token (the default is a cancel).
     void ScriptSuccess(std::string idToken, int64_t expiresAt = 0);
     void ScriptCancel();
@@ -53,7 +61,6 @@ public:
     // The next sign-in succeeds but its token request fails.
     void ScriptTokenFailure(std::string idToken);
 
-    // Answers at once, on the calling (main) thread.
     void SignIn(bool useCredentialCache, SignInCallback callback) override;
     Task<GoogleTokenResponse> GetTokenResponseAsync() override;
     const SdkRecord& record() const { return record_; }
@@ -66,6 +73,8 @@ private:
     int64_t expiresAt_ = 0;
     std::optional<GoogleTokenResponse> lastToken_;
     SdkRecord record_{"googleSignIn"};
+    MainThreadQueue* queue_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 struct AppleCredential {

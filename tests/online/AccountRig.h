@@ -66,6 +66,7 @@ public:
     bool signInWithGoogle(const std::string& token) {
         googleSdk->ScriptSuccess(token);
         google->Login();
+        loop.step(0.0f);
         return settle(google->LastSignIn());
     }
     // Another player's account, answering to this Google identity and at this level on the server.
@@ -95,7 +96,7 @@ public:
     AccountRigPlatform platformChoice;
     PopupStack popups;
     std::shared_ptr<platform::services::ScriptedGoogleSignIn> googleSdk =
-        std::make_shared<platform::services::ScriptedGoogleSignIn>();
+        std::make_shared<platform::services::ScriptedGoogleSignIn>(&loop.queue());
     std::shared_ptr<platform::services::ScriptedAppleSignIn> appleSdk =
         std::make_shared<platform::services::ScriptedAppleSignIn>();
     std::shared_ptr<ombrix::nakama::NakamaAuthenticator> authenticator;
