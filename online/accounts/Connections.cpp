@@ -189,4 +189,24 @@ void AppleConnection::Tick() {
     if (_appleAuthManager) _appleAuthManager->Update();
 }
 
+void AuthenticationInstaller::InstallBindings(platform::DiContainer& container) {
+    const platform::BindOptions atOnce{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true};
+    auto google = _googleAuthSettings;
+    container.bindFactory<GoogleConnection>(
+        [google](platform::DiContainer& owner) {
+            return std::make_shared<GoogleConnection>(owner.resolve<Authenticator>(),
+                                                      owner.tryResolve<ui::popups::PopupManager>(), google);
+        },
+        atOnce);
+    container.bindFactory<IConnection>([](platform::DiContainer& owner) { return owner.resolve<GoogleConnection>(); });
+    auto apple = _appleManager;
+    container.bindFactory<AppleConnection>(
+        [apple](platform::DiContainer& owner) {
+            return std::make_shared<AppleConnection>(owner.resolve<Authenticator>(),
+                                                     owner.tryResolve<ui::popups::PopupManager>(), apple);
+        },
+        atOnce);
+    container.bindFactory<IConnection>([](platform::DiContainer& owner) { return owner.resolve<AppleConnection>(); });
+}
+
 }  // namespace ombrix::nakama

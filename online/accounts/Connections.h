@@ -11,6 +11,9 @@
 #include <string>
 
 #include "online/accounts/Authenticator.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/services/SignInProviders.h"
 #include "ui/popups/PopupManager.h"
 
@@ -45,7 +48,9 @@ private:
     platform::Task<> _lastSignIn;
 };
 
-class AppleConnection final : public IConnection, public std::enable_shared_from_this<AppleConnection> {
+class AppleConnection final : public IConnection,
+                              public platform::ITickable,
+                              public std::enable_shared_from_this<AppleConnection> {
 public:
     static constexpr const char* AppleUserIdKey = "AppleUserId";
     using ManagerFactory = std::function<std::shared_ptr<platform::services::AppleSignInSdk>()>;
@@ -62,7 +67,7 @@ public:
     void LoginFail() override;
     void LoginSuccess() override;
     // The container's per-frame tick: lets the manager deliver its callbacks.
-    void Tick();
+    void Tick() override;
 
     const platform::Task<>& LastSignIn() const { return _lastSignIn; }
 
@@ -74,6 +79,20 @@ private:
     std::shared_ptr<Authenticator> _authenticator;
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     platform::Task<> _lastSignIn;
+};
+
+// Binds both connections, made at once, in the container that holds the account buttons' popup
+// stack; the Apple one is ticked by the container every frame.
+class AuthenticationInstaller final : public platform::Installer {
+public:
+    AuthenticationInstaller(std::shared_ptr<platform::services::GoogleSignInSdk> googleAuthSettings,
+                            AppleConnection::ManagerFactory appleManager)
+        : _googleAuthSettings(std::move(googleAuthSettings)), _appleManager(std::move(appleManager)) {}
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    std::shared_ptr<platform::services::GoogleSignInSdk> _googleAuthSettings;
+    AppleConnection::ManagerFactory _appleManager;
 };
 
 }  // namespace ombrix::nakama

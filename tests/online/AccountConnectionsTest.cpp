@@ -224,7 +224,8 @@ TEST(AccountConnectionsTest, TheButtons) {
     remove.OnClickListener();
     rig.Settle();
     EXPECT_TRUE(rig.authenticator->processingAtLogout);
-    EXPECT_EQ(rig.popups.Names(), std::string(AccountPopups::DeleteAccountAreYouSure) + " " + AccountPopups::SignInFail);
+    EXPECT_EQ(rig.popups.Names(),
+              std::string(AccountPopups::DeleteAccountAreYouSure) + " " + AccountPopups::SignInFail);
 }
 
 TEST(AccountConnectionsTest, WhichButtonsShow) {
