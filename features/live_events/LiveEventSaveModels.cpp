@@ -53,11 +53,16 @@ void BattlePassDataModel::Set(const BattlePassDataModel& other) {
 
 platform::Json BattlePassDataModel::PropertyJson() const {
     platform::Json claimed = platform::Json::array();
-    for (const auto& step : _claimedList) claimed.push_back(platform::Json{{"Item1", step.Item1}, {"Item2", step.Item2}});
-    return platform::Json{{"Version", _version},          {"PlayerStartingDate", _playerStartingDate},
-                          {"IsOwned", _isOwned},          {"IsBpBuyer", _isBpBuyer},
-                          {"SeeFinishedPopup", _seeFinishedPopup}, {"KeyCount", _keyCount},
-                          {"TempKeyCount", _tempKeyCount}, {"ClaimedList", claimed},
+    for (const auto& step : _claimedList)
+        claimed.push_back(platform::Json{{"Item1", step.Item1}, {"Item2", step.Item2}});
+    return platform::Json{{"Version", _version},
+                          {"PlayerStartingDate", _playerStartingDate},
+                          {"IsOwned", _isOwned},
+                          {"IsBpBuyer", _isBpBuyer},
+                          {"SeeFinishedPopup", _seeFinishedPopup},
+                          {"KeyCount", _keyCount},
+                          {"TempKeyCount", _tempKeyCount},
+                          {"ClaimedList", claimed},
                           {"BonusBankClaimed", _bonusBankClaimed}};
 }
 

@@ -54,8 +54,6 @@ TournamentDataProvider::TournamentDataProvider(std::string fileName) : fileName_
     PrepareDataHandler();
 }
 
-void TournamentDataProvider::PrepareDataHandler() {
-    InitData(std::make_shared<TournamentDataHandler>(fileName_));
-}
+void TournamentDataProvider::PrepareDataHandler() { InitData(std::make_shared<TournamentDataHandler>(fileName_)); }
 
 }  // namespace ombrix::features::tournaments

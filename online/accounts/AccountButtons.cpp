@@ -6,7 +6,8 @@ namespace ombrix::nakama {
 
 namespace {
 
-bool CanConnect(const ConnectionCheckerPtr& connection) { return connection && connection->CanConnect(); }
+// A run without a connectivity listener cannot tell; it lets the server's answer decide.
+bool CanConnect(const ConnectionCheckerPtr& connection) { return !connection || connection->CanConnect(); }
 
 void Show(const platform::Ref<platform::GameObject>& button, bool shown) {
     if (auto* object = button.get()) object->setActive(shown);

@@ -57,7 +57,7 @@ void PlayerDataInstaller::InstallBindings(DiContainer& container) {
     container.bindFactory<data::PlayerData>(
         [uiProvider](DiContainer& owner) {
             owner.resolve<data::PlayerDataSynchronizer>()->Synchronize(*uiProvider->Model,
-                                                                        *owner.resolve<data::PlayerData>());
+                                                                       *owner.resolve<data::PlayerData>());
             return uiProvider->Model;
         },
         BindOptions{.id = UIPlayerDataId});
@@ -109,9 +109,9 @@ void NakamaInstaller::BindNakamaSystem(DiContainer& container) {
     auto steps = _stepsRun;
     auto afterSignIn = _afterSignIn;
     container.bindFactory<NakamaSystem>([&timers, deviceId, steps, afterSignIn](DiContainer& owner) {
-        auto system = std::make_shared<NakamaSystem>(owner.resolve<::nakama::IClient>(),
-                                                     *owner.resolve<NakamaAuthTokens>(), owner.tryResolve<Checker>(),
-                                                     timers, deviceId);
+        auto system =
+            std::make_shared<NakamaSystem>(owner.resolve<::nakama::IClient>(), *owner.resolve<NakamaAuthTokens>(),
+                                           owner.tryResolve<Checker>(), timers, deviceId);
         // The profile's and the tournaments' installers wait for the end of the first sign-in run.
         auto run = system->InitializeAsync();
         DiContainer* container = &owner;
@@ -148,9 +148,9 @@ void NakamaInstaller::BindAdapters(DiContainer& container) {
             BindOptions{.id = id});
     };
     container.bindFactory<ConsumableDataAdapter>([](DiContainer& owner) {
-        return std::make_shared<ConsumableDataAdapter>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
-                                                       owner.resolve<data::PlayerData>(),
-                                                       owner.tryResolve<data::PlayerData>(PlayerDataInstaller::UIPlayerDataId));
+        return std::make_shared<ConsumableDataAdapter>(
+            owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(), owner.resolve<data::PlayerData>(),
+            owner.tryResolve<data::PlayerData>(PlayerDataInstaller::UIPlayerDataId));
     });
     container.bindFactory<CoreDataAdapter>([](DiContainer& owner) {
         return std::make_shared<CoreDataAdapter>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
@@ -194,10 +194,9 @@ void NakamaInstaller::BindAuthenticateSystem(DiContainer& container) {
     auto deviceId = _settings.deviceId;
     container.bindFactory<Authenticator>(
         [&timers, deviceId](DiContainer& owner) {
-            return std::make_shared<NakamaAuthenticator>(*owner.resolve<NakamaAuthTokens>(),
-                                                         owner.resolve<::nakama::IClient>(),
-                                                         owner.resolve<NakamaSystem>(), owner.resolve<DataSynchronizer>(),
-                                                         owner.resolve<data::CoreDataModel>(), timers, deviceId);
+            return std::make_shared<NakamaAuthenticator>(
+                *owner.resolve<NakamaAuthTokens>(), owner.resolve<::nakama::IClient>(), owner.resolve<NakamaSystem>(),
+                owner.resolve<DataSynchronizer>(), owner.resolve<data::CoreDataModel>(), timers, deviceId);
         },
         AtOnce);
     // The cloud save's start waits for the session's sign-in run among the boot's start-up services.
