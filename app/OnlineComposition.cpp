@@ -149,7 +149,8 @@ bool OnlineComposition::Install(GameRoot& root) {
     auto battlePass = std::make_shared<live::BattlePassDataModel>();
     project.bindInstance(battlePass);
     BindCloudSaveModel(project, nk::CloudSaveModelIds::BattlePass, battlePass);
-    BindCloudSaveModel(project, nk::CloudSaveModelIds::EndlessTreasure, std::make_shared<live::EndlessTreasureDataModel>());
+    BindCloudSaveModel(project, nk::CloudSaveModelIds::EndlessTreasure,
+                       std::make_shared<live::EndlessTreasureDataModel>());
     BindCloudSaveModel(project, nk::CloudSaveModelIds::PiggyBank, std::make_shared<live::PiggyBankDataModel>());
 
     auto http = project.tryResolve<platform::net::HttpClient>();
@@ -222,36 +223,38 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     services.catalog->Add(AccountPopup(nk::AccountPopups::SignInFail, "Sign-in failed", ""));
     services.catalog->Add(AccountPopup(nk::AccountPopups::SignInAreYouSure, "Sign out?", "Sign out"));
     services.catalog->Add(AccountPopup(nk::AccountPopups::DeleteAccountAreYouSure, "Delete the account?", "Delete"));
-    services.popups = std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project,
-                                                     services.catalog);
+    services.popups =
+        std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project, services.catalog);
 
     // The connections live in a container of the area's own, with its popup stack.
     platform::DiContainer connections(sceneContainer ? sceneContainer : &project);
     connections.bindInstance<PopupManager>(services.popups);
     const auto& providers = Providers();
-    nk::AuthenticationInstaller(providers.google, [apple = providers.apple] { return apple; })
-        .InstallBindings(connections);
+    nk::AuthenticationInstaller(providers.google, [apple = providers.apple] {
+        return apple;
+    }).InstallBindings(connections);
     services.google = connections.resolve<nk::GoogleConnection>();
     services.apple = connections.resolve<nk::AppleConnection>();
 
     // The confirmations' buttons get their services when their window opens.
     const std::weak_ptr<PopupManager> weakPopups = services.popups;
     const std::weak_ptr<nk::Authenticator> weakAuthenticator = authenticator;
-    services.popupOpened = services.popups->PopupOpened.connect([weakPopups, weakAuthenticator](
-                                                                    const PopupManager::PopupPtr& popup) {
-        const auto popups = weakPopups.lock();
-        const auto authenticator = weakAuthenticator.lock();
-        auto* window = popup ? popup->ObjectInScene.get() : nullptr;
-        if (!popups || !authenticator || !window) return;
-        for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
-            auto& object = button->gameObject();
-            if (object.name() != ConfirmButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>()) continue;
-            if (popup->name() == nk::AccountPopups::SignInAreYouSure)
-                object.addComponent<nk::LogoutButton>().Construct(authenticator, popups);
-            else if (popup->name() == nk::AccountPopups::DeleteAccountAreYouSure)
-                object.addComponent<nk::DeleteAccount>().Construct(authenticator, popups);
-        }
-    });
+    services.popupOpened =
+        services.popups->PopupOpened.connect([weakPopups, weakAuthenticator](const PopupManager::PopupPtr& popup) {
+            const auto popups = weakPopups.lock();
+            const auto authenticator = weakAuthenticator.lock();
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!popups || !authenticator || !window) return;
+            for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
+                auto& object = button->gameObject();
+                if (object.name() != ConfirmButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())
+                    continue;
+                if (popup->name() == nk::AccountPopups::SignInAreYouSure)
+                    object.addComponent<nk::LogoutButton>().Construct(authenticator, popups);
+                else if (popup->name() == nk::AccountPopups::DeleteAccountAreYouSure)
+                    object.addComponent<nk::DeleteAccount>().Construct(authenticator, popups);
+            }
+        });
 
     struct Row {
         const char* name;

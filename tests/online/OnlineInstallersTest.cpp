@@ -29,9 +29,11 @@ TEST(OnlineInstallersTest, ThePlayersModelsAndTheirOnScreenCopy) {
     EXPECT_EQ(container.resolve<ombrix::data::PlayerDataProvider>()->Model, inventory);
     ASSERT_TRUE(container.tryResolve<ombrix::data::PlayerDataProvider>(nk::PlayerDataInstaller::UIPlayerDataId));
     ASSERT_TRUE(container.tryResolve<ombrix::data::PlayerDataSynchronizer>());
-    EXPECT_EQ(container.resolve<ombrix::data::CoreDataModel>()->currentLevel(), ombrix::data::CoreDataModel().currentLevel());
+    EXPECT_EQ(container.resolve<ombrix::data::CoreDataModel>()->currentLevel(),
+              ombrix::data::CoreDataModel().currentLevel());
     EXPECT_EQ(container.resolve<ombrix::data::SettingsDataModel>()->music(), ombrix::data::SettingsDataModel().music());
-    EXPECT_EQ(container.resolve<ombrix::data::CoreDataProvider>()->Model, container.resolve<ombrix::data::CoreDataModel>());
+    EXPECT_EQ(container.resolve<ombrix::data::CoreDataProvider>()->Model,
+              container.resolve<ombrix::data::CoreDataModel>());
 
     // The copy is taken when first asked for, not when the installer ran.
     ASSERT_TRUE(inventory->consumableData());
@@ -76,8 +78,7 @@ TEST(OnlineInstallersTest, TheGameServersStepsAndTheInstallersAfterTheFirstSignI
         int afterSignIn = 0;
         nk::NakamaInstaller installer({server(*rig.test), server(*rig.production), rig.tokens(),
                                        [] { return std::string(velmora_test::OnlineRigDeviceId); }},
-                                      rig.timers, rig.http, rig.clock, {},
-                                      {[&](platform::DiContainer& owner) {
+                                      rig.timers, rig.http, rig.clock, {}, {[&](platform::DiContainer& owner) {
                                           ++afterSignIn;
                                           EXPECT_EQ(&owner, &container);
                                       }});
