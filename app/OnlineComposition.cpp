@@ -12,6 +12,7 @@
 #include "foundation/data/AnalyticsDataModel.h"
 #include "online/accounts/AccountButtons.h"
 #include "online/accounts/Connections.h"
+#include "online/accounts/NakamaAuthenticator.h"
 #include "online/cloudsave/CloudSaveModelBinding.h"
 #include "online/composition/OnlineInstallers.h"
 #include "online/nakama/DeviceUniqueIdentifier.h"
@@ -119,6 +120,7 @@ public:
     std::shared_ptr<nk::GoogleConnection> google;
     std::shared_ptr<nk::AppleConnection> apple;
     platform::Connection popupOpened;
+    platform::Connection synchronizationFailed;
 
 protected:
     void update() override {
@@ -235,6 +237,15 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     }).InstallBindings(connections);
     services.google = connections.resolve<nk::GoogleConnection>();
     services.apple = connections.resolve<nk::AppleConnection>();
+
+    // A sign-in the cloud save could not follow gets no reload: the waiting popup gives way.
+    if (const auto nakama = std::dynamic_pointer_cast<nk::NakamaAuthenticator>(authenticator)) {
+        const std::weak_ptr<PopupManager> stack = services.popups;
+        services.synchronizationFailed = nakama->OnLoginSynchronizationFailed().connect([stack] {
+            if (const auto popups = stack.lock())
+                popups->CloseThenOpenPopup(nk::AccountPopups::Processing, nk::AccountPopups::NoConnection, true);
+        });
+    }
 
     // The confirmations' buttons get their services when their window opens.
     const std::weak_ptr<PopupManager> weakPopups = services.popups;

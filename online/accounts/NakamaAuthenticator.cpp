@@ -170,9 +170,18 @@ platform::Task<> NakamaAuthenticator::LoginSuccess(::nakama::SessionPtr session,
     auto waiting = _timers.delayMilliseconds(LoginSuccessDelayMilliseconds, platform::DelayType::Realtime);
     co_await waiting;
     if (!*alive) co_return;
-    auto synchronizing = _dataSynchronizer->SynchronizeDataByUserStatus(synchronizeAsNewUser);
-    co_await synchronizing;
+    std::exception_ptr failure;
+    try {
+        auto synchronizing = _dataSynchronizer->SynchronizeDataByUserStatus(synchronizeAsNewUser);
+        co_await synchronizing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!*alive) co_return;
+    if (failure) {
+        _onLoginSynchronizationFailed.raise();
+        std::rethrow_exception(failure);
+    }
     _nakamaSystem->SaveSession(session);
     _onLoginSuccess.raise(isNewUser);
     PlayerPrefs::SetInt(LogoutNakamaKey, 0);

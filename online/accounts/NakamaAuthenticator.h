@@ -16,7 +16,9 @@
 // - a link that succeeds on an account with neither id (the device's own account) synchronises
 //   as a new account's (an upload), so the server's older copy never undoes what the device did
 //   since its last upload; the event still says false;
-// - device ids never reach a log: the unlink line carries a masked id.
+// - device ids never reach a log: the unlink line carries a masked id;
+// - a sign-in whose synchronisation fails says so (OnLoginSynchronizationFailed), so the waiting
+//   popup does not wait for a reload that never comes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +53,10 @@ public:
     platform::Event<bool>& OnLoginSuccess() override { return _onLoginSuccess; }
     platform::Event<bool>& OnLogout() override { return _onLogout; }
     platform::Event<>& OnAccountDeleted() override { return _onAccountDeleted; }
+    // Raised when a sign-in that succeeded on the server could not be synchronised (the
+    // server's copy could not be read): OnLoginSuccess stays unraised and no reload comes, so
+    // whoever opened the waiting popup replaces it.
+    platform::Event<>& OnLoginSynchronizationFailed() { return _onLoginSynchronizationFailed; }
 
     platform::Task<> AuthenticateWithAppleAsync(std::string token, Action onSuccess, Action onFail) override;
     platform::Task<> AuthenticateWithGoogleAsync(std::string token, Action onSuccess, Action onFail) override;
@@ -89,6 +95,7 @@ private:
     platform::Event<bool> _onLoginSuccess;
     platform::Event<bool> _onLogout;
     platform::Event<> _onAccountDeleted;
+    platform::Event<> _onLoginSynchronizationFailed;
     std::shared_ptr<NakamaSystem> _nakamaSystem;
     NakamaAuthTokens _authTokens;
     std::shared_ptr<DataSynchronizer> _dataSynchronizer;

@@ -119,6 +119,41 @@ TEST(AccountTest, ASwitchWhoseSignInFailsKeepsTheDeviceAccount) {
     EXPECT_TRUE(rig.loginEvents.empty());
 }
 
+TEST(AccountTest, ASignInWhoseServerCopyCannotBeReadEndsWithoutTheEvent) {
+    AccountRig rig;
+    ASSERT_TRUE(rig.signedIn);
+    ASSERT_FALSE(rig.otherAccount("google-owned", 40).empty());
+    int failures = 0;
+    auto failed = rig.authenticator->OnLoginSynchronizationFailed().connect([&] { ++failures; });
+    ASSERT_TRUE(rig.signInWithGoogle("google-owned"));
+    rig.production->setFailReads(true);
+    const size_t writes = rig.writes();
+    ASSERT_TRUE(rig.settleLogin());
+    EXPECT_TRUE(rig.authenticator->LastLoginSuccess().isFaulted());
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(rig.loginEvents.empty());
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("LogoutNakama"));
+    EXPECT_EQ(rig.writes(), writes);  // nothing uploaded over the account's copy
+    EXPECT_EQ(rig.core->currentLevel(), ombrix::data::CoreDataModel().currentLevel());
+}
+
+TEST(AccountTest, AnAppleSignInOnTheIPhoneLinksTheIdentity) {
+    AccountRig rig(true);
+    ASSERT_TRUE(rig.signedIn);
+    const std::string deviceUser = rig.userId();
+    ASSERT_TRUE(rig.apple->HasManager());
+    platform::LogCapture log;
+    rig.appleSdk->ScriptSuccess("apple-token-7", "apple-user-7");
+    rig.apple->Login();
+    rig.apple->Tick();
+    ASSERT_TRUE(rig.settle(rig.apple->LastSignIn()));
+    EXPECT_EQ(log.countAny("Nakama | Authenticate with apple..."), 1u);
+    EXPECT_EQ(rig.production->userOf("apple", "apple-token-7"), deviceUser);
+    EXPECT_EQ(platform::PlayerPrefs::GetString("AppleUserId"), "apple-user-7");
+    ASSERT_TRUE(rig.settleLogin());
+    EXPECT_EQ(rig.loginEvents, std::vector<bool>{false});
+}
+
 TEST(AccountTest, OnAnIPhoneTheAccountHoldingTheAppleIdStaysWithItsSaves) {
     AccountRig rig(true);
     ASSERT_TRUE(rig.signedIn);

@@ -7,12 +7,14 @@
 #include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/PlayerDataHandler.h"
 #include "foundation/data/SettingsDataModel.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "online/accounts/Authenticator.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/cloudsave/DataSynchronizer.h"
 #include "online/composition/OnlineInstallers.h"
 #include "platform/di/SignalBus.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/online/CloudSaveRig.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -108,6 +110,37 @@ TEST(OnlineInstallersTest, TheGameServersStepsAndTheInstallersAfterTheFirstSignI
         EXPECT_EQ(afterSignIn, 1);
         container.dispose();
     }
+}
+
+TEST(OnlineInstallersTest, TheTwoRepairsAreMadeAtOnceAmongTheStartUpServices) {
+    velmora_test::TempDataFolder folder;
+    platform::PlayerPrefs::DeleteAll();
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main(loop);
+    platform::DiContainer container;
+    const auto inventory = velmora_test::CloudRigInventory(5, -3);
+    container.bindInstance(inventory);
+    container.bindInstance(velmora_test::CloudRigInventory(5, -3), nk::PlayerDataInstaller::UIPlayerDataId);
+    container.bindInstance(std::make_shared<ombrix::data::PlayerDataSynchronizer>());
+    container.bindInstance(std::make_shared<ombrix::gameplay::integration::PlayOnCommonDataModel>());
+    std::vector<std::pair<int, bool>> limits;
+    nk::MaintenanceAdapterInstaller([&](int limit, bool ui) { limits.emplace_back(limit, ui); }, [] { return true; })
+        .InstallBindings(container);
+    nk::MPPowerUpNegativeAdapterInstaller().InstallBindings(container);
+    container.start();
+    const auto services = container.resolveAll<ombrix::utilities::common::IInitializeAsync>();
+    ASSERT_EQ(services.size(), 2u);
+    for (const auto& service : services) {
+        auto started = service->InitializeAsync();
+        for (int frame = 0; frame < 10 && !started.isCompleted(); ++frame) loop.step(0.02f);
+        EXPECT_TRUE(started.isCompletedSuccessfully());
+    }
+    EXPECT_EQ(limits, (std::vector<std::pair<int, bool>>{{8, true}}));
+    int64_t powerUp = -1;
+    for (const auto& item : inventory->consumableData()->ConsumableItems)
+        if (item->name() == "MPPowerUp2") powerUp = item->amount();
+    EXPECT_EQ(powerUp, 0);
+    platform::PlayerPrefs::DeleteAll();
 }
 
 TEST(OnlineInstallersTest, TheDeviceClockCheck) {

@@ -40,9 +40,9 @@ TEST(LiveEventSaveModelsTest, TheBattlePassTravelsWhole) {
     const auto properties = device.PropertyJson();
     std::vector<std::string> names;
     for (const auto& [name, value] : properties.items()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Version", "PlayerStartingDate", "IsOwned", "IsBpBuyer",
-                                               "SeeFinishedPopup", "KeyCount", "TempKeyCount", "ClaimedList",
-                                               "BonusBankClaimed"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Version", "PlayerStartingDate", "IsOwned", "IsBpBuyer", "SeeFinishedPopup",
+                                        "KeyCount", "TempKeyCount", "ClaimedList", "BonusBankClaimed"}));
     EXPECT_EQ(properties["ClaimedList"][0]["Item1"], 3);
     // A field of the wrong kind is no copy.
     json["_keyCount"] = "four";

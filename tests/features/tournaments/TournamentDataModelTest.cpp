@@ -29,7 +29,8 @@ TEST(TournamentDataModelTest, RecordsTravelAsTheyAre) {
 
     tnmt::TournamentDataModel other;
     int changes = 0;
-    auto watch = other.OnChanged().connect([&](tnmt::TournamentDataModel&, const tnmt::TournamentDataModel&) { ++changes; });
+    auto watch =
+        other.OnChanged().connect([&](tnmt::TournamentDataModel&, const tnmt::TournamentDataModel&) { ++changes; });
     other.Set(*copy);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(other.PropertyJson()["TournamentDict"]["tournament-endless2d"]["Score"], 130);
