@@ -1,7 +1,10 @@
 #include "app/OnlineComposition.h"
 
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameRoot.h"
 #include "economy/lives/LifeController.h"
@@ -253,17 +256,17 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     services.popupOpened =
         services.popups->PopupOpened.connect([weakPopups, weakAuthenticator](const PopupManager::PopupPtr& popup) {
             const auto popups = weakPopups.lock();
-            const auto authenticator = weakAuthenticator.lock();
+            const auto service = weakAuthenticator.lock();
             auto* window = popup ? popup->ObjectInScene.get() : nullptr;
-            if (!popups || !authenticator || !window) return;
+            if (!popups || !service || !window) return;
             for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
                 auto& object = button->gameObject();
                 if (object.name() != ConfirmButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())
                     continue;
                 if (popup->name() == nk::AccountPopups::SignInAreYouSure)
-                    object.addComponent<nk::LogoutButton>().Construct(authenticator, popups);
+                    object.addComponent<nk::LogoutButton>().Construct(service, popups);
                 else if (popup->name() == nk::AccountPopups::DeleteAccountAreYouSure)
-                    object.addComponent<nk::DeleteAccount>().Construct(authenticator, popups);
+                    object.addComponent<nk::DeleteAccount>().Construct(service, popups);
             }
         });
 

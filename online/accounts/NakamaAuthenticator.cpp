@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "foundation/async/TaskExtensions.h"
 #include "platform/base/Log.h"

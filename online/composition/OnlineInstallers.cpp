@@ -114,14 +114,14 @@ void NakamaInstaller::BindNakamaSystem(DiContainer& container) {
                                            owner.tryResolve<Checker>(), timers, deviceId);
         // The profile's and the tournaments' installers wait for the end of the first sign-in run.
         auto run = system->InitializeAsync();
-        DiContainer* container = &owner;
+        DiContainer* sessionContainer = &owner;
         // The container owns the session: once the session is gone, so is the container.
         const std::weak_ptr<NakamaSystem> alive = system;
-        run.onCompleted([steps, afterSignIn, container, alive] {
+        run.onCompleted([steps, afterSignIn, sessionContainer, alive] {
             if (alive.expired()) return;
             steps->push_back("AfterSignIn");
             for (const auto& step : afterSignIn)
-                if (step) step(*container);
+                if (step) step(*sessionContainer);
         });
         return system;
     });

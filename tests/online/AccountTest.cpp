@@ -277,7 +277,9 @@ TEST(AccountTest, AccountDeletion) {
         ASSERT_TRUE(rig.settle(rig.authenticator->LastDeletion()));
         EXPECT_EQ(fails, refused ? 1 : 0);
         EXPECT_EQ(log.countAny("Nakama | account couldnt deleted. Exception : "), refused ? 1u : 0u);
-        if (refused) EXPECT_EQ(linesAtFail, 0u);
+        if (refused) {
+            EXPECT_EQ(linesAtFail, 0u);  // onFail ran before the line
+        }
         EXPECT_EQ(rig.deletions, refused ? 0 : 1);
         EXPECT_EQ(PlayerPrefs::HasKey("GoogleLoggedIn"), refused);
         EXPECT_EQ(PlayerPrefs::HasKey("AppleUserId"), refused);
