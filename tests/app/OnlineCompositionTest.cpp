@@ -3,7 +3,10 @@
 // server, where the boot signs the device in and the map's Google button links the identity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/GameComposition.h"
 #include "app/GameRoot.h"
@@ -12,6 +15,7 @@
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/NetTestSupport.h"
 #include "tests/support/ScopedSetting.h"
@@ -81,6 +85,15 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
     EXPECT_FALSE(logout->activeSelf());
     EXPECT_FALSE(scene->find(OnlineComposition::AppleLoginName)->activeSelf());
     EXPECT_TRUE(scene->find(OnlineComposition::DeleteAccountName)->activeSelf());
+    // What the window draws of the map: the shown buttons' captions, not the hidden ones'.
+    std::vector<std::string> texts;
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene))
+        if (item.kind == platform::CanvasDrawKind::Text) texts.push_back(item.text);
+    const auto drawn = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+    EXPECT_EQ(drawn("Sign in with Google"), 1);
+    EXPECT_EQ(drawn("Delete account"), 1);
+    EXPECT_EQ(drawn("Sign out of Google"), 0);
+    EXPECT_EQ(drawn("Sign in with Apple"), 0);
 
     OnlineComposition::Providers().google->ScriptSuccess("google-online-composition");
     login->getComponent<platform::Button>()->OnPointerClick({});
