@@ -31,4 +31,16 @@ platform::Task<> NakamaDataSynchronizerMain::InitializeInternalAsync() {
     _isInitialized = true;
 }
 
+void NakamaMainSceneInstaller::InstallBindings(platform::DiContainer& container) {
+    auto& timers = _timers;
+    container.bindFactory<NakamaDataSynchronizerMain>(
+        [&timers](platform::DiContainer& owner) {
+            return std::make_shared<NakamaDataSynchronizerMain>(owner.resolve<DataSynchronizer>(),
+                                                                owner.resolve<NakamaSystem>(), timers);
+        },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+    container.bindFactory<utilities::common::IInitializeAsync>(
+        [](platform::DiContainer& owner) { return owner.resolve<NakamaDataSynchronizerMain>(); });
+}
+
 }  // namespace ombrix::nakama

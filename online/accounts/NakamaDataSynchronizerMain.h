@@ -7,6 +7,8 @@
 #include "foundation/async/InitializeSystemAsync.h"
 #include "online/cloudsave/DataSynchronizer.h"
 #include "online/nakama/NakamaSystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
 #include "platform/task/FrameTasks.h"
 
 namespace ombrix::nakama {
@@ -34,6 +36,17 @@ private:
     bool _isInitialized = false;
     int _polls = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+// Binds the cloud-save start, made at once, under the start-up contract and its own type, in the
+// container whose start-up checker waits for it.
+class NakamaMainSceneInstaller final : public platform::Installer {
+public:
+    explicit NakamaMainSceneInstaller(platform::FrameTasks& timers) : _timers(timers) {}
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    platform::FrameTasks& _timers;
 };
 
 }  // namespace ombrix::nakama

@@ -200,14 +200,7 @@ void NakamaInstaller::BindAuthenticateSystem(DiContainer& container) {
         },
         AtOnce);
     // The cloud save's start waits for the session's sign-in run among the boot's start-up services.
-    container.bindFactory<NakamaDataSynchronizerMain>(
-        [&timers](DiContainer& owner) {
-            return std::make_shared<NakamaDataSynchronizerMain>(owner.resolve<DataSynchronizer>(),
-                                                                owner.resolve<NakamaSystem>(), timers);
-        },
-        AtOnce);
-    container.bindFactory<utilities::common::IInitializeAsync>(
-        [](DiContainer& owner) { return owner.resolve<NakamaDataSynchronizerMain>(); });
+    NakamaMainSceneInstaller(timers).InstallBindings(container);
 }
 
 void MaintenanceAdapterInstaller::InstallBindings(DiContainer& container) {
