@@ -135,12 +135,6 @@ protected:
 
 bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSetting, "false") == "true"; }
 
-const OnlineComposition::SignInProviders& OnlineComposition::Providers() {
-    static const SignInProviders providers{std::make_shared<platform::services::ScriptedGoogleSignIn>(),
-                                           std::make_shared<platform::services::ScriptedAppleSignIn>()};
-    return providers;
-}
-
 bool OnlineComposition::Install(GameRoot& root) {
     if (!Enabled()) return false;
     auto& project = root.Project();
@@ -167,6 +161,9 @@ bool OnlineComposition::Install(GameRoot& root) {
         platform::Log::error("OnlineComposition | no main loop for the game server's requests; it stays off");
         return false;
     }
+    project.bindInstance(
+        std::make_shared<platform::services::ScriptedGoogleSignIn>(&platform::FrameLoop::main()->queue()));
+    project.bindInstance(std::make_shared<platform::services::ScriptedAppleSignIn>());
     nk::NakamaInstaller::Settings settings{nk::NakamaModuleData::FromSettings("test"),
                                            nk::NakamaModuleData::FromSettings("production"),
                                            nk::NakamaAuthTokens::FromSettings(), &nk::DeviceUniqueIdentifier::Get};
@@ -234,10 +231,9 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     // The connections live in a container of the area's own, with its popup stack.
     platform::DiContainer connections(sceneContainer ? sceneContainer : &project);
     connections.bindInstance<PopupManager>(services.popups);
-    const auto& providers = Providers();
-    nk::AuthenticationInstaller(providers.google, [apple = providers.apple] {
-        return apple;
-    }).InstallBindings(connections);
+    const auto google = project.resolve<platform::services::ScriptedGoogleSignIn>();
+    const auto apple = project.resolve<platform::services::ScriptedAppleSignIn>();
+    nk::AuthenticationInstaller(google, [apple] { return apple; }).InstallBindings(connections);
     services.google = connections.resolve<nk::GoogleConnection>();
     services.apple = connections.resolve<nk::AppleConnection>();
 

@@ -7,7 +7,8 @@
 // service and its cloud-save start (both among the boot's start-up services), and the two
 // one-time repairs. The map then shows the account area: the Google and Apple sign-in and
 // sign-out buttons and the deletion, with their popups on a stack of their own, over the
-// scripted sign-in providers of this machine (Providers).
+// scripted sign-in providers of this machine, bound in the application's container (tests script
+// them there). The Google one answers on the main thread's next drain, as the package does.
 #include <memory>
 
 #include "platform/di/DiContainer.h"
@@ -30,19 +31,12 @@ public:
     // The button of a confirmation popup.
     static constexpr const char* ConfirmButtonName = "ConfirmButton";
 
-    struct SignInProviders {
-        std::shared_ptr<platform::services::ScriptedGoogleSignIn> google;
-        std::shared_ptr<platform::services::ScriptedAppleSignIn> apple;
-    };
-
     static bool Enabled();
     // Binds the back end when the setting is on; answers whether it did.
     static bool Install(GameRoot& root);
     // The map's account area, in the map scene, when the account service is bound.
     static void BuildAccountArea(platform::Scene& scene, platform::DiContainer& project,
                                  platform::DiContainer* sceneContainer);
-    // The run's sign-in substitutes, which tests script.
-    static const SignInProviders& Providers();
 };
 
 }  // namespace velmora::app

@@ -17,6 +17,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/SignInProviders.h"
 #include "tests/support/NetTestSupport.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/TempDataFolder.h"
@@ -95,8 +96,10 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
     EXPECT_EQ(drawn("Sign out of Google"), 0);
     EXPECT_EQ(drawn("Sign in with Apple"), 0);
 
-    OnlineComposition::Providers().google->ScriptSuccess("google-online-composition");
+    project.resolve<platform::services::ScriptedGoogleSignIn>()->ScriptSuccess("google-online-composition");
     login->getComponent<platform::Button>()->OnPointerClick({});
+    // The waiting popup opens at once; the package answers on the next frame.
+    EXPECT_EQ(project.resolve<platform::services::ScriptedGoogleSignIn>()->record().count("signIn"), 1u);
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return platform::PlayerPrefs::GetInt("GoogleLoggedIn") == 1; }));
     EXPECT_EQ(server.userOf("google", "google-online-composition"), deviceUser);
     // A second later the sign-in synchronises (an upload: the device's own account) and ends.
