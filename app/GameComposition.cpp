@@ -7,6 +7,7 @@
 
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
+#include "app/OnlineComposition.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -90,6 +91,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));
+    OnlineComposition::Install(*root);
     root->SetSceneInstaller(GameRoot::GameSceneName, [this](platform::DiContainer& sceneContainer,
                                                             platform::SignalBus&) { BuildGameScene(sceneContainer); });
 }

@@ -4,6 +4,7 @@
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
+#include "app/OnlineComposition.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
@@ -196,6 +197,7 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
 
 void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
     MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
+    OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
 }
 
 }  // namespace velmora::app

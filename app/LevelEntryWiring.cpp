@@ -20,6 +20,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"
 #include "level_entry/loading/LevelLoader.h"
 #include "level_entry/loading/MoveModifierData.h"
@@ -241,7 +242,7 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
         return std::make_shared<levels::LevelLoader>(
             owner.resolve<m3::DataCarrier<m3::ScriptableLevel>>(signals::DataCarrierIds::ScriptableLevelId),
             owner.resolve<ombrix::data::CoreDataModel>(), owner.resolve<platform::SignalBus>(),
-            owner.tryResolve<ombrix::utilities::common::IInitializeAsync>(),
+            owner.tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>(),
             owner.resolve<integration::ILevelDifficultyStrategy<m3::ScriptableLevel>>(),
             owner.tryResolve<levels::ILevelRecordSource>());
     });

@@ -39,12 +39,20 @@ int CloudSaveValueInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string value(TextOf(data + 1, size - 1));
     std::string why;
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
         case 0: ombrix::nakama::ParseSaveFileJson<ombrix::data::CoreDataModel>(value, &why); break;
         case 1: ombrix::nakama::ParseSaveFileJson<ombrix::data::PlayerData>(value, &why); break;
         case 2: ombrix::nakama::ParseSaveFileJson<ombrix::decoration::ConceptDataModel>(value, &why); break;
         case 3: ombrix::nakama::ParseSaveFileJson<ombrix::map::tutorials::TutorialDataModel>(value, &why); break;
-        default: ombrix::nakama::ParseSaveFileJson<ombrix::nakama::migrations::TempPlayOnDataClass>(value, &why); break;
+        case 4: ombrix::nakama::ParseSaveFileJson<ombrix::nakama::migrations::TempPlayOnDataClass>(value, &why); break;
+        default: {
+            // A member of the full backup object, under its property names.
+            auto member = platform::parseJsonText(value);
+            if (!member.ok()) break;
+            const auto fields = ombrix::nakama::StorageAdapterCore::PropertyNamesToFieldNames(member.json);
+            ombrix::nakama::ParseSaveFileJson<ombrix::data::CoreDataModel>(platform::dumpJson(fields), &why);
+            break;
+        }
     }
     return 0;
 }

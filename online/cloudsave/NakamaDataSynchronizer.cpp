@@ -153,7 +153,8 @@ platform::Task<> NakamaDataSynchronizer::LoadDataDeviceToRemote(std::function<vo
         platform::Log::info("Nakama | LoadDataDeviceToRemote already running, skipping...");
         co_return;
     }
-    if (!_connection || !_connection->CanConnect()) {
+    // A run without a connectivity listener cannot tell, as for the session: the server's answer decides.
+    if (_connection && !_connection->CanConnect()) {
         platform::Log::info("Nakama | Can connect false returning");
         _currentLoadTask = {};
         co_return;

@@ -1,5 +1,6 @@
 #include "online/cloudsave/NakamaStorageAdapter.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "foundation/data/DataCipherSettings.h"
@@ -41,7 +42,8 @@ void StorageAdapterCore::NakamaInitialized() {
 std::filesystem::path StorageAdapterCore::BackupFolder() { return platform::files::persistentDataPath() / "Nkmbckp"; }
 
 bool StorageAdapterCore::CanUseRemoteData() const {
-    const bool canConnect = _connection && _connection->CanConnect();
+    // Without a connectivity listener the run cannot tell; the server's answer decides.
+    const bool canConnect = !_connection || _connection->CanConnect();
     if (!canConnect) platform::Log::info("Nakama | CanUseRemoteData : internet connection fail ");
     return canConnect;
 }
@@ -114,20 +116,46 @@ std::optional<std::string> StorageAdapterCore::ReadBackupFile() const {
     return _encryptor.DecryptString(*read.text);
 }
 
+platform::Task<std::optional<platform::Json>> StorageAdapterCore::ReadBackupObjectAsync() {
+    auto session = storageAdapterSession(*_nakamaSystem);
+    std::vector<::nakama::ApiReadStorageObjectId> ids{{BackupCollection, BackupKey, session->UserId}};
+    auto client = _nakamaSystem->Client();
+    auto read = client->ReadStorageObjectsAsync(session, std::move(ids));
+    auto objects = co_await read;
+    if (objects.empty()) co_return std::nullopt;
+    if (objects.front().Value.size() > BackupObjectMaxBytes)
+        throw std::runtime_error("the backup object is larger than a backup may be");
+    auto parsed = platform::parseJsonText(objects.front().Value);
+    if (!parsed.ok()) throw std::runtime_error("the backup object is not JSON: it " + parsed.error);
+    if (!parsed.json.is_object()) throw std::runtime_error("the backup object is not a JSON object");
+    co_return std::move(parsed.json);
+}
+
+platform::Task<platform::Json> StorageAdapterCore::ReadBackupMemberAsync(std::string memberName) {
+    auto reading = ReadBackupObjectAsync();
+    auto map = co_await reading;
+    if (!map) throw std::runtime_error("Yedek veri bulunamadı: " + _typeName);
+    const auto member = map->find(memberName);
+    if (member == map->end()) throw std::runtime_error("the backup object holds no " + memberName);
+    co_return *member;
+}
+
+platform::Json StorageAdapterCore::PropertyNamesToFieldNames(const platform::Json& member) {
+    if (!member.is_object()) return member;
+    platform::Json fields = platform::Json::object();
+    for (const auto& [name, value] : member.items()) {
+        std::string field = name;
+        if (!field.empty()) field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+        fields["_" + field] = value;
+    }
+    return fields;
+}
+
 platform::Task<> StorageAdapterCore::ModifyBackUpMemberAsync(std::string memberName, platform::Json member) {
     try {
-        auto session = storageAdapterSession(*_nakamaSystem);
-        std::vector<::nakama::ApiReadStorageObjectId> ids{{BackupCollection, BackupKey, session->UserId}};
-        auto client = _nakamaSystem->Client();
-        auto read = client->ReadStorageObjectsAsync(session, std::move(ids));
-        auto objects = co_await read;
-        platform::Json map = platform::Json::object();
-        if (!objects.empty()) {
-            auto parsed = platform::parseJsonText(objects.front().Value);
-            if (!parsed.ok()) throw std::runtime_error("the backup object is not JSON: it " + parsed.error);
-            if (!parsed.json.is_object()) throw std::runtime_error("the backup object is not a JSON object");
-            map = std::move(parsed.json);
-        }
+        auto reading = ReadBackupObjectAsync();
+        auto read = co_await reading;
+        platform::Json map = read ? std::move(*read) : platform::Json::object();
         map[memberName] = std::move(member);
         auto write = WriteObjectAsync(_nakamaSystem, BackupCollection, BackupKey, platform::dumpJsonPretty(map));
         co_await write;

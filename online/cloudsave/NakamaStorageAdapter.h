@@ -111,8 +111,18 @@ public:
     // Merges one member into the backup object "backup"/"backup", keeping the others. Never
     // faults: failures are logged.
     platform::Task<> ModifyBackUpMemberAsync(std::string memberName, platform::Json member);
+    // One member of the backup object; faults when there is no object ("Yedek veri bulunamadı: "
+    // and the type name), no such member, or an object that is not JSON within the bounds.
+    platform::Task<platform::Json> ReadBackupMemberAsync(std::string memberName);
+    // The backup object holds public property names ("CurrentLevel"); a save file the field
+    // names ("_currentLevel"). Renames the members of one level.
+    static platform::Json PropertyNamesToFieldNames(const platform::Json& member);
+    // The full backup holds nine models: far more than one model's file, still bounded.
+    static constexpr size_t BackupObjectMaxBytes = 9 * data::ModelFile::MaxFileBytes;
 
 protected:
+    // The backup object as a JSON object; none when the server holds none.
+    platform::Task<std::optional<platform::Json>> ReadBackupObjectAsync();
     // Sends the text unless it is the one last written in this session.
     platform::Task<> UploadTextAsync(std::string text);
     // Enciphers the text into the backup file; failures are logged.
@@ -203,6 +213,22 @@ public:
     platform::Task<> ModifyNakamaBackUpDataAsync(const T& data) {
         return ModifyBackUpMemberAsync(_typeName, PropertyJson(data));
     }
+    // The model's member of the backup object read into a new model; none (logged) when there is
+    // no object, no member, or a member that is not the model. Never faults.
+    platform::Task<std::shared_ptr<T>> GetBackupDataFromNakamaAsync() {
+        std::shared_ptr<T> copy;
+        try {
+            auto reading = ReadBackupMemberAsync(this->BackupMemberName());
+            auto member = co_await reading;
+            std::string why;
+            copy = ParseBackupMember(member, &why);
+            if (!copy) throw std::runtime_error(why);
+        } catch (const std::exception& e) {
+            copy = nullptr;
+            platform::Log::error(std::string("GetBackupData Hatası: ") + e.what());
+        }
+        co_return copy;
+    }
 
 protected:
     virtual platform::Task<> CheckVersionAndSyncData(bool forceRemoteData) = 0;
@@ -222,6 +248,11 @@ protected:
         }
     }
     virtual platform::Json PropertyJson(const T& data) const = 0;
+    // The backup member (property names) as a model; by default its members are renamed to the
+    // save file's field names and read as a save file.
+    virtual std::shared_ptr<T> ParseBackupMember(const platform::Json& member, std::string* why) const {
+        return ParseText(platform::dumpJson(PropertyNamesToFieldNames(member)), why);
+    }
 };
 
 }  // namespace ombrix::nakama

@@ -71,6 +71,20 @@ platform::Json ConsumableDataAdapter::PropertyJson(const data::PlayerData& data)
     return json;
 }
 
+std::shared_ptr<data::PlayerData> ConsumableDataAdapter::ParseBackupMember(const platform::Json& member,
+                                                                           std::string* why) const {
+    if (!member.is_object() || !member.contains("ConsumableItems") || !member["ConsumableItems"].is_array()) {
+        if (why) *why = "the ConsumableData member holds no list of items";
+        return nullptr;
+    }
+    platform::Json items = platform::Json::array();
+    for (const auto& item : member["ConsumableItems"]) items.push_back(PropertyNamesToFieldNames(item));
+    platform::Json fields = platform::Json::object();
+    fields["_consumableData"] = platform::Json{{"ConsumableItems", std::move(items)}};
+    if (member.contains("Version")) fields["_version"] = member["Version"];
+    return ParseText(platform::dumpJson(fields), why);
+}
+
 platform::Json ConceptDataAdapter::PropertyJson(const decoration::ConceptDataModel& data) const {
     platform::Json json = platform::Json::object();
     json["Version"] = data.Version();

@@ -126,6 +126,8 @@ protected:
     // A backup brings back the amounts only: the cloud version stays the device's.
     void ApplyBackUp(const data::PlayerData& copy) override;
     platform::Json PropertyJson(const data::PlayerData& data) const override;
+    // The member holds the list of items and the cloud version under their property names.
+    std::shared_ptr<data::PlayerData> ParseBackupMember(const platform::Json& member, std::string* why) const override;
 
 private:
     void TakeAmounts(const data::PlayerData& copy);

@@ -1,0 +1,42 @@
+#pragma once
+// The online back end in the running game, off unless the setting "gameserver.enabled" is true
+// (the shipped settings say false, so a default run makes no network call). On, it binds into
+// the application's container, before the boot: the cloud-save port of the analytics facts and of
+// the battle-pass, endless-treasure, piggy-bank and tournament records (in memory, as every model
+// of this build), the game server with its storage adapters, the cloud save, the account
+// service and its cloud-save start (both among the boot's start-up services), and the two
+// one-time repairs. The map then shows the account area: the Google and Apple sign-in and
+// sign-out buttons and the deletion, with their popups on a stack of their own, over the
+// scripted sign-in providers of this machine, bound in the application's container (tests script
+// them there). The Google one answers on the main thread's next drain, as the package does.
+#include <memory>
+
+#include "platform/di/DiContainer.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/SignInProviders.h"
+
+namespace velmora::app {
+
+class GameRoot;
+
+class OnlineComposition {
+public:
+    static constexpr const char* EnabledSetting = "gameserver.enabled";
+    static constexpr const char* AccountAreaName = "AccountArea";
+    static constexpr const char* GoogleLoginName = "GoogleLoginButton";
+    static constexpr const char* GoogleLogoutName = "GoogleLogoutButton";
+    static constexpr const char* AppleLoginName = "AppleLoginButton";
+    static constexpr const char* AppleLogoutName = "AppleLogoutButton";
+    static constexpr const char* DeleteAccountName = "DeleteAccountButton";
+    // The button of a confirmation popup.
+    static constexpr const char* ConfirmButtonName = "ConfirmButton";
+
+    static bool Enabled();
+    // Binds the back end when the setting is on; answers whether it did.
+    static bool Install(GameRoot& root);
+    // The map's account area, in the map scene, when the account service is bound.
+    static void BuildAccountArea(platform::Scene& scene, platform::DiContainer& project,
+                                 platform::DiContainer* sceneContainer);
+};
+
+}  // namespace velmora::app

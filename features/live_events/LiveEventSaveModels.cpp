@@ -1,0 +1,190 @@
+#include "features/live_events/LiveEventSaveModels.h"
+
+namespace ombrix::features::liveevents {
+
+const platform::JsonFields<BattlePassDataModel::ClaimedStep>& BattlePassDataModel::ClaimedStep::jsonFields() {
+    static const auto table =
+        platform::JsonFields<ClaimedStep>().field("Item1", &ClaimedStep::Item1).field("Item2", &ClaimedStep::Item2);
+    return table;
+}
+
+BattlePassDataModel::BattlePassDataModel(const BattlePassDataModel& other)
+    : IHasOnChangedEvent(),
+      IHasVersion(),
+      gameplay::loop::BattlePassDataModel(),
+      _playerStartingDate(other._playerStartingDate),
+      _seeFinishedPopup(other._seeFinishedPopup),
+      _isOwned(other._isOwned),
+      _isBpBuyer(other._isBpBuyer),
+      _keyCount(other._keyCount),
+      _tempKeyCount(other._tempKeyCount),
+      _bonusBankClaimed(other._bonusBankClaimed),
+      _claimedList(other._claimedList),
+      _version(other._version) {}
+
+template <class Edit>
+void BattlePassDataModel::Change(Edit&& edit) {
+    const BattlePassDataModel old(*this);
+    edit();
+    onChanged_.raise(*this, old);
+}
+
+void BattlePassDataModel::SetIsOwned(bool value) {
+    Change([&] { _isOwned = value; });
+}
+
+void BattlePassDataModel::SetTempKeyCount(int32_t value) {
+    Change([&] { _tempKeyCount = value; });
+}
+
+void BattlePassDataModel::Set(const BattlePassDataModel& other) {
+    Change([&] {
+        _playerStartingDate = other._playerStartingDate;
+        _seeFinishedPopup = other._seeFinishedPopup;
+        _isOwned = other._isOwned;
+        _isBpBuyer = other._isBpBuyer;
+        _keyCount = other._keyCount;
+        _tempKeyCount = other._tempKeyCount;
+        _bonusBankClaimed = other._bonusBankClaimed;
+        _claimedList = other._claimedList;
+        _version = other._version;
+    });
+}
+
+platform::Json BattlePassDataModel::PropertyJson() const {
+    platform::Json claimed = platform::Json::array();
+    for (const auto& step : _claimedList)
+        claimed.push_back(platform::Json{{"Item1", step.Item1}, {"Item2", step.Item2}});
+    return platform::Json{{"Version", _version},
+                          {"PlayerStartingDate", _playerStartingDate},
+                          {"IsOwned", _isOwned},
+                          {"IsBpBuyer", _isBpBuyer},
+                          {"SeeFinishedPopup", _seeFinishedPopup},
+                          {"KeyCount", _keyCount},
+                          {"TempKeyCount", _tempKeyCount},
+                          {"ClaimedList", claimed},
+                          {"BonusBankClaimed", _bonusBankClaimed}};
+}
+
+const platform::JsonFields<BattlePassDataModel>& BattlePassDataModel::jsonFields() {
+    static const auto table = platform::JsonFields<BattlePassDataModel>()
+                                  .field("_playerStartingDate", &BattlePassDataModel::_playerStartingDate)
+                                  .field("_seeFinishedPopup", &BattlePassDataModel::_seeFinishedPopup)
+                                  .field("_isOwned", &BattlePassDataModel::_isOwned)
+                                  .field("_isBpBuyer", &BattlePassDataModel::_isBpBuyer)
+                                  .field("_keyCount", &BattlePassDataModel::_keyCount)
+                                  .field("_tempKeyCount", &BattlePassDataModel::_tempKeyCount)
+                                  .field("_bonusBankClaimed", &BattlePassDataModel::_bonusBankClaimed)
+                                  .field("_claimedList", &BattlePassDataModel::_claimedList)
+                                  .field("_version", &BattlePassDataModel::_version);
+    return table;
+}
+
+EndlessTreasureDataModel::EndlessTreasureDataModel(const EndlessTreasureDataModel& other)
+    : IHasOnChangedEvent(),
+      IHasVersion(),
+      _currentStepProgress(other._currentStepProgress),
+      _currentCustomKey(other._currentCustomKey),
+      _currentDefaultKey(other._currentDefaultKey),
+      _currentDefaultFinishUtcUnixSeconds(other._currentDefaultFinishUtcUnixSeconds),
+      _currentCustomFinishUtcUnixSeconds(other._currentCustomFinishUtcUnixSeconds),
+      _currentRewardedStepFinishUtcUnixSeconds(other._currentRewardedStepFinishUtcUnixSeconds),
+      _currentRewardedStepWatched(other._currentRewardedStepWatched),
+      _isEndlessTreasureTutorialPopupShown(other._isEndlessTreasureTutorialPopupShown),
+      _version(other._version) {}
+
+void EndlessTreasureDataModel::SetCurrentStepProgress(int32_t value) {
+    const EndlessTreasureDataModel old(*this);
+    _currentStepProgress = value;
+    onChanged_.raise(*this, old);
+}
+
+void EndlessTreasureDataModel::Set(const EndlessTreasureDataModel& other) {
+    const EndlessTreasureDataModel old(*this);
+    _currentStepProgress = other._currentStepProgress;
+    _currentCustomKey = other._currentCustomKey;
+    _currentDefaultKey = other._currentDefaultKey;
+    _currentDefaultFinishUtcUnixSeconds = other._currentDefaultFinishUtcUnixSeconds;
+    _currentCustomFinishUtcUnixSeconds = other._currentCustomFinishUtcUnixSeconds;
+    _currentRewardedStepFinishUtcUnixSeconds = other._currentRewardedStepFinishUtcUnixSeconds;
+    _currentRewardedStepWatched = other._currentRewardedStepWatched;
+    _isEndlessTreasureTutorialPopupShown = other._isEndlessTreasureTutorialPopupShown;
+    _version = other._version;
+    onChanged_.raise(*this, old);
+}
+
+platform::Json EndlessTreasureDataModel::PropertyJson() const {
+    return platform::Json{{"Version", _version},
+                          {"CurrentStepProgress", _currentStepProgress},
+                          {"CurrentCustomKey", _currentCustomKey},
+                          {"CurrentDefaultKey", _currentDefaultKey},
+                          {"CurrentDefaultFinishUtcUnixSeconds", _currentDefaultFinishUtcUnixSeconds},
+                          {"CurrentCustomFinishUtcUnixSeconds", _currentCustomFinishUtcUnixSeconds},
+                          {"CurrentRewardedStepFinishUtcUnixSeconds", _currentRewardedStepFinishUtcUnixSeconds},
+                          {"CurrentRewardedStepWatched", _currentRewardedStepWatched},
+                          {"IsEndlessTreasureTutorialPopupShown", _isEndlessTreasureTutorialPopupShown}};
+}
+
+const platform::JsonFields<EndlessTreasureDataModel>& EndlessTreasureDataModel::jsonFields() {
+    using M = EndlessTreasureDataModel;
+    static const auto table =
+        platform::JsonFields<M>()
+            .field("_currentStepProgress", &M::_currentStepProgress)
+            .field("_currentCustomKey", &M::_currentCustomKey)
+            .field("_currentDefaultKey", &M::_currentDefaultKey)
+            .field("_currentDefaultFinishUtcUnixSeconds", &M::_currentDefaultFinishUtcUnixSeconds)
+            .field("_currentCustomFinishUtcUnixSeconds", &M::_currentCustomFinishUtcUnixSeconds)
+            .field("_currentRewardedStepFinishUtcUnixSeconds", &M::_currentRewardedStepFinishUtcUnixSeconds)
+            .field("_currentRewardedStepWatched", &M::_currentRewardedStepWatched)
+            .field("_isEndlessTreasureTutorialPopupShown", &M::_isEndlessTreasureTutorialPopupShown)
+            .field("_version", &M::_version);
+    return table;
+}
+
+PiggyBankDataModel::PiggyBankDataModel(const PiggyBankDataModel& other)
+    : IHasOnChangedEvent(),
+      IHasVersion(),
+      _playerStartingDate(other._playerStartingDate),
+      _currentStep(other._currentStep),
+      _currentStepProgress(other._currentStepProgress),
+      _currentStepTempProgress(other._currentStepTempProgress),
+      _stepStartLevel(other._stepStartLevel),
+      _version(other._version) {}
+
+void PiggyBankDataModel::SetStepStartLevel(int32_t value) {
+    const PiggyBankDataModel old(*this);
+    _stepStartLevel = value;
+    onChanged_.raise(*this, old);
+}
+
+void PiggyBankDataModel::Set(const PiggyBankDataModel& other) {
+    const PiggyBankDataModel old(*this);
+    _playerStartingDate = other._playerStartingDate;
+    _currentStep = other._currentStep;
+    _currentStepProgress = other._currentStepProgress;
+    _currentStepTempProgress = other._currentStepTempProgress;
+    _version = other._version;
+    onChanged_.raise(*this, old);
+}
+
+platform::Json PiggyBankDataModel::PropertyJson() const {
+    return platform::Json{{"Version", _version},
+                          {"PlayerStartingDate", _playerStartingDate},
+                          {"CurrentStep", _currentStep},
+                          {"CurrentStepProgress", _currentStepProgress},
+                          {"CurrentStepTempProgress", _currentStepTempProgress},
+                          {"StepStartLevel", _stepStartLevel}};
+}
+
+const platform::JsonFields<PiggyBankDataModel>& PiggyBankDataModel::jsonFields() {
+    static const auto table = platform::JsonFields<PiggyBankDataModel>()
+                                  .field("_playerStartingDate", &PiggyBankDataModel::_playerStartingDate)
+                                  .field("_currentStep", &PiggyBankDataModel::_currentStep)
+                                  .field("_currentStepProgress", &PiggyBankDataModel::_currentStepProgress)
+                                  .field("_currentStepTempProgress", &PiggyBankDataModel::_currentStepTempProgress)
+                                  .field("_stepStartLevel", &PiggyBankDataModel::_stepStartLevel)
+                                  .field("_version", &PiggyBankDataModel::_version);
+    return table;
+}
+
+}  // namespace ombrix::features::liveevents

@@ -1,0 +1,133 @@
+#pragma once
+// The saved state of three live events as far as the cloud save needs it: the battle pass, the
+// endless treasure and the piggy bank, each with its cloud-save version, the fields its copy
+// takes over, a Set that takes them over and raises the change, and the public property names
+// the full backup object writes. The events themselves (their rules, screens and rewards) build
+// on these records.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/data/IHasOnChangedEvent.h"
+#include "foundation/data/IHasVersion.h"
+#include "gameplay/loop/ports/WinRewardServices.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonFields.h"
+
+namespace ombrix::features::liveevents {
+
+class BattlePassDataModel final : public data::IHasOnChangedEvent<BattlePassDataModel>,
+                                  public data::IHasVersion,
+                                  public gameplay::loop::BattlePassDataModel {
+public:
+    // One claimed step: the step and the reward track it was claimed on.
+    struct ClaimedStep {
+        int32_t Item1 = 0;
+        int32_t Item2 = 0;
+        bool operator==(const ClaimedStep&) const = default;
+        static const platform::JsonFields<ClaimedStep>& jsonFields();
+    };
+
+    BattlePassDataModel() = default;
+    BattlePassDataModel(const BattlePassDataModel& other);
+    BattlePassDataModel& operator=(const BattlePassDataModel&) = delete;
+
+    int Version() const { return _version; }
+    int version() const override { return _version; }
+    int64_t PlayerStartingDate() const { return _playerStartingDate; }
+    bool IsOwned() const { return _isOwned; }
+    void SetIsOwned(bool value);
+    bool IsBpBuyer() const { return _isBpBuyer; }
+    bool SeeFinishedPopup() const { return _seeFinishedPopup; }
+    int32_t KeyCount() const { return _keyCount; }
+    int32_t TempKeyCount() const override { return _tempKeyCount; }
+    void SetTempKeyCount(int32_t value) override;
+    const std::vector<ClaimedStep>& ClaimedList() const { return _claimedList; }
+    bool BonusBankClaimed() const { return _bonusBankClaimed; }
+
+    // Takes over the start date, the finished-popup, owned, buyer and bonus-bank flags, both key
+    // counts, the claimed steps and the version.
+    void Set(const BattlePassDataModel& other);
+    OnChangeHandler& OnChanged() override { return onChanged_; }
+    platform::Json PropertyJson() const;
+    static const platform::JsonFields<BattlePassDataModel>& jsonFields();
+
+private:
+    template <class Edit>
+    void Change(Edit&& edit);
+
+    int64_t _playerStartingDate = 0;
+    bool _seeFinishedPopup = false;
+    bool _isOwned = false;
+    bool _isBpBuyer = false;
+    int32_t _keyCount = 0;
+    int32_t _tempKeyCount = 0;
+    bool _bonusBankClaimed = false;
+    std::vector<ClaimedStep> _claimedList;
+    int _version = 0;
+    OnChangeHandler onChanged_;
+};
+
+class EndlessTreasureDataModel final : public data::IHasOnChangedEvent<EndlessTreasureDataModel>,
+                                       public data::IHasVersion {
+public:
+    EndlessTreasureDataModel() = default;
+    EndlessTreasureDataModel(const EndlessTreasureDataModel& other);
+    EndlessTreasureDataModel& operator=(const EndlessTreasureDataModel&) = delete;
+
+    int Version() const { return _version; }
+    int version() const override { return _version; }
+    int32_t CurrentStepProgress() const { return _currentStepProgress; }
+    void SetCurrentStepProgress(int32_t value);
+
+    // Takes over the step progress, both keys, the three end times, the watch count, the
+    // tutorial-popup flag and the version.
+    void Set(const EndlessTreasureDataModel& other);
+    OnChangeHandler& OnChanged() override { return onChanged_; }
+    platform::Json PropertyJson() const;
+    static const platform::JsonFields<EndlessTreasureDataModel>& jsonFields();
+
+private:
+    int32_t _currentStepProgress = 0;
+    std::string _currentCustomKey;
+    std::string _currentDefaultKey;
+    int64_t _currentDefaultFinishUtcUnixSeconds = 0;
+    int64_t _currentCustomFinishUtcUnixSeconds = 0;
+    int64_t _currentRewardedStepFinishUtcUnixSeconds = 0;
+    int32_t _currentRewardedStepWatched = 0;
+    bool _isEndlessTreasureTutorialPopupShown = false;
+    int _version = 0;
+    OnChangeHandler onChanged_;
+};
+
+class PiggyBankDataModel final : public data::IHasOnChangedEvent<PiggyBankDataModel>, public data::IHasVersion {
+public:
+    PiggyBankDataModel() = default;
+    PiggyBankDataModel(const PiggyBankDataModel& other);
+    PiggyBankDataModel& operator=(const PiggyBankDataModel&) = delete;
+
+    int Version() const { return _version; }
+    int version() const override { return _version; }
+    int32_t CurrentStep() const { return _currentStep; }
+    int32_t StepStartLevel() const { return _stepStartLevel; }
+    void SetStepStartLevel(int32_t value);
+
+    // Takes over the start date, the step, its progress and temporary progress and the version;
+    // the step's start level keeps the device's value.
+    void Set(const PiggyBankDataModel& other);
+    OnChangeHandler& OnChanged() override { return onChanged_; }
+    platform::Json PropertyJson() const;
+    static const platform::JsonFields<PiggyBankDataModel>& jsonFields();
+
+private:
+    int64_t _playerStartingDate = 0;
+    int32_t _currentStep = 0;
+    int32_t _currentStepProgress = 0;
+    int32_t _currentStepTempProgress = 0;
+    int32_t _stepStartLevel = 0;
+    int _version = 0;
+    OnChangeHandler onChanged_;
+};
+
+}  // namespace ombrix::features::liveevents

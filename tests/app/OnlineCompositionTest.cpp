@@ -1,0 +1,114 @@
+// The online back end in the running game: off by default (nothing of it is bound and the map
+// has no account area, so no request leaves), and on by its setting against the loopback game
+// server, where the boot signs the device in and the map's Google button links the identity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameComposition.h"
+#include "app/GameRoot.h"
+#include "app/OnlineComposition.h"
+#include "online/accounts/Authenticator.h"
+#include "online/accounts/NakamaDataSynchronizerMain.h"
+#include "online/nakama/NakamaSystem.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/SignInProviders.h"
+#include "tests/support/NetTestSupport.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/game_server/GameServer.h"
+
+namespace velmora_test {
+
+namespace {
+
+using velmora::app::GameComposition;
+using velmora::app::OnlineComposition;
+
+const std::filesystem::path OnlineAssets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+
+bool OnlineReachMap(GameComposition& game) {
+    for (int frame = 0; frame < 1000 && !game.root->InMapScene(); ++frame) game.Frame();
+    return game.root->InMapScene();
+}
+
+TEST(OnlineCompositionTest, ByDefaultTheGameServerIsOff) {
+    TempDataFolder data;
+    platform::PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(OnlineComposition::Enabled());
+    GameComposition game(OnlineAssets, 1);
+    EXPECT_FALSE(game.root->Project().tryResolve<ombrix::nakama::Authenticator>());
+    EXPECT_FALSE(game.root->Project().tryResolve<ombrix::nakama::NakamaSystem>());
+    game.root->StartBoot();
+    ASSERT_TRUE(OnlineReachMap(game));
+    EXPECT_EQ(game.root->Scenes().activeScene()->find(OnlineComposition::AccountAreaName), nullptr);
+}
+
+TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice) {
+    TempDataFolder data;
+    platform::PlayerPrefs::DeleteAll();
+    velmora::tools::GameServer server;
+    ASSERT_GT(server.start(), 0);
+    const std::string port = std::to_string(server.port());
+    ScopedSetting enabled("VELMORA_GAMESERVER_ENABLED", "true");
+    ScopedSetting production("VELMORA_GAMESERVER_PRODUCTIONPORT", port);
+    ScopedSetting test("VELMORA_GAMESERVER_TESTPORT", port);
+    ScopedSetting device("VELMORA_GAMESERVER_DEVICEID", "online-composition-device-01");
+    GameComposition game(OnlineAssets, 1);
+    auto& project = game.root->Project();
+    const auto system = project.tryResolve<ombrix::nakama::NakamaSystem>();
+    const auto start = project.tryResolve<ombrix::nakama::NakamaDataSynchronizerMain>();
+    ASSERT_TRUE(system && start && project.tryResolve<ombrix::nakama::Authenticator>());
+    game.root->StartBoot();
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return system->IsAuthenticated(); }));
+    ASSERT_TRUE(system->IsInitialized());
+    // The cloud-save start looks at the session every 10 ms, then reads the server's copies.
+    game.Frame();
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return start->IsInitialized(); }));
+    ASSERT_TRUE(OnlineReachMap(game));
+    for (int frame = 0; frame < 5; ++frame) game.Frame();  // the buttons start
+    EXPECT_EQ(server.accountCount(), 1u);
+    const std::string deviceUser = system->Session()->UserId;
+
+    auto* scene = game.root->Scenes().activeScene();
+    auto* area = scene->find(OnlineComposition::AccountAreaName);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->activeInHierarchy());
+    auto* login = scene->find(OnlineComposition::GoogleLoginName);
+    auto* logout = scene->find(OnlineComposition::GoogleLogoutName);
+    ASSERT_TRUE(login && logout);
+    EXPECT_TRUE(login->activeSelf());
+    EXPECT_FALSE(logout->activeSelf());
+    EXPECT_FALSE(scene->find(OnlineComposition::AppleLoginName)->activeSelf());
+    EXPECT_TRUE(scene->find(OnlineComposition::DeleteAccountName)->activeSelf());
+    // What the window draws of the map: the shown buttons' captions, not the hidden ones'.
+    std::vector<std::string> texts;
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(*scene))
+        if (item.kind == platform::CanvasDrawKind::Text) texts.push_back(item.text);
+    const auto drawn = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+    EXPECT_EQ(drawn("Sign in with Google"), 1);
+    EXPECT_EQ(drawn("Delete account"), 1);
+    EXPECT_EQ(drawn("Sign out of Google"), 0);
+    EXPECT_EQ(drawn("Sign in with Apple"), 0);
+
+    project.resolve<platform::services::ScriptedGoogleSignIn>()->ScriptSuccess("google-online-composition");
+    login->getComponent<platform::Button>()->OnPointerClick({});
+    // The waiting popup opens at once; the package answers on the next frame.
+    EXPECT_EQ(project.resolve<platform::services::ScriptedGoogleSignIn>()->record().count("signIn"), 1u);
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return platform::PlayerPrefs::GetInt("GoogleLoggedIn") == 1; }));
+    EXPECT_EQ(server.userOf("google", "google-online-composition"), deviceUser);
+    // A second later the sign-in synchronises (an upload: the device's own account) and ends.
+    for (int frame = 0; frame < 60; ++frame) game.Frame();
+    ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return platform::PlayerPrefs::GetInt("LogoutNakama", -1) == 0; }));
+    EXPECT_TRUE(server.object(deviceUser, "player_data", "core"));
+    platform::PlayerPrefs::DeleteAll();
+}
+
+}  // namespace
+
+}  // namespace velmora_test
