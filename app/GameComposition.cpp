@@ -7,6 +7,7 @@
 
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
+#include "app/LevelOpeningServices.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -136,6 +137,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
     BindLevelStart(sceneContainer);
+    BindLevelOpeningServices(*instantiator, root->Project());
     BindSceneExit(sceneContainer);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.
