@@ -8,6 +8,7 @@
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelOpeningServices.h"
+#include "app/LevelRecordOnLevelChange.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -138,6 +139,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BindLevelEnd(bus);
     BindLevelStart(sceneContainer);
     BindLevelOpeningServices(*instantiator, root->Project());
+    BindLevelRecordOnLevelChange(root->Project());
     BindSceneExit(sceneContainer);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.
