@@ -1,7 +1,8 @@
 // The running game keeps the application's level record on the player's current level: a win
 // that raises the level loads the next record in the background once it is open; a level past
 // the weekly schedule's unlocked one loads nothing. The shipped schedule opens every shipped
-// level and unlocks no more.
+// level and unlocks no more; the shipped difficulty record is switched off, so the win list's
+// difficulty step changes nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,6 @@ velmora::app::GameOptions LevelRecordOptions(int32_t level) {
     velmora::app::GameOptions options;
     options.level = level;
     options.seed = 1;
-    options.maxFrames = 400;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
 }
@@ -53,6 +53,23 @@ TEST(LevelRecordOnWin, ARaisedLevelLoadsItsRecordOnceAndALevelPastTheUnlockedOne
     for (int i = 0; i < 30; ++i) composition.Frame();
     EXPECT_EQ(composition.carrier->Data->LevelNumber, 13);
     EXPECT_EQ(log.countAny(LevelChangeLoadLine), 1u);
+}
+
+TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficultyAlone) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    velmora::app::HeadlessGame game(LevelRecordOptions(1));
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto result = game.Play();
+    ASSERT_EQ(result.outcome, velmora::app::GameOutcome::Won);
+    ASSERT_TRUE(game.PlayWinToMap(5000));
+    auto& composition = game.composition();
+    for (int i = 0; i < 30 && composition.carrier->Data->LevelNumber != 2; ++i) composition.Frame();
+    EXPECT_EQ(composition.carrier->Data->LevelNumber, 2);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, std::string(LevelChangeLoadLine) + "ScriptableLevel2..."), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info,
+                        "Level Difficulty: System was not active in pref, won't increase difficulty."),
+              1u);
 }
 
 }  // namespace
