@@ -3,19 +3,24 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "foundation/config/ConfigRecordRecipe.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "foundation/time/NetworkTimeManager.h"
+#include "gameplay/integration/difficulty/FirebaseUserPropertyMiddleMan.h"
+#include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/difficulty/LevelDifficultyInstallers.h"
 #include "gameplay/integration/difficulty/Match3LevelDifficultyConfig.h"
+#include "gameplay/integration/ports/AnalyticsUserProperty.h"
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "platform/content/ContentResources.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Resources.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "platform/task/FrameTasks.h"
 
 namespace velmora::app {
@@ -65,6 +70,18 @@ private:
     ombrix::utilities::common::DefaultDateTimeNowProvider device_;
 };
 
+// The main analytics service's user properties, as the difficulty system sets them.
+class AnalyticsSdkUserProperty final : public integration::AnalyticsUserProperty {
+public:
+    explicit AnalyticsSdkUserProperty(std::shared_ptr<platform::services::AnalyticsSdk> sdk) : sdk_(std::move(sdk)) {}
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        sdk_->SetUserProperty(name, value);
+    }
+
+private:
+    std::shared_ptr<platform::services::AnalyticsSdk> sdk_;
+};
+
 // The activation's own context, kept for the run: its installer listens for the settled record.
 struct DifficultyActivation {
     std::unique_ptr<platform::DiContainer> context;
@@ -77,6 +94,14 @@ void LevelProgressionInstaller::InstallBindings(platform::DiContainer& container
     container.bindInstanceIfAbsent(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &tasks_));
     integration::LevelDifficultyInstaller levels;
     levels.InstallBindings(container);
+    // The difficulty level travels with the analytics events once the analytics service is bound.
+    if (const auto sdk = container.tryResolve<platform::services::AnalyticsSdk>()) {
+        auto userProperty = std::make_shared<AnalyticsSdkUserProperty>(sdk);
+        container.bindInstanceIfAbsent<integration::AnalyticsUserProperty>(userProperty);
+        container.bindInstance(std::make_shared<integration::FirebaseUserPropertyMiddleMan>(
+            container.resolve<integration::LevelDifficultyDataModel>(),
+            container.resolve<integration::AnalyticsUserProperty>()));
+    }
     ombrix::config::BindConfigRecord<integration::LevelUnlockConfigInitializer>(
         container, ombrix::config::ConfigRecordRows::LevelUnlockConfig);
     // Made now, while the shipped records can be read: the game scene's resource store comes

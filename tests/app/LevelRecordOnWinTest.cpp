@@ -11,6 +11,7 @@
 #include "app/GameComposition.h"
 #include "app/HeadlessGame.h"
 #include "foundation/data/CoreDataModel.h"
+#include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
 #include "platform/base/Log.h"
 #include "tests/support/TempDataFolder.h"
@@ -62,6 +63,17 @@ TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficu
     ASSERT_TRUE(game.Load()) << game.error();
     const auto result = game.Play();
     ASSERT_EQ(result.outcome, velmora::app::GameOutcome::Won);
+    // The level opened with its start events on the analytics service, which also carries the
+    // player's difficulty as a user property.
+    const auto& sdk = *game.composition().root->Devices().analytics;
+    size_t starts = 0;
+    for (const auto& call : sdk.record().calls("logEvent")) starts += call["name"] == "Level_Start" ? 1 : 0;
+    EXPECT_EQ(starts, 1u);
+    const auto property = sdk.userProperties().find("DifficultyLevel");
+    ASSERT_NE(property, sdk.userProperties().end());
+    EXPECT_EQ(property->second,
+              std::to_string(ombrix::gameplay::integration::LevelDifficultyDataModel::InitialDifficultyLevel));
+    EXPECT_EQ(log.countAny("no analytics user property is bound"), 0u);
     ASSERT_TRUE(game.PlayWinToMap(5000));
     auto& composition = game.composition();
     for (int i = 0; i < 30 && composition.carrier->Data->LevelNumber != 2; ++i) composition.Frame();
