@@ -10,7 +10,8 @@
 namespace ombrix::gameplay::integration {
 
 FirebaseUserPropertyMiddleMan::FirebaseUserPropertyMiddleMan(
-    std::shared_ptr<LevelDifficultyDataModel> levelDifficultyDataModel, std::shared_ptr<AnalyticsUserProperty> analytics)
+    std::shared_ptr<LevelDifficultyDataModel> levelDifficultyDataModel,
+    std::shared_ptr<AnalyticsUserProperty> analytics)
     : _levelDifficultyDataModel(std::move(levelDifficultyDataModel)), _analytics(std::move(analytics)) {
     if (!_levelDifficultyDataModel || !_analytics)
         throw std::invalid_argument("FirebaseUserPropertyMiddleMan needs the difficulty model and the analytics");

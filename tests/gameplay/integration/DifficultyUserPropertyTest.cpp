@@ -30,8 +30,8 @@ TEST(DifficultyUserProperty, EachMoveToAnotherLevelIsWrittenAndAnUnchangedLevelI
     model->SetDifficultyLevel(integration::LevelDifficultyDataModel::MaxDifficultyLevel + 1);
     const std::string top = std::to_string(integration::LevelDifficultyDataModel::MaxDifficultyLevel);
     const std::string below = std::to_string(integration::LevelDifficultyDataModel::MaxDifficultyLevel - 1);
-    EXPECT_EQ(analytics->set, (std::vector<std::pair<std::string, std::string>>{{"DifficultyLevel", below},
-                                                                                 {"DifficultyLevel", top}}))
+    EXPECT_EQ(analytics->set,
+              (std::vector<std::pair<std::string, std::string>>{{"DifficultyLevel", below}, {"DifficultyLevel", top}}))
         << "a raise at the top leaves the level and writes nothing";
 }
 
