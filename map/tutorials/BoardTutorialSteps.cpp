@@ -208,16 +208,16 @@ platform::Routine TutorialStepApplyBlackMaskToNonTutorialSlots::ShowTutorialStep
     if (field->slots)
         for (const auto& [coordinate, slot] : field->slots->all)
             if (!kept.count(coordinate)) masked.push_back(coordinate);
-    const auto maker = references && references->instantiator
-                           ? references->instantiator->tryResolve<m3::BoardCoverMaker>()
-                           : nullptr;
-    auto mask = maker ? maker->CoverAround(slotsMaskPrefab, field->slots ? field->slots->slotsBody : nullptr, masked,
-                                           highlight)
-                      : nullptr;
+    const auto maker =
+        references && references->instantiator ? references->instantiator->tryResolve<m3::BoardCoverMaker>() : nullptr;
+    auto mask =
+        maker ? maker->CoverAround(slotsMaskPrefab, field->slots ? field->slots->slotsBody : nullptr, masked, highlight)
+              : nullptr;
     if (!mask) {
-        platform::Log::error(fmt::format(
-            "TutorialStepApplyBlackMaskToNonTutorialSlots: no mask from '{0}' over the board; the board stays uncovered",
-            slotsMaskPrefab));
+        platform::Log::error(
+            fmt::format("TutorialStepApplyBlackMaskToNonTutorialSlots: no mask from '{0}' over the board; the board "
+                        "stays uncovered",
+                        slotsMaskPrefab));
         co_return;
     }
     OpenTutorialMasks().push_back(std::move(mask));
@@ -235,7 +235,8 @@ platform::Routine TutorialStepCloseBlackTutorialMask::ShowTutorialStep(std::shar
 
 size_t TutorialStepCloseBlackTutorialMask::OpenMaskCount() { return OpenTutorialMasks().size(); }
 
-std::string TutorialStepSwipeChips::GetAnimationTrigger(const std::vector<std::shared_ptr<gameplay::match3::Slot>>& slots) {
+std::string TutorialStepSwipeChips::GetAnimationTrigger(
+    const std::vector<std::shared_ptr<gameplay::match3::Slot>>& slots) {
     if (slots.size() == 1) return TapTrigger;
     if (slots.size() < 2 || !slots[0] || !slots[1]) return SwipeRightTrigger;
     const int2 d = slots[1]->coordinate - slots[0]->coordinate;
@@ -282,9 +283,8 @@ platform::Routine TutorialStepSwipeChips::Run(TutorialStepSwipeChips* step,
         gameplay->hintLockers.push_back(step);
         gameplay->HideHintAndStopCoroutine();
     }
-    step->handMaker_ = references && references->instantiator
-                           ? references->instantiator->tryResolve<TutorialHandMaker>()
-                           : nullptr;
+    step->handMaker_ =
+        references && references->instantiator ? references->instantiator->tryResolve<TutorialHandMaker>() : nullptr;
     step->ShowHand(slots);
     if (held.task) {
         held.task->Dispose();
@@ -304,8 +304,7 @@ void TutorialStepSwipeChips::ShowHand(const std::vector<std::shared_ptr<gameplay
     if (handPrefab.empty()) return;
     // Designer data that names no slot to point at, or a first slot without a piece, shows no hand.
     const m3::SlotContent* piece = !slots.empty() && slots.front() ? slots.front()->CurrentContent() : nullptr;
-    const m3::SpaceObject* body = piece ? piece->body() : nullptr;
-    if (!body) {
+    if (!piece) {
         platform::Log::error(
             fmt::format("TutorialStepSwipeChips: no piece in the first tutorial slot to point '{0}' at; no hand is "
                         "shown",
@@ -313,10 +312,13 @@ void TutorialStepSwipeChips::ShowHand(const std::vector<std::shared_ptr<gameplay
         return;
     }
     if (!handMaker_) {
-        platform::Log::error(fmt::format("TutorialStepSwipeChips: nothing makes the hand '{0}'; no hand is shown", handPrefab));
+        platform::Log::error(
+            fmt::format("TutorialStepSwipeChips: nothing makes the hand '{0}'; no hand is shown", handPrefab));
         return;
     }
-    hand_ = handMaker_->CreateHand(handPrefab, body->transform().position());
+    // The board is stable here, so a piece drawn without a body of its own stands at its slot.
+    const m3::SpaceObject* body = piece->body();
+    hand_ = handMaker_->CreateHand(handPrefab, body ? body->transform().position() : slots.front()->WorldPosition());
     if (!hand_) return;
     auto* animator = hand_->getComponent<platform::Animator>();
     if (!animator) animator = hand_->getComponentInChildren<platform::Animator>(true);
@@ -392,8 +394,8 @@ void RegisterBoardTutorialSteps(TutorialStepKinds& kinds) {
             if (const auto provider = record.find("slotsToHighlightProvider");
                 provider != record.end() && provider->is_object()) {
                 const auto member = platform::JsonReadIssues::member(issues, "slotsToHighlightProvider");
-                ReadBoardTutorialCoordinates(*provider, "highlightSlots",
-                                             step.slotsToHighlightProvider.highlightSlots, issues);
+                ReadBoardTutorialCoordinates(*provider, "highlightSlots", step.slotsToHighlightProvider.highlightSlots,
+                                             issues);
             }
             ReadBoardTutorialMember(record, "slotsMaskPrefab", step.slotsMaskPrefab, issues);
         });
@@ -408,7 +410,8 @@ void RegisterBoardTutorialSteps(TutorialStepKinds& kinds) {
         });
     RegisterBoardTutorialStep<TutorialStepWaitUntilSlotHasGivenChip>(
         kinds, "TutorialStepWaitUntilSlotHasGivenChip",
-        [](TutorialStepWaitUntilSlotHasGivenChip& step, const platform::Json& record, platform::JsonReadIssues* issues) {
+        [](TutorialStepWaitUntilSlotHasGivenChip& step, const platform::Json& record,
+           platform::JsonReadIssues* issues) {
             if (const auto coords = record.find("slotCoords"); coords != record.end()) {
                 const auto member = platform::JsonReadIssues::member(issues, "slotCoords");
                 if (!ReadBoardTutorialCoordinate(*coords, step.slotCoords) && issues)
@@ -417,13 +420,17 @@ void RegisterBoardTutorialSteps(TutorialStepKinds& kinds) {
             ReadBoardTutorialMember(record, "chipID", step.chipID, issues);
         });
     RegisterBoardTutorialStep<TutorialStepEnableBoosterButtonGPBooster1>(
-        kinds, "TutorialStepEnableBoosterButtonGPBooster1", &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster1>);
+        kinds, "TutorialStepEnableBoosterButtonGPBooster1",
+        &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster1>);
     RegisterBoardTutorialStep<TutorialStepEnableBoosterButtonGPBooster2>(
-        kinds, "TutorialStepEnableBoosterButtonGPBooster2", &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster2>);
+        kinds, "TutorialStepEnableBoosterButtonGPBooster2",
+        &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster2>);
     RegisterBoardTutorialStep<TutorialStepEnableBoosterButtonGPBooster3>(
-        kinds, "TutorialStepEnableBoosterButtonGPBooster3", &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster3>);
+        kinds, "TutorialStepEnableBoosterButtonGPBooster3",
+        &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster3>);
     RegisterBoardTutorialStep<TutorialStepEnableBoosterButtonGPBooster4>(
-        kinds, "TutorialStepEnableBoosterButtonGPBooster4", &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster4>);
+        kinds, "TutorialStepEnableBoosterButtonGPBooster4",
+        &ReadBoardTutorialEnable<TutorialStepEnableBoosterButtonGPBooster4>);
     RegisterBoardTutorialStep<TutorialStepEnableAllBoosterButtons>(
         kinds, "TutorialStepEnableAllBoosterButtons", &ReadBoardTutorialEnable<TutorialStepEnableAllBoosterButtons>);
 }

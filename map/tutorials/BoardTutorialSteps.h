@@ -80,7 +80,8 @@ class TutorialHandMaker {
 public:
     virtual ~TutorialHandMaker() = default;
     // None when the template does not exist.
-    virtual platform::GameObject* CreateHand(const std::string& templateName, const platform::Vector3& worldPosition) = 0;
+    virtual platform::GameObject* CreateHand(const std::string& templateName,
+                                             const platform::Vector3& worldPosition) = 0;
     virtual void DestroyHand(platform::GameObject& hand) = 0;
 };
 
@@ -145,7 +146,8 @@ public:
     platform::GameObject* hand() const { return hand_; }
 
 private:
-    static platform::Routine Run(TutorialStepSwipeChips* step, std::shared_ptr<tutorials::TutorialReferences> references);
+    static platform::Routine Run(TutorialStepSwipeChips* step,
+                                 std::shared_ptr<tutorials::TutorialReferences> references);
     void ShowHand(const std::vector<std::shared_ptr<gameplay::match3::Slot>>& slots);
     void RemoveHand();
 
@@ -181,7 +183,8 @@ class TutorialStepEnableBoosterButtonBase : public ImmediateTutorialStep {
 public:
     bool enable = false;
     platform::Routine ShowTutorialStep(std::shared_ptr<TutorialReferences> references) override {
-        if (references && references->signalBus) references->signalBus->TryFire(signals::SignalEnableBoosterButton<T>{enable});
+        if (references && references->signalBus)
+            references->signalBus->TryFire(signals::SignalEnableBoosterButton<T>{enable});
         co_return;
     }
 };

@@ -18,9 +18,12 @@
 #include "match3/pieces/LinedBooster.h"
 #include "match3/pieces/LollipopBooster.h"
 #include "match3/pieces/ShuffleBooster.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
@@ -58,6 +61,24 @@ struct TutorialCoverRecorder final : m3::BoardCoverMaker {
     std::vector<m3::int2> covered;
     std::vector<m3::int2> excluded;
     int removed = 0;
+};
+
+// Makes the hand as an object with the five triggers, where it is asked to stand.
+struct TutorialHandRecorder final : tut::TutorialHandMaker {
+    explicit TutorialHandRecorder(platform::Scene& scene) : scene_(scene) {}
+    platform::GameObject* CreateHand(const std::string& name, const platform::Vector3& position) override {
+        auto& hand = scene_.createGameObject(name);
+        auto& animator = hand.addComponent<platform::Animator>();
+        for (const char* trigger : {"SwipeUp", "SwipeDown", "SwipeLeft", "SwipeRight", "Tap"})
+            animator.addTrigger(trigger);
+        hand.transform().setPosition(position);
+        made.push_back(&hand);
+        return &hand;
+    }
+    void DestroyHand(platform::GameObject& hand) override { destroyed.push_back(&hand); }
+    platform::Scene& scene_;
+    std::vector<platform::GameObject*> made;
+    std::vector<platform::GameObject*> destroyed;
 };
 
 class BoardTutorialSteps : public PlayBoard {
@@ -177,6 +198,27 @@ TEST_F(BoardTutorialSteps, TheTapStepEndsWhenTheBoosterHasItsTarget) {
     EXPECT_EQ(Touchable().size(), 16u) << "no layer was in force before the step";
 }
 
+TEST_F(BoardTutorialSteps, TheHandStandsAtTheFirstPieceWithTheSwipesTriggerUntilTheMove) {
+    Start();
+    auto hands = std::make_shared<TutorialHandRecorder>(*scene);
+    instantiator->bindInstance<tut::TutorialHandMaker>(hands);
+    tut::TutorialStepSwipeChips swipe;
+    swipe.provider = Swipe({{1, 1}, {1, 0}});
+    swipe.handPrefab = "TutorialHand";
+    const auto swiping = Run(swipe);
+    ASSERT_TRUE(RunUntil([&] { return swipe.hand() != nullptr; }, 30));
+    const auto* piece = SlotAt(1, 1)->CurrentContent();
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(swipe.hand()->transform().position(),
+              piece->body() ? piece->body()->transform().position() : SlotAt(1, 1)->WorldPosition());
+    EXPECT_TRUE(swipe.hand()->getComponent<platform::Animator>()->IsTriggerSet("SwipeDown"));
+    EXPECT_FALSE(swipe.hand()->getComponent<platform::Animator>()->IsTriggerSet("SwipeUp"));
+    field->events->onMoveSuccess();
+    ASSERT_TRUE(RunUntil([&] { return swiping->done(); }, 5));
+    EXPECT_EQ(hands->destroyed, hands->made);
+    EXPECT_EQ(swipe.hand(), nullptr);
+}
+
 TEST_F(BoardTutorialSteps, AHandTemplateWithNothingToPointAtShowsNoHand) {
     platform::LogCapture log;
     Start();
@@ -274,10 +316,9 @@ TEST(BoardTutorialButtons, EachButtonHearsItsOwnBoosterKindAndTheKindOfEveryBoos
 TEST(BoardTutorialRecords, TheStepKindsReadTheirMembersAndRefuseAnUnknownProvider) {
     const auto kinds = tut::BoardTutorialStepKinds();
     platform::JsonReadIssues issues;
-    const auto read = kinds->Create(
-        platform::Json::parse(R"({"$type":"TutorialStepSwipeChips","handPrefab":"Hand",
+    const auto read = kinds->Create(platform::Json::parse(R"({"$type":"TutorialStepSwipeChips","handPrefab":"Hand",
             "provider":{"$type":"TutorialSlotsToSwipeProvider","slotCoordinates":[[3,4],{"x":3,"y":5}]}})"),
-        &issues);
+                                    &issues);
     const auto swipe = std::dynamic_pointer_cast<tut::TutorialStepSwipeChips>(read);
     ASSERT_TRUE(swipe);
     EXPECT_EQ(swipe->handPrefab, "Hand");
@@ -290,13 +331,12 @@ TEST(BoardTutorialRecords, TheStepKindsReadTheirMembersAndRefuseAnUnknownProvide
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->provider);
     EXPECT_EQ(issues.lines().size(), 1u);
-    for (const char* kind :
-         {"TutorialStepBlockFieldInteraction", "TutorialStepUnBlockFieldInteraction",
-          "TutorialStepApplyBlackMaskToNonTutorialSlots", "TutorialStepCloseBlackTutorialMask",
-          "TutorialStepWaitGameplayStable", "TutorialStepWaitUntilSlotHasGivenChip",
-          "TutorialStepEnableBoosterButtonGPBooster1", "TutorialStepEnableBoosterButtonGPBooster2",
-          "TutorialStepEnableBoosterButtonGPBooster3", "TutorialStepEnableBoosterButtonGPBooster4",
-          "TutorialStepEnableAllBoosterButtons"})
+    for (const char* kind : {"TutorialStepBlockFieldInteraction", "TutorialStepUnBlockFieldInteraction",
+                             "TutorialStepApplyBlackMaskToNonTutorialSlots", "TutorialStepCloseBlackTutorialMask",
+                             "TutorialStepWaitGameplayStable", "TutorialStepWaitUntilSlotHasGivenChip",
+                             "TutorialStepEnableBoosterButtonGPBooster1", "TutorialStepEnableBoosterButtonGPBooster2",
+                             "TutorialStepEnableBoosterButtonGPBooster3", "TutorialStepEnableBoosterButtonGPBooster4",
+                             "TutorialStepEnableAllBoosterButtons"})
         EXPECT_TRUE(kinds->Has(kind)) << kind;
 }
 
