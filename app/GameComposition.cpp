@@ -9,6 +9,7 @@
 #include "app/LevelEntryWiring.h"
 #include "app/LevelOpeningServices.h"
 #include "app/LevelRecordOnLevelChange.h"
+#include "app/TutorialHand.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -134,6 +135,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     services.gameState = gameState;
     services.input = input;
     services.tutorials = BindTutorials(bus);
+    BindTutorialHand(*instantiator, scene);
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
