@@ -33,10 +33,29 @@ namespace {
 
 namespace m3 = gameplay::match3;
 
-// The masks tutorials have laid and not yet removed, oldest first.
-std::vector<std::shared_ptr<m3::BoardCover>>& OpenTutorialMasks() {
-    static std::vector<std::shared_ptr<m3::BoardCover>> masks;
+// The masks tutorials have laid and not yet removed, oldest first, with the board each covers.
+struct OpenTutorialMask {
+    std::weak_ptr<m3::Field> field;
+    std::shared_ptr<m3::BoardCover> cover;
+};
+
+std::vector<OpenTutorialMask>& OpenTutorialMasks() {
+    static std::vector<OpenTutorialMask> masks;
     return masks;
+}
+
+// A mask whose board has gone (its level ended before the tutorial closed it) is no longer in
+// the scene: it is let go, so a later close reaches the mask of the board in play.
+void ForgetTutorialMasksOfGoneBoards() {
+    auto& masks = OpenTutorialMasks();
+    for (auto it = masks.begin(); it != masks.end();) {
+        if (it->field.expired()) {
+            it->cover->Remove();
+            it = masks.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 const std::shared_ptr<m3::Slot>* BoardTutorialSlotAt(const m3::Field& field, int2 coordinate) {
@@ -220,20 +239,25 @@ platform::Routine TutorialStepApplyBlackMaskToNonTutorialSlots::ShowTutorialStep
                         slotsMaskPrefab));
         co_return;
     }
-    OpenTutorialMasks().push_back(std::move(mask));
+    ForgetTutorialMasksOfGoneBoards();
+    OpenTutorialMasks().push_back({field, std::move(mask)});
 }
 
 platform::Routine TutorialStepCloseBlackTutorialMask::ShowTutorialStep(std::shared_ptr<TutorialReferences>) {
+    ForgetTutorialMasksOfGoneBoards();
     auto& masks = OpenTutorialMasks();
     if (!masks.empty()) {
-        const auto mask = masks.front();
+        const auto mask = masks.front().cover;
         masks.erase(masks.begin());
         mask->Remove();
     }
     co_return;
 }
 
-size_t TutorialStepCloseBlackTutorialMask::OpenMaskCount() { return OpenTutorialMasks().size(); }
+size_t TutorialStepCloseBlackTutorialMask::OpenMaskCount() {
+    ForgetTutorialMasksOfGoneBoards();
+    return OpenTutorialMasks().size();
+}
 
 std::string TutorialStepSwipeChips::GetAnimationTrigger(
     const std::vector<std::shared_ptr<gameplay::match3::Slot>>& slots) {
