@@ -7,7 +7,10 @@
 
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
+#include "app/LevelOpeningServices.h"
+#include "app/LevelRecordOnLevelChange.h"
 #include "app/OnlineComposition.h"
+#include "app/TutorialHand.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -134,10 +137,13 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     services.gameState = gameState;
     services.input = input;
     services.tutorials = BindTutorials(bus);
+    BindTutorialHand(*instantiator, scene);
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
     BindLevelStart(sceneContainer);
+    BindLevelOpeningServices(*instantiator, root->Project());
+    BindLevelRecordOnLevelChange(root->Project());
     BindSceneExit(sceneContainer);
 
     // The level flow pans the rig along the fields of a level; the eye stays behind it.

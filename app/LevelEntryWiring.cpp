@@ -227,7 +227,7 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
 
     container.bindInstance(std::make_shared<LevelEntrySteps>(sceneLoader, tasks_, transition, bus));
     if (const auto content = container.tryResolve<platform::ContentSystem>())
-        container.bindInstance<integration::ILevelUnlockManager>(
+        container.bindInstanceIfAbsent<integration::ILevelUnlockManager>(
             std::make_shared<levels::ContentLevelUnlock>(*content));
     // The level progression binds the player's difficulty first; a container without it plays
     // every record as stored.

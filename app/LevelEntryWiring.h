@@ -1,7 +1,8 @@
 #pragma once
 // Level entry in the game of this build, until the map and the scene installers are built:
 // - LevelEntryInstaller (application context): the transition animation and the level cover on
-//   objects that outlive the scenes, the level gate (every level the content holds is open), the
+//   objects that outlive the scenes, the level gate when the weekly schedule is not bound (every
+//   level the content holds is open), the
 //   unchanged difficulty, a crown whose tutorial counts as shown, no hard levels, and the level
 //   loader, made on first use from the level records the game binds (ILevelRecordSource). Its
 //   stand-in steps: the "Map" placeholder fires OnFadeOut 0.3 s after it has loaded, and the

@@ -4,6 +4,8 @@
 // through, and the unlock schedule's record and manager. The activation
 // runs in a context under the application's container, as a scene's would, and lives as long as
 // the application. Without a remote configuration service the shipped records stay in force.
+// The unlock manager answers level entry as its level gate; the difficulty level is the analytics
+// service's user property "DifficultyLevel".
 #include <memory>
 
 #include "platform/di/Installer.h"

@@ -7,6 +7,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
+#include "map/tutorials/BoardTutorialSteps.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialsContainerLoader.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
@@ -30,6 +31,8 @@ constexpr uint8_t ScheduleCacheRoad = 0x01;
 constexpr uint8_t ScheduleRemoteRoad = 0x02;
 constexpr uint8_t ContainerIsMeta = 0x01;
 constexpr uint8_t TextIsTutorial = 0x02;
+// The text is the step record the tutorial lists (one of the board's step kinds, or any other).
+constexpr uint8_t TextIsStep = 0x04;
 
 constexpr const char* ShippedTutorialSchedule =
     R"({"version": 1, "tutorialsRemoteData": [{"level": 2, "tutorials": ["A"]}, {"level": 5, "tutorials": ["B", "A"]}]})";
@@ -110,8 +113,9 @@ int TutorialContainerInput(const uint8_t* data, size_t size) {
     const auto write = [&](const std::string& name, const std::string& body) {
         platform::files::writeTextFileAtomically(content.path() / (name + ".json"), body);
     };
-    write("Step_Fuzz", R"({"$type": "FuzzTutorialStep"})");
-    if (roads & TextIsTutorial) {
+    const bool textIsStep = (roads & TextIsStep) != 0;
+    write("Step_Fuzz", textIsStep ? text : std::string(R"({"$type": "FuzzTutorialStep"})"));
+    if ((roads & TextIsTutorial) && !textIsStep) {
         write("Tutorial_Fuzz", text);
         write(
             key,
@@ -121,12 +125,19 @@ int TutorialContainerInput(const uint8_t* data, size_t size) {
     } else {
         write("Tutorial_Fuzz",
               R"({"$type": "TutorialMultiStepsSoft", "tutorialName": "F", "tutorialSteps": ["Step_Fuzz"]})");
-        write(key, text);
+        write(
+            key,
+            textIsStep
+                ? (meta
+                       ? R"({"$type": "MetaTutorialsContainer", "tutorials": {"keyData": ["F"], "valueData": ["Tutorial_Fuzz"]}})"
+                       : R"({"$type": "GameTutorialsContainer", "tutorials": {"keyData": [1], "valueData": [{"Tutorials": ["Tutorial_Fuzz"]}]}})")
+                : text);
     }
     auto kinds = std::make_shared<tut::TutorialStepKinds>();
     kinds->Register("FuzzTutorialStep", [](const platform::Json&, platform::JsonReadIssues*) {
         return std::make_shared<FuzzTutorialStep>();
     });
+    tut::RegisterBoardTutorialSteps(*kinds);
     const auto store = std::make_shared<platform::ContentStore>(std::vector<fs::path>{content.path()});
     tut::TutorialsContainerLoader loader(key, std::make_shared<tut::TutorialAssets>(store, kinds));
     if (const auto container = loader.LoadContainer()) {

@@ -1,7 +1,7 @@
 #pragma once
-// The dark cover the shuffle booster lays over the whole board while the player decides. The
-// presentation makes it from the "TutorialBlackMask" body template as a tutorial mask over the
-// board's slots body; a game without bodies has no cover to show.
+// The dark cover the shuffle booster lays over the whole board while the player decides, and a
+// tutorial over every slot but the taught ones. The presentation makes it from the "TutorialBlackMask" body template as
+// a tutorial mask over the board's slots body; a game without bodies has no cover to show.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +26,13 @@ public:
     // with none left open; none when the template or the slots body is missing.
     virtual std::shared_ptr<BoardCover> Cover(const std::string& bodyName, SlotsBody* slotsBody,
                                               const std::vector<int2>& cells) = 0;
+    // The same, with the sides that face the excluded cells (a tutorial's taught slots) pulled in
+    // by the mask's second offset. A maker without that offset covers as Cover does.
+    virtual std::shared_ptr<BoardCover> CoverAround(const std::string& bodyName, SlotsBody* slotsBody,
+                                                    const std::vector<int2>& cells, const std::vector<int2>& excluded) {
+        (void)excluded;
+        return Cover(bodyName, slotsBody, cells);
+    }
 };
 
 class NoBoardCover final : public BoardCoverMaker {

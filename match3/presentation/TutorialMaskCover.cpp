@@ -30,6 +30,12 @@ private:
 
 std::shared_ptr<BoardCover> TutorialMaskCover::Cover(const std::string& bodyName, SlotsBody* slotsBody,
                                                      const std::vector<int2>& cells) {
+    return CoverAround(bodyName, slotsBody, cells, {});
+}
+
+std::shared_ptr<BoardCover> TutorialMaskCover::CoverAround(const std::string& bodyName, SlotsBody* slotsBody,
+                                                           const std::vector<int2>& cells,
+                                                           const std::vector<int2>& excluded) {
     if (!pools_ || !slotsBody) return nullptr;
     const auto pool = pools_->GetOrCreatePool(bodyName, bodyName);
     if (!pool) return nullptr;
@@ -41,7 +47,7 @@ std::shared_ptr<BoardCover> TutorialMaskCover::Cover(const std::string& bodyName
     if (!mask) mask = object.getComponentInChildren<TutorialMaskRenderer>(true);
     if (!mask) return nullptr;
     object.setParent(&slotsBody->gameObject(), false);
-    mask->Rebuild(cells, {});
+    mask->Rebuild(cells, excluded);
     return cover;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The shuffle booster's dark cover as the game shows it: a body from the pool of the cover's
 // template ("TutorialBlackMask"), put under the board's slots body with its own local transform,
-// whose tutorial mask is built over every cell with none left open. Taking the cover off gives
+// whose tutorial mask is built over the given cells (for the shuffle, every cell with none left
+// open). Taking the cover off gives
 // the body back to its pool.
 #include <memory>
 
@@ -16,6 +17,8 @@ public:
 
     std::shared_ptr<BoardCover> Cover(const std::string& bodyName, SlotsBody* slotsBody,
                                       const std::vector<int2>& cells) override;
+    std::shared_ptr<BoardCover> CoverAround(const std::string& bodyName, SlotsBody* slotsBody,
+                                            const std::vector<int2>& cells, const std::vector<int2>& excluded) override;
 
 private:
     std::shared_ptr<LevelContentObjectPoolContainers> pools_;

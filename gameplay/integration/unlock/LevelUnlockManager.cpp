@@ -136,4 +136,8 @@ platform::DateTime LevelUnlockManager::PreviousUnlock() const {
 
 platform::TimeSpan LevelUnlockManager::NextUnlockRemainingTime() const { return NextUnlock() - NowProvider->utcNow(); }
 
+WeeklyLevelUnlock::WeeklyLevelUnlock(std::shared_ptr<LevelUnlockManager> manager) : manager_(std::move(manager)) {
+    if (!manager_) throw std::invalid_argument("WeeklyLevelUnlock needs the unlock manager");
+}
+
 }  // namespace ombrix::gameplay::integration

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gameplay/integration/ports/ILevelUnlockManager.h"
 #include "gameplay/integration/unlock/LevelUnlockConfig.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/TimeSpan.h"
@@ -58,12 +59,33 @@ public:
 
     // The second look at the record, once its initializer has settled it.
     void LoadData();
+    // The record in force.
+    const LevelUnlockConfig& CurrentConfig() const { return *_levelUnlockConfig; }
 
 private:
     std::shared_ptr<LevelUnlockConfigInitializer> _initializer;
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
     std::shared_ptr<const LevelUnlockConfig> _levelUnlockConfig;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The weekly schedule as the level gate of level entry: the unlock it asks for uses the record in
+// force, and the unlock times are the schedule's.
+class WeeklyLevelUnlock final : public ILevelUnlockManager {
+public:
+    explicit WeeklyLevelUnlock(std::shared_ptr<LevelUnlockManager> manager);
+
+    int UnlockedLevel() const override { return manager_->UnlockedLevel(); }
+    bool AreAllLevelsUnlocked() const override { return manager_->AreAllLevelsUnlocked(); }
+    bool CanUnlockNewLevels() const override { return manager_->CanUnlockNewLevels(); }
+    platform::TimeSpan NextUnlockRemainingTime() const override { return manager_->NextUnlockRemainingTime(); }
+    std::optional<platform::DateTime> PreviousUnlockTime() const override { return manager_->PreviousUnlock(); }
+    std::optional<platform::DateTime> NextUnlockTime() const override { return manager_->NextUnlock(); }
+    void UnlockLevels() override { manager_->UnlockLevels(manager_->CurrentConfig()); }
+
+private:
+    // Its answers may repair a stored level below 1, which the gate's questions allow.
+    std::shared_ptr<LevelUnlockManager> manager_;
 };
 
 }  // namespace ombrix::gameplay::integration

@@ -7,16 +7,25 @@
 
 #include <fmt/format.h>
 
+#include "foundation/analytics/ConsumableEventNameGetter.h"
+#include "foundation/analytics/EventData.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/data/ConsumableItemExtensions.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "match3/pieces/GPBooster.h"
 #include "match3/pieces/Match3CanSpawnPowerUps.h"
+#include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/YieldInstructions.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/GameWinScreenUI.h"
 
 namespace ombrix::gameplay::loop {
 
@@ -36,7 +45,103 @@ void LogTutorialTickStart(const std::string& name, const char* kind) {
     platform::Log::info(fmt::format("FTA   |   Started tick ({0}): {1} ({2})", LevelStartTimeOfDay(), name, kind));
 }
 
+using LevelStartLongs = systems::analytics::analyticsevent::EventListsData::LongList;
+
+void SendLevelStartLongs(systems::analytics::analyticsevent::IAnalyticsEvent& analytics, const char* name,
+                         LevelStartLongs pairs) {
+    analytics.SendEvent(systems::analytics::analyticsevent::EventData(
+        name, nullptr, std::make_shared<LevelStartLongs>(std::move(pairs)), nullptr));
+}
+
 }  // namespace
+
+void TickSendLevelStartEvent::Construct(
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> analyticsEvent,
+    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<match3::CrownDataModel> crownDataModel,
+    std::shared_ptr<data::CoreDataModel> coreDataModel, std::shared_ptr<C7L1DSystemController> c7L1DSystemController) {
+    _analyticsEvent = std::move(analyticsEvent);
+    _playerData = std::move(playerData);
+    _crownDataModel = std::move(crownDataModel);
+    _coreDataModel = std::move(coreDataModel);
+    _c7L1DSystemController = std::move(c7L1DSystemController);
+}
+
+platform::Routine TickSendLevelStartEvent::Tick() {
+    using Sdk = platform::services::AnalyticsSdk;
+    const int64_t level = _coreDataModel->currentLevel();
+    const int64_t revision = _coreDataModel->currentLevelRevision();
+    const int64_t subLevels = _coreDataModel->currentLevelSubLevels();
+
+    LevelStartLongs balance;
+    int64_t fullLives = 0;
+    if (const auto& items = _playerData->consumableData()) {
+        for (const auto& item : items->ConsumableItems) {
+            if (!item) continue;
+            balance.emplace_back(
+                systems::analytics::ConsumableEventNameGetter::GetConsumableItemEventName(item->name()),
+                data::ConsumableItemExtensions::GetNormalizedCountForEvent(*item));
+        }
+        if (const auto energy = (*items)["Energy"]) fullLives = energy->maxCount();
+    }
+    balance.emplace_back(Sdk::ParameterLevel, level);
+    balance.emplace_back("RevisionNumber", revision);
+    balance.emplace_back(Sdk::ParameterLevelName, 0);
+    balance.emplace_back("SubLevel", subLevels);
+    balance.emplace_back("FullLives", fullLives);
+    SendLevelStartLongs(*_analyticsEvent, "EventAssetBalance", std::move(balance));
+
+    LevelStartLongs start{{Sdk::ParameterLevel, level},
+                          {"RevisionNumber", revision},
+                          {"StartCount", static_cast<int64_t>(_coreDataModel->levelFailCount()) + 1},
+                          {"SubLevel", subLevels},
+                          {Sdk::ParameterLevelName, 0},
+                          {"Crown", _crownDataModel->Stage()}};
+    if (_c7L1DSystemController)
+        if (auto challenge = _c7L1DSystemController->GetC7L1DEventsLongParameters(true, false, false))
+            start.push_back(std::move(*challenge));
+    SendLevelStartLongs(*_analyticsEvent, "Level_Start", std::move(start));
+    co_return;
+}
+
+void TickShowPrePlayBar::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                   std::shared_ptr<RewardedAdPrePlay> rewardedAdPrePlay,
+                                   std::shared_ptr<data::CoreDataModel> coreDataModel) {
+    _popupManager = std::move(popupManager);
+    _rewardedAdPrePlay = std::move(rewardedAdPrePlay);
+    _coreDataModel = std::move(coreDataModel);
+}
+
+void TickShowPrePlayBar::ReadSettings(const platform::Json& entry) {
+    if (const auto found = entry.find("prePlayBar"); found != entry.end() && found->is_string())
+        prePlayBar = found->get<std::string>();
+    if (const auto found = entry.find("prePlayAdsBar"); found != entry.end() && found->is_string())
+        prePlayAdsBar = found->get<std::string>();
+}
+
+platform::Routine TickShowPrePlayBar::Tick() {
+    // The game has no editor mode, so the bar shows above the opening level only.
+    if (_coreDataModel->currentLevel() <= _rewardedAdPrePlay->OpeningLevel()) co_return;
+    closed_.disconnect();
+    closed_ = _popupManager->PopupClosed.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
+        if (!popup || (popup->name() != prePlayBar && popup->name() != prePlayAdsBar)) return;
+        _isPrePlayBarClosed = true;
+        closed_.disconnect();
+    });
+    _popupManager->OpenPopup(prePlayAdsBar, true);
+    while (!_isPrePlayBarClosed) co_yield nullptr;
+}
+
+void TickOpenLeaves::Construct(std::shared_ptr<ui::screens::LoadingScreenController> loadingScreenController,
+                               std::shared_ptr<platform::SignalBus> signalBus) {
+    _loadingScreenController = std::move(loadingScreenController);
+    _signalBus = std::move(signalBus);
+}
+
+platform::Routine TickOpenLeaves::Tick() {
+    const platform::Task<> opening = _loadingScreenController->OpenAnimationAsync();
+    while (opening.valid() && !opening.isCompleted()) co_yield nullptr;
+    _signalBus->Fire(signals::ILoadingEffectEvent::OnFadeOut{});
+}
 
 void TickShowLevelPlayPopup::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
                                        std::shared_ptr<HardLevelPlayVariant> hardLevelPlayVariant) {
@@ -179,6 +284,9 @@ platform::Routine TickResetMenuPlayPowerUpSpawn::Tick() {
 }
 
 void RegisterLevelStartTicks(TickRegistry& registry) {
+    registry.Register<TickSendLevelStartEvent>("TickSendLevelStartEvent");
+    registry.Register<TickShowPrePlayBar>("TickShowPrePlayBar");
+    registry.Register<TickOpenLeaves>("TickOpenLeaves");
     registry.Register<TickShowLevelPlayPopup>("TickShowLevelPlayPopup");
     registry.Register<TickShowTutorial>("TickShowTutorial");
     registry.Register<TickShowHardTutorial>("TickShowHardTutorial");

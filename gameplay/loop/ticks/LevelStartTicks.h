@@ -1,7 +1,9 @@
 #pragma once
-// The ticks that open a level around its first move: start the level's tutorials, switch the
-// in-level booster and settings buttons once the level-start power-ups are placed, set the game
-// state, and reset the crown stage and the pre-level power-ups still to place.
+// The ticks that open a level around its first move: report the start and the inventory to
+// analytics, show the level-play popup or the rewarded pre-play bar, start the level's tutorials,
+// switch the in-level booster and settings buttons once the level-start power-ups are placed, set
+// the game state, reset the crown stage and the pre-level power-ups still to place, and open the
+// loading screen.
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "gameplay/loop/TickBase.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/pieces/BoosterSignals.h"
@@ -18,6 +21,7 @@ class SignalBus;
 }
 
 namespace ombrix::gameplay::match3 {
+class CrownDataModel;
 class ICanSpawnPowerUps;
 class MPPowerUpsToSpawnProviderBase;
 }  // namespace ombrix::gameplay::match3
@@ -26,11 +30,76 @@ namespace ombrix::ui::popups {
 class PopupManager;
 }
 
+namespace ombrix::ui::screens {
+class LoadingScreenController;
+}
+
+namespace ombrix::data {
+class CoreDataModel;
+class PlayerData;
+}  // namespace ombrix::data
+
+namespace ombrix::systems::analytics::analyticsevent {
+class IAnalyticsEvent;
+}
+
 namespace ombrix::gameplay::integration {
 class GameStateManager;
 }
 
 namespace ombrix::gameplay::loop {
+
+// Sends "EventAssetBalance" (each inventory item's count, then the level's numbers and the full
+// lives) and then "Level_Start", in one step.
+class TickSendLevelStartEvent final : public TickBase {
+public:
+    void Construct(std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> analyticsEvent,
+                   std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<match3::CrownDataModel> crownDataModel,
+                   std::shared_ptr<data::CoreDataModel> coreDataModel,
+                   std::shared_ptr<C7L1DSystemController> c7L1DSystemController);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _analyticsEvent;
+    std::shared_ptr<data::PlayerData> _playerData;
+    std::shared_ptr<match3::CrownDataModel> _crownDataModel;
+    std::shared_ptr<data::CoreDataModel> _coreDataModel;
+    std::shared_ptr<C7L1DSystemController> _c7L1DSystemController;
+};
+
+// On levels above the rewarded bar's opening level, opens the rewarded pre-play bar and holds the
+// list until a pre-play bar closes. Once a bar has closed the tick no longer waits, also in a
+// later run of the same template.
+class TickShowPrePlayBar final : public TickBase, public ITickSettings {
+public:
+    std::string prePlayBar = "Popup_PrePlayBar";
+    std::string prePlayAdsBar = "Popup_PrePlayAdsBar";
+    void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
+                   std::shared_ptr<RewardedAdPrePlay> rewardedAdPrePlay,
+                   std::shared_ptr<data::CoreDataModel> coreDataModel);
+    platform::Routine Tick() override;
+    void ReadSettings(const platform::Json& entry) override;
+
+private:
+    std::shared_ptr<ui::popups::PopupManager> _popupManager;
+    std::shared_ptr<RewardedAdPrePlay> _rewardedAdPrePlay;
+    std::shared_ptr<data::CoreDataModel> _coreDataModel;
+    bool _isPrePlayBarClosed = false;
+    platform::Connection closed_;
+};
+
+// Plays the loading screen's opening animation, holds the list until it has ended however it
+// ended, then fires the fade-out of the loading effect.
+class TickOpenLeaves final : public TickBase {
+public:
+    void Construct(std::shared_ptr<ui::screens::LoadingScreenController> loadingScreenController,
+                   std::shared_ptr<platform::SignalBus> signalBus);
+    platform::Routine Tick() override;
+
+private:
+    std::shared_ptr<ui::screens::LoadingScreenController> _loadingScreenController;
+    std::shared_ptr<platform::SignalBus> _signalBus;
+};
 
 // Opens the level-play popup of the level's hard state and holds the list until that popup, not
 // another, has closed.

@@ -156,6 +156,27 @@ TEST_F(UnlockSchedule, TheSettledRemoteRecordUnlocksOnceMore) {
     EXPECT_EQ(manager->GetMaximumLevelCount(), 300);
 }
 
+// Level entry's gate: the unlock the new-levels popup asks for takes the record in force, here
+// the settled remote one, and the gate's times are the schedule's.
+TEST_F(UnlockSchedule, TheGateUnlocksByTheRecordInForce) {
+    Fresh();
+    clock.SetSceneIsUsingNetworkTime(false);
+    const auto manager = Manager(UnlockRecord(1, -20, 100, 20, 500));
+    integration::WeeklyLevelUnlock gate(manager);
+    EXPECT_EQ(gate.UnlockedLevel(), 100) << "without network time only the initial levels";
+    EXPECT_TRUE(gate.CanUnlockNewLevels());
+    EXPECT_FALSE(gate.AreAllLevelsUnlocked());
+    EXPECT_EQ(gate.PreviousUnlockTime(), UnlockTestNow.AddDays(-6));
+    EXPECT_EQ(gate.NextUnlockTime(), UnlockTestNow.AddDays(1));
+    EXPECT_EQ(gate.NextUnlockRemainingTime(), platform::TimeSpan::FromDays(1));
+    remote->strings["LevelUnlockConfig"] = UnlockRecord(2, -20, 100, 40, 300);
+    remote->finish(true);
+    popups.ui.Step(5);
+    clock.SetSceneIsUsingNetworkTime(true);
+    gate.UnlockLevels();
+    EXPECT_EQ(gate.UnlockedLevel(), 180) << "two weeks of 40 from the remote record";
+}
+
 TEST_F(UnlockSchedule, ARemoteRecordWhoseDateDoesNotReadIsRefused) {
     Fresh();
     const auto refused = Manager(UnlockRecord(1, -20, 100, 20, 500));

@@ -60,6 +60,10 @@ TEST_F(LevelFlow, TheShippedLoopShowsAndStartsTheBoardThroughItsFirstLists) {
     EXPECT_TRUE(field->gameplay->IsPlaying());
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Starting field gameplay for field index: 0"), 1u);
     EXPECT_EQ(rig.transform().position().x, 0.0f) << "a one-field level keeps the camera at the origin";
+    // The first-time list reports the start: the balance first, then the level start.
+    ASSERT_EQ(analytics->sent().size(), 2u);
+    EXPECT_EQ(analytics->sent()[0].eventName, "EventAssetBalance");
+    EXPECT_EQ(analytics->sent()[1].eventName, "Level_Start");
 }
 
 // The board's turn loop judges a move once its cascade has played out, so the loop's goal wait

@@ -7,16 +7,23 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/loop/ticks/LevelStartTicks.h"
 #include "match3/pieces/GPBooster.h"
 #include "match3/pieces/Match3CanSpawnPowerUps.h"
+#include "match3/pieces/ports/Crown.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/task/Task.h"
+#include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/ui/PopupStack.h"
+#include "ui/screens/GameWinScreenUI.h"
 
 namespace velmora_test {
 
@@ -84,7 +91,141 @@ struct LevelPlayHardState final : gl::HardLevelsBaseSO {
     int32_t state = HardState;
 };
 
+struct LevelStartCrownModel final : m3::CrownDataModel {
+    int32_t Stage() const override { return stage; }
+    int32_t stage = 2;
+};
+
+struct LevelStartChallenge final : gl::C7L1DSystemController {
+    std::optional<LongParameter> GetC7L1DEventsLongParameters(bool isStart, bool isWin, bool isLose) const override {
+        if (!running || !isStart || isWin || isLose) return std::nullopt;
+        return LongParameter{"Challenge7Level1D_Stage", 5};
+    }
+    bool running = false;
+};
+
+struct LevelStartCurtain final : ombrix::ui::screens::LoadingScreenController {
+    platform::Task<> CloseAnimationAsync() override { return platform::completedTask(); }
+    platform::Task<> OpenAnimationAsync() override {
+        ++opened;
+        return opening.task();
+    }
+    platform::TaskCompletionSource<> opening;
+    int opened = 0;
+};
+
 }  // namespace
+
+TEST(LevelStartEvents, TheBalanceAndTheStartEventCarryTheirPairsInOrder) {
+    constexpr int64_t Now = 1'800'000'000;
+    platform::FakeClock clock{Now * 1'000'000};
+    platform::ScopedClock scoped{clock};
+    auto analytics = std::make_shared<RecordingAnalyticsEvent>();
+    auto player = std::make_shared<ombrix::data::PlayerData>();
+    auto items = std::make_shared<ombrix::data::ConsumableData>();
+    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 250));
+    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Energy", 4, 5));
+    items->ConsumableItems.push_back(nullptr);
+    items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("NoAnalyticsName", 7));
+    auto runOut = std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", Now - 60);
+    runOut->SetIsUnlimited(true);
+    items->ConsumableItems.push_back(runOut);
+    player->SetConsumableData(items);
+    auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    core->SetCurrentLevel(12);
+    core->SetCurrentLevelRevision(3);
+    core->SetCurrentLevelSubLevels(2);
+    auto challenge = std::make_shared<LevelStartChallenge>();
+    gl::TickSendLevelStartEvent tick;
+    tick.Construct(analytics, player, std::make_shared<LevelStartCrownModel>(), core, challenge);
+
+    EXPECT_EQ(LevelStartStepsToEnd(tick.Tick()), 0);
+    ASSERT_EQ(analytics->sent().size(), 2u);
+    EXPECT_EQ(analytics->sent()[0].eventName, "EventAssetBalance");
+    EXPECT_EQ(*analytics->sent()[0].longParameters,
+              (RecordingAnalyticsEvent::EventListsData::LongList{{"Coin", 250},
+                                                                 {"Life", 4},
+                                                                 {"", 7},
+                                                                 {"UnlimitedLife", 0},
+                                                                 {"level", 12},
+                                                                 {"RevisionNumber", 3},
+                                                                 {"level_name", 0},
+                                                                 {"SubLevel", 2},
+                                                                 {"FullLives", 5}}));
+    EXPECT_FALSE(analytics->sent()[0].parameters.has_value());
+    EXPECT_EQ(analytics->sent()[1].eventName, "Level_Start");
+    EXPECT_EQ(*analytics->sent()[1].longParameters,
+              (RecordingAnalyticsEvent::EventListsData::LongList{{"level", 12},
+                                                                 {"RevisionNumber", 3},
+                                                                 {"StartCount", 1},
+                                                                 {"SubLevel", 2},
+                                                                 {"level_name", 0},
+                                                                 {"Crown", 2}}));
+
+    // After two fails, with the challenge running: the seventh pair is the challenge's.
+    core->SetLevelFailCount(2);
+    challenge->running = true;
+    EXPECT_EQ(LevelStartStepsToEnd(tick.Tick()), 0);
+    ASSERT_EQ(analytics->sent().size(), 4u);
+    const auto& start = *analytics->sent()[3].longParameters;
+    ASSERT_EQ(start.size(), 7u);
+    EXPECT_EQ(start[2], (std::pair<std::string, int64_t>{"StartCount", 3}));
+    EXPECT_EQ(start[6], (std::pair<std::string, int64_t>{"Challenge7Level1D_Stage", 5}));
+}
+
+TEST(LevelStartPrePlayBar, TheRewardedBarOpensAboveTheOpeningLevelAndHoldsTheListUntilABarCloses) {
+    PopupStack popups;
+    for (const char* name : {"Popup_PrePlayBar", "Popup_PrePlayAdsBar", "Popup_Settings"}) popups.Add(name);
+    auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    auto adSettings = std::make_shared<gl::FixedRewardedAdPrePlay>(10);
+    gl::TickShowPrePlayBar atOpening;
+    atOpening.Construct(popups.manager, adSettings, core);
+    core->SetCurrentLevel(10);
+    EXPECT_EQ(LevelStartStepsToEnd(atOpening.Tick()), 0);
+    popups.ui.Step(5);
+    EXPECT_EQ(popups.Names(), "") << "no bar on the opening level itself";
+
+    core->SetCurrentLevel(11);
+    gl::TickShowPrePlayBar above;
+    above.Construct(popups.manager, adSettings, core);
+    auto showing = above.Tick();
+    const auto running = platform::RoutineScheduler::Main()->Start(showing.share());
+    popups.ui.Step(5);
+    EXPECT_EQ(popups.Names(), "Popup_PrePlayAdsBar");
+    popups.manager->OpenPopup("Popup_Settings");
+    popups.ui.Step(5);
+    popups.manager->ClosePopup("Popup_Settings");
+    popups.ui.Step(30);
+    EXPECT_FALSE(running->done()) << "another popup's close does not end the tick";
+    popups.manager->ClosePopup("Popup_PrePlayAdsBar");
+    popups.ui.Step(30);
+    EXPECT_TRUE(running->done());
+}
+
+TEST(LevelStartLeaves, TheFadeOutIsFiredOnceTheOpeningAnimationHasEndedHoweverItEnded) {
+    auto bus = std::make_shared<platform::SignalBus>();
+    bus->DeclareSignal<sig::ILoadingEffectEvent::OnFadeOut>();
+    int fadeOuts = 0;
+    auto heard = bus->Subscribe<sig::ILoadingEffectEvent::OnFadeOut>(
+        [&](const sig::ILoadingEffectEvent::OnFadeOut&) { ++fadeOuts; });
+    for (const bool fails : {false, true}) {
+        auto curtain = std::make_shared<LevelStartCurtain>();
+        gl::TickOpenLeaves tick;
+        tick.Construct(curtain, bus);
+        const int before = fadeOuts;
+        const int frames = LevelStartStepsToEnd(tick.Tick(), [&](int frame) {
+            EXPECT_EQ(fadeOuts, before) << "not before the animation has ended";
+            if (frame != 4) return;
+            if (fails)
+                curtain->opening.trySetError(std::make_exception_ptr(std::runtime_error("no animator")));
+            else
+                curtain->opening.trySetResult();
+        });
+        EXPECT_EQ(frames, 4);
+        EXPECT_EQ(curtain->opened, 1);
+        EXPECT_EQ(fadeOuts, before + 1);
+    }
+}
 
 TEST(LevelStartPopup, AHardLevelOpensItsPlayPopupAndHoldsTheListUntilThatPopupCloses) {
     PopupStack popups;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
@@ -17,14 +19,17 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/support/PlayBoard.h"
+#include "tests/support/RecordingAnalyticsEvent.h"
 
 namespace velmora_test {
 
@@ -39,6 +44,10 @@ struct NoLevelTutorials final : ombrix::gameplay::loop::LevelTutorials {
 struct CountedPreLevelPowerUps final : ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase {
     void ResetData() override { ++resets; }
     int resets = 0;
+};
+
+struct LoopBoardCrown final : ombrix::gameplay::match3::CrownDataModel {
+    int32_t Stage() const override { return 0; }
 };
 
 struct LoopBoard : PlayBoard {
@@ -65,9 +74,19 @@ struct LoopBoard : PlayBoard {
         instantiator->bindInstance(std::make_shared<ombrix::gameplay::integration::GameStateManager>());
         instantiator->bindInstance<ombrix::gameplay::loop::LevelTutorials>(std::make_shared<NoLevelTutorials>());
         instantiator->bindInstance<m3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps);
+        // What the level-start events read: a player without items, at level 1, with no crown
+        // and no seven-level challenge.
+        instantiator->bindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(analytics);
+        instantiator->bindInstance(std::make_shared<ombrix::data::PlayerData>());
+        instantiator->bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
+        instantiator->bindInstance<m3::CrownDataModel>(std::make_shared<LoopBoardCrown>());
+        instantiator->bindInstance<ombrix::gameplay::loop::C7L1DSystemController>(
+            std::make_shared<ombrix::gameplay::loop::ClosedC7L1DSystemController>());
         m3::BindObstacleServices(*instantiator);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
+    std::shared_ptr<RecordingAnalyticsEvent> analytics = std::make_shared<RecordingAnalyticsEvent>();
+
     ~LoopBoard() override {
         manager->EndLevel();
         // The container holds the field record and the board holds the container: let it go.

@@ -33,12 +33,11 @@ void ExpectEachLogsAndEnds() {
 }  // namespace
 
 TEST(ObstacleResetTickBodies, EachTickWithoutItsControllerLogsItsNameAndEnds) {
-    ExpectEachLogsAndEnds<loop::TickSeamlessControllerClear, loop::TickSeamlessItemsSetLooking,
-                          loop::TickSackControllerClear, loop::TickInfectionControllerClear,
-                          loop::TickShelfItemControllerClear, loop::TickSoilControllerClear,
-                          loop::TickSoilControllerResetFieldSpecificData, loop::TickSoilSetLooking,
-                          loop::TickPrepareCurtainItem, loop::TickCurtainControllerClear,
-                          loop::TickConveyorControllerClear>();
+    ExpectEachLogsAndEnds<
+        loop::TickSeamlessControllerClear, loop::TickSeamlessItemsSetLooking, loop::TickSackControllerClear,
+        loop::TickInfectionControllerClear, loop::TickShelfItemControllerClear, loop::TickSoilControllerClear,
+        loop::TickSoilControllerResetFieldSpecificData, loop::TickSoilSetLooking, loop::TickPrepareCurtainItem,
+        loop::TickCurtainControllerClear, loop::TickConveyorControllerClear>();
 }
 
 TEST(ObstacleResetTickBodies, TheRegistryKnowsEachTickByItsClassName) {
