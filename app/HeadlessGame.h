@@ -17,6 +17,7 @@
 
 #include "app/GameComposition.h"
 #include "app/GameTopBar.h"
+#include "app/GameWinActionsWiring.h"
 #include "app/RandomPlayer.h"
 #include "core/geometry/int2.h"
 #include "gameplay/integration/LevelInitializer.h"
@@ -155,6 +156,7 @@ private:
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
     std::unique_ptr<GameTopBar> topBar_;
+    std::unique_ptr<GameWinActionsWiring> winActions_;
 };
 
 }  // namespace velmora::app
