@@ -1,9 +1,9 @@
 #include "gameplay/loop/ticks/GameWinActions.h"
 
-#include <fmt/format.h>
-
 #include <exception>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "foundation/common/WaitFor.h"
 #include "foundation/signals/GameSignals.h"
@@ -59,7 +59,8 @@ const m3::pieces::BombChipBase* GameWinPowerUp(const m3::SlotContent* content) {
 }  // namespace
 
 void TickGameWinActions::Construct(
-    std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<Match3GameplayDataController> gameplayDataController,
+    std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
+    std::shared_ptr<Match3GameplayDataController> gameplayDataController,
     std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<GameWinActionsSceneObjects> sceneObjects,
     std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner,
     std::shared_ptr<integration::GameWinRemainingMovesToPowerUpConvertController> convertController,
@@ -93,8 +94,7 @@ TickGameWinActions::~TickGameWinActions() {
 
 void TickGameWinActions::ReadSettings(const platform::Json& entry) {
     const auto read = [&entry](const char* name, float& into) {
-        if (const auto found = entry.find(name); found != entry.end() && found->is_number())
-            into = found->get<float>();
+        if (const auto found = entry.find(name); found != entry.end() && found->is_number()) into = found->get<float>();
     };
     read("maxDurationForRemainingMovesConversion", maxDurationForRemainingMovesConversion);
     read("particleFlightDuration", particleFlightDuration);
@@ -117,9 +117,9 @@ platform::Routine TickGameWinActions::Tick() {
     const bool fieldMissing = !_field || !_field->IsAlive();
     const bool gameplayMissing = !_gameplay || !_gameplay->IsAlive();
     if (fieldMissing || gameplayMissing) {
-        platform::Log::exception(fmt::format(fmt::runtime("Exception! {0}: Field ({1})/gameplay({2}) is null..Returning..."),
-                                             "TickGameWinActions", GameWinBool(fieldMissing),
-                                             GameWinBool(gameplayMissing)));
+        platform::Log::exception(
+            fmt::format(fmt::runtime("Exception! {0}: Field ({1})/gameplay({2}) is null..Returning..."),
+                        "TickGameWinActions", GameWinBool(fieldMissing), GameWinBool(gameplayMissing)));
         if (_gameplayDataController) _gameplayDataController->SetTapToSkipActivated(true);
         co_return;
     }
@@ -179,8 +179,8 @@ platform::Routine TickGameWinActions::Tick() {
     const auto movements = m3::LevelMovements::GetInstance();
     for (int32_t i = 0; i < plan.MovesLeftToConvertToPowerUp && !IsTapToSkipActivated(); ++i) {
         if (movements) movements->SetMovesLeft(movesLeft - i - 1);
-        auto target = static_cast<size_t>(i) < plan.TargetSlots.size() ? plan.TargetSlots[static_cast<size_t>(i)]
-                                                                          : nullptr;
+        auto target =
+            static_cast<size_t>(i) < plan.TargetSlots.size() ? plan.TargetSlots[static_cast<size_t>(i)] : nullptr;
         if (!target || !target->IsAlive()) continue;
         if (!std::dynamic_pointer_cast<m3::SimpleChip>(target->GetCurrentContent())) {
             const auto replacement =
@@ -273,8 +273,7 @@ platform::Routine TickGameWinActions::Tick() {
         co_yield hiding;
     }
     if (script)
-        platform::Log::info(
-            fmt::format(fmt::runtime("Level #{0} ({1}) is complete."), script->order(), script->ID()));
+        platform::Log::info(fmt::format(fmt::runtime("Level #{0} ({1}) is complete."), script->order(), script->ID()));
     field->Kill();
 }
 

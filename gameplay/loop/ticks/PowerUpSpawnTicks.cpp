@@ -1,9 +1,9 @@
 #include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <ctime>
+
+#include <fmt/format.h>
 
 #include "foundation/common/WaitFor.h"
 #include "foundation/signals/GameSignals.h"
@@ -95,9 +95,9 @@ platform::Routine TickSpawnPowerUpsBase::Tick() {
     // 3.
     if (RefreshMaxCountAlways() || coordinator->SpawnTargetsMaxCount == 0) coordinator->SetSpawnTargetsMaxCount();
     if (!coordinator->WillEverSpawn(Source())) {
-        platform::Log::info(fmt::format(
-            fmt::runtime("FTA   |   Early finished tick because not enough space to spawn ({0}): {1}"),
-            SpawnTickLocalTime(), ToString()));
+        platform::Log::info(
+            fmt::format(fmt::runtime("FTA   |   Early finished tick because not enough space to spawn ({0}): {1}"),
+                        SpawnTickLocalTime(), ToString()));
         // Nothing will come from this source: the others stop holding cells back for it.
         SetPending(false);
         co_return;
@@ -123,8 +123,9 @@ platform::Routine TickSpawnPowerUpsBase::Tick() {
     std::vector<std::shared_ptr<m3::Slot>> slots;
     while (true) {
         const int32_t count = SlotsToAsk();
-        if (const auto found = _powerUpSpawner ? _powerUpSpawner->GetTargetSlotsForPowerUpSpawns(count, true, true, true)
-                                               : std::nullopt;
+        if (const auto found = _powerUpSpawner
+                                   ? _powerUpSpawner->GetTargetSlotsForPowerUpSpawns(count, true, true, true)
+                                   : std::nullopt;
             found && !found->empty()) {
             slots = *found;
             break;
@@ -243,11 +244,13 @@ bool TickSpawnMenuPlayPowerUps::Spawn(const std::vector<std::shared_ptr<match3::
 
 // ---- The rewarded ad's power-up ----
 
-void TickSpawnRewardedVideoPowerUps::Construct(
-    std::shared_ptr<RewardedAdPrePlay> rewardedAdPrePlay, std::shared_ptr<match3::ICanSpawnPowerUps> canSpawnPowerUps,
-    std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner, std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ui::popups::PopupManager> popupManager,
-    std::shared_ptr<integration::InteractionManager> interactionManager) {
+void TickSpawnRewardedVideoPowerUps::Construct(std::shared_ptr<RewardedAdPrePlay> rewardedAdPrePlay,
+                                               std::shared_ptr<match3::ICanSpawnPowerUps> canSpawnPowerUps,
+                                               std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner,
+                                               std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
+                                               std::shared_ptr<platform::SignalBus> signalBus,
+                                               std::shared_ptr<ui::popups::PopupManager> popupManager,
+                                               std::shared_ptr<integration::InteractionManager> interactionManager) {
     ConstructBase(std::move(canSpawnPowerUps), std::move(powerUpSpawner), std::move(fieldDataCarrier),
                   std::move(signalBus), std::move(popupManager), std::move(interactionManager));
     _rewardedAdPrePlay = std::move(rewardedAdPrePlay);

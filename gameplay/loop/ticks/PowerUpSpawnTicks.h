@@ -125,7 +125,9 @@ protected:
     int32_t SlotsToAsk() const override;
     bool Begin() override;
     bool Spawn(const std::vector<std::shared_ptr<match3::Slot>>& slots) override;
-    const char* EndLine() const override { return "Menuplay powerups spawn finished.({0})   |   (Total duration: {1})"; }
+    const char* EndLine() const override {
+        return "Menuplay powerups spawn finished.({0})   |   (Total duration: {1})";
+    }
 
 private:
     std::shared_ptr<integration::MPPowerUpsToSpawnProviderBase> _provider;
@@ -177,8 +179,7 @@ public:
     float yPositionOffset = 0.0f;
 
     void Construct(std::shared_ptr<match3::CrownManager> crownManager,
-                   std::shared_ptr<platform::Instantiator> instantiator,
-                   std::shared_ptr<CrownSpawnScene> crownScene,
+                   std::shared_ptr<platform::Instantiator> instantiator, std::shared_ptr<CrownSpawnScene> crownScene,
                    std::shared_ptr<match3::ICanSpawnPowerUps> canSpawnPowerUps,
                    std::shared_ptr<platform::SignalBus> signalBus,
                    std::shared_ptr<ui::popups::PopupManager> popupManager,

@@ -122,7 +122,8 @@ struct WinActions : LoopBoard {
         instantiator->bindInstance<integration::ICalculateCoinsToGiveOnWin>(coins);
         instantiator->bindInstance<ombrix::audio::AudioController>(std::make_shared<WinActionsAudio>(timeline));
         instantiator->bindInstance(grant);
-        instantiator->bindInstance(std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{&tasks, poolsRoot.token()}));
+        instantiator->bindInstance(
+            std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{&tasks, poolsRoot.token()}));
 
         moveWatch = m3::LevelMovements::OnMoveChange.connect([this](int32_t moves) { shown.push_back(moves); });
         coinWatch = bus->Subscribe<signals::OmbSignalOnConvertRemainingMoveToCoin>(
@@ -141,7 +142,9 @@ struct WinActions : LoopBoard {
         startedAt = loop.time().time();
         running = platform::RoutineScheduler::Main()->Start(tick->Tick().share());
     }
-    bool RunToEnd(int maxFrames = 1500) { return RunUntil([&] { return running->done(); }, maxFrames); }
+    bool RunToEnd(int maxFrames = 1500) {
+        return RunUntil([&] { return running->done(); }, maxFrames);
+    }
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(timeline.begin(), timeline.end(), entry));
     }
