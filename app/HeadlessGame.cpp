@@ -243,6 +243,24 @@ void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 
     if (onPowerUp_) onPowerUp_(event);
 }
 
+std::optional<WinShow> HeadlessGame::PlayWinShow(int64_t maxFrames,
+                                                 const std::function<void(const PowerUpEvent&)>& onPowerUp) {
+    if (!Won() || !board()) return std::nullopt;
+    onPowerUp_ = onPowerUp;
+    const size_t seen = powerUps_.size();
+    const int64_t start = game_->frames();
+    const bool gone = RunUntil([&] { return board()->isKilled(); }, maxFrames);
+    onPowerUp_ = nullptr;
+    if (!gone) return std::nullopt;
+    WinShow show;
+    show.frames = game_->frames() - start;
+    for (size_t i = seen; i < powerUps_.size(); ++i)
+        if (powerUps_[i].kind == PowerUpEvent::Kind::SetOff) ++show.powerUpsSetOff;
+    const auto paid = game_->levelEnd->gameWinRewards()["VirtualCurrency"];
+    show.coins = paid ? paid->amount() : 0;
+    return show;
+}
+
 bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
     if (!Won()) return false;
     auto& popups = game_->levelEnd->popups();

@@ -81,7 +81,8 @@ struct PowerUpSpawns : LoopBoard {
                               &DeclareOf<signals::SignalEnableSettingsButton>,
                               &DeclareOf<signals::OmbSignalMPPowerUpsSpawned>, &DeclareOf<signals::SignalLevelQuit>})
             (*declare)(*bus);
-        auto& runner = scene->createGameObject("PopupRunner").addComponent<ombrix::utilities::common::CoroutineRunner>();
+        auto& runner =
+            scene->createGameObject("PopupRunner").addComponent<ombrix::utilities::common::CoroutineRunner>();
         auto& layer = scene->createGameObject("Popups");
         layer.addComponent<platform::RectTransform>();
         auto& background = scene->createGameObject("Background", &layer);
@@ -93,11 +94,11 @@ struct PowerUpSpawns : LoopBoard {
         popup->SetContentTemplate(content);
         catalog->Add(popup);
         popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), runner,
-                                                                   project, catalog);
+                                                                    project, catalog);
         input = std::make_shared<integration::GameInputManager>();
         provider = std::make_shared<integration::MPPowerUpsToSpawnProviderBase>(
-            chosen, nullptr, nullptr, std::make_shared<SpawnTestTutorials>(), std::make_shared<ombrix::data::CoreDataModel>(),
-            bus, -1, input, spawnedFlag);
+            chosen, nullptr, nullptr, std::make_shared<SpawnTestTutorials>(),
+            std::make_shared<ombrix::data::CoreDataModel>(), bus, -1, input, spawnedFlag);
         instantiator->bindInstance(popups);
         instantiator->bindInstance(interactions);
         instantiator->bindInstance(provider);
@@ -137,14 +138,17 @@ struct PowerUpSpawns : LoopBoard {
         return platform::RoutineScheduler::Main()->Start(made->Tick().share());
     }
     int PowerUps() const { return static_cast<int>(Contents<m3::pieces::BombChipBase>().size()); }
-    int Seen(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+    int Seen(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 
     platform::DiContainer project;
     std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
     std::shared_ptr<integration::InteractionManager> interactions = std::make_shared<integration::InteractionManager>();
     std::shared_ptr<integration::GameInputManager> input;
-    std::shared_ptr<integration::MenuPlayPowerUpsCarrier> chosen = std::make_shared<integration::MenuPlayPowerUpsCarrier>();
+    std::shared_ptr<integration::MenuPlayPowerUpsCarrier> chosen =
+        std::make_shared<integration::MenuPlayPowerUpsCarrier>();
     std::shared_ptr<integration::IsMPPowerUpsSpawnedCarrier> spawnedFlag =
         std::make_shared<integration::IsMPPowerUpsSpawnedCarrier>();
     std::shared_ptr<integration::MPPowerUpsToSpawnProviderBase> provider;
@@ -174,7 +178,8 @@ TEST_F(PowerUpSpawns, WithNothingToPlaceEachStepEndsAtOnceAndChangesNothing) {
         if (!field) ASSERT_NO_FATAL_FAILURE(Start(roomy, c.level));
         carrier->Data->LevelNumber = c.level;
         crown->stage = c.stage;
-        for (const char* name : {"TickSpawnMenuPlayPowerUps", "TickSpawnRewardedVideoPowerUps", "TickSpawnCrownBoosters"}) {
+        for (const char* name :
+             {"TickSpawnMenuPlayPowerUps", "TickSpawnRewardedVideoPowerUps", "TickSpawnCrownBoosters"}) {
             const auto running = Run(name);
             ASSERT_TRUE(running);
             EXPECT_TRUE(running->done()) << name;
@@ -218,9 +223,9 @@ TEST_F(PowerUpSpawns, FewerCellsThanChosenPowerUpsPlaceOnlyAsManyAsThereAreCells
     const auto running = Run("TickSpawnMenuPlayPowerUps");
     ASSERT_TRUE(RunUntil([&] { return running->done(); }));
     EXPECT_EQ(PowerUps(), 1);
-    EXPECT_EQ(std::vector<bool>({(*chosen->Data)[0].isSpawned, (*chosen->Data)[1].isSpawned,
-                                 (*chosen->Data)[2].isSpawned}),
-              (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(
+        std::vector<bool>({(*chosen->Data)[0].isSpawned, (*chosen->Data)[1].isSpawned, (*chosen->Data)[2].isSpawned}),
+        (std::vector<bool>{true, false, false}));
     EXPECT_EQ(log.count(platform::LogLevel::Info,
                         "Spawned menuplay powerups on slots: " + SlotAt(0, 0)->coordinate.ToString() + ", "),
               1u);
