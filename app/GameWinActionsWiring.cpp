@@ -24,8 +24,6 @@ namespace gl = ombrix::gameplay::loop;
 namespace m3 = ombrix::gameplay::match3;
 namespace integration = ombrix::gameplay::integration;
 
-// Drawn over the board's pieces, under the canvas.
-constexpr int WinParticleSortingOrder = 50;
 constexpr const char* WinParticleSprite = "FlightStar";
 
 // The win's flights stay in the board camera's world: nothing to convert.
@@ -83,7 +81,7 @@ GameWinActionsWiring::GameWinActionsWiring(
     std::shared_ptr<platform::GameObject> particle = platform::GameObject::createDetached("MovesParticle");
     auto& star = particle->addComponent<platform::SpriteRenderer>();
     star.sprite = platform::Sprite{WinParticleSprite};
-    star.sortingOrder = WinParticleSortingOrder;
+    star.sortingLayerID = GameTopBar::flightSortingLayer;
     particle->transform().setLocalScale({0.6f, 0.6f, 1.0f});
     particle->setActive(false);
     particleTemplate_ = particle;

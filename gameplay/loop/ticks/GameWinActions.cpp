@@ -386,8 +386,18 @@ void TickGameWinActions::OnSlotContentDestroyed(match3::SlotContent& piece, matc
     }
 }
 
+platform::Vector3 TickGameWinActions::OnBoard(platform::Vector2 local) const {
+    const auto* root = _field ? _field->root.get() : nullptr;
+    return root ? root->TransformPoint({local.x, local.y, 0.0f}) : platform::Vector3(local.x, local.y, 0.0f);
+}
+
+platform::Vector3 TickGameWinActions::WorldOf(const match3::Slot& slot) const {
+    return slot.SpriteRenderer ? slot.WorldPosition() : OnBoard(slot.position());
+}
+
 bool TickGameWinActions::OnLeftOfScreen(const match3::SlotContent& piece, platform::Vector3& start) const {
-    start = platform::Vector3::zero();
+    // A piece drawn without a body of its own stands at its place on the board.
+    start = OnBoard(piece.position());
     try {
         if (const auto* body = piece.body()) start = body->gameObject().transform().position();
         const auto* camera = _sceneObjects ? _sceneObjects->mainCamera.get() : nullptr;
@@ -423,7 +433,7 @@ void TickGameWinActions::FlyParticle(const std::shared_ptr<match3::Slot>& target
     ++_flyingParticleCount;
     if (_audioController) _audioController->PlayOneShot(WinSoundBank, MovesParticleSound);
 
-    const platform::Vector3 end = ToParticleSpace(target->WorldPosition());
+    const platform::Vector3 end = ToParticleSpace(WorldOf(*target));
     const std::weak_ptr<int> life = life_;
     auto tween = platform::TweenManager::main().to<platform::Vector3>(
         [flying, start] { return flying ? flying->transform().position() : start; },

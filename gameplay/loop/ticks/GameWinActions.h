@@ -118,6 +118,10 @@ private:
     void CollectPowerUpsOnBoard();
     bool OnLeftOfScreen(const match3::SlotContent& piece, platform::Vector3& start) const;
     platform::Vector3 ToParticleSpace(platform::Vector3 world) const;
+    // A place on the board in the world, through the board's root.
+    platform::Vector3 OnBoard(platform::Vector2 local) const;
+    // Where a cell stands: its renderer's place, or without one its place on the board.
+    platform::Vector3 WorldOf(const match3::Slot& slot) const;
 
     std::shared_ptr<FieldDataCarrier> _fieldDataCarrier;
     std::shared_ptr<Match3GameplayDataController> _gameplayDataController;

@@ -175,7 +175,9 @@ TEST_F(PowerUpSpawns, WithNothingToPlaceEachStepEndsAtOnceAndChangesNothing) {
     // Crown stage 0, or a stage below the crown's opening level (15 without a record).
     for (const Case c : {Case{0, 20}, Case{2, 14}}) {
         SCOPED_TRACE(::testing::Message() << "crown stage " << c.stage << " on level " << c.level);
-        if (!field) ASSERT_NO_FATAL_FAILURE(Start(roomy, c.level));
+        if (!field) {
+            ASSERT_NO_FATAL_FAILURE(Start(roomy, c.level));
+        }
         carrier->Data->LevelNumber = c.level;
         crown->stage = c.stage;
         for (const char* name :
