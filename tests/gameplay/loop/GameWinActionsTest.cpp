@@ -283,5 +283,19 @@ TEST_F(WinActions, AGeneratedPieceKeepsThePassesGoingUntilTheWatchdogSkips) {
     EXPECT_TRUE(field->isKilled());
 }
 
+// The second target's chip is gone before its turn: a free plain chip elsewhere takes its piece.
+TEST_F(WinActions, ATargetWhoseChipIsGoneHandsItsPieceToAFreeChip) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b y", 2));
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_TRUE(RunUntil([&] { return Count("MovesParticle") == 1; }));
+    const auto second = plan->GetData().TargetSlots.at(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(spawner->SpawnPowerUp("Bomb", second, false), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Count("PowerUpSpawn") == 2; }));
+    EXPECT_EQ(Count("MovesParticle"), 2);
+    EXPECT_EQ(Contents<m3::pieces::BombChipBase>().size(), 3u) << "both planned pieces and the one put there";
+    ASSERT_TRUE(RunToEnd());
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -61,9 +61,9 @@ struct PowerUpSpawns : LoopBoard {
         if (space && space->context() && field) space->context()->RemoveArgument(field);
     }
     // A played board with a goal on its reds (the spawns need a board with collection goals).
-    void Start(const std::string& drawing, int32_t levelNumber = 20) {
+    void Start(const std::string& drawing, int32_t levelNumber = 20, bool withGoal = true) {
         AsciiField board{drawing};
-        board.extensions = {ColourGoal(0, 50)};
+        if (withGoal) board.extensions = {ColourGoal(0, 50)};
         AsciiLevelOptions options;
         options.levelNumber = levelNumber;
         options.extensions = {Moves(20)};
@@ -290,6 +290,32 @@ TEST_F(PowerUpSpawns, AnEarlyEndForLackOfRoomClearsTheSourcesPendingMark) {
     EXPECT_FALSE(coordinator->willSpawnRewarded);
     EXPECT_EQ(PowerUps(), 1);
     EXPECT_FALSE((*chosen->Data)[0].isSpawned);
+}
+
+// A crown stage without an animation template: the crown step ends before it pauses anything,
+// its source left pending.
+TEST_F(PowerUpSpawns, ACrownStageWithoutATemplateEndsBeforePausing) {
+    ASSERT_NO_FATAL_FAILURE(Start(roomy, 20));
+    crown->stage = 1;
+    const auto running = Run("TickSpawnCrownBoosters");
+    ASSERT_TRUE(RunUntil([&] { return running->done(); }));
+    EXPECT_TRUE(coordinator->willSpawnCrown);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(coordinator->IsSpawningPowerUps());
+    EXPECT_EQ(PowerUps(), 0);
+    EXPECT_EQ(log.countAny("FTA   |   Started tick ("), 1u);
+}
+
+// Without collection goals the board never counts as having room: the step keeps waiting.
+TEST_F(PowerUpSpawns, ABoardWithoutCollectionGoalsNeverPassesTheWait) {
+    ASSERT_NO_FATAL_FAILURE(Start(roomy, 20, false));
+    Choose({"Bomb"});
+    const auto running = Run("TickSpawnMenuPlayPowerUps");
+    Frames(200);
+    EXPECT_FALSE(running->done());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(PowerUps(), 0);
+    EXPECT_TRUE(coordinator->willSpawnMenuPlay);
 }
 
 }  // namespace
