@@ -292,5 +292,41 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
     EXPECT_EQ(log.countAny("Scene load in progress"), 0u);
 }
 
+// A tap beside Continue on the win screen continues as well: the looped win sound stops and the
+// level leaves for the map (no level-reach reward is due on level 1).
+TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
+    platform::LogCapture log;
+    GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.maxFrames = 30000;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+        });
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    const auto sounds = composition.levelEnd->soundsHandle();
+    ASSERT_TRUE(game.PlayWinShow(3000));
+    for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+    ASSERT_TRUE(win) << "no win screen";
+    for (int i = 0; i < 120; ++i) composition.Frame();
+    auto* tap = ScreenButton(*win, WinScreenNames::TapToContinue);
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(tap->isActiveAndEnabled());
+    const size_t mapsBefore = log.countAny(GameRoot::MapPlaceholderLine);
+    tap->OnPointerClick({});
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(composition.root->InMapScene());
+    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
+    const auto& heard = sounds->heard();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
+}
+
 }  // namespace
 }  // namespace velmora_test
