@@ -247,17 +247,22 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
 namespace velmora_test {
 namespace {
 
-// The seeded player wins level 1 and plays the win's presentation to its end: the pre-win banner,
-// the tap-to-skip screen (tapped), the win screen with the coins the carrier holds, Continue and
-// the map.
-TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
-    platform::LogCapture log;
+// Level 1 with the seed its win road is known for, from the shipped assets.
+GameOptions SeededLevelOne() {
     GameOptions options;
     options.level = 1;
     options.seed = 1;
     options.maxFrames = 30000;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    HeadlessGame game(options);
+    return options;
+}
+
+// The seeded player wins level 1 and plays the win's presentation to its end: the pre-win banner,
+// the tap-to-skip screen (tapped), the win screen with the coins the carrier holds, Continue and
+// the map.
+TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
+    platform::LogCapture log;
+    HeadlessGame game(SeededLevelOne());
     ASSERT_TRUE(game.Load()) << game.error();
     auto& composition = game.composition();
     std::vector<std::string> shown;
@@ -296,12 +301,7 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
 // level leaves for the map (no level-reach reward is due on level 1).
 TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     platform::LogCapture log;
-    GameOptions options;
-    options.level = 1;
-    options.seed = 1;
-    options.maxFrames = 30000;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    HeadlessGame game(options);
+    HeadlessGame game(SeededLevelOne());
     ASSERT_TRUE(game.Load()) << game.error();
     auto& composition = game.composition();
     std::shared_ptr<ombrix::ui::popups::Popup> win;
