@@ -51,6 +51,17 @@ double GameWinEngineTime() {
 
 const char* GameWinBool(bool value) { return value ? "True" : "False"; }
 
+// An explosion pass's hold on the board, released however the pass ends.
+struct GameWinTaskRelease {
+    explicit GameWinTaskRelease(std::shared_ptr<m3::ExternalTask> held) : task(std::move(held)) {}
+    std::shared_ptr<m3::ExternalTask> task;
+    GameWinTaskRelease(const GameWinTaskRelease&) = delete;
+    GameWinTaskRelease& operator=(const GameWinTaskRelease&) = delete;
+    ~GameWinTaskRelease() {
+        if (task) task->Dispose();
+    }
+};
+
 // The power-up view of a board content, taken once per question.
 const m3::pieces::BombChipBase* GameWinPowerUp(const m3::SlotContent* content) {
     return dynamic_cast<const m3::pieces::BombChipBase*>(content);
@@ -233,9 +244,10 @@ platform::Routine TickGameWinActions::Tick() {
     bool firstPassEnded = false;
     while (AnyPowerUpOnBoard() && !IsTapToSkipActivated()) {
         {
-            const auto task = gameplay->NewExternalTask();
+            // Released however the pass ends, the routine's end included.
+            const GameWinTaskRelease task{gameplay->NewExternalTask()};
             {
-                auto access = task->WaitAccess();
+                auto access = task.task->WaitAccess();
                 co_yield access;
             }
             auto* scheduler = platform::RoutineScheduler::Main();
@@ -245,7 +257,6 @@ platform::Routine TickGameWinActions::Tick() {
                 while (_hitBombsCor && !_hitBombsCor->done()) co_yield nullptr;
             }
             _hitBombsCor.reset();
-            task->Dispose();
         }
         if (!_timeoutWatchdog) {
             if (auto* scheduler = platform::RoutineScheduler::Main())
@@ -281,8 +292,17 @@ void TickGameWinActions::CollectPowerUpsOnBoard() {
     if (!_field || !_field->slots) return;
     for (const auto& [coordinate, slot] : _field->slots->all) {
         const auto content = slot->GetCurrentContent();
-        if (GameWinPowerUp(content.get())) powerUpsToGrantCoinFor.insert(content.get());
+        if (GameWinPowerUp(content.get())) CountForCoins(content);
     }
+}
+
+void TickGameWinActions::CountForCoins(const std::shared_ptr<match3::SlotContent>& piece) {
+    if (piece) powerUpsToGrantCoinFor[piece.get()] = piece;
+}
+
+bool TickGameWinActions::CountedForCoins(const match3::SlotContent& piece) const {
+    const auto found = powerUpsToGrantCoinFor.find(&piece);
+    return found != powerUpsToGrantCoinFor.end() && !found->second.expired();
 }
 
 bool TickGameWinActions::AnyPowerUpOnBoard() const {
@@ -368,7 +388,7 @@ void TickGameWinActions::OnTapToSkipActivated() {
 }
 
 void TickGameWinActions::OnSlotContentDestroyed(match3::SlotContent& piece, match3::HitContext*) {
-    if (powerUpsToGrantCoinFor.count(&piece) == 0) return;
+    if (!CountedForCoins(piece)) return;
     const int32_t coins = CoinsFor(piece);
     if (coins <= 0 || !_inOutPool) return;
     platform::Vector3 start;
@@ -452,8 +472,7 @@ void TickGameWinActions::FlyParticle(const std::shared_ptr<match3::Slot>& target
 
 void TickGameWinActions::OnParticleFlyFinished(const std::shared_ptr<match3::Slot>& target, const std::string& key) {
     if (_powerUpSpawner)
-        if (const auto placed = _powerUpSpawner->SpawnPowerUp(key, target, false))
-            powerUpsToGrantCoinFor.insert(placed.get());
+        if (const auto placed = _powerUpSpawner->SpawnPowerUp(key, target, false)) CountForCoins(placed);
     if (_audioController) _audioController->PlayOneShot(WinSoundBank, PowerUpSpawnSound);
     if (_flyingParticleCount > 0) --_flyingParticleCount;
 }

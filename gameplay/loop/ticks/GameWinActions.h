@@ -12,8 +12,8 @@
 // The one tricky case: a piece that no pass sets off (emitted as Generated) keeps the passes
 // going; the watchdog, started after the first pass, fires the skip 8 s later.
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +116,8 @@ private:
     void StopWatchdog();
     bool AnyPowerUpOnBoard() const;
     void CollectPowerUpsOnBoard();
+    void CountForCoins(const std::shared_ptr<match3::SlotContent>& piece);
+    bool CountedForCoins(const match3::SlotContent& piece) const;
     bool OnLeftOfScreen(const match3::SlotContent& piece, platform::Vector3& start) const;
     platform::Vector3 ToParticleSpace(platform::Vector3 world) const;
     // A place on the board in the world, through the board's root.
@@ -137,8 +139,9 @@ private:
 
     std::shared_ptr<match3::Field> _field;
     std::shared_ptr<match3::LevelGameplay> _gameplay;
-    // Compared by address only: a counted piece that died is never met again.
-    std::set<const match3::SlotContent*> powerUpsToGrantCoinFor;
+    // By address, held weakly: a piece made later at the address of a counted one that has gone
+    // is not counted.
+    std::map<const match3::SlotContent*, std::weak_ptr<match3::SlotContent>> powerUpsToGrantCoinFor;
     int32_t _flyingParticleCount = 0;
     std::vector<platform::Ref<platform::GameObject>> particleObjectsList;
     std::vector<std::shared_ptr<platform::Tween>> particleTweens_;
