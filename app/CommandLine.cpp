@@ -162,6 +162,18 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
     }
     if (!result.endList.empty()) out << "game loop: the " << result.endList << " list ran\n";
+    if (result.outcome == GameOutcome::Won) {
+        const auto show = game.PlayWinShow(line.options.maxFrames, [&](const PowerUpEvent& event) {
+            if (line.movesLog) out << event.ToString() << '\n';
+        });
+        if (!show) {
+            out << "win show: the board had not gone after " << line.options.maxFrames << " frames\n";
+            return Unfinished;
+        }
+        out << "win show: " << show->powerUpsSetOff << " power-ups set off, the board hid and went after "
+            << show->frames << " frames\n";
+        out << "coins granted: " << show->coins << '\n';
+    }
     return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
 }
 

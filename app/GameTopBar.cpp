@@ -143,7 +143,15 @@ GameTopBar::GameTopBar(
 
     // The win's coins rest under a parent of their own until the win flies them.
     std::shared_ptr<platform::GameObject> coinTemplate = platform::GameObject::createDetached("GameWinCoin");
-    integration::GameWinCoinInOut::Assemble(*coinTemplate);
+    auto& flight = integration::GameWinCoinInOut::Assemble(*coinTemplate);
+    for (const auto& sprite : {flight.mainSpriteRenderer, flight.shadowSpriteRenderer})
+        if (sprite) sprite->sortingLayerID = flightSortingLayer;
+    // The game's art has a coin's face and its edge: the turn shows one, then the other; the
+    // shadow is the same coin, darkened. Half a cell wide.
+    flight.mainImgAnimationFrames = {platform::Sprite{"FlightCoin"}, platform::Sprite{"FlightCoinEdge"}};
+    flight.shadowImgAnimationFrames = flight.mainImgAnimationFrames;
+    if (flight.shadowSpriteRenderer) flight.shadowSpriteRenderer->color = platform::Color(0.0f, 0.0f, 0.0f, 0.35f);
+    coinTemplate->transform().setLocalScale({0.5f, 0.5f, 1.0f});
     coinTemplate->setActive(false);
     coinTemplate_ = std::move(coinTemplate);
     auto& coins = scene.createGameObject("LevelWinCoinInOutPool");

@@ -38,6 +38,9 @@ public:
     // The band's share of the screen's height, from its top edge.
     static constexpr float barShare = 0.18f;
     static constexpr float goalWidth = 96.0f;
+    // The win's flights over the board (its coins and the moves' particles) draw above every
+    // layer the board's pieces use.
+    static constexpr int flightSortingLayer = 1 << 20;
 
     // Builds the bar in the scene and binds its services in the instantiator: the goal and win
     // controllers, the last-move warning and the pool of the win's flying coins (made on the

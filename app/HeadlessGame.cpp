@@ -169,6 +169,8 @@ bool HeadlessGame::StartGameLoop() {
     topBar_ = std::make_unique<GameTopBar>(
         *game_->scene, instantiator, instantiator.tryResolve<platform::SignalBus>(), provider, game_->carrier,
         instantiator.tryResolve<integration::GameStateManager>(), game_->root->Project(), game_->loop);
+    winActions_ = std::make_unique<GameWinActionsWiring>(*game_->scene, instantiator, game_->root->Project(), *topBar_,
+                                                         game_->camera, game_->levelEnd->preLevelPowerUps());
     // The application's bus outlives the level: the binding only points at it.
     instantiator.bindInstance<platform::SignalBus>(
         std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game_->root->Bus()));
@@ -239,6 +241,24 @@ void HeadlessGame::Note(PowerUpEvent::Kind kind, const SlotContent& piece, int2 
     const PowerUpEvent event{game_->frames(), kind, piece.ID(), cell};
     powerUps_.push_back(event);
     if (onPowerUp_) onPowerUp_(event);
+}
+
+std::optional<WinShow> HeadlessGame::PlayWinShow(int64_t maxFrames,
+                                                 const std::function<void(const PowerUpEvent&)>& onPowerUp) {
+    if (!Won() || !board()) return std::nullopt;
+    onPowerUp_ = onPowerUp;
+    const size_t seen = powerUps_.size();
+    const int64_t start = game_->frames();
+    const bool gone = RunUntil([&] { return board()->isKilled(); }, maxFrames);
+    onPowerUp_ = nullptr;
+    if (!gone) return std::nullopt;
+    WinShow show;
+    show.frames = game_->frames() - start;
+    for (size_t i = seen; i < powerUps_.size(); ++i)
+        if (powerUps_[i].kind == PowerUpEvent::Kind::SetOff) ++show.powerUpsSetOff;
+    const auto paid = game_->levelEnd->gameWinRewards()["VirtualCurrency"];
+    show.coins = paid ? paid->amount() : 0;
+    return show;
 }
 
 bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {

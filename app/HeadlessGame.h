@@ -17,6 +17,7 @@
 
 #include "app/GameComposition.h"
 #include "app/GameTopBar.h"
+#include "app/GameWinActionsWiring.h"
 #include "app/RandomPlayer.h"
 #include "core/geometry/int2.h"
 #include "gameplay/integration/LevelInitializer.h"
@@ -80,6 +81,14 @@ struct GameResult {
     std::string endList;
 };
 
+// The end of a won board as the headless game saw it.
+struct WinShow {
+    int64_t frames = 0;
+    int32_t powerUpsSetOff = 0;
+    // What the win paid in coins.
+    int64_t coins = 0;
+};
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(GameOptions options);
@@ -105,6 +114,11 @@ public:
     // A retry popup is in the game scene's popup stack.
     bool AtRetryPopup() const;
     bool Won() const;
+    // After a win, with nobody tapping: the won board plays its end (its moves turned into
+    // power-ups, the passes, the coin flights) until it is hidden and gone. None when it has not
+    // gone within `maxFrames`; onPowerUp hears each power-up set off meanwhile.
+    std::optional<WinShow> PlayWinShow(int64_t maxFrames,
+                                       const std::function<void(const PowerUpEvent&)>& onPowerUp = {});
     // After a win: the player taps the tap-to-skip screen once it is up, then Continue on the win
     // screen; the run ends when the map scene is there. False when it is not within `maxFrames`.
     bool PlayWinToMap(int64_t maxFrames);
@@ -155,6 +169,7 @@ private:
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
     std::unique_ptr<GameTopBar> topBar_;
+    std::unique_ptr<GameWinActionsWiring> winActions_;
 };
 
 }  // namespace velmora::app

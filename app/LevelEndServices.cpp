@@ -187,6 +187,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         -> std::shared_ptr<const data::ConsumableData> { return carrier->Data; };
     win.rewardedAds = std::make_shared<NoRewardedOffer>();
     win.levelReach = levelReach;
+    win.audio = sounds_;
     win.leave.sceneLoader = project.tryResolve<ombrix::systems::SceneLoader>();
     win.leave.loadingScreen = std::make_shared<InstantLoadingCurtain>();
     win.leave.playerData = player;

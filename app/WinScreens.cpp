@@ -36,6 +36,8 @@ constexpr Vector2 winPanelSize{380, 300};
 constexpr Vector2 bannerSize{380, 120};
 constexpr Vector2 winLineSize{340, 50};
 constexpr Vector2 winButtonSize{180, 60};
+// How far past the panel's edges the tap to continue reaches: beyond any screen.
+constexpr float tapToContinueReach = 4000.0f;
 
 platform::RectTransform& PlaceWinPart(GameObject& object, Vector2 at, Vector2 size) {
     auto& rect = object.addComponent<platform::RectTransform>();
@@ -104,6 +106,17 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
 
 std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     auto panel = WinPanel(Names::GameWin, winPanelSize, winPanelColour);
+    // The level-reach claim content is not built: with a reward due the tap leaves the screen
+    // as it is (Continue still leaves), instead of hiding it for nothing.
+    GameObject& catcher = panel->createChild(Names::TapToContinue);
+    auto& everywhere = catcher.addComponent<platform::RectTransform>();
+    everywhere.anchorMin = {0, 0};
+    everywhere.anchorMax = {1, 1};
+    everywhere.setOffsetMin({-tapToContinueReach, -tapToContinueReach});
+    everywhere.setOffsetMax({tapToContinueReach, tapToContinueReach});
+    catcher.addComponent<platform::Image>().setColor(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    catcher.addComponent<platform::Button>();
+    catcher.addComponent<integration::GameWinTapToContinueButtonListener>();
     WinLine(*panel, Names::Title, "Level complete!", {0, 95}, 34.0f, winTitleColour);
     auto& coins = WinLine(*panel, Names::Coins, "0", {0, 25}, 40.0f, winCoinColour);
     GameObject& button = panel->createChild(Names::Continue);
@@ -215,6 +228,8 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
             offer->Construct(services_.rewardedAds);
         if (auto* reach = window->getComponentInChildren<integration::BasicTickCheckAndOpenLevelReach>())
             reach->Construct(services_.levelReach);
+        if (auto* tap = window->getComponentInChildren<integration::GameWinTapToContinueButtonListener>())
+            tap->Construct(services_.levelReach, services_.bus, services_.audio);
     } else if (auto* skip = window->getComponentInChildren<integration::TapToSkipScreenUI>()) {
         wired_.emplace_back(*window);
         skip->Construct(services_.bus);

@@ -39,6 +39,8 @@ struct WinScreenNames {
     static constexpr const char* Title = "Title";
     static constexpr const char* Coins = "Coins";
     static constexpr const char* Continue = "Continue";
+    // Under the panel's parts and out past the screen's edges: a tap beside Continue continues.
+    static constexpr const char* TapToContinue = "TapToContinue";
     // The caption of the tap-to-skip screen.
     static constexpr const char* TapCaption = "TapCaption";
     // The pre-win banner's one animation state and its length in seconds.
@@ -95,6 +97,8 @@ public:
         ombrix::ui::screens::LevelLeaveServices leave;
         std::shared_ptr<ombrix::gameplay::integration::RewardedAdsRemoteConfigManager> rewardedAds;
         std::shared_ptr<ombrix::gameplay::integration::LevelReachController> levelReach;
+        // The scene's sounds, whose looped win sound a tap to continue stops.
+        std::shared_ptr<ombrix::audio::AudioController> audio;
     };
 
     explicit WinScreenWiring(Services services);

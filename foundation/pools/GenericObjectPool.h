@@ -102,25 +102,28 @@ public:
 private:
     static platform::Task<> PreWarmOver(std::shared_ptr<GenericObjectPool> pool, int count,
                                         platform::CancellationToken token, platform::FrameTasks& frames) {
-        pool->pooledObjects_.clear();
+        // Each pre-warm gives back only what it took itself: two pre-warms of one pool at a time
+        // (the win fills its coin pool from two steps) must not give one object back twice, or
+        // release a coin another flight has taken since.
+        std::vector<Handle> taken;
         for (int i = 0; i < count; ++i) {
             Handle object = pool->Get();
             if constexpr (std::is_base_of_v<platform::Component, T>) {
                 if (object) object->gameObject().setActive(false);
             }
+            taken.push_back(object);
             pool->pooledObjects_.push_back(object);
             if (!co_await pool->NextFrameOrCancelled(token, frames)) co_return;
         }
-        const auto taken = pool->pooledObjects_;
         for (const Handle& object : taken) {
             try {
                 pool->Release(object);
             } catch (const std::exception& e) {
                 platform::Log::error(std::string("EXCEPTION! ObjectPooling->PreWarm: ") + e.what());
             }
+            std::erase(pool->pooledObjects_, object);
             if (!co_await pool->NextFrameOrCancelled(token, frames)) co_return;
         }
-        pool->pooledObjects_.clear();
     }
 
     // False, with the pool disposed, when cancellation was requested.

@@ -40,6 +40,8 @@ const TickRegistry& TickRegistry::Game() {
         RegisterWinPresentationTicks(made);
         RegisterGravityHintTicks(made);
         RegisterLevelStartTicks(made);
+        RegisterGameWinActionsTicks(made);
+        RegisterPowerUpSpawnTicks(made);
         return made;
     }();
     return registry;

@@ -65,5 +65,7 @@ void RegisterWinRewardTicks(TickRegistry& registry);
 void RegisterWinPresentationTicks(TickRegistry& registry);
 void RegisterGravityHintTicks(TickRegistry& registry);
 void RegisterLevelStartTicks(TickRegistry& registry);
+void RegisterGameWinActionsTicks(TickRegistry& registry);
+void RegisterPowerUpSpawnTicks(TickRegistry& registry);
 
 }  // namespace ombrix::gameplay::loop

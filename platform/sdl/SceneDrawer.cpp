@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <typeinfo>
 
@@ -71,10 +72,15 @@ void SceneDrawer::Collect(const GameObject& object) {
 }
 
 void SceneDrawer::Draw(const Scene& scene, const View& view) {
+    Draw(scene, view, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void SceneDrawer::Draw(const Scene& scene, const View& view, int fromLayer, int toLayer) {
     items_.clear();
     drawn_ = 0;
     if (view.camera == nullptr) return;
     for (size_t i = 0; i < scene.rootCount(); ++i) Collect(scene.root(i));
+    std::erase_if(items_, [&](const Item& item) { return item.layer < fromLayer || item.layer >= toLayer; });
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

@@ -39,6 +39,9 @@ public:
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     void Draw(const Scene& scene, const View& view);
+    // Only the renderers whose sorting layer lies in [fromLayer, toLayer): a game that draws its
+    // board between the scene's layers draws the scene in two parts.
+    void Draw(const Scene& scene, const View& view, int fromLayer, int toLayer);
     // One sprite by name, centred on a world point, `size` world units wide and high; a name
     // without an image becomes a labelled tile.
     void DrawSprite(const std::string& name, Vector3 centre, Vector2 size, float degrees, Rgba tint, const View& view);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "match3/model/field/Field.h"
@@ -229,8 +230,11 @@ void WindowGame::DrawBoard() {
     const Rect board = BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const View seen = view();
-    drawer_->Draw(*game_.composition().scene, seen);
+    // The win's flights go over the board's sketch.
+    const int flights = velmora::app::GameTopBar::flightSortingLayer;
+    drawer_->Draw(*game_.composition().scene, seen, std::numeric_limits<int>::min(), flights);
     sketch_->Draw(*game_.board(), *drawer_, seen);
+    drawer_->Draw(*game_.composition().scene, seen, flights, std::numeric_limits<int>::max());
 
     if (game_.topBar()) {
         statusArea_ = {0, 0, display_->width(),

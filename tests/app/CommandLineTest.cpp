@@ -299,6 +299,12 @@ TEST_F(OwnAssets, AWonLevelEndsWithStatusZeroAndSaysWon) {
     EXPECT_TRUE(won.starts_with("result: won\nmoves used: ")) << won;
     EXPECT_NE(won.find(" of 30 ("), std::string::npos) << won;
     EXPECT_NE(won.find("goal ColorCollectionGoal_Known_0: 0 remaining\n"), std::string::npos) << won;
+    // The board's end plays after the verdict: at least the 20 coins of any win are paid.
+    EXPECT_NE(won.find("\nwin show: "), std::string::npos) << won;
+    EXPECT_NE(won.find(" the board hid and went after "), std::string::npos) << won;
+    const auto paid = won.find("coins granted: ");
+    ASSERT_NE(paid, std::string::npos) << won;
+    EXPECT_GE(std::stoi(won.substr(paid + 15)), 20) << won;
 }
 
 TEST_F(OwnAssets, AssetsWithoutTemplatesCannotBePlayed) {

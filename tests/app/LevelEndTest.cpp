@@ -247,17 +247,22 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
 namespace velmora_test {
 namespace {
 
-// The seeded player wins level 1 and plays the win's presentation to its end: the pre-win banner,
-// the tap-to-skip screen (tapped), the win screen with the coins the carrier holds, Continue and
-// the map.
-TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
-    platform::LogCapture log;
+// Level 1 with the seed its win road is known for, from the shipped assets.
+GameOptions SeededLevelOne() {
     GameOptions options;
     options.level = 1;
     options.seed = 1;
     options.maxFrames = 30000;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    HeadlessGame game(options);
+    return options;
+}
+
+// The seeded player wins level 1 and plays the win's presentation to its end: the pre-win banner,
+// the tap-to-skip screen (tapped), the win screen with the coins the carrier holds, Continue and
+// the map.
+TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
+    platform::LogCapture log;
+    HeadlessGame game(SeededLevelOne());
     ASSERT_TRUE(game.Load()) << game.error();
     auto& composition = game.composition();
     std::vector<std::string> shown;
@@ -290,6 +295,37 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), "loop WinScreenSounds/WellDoneScreen"), heard.end());
     EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
     EXPECT_EQ(log.countAny("Scene load in progress"), 0u);
+}
+
+// A tap beside Continue on the win screen continues as well: the looped win sound stops and the
+// level leaves for the map (no level-reach reward is due on level 1).
+TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
+    platform::LogCapture log;
+    HeadlessGame game(SeededLevelOne());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+        });
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    const auto sounds = composition.levelEnd->soundsHandle();
+    ASSERT_TRUE(game.PlayWinShow(3000));
+    for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+    ASSERT_TRUE(win) << "no win screen";
+    for (int i = 0; i < 120; ++i) composition.Frame();
+    auto* tap = ScreenButton(*win, WinScreenNames::TapToContinue);
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(tap->isActiveAndEnabled());
+    const size_t mapsBefore = log.countAny(GameRoot::MapPlaceholderLine);
+    tap->OnPointerClick({});
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(composition.root->InMapScene());
+    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
+    const auto& heard = sounds->heard();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
 }
 
 }  // namespace

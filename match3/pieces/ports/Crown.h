@@ -31,6 +31,10 @@ public:
     virtual std::vector<std::string> GetBallsToBeSpawned() = 0;
     // Every gift has landed: the manager keeps the stage it was and starts the crown again.
     virtual void OnCrownSpawnFinished() = 0;
+    // The level from which the crown brings gifts: the crown record's, 15 while none is loaded.
+    virtual int32_t MinOpeningLevel() const { return DefaultMinOpeningLevel; }
+
+    static constexpr int32_t DefaultMinOpeningLevel = 15;
 };
 
 // Sits on the crown's animation; the animation's end event raises the arrival.

@@ -80,6 +80,26 @@ struct Pools : ::testing::Test {
     }
 };
 
+// Two pre-warms of one pool at a time each give back what they took, once: no object is
+// refused as given back twice, and an object taken meanwhile stays taken.
+TEST_F(Pools, OverlappingPreWarmsGiveBackOnlyTheirOwnObjects) {
+    GenericMonoObjectPoolContainerTemp<Body> container(data(20, false), parent(), loader, tasks);
+    auto pool = container.CreatePool();
+    platform::CancellationTokenSource life;
+    pool->PreWarm(4, life.token(), tasks);
+    frames(2);
+    pool->PreWarm(3, life.token(), tasks);
+    frames(6);
+    const auto held = pool->Get();
+    frames(10);
+    EXPECT_EQ(log.countAny("EXCEPTION! ObjectPooling->PreWarm"), 0u);
+    EXPECT_GE(pool->CountAll(), 4);
+    EXPECT_EQ(pool->CountInactive(), pool->CountAll() - 1) << "the object taken meanwhile was not given back for it";
+    EXPECT_TRUE(pool->pooledObjects().empty());
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->IsInPool());
+}
+
 TEST_F(Pools, PreWarmingCreatesOneObjectAFrameThenGivesOneBackAFrame) {
     GenericMonoObjectPoolContainerTemp<Body> container(data(5, true), parent(), loader, tasks);
     auto pool = container.CreatePool();

@@ -115,6 +115,11 @@ struct LoopBoard : PlayBoard {
                 entry = reset ? entry + 1 : list.erase(entry);
             }
         }
+        // The level start's power-up spawns ask for the scene's popups and interactions too; they
+        // are tested with those.
+        auto& first = builder["internalFTAsParent"];
+        for (auto entry = first.begin(); entry != first.end();)
+            entry = (*entry)["tick"].get<std::string>().rfind("TickSpawn", 0) == 0 ? first.erase(entry) : entry + 1;
         return shipped;
     }
     // The manager plays that template. The fixture has built its board already, so the

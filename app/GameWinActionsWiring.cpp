@@ -1,0 +1,123 @@
+#include "app/GameWinActionsWiring.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameTopBar.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/loop/ports/RewardedAdPrePlay.h"
+#include "gameplay/loop/ticks/GameWinActions.h"
+#include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
+#include "match3/pieces/ports/Crown.h"
+#include "match3/pieces/ports/UIAndWorldCameraPosExchanger.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace gl = ombrix::gameplay::loop;
+namespace m3 = ombrix::gameplay::match3;
+namespace integration = ombrix::gameplay::integration;
+
+constexpr const char* WinParticleSprite = "FlightStar";
+
+// The win's flights stay in the board camera's world: nothing to convert.
+class SameWorldPositions final : public m3::UIAndWorldCameraPosExchanger {
+public:
+    platform::Vector3 ConvertWorldToUIWorldCameraPos(platform::Vector3 worldPos) const override {
+        return {worldPos.x, worldPos.y, 0.0f};
+    }
+};
+
+// The crown feature is not built: it brings no gifts and keeps no stage.
+class NoCrownGifts final : public m3::CrownManager {
+public:
+    std::vector<std::string> GetBallsToBeSpawned() override { return {}; }
+    void OnCrownSpawnFinished() override {}
+};
+
+template <class T>
+void BindUnlessBound(platform::Instantiator& instantiator, std::shared_ptr<T> instance) {
+    if (!instantiator.tryResolve<T>()) instantiator.bindInstance<T>(std::move(instance));
+}
+
+platform::Ref<platform::Transform> MakeAnchor(platform::Scene& scene, const char* name, platform::Transform* ui,
+                                              platform::Camera* camera) {
+    auto& object = scene.createGameObject(name);
+    auto& anchor = object.addComponent<CounterWorldAnchor>();
+    anchor.uiElement = platform::Ref<platform::Transform>(ui);
+    anchor.camera = platform::Ref<platform::Camera>(camera);
+    anchor.Place();
+    return platform::Ref<platform::Transform>(&object.transform());
+}
+
+}  // namespace
+
+void CounterWorldAnchor::Place() {
+    auto* ui = uiElement.get();
+    auto* eye = camera.get();
+    if (!ui || !eye) return;
+    platform::CanvasSystem::RefreshPlacement(ui->gameObject());
+    // A canvas element's world position is its screen point; the board lies at the depth of
+    // the world's origin.
+    const platform::Vector3 screen = ui->position();
+    const float depth = eye->WorldToScreenPoint(platform::Vector3::zero()).z;
+    const platform::Vector3 world = eye->ScreenToWorldPoint({screen.x, screen.y, depth});
+    transform().setPosition({world.x, world.y, 0.0f});
+}
+
+GameWinActionsWiring::GameWinActionsWiring(
+    platform::Scene& scene, platform::Instantiator& instantiator, platform::DiContainer& project,
+    const GameTopBar& topBar, platform::Camera* camera,
+    std::shared_ptr<ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase> preLevel) {
+    movesAnchor_ = MakeAnchor(scene, "WinMovesCounterAnchor", topBar.moveTextTransform(), camera);
+    coinAnchor_ = MakeAnchor(scene, "WinCoinCounterAnchor", topBar.coinTransform(), camera);
+
+    std::shared_ptr<platform::GameObject> particle = platform::GameObject::createDetached("MovesParticle");
+    auto& star = particle->addComponent<platform::SpriteRenderer>();
+    star.sprite = platform::Sprite{WinParticleSprite};
+    star.sortingLayerID = GameTopBar::flightSortingLayer;
+    particle->transform().setLocalScale({0.6f, 0.6f, 1.0f});
+    particle->setActive(false);
+    particleTemplate_ = particle;
+
+    const auto positions = std::make_shared<SameWorldPositions>();
+    auto objects = std::make_shared<gl::GameWinActionsSceneObjects>();
+    objects->movesLeftText = movesAnchor_;
+    objects->targetCoinTransform = coinAnchor_;
+    objects->flyParticlePrefab = particleTemplate_;
+    objects->mainCamera = platform::Ref<platform::Camera>(camera);
+    objects->uiAndWorldCameraPosExchanger = positions;
+    BindUnlessBound<gl::GameWinActionsSceneObjects>(instantiator, objects);
+    BindUnlessBound<m3::UIAndWorldCameraPosExchanger>(instantiator, positions);
+
+    // The level start's spawns.
+    BindUnlessBound<integration::MPPowerUpsToSpawnProviderBase>(instantiator, std::move(preLevel));
+    BindUnlessBound<integration::MenuPlayPowerUpsCarrier>(
+        instantiator,
+        project.tryResolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId));
+    BindUnlessBound<integration::IsMPPowerUpsSpawnedCarrier>(
+        instantiator, project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
+                          ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
+    BindUnlessBound<gl::RewardedAdPrePlay>(instantiator, std::make_shared<gl::NoRewardedAdPrePlay>());
+    BindUnlessBound<m3::CrownManager>(instantiator, std::make_shared<NoCrownGifts>());
+    auto crown = std::make_shared<gl::CrownSpawnScene>();
+    crown->scene = &scene;
+    BindUnlessBound<gl::CrownSpawnScene>(instantiator, crown);
+    // The crown's animation object is injected by the scene's own instantiator, which the
+    // scene's container owns.
+    BindUnlessBound<platform::Instantiator>(
+        instantiator, std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), &instantiator));
+}
+
+GameWinActionsWiring::~GameWinActionsWiring() {
+    for (auto* anchor : {movesAnchor_.get(), coinAnchor_.get()})
+        if (anchor) anchor->gameObject().destroy();
+}
+
+}  // namespace velmora::app
