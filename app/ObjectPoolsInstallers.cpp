@@ -85,6 +85,28 @@ void ObjectPoolsInstallerGame::Install(platform::DiContainer& sceneContainer, pl
     sceneContainer.bindInstance<m3::GenericObjectPool>(std::move(pool), std::string(ObjectPoolIds::MoveHintPoolId));
 }
 
+std::unique_ptr<GameWinCoinPool> ObjectPoolsInstallerGame::InstallCoinPool(platform::Instantiator& instantiator,
+                                                                           platform::Scene& scene,
+                                                                           platform::FrameLoop& frames,
+                                                                           platform::DiContainer* sceneContainer) {
+    auto made = std::make_unique<GameWinCoinPool>();
+    std::shared_ptr<platform::GameObject> coin = platform::GameObject::createDetached("GameWinCoin");
+    integration::GameWinCoinInOut::Assemble(*coin);
+    coin->setActive(false);
+    made->coinTemplate = std::move(coin);
+    auto& holder = scene.createGameObject(CoinPoolHolder);
+    made->frames = std::make_unique<platform::FrameTasks>(frames);
+    ombrix::utilities::pooling::PoolData data;
+    data.pooledObjectPrefab = made->coinTemplate.get();
+    made->container =
+        std::make_unique<ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<integration::GameWinCoinInOut>>(
+            data, holder, *made->frames);
+    made->pool = made->container->CreatePool();
+    instantiator.bindInstance(made->pool);
+    if (sceneContainer) sceneContainer->bindInstance(made->pool, std::string(ObjectPoolIds::LevelWinCoinInOutPoolId));
+    return made;
+}
+
 std::shared_ptr<m3::EffectCreator> EffectCreatorInstaller::Install(
     const std::shared_ptr<platform::Instantiator>& instantiator) {
     return std::make_shared<m3::BoardEffectCreator>(instantiator);

@@ -9,15 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "foundation/pools/ObjectPoolContainers.h"
 #include "gameplay/integration/LevelContentObjectPools.h"
 #include "gameplay/integration/bodies/BoardBodyTemplates.h"
 #include "gameplay/integration/bodies/SceneBodyPools.h"
+#include "gameplay/integration/win/GameWinCoinInOut.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/rules/SlotHintBorderData.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/scene/Scene.h"
+#include "platform/task/FrameTasks.h"
 
 namespace ombrix::systems {
 class SceneLoader;
@@ -38,8 +41,28 @@ public:
                         ombrix::systems::SceneLoader* sceneLoader);
 };
 
+// The game scene's pool of flying win coins and what it is made of: it rests under its holder
+// until the win flies its coins.
+struct GameWinCoinPool {
+    using Pool = ombrix::gameplay::integration::GameWinCoinInOut::Pool;
+    std::unique_ptr<platform::FrameTasks> frames;
+    std::shared_ptr<const platform::GameObject> coinTemplate;
+    std::unique_ptr<
+        ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<ombrix::gameplay::integration::GameWinCoinInOut>>
+        container;
+    std::shared_ptr<Pool> pool;
+
+    GameWinCoinPool() = default;
+    GameWinCoinPool(const GameWinCoinPool&) = delete;
+    GameWinCoinPool& operator=(const GameWinCoinPool&) = delete;
+    ~GameWinCoinPool() {
+        if (pool) pool->Dispose();
+    }
+};
+
 class ObjectPoolsInstallerGame {
 public:
+    static constexpr const char* CoinPoolHolder = "Pool_GameWinCoinInOut";
     // The pool id of the move hints and the holder of their waiting bodies.
     static constexpr const char* MoveHintPoolHolder = "Pool_MoveHintUI";
 
@@ -48,6 +71,13 @@ public:
     // under "MoveHintPoolId".
     static void Install(platform::DiContainer& sceneContainer, platform::Scene& scene,
                         const ombrix::gameplay::match3::SlotHintBorderDataSO& borders, int32_t currentLevel);
+
+    // The pool of flying win coins, on its holder in the scene, pre-warmed over the loop's frames
+    // when the win asks; bound as the coin pool and, in the scene's container, under
+    // "LevelWinCoinInOutPoolId".
+    static std::unique_ptr<GameWinCoinPool> InstallCoinPool(platform::Instantiator& instantiator,
+                                                            platform::Scene& scene, platform::FrameLoop& frames,
+                                                            platform::DiContainer* sceneContainer);
 };
 
 class EffectCreatorInstaller {

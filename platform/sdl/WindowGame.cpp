@@ -230,7 +230,7 @@ void WindowGame::DrawBoard() {
     FitCamera(board);
     const View seen = view();
     drawer_->Draw(*game_.composition().scene, seen);
-    sketch_->Draw(*game_.board(), *drawer_, seen);
+    // The board is its scene: the cells, pieces and effects are the scene bodies the drawer draws.
 
     if (game_.topBar()) {
         statusArea_ = {0, 0, display_->width(),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "gameplay/integration/bodies/BodyDrawOrder.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ChipData.h"
@@ -41,7 +42,11 @@ constexpr float BodyFlightSpeed = 14.0f;
 constexpr platform::Color BodyCellsColour{0.16f, 0.22f, 0.40f, 1.0f};
 constexpr platform::Color BodyRimColour{0.93f, 0.80f, 0.45f, 1.0f};
 constexpr float BodyCornerRadius = 0.18f;
+constexpr platform::Color BodyFlashColour{1.0f, 1.0f, 0.9f, 0.6f};
 constexpr float BodyRimWidth = 0.09f;
+// A cell's own tile leaves a margin of the background around it, so the board reads as one
+// rounded sheet with its cells on it.
+constexpr float BodyCellTileShare = 0.8f;
 
 // Keys of the records whose names are bodies played in place: what is left of a piece, its
 // lost layer, its score. Other effect names (flights of power-ups, the boosters' usage, a
@@ -93,7 +98,9 @@ void DefineContent(platform::Prefabs& prefabs, const std::string& name, const st
     prefabs.define(name, [&](platform::GameObject& root) {
         root.addComponent<m3::SlotContentBody>();
         auto& icon = root.createChild("Icon");
-        AddSprite(icon, sprite, BodyPieceSize, BoardBodyTemplates::PieceOrder);
+        auto& order = root.addComponent<BodyDrawOrder>();
+        order.look = &AddSprite(icon, sprite, BodyPieceSize, BoardBodyTemplates::PieceOrder);
+        order.baseOrder = BoardBodyTemplates::PieceOrder;
         if (!chip) return;
         // A chip shows the icon of its colour, and bounces as its icon.
         icon.addComponent<m3::SimpleChipIconReferencer>();
@@ -115,7 +122,8 @@ std::shared_ptr<const platform::AnimationClip> BurstClip() {
         const float t = std::clamp(time / BoardBodyTemplates::EffectSeconds, 0.0f, 1.0f);
         const float scale = 1.0f + BodyEffectGrowth * t;
         target->transform().setLocalScale({scale, scale, scale});
-        if (auto* sprite = target->getComponentInChildren<platform::SpriteRenderer>(true)) sprite->color.a = 1.0f - t;
+        if (auto* sprite = target->getComponentInChildren<platform::SpriteRenderer>(true))
+            sprite->color.a = BodyFlashColour.a * (1.0f - t);
     };
     return clip;
 }
@@ -123,7 +131,10 @@ std::shared_ptr<const platform::AnimationClip> BurstClip() {
 void DefineEffect(platform::Prefabs& prefabs, const std::string& name, bool flies) {
     prefabs.define(name, [&](platform::GameObject& root) {
         auto& body = root.addComponent<m3::EffectBody>();
-        AddSprite(root.createChild("Look"), name, BodyPieceSize, BoardBodyTemplates::EffectOrder);
+        // No effect ships a picture of its own: it shows as a light flash over its cell.
+        AddSprite(root.createChild("Look"), BoardBodyTemplates::SlotSprite, BodyPieceSize,
+                  BoardBodyTemplates::EffectOrder)
+            .color = BodyFlashColour;
         if (flies) {
             auto& info = root.addComponent<m3::TransitionEffectInfo>();
             info.speed = {BodyFlightSpeed, BodyFlightSpeed};
@@ -144,25 +155,29 @@ void DefineSlots(platform::Prefabs& prefabs, const std::string& name) {
     prefabs.define(name, [](platform::GameObject& root) {
         auto& body = root.addComponent<m3::BoardSlotsBody>();
         auto& cell = root.createChild("Slot");
-        body.slotBackground = &AddSprite(cell, BoardBodyTemplates::SlotSprite, m3::Slot::Offset,
+        body.slotBackground = &AddSprite(cell, BoardBodyTemplates::SlotSprite, m3::Slot::Offset * BodyCellTileShare,
                                          BoardBodyTemplates::SlotsOrder + 2);
         auto& slotBody = cell.addComponent<m3::SlotBody>();
         slotBody.GravityHint = &cell.createChild("Arrow").addComponent<m3::GravityHintUI>();
-        auto& tiles = root.createChild("Tiles").addComponent<m3::SlotRenderer>();
+        // The background under the cells' tiles, the rim under the background's edge.
+        auto& tilesObject = root.createChild("Tiles");
+        tilesObject.addComponent<platform::MeshRenderer>().sortingOrder = BoardBodyTemplates::SlotsOrder + 1;
+        auto& tiles = tilesObject.addComponent<m3::SlotRenderer>();
         tiles.m_Color = BodyCellsColour;
         tiles.m_OuterCornerRadius = BodyCornerRadius;
         tiles.m_InnerCornerRadius = BodyCornerRadius;
         body.slotRenderer = &tiles;
-        auto& rim = root.createChild("Frame").addComponent<m3::BorderRenderer>();
+        auto& rimObject = root.createChild("Frame");
+        rimObject.addComponent<platform::MeshRenderer>().sortingOrder = BoardBodyTemplates::SlotsOrder;
+        auto& rim = rimObject.addComponent<m3::BorderRenderer>();
         rim.m_Color = BodyRimColour;
         rim.m_BorderSize = BodyRimWidth;
         rim.m_OuterCornerSize = BodyRimWidth;
         rim.m_InnerCornerSize = BodyRimWidth;
-        rim.parts = {{m3::PartType::Side, m3::Side::Null, {0, 0, 1, 1}},
-                     {m3::PartType::Outer, m3::Side::Null, {0, 0, 1, 1}},
-                     {m3::PartType::Inner, m3::Side::Null, {0, 0, 1, 1}}};
+        // A strip along every open side; the corners stay those of the rounded background.
+        rim.parts = {{m3::PartType::Side, m3::Side::Null, {0, 0, 1, 1}}};
         rim.OnValidate();
-        body.slotRenderer->gameObject().transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+        body.borderRenderer = &rim;
     });
 }
 
@@ -185,7 +200,8 @@ BoardBodyNames BoardBodyTemplates::Collect(const m3::GameplayPrefabsContainer& c
     for (const char* effect : BodyCodeEffects) names.effects.insert(effect);
     // A name is one kind of body: a piece's own body first, then the cells, then what flies.
     for (auto* set : {&names.effects, &names.flights}) {
-        std::erase_if(*set, [&](const std::string& name) { return names.contents.contains(name) || name == names.slots; });
+        std::erase_if(*set,
+                      [&](const std::string& name) { return names.contents.contains(name) || name == names.slots; });
     }
     std::erase_if(names.effects, [&](const std::string& name) { return names.flights.contains(name); });
     names.contents.erase(names.slots);
@@ -204,12 +220,14 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
             spriteOf.emplace_back(record->BodyPrefabName, record->ID.empty() ? id : record->ID);
     }
     for (const auto& name : names.contents) {
-        const auto found = std::find_if(spriteOf.begin(), spriteOf.end(), [&](const auto& row) { return row.first == name; });
+        const auto found =
+            std::find_if(spriteOf.begin(), spriteOf.end(), [&](const auto& row) { return row.first == name; });
         const std::string sprite = found != spriteOf.end() ? found->second : name;
         const dh::SimpleChipData* icons = nullptr;
         for (const auto& [id, data] : container.GetLevelContentsData())
             if (data && data->BodyPrefabName == name)
-                if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get()); simple && !simple->Icons.empty()) {
+                if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get());
+                    simple && !simple->Icons.empty()) {
                     icons = simple;
                     break;
                 }

@@ -34,8 +34,8 @@ public:
     static constexpr const char* SlotSprite = "Slot";
     // The ordinary chip's destroy particles, which no record names but the chip's own colours.
     static constexpr const char* ChipParticles[] = {
-        "MainChips_Destroy_Particle_Red",  "MainChips_Destroy_Particle_Green", "MainChips_Destroy_Particle_Blue",
-        "MainChips_Destroy_Particle_Yellow", "MainChips_Destroy_Particle_Pink", "MainChips_Destroy_Particle_Orange"};
+        "MainChips_Destroy_Particle_Red",    "MainChips_Destroy_Particle_Green", "MainChips_Destroy_Particle_Blue",
+        "MainChips_Destroy_Particle_Yellow", "MainChips_Destroy_Particle_Pink",  "MainChips_Destroy_Particle_Orange"};
     // How long an effect shows before it goes back to its pool.
     static constexpr float EffectSeconds = 0.3f;
     // Drawing order: cells under pieces, pieces under effects.

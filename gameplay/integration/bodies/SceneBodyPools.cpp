@@ -70,8 +70,7 @@ void SceneBodyPool::Release(m3::SpaceObject& body) {
     // A body of another scene than the pool's (the pool moved on) is not kept: it ends with its
     // scene.
     if (object.scene() != scene_) return;
-    if (object.parent() != holder_.get())
-        object.setParent(holder_.get(), false);
+    if (object.parent() != holder_.get()) object.setParent(holder_.get(), false);
     free_.emplace_back(&object);
 }
 
@@ -82,8 +81,9 @@ bool SceneBodyTemplateSource::HasTemplate(const std::string& name) const {
     return templates_ && !name.empty() && templates_->has(name);
 }
 
-std::shared_ptr<m3::GenericObjectPool> SceneBodyTemplateSource::MakePool(
-    const std::string& name, int32_t capacity, bool prewarm, utilities::pooling::PoolPersistence) {
+std::shared_ptr<m3::GenericObjectPool> SceneBodyTemplateSource::MakePool(const std::string& name, int32_t capacity,
+                                                                         bool prewarm,
+                                                                         utilities::pooling::PoolPersistence) {
     if (!HasTemplate(name)) return nullptr;
     auto pool = std::make_shared<SceneBodyPool>(templates_, name, capacity);
     pool->SetScene(scene_, holder_.get(), prewarm);

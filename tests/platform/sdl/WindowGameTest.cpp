@@ -69,8 +69,10 @@ using State = m3::LevelGameplay::State;
 
 const fs::path windowAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
 
-// The colours the shipped art gives the slot tile and the six chips' centres.
-constexpr Rgba slotColour{58, 66, 96, 255};
+// The colours the shipped art gives the six chips' centres, and those of the board's sheet under
+// the cells' tiles and of the rim along its outer edge.
+constexpr Rgba sheetColour{41, 56, 102, 255};
+constexpr Rgba rimColour{237, 204, 115, 255};
 constexpr Rgba backdrop{24, 28, 40, 255};
 const std::map<std::string, Rgba> chipCentres = {
     {"ChipRed", {232, 56, 64, 255}},     {"ChipBlue", {51, 120, 237, 255}},   {"ChipGreen", {69, 199, 84, 255}},
@@ -267,9 +269,10 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
                         centre.y < static_cast<float>(frame.height));
             const std::string where =
                 " at (" + std::to_string(cell->coordinate.X()) + ", " + std::to_string(cell->coordinate.Y()) + ")";
-            // The slot tile shows between the piece and the slot's edge; the piece's colour at its middle.
+            // The board's sheet (at the outer edge, its rim) shows between the cell's tile and its
+            // edge; the piece's colour at its middle.
             const Rgba rim = frame.at(static_cast<int>(centre.x + slot * 0.46f), static_cast<int>(centre.y));
-            EXPECT_TRUE(NearColour(rim, slotColour)) << "slot" << where;
+            EXPECT_TRUE(NearColour(rim, sheetColour) || NearColour(rim, rimColour)) << "slot" << where;
             const std::string sprite = sketch.SpriteOf(*cell->GetCurrentContent());
             ASSERT_TRUE(chipCentres.count(sprite) != 0) << sprite;
             const Rgba middle = frame.at(static_cast<int>(centre.x), static_cast<int>(centre.y));
