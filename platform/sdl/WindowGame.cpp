@@ -58,7 +58,6 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 bool WindowGame::Load() {
     if (!game_.Load()) return false;
-    sketch_ = std::make_unique<BoardSketch>(display_->renderer(), game_.composition().container().get(), backdrop);
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);

@@ -13,13 +13,13 @@
 #include "app/GameComposition.h"
 #include "app/HeadlessGame.h"
 #include "app/LevelEntryWiring.h"
-#include "foundation/signals/GameSignals.h"
-#include "gameplay/integration/win/GameWinCoinInOut.h"
 #include "app/ObjectPoolsInstallers.h"
 #include "foundation/pools/PoolData.h"
+#include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelContentObjectPools.h"
 #include "gameplay/integration/bodies/BoardBodyTemplates.h"
 #include "gameplay/integration/bodies/SceneBodyPools.h"
+#include "gameplay/integration/win/GameWinCoinInOut.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentBody.h"
@@ -252,7 +252,6 @@ TEST(BoardBodies, TheShippedBorderListGivesTheFirstLevelATemplateAndLaterEntries
     EXPECT_EQ(borders.GetPrefabWithGivenLevel(30), "Second");
     EXPECT_EQ(borders.GetPrefabWithGivenLevel(0), "");
 }
-
 
 // Map, game, map, game: each game scene holds one move-hint pool of its own and its board's bodies;
 // the pools root the scene asks for is the application's, the same on both visits, and nothing

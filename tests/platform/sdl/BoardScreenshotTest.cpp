@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -78,10 +77,10 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
     platform::LogCapture quiet;
     const fs::path file = fs::temp_directory_path() / ("velmora_board_" + std::to_string(::getpid()) + ".png");
     std::ostringstream out, err;
-    ASSERT_EQ(platform::sdl::RunGame(velmora::app::CommandLine::Parse({"--level", "1", "--screenshot", file.string(),
-                                                                       "--frames", std::to_string(shotFrames),
-                                                                       "--assets", shotAssets.string()}),
-                                     out, err),
+    ASSERT_EQ(platform::sdl::RunGame(
+                  velmora::app::CommandLine::Parse({"--level", "1", "--screenshot", file.string(), "--frames",
+                                                    std::to_string(shotFrames), "--assets", shotAssets.string()}),
+                  out, err),
               velmora::app::PlayedToEnd)
         << err.str();
     const ShotImage shot = ShotLoad(file);
@@ -155,8 +154,8 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
         EXPECT_GT(fromCorner, fromSide);
         bool backdropInside = false;
         for (int d = 0; d < fromCorner; ++d)
-            backdropInside = backdropInside || ShotNear(shot.at(corner.x + d * corner.dx, corner.y + d * corner.dy),
-                                                        shotBackdrop, 6);
+            backdropInside = backdropInside ||
+                             ShotNear(shot.at(corner.x + d * corner.dx, corner.y + d * corner.dy), shotBackdrop, 6);
         EXPECT_TRUE(backdropInside) << "the sheet fills its corner square";
     }
 }

@@ -258,8 +258,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         const float slot = SlotPixels();
         ASSERT_GT(slot, 10.0f) << "the board is fitted far too small";
 
-        const platform::sdl::BoardSketch sketch(game_->display().renderer(),
-                                                game_->game().composition().container().get(), backdrop);
+        const platform::sdl::BoardSketch sketch(game_->game().composition().container().get());
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
@@ -544,9 +543,8 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     const auto swap = MatchingSwap();
     ASSERT_TRUE(swap);
     const Vector2 chip = PixelOf(swap->first->position());
-    const auto chipSprite =
-        platform::sdl::BoardSketch(game_->display().renderer(), game_->game().composition().container().get(), backdrop)
-            .SpriteOf(*swap->first->GetCurrentContent());
+    const auto chipSprite = platform::sdl::BoardSketch(game_->game().composition().container().get())
+                                .SpriteOf(*swap->first->GetCurrentContent());
     manager_->OpenPopup("Popup_Pause");
     ASSERT_TRUE(RunUntil([&] { return manager_->IsPopupActive(pause_) && pause_->ObjectInScene; }, 50));
     Frame();
