@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -13,7 +14,6 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/sdl/StatusLine.h"
 
 namespace platform::sdl {
 
@@ -202,7 +202,7 @@ void WindowGame::FitCamera(Rect board) {
 }
 
 std::string WindowGame::Status() const {
-    std::string text = StatusLine::Text(options_.level, *game_.board(), game_.space());
+    std::string text = velmora::app::StatusLine::Text(options_.level, *game_.board(), game_.space());
     if (game_.Ended()) text += game_.Won() ? "   won" : "   lost";
     return text;
 }
@@ -225,7 +225,7 @@ void WindowGame::Render() {
 }
 
 void WindowGame::DrawBoard() {
-    const Rect board = BoardSketch::Bounds(*game_.board());
+    const Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const View seen = view();
     drawer_->Draw(*game_.composition().scene, seen);

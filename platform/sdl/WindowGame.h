@@ -14,13 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "app/BoardSketch.h"
 #include "app/HeadlessGame.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/input/Input.h"
-#include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"

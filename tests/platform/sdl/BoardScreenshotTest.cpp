@@ -12,11 +12,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/BoardSketch.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
-#include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/GameRunner.h"
@@ -97,7 +97,7 @@ TEST(BoardScreenshot, TheFirstLevelsCellsAreOneRoundedSheetWithARimAlongItsOuter
     platform::sdl::WindowGame twin(options, std::move(display), platform::sdl::WindowGame::Player::Seeded);
     ASSERT_TRUE(twin.Load()) << twin.error();
     twin.Render();
-    const auto bounds = platform::sdl::BoardSketch::Bounds(*twin.game().board());
+    const auto bounds = velmora::app::BoardSketch::Bounds(*twin.game().board());
     const auto view = twin.view();
     const auto topLeft = view.ToPixel({bounds.x, bounds.y + bounds.height, 0.0f});
     const auto bottomRight = view.ToPixel({bounds.x + bounds.width, bounds.y, 0.0f});

@@ -18,9 +18,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/BoardSketch.h"
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
+#include "app/StatusLine.h"
 #include "app/WinScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -44,12 +46,10 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/MapButtonPreview.h"
 #include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/StatusLine.h"
 #include "platform/sdl/WindowGame.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -258,7 +258,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         const float slot = SlotPixels();
         ASSERT_GT(slot, 10.0f) << "the board is fitted far too small";
 
-        const platform::sdl::BoardSketch sketch(game_->game().composition().container().get());
+        const velmora::app::BoardSketch sketch(game_->game().composition().container().get());
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
@@ -284,7 +284,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
 
         // The status line's text lies above the board's top edge; outside both is the backdrop.
         const platform::sdl::PixelRect status = game_->statusArea();
-        const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+        const Rect bounds = velmora::app::BoardSketch::Bounds(board());
         const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
         EXPECT_LE(status.y + status.height, static_cast<int>(boardTop) + 1);
         EXPECT_GE(status.y, 0);
@@ -368,7 +368,7 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     SDL_SetWindowSize(game_->display().window(), 900, 400);
     game_->PollEvents();
     for (int i = 0; i < 3; ++i) Frame();
-    const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
     const Vector2 low = game_->view().ToPixel(Vector3(bounds.x, bounds.y, 0.0f));
     const Vector2 high = game_->view().ToPixel(Vector3(bounds.x + bounds.width, bounds.y + bounds.height, 0.0f));
     const int width = game_->display().width();
@@ -543,7 +543,7 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     const auto swap = MatchingSwap();
     ASSERT_TRUE(swap);
     const Vector2 chip = PixelOf(swap->first->position());
-    const auto chipSprite = platform::sdl::BoardSketch(game_->game().composition().container().get())
+    const auto chipSprite = velmora::app::BoardSketch(game_->game().composition().container().get())
                                 .SpriteOf(*swap->first->GetCurrentContent());
     manager_->OpenPopup("Popup_Pause");
     ASSERT_TRUE(RunUntil([&] { return manager_->IsPopupActive(pause_) && pause_->ObjectInScene; }, 50));
@@ -687,7 +687,7 @@ protected:
             if (panel.child(i).name() == name) return panel.child(i);
         throw std::logic_error("no " + name + " in " + popup.name());
     }
-    std::string Status() { return platform::sdl::StatusLine::Text(1, board(), game_->game().space()); }
+    std::string Status() { return velmora::app::StatusLine::Text(1, board(), game_->game().space()); }
 };
 
 TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
@@ -998,7 +998,7 @@ protected:
     }
     // "<icon> <count>" for every goal widget, as the board's own status reads "ChipRed 12".
     void ExpectWidgetsAgreeWithTheBoard() {
-        const std::string status = platform::sdl::StatusLine::Text(1, board(), game_->game().space());
+        const std::string status = velmora::app::StatusLine::Text(1, board(), game_->game().space());
         for (const auto& goal : Goals()) {
             const auto* widget = game_->game().topBar()->missions()->GetMissionObjectWidget(goal->GetMainType());
             ASSERT_TRUE(widget);
@@ -1024,7 +1024,7 @@ TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemL
     const auto* bar = game_->game().topBar();
     ASSERT_TRUE(bar);
     Frame();
-    const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
     const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
     const auto* moves = DrawnText(bar->moves()->gameObject());
     ASSERT_TRUE(moves);

@@ -14,14 +14,14 @@ class GameplayPrefabsContainer;
 class SlotContent;
 }  // namespace ombrix::gameplay::match3
 
-namespace platform::sdl {
+namespace velmora::app {
 
 class BoardSketch {
 public:
     explicit BoardSketch(const ombrix::gameplay::match3::GameplayPrefabsContainer* container);
 
     // The world rectangle the board's visible cells cover; empty for a board without any.
-    static Rect Bounds(const ombrix::gameplay::match3::Field& board);
+    static platform::Rect Bounds(const ombrix::gameplay::match3::Field& board);
     // The sprite a content is shown with.
     std::string SpriteOf(const ombrix::gameplay::match3::SlotContent& content) const;
 
@@ -29,4 +29,4 @@ private:
     std::vector<std::string> chipIcons_;
 };
 
-}  // namespace platform::sdl
+}  // namespace velmora::app
