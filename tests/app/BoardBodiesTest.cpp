@@ -275,6 +275,12 @@ TEST(GameScenePools, EachVisitHasItsOwnHintPoolAndBodiesUnderTheApplicationsPool
         const auto hints = scene->resolve<m3::GenericObjectPool>(std::string(ObjectPoolIds::MoveHintPoolId));
         EXPECT_EQ(scene->resolve<m3::GenericObjectPool>(std::string(ObjectPoolIds::MoveHintPoolId)), hints);
         EXPECT_EQ(BodiesNamed(*game.scene, ObjectPoolsInstallerGame::MoveHintPoolHolder), 1u);
+        // The run-long chip pool made its 60 bodies anew in this scene.
+        const auto pools = scene->resolve<integration::LevelContentObjectPoolContainers>();
+        ASSERT_TRUE(pools->poolContainers().contains("Chip"));
+        EXPECT_EQ(pools->poolContainers().at("Chip").persistence,
+                  ombrix::utilities::pooling::PoolPersistence::Persistent);
+        EXPECT_GE(BodiesNamed(*game.scene, "Chip"), 60u);
         // A marker comes from the scene's pool, in the scene.
         const auto marker = hints->Get();
         ASSERT_NE(marker, nullptr);
