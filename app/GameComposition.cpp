@@ -9,6 +9,7 @@
 #include "app/LevelEntryWiring.h"
 #include "app/LevelOpeningServices.h"
 #include "app/LevelRecordOnLevelChange.h"
+#include "app/ObjectPoolsInstallers.h"
 #include "app/OnlineComposition.h"
 #include "app/TutorialHand.h"
 #include "core/random/QRandom.h"
@@ -91,6 +92,8 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);
     container_ = loader_->Load();
+    ObjectPoolsInstallerProject::Install(root->Project(), root->Persistent(), container_,
+                                         root->Project().tryResolve<ombrix::systems::SceneLoader>().get());
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));
@@ -113,7 +116,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     scene = std::make_shared<platform::Scene>();
     instantiator = std::shared_ptr<platform::Instantiator>(release, &sceneContainer.instantiator());
     audio = std::make_shared<RecordingAudio>();
-    effects = std::make_shared<BoardEffectCreator>(instantiator);
+    effects = EffectCreatorInstaller::Install(instantiator);
     creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
     popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     playOnSignals_ = std::make_shared<PlayOnSignals>();
@@ -128,6 +131,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     services.store = store_;
     services.audio = audio;
     services.effects = effects;
+    BindScenePools(sceneContainer, services);
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     services.playOnSignals = playOnSignals_;
     // The application's bus, which the root owns and outlives the composition's services on.
@@ -158,6 +162,21 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     controller.fieldRect = std::make_shared<FixedFieldArea>(boardArea);
     controller.Construct(instantiator, carrier, nullptr, nullptr);
     BridgeSceneLoads();
+}
+
+// The board's bodies and effects come from the application's level-content pools, made in this
+// scene; the move hints from the scene's own pool.
+void GameComposition::BindScenePools(platform::DiContainer& sceneContainer, BoardServices& services) {
+    const auto core = root->Project().tryResolve<ombrix::data::CoreDataModel>();
+    const int32_t level = core ? core->currentLevel() : (carrier && carrier->Data ? carrier->Data->LevelNumber : 1);
+    services.hintBorders = ShippedHintBorders();
+    ObjectPoolsInstallerGame::Install(sceneContainer, *scene, *services.hintBorders, level);
+    if (const auto pools = sceneContainer.tryResolve<LevelContentObjectPoolContainers>()) {
+        services.objectPools = pools;
+        services.bodyPools = std::make_shared<ombrix::gameplay::integration::LevelContentBodyPools>(pools);
+    }
+    services.moveHintPool = sceneContainer.tryResolve<GenericObjectPool>(
+        std::string(ombrix::utilities::pooling::ObjectPoolIds::MoveHintPoolId));
 }
 
 // The stack's windows go on a layer that fills the canvas, above the dimming background; their

@@ -54,6 +54,7 @@
 
 namespace ombrix::gameplay::match3 {
 class Field;
+struct BoardServices;
 }  // namespace ombrix::gameplay::match3
 
 namespace velmora::app {
@@ -138,6 +139,7 @@ private:
     void BuildGameScene(platform::DiContainer& sceneContainer);
     void ReleaseGameScene();
     void BuildPopupStack();
+    void BindScenePools(platform::DiContainer& sceneContainer, m3::BoardServices& services);
     void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
     std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);

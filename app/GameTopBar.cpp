@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ObjectPoolsInstallers.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -91,8 +92,8 @@ GameTopBar::GameTopBar(
     platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
     std::shared_ptr<integration::ILevelDataProvider> levels,
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
-    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts,
-    platform::FrameLoop& frames) {
+    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts, platform::FrameLoop& frames,
+    platform::DiContainer* sceneContainer) {
     auto& canvas = scene.createGameObject("TopBarCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
@@ -141,37 +142,16 @@ GameTopBar::GameTopBar(
     lastMove_ = std::make_shared<integration::LastMoveController>(
         platform::Ref<platform::Transform>(&windows.transform()), flyTexts_, std::move(gameState));
 
-    // The win's coins rest under a parent of their own until the win flies them.
-    std::shared_ptr<platform::GameObject> coinTemplate = platform::GameObject::createDetached("GameWinCoin");
-    auto& flight = integration::GameWinCoinInOut::Assemble(*coinTemplate);
-    for (const auto& sprite : {flight.mainSpriteRenderer, flight.shadowSpriteRenderer})
-        if (sprite) sprite->sortingLayerID = flightSortingLayer;
-    // The game's art has a coin's face and its edge: the turn shows one, then the other; the
-    // shadow is the same coin, darkened. Half a cell wide.
-    flight.mainImgAnimationFrames = {platform::Sprite{"FlightCoin"}, platform::Sprite{"FlightCoinEdge"}};
-    flight.shadowImgAnimationFrames = flight.mainImgAnimationFrames;
-    if (flight.shadowSpriteRenderer) flight.shadowSpriteRenderer->color = platform::Color(0.0f, 0.0f, 0.0f, 0.35f);
-    coinTemplate->transform().setLocalScale({0.5f, 0.5f, 1.0f});
-    coinTemplate->setActive(false);
-    coinTemplate_ = std::move(coinTemplate);
-    auto& coins = scene.createGameObject("LevelWinCoinInOutPool");
-    frameTasks_ = std::make_unique<platform::FrameTasks>(frames);
-    ombrix::utilities::pooling::PoolData coinData;
-    coinData.pooledObjectPrefab = coinTemplate_.get();
-    coinPools_ =
-        std::make_unique<ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<integration::GameWinCoinInOut>>(
-            coinData, coins, *frameTasks_);
-    coinPool_ = coinPools_->CreatePool();
-
-    instantiator.bindInstance(coinPool_);
+    // The win's coins rest under a holder of their own until the win flies them, drawn over the
+    // board and its counters.
+    coins_ = ObjectPoolsInstallerGame::InstallCoinPool(instantiator, scene, frames, sceneContainer, flightSortingLayer);
+    coinPool_ = coins_->pool;
     instantiator.bindInstance(missions_);
     instantiator.bindInstance(win_);
     instantiator.bindInstance(lastMove_);
 }
 
-GameTopBar::~GameTopBar() {
-    if (coinPool_) coinPool_->Dispose();
-}
+GameTopBar::~GameTopBar() = default;
 
 platform::Transform* GameTopBar::coinTransform() const {
     return reward_ && reward_->CoinTransform ? reward_->CoinTransform.get() : nullptr;

@@ -32,6 +32,8 @@ class FrameLoop;
 
 namespace velmora::app {
 
+struct GameWinCoinPool;
+
 class GameTopBar {
 public:
     static constexpr int sortingOrder = 100;
@@ -44,12 +46,13 @@ public:
 
     // Builds the bar in the scene and binds its services in the instantiator: the goal and win
     // controllers, the last-move warning and the pool of the win's flying coins (made on the
-    // scene's frames). `texts` makes the warning's word.
+    // scene's frames; also under its id in `sceneContainer`, when given). `texts` makes the
+    // warning's word.
     GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
                std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState, platform::DiContainer& texts,
-               platform::FrameLoop& frames);
+               platform::FrameLoop& frames, platform::DiContainer* sceneContainer = nullptr);
     ~GameTopBar();
     GameTopBar(const GameTopBar&) = delete;
     GameTopBar& operator=(const GameTopBar&) = delete;
@@ -74,11 +77,7 @@ private:
     platform::Ref<ombrix::gameplay::integration::RewardObjectUI> reward_;
     platform::Ref<ombrix::gameplay::integration::GameplayMoveText> moves_;
     platform::Ref<platform::GameObject> root_;
-    std::unique_ptr<platform::FrameTasks> frameTasks_;
-    std::shared_ptr<const platform::GameObject> coinTemplate_;
-    std::unique_ptr<
-        ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<ombrix::gameplay::integration::GameWinCoinInOut>>
-        coinPools_;
+    std::unique_ptr<GameWinCoinPool> coins_;
     std::shared_ptr<ombrix::gameplay::integration::GameWinCoinInOut::Pool> coinPool_;
 };
 

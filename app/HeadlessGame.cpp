@@ -166,9 +166,10 @@ bool HeadlessGame::StartGameLoop() {
     auto provider = std::make_shared<integration::Match3LevelDataProviderGame>();
     provider->Construct(game_->carrier, fieldData_);
     instantiator.bindInstance<integration::ILevelDataProvider>(provider);
-    topBar_ = std::make_unique<GameTopBar>(
-        *game_->scene, instantiator, instantiator.tryResolve<platform::SignalBus>(), provider, game_->carrier,
-        instantiator.tryResolve<integration::GameStateManager>(), game_->root->Project(), game_->loop);
+    topBar_ =
+        std::make_unique<GameTopBar>(*game_->scene, instantiator, instantiator.tryResolve<platform::SignalBus>(),
+                                     provider, game_->carrier, instantiator.tryResolve<integration::GameStateManager>(),
+                                     game_->root->Project(), game_->loop, game_->root->SceneContainer());
     winActions_ = std::make_unique<GameWinActionsWiring>(*game_->scene, instantiator, game_->root->Project(), *topBar_,
                                                          game_->camera, game_->levelEnd->preLevelPowerUps());
     // The application's bus outlives the level: the binding only points at it.

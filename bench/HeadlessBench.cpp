@@ -1,7 +1,7 @@
 // How fast the headless game plays: whole shipped levels with a fixed seed (frames a level, wall
 // time a drag and a counted turn: the seeded player makes several drags for each turn the board
 // counts, since most of its drags are undone), and one frame step of a 9 x 9 board in play beside
-// the plain reference kernel.
+// the plain reference kernel: in play, at rest and falling, each piece with its scene body.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,8 +11,11 @@
 #include "app/HeadlessGame.h"
 #include "bench/Reference.h"
 #include "bench/ShippedLevel.h"
+#include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -89,5 +92,63 @@ void FrameStepOf9x9Board(benchmark::State& state) {
     velmora_bench::ReportAgainstCascade(state, total / static_cast<double>(state.iterations()) * 1e9);
 }
 BENCHMARK(FrameStepOf9x9Board)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The pieces of the board that have a scene body: what the frame moves and the window draws.
+int64_t BodiesOn(const Field& board) {
+    int64_t bodies = 0;
+    for (const auto& slot : board.slots->GetAllVisible())
+        for (const auto& content : slot->GetAllContent()) bodies += content && content->body() ? 1 : 0;
+    return bodies;
+}
+
+// The 9 x 9 board with every piece's scene body, at rest: no drag, nothing falls, the frame only
+// steps the scene's bodies and the board's idle checks.
+void FrameOf9x9BoardWithBodiesAtRest(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    auto game = WaitingGame(state, 5);
+    if (!game) return;
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        game->composition().Frame();
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    state.counters["bodies"] = static_cast<double>(BodiesOn(*game->board()));
+    velmora_bench::ReportAgainstCascade(state, total / static_cast<double>(state.iterations()) * 1e9);
+}
+BENCHMARK(FrameOf9x9BoardWithBodiesAtRest)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same board while its pieces fall: the player's drag starts a cascade outside the timing, and
+// only the frames in which the board is not waiting for a turn are timed.
+void FrameOf9x9BoardWithBodiesFalling(benchmark::State& state) {
+    platform::Log::setConsoleEnabled(false);
+    constexpr int32_t level = 5;
+    // A drag the board turns down settles within a few frames: more than this without a fall is
+    // a board that will not start one.
+    constexpr int tries = 2000;
+    auto game = WaitingGame(state, level);
+    if (!game) return;
+    using State = LevelGameplay::State;
+    double total = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < tries && game && HasFlag(game->board()->gameplay->state(), State::WaitTurn); ++i) {
+            if (game->Ended()) game = WaitingGame(state, level);
+            if (game) game->Step();
+        }
+        state.ResumeTiming();
+        if (!game) return;
+        const auto begin = std::chrono::steady_clock::now();
+        game->composition().Frame();
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    if (game) state.counters["bodies"] = static_cast<double>(BodiesOn(*game->board()));
+    velmora_bench::ReportAgainstCascade(state, total / static_cast<double>(state.iterations()) * 1e9);
+}
+BENCHMARK(FrameOf9x9BoardWithBodiesFalling)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

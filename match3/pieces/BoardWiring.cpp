@@ -57,8 +57,8 @@ void BindServices(platform::Instantiator& instantiator, const BoardServices& ser
     instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
     instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
     instantiator.bindInstance<GameStateManager>(services.gameState);
-    instantiator.bindInstance<ISpaceArguments>(
-        std::make_shared<HintSpaceArguments>(services.hintBorders, services.objectPools, services.playOnSignals));
+    instantiator.bindInstance<ISpaceArguments>(std::make_shared<HintSpaceArguments>(
+        services.hintBorders, services.objectPools, services.playOnSignals, services.moveHintPool));
     instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
     instantiator.bindInstance<BoardCoverMaker>(services.boardCover);
 }
@@ -80,6 +80,10 @@ void HintSpaceArguments::AddTo(LiveContext& context, const ScriptableLevel& leve
     if (playOnSignals_) context.SetArgument<PlayOnSignals>(playOnSignals_);
     if (!borders_) return;
     context.SetArgument<SlotHintBorderDataSO>(borders_);
+    if (scenePool_) {
+        context.SetArgument<MoveHintUIPool>(std::make_shared<MoveHintUIPool>(MoveHintUIPool{scenePool_}));
+        return;
+    }
     const std::string marker = borders_->GetPrefabWithGivenLevel(level.LevelNumber);
     if (marker.empty() || !pools_) return;
     if (auto pool = pools_->GetOrCreatePool(PoolId, marker))

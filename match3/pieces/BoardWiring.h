@@ -50,8 +50,12 @@ public:
 
     HintSpaceArguments(std::shared_ptr<SlotHintBorderDataSO> borders,
                        std::shared_ptr<LevelContentObjectPoolContainers> pools,
-                       std::shared_ptr<PlayOnSignals> playOnSignals = nullptr)
-        : borders_(std::move(borders)), pools_(std::move(pools)), playOnSignals_(std::move(playOnSignals)) {}
+                       std::shared_ptr<PlayOnSignals> playOnSignals = nullptr,
+                       std::shared_ptr<GenericObjectPool> scenePool = nullptr)
+        : borders_(std::move(borders)),
+          pools_(std::move(pools)),
+          playOnSignals_(std::move(playOnSignals)),
+          scenePool_(std::move(scenePool)) {}
     // A level without a border template gets no pool: its hints draw no border.
     void AddTo(LiveContext& context, const ScriptableLevel& level) override;
 
@@ -59,6 +63,9 @@ private:
     std::shared_ptr<SlotHintBorderDataSO> borders_;
     std::shared_ptr<LevelContentObjectPoolContainers> pools_;
     std::shared_ptr<PlayOnSignals> playOnSignals_;
+    // The scene's own pool of markers, when its installer made one: every board of the scene
+    // takes its markers from it.
+    std::shared_ptr<GenericObjectPool> scenePool_;
 };
 
 // The timing of every level until the designers' asset is read: the delays of a default entry
@@ -103,6 +110,9 @@ struct BoardServices {
     std::shared_ptr<SlotHintBorderDataSO> hintBorders = DefaultHintBorders();
     // The game's play-on signals for the boards' turn loops; none where nothing grants a play-on.
     std::shared_ptr<PlayOnSignals> playOnSignals;
+    // The scene's pool of move-hint markers; without it the boards make one of the level's
+    // border template from the object pools.
+    std::shared_ptr<GenericObjectPool> moveHintPool;
 };
 
 // Registers the board's classes and binds its services in the container. The container hands

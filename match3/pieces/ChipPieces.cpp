@@ -1,6 +1,11 @@
 #include "match3/pieces/ChipPieces.h"
 
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/LevelContentTypes.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/GameplayHapticController.h"
 #include "match3/pieces/B_Match1.h"
 #include "match3/pieces/CoconutCandy.h"
 #include "match3/pieces/SimpleChip.h"
@@ -8,11 +13,13 @@
 
 namespace ombrix::gameplay::match3 {
 
+// A chip takes the board's effect creator and haptics when the board builds it: without them a
+// matched chip would burst into no particle.
 void ChipPieces::Install() {
-    LevelContentTypes::Register<B_Match1>("B_Match1");
-    LevelContentTypes::Register<CoconutCandy>("CoconutCandy");
-    LevelContentTypes::Register<SimpleChip>("SimpleChip");
-    LevelContentTypes::Register<SpecialChip>("SpecialChip");
+    LevelContentTypes::RegisterInjected<B_Match1, SlotContent, LevelContent>("B_Match1");
+    LevelContentTypes::RegisterInjected<CoconutCandy, SlotContent, LevelContent>("CoconutCandy");
+    LevelContentTypes::RegisterInjected<SimpleChip, SlotContent, LevelContent>("SimpleChip");
+    LevelContentTypes::RegisterInjected<SpecialChip, SlotContent, LevelContent>("SpecialChip");
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <limits>
 #include <utility>
 
+#include "app/StatusLine.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -14,7 +14,6 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
-#include "platform/sdl/StatusLine.h"
 
 namespace platform::sdl {
 
@@ -59,7 +58,6 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 bool WindowGame::Load() {
     if (!game_.Load()) return false;
-    sketch_ = std::make_unique<BoardSketch>(display_->renderer(), game_.composition().container().get(), backdrop);
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
@@ -204,7 +202,7 @@ void WindowGame::FitCamera(Rect board) {
 }
 
 std::string WindowGame::Status() const {
-    std::string text = StatusLine::Text(options_.level, *game_.board(), game_.space());
+    std::string text = velmora::app::StatusLine::Text(options_.level, *game_.board(), game_.space());
     if (game_.Ended()) text += game_.Won() ? "   won" : "   lost";
     return text;
 }
@@ -227,14 +225,11 @@ void WindowGame::Render() {
 }
 
 void WindowGame::DrawBoard() {
-    const Rect board = BoardSketch::Bounds(*game_.board());
+    const Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const View seen = view();
-    // The win's flights go over the board's sketch.
-    const int flights = velmora::app::GameTopBar::flightSortingLayer;
-    drawer_->Draw(*game_.composition().scene, seen, std::numeric_limits<int>::min(), flights);
-    sketch_->Draw(*game_.board(), *drawer_, seen);
-    drawer_->Draw(*game_.composition().scene, seen, flights, std::numeric_limits<int>::max());
+    drawer_->Draw(*game_.composition().scene, seen);
+    // The board is its scene: the cells, pieces and effects are the scene bodies the drawer draws.
 
     if (game_.topBar()) {
         statusArea_ = {0, 0, display_->width(),

@@ -14,13 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "app/BoardSketch.h"
 #include "app/HeadlessGame.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/input/Input.h"
-#include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"
@@ -104,7 +104,7 @@ private:
     void Resize();
     // The map scene's canvas and pointer while the map is the active scene.
     void FollowMapScene();
-    // The board, the pieces and the status line above them.
+    // The board's scene (its cells, pieces and effects) and the status line above it.
     void DrawBoard();
     void FitCamera(Rect board);
     std::string Status() const;
@@ -119,7 +119,6 @@ private:
     std::unique_ptr<TextPainter> status_;
     std::unique_ptr<TextPainter> labels_;
     std::unique_ptr<SceneDrawer> drawer_;
-    std::unique_ptr<BoardSketch> sketch_;
     std::unique_ptr<CanvasDrawer> canvas_;
     // What the UI canvas draws, kept between frames, once the level is loaded.
     std::unique_ptr<CanvasRegistry> canvasGraphics_;

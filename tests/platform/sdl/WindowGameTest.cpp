@@ -18,9 +18,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/BoardSketch.h"
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
+#include "app/StatusLine.h"
 #include "app/WinScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -44,12 +46,10 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/sdl/BoardSketch.h"
 #include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/MapButtonPreview.h"
 #include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/StatusLine.h"
 #include "platform/sdl/WindowGame.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -69,8 +69,10 @@ using State = m3::LevelGameplay::State;
 
 const fs::path windowAssets = fs::path(VELMORA_SOURCE_DIR) / "assets";
 
-// The colours the shipped art gives the slot tile and the six chips' centres.
-constexpr Rgba slotColour{58, 66, 96, 255};
+// The colours the shipped art gives the six chips' centres, and those of the board's sheet under
+// the cells' tiles and of the rim along its outer edge.
+constexpr Rgba sheetColour{41, 56, 102, 255};
+constexpr Rgba rimColour{237, 204, 115, 255};
 constexpr Rgba backdrop{24, 28, 40, 255};
 const std::map<std::string, Rgba> chipCentres = {
     {"ChipRed", {232, 56, 64, 255}},     {"ChipBlue", {51, 120, 237, 255}},   {"ChipGreen", {69, 199, 84, 255}},
@@ -256,8 +258,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
         const float slot = SlotPixels();
         ASSERT_GT(slot, 10.0f) << "the board is fitted far too small";
 
-        const platform::sdl::BoardSketch sketch(game_->display().renderer(),
-                                                game_->game().composition().container().get(), backdrop);
+        const velmora::app::BoardSketch sketch(game_->game().composition().container().get());
         std::set<std::string> coloursSeen;
         int chipsChecked = 0;
         for (const auto& cell : board().slots->GetAllVisible()) {
@@ -267,9 +268,10 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
                         centre.y < static_cast<float>(frame.height));
             const std::string where =
                 " at (" + std::to_string(cell->coordinate.X()) + ", " + std::to_string(cell->coordinate.Y()) + ")";
-            // The slot tile shows between the piece and the slot's edge; the piece's colour at its middle.
+            // The board's sheet (at the outer edge, its rim) shows between the cell's tile and its
+            // edge; the piece's colour at its middle.
             const Rgba rim = frame.at(static_cast<int>(centre.x + slot * 0.46f), static_cast<int>(centre.y));
-            EXPECT_TRUE(NearColour(rim, slotColour)) << "slot" << where;
+            EXPECT_TRUE(NearColour(rim, sheetColour) || NearColour(rim, rimColour)) << "slot" << where;
             const std::string sprite = sketch.SpriteOf(*cell->GetCurrentContent());
             ASSERT_TRUE(chipCentres.count(sprite) != 0) << sprite;
             const Rgba middle = frame.at(static_cast<int>(centre.x), static_cast<int>(centre.y));
@@ -282,7 +284,7 @@ TEST_F(WindowGameTest, TheFrameShowsTheSlotsEveryChipColourAndTheStatusLineWhere
 
         // The status line's text lies above the board's top edge; outside both is the backdrop.
         const platform::sdl::PixelRect status = game_->statusArea();
-        const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+        const Rect bounds = velmora::app::BoardSketch::Bounds(board());
         const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
         EXPECT_LE(status.y + status.height, static_cast<int>(boardTop) + 1);
         EXPECT_GE(status.y, 0);
@@ -366,7 +368,7 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     SDL_SetWindowSize(game_->display().window(), 900, 400);
     game_->PollEvents();
     for (int i = 0; i < 3; ++i) Frame();
-    const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
     const Vector2 low = game_->view().ToPixel(Vector3(bounds.x, bounds.y, 0.0f));
     const Vector2 high = game_->view().ToPixel(Vector3(bounds.x + bounds.width, bounds.y + bounds.height, 0.0f));
     const int width = game_->display().width();
@@ -541,9 +543,8 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
     const auto swap = MatchingSwap();
     ASSERT_TRUE(swap);
     const Vector2 chip = PixelOf(swap->first->position());
-    const auto chipSprite =
-        platform::sdl::BoardSketch(game_->display().renderer(), game_->game().composition().container().get(), backdrop)
-            .SpriteOf(*swap->first->GetCurrentContent());
+    const auto chipSprite = velmora::app::BoardSketch(game_->game().composition().container().get())
+                                .SpriteOf(*swap->first->GetCurrentContent());
     manager_->OpenPopup("Popup_Pause");
     ASSERT_TRUE(RunUntil([&] { return manager_->IsPopupActive(pause_) && pause_->ObjectInScene; }, 50));
     Frame();
@@ -686,7 +687,7 @@ protected:
             if (panel.child(i).name() == name) return panel.child(i);
         throw std::logic_error("no " + name + " in " + popup.name());
     }
-    std::string Status() { return platform::sdl::StatusLine::Text(1, board(), game_->game().space()); }
+    std::string Status() { return velmora::app::StatusLine::Text(1, board(), game_->game().space()); }
 };
 
 TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
@@ -997,7 +998,7 @@ protected:
     }
     // "<icon> <count>" for every goal widget, as the board's own status reads "ChipRed 12".
     void ExpectWidgetsAgreeWithTheBoard() {
-        const std::string status = platform::sdl::StatusLine::Text(1, board(), game_->game().space());
+        const std::string status = velmora::app::StatusLine::Text(1, board(), game_->game().space());
         for (const auto& goal : Goals()) {
             const auto* widget = game_->game().topBar()->missions()->GetMissionObjectWidget(goal->GetMainType());
             ASSERT_TRUE(widget);
@@ -1023,7 +1024,7 @@ TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemL
     const auto* bar = game_->game().topBar();
     ASSERT_TRUE(bar);
     Frame();
-    const Rect bounds = platform::sdl::BoardSketch::Bounds(board());
+    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
     const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
     const auto* moves = DrawnText(bar->moves()->gameObject());
     ASSERT_TRUE(moves);

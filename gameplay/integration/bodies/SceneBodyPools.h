@@ -1,0 +1,91 @@
+#pragma once
+// The level-content pools' bodies: each pool clones its template into the game scene being
+// played and keeps the clones it got back. A body cannot hang across scenes, so the bodies of a
+// pool live in the scene they were made for and end with it; a persistent pool then makes its
+// bodies afresh in the next game scene, pre-warmed as soon as that scene is set. Between scenes
+// (and before the first) a pool hands out nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/integration/LevelContentObjectPools.h"
+#include "match3/model/ports/LevelContentPools.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "platform/scene/Prefabs.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
+namespace ombrix::gameplay::integration {
+
+class SceneBodyPool final : public match3::GenericObjectPool, public std::enable_shared_from_this<SceneBodyPool> {
+public:
+    SceneBodyPool(std::shared_ptr<const platform::Prefabs> templates, std::string name, int32_t capacity);
+
+    platform::Ref<match3::SpaceObject> Get() override;
+    void Release(match3::SpaceObject& body) override;
+
+    // Makes the pool's bodies in `scene` (none: the last scene's are forgotten), under `holder`
+    // when one is given; pre-warms `capacity` of them when asked.
+    void SetScene(platform::Scene* scene, platform::GameObject* holder, bool prewarm);
+
+    const std::string& name() const { return name_; }
+    // How many bodies this pool made, and how many wait in it.
+    int made() const { return made_; }
+    size_t waiting() const;
+
+private:
+    platform::GameObject* Make();
+
+    std::shared_ptr<const platform::Prefabs> templates_;
+    std::string name_;
+    int32_t capacity_;
+    platform::Scene* scene_ = nullptr;
+    platform::Ref<platform::GameObject> holder_;
+    std::vector<platform::Ref<platform::GameObject>> free_;
+    int made_ = 0;
+};
+
+class SceneBodyTemplateSource final : public IPoolTemplateSource {
+public:
+    // Every body of the pools below holds a copy of one of these templates.
+    explicit SceneBodyTemplateSource(std::shared_ptr<const platform::Prefabs> templates);
+
+    bool HasTemplate(const std::string& name) const override;
+    std::shared_ptr<match3::GenericObjectPool> MakePool(const std::string& name, int32_t capacity, bool prewarm,
+                                                        utilities::pooling::PoolPersistence persistence) override;
+
+    // The game scene the pools make their bodies in, and the object their waiting bodies rest
+    // under; null when no game scene is active.
+    void SetScene(platform::Scene* scene, platform::GameObject* holder);
+    platform::Scene* scene() const { return scene_; }
+    const platform::Prefabs& templates() const { return *templates_; }
+
+private:
+    std::shared_ptr<const platform::Prefabs> templates_;
+    platform::Scene* scene_ = nullptr;
+    platform::Ref<platform::GameObject> holder_;
+    // Every pool made, weakly: a temporary pool the registry forgot goes with its last user.
+    std::vector<std::pair<std::weak_ptr<SceneBodyPool>, bool>> pools_;
+};
+
+}  // namespace ombrix::gameplay::integration
+
+namespace ombrix::gameplay::integration {
+
+// The board's body lookup by template name, over the level-content pools.
+class LevelContentBodyPools final : public match3::LevelContentPools {
+public:
+    explicit LevelContentBodyPools(std::shared_ptr<match3::LevelContentObjectPoolContainers> pools)
+        : pools_(std::move(pools)) {}
+    match3::SpaceObject* Get(const std::string& bodyName) override;
+
+private:
+    std::shared_ptr<match3::LevelContentObjectPoolContainers> pools_;
+};
+
+}  // namespace ombrix::gameplay::integration
