@@ -6,7 +6,6 @@
 
 #include "app/GameTopBar.h"
 #include "foundation/signals/DataCarrierIds.h"
-#include "gameplay/loop/ports/RewardedAdPrePlay.h"
 #include "gameplay/loop/ticks/GameWinActions.h"
 #include "gameplay/loop/ticks/PowerUpSpawnTicks.h"
 #include "match3/pieces/ports/Crown.h"
@@ -104,7 +103,6 @@ GameWinActionsWiring::GameWinActionsWiring(
     BindUnlessBound<integration::IsMPPowerUpsSpawnedCarrier>(
         instantiator, project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
                           ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
-    BindUnlessBound<gl::RewardedAdPrePlay>(instantiator, std::make_shared<gl::NoRewardedAdPrePlay>());
     BindUnlessBound<m3::CrownManager>(instantiator, std::make_shared<NoCrownGifts>());
     auto crown = std::make_shared<gl::CrownSpawnScene>();
     crown->scene = &scene;

@@ -44,7 +44,7 @@ void BindLevelOpeningServices(platform::Instantiator& instantiator, platform::Di
     namespace gl = ombrix::gameplay::loop;
     BindOpeningServiceIfAbsent<ombrix::gameplay::match3::CrownDataModel, LowestCrownStage>(instantiator);
     BindOpeningServiceIfAbsent<gl::C7L1DSystemController, gl::ClosedC7L1DSystemController>(instantiator);
-    BindOpeningServiceIfAbsent<gl::RewardedAdPrePlay, gl::FixedRewardedAdPrePlay>(instantiator);
+    BindOpeningServiceIfAbsent<gl::RewardedAdPrePlay, gl::NoRewardedAdPrePlay>(instantiator);
     if (instantiator.tryResolve<ombrix::ui::screens::LoadingScreenController>()) return;
     if (auto transition = project.tryResolve<ombrix::systems::levels::LoadingScreenController>())
         instantiator.bindInstance<ombrix::ui::screens::LoadingScreenController>(

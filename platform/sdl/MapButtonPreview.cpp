@@ -10,11 +10,11 @@ namespace platform::sdl {
 namespace {
 
 // A blue feature button, a gold reward icon and a burst of the icon's colour.
-constexpr Color buttonColour{0.2f, 0.45f, 0.85f, 1.0f};
+constexpr Color previewButtonColour{0.2f, 0.45f, 0.85f, 1.0f};
 constexpr Color iconColour{1.0f, 0.8f, 0.15f, 1.0f};
 // Canvas units: the button in the lower right corner, the icon over the middle of the screen.
-constexpr Vector2 buttonAt{-90, 90};
-constexpr Vector2 buttonSize{110, 110};
+constexpr Vector2 previewButtonAt{-90, 90};
+constexpr Vector2 previewButtonSize{110, 110};
 constexpr Vector2 iconSize{64, 64};
 constexpr Vector2 burstSize{110, 110};
 // The jump's arc in world units, which the canvas maps one to one onto screen pixels.
@@ -37,8 +37,8 @@ void MapButtonPreview::Build() {
     root.addComponent<UICanvas>().sortingOrder = sortingOrder;
 
     GameObject& button = scene_->createGameObject("PreviewMapButton", &root);
-    Place(button, {1, 0}, buttonAt, buttonSize);
-    button.addComponent<Image>().setColor(buttonColour);
+    Place(button, {1, 0}, previewButtonAt, previewButtonSize);
+    button.addComponent<Image>().setColor(previewButtonColour);
     GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
     Place(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
     auto& particle = burst.addComponent<UIParticle>();

@@ -177,7 +177,7 @@ TEST(LevelStartPrePlayBar, TheRewardedBarOpensAboveTheOpeningLevelAndHoldsTheLis
     PopupStack popups;
     for (const char* name : {"Popup_PrePlayBar", "Popup_PrePlayAdsBar", "Popup_Settings"}) popups.Add(name);
     auto core = std::make_shared<ombrix::data::CoreDataModel>();
-    auto adSettings = std::make_shared<gl::FixedRewardedAdPrePlay>(10);
+    auto adSettings = std::make_shared<gl::NoRewardedAdPrePlay>(10);
     gl::TickShowPrePlayBar atOpening;
     atOpening.Construct(popups.manager, adSettings, core);
     core->SetCurrentLevel(10);

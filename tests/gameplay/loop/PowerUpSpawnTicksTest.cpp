@@ -40,6 +40,7 @@ public:
 
 class SpawnTestAd final : public gl::RewardedAdPrePlay {
 public:
+    int32_t OpeningLevel() const override { return DefaultOpeningLevel; }
     std::optional<std::vector<std::string>> ToBeSpawnedChips() const override { return chips; }
     std::optional<std::vector<std::string>> chips;
 };
