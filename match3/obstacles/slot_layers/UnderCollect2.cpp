@@ -14,15 +14,6 @@ void UnderCollect2::LoadData(const std::shared_ptr<const dataholders::LevelConte
     LoadLayeredParts(*underCollect2Data);
 }
 
-// The goal hears of a layer only once the hit has taken it.
-int32_t UnderCollect2::Hit(const std::shared_ptr<HitContext>& hit) {
-    const int32_t before = layer();
-    const int32_t points = SlotModifier::Hit(hit);
-    if (before > 1 && layer() < before)
-        if (const auto collecting = goal.Find(*this)) collecting->OnStartCollecting(*this, hit.get(), nullptr);
-    return points;
-}
-
 platform::Enumerator UnderCollect2::Destroying() {
     return LeaveForOneFrame(std::static_pointer_cast<SlotContent>(shared_from_this()));
 }

@@ -1,5 +1,5 @@
 // Goal items under the pieces of a cell: which hits reach the flower (the shipped "Grass"), a
-// match over grass counting for its goal, and the layered sheet that counts once per layer.
+// match over grass counting for its goal, and the layered sheet that counts once, as it goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,12 +110,12 @@ TEST_F(UnderCollect, AMatchOverGrassCollectsItForItsGoal) {
     EXPECT_TRUE(goal->IsComplete());
 }
 
-TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightPerLayerLeft) {
+TEST_F(UnderCollect, TheLayeredSheetCountsOnceForItsGoalAtItsDestructionAndTakesAFlightPerLayerLeft) {
     auto record = AddRecord<dataholders::UnderCollect2Data>();
     record->LayeredData = std::make_shared<dataholders::LayeredData>(dataholders::LayeredData{2, 5, 0, "SheetCrack"});
     record->DestroyableData =
         std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"SheetGone", 9, 0.0f});
-    ASSERT_NO_FATAL_FAILURE(BuildWithGoal("[S] g", {{'S', {WithLayers("UnderCollect2", 2)}}}, "UnderCollect2", 2));
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal("[S] g", {{'S', {WithLayers("UnderCollect2", 2)}}}, "UnderCollect2", 1));
     const auto sheet = ModifierAt<UnderCollect2>(0, 0);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->layer(), 2);
@@ -126,10 +126,15 @@ TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightP
 
     EXPECT_EQ(HitCell(0, 0), 5);
     EXPECT_EQ(sheet->layer(), 1);
+    Frames(10);
+    EXPECT_EQ(Goal()->collected, 0) << "a lost layer is no goal item";
     EXPECT_EQ(HitCell(0, 0), 9);
     EXPECT_TRUE(sheet->destroying());
     ASSERT_TRUE(RunUntil([&] { return !ModifierAt<UnderCollect2>(0, 0); }, 50));
-    ASSERT_TRUE(RunUntil([&] { return Goal()->collected == 2; }, 100)) << Goal()->collected;
+    ASSERT_TRUE(RunUntil([&] { return Goal()->collected == 1; }, 100)) << Goal()->collected;
+    Frames(10);
+    EXPECT_EQ(Goal()->collected, 1);
+    EXPECT_TRUE(Goal()->IsComplete());
 }
 
 }  // namespace
