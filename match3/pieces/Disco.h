@@ -121,6 +121,7 @@ public:
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     platform::Routine Logic() override;
+    bool HandsToMixBodyInLogic() const override { return true; }
     std::string ClassName() const override { return "DiscoDiscoMix"; }
 
 private:
