@@ -19,9 +19,9 @@
 
 #include "app/HeadlessGame.h"
 #include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
