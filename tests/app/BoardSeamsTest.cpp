@@ -58,8 +58,8 @@ TEST(BoardSeams, TheShippedBoardsCarryTheJoinedLooksAndTheirConveyorBeltsJoin) {
         ASSERT_TRUE(game.Load()) << game.error();
         const auto* board = game.board();
         ASSERT_TRUE(board && board->fieldContext);
-        const auto seams = std::dynamic_pointer_cast<m3::OverlaySeams>(
-            board->fieldContext->GetArgument<m3::IOverlaySeams>());
+        const auto seams =
+            std::dynamic_pointer_cast<m3::OverlaySeams>(board->fieldContext->GetArgument<m3::IOverlaySeams>());
         // An overlay joins once it has its body, which the level's pools give it.
         EXPECT_TRUE(seams) << "the board's overlays have their joined look";
     }
@@ -69,8 +69,8 @@ TEST(BoardSeams, TheShippedBoardsCarryTheJoinedLooksAndTheirConveyorBeltsJoin) {
         ASSERT_TRUE(game.Load()) << game.error();
         const auto* board = game.board();
         ASSERT_TRUE(board && board->fieldContext);
-        const auto seams = std::dynamic_pointer_cast<m3::ConveyorSeams>(
-            board->fieldContext->GetArgument<m3::IConveyorSeams>());
+        const auto seams =
+            std::dynamic_pointer_cast<m3::ConveyorSeams>(board->fieldContext->GetArgument<m3::IConveyorSeams>());
         ASSERT_TRUE(seams) << "the board's conveyor belts have their joined look";
         const auto counted = CountJoined<m3::Groupblock_Conveyor>(*board, *seams);
         EXPECT_GT(counted.pieces, 1);

@@ -137,5 +137,34 @@ TEST_F(UnderCollect, TheLayeredSheetCountsOnceForItsGoalAtItsDestructionAndTakes
     EXPECT_TRUE(Goal()->IsComplete());
 }
 
+// Sheets join the sheets with as many layers left: a two-layer sheet stands apart from its
+// one-layer neighbours until a hit takes its second layer.
+TEST_F(UnderCollect, ATwoLayerSheetBesideOneLayerSheetsStandsApartAndJoinsThemAfterOneHit) {
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal(
+        "[S] [s] [s]\ng r b", {{'S', {WithLayers("UnderCollect2", 2)}}, {'s', {WithLayers("UnderCollect2", 1)}}},
+        "UnderCollect2", 3));
+    const auto thick = ModifierAt<UnderCollect2>(0, 1);
+    const auto middle = ModifierAt<UnderCollect2>(1, 1);
+    const auto last = ModifierAt<UnderCollect2>(2, 1);
+    ASSERT_TRUE(thick && middle && last);
+    ASSERT_EQ(thick->layer(), 2);
+    Frames(2);
+    EXPECT_FALSE(thick->SeamlessSideBools.Right) << "two layers stand apart";
+    EXPECT_FALSE(middle->SeamlessSideBools.Left);
+    EXPECT_TRUE(middle->SeamlessSideBools.Right) << "the one-layer sheets are joined";
+    EXPECT_TRUE(last->SeamlessSideBools.Left);
+
+    EXPECT_GT(HitCell(0, 1), 0);
+    ASSERT_EQ(thick->layer(), 1);
+    EXPECT_TRUE(thick->SeamlessSideBools.Right) << "one layer left: it joins its neighbours";
+    EXPECT_TRUE(middle->SeamlessSideBools.Left);
+    EXPECT_TRUE(middle->SeamlessSideBools.Right);
+
+    EXPECT_GT(HitCell(1, 1), 0);
+    ASSERT_TRUE(RunUntil([&] { return !ModifierAt<UnderCollect2>(1, 1); }, 50));
+    EXPECT_FALSE(thick->SeamlessSideBools.Right) << "the gone sheet's neighbours draw without it";
+    EXPECT_FALSE(last->SeamlessSideBools.Left);
+}
+
 }  // namespace
 }  // namespace velmora_test
