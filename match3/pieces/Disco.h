@@ -71,6 +71,8 @@ public:
 
 protected:
     void OnKill() override;
+    // A disco's own body is told its disco.
+    void OnSetBody() override;
 
 private:
     static platform::Routine ExplodingRoutine(std::shared_ptr<Disco> self);
