@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,13 +19,19 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/dataholders/LevelContentData.h"
+#include "match3/model/dataholders/VariableDataRecords.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
+#include "platform/content/ContentStore.h"
+#include "platform/json/Json.h"
 #include "tests/app/ShippedRun.h"
 
 namespace velmora_test {
@@ -164,7 +171,9 @@ TEST(PlayedBubblePlates, LevelThirteenIsNotWonInTwoMovesOnAnyOfTwentySeeds) {
         HeadlessGame game(ShippedMovesRun(13, seed, kindsFrameBound));
         ASSERT_TRUE(game.Load()) << game.error();
         const auto result = game.Play({});
-        if (result.outcome == GameOutcome::Won) EXPECT_GT(result.movesUsed, 2) << "seed " << seed;
+        if (result.outcome == GameOutcome::Won) {
+            EXPECT_GT(result.movesUsed, 2) << "seed " << seed;
+        }
     }
 }
 
@@ -196,6 +205,45 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
             EXPECT_FALSE(standing.count(kind)) << kind << " still stands when the win list starts";
         }
     }
+}
+
+// Every kind a shipped level places has its picture, and a layered one a picture for each layer
+// count it starts with and every count below it: "<body>_<layers left>".
+TEST(ShippedSprites, EveryPlacedKindHasASpriteForItsBodyAndEachLayerCountItShows) {
+    const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    const auto sprites = assets / "sprites";
+    platform::LogCapture quiet;
+    const auto container =
+        m3::GameplayPrefabsContainerLoader(std::make_shared<platform::ContentStore>(std::vector{assets})).Load();
+    ASSERT_TRUE(container);
+    std::set<std::string> missing;
+    for (int32_t level = 1; level <= 33; ++level) {
+        HeadlessGame probe(ShippedMovesRun(level, 1, kindsFrameBound));
+        ASSERT_TRUE(probe.Load()) << probe.error();
+        for (const auto& board : probe.record()->FieldsData) {
+            if (!board.slotsData) continue;
+            for (const auto& slot : *board.slotsData)
+                for (const auto& placed : slot.contentsInfoData) {
+                    std::shared_ptr<m3::dataholders::LevelContentData> record;
+                    if (pieceKinds.count(placed.referenceID) || !container->TryGetData(placed.referenceID, record))
+                        continue;
+                    const std::string& body = record->BodyPrefabName;
+                    if (body.empty() || body == "NULL") continue;
+                    if (!std::filesystem::exists(sprites / (body + ".png"))) missing.insert(body);
+                    for (const auto& variable : placed.variablesData) {
+                        m3::dataholders::LayeredVariableData layers;
+                        if (variable.variableTypeID != "LayeredVariable" ||
+                            !platform::fromJsonText(variable.additionalData, layers))
+                            continue;
+                        for (int32_t left = 1; left <= layers.layerCount; ++left) {
+                            const std::string name = body + "_" + std::to_string(left);
+                            if (!std::filesystem::exists(sprites / (name + ".png"))) missing.insert(name);
+                        }
+                    }
+                }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace
