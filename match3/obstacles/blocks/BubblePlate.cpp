@@ -1,6 +1,7 @@
 #include "match3/obstacles/blocks/BubblePlate.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/base/Log.h"
 
@@ -60,10 +61,16 @@ std::unique_ptr<platform::GameObject> BubblePlateChildManager::MakePlatesBody(co
                                                                               const std::string& kind) {
     // A plate of more layers than this is a record's mistake, not a design.
     constexpr int32_t MostLayers = 8;
+    // One plate a covered slot; a block covers a few slots, never this many.
+    constexpr size_t MostPlates = 16;
     if (plates.empty()) return nullptr;
+    if (plates.size() > MostPlates)
+        platform::Log::warning(kind + ": " + std::to_string(plates.size()) + " plates listed, the first " +
+                               std::to_string(MostPlates) + " are kept");
     auto root = platform::GameObject::createDetached(kind + "Plates");
     auto& manager = root->addComponent<BubblePlateChildManager>();
-    for (const PlateSpec& spec : plates) {
+    for (size_t index = 0; index < std::min(plates.size(), MostPlates); ++index) {
+        const PlateSpec& spec = plates[index];
         if (manager.Find(spec.offset) != nullptr) {
             platform::Log::warning(kind + ": a second plate at one offset is left out");
             continue;
@@ -80,6 +87,7 @@ std::unique_ptr<platform::GameObject> BubblePlateChildManager::MakePlatesBody(co
             auto& look = plateObject.createChild("layer").addComponent<BubblePlateChildLayer>();
             look.LayerID = id;
             look.visualObject = &look.gameObject();
+            plate.ChildLayers.emplace_back(&look);
         }
         manager.childs.emplace_back(&plate);
     }

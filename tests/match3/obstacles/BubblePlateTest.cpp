@@ -14,6 +14,7 @@
 #include "match3/obstacles/blocks/BubblePlate.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "platform/base/Log.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
 
 namespace velmora_test {
@@ -206,6 +207,29 @@ TEST_F(BubblePlates, ACopiedBodyWearsItsOwnPlatesAndLeavesTheTemplatesAlone) {
     EXPECT_EQ(copied->Find({0, 0})->Layer, 1);
     EXPECT_EQ(manager->Find({0, 0})->Layer, 2) << "the template's plate is untouched";
     EXPECT_TRUE(manager->Find({0, 0})->ChildLayers[1]->visualObject->activeSelf());
+}
+
+// A record's plates are bounded: a second plate at one offset is left out, layers are kept
+// within 1 to 8, and a list longer than any block is cut, each with a line in the log.
+TEST(RecordPlates, ARecordsPlatesAreKeptWithinBounds) {
+    using Spec = m3::BubblePlateChildManager::PlateSpec;
+    platform::LogCapture log;
+    const auto made = m3::BubblePlateChildManager::MakePlatesBody(
+        {Spec{{0, 0}, 2}, Spec{{0, 0}, 3}, Spec{{1, 0}, 0}, Spec{{0, 1}, 40}}, "S_Match2_22");
+    ASSERT_TRUE(made);
+    const auto* plates = made->getComponent<m3::BubblePlateChildManager>();
+    ASSERT_EQ(plates->childs.size(), 3u);
+    EXPECT_EQ(plates->Find({0, 0})->Layer, 2) << "the first plate at an offset stays";
+    EXPECT_EQ(plates->Find({1, 0})->Layer, 1);
+    EXPECT_EQ(plates->Find({0, 1})->Layer, 8);
+    EXPECT_EQ(plates->Find({0, 1})->ChildLayers.size(), 8u) << "a look for each layer";
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "S_Match2_22"), 3u);
+
+    std::vector<Spec> many;
+    for (int i = 0; i < 40; ++i) many.push_back({{i, 0}, 2});
+    const auto cut = m3::BubblePlateChildManager::MakePlatesBody(many, "S_Match2_22");
+    EXPECT_EQ(cut->getComponent<m3::BubblePlateChildManager>()->childs.size(), 16u);
+    EXPECT_FALSE(m3::BubblePlateChildManager::MakePlatesBody({}, "S_Match2_22")) << "no plates, no body";
 }
 
 }  // namespace
