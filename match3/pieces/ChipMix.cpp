@@ -6,11 +6,14 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Score.h"
+#include "match3/model/ports/IChipMixReceiver.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/BombHitBase.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::match3::pieces {
 
@@ -97,14 +100,31 @@ platform::Routine ChipMix::BaseRoutine(std::shared_ptr<ChipMix> self) {
         if (lock) lock->Dispose();
     };
     self->Prepare(chipA, chipB);
+    std::shared_ptr<Effect> effect;
     if (!self->effectName.empty() && self->EffectCreator && board)
-        if (auto effect =
-                self->EffectCreator->Emit(*board, self->effectName, self->position(), self->GetEffectCallbacks()))
-            self->OnCreateEffect(effect);
+        effect = self->EffectCreator->Emit(*board, self->effectName, self->position(), self->GetEffectCallbacks());
+    if (effect) self->OnCreateEffect(effect);
+    if (!self->HandsToMixBodyInLogic()) self->HandToMixBody(effect);
     auto logic = self->Logic();
     co_yield logic;
     self->Kill();
     self->unlockSlot = nullptr;
+}
+
+namespace {
+IChipMixReceiver* MixReceiverOf(const SpaceObject* body) {
+    return body ? body->gameObject().getComponent<IChipMixReceiver>() : nullptr;
+}
+}  // namespace
+
+void ChipMix::HandToMixBody(const std::shared_ptr<Effect>& effect) {
+    if (handedToMixBody) return;
+    IChipMixReceiver* receiver = MixReceiverOf(effect ? effect->body() : nullptr);
+    if (!receiver) receiver = MixReceiverOf(body());
+    if (!receiver) return;
+    handedToMixBody = true;
+    // The receiver is handed the combination itself, as a ChipMix.
+    receiver->ReceiveChipMix(std::static_pointer_cast<ChipMix>(shared_from_this()));
 }
 
 void ChipMix::Prepare(const std::shared_ptr<match3::Chip>& chipA, const std::shared_ptr<match3::Chip>& chipB) {

@@ -68,6 +68,11 @@ public:
     std::vector<std::shared_ptr<Slot>> HitGroupCentredOn(const match3::Slots& allSlots,
                                                          const SlotContent& centre) override;
     virtual void OnCreateEffect(const std::shared_ptr<Effect>&) {}
+    // Hands the combination to the mix animation of the effect's body, when it shows one; the
+    // combination's own body stands in when the effect's has none. Once per combination.
+    void HandToMixBody(const std::shared_ptr<Effect>& effect);
+    // A combination whose own logic makes the effect that shows it hands itself over there.
+    virtual bool HandsToMixBodyInLogic() const { return false; }
     virtual match3::EffectCreator::Callbacks GetEffectCallbacks() const;
     virtual platform::Routine Logic();
 
@@ -78,6 +83,7 @@ public:
     platform::Event<> OnBoosterMixExplode;
     std::shared_ptr<match3::EffectCreator> EffectCreator;
     IMixableChip* mixable = nullptr;
+    bool handedToMixBody = false;
     std::shared_ptr<match3::Chip> center;
     std::shared_ptr<match3::Chip> second;
     std::function<void()> unlockSlot;

@@ -6,6 +6,7 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/IDiscoTrail.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/pieces/Bomb.h"
@@ -70,6 +71,12 @@ void Disco::OnAddToSpace(Space& space) {
 void Disco::OnRemoveFromSpace(Space& space) {
     specialHaptic.disconnect();
     pieces::BombChipBase::OnRemoveFromSpace(space);
+}
+
+void Disco::OnSetBody() {
+    pieces::TargetablePowerUp<pieces::BombChipBase>::OnSetBody();
+    if (auto* shown = body() ? body()->gameObject().getComponent<INodeBombBody>() : nullptr)
+        shown->SetDisco(std::static_pointer_cast<SlotContent>(shared_from_this()));
 }
 
 void Disco::OnKill() {

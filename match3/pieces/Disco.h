@@ -71,6 +71,8 @@ public:
 
 protected:
     void OnKill() override;
+    // A disco's own body is told its disco.
+    void OnSetBody() override;
 
 private:
     static platform::Routine ExplodingRoutine(std::shared_ptr<Disco> self);
@@ -121,6 +123,7 @@ public:
 
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     platform::Routine Logic() override;
+    bool HandsToMixBodyInLogic() const override { return true; }
     std::string ClassName() const override { return "DiscoDiscoMix"; }
 
 private:

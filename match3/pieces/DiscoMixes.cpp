@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/random/QRandomExtensions.h"
+#include "match3/model/contents/Effect.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/field/Field.h"
@@ -287,8 +288,11 @@ platform::Routine DiscoDiscoMix::LogicRoutine(std::shared_ptr<DiscoDiscoMix> sel
     if (record && !record->EffectPrefabName.empty()) {
         for (const auto& piece : {self->center, self->second})
             if (piece) piece->SetEnabled(false);
+        std::shared_ptr<Effect> effect;
         if (const auto board = self->field.lock(); board && self->EffectCreator)
-            self->EffectCreator->Emit(*board, record->EffectPrefabName, self->position(), {});
+            effect = self->EffectCreator->Emit(*board, record->EffectPrefabName, self->position(), {});
+        // The two discos' own animation plays on the effect this logic makes.
+        self->HandToMixBody(effect);
         self->OnBoosterMixExplode.raise();
         if (self->AudioController && !record->DiscoDiscoSoundKey.empty())
             self->AudioController->PlayOneShot(BoardSoundBank, record->DiscoDiscoSoundKey);

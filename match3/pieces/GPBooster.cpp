@@ -237,6 +237,15 @@ platform::Routine GPBooster::PlayUsageAnimation(std::function<void(const std::st
     auto* body = dynamic_cast<BoosterAnimationBody*>(taken.get());
     if (body) {
         body->SetFieldBooster(this);
+        // The clip plays where the booster strikes, in the board's own space: under its root,
+        // untouched by whatever placement the pooled body had before.
+        if (currentField && currentField->root) {
+            auto& placed = body->transform();
+            placed.setParent(currentField->root.get(), false);
+            placed.setLocalRotation(platform::Quaternion::identity());
+            placed.setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+            placed.setLocalPosition(platform::Vector3(position().x, position().y, 0.0f));
+        }
         body->callback = deliver;
         auto* animator = body->gameObject().getComponent<ContentAnimator>();
         if (animator && animator->HasClip(UsageClip)) {

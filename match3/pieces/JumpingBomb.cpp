@@ -133,7 +133,8 @@ platform::Routine JumpingBomb::ExplodingRoutine(std::shared_ptr<JumpingBomb> sel
     SetMissileFlying(mode, true);
     const auto owner = self->context();
     if (const SlotModule* module = self->slotModule(); self->hit && module) {
-        self->hit->Initialize(*module, owner, nullptr);
+        // The piece owns its square blast, so a power-up its own swap created is spared by it.
+        self->hit->Initialize(*module, owner, self);
         self->hit->Prepare();
         if (self->hit->distance != 0) {
             self->RunRoutine(self->hit->Logic(true));

@@ -7,6 +7,7 @@
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/IDiscoTrail.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
@@ -14,6 +15,9 @@
 #include "match3/rules/ports/TransitionEffect.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/Wait.h"
+#include "match3/runtime/space/SpaceObject.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -99,25 +103,50 @@ void NodeBombHit::ShockAndReach(Field* board, size_t index) {
 
 void NodeBombHit::EmitTrail(Field& board, size_t index) {
     if (!_effectCreator) return;
-    auto trail = std::make_shared<TransitionEffectLogicProvider::Callback>();
     const auto content = targetsSlotContents[index].lock();
-    trail->destinationPoint = Alive(content) ? content->position() : targets[index]->position();
+    std::function<void()> arrival;
     if (noMix) {
         const std::weak_ptr<Slot> target = targets[index];
         const std::weak_ptr<Field> field = std::static_pointer_cast<Field>(board.shared_from_this());
         const std::weak_ptr<BombChipBase> driver = driverBomb;
         const auto effects = _effectCreator;
         const std::string flash = discoChipEffect;
-        trail->onComplete = [target, field, driver, effects, flash] {
+        const auto links = flashLinks_;
+        arrival = [target, field, driver, effects, flash, links] {
             const auto cell = target.lock();
             const auto held = field.lock();
             if (!cell || !held) return;
-            effects->Emit(*held, flash, cell->position(), {});
+            const auto made = effects->Emit(*held, flash, cell->position(), {});
             if (const auto bomb = std::dynamic_pointer_cast<pieces::BombChipBase>(driver.lock()))
                 bomb->OnNodeBombHit.raise();
+            // The flash goes with its cell.
+            if (Alive(made)) {
+                const std::weak_ptr<Effect> shown = made;
+                links->push_back(cell->onKill.connect([shown] {
+                    if (const auto alive = shown.lock()) alive->Kill();
+                }));
+            }
         };
     }
-    _effectCreator->Emit(board, discoTrailEffect, trailEffectPosition, {trail});
+    // The trail arrives once, whichever gets there first: its own flight, or a transition its
+    // template carries.
+    const auto arrived = std::make_shared<bool>(false);
+    const auto arriveOnce = [arrived, arrival] {
+        if (*arrived) return;
+        *arrived = true;
+        if (arrival) arrival();
+    };
+    auto trail = std::make_shared<TransitionEffectLogicProvider::Callback>();
+    trail->destinationPoint = Alive(content) ? content->position() : targets[index]->position();
+    if (noMix) trail->onComplete = arriveOnce;
+    const auto made = _effectCreator->Emit(board, discoTrailEffect, trailEffectPosition, {trail});
+    const SpaceObject* shown = made ? made->body() : nullptr;
+    auto* flight = shown ? shown->gameObject().getComponent<IDiscoTrail>() : nullptr;
+    if (flight && Alive(content) && content->body()) {
+        std::function<void()> landing;
+        if (noMix) landing = arriveOnce;
+        flight->Setup(std::move(landing), content->body()->transform().position());
+    }
 }
 
 platform::Routine NodeBombHit::Logic(bool) {

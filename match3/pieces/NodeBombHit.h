@@ -15,6 +15,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/hits/HitReason.h"
 #include "match3/pieces/BombHitBase.h"
+#include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -70,6 +71,9 @@ public:
 
 private:
     void EmitTrail(Field& board, size_t index);
+    // Ties each flash to its cell's end; held as long as the hit or a trail still in the air.
+    std::shared_ptr<std::vector<platform::Connection>> flashLinks_ =
+        std::make_shared<std::vector<platform::Connection>>();
     void ShockAndReach(Field* board, size_t index);
 
     brintel::utilities::QRandom* random = nullptr;

@@ -5,10 +5,12 @@
 // transition and highlight providers end in "Logic": their plain names belong to the records
 // the board model hands them.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/EasingFunctions.h"
 #include "core/ranges/FloatRange.h"
+#include "match3/model/ports/IChipMixReceiver.h"
 #include "match3/model/ports/SlotHighlighter.h"
 #include "match3/presentation/EffectBody.h"
 #include "match3/rules/ports/TransitionEffect.h"
@@ -112,11 +114,19 @@ public:
 };
 
 class BoosterMixAnimationEffectBodyUtil
-    : public platform::Cloneable<BoosterMixAnimationEffectBodyUtil, AnimationEffectBodyUtil> {
+    : public platform::Cloneable<BoosterMixAnimationEffectBodyUtil, AnimationEffectBodyUtil>,
+      public IChipMixReceiver {
 public:
+    BoosterMixAnimationEffectBodyUtil() = default;
+    // A body made from the template shows no combination yet and has no listeners of its own.
+    BoosterMixAnimationEffectBodyUtil(const BoosterMixAnimationEffectBodyUtil& other)
+        : platform::Cloneable<BoosterMixAnimationEffectBodyUtil, AnimationEffectBodyUtil>(other) {}
+    BoosterMixAnimationEffectBodyUtil& operator=(const BoosterMixAnimationEffectBodyUtil&) = delete;
+
     platform::Event<> OnChipMixAdded;
     std::shared_ptr<void> ChipMix() const { return chipMix_; }
     void ChipMix(std::shared_ptr<void> mix);
+    void ReceiveChipMix(std::shared_ptr<void> mix) override { ChipMix(std::move(mix)); }
 
 private:
     std::shared_ptr<void> chipMix_;

@@ -35,20 +35,26 @@ void CollectionGoal::Register(platform::Instantiator& instantiator) {
 void CollectorItemGoal::Deliver(CollectionGoal& goal, SlotContent& content) {
     if (goal.collected < goal.count) ++goal.collected;
     goal.BoardChanged();
-    if (goal.collectingEffect.empty()) {
-        if (const auto collector = collectorItem.lock()) collector->OnCollect(goal.count - goal.collected);
-        return;
-    }
-    if (!destinationTransform || !content.body()) return;
-    const auto destination = destinationTransform->position();
     const std::weak_ptr<ICollector> collector = collectorItem;
     const std::weak_ptr<CollectionGoal> self = std::static_pointer_cast<CollectionGoal>(goal.shared_from_this());
-    // The collector shows the count and the effects; the goal plays no sound of its own here.
-    (void)goal.Fly(content, platform::Vector2(destination.x, destination.y), nullptr, [self, collector](SpaceObject*) {
+    // The collector hears the count still to collect as it stands when the item reaches it.
+    const auto arrived = [self, collector] {
         const auto owner = self.lock();
         const auto receiver = collector.lock();
         if (owner && receiver) receiver->OnCollect(owner->count - owner->collected);
-    });
+    };
+    // Nothing to fly to or from (no collector body, an item without a body, or an effect that
+    // did not come): the item arrives now, or the collector would wait for it for good and
+    // never finish.
+    if (goal.collectingEffect.empty() || !destinationTransform || !content.body()) {
+        arrived();
+        return;
+    }
+    const auto destination = destinationTransform->position();
+    // The collector shows the count and the effects; the goal plays no sound of its own here.
+    const bool flying = goal.Fly(content, platform::Vector2(destination.x, destination.y), nullptr,
+                                 [arrived](SpaceObject*) { arrived(); });
+    if (!flying) arrived();
 }
 
 // ---- colour ----

@@ -327,6 +327,169 @@ std::vector<Sprite> Sprites() {
     };
 }
 
+// The kinds of the later levels, each a plain figure of its own: the figure tells the family
+// (a block, a piece under the chip, a thrower, a collector), the colours the kind within it.
+enum class Figure { Block, Plate, Round, Thrower, Collector, Track, Sheet, Marker };
+
+struct LaterKind {
+    const char* name;
+    Figure figure;
+    Rgba body;
+    Rgba mark;
+};
+
+const std::vector<LaterKind>& LaterKinds() {
+    static const std::vector<LaterKind> kinds = {
+        {"BMCollector", Figure::Collector, {60, 120, 200, 255}, {230, 240, 255, 255}},
+        {"PMCollector", Figure::Collector, {150, 70, 190, 255}, {245, 225, 255, 255}},
+        {"M_Collector", Figure::Collector, {200, 120, 40, 255}, {255, 240, 210, 255}},
+        {"E_Collector_21", Figure::Collector, {90, 96, 110, 255}, {250, 200, 60, 255}},
+        {"E_Collector_22", Figure::Collector, {40, 150, 130, 255}, {230, 255, 245, 255}},
+        {"Cover_Collector", Figure::Collector, {70, 110, 165, 255}, {200, 225, 245, 255}},
+        {"BS_C_Match4_22", Figure::Block, {120, 126, 140, 255}, {232, 56, 64, 255}},
+        {"C_Match4_22", Figure::Block, {200, 215, 230, 220}, {90, 150, 200, 255}},
+        {"E_C_Match8_22", Figure::Block, {110, 80, 60, 255}, {250, 204, 41, 255}},
+        {"NG_C_Match4", Figure::Block, {90, 130, 90, 255}, {200, 240, 200, 255}},
+        {"B_Box", Figure::Block, {120, 80, 50, 255}, {210, 215, 225, 255}},
+        {"BigSimpleBlock", Figure::Block, {100, 100, 120, 255}, {160, 160, 185, 255}},
+        {"CustomBigSimpleBlock", Figure::Block, {120, 100, 140, 255}, {180, 160, 205, 255}},
+        {"Chip_Blocker", Figure::Round, {200, 210, 225, 200}, {90, 96, 110, 255}},
+        {"Match2_Regen", Figure::Round, {120, 170, 110, 255}, {60, 110, 55, 255}},
+        {"OpenCloseItem", Figure::Round, {230, 160, 60, 255}, {120, 70, 20, 255}},
+        {"LineCollect", Figure::Round, {240, 210, 150, 255}, {170, 110, 60, 255}},
+        {"Infected", Figure::Round, {150, 200, 60, 255}, {80, 120, 30, 255}},
+        {"Gen3_Linecollect_22", Figure::Thrower, {170, 110, 60, 255}, {240, 210, 150, 255}},
+        {"Gen4_Match2_22", Figure::Thrower, {96, 90, 110, 255}, {140, 128, 118, 255}},
+        {"Genx_Undercollect1", Figure::Thrower, {60, 130, 60, 255}, {110, 195, 90, 255}},
+        {"Genx_Undercollect2_22", Figure::Thrower, {30, 120, 120, 255}, {90, 210, 200, 255}},
+        {"P_Gen3_Chip", Figure::Thrower, {180, 60, 120, 255}, {255, 255, 255, 255}},
+        {"P_Gen3_Match2", Figure::Thrower, {120, 60, 180, 255}, {140, 128, 118, 255}},
+        {"Cannon_B", Figure::Thrower, {60, 64, 80, 255}, {232, 56, 64, 255}},
+        {"Cannon_P", Figure::Thrower, {60, 64, 80, 255}, {153, 84, 217, 255}},
+        {"Cannon_R", Figure::Thrower, {60, 64, 80, 255}, {51, 120, 237, 255}},
+        {"GroupBlock_Stacked3", Figure::Block, {160, 120, 80, 255}, {230, 200, 150, 255}},
+        {"GroupBlock_Stacked3Source", Figure::Thrower, {160, 120, 80, 255}, {230, 200, 150, 255}},
+        {"Groupblock", Figure::Block, {130, 90, 50, 255}, {90, 60, 30, 255}},
+        {"Groupblock_Conveyor", Figure::Track, {80, 84, 96, 255}, {220, 200, 60, 255}},
+        {"Groupblock_Divided", Figure::Block, {170, 140, 100, 255}, {230, 225, 210, 255}},
+        {"Retractor", Figure::Track, {140, 60, 60, 255}, {240, 200, 200, 255}},
+        {"RetractorSource", Figure::Thrower, {140, 60, 60, 255}, {240, 200, 200, 255}},
+        {"Single_Retractor", Figure::Track, {180, 90, 60, 255}, {250, 220, 190, 255}},
+        {"Single_RetractorSource", Figure::Thrower, {180, 90, 60, 255}, {250, 220, 190, 255}},
+        {"B_Single_Retractor", Figure::Track, {90, 60, 140, 255}, {220, 200, 250, 255}},
+        {"B_Single_RetractorSource", Figure::Thrower, {90, 60, 140, 255}, {220, 200, 250, 255}},
+        {"Overlay", Figure::Plate, {180, 220, 250, 150}, {255, 255, 255, 220}},
+        {"Spread", Figure::Sheet, {230, 90, 170, 170}, {255, 180, 220, 220}},
+        {"UnderCollect1", Figure::Sheet, {70, 150, 60, 255}, {110, 195, 90, 255}},
+        {"UnderCollect2", Figure::Sheet, {30, 120, 110, 255}, {90, 210, 200, 255}},
+        {"Exit_LineCollect", Figure::Marker, {240, 210, 150, 255}, {170, 110, 60, 255}},
+    };
+    return kinds;
+}
+
+Tile DrawLater(const LaterKind& kind) {
+    Tile t;
+    switch (kind.figure) {
+        case Figure::Block:
+            // A block fills its footprint edge to edge, so a block over several slots covers them.
+            t.Paint(Box(0, 0, 0.97f, 0.97f, 0.12f), kind.body);
+            t.Paint(Box(0, 0, 0.7f, 0.7f, 0.08f), Shade(kind.body, 1.25f));
+            t.Paint(Polygon(4, 0.42f, 0.0f), kind.mark);
+            break;
+        case Figure::Plate:
+            t.Paint(Box(0, 0, 0.97f, 0.97f, 0.16f), kind.body);
+            t.Paint(Ring(0.8f, 0.07f), kind.mark);
+            break;
+        case Figure::Round:
+            t = Chip(Circle(0, 0, 0.8f), kind.body);
+            t.Paint(Circle(0, 0, 0.34f), kind.mark);
+            break;
+        case Figure::Thrower:
+            t.Paint(Box(0, 0, 0.95f, 0.95f, 0.3f), kind.body);
+            for (int i = 0; i < 3; ++i) {
+                const float a = pi / 2.0f + static_cast<float>(i) * 2.0f * pi / 3.0f;
+                t.Paint(Circle(0.45f * std::cos(a), 0.45f * std::sin(a), 0.2f), kind.mark);
+            }
+            break;
+        case Figure::Collector:
+            t.Paint(Box(0, 0, 0.96f, 0.96f, 0.3f), kind.body);
+            t.Paint(Circle(0, 0, 0.62f), Shade(kind.body, 0.6f));
+            t.Paint(Ring(0.62f, 0.1f), kind.mark);
+            break;
+        case Figure::Track:
+            t.Paint(Box(0, 0, 0.97f, 0.97f, 0.08f), kind.body);
+            for (const float y : {-0.5f, 0.0f, 0.5f}) t.Paint(Box(0, y, 0.8f, 0.07f, 0.02f), kind.mark);
+            break;
+        case Figure::Sheet:
+            t.Paint(Box(0, 0, 0.99f, 0.99f, 0.1f), kind.body);
+            for (int i = 0; i < 4; ++i)
+                t.Paint(Circle(i % 2 == 0 ? -0.45f : 0.45f, i < 2 ? -0.45f : 0.45f, 0.16f), kind.mark);
+            break;
+        case Figure::Marker:
+            t.Paint(Polygon(3, 0.6f, -pi / 2.0f), kind.body);
+            t.Paint(Ring(0.9f, 0.05f), kind.mark);
+            break;
+    }
+    return t;
+}
+
+// The layers a kind shows, as the shipped records and levels give them. Each count has a sprite
+// of its own, "<kind>_<layers left>": the kind's figure with one pip per layer along its foot,
+// so two soils of 3 and 2 layers read apart.
+struct LayeredKind {
+    const char* name;
+    int layers;
+};
+
+const std::vector<LayeredKind>& LayeredKinds() {
+    static const std::vector<LayeredKind> kinds = {
+        {"BS_C_Match4_22", 5},
+        {"BS_Match2", 2},
+        {"BS_Match6_22", 7},
+        {"B_Blocker", 3},
+        {"B_Box", 2},
+        {"B_Match3", 3},
+        {"B_Match5_22", 5},
+        {"Box", 1},
+        {"Box2", 2},
+        {"C_Match3", 3},
+        {"C_Match4_22", 4},
+        {"Chip_Blocker", 2},
+        {"E_C_Match8_22", 4},
+        {"Gen3_Linecollect_22", 3},
+        {"Gen4_Match2_22", 3},
+        {"Genx_Undercollect1", 2},
+        {"Genx_Undercollect2_22", 2},
+        {"GroupBlock_Stacked3", 2},
+        {"GroupBlock_Stacked3Source", 3},
+        {"Groupblock", 3},
+        {"Groupblock_Conveyor", 3},
+        {"Match10_B5_33", 10},
+        {"Match12_22", 12},
+        {"Match2", 2},
+        {"Match2_Regen", 3},
+        {"NG_C_Match4", 3},
+        {"UnderCollect2", 2},
+    };
+    return kinds;
+}
+
+// Pips in rows of up to six along the foot of the tile, inside it however many there are.
+void PaintLayerPips(Tile& t, int layers) {
+    const Rgba pip{255, 255, 255, 235};
+    const Rgba rim{20, 20, 30, 255};
+    constexpr int perRow = 6;
+    for (int i = 0; i < layers; ++i) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, layers - row * perRow);
+        const int column = i % perRow;
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * 0.28f;
+        const float y = -0.72f + static_cast<float>(row) * 0.28f;
+        t.Paint(Circle(x, y, 0.12f), rim);
+        t.Paint(Circle(x, y, 0.08f), pip);
+    }
+}
+
 // The decoration rooms' art: a background and three room-list pictures per room, and for every
 // item each of its variations in a colour of its own, its shape telling the items apart.
 struct RoomItemArt {
@@ -417,6 +580,27 @@ int main(int argc, char** argv) {
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
+    for (const LaterKind& kind : LaterKinds()) {
+        sprites.push_back({kind.name, [kind] { return DrawLater(kind); }});
+        sprites.push_back({std::string(kind.name) + "Icon", [kind] { return DrawLater(kind); }});
+    }
+    // The layer counts, drawn over each kind's own figure.
+    const std::vector<Sprite> figures = sprites;
+    for (const LayeredKind& kind : LayeredKinds()) {
+        const auto figure = std::find_if(figures.begin(), figures.end(),
+                                         [&kind](const Sprite& sprite) { return sprite.name == kind.name; });
+        if (figure == figures.end()) {
+            std::fprintf(stderr, "sprite_art: no figure for the layered kind %s\n", kind.name);
+            ++failed;
+            continue;
+        }
+        for (int layers = 1; layers <= kind.layers; ++layers)
+            sprites.push_back({std::string(kind.name) + "_" + std::to_string(layers), [draw = figure->draw, layers] {
+                                   Tile t = draw();
+                                   PaintLayerPips(t, layers);
+                                   return t;
+                               }});
+    }
     for (Sprite& room : RoomSprites()) sprites.push_back(std::move(room));
     // The reward flights' icons: a coin and its edge-on turning frame, a star, a heart for lives,
     // a potion-like booster, and the unlimited forms ringed.

@@ -11,8 +11,10 @@
 #include "match3/model/level/Level.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
+#include "match3/obstacles/framework/Seamless.h"
 #include "match3/pieces/BombReactionTracker.h"
 #include "match3/pieces/ports/Crown.h"
+#include "match3/presentation/BoardSeams.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/Space.h"
 #include "platform/base/Log.h"
@@ -94,6 +96,8 @@ platform::Routine TickBuildAllFields::Tick() {
             platform::Log::error("TickBuildAllFields: field " + std::to_string(index) + " could not be made");
             co_return;
         }
+        // The overlays and conveyor belts join their neighbours as they enter play.
+        m3::InstallBoardSeams(*field, instantiator->tryResolve<m3::SeamlessController>());
         made.boards.push_back(field);
         made.build = space->core->Run(field->BuildStage());
         for (int32_t frame = 0; !made.build->IsComplete(); ++frame) {

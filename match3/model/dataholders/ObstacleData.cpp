@@ -1,5 +1,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 
+#include "match3/model/level/Int2Json.h"
+
 namespace ombrix::gameplay::match3::dataholders {
 
 const platform::JsonFields<BlockData>& BlockData::jsonFields() {
@@ -64,6 +66,20 @@ const platform::JsonFields<Match12_22Data>& Match12_22Data::jsonFields() {
     static const auto table = platform::JsonFields<Match12_22Data>()
                                   .inherit(BigSimpleBlockData::jsonFields())
                                   .field("LayeredData", &Match12_22Data::LayeredData);
+    return table;
+}
+
+const platform::JsonFields<BubblePlateData>& BubblePlateData::jsonFields() {
+    static const auto table = platform::JsonFields<BubblePlateData>()
+                                  .field("Offset", &BubblePlateData::Offset)
+                                  .field("Layers", &BubblePlateData::Layers);
+    return table;
+}
+
+const platform::JsonFields<S_Match2_22Data>& S_Match2_22Data::jsonFields() {
+    static const auto table = platform::JsonFields<S_Match2_22Data>()
+                                  .inherit(BigSimpleBlockData::jsonFields())
+                                  .field("Plates", &S_Match2_22Data::Plates);
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/geometry/int2.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/hits/HitReason.h"
 #include "match3/model/slots/BlockingType.h"
@@ -173,11 +174,25 @@ public:
     static const platform::JsonFields<Match12_22Data>& jsonFields();
 };
 
+// One plate of the bubble-plate block: its offset from the block's anchor and its layers.
+struct BubblePlateData {
+    int2 Offset;
+    int32_t Layers = 2;
+
+    static const platform::JsonFields<BubblePlateData>& jsonFields();
+};
+
 class S_Match2_22Data : public ConcreteRecord<S_Match2_22Data, BigSimpleBlockData> {
 public:
     static constexpr std::string_view Class = "S_Match2_22Data";
     static constexpr std::string_view Names = "S_Match2_22";
     static constexpr std::string_view Asset = "S_Match2_22";
+
+    // The plates, for a board whose items have no bodies to carry them; a body that brings
+    // plates of its own is read instead.
+    std::vector<BubblePlateData> Plates;
+
+    static const platform::JsonFields<S_Match2_22Data>& jsonFields();
 };
 
 class BoxData : public ConcreteRecord<BoxData, BlockData>, public HasDestroyable<BoxData>, public HasLayered<BoxData> {

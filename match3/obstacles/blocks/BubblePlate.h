@@ -4,16 +4,19 @@
 // each `BubblePlateChildLayer` is the look of one plate layer, closed (hidden, its particle
 // shown) when the plate loses that layer; the `BubblePlateChildManager` keeps the live plates,
 // wears them on the block's behalf, plays the break sound and the "_Hit" animation, and lets a
-// plate go once it has no layer left.
+// plate go once it has no layer left. Each copies its references on clone, so a body made from a
+// template wears its own plates and never the template's.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/geometry/int2.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
 #include "match3/model/ports/AudioController.h"
 #include "platform/anim/Animator.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -27,6 +30,7 @@ public:
     platform::Ref<platform::GameObject> particleObject;
 
     void Close();
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 class BubblePlateChild final : public platform::Cloneable<BubblePlateChild> {
@@ -38,6 +42,7 @@ public:
     bool IsAlive() const { return Layer > 0; }
     // Closes the look of the current layer and takes the layer; false when none was left.
     bool Hit();
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 class BubblePlateChildManager final : public platform::Cloneable<BubblePlateChildManager> {
@@ -55,6 +60,16 @@ public:
     // The listed plate at that offset, or none.
     BubblePlateChild* Find(int2 localCoordinate) const;
     bool IsAllChildsDestroyed() const;
+    void onCloned(const platform::CloneMap& map) override;
+
+    // Plates of the given offsets and layers, each layer with a look of its own, on a detached
+    // object of their own: for a block whose body brings none. None for an empty list.
+    struct PlateSpec {
+        int2 offset;
+        int32_t layers = 2;
+    };
+    static std::unique_ptr<platform::GameObject> MakePlatesBody(const std::vector<PlateSpec>& plates,
+                                                                const std::string& kind);
 
     static constexpr int32_t HitTrigger = platform::Animator::StringToHash("_Hit");
 

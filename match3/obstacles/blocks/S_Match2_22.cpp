@@ -91,9 +91,18 @@ void S_Match2_22::OnSetBody() {
     TakeChildManager();
 }
 
+void S_Match2_22::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
+    BigSimpleBlock::LoadData(data);
+    if (!ValidateData(data, sMatch2_22Data)) return;
+    std::vector<BubblePlateChildManager::PlateSpec> plates;
+    for (const auto& plate : sMatch2_22Data->Plates) plates.push_back({plate.Offset, plate.Layers});
+    ownPlates_ = BubblePlateChildManager::MakePlatesBody(plates, ClassName());
+}
+
 void S_Match2_22::TakeChildManager() {
     const SpaceObject* shown = body();
     childManager = shown ? shown->gameObject().getComponent<BubblePlateChildManager>() : nullptr;
+    if (!childManager && ownPlates_) childManager = ownPlates_->getComponent<BubblePlateChildManager>();
     if (!childManager) return;
     if (!childManager->HasSound()) childManager->Construct(AudioController);
     childManager->SetSlotSound(SlotContentSoundContainer);

@@ -3,13 +3,16 @@
 // by hits on its own slot (power-up pieces and the player's own actions) or by matches straight
 // beside its slot, one layer per matched chip beside it; one hit context wears each plate it
 // reaches once, whichever covered slot delivered it. The block breaks when its last plate goes;
-// its hits score nothing, its score reaches the board through its destruction.
+// its hits score nothing, its score reaches the board through its destruction. Its plates are
+// those of its body, or, when the body brings none, those its record lists.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "core/geometry/int2.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/obstacles/blocks/BigSimpleBlock.h"
 #include "match3/obstacles/blocks/BubblePlate.h"
 #include "match3/obstacles/framework/ObstacleHitGuards.h"
@@ -20,7 +23,9 @@ namespace ombrix::gameplay::match3 {
 class S_Match2_22 : public BigSimpleBlock, public IJumpingBombTarget {
 public:
     platform::Ref<BubblePlateChildManager> childManager;
+    std::shared_ptr<const dataholders::S_Match2_22Data> sMatch2_22Data;
 
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override;
     bool CanBeTargeted() const override { return !destroying() && !GetIsDestroyed(); }
     // A slot is a target while its plate lives, for as many flights as the plate has layers.
@@ -45,6 +50,8 @@ private:
     std::vector<int2> hitChildCoordinates;
     // Per mix id, the covered slots whose plates that mix has already worn.
     std::map<int32_t, std::set<int2>> hitSlotsFromNodeBombAndBombHit;
+    // The plates the record lists, worn when the body brings none.
+    std::unique_ptr<platform::GameObject> ownPlates_;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -84,7 +84,8 @@ platform::Enumerator Gen3_Linecollect_22::Destroying() {
 void Gen3_Linecollect_22::Throw() {
     const auto targets = GetTargetChip();
     const auto board = startField.lock();
-    if (IsDynamic()) {
+    // With nowhere to throw, nothing would land to clear the flag, and no count goal could end.
+    if (IsDynamic() && !targets.empty()) {
         throwingCount = static_cast<int32_t>(targets.size());
         if (board && board->gameplay) board->gameplay->SetState(LevelGameplay::State::DynamicObjectAdding, true);
     }
@@ -225,6 +226,8 @@ void Gen3_Linecollect_22::Land(const std::shared_ptr<Slot>& slot) {
     if (!piece) {
         slot->CanThrowable = true;
         slot->RemoveMarkForPowerUpOrItemSpawn();
+        // A throw that makes no piece still ends, or the flag would stay set for good.
+        ThrowEnded(board);
         return;
     }
     content = piece;
@@ -239,8 +242,12 @@ void Gen3_Linecollect_22::Land(const std::shared_ptr<Slot>& slot) {
     slot->RemoveMarkForPowerUpOrItemSpawn();
     piece->SetLocalPosition(platform::Vector2::zero());
     if (auto* motion = piece->kinds().motion) motion->StartSimulation(-1.0f);
+    ThrowEnded(board);
+}
+
+void Gen3_Linecollect_22::ThrowEnded(const std::shared_ptr<Field>& board) {
     --throwingCount;
-    if (throwingCount <= 0 && IsDynamic() && board->gameplay)
+    if (throwingCount <= 0 && IsDynamic() && board && board->gameplay)
         board->gameplay->SetState(LevelGameplay::State::DynamicObjectAdding, false);
 }
 

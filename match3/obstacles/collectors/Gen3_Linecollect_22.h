@@ -90,6 +90,8 @@ private:
     std::shared_ptr<ContentCollectionGoal> FindGoal();
     static platform::Routine Emitting(std::shared_ptr<Gen3_Linecollect_22> self, std::shared_ptr<Slot> slot);
     void Land(const std::shared_ptr<Slot>& slot);
+    // One thrown piece has landed or failed to; the last clears the board's adding flag.
+    void ThrowEnded(const std::shared_ptr<Field>& board);
 
     ObstacleHitGuards guards{ObstacleHitGuards::OncePerHitContext};
     platform::Connection fieldInitialized_;

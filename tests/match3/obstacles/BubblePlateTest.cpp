@@ -6,12 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/blocks/BubblePlate.h"
 #include "match3/obstacles/blocks/S_Match2_22.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "platform/base/Log.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
 
 namespace velmora_test {
@@ -141,12 +144,92 @@ TEST_F(BubblePlates, AMixReachingOnePlateTwiceWearsItOnce) {
     EXPECT_EQ(Layers(), (std::vector<int32_t>{0, 2, 2, 2})) << "another mix wears it anew";
 }
 
-TEST_F(BubblePlates, ABlockWithoutPlatesBreaksAtItsFirstHit) {
+TEST_F(BubblePlates, ABlockWhoseRecordAndBodyListNoPlatesBreaksAtItsFirstHit) {
+    AddRecord<m3::dataholders::S_Match2_22Data>();
     ASSERT_NO_FATAL_FAILURE(Build(board, {{'S', {Id("S_Match2_22")}}, {'H', {Id("RocketH")}}}));
     const auto bare = ContentAt<m3::S_Match2_22>(1, 1);
     ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->childManager);
     EXPECT_EQ(Blast({{2, 2}}), (std::vector<int32_t>{0}));
     ASSERT_TRUE(RunUntil([&] { return !bare->IsAlive(); }, 20));
+}
+
+// Without a body the block wears the plates of the shipped record: four plates of two layers,
+// eight plate hits in all, each slot a target while its plate lives.
+TEST_F(BubblePlates, WithoutABodyTheShippedRecordsFourTwoLayerPlatesTakeEightHits) {
+    // The board's own record is a test record: it takes the plates of the shipped one.
+    std::shared_ptr<m3::dataholders::S_Match2_22Data> shipped;
+    ASSERT_TRUE(m3::GameplayPrefabsContainerLoader(store).Load()->TryGetData("S_Match2_22", shipped));
+    ASSERT_EQ(shipped->Plates.size(), 4u);
+    for (const auto& plate : shipped->Plates) EXPECT_EQ(plate.Layers, 2);
+    std::shared_ptr<m3::dataholders::S_Match2_22Data> own;
+    ASSERT_TRUE(container->TryGetData("S_Match2_22", own));
+    own->Plates = shipped->Plates;
+    ASSERT_NO_FATAL_FAILURE(Build(board, {{'S', {Id("S_Match2_22")}}, {'H', {Id("RocketH")}}}));
+    const auto bodiless = ContentAt<m3::S_Match2_22>(1, 1);
+    ASSERT_TRUE(bodiless);
+    ASSERT_TRUE(bodiless->childManager);
+    EXPECT_EQ(bodiless->childManager->childs.size(), 4u);
+    const std::vector<int2> covered{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+    for (const int2 cell : covered) {
+        int32_t flights = 0;
+        EXPECT_TRUE(bodiless->CanSlotBeTargeted(*SlotAt(cell._x, cell._y), flights));
+        EXPECT_EQ(flights, 2);
+    }
+    int hits = 0;
+    for (int round = 0; round < 2; ++round)
+        for (const int2 cell : covered) {
+            EXPECT_TRUE(bodiless->IsAlive() && !bodiless->destroying()) << "after " << hits << " hits";
+            Blast({cell});
+            ++hits;
+        }
+    EXPECT_TRUE(bodiless->childManager->IsAllChildsDestroyed());
+    ASSERT_TRUE(RunUntil([&] { return !bodiless->IsAlive(); }, 20)) << "gone with its eighth plate hit";
+}
+
+// A body made from a template wears its own plates: the copy's references lead into the copy.
+TEST_F(BubblePlates, ACopiedBodyWearsItsOwnPlatesAndLeavesTheTemplatesAlone) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard());
+    auto& original = manager->gameObject();
+    auto& copy = scene->instantiate(original);
+    auto* copied = copy.getComponent<m3::BubblePlateChildManager>();
+    ASSERT_TRUE(copied);
+    ASSERT_EQ(copied->childs.size(), manager->childs.size());
+    for (size_t i = 0; i < copied->childs.size(); ++i) {
+        EXPECT_NE(copied->childs[i].get(), manager->childs[i].get());
+        EXPECT_EQ(&copied->childs[i]->gameObject().transform().parent()->gameObject(), &copy);
+        for (const auto& look : copied->childs[i]->ChildLayers) {
+            EXPECT_EQ(&look->gameObject().transform().parent()->gameObject(), &copied->childs[i]->gameObject());
+            EXPECT_EQ(&look->visualObject->transform().parent()->gameObject(), &look->gameObject());
+        }
+    }
+    EXPECT_TRUE(copied->HitAChild({0, 0}, nullptr));
+    EXPECT_EQ(copied->Find({0, 0})->Layer, 1);
+    EXPECT_EQ(manager->Find({0, 0})->Layer, 2) << "the template's plate is untouched";
+    EXPECT_TRUE(manager->Find({0, 0})->ChildLayers[1]->visualObject->activeSelf());
+}
+
+// A record's plates are bounded: a second plate at one offset is left out, layers are kept
+// within 1 to 8, and a list longer than any block is cut, each with a line in the log.
+TEST(RecordPlates, ARecordsPlatesAreKeptWithinBounds) {
+    using Spec = m3::BubblePlateChildManager::PlateSpec;
+    platform::LogCapture log;
+    const auto made = m3::BubblePlateChildManager::MakePlatesBody(
+        {Spec{{0, 0}, 2}, Spec{{0, 0}, 3}, Spec{{1, 0}, 0}, Spec{{0, 1}, 40}}, "S_Match2_22");
+    ASSERT_TRUE(made);
+    const auto* plates = made->getComponent<m3::BubblePlateChildManager>();
+    ASSERT_EQ(plates->childs.size(), 3u);
+    EXPECT_EQ(plates->Find({0, 0})->Layer, 2) << "the first plate at an offset stays";
+    EXPECT_EQ(plates->Find({1, 0})->Layer, 1);
+    EXPECT_EQ(plates->Find({0, 1})->Layer, 8);
+    EXPECT_EQ(plates->Find({0, 1})->ChildLayers.size(), 8u) << "a look for each layer";
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "S_Match2_22"), 3u);
+
+    std::vector<Spec> many;
+    for (int i = 0; i < 40; ++i) many.push_back({{i, 0}, 2});
+    const auto cut = m3::BubblePlateChildManager::MakePlatesBody(many, "S_Match2_22");
+    EXPECT_EQ(cut->getComponent<m3::BubblePlateChildManager>()->childs.size(), 16u);
+    EXPECT_FALSE(m3::BubblePlateChildManager::MakePlatesBody({}, "S_Match2_22")) << "no plates, no body";
 }
 
 }  // namespace

@@ -3,19 +3,24 @@
 // its finishing animation and leaves with a blast over the whole board. Hits never harm it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match3/model/contents/ContentInfoVariables.h"
+#include "match3/model/contents/Effect.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/model/field/ProcessLocker.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/obstacles/blocks/Box.h"
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/E_Collector_22.h"
 #include "match3/rules/CollectorItemGoals.h"
+#include "match3/rules/ports/TransitionEffect.h"
+#include "match3/runtime/space/SpaceObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/render/Renderers.h"
@@ -62,11 +67,33 @@ constexpr const char* kBoard = R"(
     X X _
 )";
 
+// Collecting flights that stay in the air until the test lands them; none while `held` is off,
+// as when the effect's template has no bodies. Every other effect is only named.
+class CollectorFlights final : public EffectCreator {
+public:
+    std::shared_ptr<Effect> Emit(Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
+        names.push_back(name);
+        if (!held || name != "CollectSpark") return nullptr;
+        auto effect = std::make_shared<Effect>();
+        effect->callbacks = callbacks;
+        flights.push_back(callbacks.empty()
+                              ? nullptr
+                              : std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.front()));
+        effects.push_back(effect);
+        return effect;
+    }
+    bool held = false;
+    std::vector<std::string> names;
+    std::vector<std::shared_ptr<TransitionEffectLogicProvider::Callback>> flights;
+    std::vector<std::shared_ptr<Effect>> effects;
+};
+
 struct GoalCollector : ObstacleBoard {
     GoalCollector() {
         auto record = AddRecord<dataholders::E_Collector_22Data>();
         record->BodyPrefabName = "E_Collector_22";
-        AddRecord<dataholders::ContentCollectionGoalForCollectorItemData>();
+        // The content goal is the shipped one, with its collecting effect; the colour goal has
+        // no shipped record.
         AddRecord<dataholders::ColoredCollectionGoalForCollectorItemData>();
         bodies->descriptions["E_Collector_22"] = [](platform::GameObject& root) {
             auto& shown = root.addComponent<CollectorSlotContentBody>();
@@ -98,7 +125,7 @@ struct GoalCollector : ObstacleBoard {
         ASSERT_TRUE(RunUntil([&] { return !ContentAt<Box>(x, 0); }, 100));
     }
 
-    std::shared_ptr<NamedEffects> effects = std::make_shared<NamedEffects>();
+    std::shared_ptr<CollectorFlights> effects = std::make_shared<CollectorFlights>();
     std::shared_ptr<DescribedBodies> bodies = std::make_shared<DescribedBodies>(*scene);
 };
 
@@ -136,6 +163,53 @@ TEST_F(GoalCollector, TheLastItemPlaysCollectAndDestroyAndThenBlastsTheBoardUnde
     EXPECT_EQ(explosionStates, (std::vector<bool>{true, false})) << "the state is on for the blast only";
     EXPECT_TRUE(farChip->destroying() || farChip->isKilled()) << "the blast reaches the far corner";
     EXPECT_FALSE(Collector()) << "the collector has left its slots";
+}
+
+// With bodies the shipped goal flies each item to the collector as its collecting effect: the
+// collector counts down when the item lands, and the board waits for the flight.
+TEST_F(GoalCollector, EachItemFliesAsTheShippedCollectingEffectAndCountsDownWhenItLands) {
+    bodies->descriptions["Box"] = [](platform::GameObject&) {};
+    effects->held = true;
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId)}));
+    const auto collector = Collector();
+    ASSERT_TRUE(collector);
+    const auto goal = field->fieldContext->Get<ContentCollectionGoalForCollectorItem>();
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->collectingEffect, "CollectSpark");
+    const auto locker = field->fieldContext->GetArgument<ProcessLocker>();
+    ASSERT_TRUE(locker);
+
+    for (int box = 0; box < 2; ++box) {
+        ASSERT_NO_FATAL_FAILURE(CollectBox(box));
+        ASSERT_EQ(effects->flights.size(), static_cast<size_t>(box + 1));
+        const auto& flight = effects->flights.back();
+        ASSERT_TRUE(flight);
+        const auto target = collector->body()->transform().position();
+        EXPECT_EQ(flight->destinationPoint, platform::Vector2(target.x, target.y));
+        EXPECT_EQ(Shown(), box == 0 ? "2" : "1") << "the collector counts an item when it lands";
+        flight->setupBody(scene->createGameObject("spark").addComponent<SpaceObject>());
+        EXPECT_EQ(locker->Count(), 1u) << "the flight holds the board";
+        flight->onComplete();
+        EXPECT_EQ(locker->Count(), 0u);
+        EXPECT_EQ(Shown(), box == 0 ? "1" : "0");
+    }
+    EXPECT_EQ(Triggers(), (std::vector<std::string>{"_Collect", "_Collect", "_Destroy"}));
+    ASSERT_TRUE(RunUntil([&] { return collector->isKilled(); }, 200)) << "the finished collector leaves";
+}
+
+// Without bodies the same goal has nothing to fly: each item reaches the collector at once.
+TEST_F(GoalCollector, AnItemWithNothingToFlyReachesTheCollectorAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId)}));
+    const auto goal = field->fieldContext->Get<ContentCollectionGoalForCollectorItem>();
+    ASSERT_TRUE(goal && Collector());
+    EXPECT_EQ(goal->collectingEffect, "CollectSpark");
+    goal->destinationTransform = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CollectBox(0));
+    EXPECT_EQ(Shown(), "1") << "no destination";
+    goal->destinationTransform = &Collector()->body()->transform();
+    ASSERT_NO_FATAL_FAILURE(CollectBox(1));
+    EXPECT_EQ(Shown(), "0") << "an item without a body";
+    EXPECT_EQ(std::count(effects->names.begin(), effects->names.end(), "CollectSpark"), 0);
 }
 
 TEST_F(GoalCollector, WithoutAGoalOfItsIdItLogsShowsNothingAndNeverFinishes) {

@@ -159,6 +159,55 @@ TEST_F(Emitters, TheSheetEmitterThrowsIntoItsFourByFourSquareAndRaisesTheGoalFor
     EXPECT_FALSE(ContentAt(0, 0)->destroying()) << "the sheet emitter clears no cell";
 }
 
+// Each thrown sheet is one more goal item, so the goal ends only once every sheet is gone, not
+// when as many layers as sheets have been taken.
+TEST_F(Emitters, ThrownTwoLayerSheetsCountOnceEachAndTheGoalWaitsForTheLastSheet) {
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal(R"(
+        _ _ _ _
+        _ _ _ _
+        _ X _ _
+        U _ _ _
+    )",
+                                          "UnderCollect2", 1));
+    EXPECT_GT(HitCell(1, 1), 0);
+    ASSERT_TRUE(RunUntil([&] { return CellsWith<UnderCollect2>().size() == 16; }, 100));
+    ASSERT_TRUE(
+        RunUntil([&] { return !HasFlag(field->gameplay->state(), LevelGameplay::State::DynamicObjectAdding); }, 20));
+    EXPECT_EQ(goal->count, 1 + 15);
+    ASSERT_TRUE(RunUntil([&] { return !ContentAt<Genx_Undercollect2_22>(1, 1); }, 100)) << "the emitter has gone";
+    for (const int2 cell : CellsWith<UnderCollect2>()) HitCell(cell.X(), cell.Y());
+    Frames(10);
+    EXPECT_EQ(CellsWith<UnderCollect2>().size(), 16u) << "one hit leaves every sheet a layer";
+    EXPECT_EQ(goal->collected, 0);
+    EXPECT_FALSE(goal->IsComplete());
+    const auto left = CellsWith<UnderCollect2>();
+    for (size_t i = 0; i + 1 < left.size(); ++i) HitCell(left[i].X(), left[i].Y());
+    ASSERT_TRUE(RunUntil([&] { return goal->collected == 15; }, 50)) << goal->collected;
+    Frames(10);
+    EXPECT_EQ(goal->collected, 15);
+    EXPECT_FALSE(goal->IsComplete()) << "one sheet is still on the board";
+    HitCell(left.back().X(), left.back().Y());
+    ASSERT_TRUE(RunUntil([&] { return goal->collected == 16; }, 50));
+    EXPECT_TRUE(goal->IsComplete());
+}
+
+// A thrower whose piece cannot be made (its record is missing) still ends its throw: the flag
+// that holds every count goal back is cleared and the level can be won.
+TEST_F(Emitters, AnEmitterWhosePieceHasNoRecordClearsTheAddingFlagAndLetsAGoalComplete) {
+    std::erase_if(container->scriptables, [](const auto& entry) { return entry.first == "UnderCollect2"; });
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal(R"(
+        _ _ r
+        X _ g
+    )",
+                                          "Genx_Undercollect2_22", 1));
+    EXPECT_GT(HitCell(0, 0), 0);
+    ASSERT_TRUE(RunUntil([&] { return goal->collected == 1; }, 50));
+    Frames(10);
+    EXPECT_FALSE(HasFlag(field->gameplay->state(), LevelGameplay::State::DynamicObjectAdding));
+    EXPECT_TRUE(CellsWith<UnderCollect2>().empty());
+    EXPECT_TRUE(goal->IsComplete());
+}
+
 TEST_F(Emitters, TheSheetEmitterOpensWithItsOpenSoundAndBreaksWithItsBreakSound) {
     ASSERT_NO_FATAL_FAILURE(BuildWithGoal(R"(
         _ _ r

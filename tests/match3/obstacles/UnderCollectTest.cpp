@@ -1,5 +1,5 @@
 // Goal items under the pieces of a cell: which hits reach the flower (the shipped "Grass"), a
-// match over grass counting for its goal, and the layered sheet that counts once per layer.
+// match over grass counting for its goal, and the layered sheet that counts once, as it goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,12 +110,12 @@ TEST_F(UnderCollect, AMatchOverGrassCollectsItForItsGoal) {
     EXPECT_TRUE(goal->IsComplete());
 }
 
-TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightPerLayerLeft) {
+TEST_F(UnderCollect, TheLayeredSheetCountsOnceForItsGoalAtItsDestructionAndTakesAFlightPerLayerLeft) {
     auto record = AddRecord<dataholders::UnderCollect2Data>();
     record->LayeredData = std::make_shared<dataholders::LayeredData>(dataholders::LayeredData{2, 5, 0, "SheetCrack"});
     record->DestroyableData =
         std::make_shared<dataholders::DestroyableData>(dataholders::DestroyableData{"SheetGone", 9, 0.0f});
-    ASSERT_NO_FATAL_FAILURE(BuildWithGoal("[S] g", {{'S', {WithLayers("UnderCollect2", 2)}}}, "UnderCollect2", 2));
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal("[S] g", {{'S', {WithLayers("UnderCollect2", 2)}}}, "UnderCollect2", 1));
     const auto sheet = ModifierAt<UnderCollect2>(0, 0);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->layer(), 2);
@@ -126,10 +126,44 @@ TEST_F(UnderCollect, TheLayeredSheetCountsForItsGoalOncePerLayerAndTakesAFlightP
 
     EXPECT_EQ(HitCell(0, 0), 5);
     EXPECT_EQ(sheet->layer(), 1);
+    Frames(10);
+    EXPECT_EQ(Goal()->collected, 0) << "a lost layer is no goal item";
     EXPECT_EQ(HitCell(0, 0), 9);
     EXPECT_TRUE(sheet->destroying());
     ASSERT_TRUE(RunUntil([&] { return !ModifierAt<UnderCollect2>(0, 0); }, 50));
-    ASSERT_TRUE(RunUntil([&] { return Goal()->collected == 2; }, 100)) << Goal()->collected;
+    ASSERT_TRUE(RunUntil([&] { return Goal()->collected == 1; }, 100)) << Goal()->collected;
+    Frames(10);
+    EXPECT_EQ(Goal()->collected, 1);
+    EXPECT_TRUE(Goal()->IsComplete());
+}
+
+// Sheets join the sheets with as many layers left: a two-layer sheet stands apart from its
+// one-layer neighbours until a hit takes its second layer.
+TEST_F(UnderCollect, ATwoLayerSheetBesideOneLayerSheetsStandsApartAndJoinsThemAfterOneHit) {
+    ASSERT_NO_FATAL_FAILURE(BuildWithGoal(
+        "[S] [s] [s]\ng r b", {{'S', {WithLayers("UnderCollect2", 2)}}, {'s', {WithLayers("UnderCollect2", 1)}}},
+        "UnderCollect2", 3));
+    const auto thick = ModifierAt<UnderCollect2>(0, 1);
+    const auto middle = ModifierAt<UnderCollect2>(1, 1);
+    const auto last = ModifierAt<UnderCollect2>(2, 1);
+    ASSERT_TRUE(thick && middle && last);
+    ASSERT_EQ(thick->layer(), 2);
+    Frames(2);
+    EXPECT_FALSE(thick->SeamlessSideBools.Right) << "two layers stand apart";
+    EXPECT_FALSE(middle->SeamlessSideBools.Left);
+    EXPECT_TRUE(middle->SeamlessSideBools.Right) << "the one-layer sheets are joined";
+    EXPECT_TRUE(last->SeamlessSideBools.Left);
+
+    EXPECT_GT(HitCell(0, 1), 0);
+    ASSERT_EQ(thick->layer(), 1);
+    EXPECT_TRUE(thick->SeamlessSideBools.Right) << "one layer left: it joins its neighbours";
+    EXPECT_TRUE(middle->SeamlessSideBools.Left);
+    EXPECT_TRUE(middle->SeamlessSideBools.Right);
+
+    EXPECT_GT(HitCell(1, 1), 0);
+    ASSERT_TRUE(RunUntil([&] { return !ModifierAt<UnderCollect2>(1, 1); }, 50));
+    EXPECT_FALSE(thick->SeamlessSideBools.Right) << "the gone sheet's neighbours draw without it";
+    EXPECT_FALSE(last->SeamlessSideBools.Left);
 }
 
 }  // namespace

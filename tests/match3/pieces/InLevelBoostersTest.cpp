@@ -94,6 +94,14 @@ public:
         auto& object = scene_.createGameObject("BoosterClip");
         auto& animator = object.addComponent<m3::ContentAnimator>();
         animator.clips.push_back({"Redeem", false, std::make_shared<platform::AnimationClip>("Redeem", length_)});
+        if (worn) {
+            // Back from an earlier use: under another object, turned, scaled and moved.
+            auto& transform = object.transform();
+            transform.setParent(&scene_.createGameObject("Elsewhere").transform(), false);
+            transform.setLocalEulerAngles(platform::Vector3(0.0f, 0.0f, 30.0f));
+            transform.setLocalScale(platform::Vector3(2.0f, 2.0f, 2.0f));
+            transform.setLocalPosition(platform::Vector3(5.0f, 5.0f, 5.0f));
+        }
         auto& made = object.addComponent<m3::BoosterAnimationBody>();
         made.SetParentPool(shared_from_this());
         made.OnGetFromPool();
@@ -112,6 +120,7 @@ public:
     }
 
     m3::BoosterAnimationBody* body = nullptr;
+    bool worn = false;
 
 private:
     platform::Scene& scene_;
@@ -470,6 +479,27 @@ TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFi
     EXPECT_TRUE(clips->Send("Hit"));
     EXPECT_EQ(jelly->checks.size(), 1u) << "a clip strikes its slot once, however many events it sends";
     EXPECT_EQ(signals->stock, 0);
+}
+
+TEST_F(LollipopBoard, TheUsageClipPlaysUnderTheBoardsRootWhereTheBoosterStrikes) {
+    const auto clips = std::make_shared<ClipPools>(*scene, "LollipopAnimation", 5.0f);
+    clips->worn = true;
+    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
+    const auto booster = StartLollipop();
+    ASSERT_TRUE(booster->Select());
+    Frames(2);
+    Tap(2, 2);
+    ASSERT_TRUE(RunUntil([&] { return clips->body != nullptr; }, 5));
+    const auto& placed = clips->body->transform();
+    EXPECT_EQ(placed.parent(), field->root.get());
+    EXPECT_TRUE(placed.localRotation() == platform::Quaternion::identity());
+    EXPECT_EQ(placed.localScale(), platform::Vector3(1.0f, 1.0f, 1.0f));
+    const auto strike = booster->position();
+    EXPECT_EQ(strike, SlotAt(2, 2)->position()) << "the lollipop stands on its target";
+    EXPECT_EQ(placed.localPosition(), platform::Vector3(strike.x, strike.y, 0.0f));
+    EXPECT_TRUE(clips->Send("ReleaseLock"));
+    EXPECT_TRUE(clips->Send("Hit"));
+    EXPECT_TRUE(RunUntil([&] { return !booster->IsRunning(); }, 20));
 }
 
 TEST_F(InLevelBoosters, TheShuffleBoosterThrowsTheChipsBackOnlyAtItsClipsSecondOpen) {

@@ -588,6 +588,40 @@ TEST_F(PowerUps2, APropellerHitsItsSquareThenOneCellElsewhere) {
     EXPECT_TRUE(RunUntil([&] { return Quiet(); }));
 }
 
+// The square blast is the propeller's own: a rocket its swap created beside it stays, while the
+// same blast still takes a rocket that is not its own.
+TEST_F(PowerUps2, APropellersSquareSparesTheRocketItsOwnSwapCreated) {
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+        r g b y p
+        g H P V o
+        b y p o r)"));
+    const auto propeller = ContentAt<m3::Propeller>(2, 1);
+    const auto own = ContentAt<m3::Rocket>(1, 1);
+    const auto other = ContentAt<m3::Rocket>(3, 1);
+    ASSERT_TRUE(propeller && own && other);
+    propeller->hit->distance = 1;
+    propeller->hit->distanceType = int2::DistanceType::Eight;
+    own->SetLastInteractedBombChip(propeller);
+    SetOff(2, 1);
+    // The flight that follows may land on the spared rocket in the same frame: that one-cell
+    // hit is no part of the square.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Watch();
+            return reached.count({2, 2}) > 0;
+        },
+        10));
+    const auto square = std::find_if(seen.begin(), seen.end(), [](const Seen& hit) { return hit.cells.size() > 1; });
+    ASSERT_NE(square, seen.end());
+    EXPECT_NE(std::find(square->cells.begin(), square->cells.end(), Cell{1, 1}), square->cells.end());
+    // The hit that took a piece stays with it; the square's names its nine cells.
+    const auto takenBySquare = [](const m3::Rocket& rocket) {
+        return rocket.hitContext && rocket.hitContext->group.size() > 1;
+    };
+    EXPECT_FALSE(takenBySquare(*own)) << "spared by the blast of the propeller that made it";
+    EXPECT_TRUE(takenBySquare(*other)) << "the square takes a rocket that is not its own";
+}
+
 TEST_F(PowerUps2, AFlightTurnsToANewTargetWhenItsTargetDiesInTheAir) {
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b y\ng P y p\nb y p o"));
     auto effects = std::make_shared<HeldEffects>();

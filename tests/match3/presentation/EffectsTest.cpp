@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "EffectBoard.h"
+#include "match3/presentation/BoardEffectCreator.h"
 #include "match3/presentation/EffectProviders.h"
 #include "match3/presentation/ShardParticles.h"
 #include "match3/presentation/SlotRenderer.h"
+#include "match3/rules/MatchThreeGameplay.h"
 #include "match3/rules/MatchingPool.h"
+#include "platform/anim/AnimationClip.h"
 
 namespace velmora_test {
 using namespace ombrix::gameplay::match3;
@@ -250,6 +253,31 @@ TEST_F(Effects, ShardInfosMakeTheirCountsOfShards) {
     for (const auto& shard : played->liveParticles) EXPECT_GE(shard.speed.x, 8.0f);
     const int frames = FramesUntil([&] { return !Alive(effect); });
     EXPECT_NEAR(frames * dt, 0.5f, 3 * dt);
+}
+
+// The mix animation of a combination's effect: the copy the pool hands out is given the
+// combination, and the template shows none.
+struct MixEffects : EffectBoard {};
+
+TEST_F(MixEffects, TheMixAnimationOfACombinationsEffectBodyIsHandedTheCombination) {
+    auto& look = pools->Template("BigExplosion");
+    auto& animator = look.addComponent<ContentAnimator>();
+    animator.clips.push_back({"Start", false, std::make_shared<platform::AnimationClip>("Start", 1.0f)});
+    auto& shown = pools->AddUtil<BoosterMixAnimationEffectBodyUtil>(look);
+    shown.suitables.emplace_back(&animator);
+    instantiator->bindInstance<EffectCreator>(std::make_shared<BoardEffectCreator>(instantiator));
+    Build("r g b y\ng B B p\nb y p o", {{'B', {Id("Bomb")}}});
+    Play();
+    ASSERT_TRUE(FallAndSettle());
+    field->core().Run(gameplay->SwapByPlayerRoutine(SlotAt(1, 1), SlotAt(2, 1)));
+    ASSERT_TRUE(RunUntil([&] { return pools->pools.count("BigExplosion") > 0; }, 30));
+    const auto& made = pools->pools["BigExplosion"]->made;
+    ASSERT_EQ(made.size(), 1u);
+    const auto* played = made.front()->getComponent<BoosterMixAnimationEffectBodyUtil>();
+    ASSERT_TRUE(played);
+    EXPECT_NE(played, &shown);
+    EXPECT_TRUE(played->ChipMix()) << "the copy shows the combination";
+    EXPECT_FALSE(shown.ChipMix()) << "the template shows none";
 }
 
 }  // namespace
