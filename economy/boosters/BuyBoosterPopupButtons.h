@@ -105,7 +105,8 @@ public:
 class BuyPowerUpPopupContinueButtonCrossRocket final
     : public platform::Cloneable<BuyPowerUpPopupContinueButtonCrossRocket, BuyPowerUpPopupContinueButtonAbstract> {
 public:
-    BuyPowerUpPopupContinueButtonCrossRocket() : Cloneable(BoosterSale{"Bomb", &Price::MpPowerUp2Price, "MPPowerUp2"}) {}
+    BuyPowerUpPopupContinueButtonCrossRocket()
+        : Cloneable(BoosterSale{"Bomb", &Price::MpPowerUp2Price, "MPPowerUp2"}) {}
 };
 class BuyPowerUpPopupContinueButtonBomb final
     : public platform::Cloneable<BuyPowerUpPopupContinueButtonBomb, BuyPowerUpPopupContinueButtonAbstract> {

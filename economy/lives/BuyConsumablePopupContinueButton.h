@@ -42,7 +42,8 @@ public:
 
     // The popup this button sits in.
     std::string popupName;
-    static constexpr const char* NegativePriceLine = "BuyConsumablePopupContinueButton | {0} has the price {1}; nothing is sold.";
+    static constexpr const char* NegativePriceLine =
+        "BuyConsumablePopupContinueButton | {0} has the price {1}; nothing is sold.";
 
 protected:
     virtual std::string _boosterName() const = 0;

@@ -145,7 +145,8 @@ void LevelQuitPopupUI::CheckLifeTypeAndChangeUI() {
         if (const auto item = (*_playerData->consumableData())[data::ConsumableItemNames::UnlimitedEnergy])
             unlimited = data::ConsumableItemExtensions::HasUnlimited(*item);
     if (auto* image = lifeImage.get()) image->sprite = unlimited ? unlimitedLifeIcon : normalLifeIcon;
-    if (auto* text = descriptionText.get()) text->text = Texts::GetLocalizedText(unlimited ? UnlimitedLifeKey : NormalLifeKey);
+    if (auto* text = descriptionText.get())
+        text->text = Texts::GetLocalizedText(unlimited ? UnlimitedLifeKey : NormalLifeKey);
 }
 
 void LevelQuitPopupUI::onCloned(const platform::CloneMap& map) {

@@ -24,7 +24,8 @@ class Transform;
 
 namespace ombrix::powerupuistatemachine {
 
-class BoosterBoxButtonListener final : public platform::Cloneable<BoosterBoxButtonListener, ui::AbstractButtonListener> {
+class BoosterBoxButtonListener final
+    : public platform::Cloneable<BoosterBoxButtonListener, ui::AbstractButtonListener> {
 public:
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager) { _popupManager = std::move(popupManager); }
     void OnClickListener() override;
@@ -80,7 +81,8 @@ public:
 };
 
 class BoosterBoxTutorialSelectRocketButtonListener final
-    : public platform::Cloneable<BoosterBoxTutorialSelectRocketButtonListener, BoosterBoxTutorialSelectButtonListener> {};
+    : public platform::Cloneable<BoosterBoxTutorialSelectRocketButtonListener, BoosterBoxTutorialSelectButtonListener> {
+};
 class BoosterBoxTutorialSelectCrossRocketButtonListener final
     : public platform::Cloneable<BoosterBoxTutorialSelectCrossRocketButtonListener,
                                  BoosterBoxTutorialSelectButtonListener> {};
@@ -95,7 +97,8 @@ public:
 class BoosterBoxTimeLimitedRocketButtonListener final
     : public platform::Cloneable<BoosterBoxTimeLimitedRocketButtonListener, BoosterBoxTimeLimitedButtonListener> {};
 class BoosterBoxTimeLimitedCrossRocketButtonListener final
-    : public platform::Cloneable<BoosterBoxTimeLimitedCrossRocketButtonListener, BoosterBoxTimeLimitedButtonListener> {};
+    : public platform::Cloneable<BoosterBoxTimeLimitedCrossRocketButtonListener, BoosterBoxTimeLimitedButtonListener> {
+};
 class BoosterBoxTimeLimitedBombButtonListener final
     : public platform::Cloneable<BoosterBoxTimeLimitedBombButtonListener, BoosterBoxTimeLimitedButtonListener> {};
 
@@ -122,7 +125,9 @@ public:
 protected:
     void start() override;
     void onDestroy() override;
-    void onCloned(const platform::CloneMap& map) override { handIconTargetTransform = map.map(handIconTargetTransform); }
+    void onCloned(const platform::CloneMap& map) override {
+        handIconTargetTransform = map.map(handIconTargetTransform);
+    }
 
 private:
     void DestroyHand();

@@ -167,8 +167,9 @@ protected:
     void awake() override {
         BoosterButtonUIBase::awake();
         if (this->SignalBus)
-            this->subscriptions_.push_back(this->SignalBus->template Subscribe<signals::OmbSignalForceCloseBoosterUsageScreen>(
-                [this] { this->ForceDestroyBoosterUsageScreen(); }));
+            this->subscriptions_.push_back(
+                this->SignalBus->template Subscribe<signals::OmbSignalForceCloseBoosterUsageScreen>(
+                    [this] { this->ForceDestroyBoosterUsageScreen(); }));
     }
 
 private:

@@ -13,15 +13,17 @@ namespace m3 = gameplay::match3;
 class BoosterHammerButtonUI final
     : public platform::Cloneable<BoosterHammerButtonUI, BoosterHammerButtonUIBase<m3::LollipopBooster>> {};
 class BoosterHorizontalButtonUI final
-    : public platform::Cloneable<BoosterHorizontalButtonUI, BoosterHorizontalButtonUIBase<m3::LinedBoosterHorizontal>> {};
+    : public platform::Cloneable<BoosterHorizontalButtonUI, BoosterHorizontalButtonUIBase<m3::LinedBoosterHorizontal>> {
+};
 class BoosterVerticalButtonUI final
     : public platform::Cloneable<BoosterVerticalButtonUI, BoosterVerticalButtonUIBase<m3::LinedBoosterVertical>> {};
 class BoosterShuffleButtonUI final
     : public platform::Cloneable<BoosterShuffleButtonUI, BoosterShuffleButtonUIBase<m3::ShuffleBooster>> {};
 
 class BoosterHammerButtonUIForTutorial final
-    : public platform::Cloneable<BoosterHammerButtonUIForTutorial,
-                                 BoosterButtonUIForTutorial<BoosterHammerButtonUIBase<m3::LollipopBoosterForTutorial>>> {};
+    : public platform::Cloneable<
+          BoosterHammerButtonUIForTutorial,
+          BoosterButtonUIForTutorial<BoosterHammerButtonUIBase<m3::LollipopBoosterForTutorial>>> {};
 class BoosterHorizontalButtonUIForTutorial final
     : public platform::Cloneable<
           BoosterHorizontalButtonUIForTutorial,
@@ -31,7 +33,8 @@ class BoosterVerticalButtonUIForTutorial final
           BoosterVerticalButtonUIForTutorial,
           BoosterButtonUIForTutorial<BoosterVerticalButtonUIBase<m3::LinedBoosterVerticalForTutorial>>> {};
 class BoosterShuffleButtonUIForTutorial final
-    : public platform::Cloneable<BoosterShuffleButtonUIForTutorial,
-                                 BoosterButtonUIForTutorial<BoosterShuffleButtonUIBase<m3::ShuffleBoosterForTutorial>>> {};
+    : public platform::Cloneable<
+          BoosterShuffleButtonUIForTutorial,
+          BoosterButtonUIForTutorial<BoosterShuffleButtonUIBase<m3::ShuffleBoosterForTutorial>>> {};
 
 }  // namespace ombrix::powerupuistatemachine

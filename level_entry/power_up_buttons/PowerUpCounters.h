@@ -31,7 +31,8 @@ public:
     AbstractPowerUpCounter(const AbstractPowerUpCounter& other) : platform::Component(other) {}
 
     void UpdateText() {
-        if (auto* text = CountText.get(); text && PowerUpContext) text->text = std::to_string(PowerUpContext->GetPowerUpCount());
+        if (auto* text = CountText.get(); text && PowerUpContext)
+            text->text = std::to_string(PowerUpContext->GetPowerUpCount());
     }
 
     platform::Ref<platform::UIText> CountText;
@@ -45,7 +46,8 @@ protected:
     void onEnable() override { UpdateText(); }
 };
 
-class PowerUpCounter final : public platform::Cloneable<PowerUpCounter, AbstractPowerUpCounter<AbstractMenuPlayPowerUpType>> {};
+class PowerUpCounter final
+    : public platform::Cloneable<PowerUpCounter, AbstractPowerUpCounter<AbstractMenuPlayPowerUpType>> {};
 
 class BoosterCounter final : public platform::Cloneable<BoosterCounter, AbstractPowerUpCounter<AbstractBoosterType>> {
 public:

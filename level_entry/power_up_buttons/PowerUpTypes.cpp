@@ -27,7 +27,8 @@ void MenuPlayPowerUpTypeBase::IsUnlimitedFinished() {
 
 void MenuPlayPowerUpTypeBase::awake() {
     unlimitedSeen_ = IsHaveUnlimitedBooster();
-    if (auto* timer = _timer.get()) timerFinished_ = timer->ShouldValuesUpdate.connect([this] { IsUnlimitedFinished(); });
+    if (auto* timer = _timer.get())
+        timerFinished_ = timer->ShouldValuesUpdate.connect([this] { IsUnlimitedFinished(); });
 }
 
 void MenuPlayPowerUpTypeBase::onCloned(const platform::CloneMap& map) { _timer = map.map(_timer); }

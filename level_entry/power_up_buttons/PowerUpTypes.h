@@ -147,7 +147,8 @@ public:
 
 class PowerUpBomb final : public platform::Cloneable<PowerUpBomb, MenuPlayPowerUpTypeBase> {
 public:
-    PowerUpBomb() : Cloneable("MPPowerUp3", "MPPowerUpUnlimited3", BoosterManager::BombOpenLevel, {"NodeBomb", "Normal"}) {}
+    PowerUpBomb()
+        : Cloneable("MPPowerUp3", "MPPowerUpUnlimited3", BoosterManager::BombOpenLevel, {"NodeBomb", "Normal"}) {}
 };
 
 }  // namespace ombrix::powerupuistatemachine

@@ -8,7 +8,8 @@ namespace ombrix::powerupuistatemachine {
 
 void PowerUpUIStateContext::Initialize() {
     auto* type = PowerUpType();
-    if (type) unlimitedControl_ = type->CheckUnlimitedToOther.connect([this](bool status) { UnlimitedControl(status); });
+    if (type)
+        unlimitedControl_ = type->CheckUnlimitedToOther.connect([this](bool status) { UnlimitedControl(status); });
     defaultState = MakeState<PowerUpUIDefaultState>();
     selectedState = MakeState<MenuPlayPowerUpUISelectedState>(selectedBackground, tickBadge, type, _menuPlayPowerUps);
     _unlimitedState = MakeState<PowerUpUIUnlimitedState>(selectedBackground, unlimitedBadge, unlimitedTimerText, button,
@@ -54,7 +55,8 @@ void BoosterUIStateContext::Initialize() {
     namespace m3 = gameplay::match3;
     if (_signalBus) {
         subscriptions_.push_back(_signalBus->Subscribe<m3::OmbSignalBoosterSelected>([this] { OnBoosterSelected(); }));
-        subscriptions_.push_back(_signalBus->Subscribe<signals::OmbSignalBoosterDisabled>([this] { OnBoosterDisabled(); }));
+        subscriptions_.push_back(
+            _signalBus->Subscribe<signals::OmbSignalBoosterDisabled>([this] { OnBoosterDisabled(); }));
         subscriptions_.push_back(
             _signalBus->Subscribe<m3::OmbSignalBoosterUsageAborted>([this] { OnBoosterDeselected(); }));
         subscriptions_.push_back(

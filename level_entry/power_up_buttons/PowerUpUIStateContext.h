@@ -98,9 +98,9 @@ protected:
 
     void awake() override {
         if (!powerUpType) powerUpType = gameObject().template getComponent<T>();
-        if (_playerData) inventoryChanged_ = _playerData->ListChanged().connect([this](auto&, const auto&) {
-            CheckConsumableDataChanged();
-        });
+        if (_playerData)
+            inventoryChanged_ =
+                _playerData->ListChanged().connect([this](auto&, const auto&) { CheckConsumableDataChanged(); });
         Initialize();
         _currentState = defaultState;
     }
@@ -150,7 +150,9 @@ public:
           _menuPlayPowerUps(other._menuPlayPowerUps) {}
 
     // The carrier of the power-ups chosen for the next level ("MenuPlayPowerUps").
-    void Construct(std::shared_ptr<ChosenPowerUps> menuPlayPowerUps) { _menuPlayPowerUps = std::move(menuPlayPowerUps); }
+    void Construct(std::shared_ptr<ChosenPowerUps> menuPlayPowerUps) {
+        _menuPlayPowerUps = std::move(menuPlayPowerUps);
+    }
 
     // The power-up's timer found no unlimited time left: back to Default and one step from there.
     void UnlimitedControl(bool status);

@@ -62,7 +62,8 @@ void ChosenPowerUpList::Add(ChosenPowerUps& carrier, const PowerUpKind& kind, bo
 
 void ChosenPowerUpList::Remove(ChosenPowerUps& carrier, const PowerUpKind& kind) {
     auto list = carrier.Data ? carrier.Data : std::make_shared<std::vector<gameplay::integration::MPPowerUpData>>();
-    const auto found = std::find_if(list->begin(), list->end(), [&](const auto& entry) { return entry.ballType == kind; });
+    const auto found =
+        std::find_if(list->begin(), list->end(), [&](const auto& entry) { return entry.ballType == kind; });
     if (found != list->end()) list->erase(found);
     carrier.SetData(list);
 }
@@ -88,12 +89,14 @@ void PowerUpUIUnlimitedState::Show(bool on) {
 
 void PowerUpUIUnlimitedState::OnEnter() {
     Show(true);
-    if (_menuPlayPowerUps && _powerUpType) ChosenPowerUpList::Add(*_menuPlayPowerUps, _powerUpType->GetPowerUpType(), true);
+    if (_menuPlayPowerUps && _powerUpType)
+        ChosenPowerUpList::Add(*_menuPlayPowerUps, _powerUpType->GetPowerUpType(), true);
 }
 
 void PowerUpUIUnlimitedState::OnExit() {
     Show(false);
-    if (_menuPlayPowerUps && _powerUpType) ChosenPowerUpList::Remove(*_menuPlayPowerUps, _powerUpType->GetPowerUpType());
+    if (_menuPlayPowerUps && _powerUpType)
+        ChosenPowerUpList::Remove(*_menuPlayPowerUps, _powerUpType->GetPowerUpType());
 }
 
 }  // namespace ombrix::powerupuistatemachine
