@@ -9,8 +9,9 @@ namespace ombrix::economy::boosters {
 
 int32_t BuyConsumablePackButton::GetConsumablePrice() const {
     // Without a price list there is no price: the sale is refused rather than given away.
-    if (!ConsumablePrice || !ConsumablePrice->CurrentData()) return -1;
-    return ((*ConsumablePrice->CurrentData()).*sale_.price)();
+    const auto prices = ConsumablePrice ? ConsumablePrice() : nullptr;
+    if (!prices) return -1;
+    return ((*prices).*sale_.price)();
 }
 
 data::ConsumableData BuyConsumablePackButton::GetPackToAdd() const {

@@ -7,6 +7,7 @@
 // again when play goes on. A player short of coins is sent to the store with the source
 // "buy_gameplay_booster" (boosters) or "buy_booster" (pre-level power-ups).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,10 +31,10 @@ class BuyConsumablePackButton : public lives::BuyConsumablePopupContinueButtonAb
 public:
     static constexpr int64_t PackSize = 3;
 
-    // The price list, read when the button starts.
-    void ConstructPrices(std::shared_ptr<gameplay::integration::ConsumablePriceInitializer> consumablePrice) {
-        ConsumablePrice = std::move(consumablePrice);
-    }
+    // The price list in use now (the remote-configurable record's current one), read when the
+    // button starts.
+    using PriceList = std::function<std::shared_ptr<const gameplay::integration::ConsumablePrice>()>;
+    void ConstructPrices(PriceList consumablePrice) { ConsumablePrice = std::move(consumablePrice); }
 
 protected:
     explicit BuyConsumablePackButton(BoosterSale sale) : sale_(std::move(sale)) {}
@@ -45,7 +46,7 @@ protected:
     // Grants the pack to both copies; answers whether the persistent one took it.
     bool GrantPack(const std::string& earnSource);
 
-    std::shared_ptr<gameplay::integration::ConsumablePriceInitializer> ConsumablePrice;
+    PriceList ConsumablePrice;
 
 private:
     BoosterSale sale_;

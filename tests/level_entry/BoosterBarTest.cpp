@@ -71,7 +71,8 @@ using Shuffle = BarBooster<4>;
 class BarHammerButton final : public platform::Cloneable<BarHammerButton, pu::BoosterHammerButtonUIBase<Hammer>> {};
 class BarHorizontalButton final
     : public platform::Cloneable<BarHorizontalButton, pu::BoosterHorizontalButtonUIBase<Horizontal>> {};
-class BarVerticalButton final : public platform::Cloneable<BarVerticalButton, pu::BoosterVerticalButtonUIBase<Vertical>> {};
+class BarVerticalButton final
+    : public platform::Cloneable<BarVerticalButton, pu::BoosterVerticalButtonUIBase<Vertical>> {};
 class BarShuffleButton final : public platform::Cloneable<BarShuffleButton, pu::BoosterShuffleButtonUIBase<Shuffle>> {};
 class BarHammerTutorialButton final
     : public platform::Cloneable<BarHammerTutorialButton,
@@ -449,7 +450,8 @@ TEST_F(BoosterBarTest, TheUsageScreenIsMadeOnceAndAnewAfterAForcedClose) {
         slots[i].Tap();
     }
     EXPECT_EQ(log.countAny("Hammer usage screen opened."), 3u);
-    for (const char* line : {"Horizontal usage screen opened.", "Brick usage screen opened.", "Shuffle usage screen opened."})
+    for (const char* line :
+         {"Horizontal usage screen opened.", "Brick usage screen opened.", "Shuffle usage screen opened."})
         EXPECT_EQ(log.countAny(line), 1u) << line;
 }
 

@@ -45,7 +45,8 @@ void BoxSet(PlayerData& player, const std::string& name, int64_t amount) {
 
 // Unlimited time ending `seconds` after now (0: ends this second).
 void BoxUnlimited(PlayerData& player, const std::string& name, int64_t seconds) {
-    auto item = std::make_shared<ConsumableItem>(name, ombrix::data::ConsumableItemExtensions::DeviceNowSeconds() + seconds);
+    auto item =
+        std::make_shared<ConsumableItem>(name, ombrix::data::ConsumableItemExtensions::DeviceNowSeconds() + seconds);
     item->SetIsUnlimited(true);
     player.consumableData()->ConsumableItems.push_back(item);
 }
@@ -203,9 +204,10 @@ TEST_F(BoosterBoxTest, TheListenersStartTakesTheFirstLook) {
         chosen->ResetData();
         auto box = Button();
         EXPECT_EQ(box->Look(), c.look);
-        EXPECT_EQ(box->button->interactable, std::string(c.look) == "picture+count" || std::string(c.look) == "picture+plus");
-        EXPECT_EQ(ChosenKinds(*chosen),
-                  c.unlimited && c.level >= 2 ? std::vector<std::string>{"LinedBomb unlimited"} : std::vector<std::string>{});
+        EXPECT_EQ(box->button->interactable,
+                  std::string(c.look) == "picture+count" || std::string(c.look) == "picture+plus");
+        EXPECT_EQ(ChosenKinds(*chosen), c.unlimited && c.level >= 2 ? std::vector<std::string>{"LinedBomb unlimited"}
+                                                                    : std::vector<std::string>{});
         box->root.destroy();
     }
 }
