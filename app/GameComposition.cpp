@@ -87,6 +87,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);
     container_ = loader_->Load();
+    if (container_) root->Project().bindInstance<GameplayPrefabsContainer>(container_);
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));

@@ -169,6 +169,7 @@ bool HeadlessGame::StartGameLoop() {
     topBar_ = std::make_unique<GameTopBar>(
         *game_->scene, instantiator, instantiator.tryResolve<platform::SignalBus>(), provider, game_->carrier,
         instantiator.tryResolve<integration::GameStateManager>(), game_->root->Project(), game_->loop);
+    boosterBar_ = std::make_unique<BoosterBar>(*game_);
     // The application's bus outlives the level: the binding only points at it.
     instantiator.bindInstance<platform::SignalBus>(
         std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game_->root->Bus()));

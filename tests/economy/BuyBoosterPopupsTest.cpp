@@ -64,7 +64,8 @@ std::shared_ptr<PlayerData> BuyInventory(int64_t coins) {
     player->SetConsumableData(std::make_shared<ConsumableData>());
     player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>("VirtualCurrency", coins));
     // A player's inventory holds every item of the catalogue.
-    for (const char* item : {"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4", "MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
+    for (const char* item :
+         {"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4", "MPPowerUp1", "MPPowerUp2", "MPPowerUp3"})
         player->consumableData()->ConsumableItems.push_back(std::make_shared<ConsumableItem>(item, 0));
     return player;
 }
@@ -78,14 +79,18 @@ struct BuyBoosterPopupsTest : ::testing::Test {
     BuyBoosterPopupsTest() {
         bus->DeclareSignal<signals::IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency>();
         bus->DeclareSignal<signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
-        spends = bus->Subscribe<signals::IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency>(
-            [this](const auto& spent) { events.push_back("spend " + spent.Source + " " + Coins(*spent.ConsumableData)); });
+        spends =
+            bus->Subscribe<signals::IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency>([this](const auto& spent) {
+                events.push_back("spend " + spent.Source + " " + Coins(*spent.ConsumableData));
+            });
         earns = bus->Subscribe<signals::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
             [this](const auto& earned) { events.push_back("earn " + earned.Source); });
-        bought = ombrix::powerupuistatemachine::BoosterBoughtEvent::OnBoosterBought.connect([this] { ++boosterBought; });
+        bought =
+            ombrix::powerupuistatemachine::BoosterBoughtEvent::OnBoosterBought.connect([this] { ++boosterBought; });
         for (const char* name : {"Popup_BuyBooster", "Popup_LevelPlay", "Screen_InApp"}) stack.Add(name);
-        prices = Prices(R"({"_gpBooster1Price":100,"_gpBooster2Price":110,"_gpBooster3Price":120,"_gpBooster4Price":130,)"
-                        R"("_mpPowerUp1Price":200,"_mpPowerUp2Price":210,"_mpPowerUp3Price":220})");
+        prices =
+            Prices(R"({"_gpBooster1Price":100,"_gpBooster2Price":110,"_gpBooster3Price":120,"_gpBooster4Price":130,)"
+                   R"("_mpPowerUp1Price":200,"_mpPowerUp2Price":210,"_mpPowerUp3Price":220})");
     }
     static std::string Coins(const ConsumableData& data) {
         const auto coins = data["VirtualCurrency"];
@@ -106,9 +111,10 @@ struct BuyBoosterPopupsTest : ::testing::Test {
         stack.ui.Rect("Price", &object).addComponent<platform::UIText>();
         auto& button = object.addComponent<B>();
         button.popupName = "Popup_BuyBooster";
-        button.Construct(model, ui, stack.manager, bus,
-                         std::make_shared<ombrix::economy::store::StoreRoute>(
-                             stack.manager, slider, std::make_shared<ombrix::economy::store::StoreOpenEventSender>(analytics)));
+        button.Construct(
+            model, ui, stack.manager, bus,
+            std::make_shared<ombrix::economy::store::StoreRoute>(
+                stack.manager, slider, std::make_shared<ombrix::economy::store::StoreOpenEventSender>(analytics)));
         button.ConstructPrices([this] { return prices; });
         stack.ui.Step();
         return button;
@@ -144,7 +150,8 @@ void BuyExactly(BuyBoosterPopupsTest& test, int64_t price, const std::string& na
     EXPECT_EQ(BuyAmount(*test.ui, "VirtualCurrency"), 0);
     EXPECT_EQ(BuyAmount(*test.model, item), 3);
     EXPECT_EQ(BuyAmount(*test.ui, item), 3);
-    EXPECT_EQ(test.events, (std::vector<std::string>{"spend " + name + " " + std::to_string(price), "earn " + earnSource}));
+    EXPECT_EQ(test.events,
+              (std::vector<std::string>{"spend " + name + " " + std::to_string(price), "earn " + earnSource}));
     EXPECT_EQ(test.boosterBought, boosterBought);
     test.Settle();
     EXPECT_FALSE(test.stack.InStack("Popup_BuyBooster"));
@@ -154,10 +161,14 @@ void BuyExactly(BuyBoosterPopupsTest& test, int64_t price, const std::string& na
 
 TEST_F(BuyBoosterPopupsTest, CoinsEqualToThePriceBuyAPackOfThreeInBothCopies) {
     BuySceneName scene("Game");
-    BuyExactly<boosters::BuyBoosterPopupContinueButtonHammer>(*this, 100, "Hammer", "GPBooster1", "buy_gameplay_booster", 1);
-    BuyExactly<boosters::BuyBoosterPopupContinueButtonHorizontal>(*this, 110, "Rake", "GPBooster2", "buy_gameplay_booster", 1);
-    BuyExactly<boosters::BuyBoosterPopupContinueButtonVertical>(*this, 120, "Brick", "GPBooster3", "buy_gameplay_booster", 1);
-    BuyExactly<boosters::BuyBoosterPopupContinueButtonShuffle>(*this, 130, "Bucket", "GPBooster4", "buy_gameplay_booster", 1);
+    BuyExactly<boosters::BuyBoosterPopupContinueButtonHammer>(*this, 100, "Hammer", "GPBooster1",
+                                                              "buy_gameplay_booster", 1);
+    BuyExactly<boosters::BuyBoosterPopupContinueButtonHorizontal>(*this, 110, "Rake", "GPBooster2",
+                                                                  "buy_gameplay_booster", 1);
+    BuyExactly<boosters::BuyBoosterPopupContinueButtonVertical>(*this, 120, "Brick", "GPBooster3",
+                                                                "buy_gameplay_booster", 1);
+    BuyExactly<boosters::BuyBoosterPopupContinueButtonShuffle>(*this, 130, "Bucket", "GPBooster4",
+                                                               "buy_gameplay_booster", 1);
     BuyExactly<boosters::BuyPowerUpPopupContinueButtonRocket>(*this, 200, "Rocket", "MPPowerUp1", "buy_booster", 0);
     BuyExactly<boosters::BuyPowerUpPopupContinueButtonCrossRocket>(*this, 210, "Bomb", "MPPowerUp2", "buy_booster", 0);
     BuyExactly<boosters::BuyPowerUpPopupContinueButtonBomb>(*this, 220, "RubicCube", "MPPowerUp3", "buy_booster", 0);

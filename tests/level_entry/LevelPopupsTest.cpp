@@ -81,7 +81,8 @@ struct LevelPopupsTest : ::testing::Test {
     UiScene ui;
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<PopupGoals> goals = std::make_shared<PopupGoals>();
-    std::shared_ptr<integration::MenuPlayPowerUpsCarrier> chosen = std::make_shared<integration::MenuPlayPowerUpsCarrier>();
+    std::shared_ptr<integration::MenuPlayPowerUpsCarrier> chosen =
+        std::make_shared<integration::MenuPlayPowerUpsCarrier>();
 };
 
 TEST_F(LevelPopupsTest, TheLevelPlayPopupWritesItsHeaderOneGoalItemPerGoalAndEmptiesTheChosenList) {
@@ -95,7 +96,8 @@ TEST_F(LevelPopupsTest, TheLevelPlayPopupWritesItsHeaderOneGoalItemPerGoalAndEmp
     EXPECT_NE(popup.popupHeaderText->text.find("57"), std::string::npos);
     auto& list = *popup.missionsInstantiateParent;
     ASSERT_EQ(list.childCount(), 3u);
-    const std::vector<std::pair<std::string, std::string>> shown{{"Goal_Red", "20"}, {"Goal_Box", "7"}, {"Goal_Jelly", "31"}};
+    const std::vector<std::pair<std::string, std::string>> shown{
+        {"Goal_Red", "20"}, {"Goal_Box", "7"}, {"Goal_Jelly", "31"}};
     for (size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(list.child(i).child(0).getComponent<platform::Image>()->sprite.name, shown[i].first);
@@ -177,7 +179,8 @@ TEST_F(LevelPopupsTest, TheQuitPopupShowsTheUnlimitedLifeOnlyWhileItRuns) {
         holder.setActive(true);
         EXPECT_EQ(popup.lifeImage->sprite.name, unlimited ? "UnlimitedLife" : "Life");
         EXPECT_EQ(popup.descriptionText->text,
-                  Texts::GetLocalizedText(unlimited ? "Description_Popup_Quit_UnlimitedLife" : "Description_Popup_QuitLevel_1"));
+                  Texts::GetLocalizedText(unlimited ? "Description_Popup_Quit_UnlimitedLife"
+                                                    : "Description_Popup_QuitLevel_1"));
         holder.destroy();
     }
 }
