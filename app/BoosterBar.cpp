@@ -52,7 +52,8 @@ using ombrix::ui::popups::PopupManager;
 namespace {
 
 constexpr platform::Color BarButtonColor{0.27f, 0.36f, 0.62f, 1.0f};
-constexpr platform::Color BarPictureColor{0.95f, 0.78f, 0.3f, 1.0f};
+// The pictures are white, so the darkened look of a disabled button reads (0.5, 0.5, 0.5).
+constexpr platform::Color BarPictureColor = platform::Color::white();
 constexpr platform::Color SelectedColor{0.4f, 0.85f, 0.4f, 1.0f};
 constexpr platform::Color BadgeColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr platform::Color LockColor{0.3f, 0.3f, 0.3f, 1.0f};
@@ -60,7 +61,8 @@ constexpr platform::Color PanelColor{0.93f, 0.9f, 0.84f, 1.0f};
 constexpr platform::Color OkColor{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
 
-platform::RectTransform& BarRect(platform::GameObject& object, platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
+platform::RectTransform& BarRect(platform::GameObject& object, platform::Vector2 anchorMin,
+                                 platform::Vector2 anchorMax) {
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
@@ -153,7 +155,8 @@ BuyServices Buying(platform::DiContainer& project, const std::shared_ptr<PopupMa
     // No sliding map menu exists yet: on the map the store route only closes the popups and
     // sends the event.
     services.store = std::make_shared<store::StoreRoute>(
-        popups, nullptr, std::make_shared<store::StoreOpenEventSender>(project.tryResolve<analytics::IAnalyticsEvent>()));
+        popups, nullptr,
+        std::make_shared<store::StoreOpenEventSender>(project.tryResolve<analytics::IAnalyticsEvent>()));
     const std::weak_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer> weak = prices;
     services.prices = [weak]() -> std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice> {
         const auto initializer = weak.lock();
@@ -168,8 +171,9 @@ void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& s
                  const std::string& title) {
     auto popup = std::make_shared<Popup>(name);
     auto panel = PanelTemplate(name, title);
-    auto& buy = PanelButton(*panel, "Buy", "Buy 3", {0.08f, 0.1f}, {0.48f, 0.4f});
-    BarText(Part(buy, "Price", {0.0f, -0.6f}, {1.0f, 0.0f}, true), "", 22.0f, DarkText);
+    BarText(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, DarkText);
+    // The buy button's caption is its price label.
+    auto& buy = PanelButton(*panel, "Buy", "", {0.08f, 0.1f}, {0.48f, 0.4f});
     auto& button = buy.addComponent<BuyButton>();
     button.popupName = name;
     button.Construct(services.player, services.shown, services.popups, services.bus, services.store);
@@ -217,9 +221,9 @@ struct BarBoosterKind {
 
 const std::array<BarBoosterKind, 4>& BarKinds() {
     static const std::array<BarBoosterKind, 4> kinds{{{"Booster_Hammer", "Hammer", "Popup_BuyHammer"},
-                                                       {"Booster_Horizontal", "Rake", "Popup_BuyHorizontal"},
-                                                       {"Booster_Vertical", "Brick", "Popup_BuyVertical"},
-                                                       {"Booster_Shuffle", "Shuffle", "Popup_BuyShuffle"}}};
+                                                      {"Booster_Horizontal", "Rake", "Popup_BuyHorizontal"},
+                                                      {"Booster_Vertical", "Brick", "Popup_BuyVertical"},
+                                                      {"Booster_Shuffle", "Shuffle", "Popup_BuyShuffle"}}};
     return kinds;
 }
 
@@ -265,8 +269,7 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
     BarText(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, platform::Color::white());
     context.freeBadge = &free;
     context.button = root.getComponent<platform::Button>();
-    context.imagesToDarken = {root.getComponent<platform::Image>(),
-                              context.boosterImageObject->template getComponent<platform::Image>()};
+    context.imagesToDarken = {context.boosterImageObject->template getComponent<platform::Image>()};
     auto& count = CountText(*context.countBadge);
     count.gameObject().addComponent<pu::BoosterCounter>().Construct(project.tryResolve<ombrix::data::PlayerData>());
     root.setActive(true);
@@ -339,8 +342,9 @@ BoosterBar::BoosterBar(GameComposition& game) {
     // The boosters the buttons make announce their use on the application's bus.
     game.instantiator->bindInstance<m3::BoosterSignalBus>(std::make_shared<BoosterSignalsOnBus>(bus, player, shown));
 
-    const auto buying = Buying(project, game.popups, bus,
-                               game.instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>());
+    const auto buying =
+        Buying(project, game.popups, bus,
+               game.instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>());
     auto& catalog = *game.popupCatalog;
     AddBuyPopup<boosters::BuyBoosterPopupContinueButtonHammer>(catalog, buying, "Popup_BuyHammer", "Hammer");
     AddBuyPopup<boosters::BuyBoosterPopupContinueButtonHorizontal>(catalog, buying, "Popup_BuyHorizontal", "Rake");
@@ -354,10 +358,11 @@ BoosterBar::BoosterBar(GameComposition& game) {
         catalog.Add(inApp);
     }
 
-    auto& bar = game.scene->createGameObject(BarName);
-    BarRect(bar, {0.0f, 0.0f}, {1.0f, barShare});
-    bar.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
-    root_ = &bar;
+    auto& canvas = game.scene->createGameObject(BarName);
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
+    root_ = &canvas;
+    auto& bar = Part(canvas, "Band", {0.0f, 0.0f}, {1.0f, barShare}, true);
     buttons_.push_back(&AddBarButton<pu::BoosterHammerButtonUI>(bar, 0, game, project, bus));
     buttons_.push_back(&AddBarButton<pu::BoosterHorizontalButtonUI>(bar, 1, game, project, bus));
     buttons_.push_back(&AddBarButton<pu::BoosterVerticalButtonUI>(bar, 2, game, project, bus));
@@ -475,11 +480,14 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
     // The map reads the price list of its own loader, unless the application binds one.
     auto prices = project.tryResolve<Prices>();
     if (!prices) {
-        prices = std::make_shared<Prices>(tasks, Prices::DefaultPath(), std::make_shared<ombrix::config::UnfetchedRemoteConfig>());
+        prices = std::make_shared<Prices>(tasks, Prices::DefaultPath(),
+                                          std::make_shared<ombrix::config::UnfetchedRemoteConfig>());
         ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(prices->InitializeAsync());
     }
     auto buying = Buying(project, popups, bus, prices);
-    buying.prices = [prices] { return std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice>(prices->CurrentData()); };
+    buying.prices = [prices] {
+        return std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice>(prices->CurrentData());
+    };
     AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonRocket>(catalog, buying, "Popup_BuyRocket", "Rocket");
     AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonCrossRocket>(catalog, buying, "Popup_BuyCrossRocket", "Bomb");
     AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonBomb>(catalog, buying, "Popup_BuyBomb", "Rubic cube");
@@ -520,7 +528,8 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
                                         {"PowerUp_CrossRocket", "Bomb", "Popup_BuyCrossRocket"},
                                         {"PowerUp_Bomb", "Rubic", "Popup_BuyBomb"}}};
     AddBoxButton<pu::PowerUpRocket>(box, 0, kinds[0], project, popups, chosen, catalog.LoadPopup(kinds[0].buyPopup));
-    AddBoxButton<pu::PowerUpCrossRocket>(box, 1, kinds[1], project, popups, chosen, catalog.LoadPopup(kinds[1].buyPopup));
+    AddBoxButton<pu::PowerUpCrossRocket>(box, 1, kinds[1], project, popups, chosen,
+                                         catalog.LoadPopup(kinds[1].buyPopup));
     AddBoxButton<pu::PowerUpBomb>(box, 2, kinds[2], project, popups, chosen, catalog.LoadPopup(kinds[2].buyPopup));
 }
 
