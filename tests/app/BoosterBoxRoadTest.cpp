@@ -9,10 +9,12 @@
 
 #include "app/DataModelsInstaller.h"
 #include "app/GameComposition.h"
+#include "app/LevelEntryWiring.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
@@ -141,6 +143,20 @@ TEST_F(BoosterBoxRoad, AtLevelOneTheThreePowerUpsAreLockedAndShowTheirOpenLevel)
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->getComponent<platform::UIText>()->text, "2");
     }
+}
+
+TEST_F(BoosterBoxRoad, BackOnTheMapAfterALevelThePopupOpensAgainWithItsBoosterBox) {
+    ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    ASSERT_TRUE(velmora::app::EnterLevelFromMap(
+        game.root->Scenes(), [&] { game.Frame(); }, 1000));
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{"Map"});
+    for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    Frames(60);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception), 0u);
+    OpenLevelPlay();
+    EXPECT_NE(Find("BoosterBox"), nullptr);
+    EXPECT_NE(Find("PowerUp_Rocket"), nullptr);
 }
 
 }  // namespace
