@@ -94,6 +94,7 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     container_ = loader_->Load();
     ObjectPoolsInstallerProject::Install(root->Project(), root->Persistent(), container_,
                                          root->Project().tryResolve<ombrix::systems::SceneLoader>().get());
+    if (container_) root->Project().bindInstance<GameplayPrefabsContainer>(container_);
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));

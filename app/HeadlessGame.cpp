@@ -172,6 +172,7 @@ bool HeadlessGame::StartGameLoop() {
                                      game_->root->Project(), game_->loop, game_->root->SceneContainer());
     winActions_ = std::make_unique<GameWinActionsWiring>(*game_->scene, instantiator, game_->root->Project(), *topBar_,
                                                          game_->camera, game_->levelEnd->preLevelPowerUps());
+    boosterBar_ = std::make_unique<BoosterBar>(*game_);
     // The application's bus outlives the level: the binding only points at it.
     instantiator.bindInstance<platform::SignalBus>(
         std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game_->root->Bus()));

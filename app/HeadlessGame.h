@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BoosterBar.h"
 #include "app/GameComposition.h"
 #include "app/GameTopBar.h"
 #include "app/GameWinActionsWiring.h"
@@ -133,6 +134,7 @@ public:
     const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
     // The level's top bar, once the game loop has started.
     const GameTopBar* topBar() const { return topBar_.get(); }
+    const BoosterBar* boosterBar() const { return boosterBar_.get(); }
 
 private:
     bool Fail(std::string reason);
@@ -170,6 +172,7 @@ private:
     platform::Connection barShown_;
     std::unique_ptr<GameTopBar> topBar_;
     std::unique_ptr<GameWinActionsWiring> winActions_;
+    std::unique_ptr<BoosterBar> boosterBar_;
 };
 
 }  // namespace velmora::app

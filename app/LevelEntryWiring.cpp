@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BoosterBar.h"
 #include "app/DataModelsInstaller.h"
 #include "app/GameRoot.h"
 #include "foundation/async/IInitializeAsync.h"
@@ -287,6 +288,7 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     services.catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
     services.popups =
         std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project, services.catalog);
+    AddLevelPlayBoosterBox(*services.catalog, services.popups, project, bus, tasks);
 
     Opener::Services entry;
     entry.coreDataModel = core;

@@ -1,5 +1,7 @@
 #include "economy/lives/BuyConsumablePopupContinueButton.h"
 
+#include <fmt/format.h>
+
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/signals/GameSignals.h"
@@ -20,13 +22,18 @@ int64_t coinsOf(const data::PlayerData& model) {
 
 void BuyConsumablePopupContinueButtonAbstract::start() {
     AbstractButtonListener::start();
+    _price = GetConsumablePrice();
     if (auto* priceText = gameObject().getComponentInChildren<platform::UIText>(true)) {
-        priceText->text = std::to_string(GetConsumablePrice());
+        priceText->text = std::to_string(_price);
     }
 }
 
 void BuyConsumablePopupContinueButtonAbstract::OnClickListener() {
-    const int32_t price = GetConsumablePrice();
+    const int32_t price = _price;
+    if (price < 0) {
+        platform::Log::error(fmt::format(fmt::runtime(NegativePriceLine), _boosterName(), price));
+        return;
+    }
     const bool onMap = utility::SceneManagerEvents::ActiveSceneName() == MapScene;
     if (coinsOf(*_playerData) < price) {
         if (onMap && _popupManager) _popupManager->CloseAllPopups();

@@ -1,10 +1,12 @@
 #pragma once
-// The buy button of a consumable popup. Started, it writes the price into the price text among
-// its children. A click with fewer persistent coins than the price opens the store (on the map
-// after closing every popup); otherwise it takes the price by a transaction and, only when that
+// The buy button of a consumable popup. Started, it reads its price once (a price changed later
+// by remote configuration is not seen by this popup) and writes it into the price text among its
+// children. A click with fewer persistent coins than the price opens the store (on the map after
+// closing every popup); otherwise it takes the price by a transaction and, only when that
 // commits, takes the same coins from the on-screen copy at once, tells the analytics, adds the
 // bought consumables and closes its popup - except the life shop outside the map, which closes
-// itself once lives are back. A subclass names the consumable, its price and what it adds.
+// itself once lives are back. A negative price sells nothing: the click is refused with a log
+// line. A subclass names the consumable, its price and what it adds.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +42,8 @@ public:
 
     // The popup this button sits in.
     std::string popupName;
+    static constexpr const char* NegativePriceLine =
+        "BuyConsumablePopupContinueButton | {0} has the price {1}; nothing is sold.";
 
 protected:
     virtual std::string _boosterName() const = 0;
@@ -54,6 +58,8 @@ protected:
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     std::shared_ptr<platform::SignalBus> _signalBus;
     std::shared_ptr<IStoreOpener> _storeOpener;
+    // Read when the button starts.
+    int32_t _price = 0;
 };
 
 // Refills the lives for the price record's EnergyRefillPrice.

@@ -24,14 +24,14 @@ void CameraFit::Apply(Camera& camera, Rect world) const {
     const float screenWidth = static_cast<float>(Screen::width());
     const float screenHeight = static_cast<float>(Screen::height());
     const float roomWidth = safeArea.width - 2.0f * margin;
-    const float roomHeight = safeArea.height - topBand - 2.0f * margin;
+    const float roomHeight = safeArea.height - topBand - bottomBand - 2.0f * margin;
     if (world.width <= 0.0f || world.height <= 0.0f || roomWidth <= 0.0f || roomHeight <= 0.0f || screenHeight <= 0.0f)
         return;
     const float scale = std::min(roomWidth / world.width, roomHeight / world.height);
     camera.setOrthographicSize(screenHeight / (2.0f * scale));
     // The room's centre, in pixels from the screen's centre, becomes the world rectangle's centre.
     const float roomCentreX = safeArea.x + margin + roomWidth * 0.5f;
-    const float roomCentreY = safeArea.y + margin + roomHeight * 0.5f;
+    const float roomCentreY = safeArea.y + bottomBand + margin + roomHeight * 0.5f;
     const float offsetX = (roomCentreX - screenWidth * 0.5f) / scale;
     const float offsetY = (roomCentreY - screenHeight * 0.5f) / scale;
     const Vector3 eye = camera.transform().position();

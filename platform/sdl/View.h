@@ -40,6 +40,8 @@ struct CameraFit {
     float topBand = 0.0f;
     // Pixels kept free around the fitted rectangle.
     float margin = 0.0f;
+    // Pixels kept free below the fitted rectangle, inside the safe area.
+    float bottomBand = 0.0f;
 
     // Sets the camera's size and position so that `world` fits. A degenerate rectangle or screen
     // leaves the camera as it was.

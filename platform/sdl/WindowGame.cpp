@@ -197,7 +197,10 @@ void WindowGame::FitCamera(Rect board) {
     // before the game has one.
     const float band = game_.topBar() ? static_cast<float>(display_->height()) * velmora::app::GameTopBar::barShare
                                       : static_cast<float>(status_->lineHeight()) * statusBandLines;
-    const CameraFit fit{Screen::safeArea(), band, boardMargin};
+    // The level's booster bar holds the band below it.
+    const float bottom =
+        game_.boosterBar() ? static_cast<float>(display_->height()) * velmora::app::BoosterBar::barShare : 0.0f;
+    const CameraFit fit{Screen::safeArea(), band, boardMargin, bottom};
     fit.Apply(*camera_, board);
 }
 

@@ -19,16 +19,20 @@
 #include <vector>
 
 #include "app/BoardSketch.h"
+#include "app/BoosterBar.h"
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "app/StatusLine.h"
 #include "app/WinScreens.h"
 #include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
@@ -378,8 +382,9 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
     EXPECT_LE(high.x, static_cast<float>(width));
     EXPECT_GE(high.y, 0.0f);
     EXPECT_LE(low.y, static_cast<float>(height));
-    // The board is as tall as the window lets it be, not left at its old size.
-    EXPECT_GT(low.y - high.y, static_cast<float>(height) * 0.7f);
+    // The board is as tall as the window lets it be between the top bar and the booster bar, not
+    // left at its old size.
+    EXPECT_GT(low.y - high.y, static_cast<float>(height) * (0.7f - velmora::app::BoosterBar::barShare));
 
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
@@ -1220,6 +1225,128 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     Click(CentreOf(PixelsOf(partOf(*win, Names::Continue))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
     EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), mapsBefore + 1);
+}
+
+// The booster bar along the bottom edge of the level: four buttons drawn in the window, each with
+// its picture and badge. A click on a hammer the player owns selects it (the tick replaces the
+// count, the other buttons darken) and a click on a chip then uses it: one hammer fewer in both
+// inventory copies. Without one, the click opens the hammer's buy popup, whose buy button sends a
+// player short of coins to the in-app store over it.
+class WindowBoosterBarTest : public WindowPopupTest {
+protected:
+    const platform::CanvasDrawItem* DrawnItem(const platform::GameObject& object, platform::CanvasDrawKind kind) {
+        drawn_ = platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene);
+        for (const auto& item : drawn_)
+            if (item.object == &object && item.kind == kind) return &item;
+        return nullptr;
+    }
+    bool Drawn(const platform::GameObject& object) { return DrawnItem(object, platform::CanvasDrawKind::Image); }
+    static platform::GameObject& PartOf(platform::GameObject& root, const std::string& name) {
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (root.child(i).name() == name) return root.child(i);
+        throw std::logic_error("no " + name + " in " + root.name());
+    }
+    void Give(const std::string& item, int64_t amount) {
+        auto& project = game_->game().composition().root->Project();
+        for (const char* id : {"", "UIPlayerData"}) {
+            ombrix::data::ConsumableData change;
+            change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount));
+            project.resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
+        }
+    }
+    int64_t Owned(const std::string& item, const char* id) {
+        auto& project = game_->game().composition().root->Project();
+        return (*project.resolve<ombrix::data::PlayerData>(id)->consumableData())[item]->amount();
+    }
+    std::vector<ombrix::powerupuistatemachine::BoosterButtonUIBase*> Buttons() {
+        const auto* bar = game_->game().boosterBar();
+        return bar ? bar->Buttons() : std::vector<ombrix::powerupuistatemachine::BoosterButtonUIBase*>{};
+    }
+
+    platform::CanvasDrawList drawn_;
+};
+
+TEST_F(WindowBoosterBarTest, AClickOnAnOwnedHammerSelectsItAndAClickOnAChipUsesIt) {
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 4u);
+    Frame();
+    const auto frame = game_->display().ReadBack();
+    for (auto* button : buttons) {
+        auto& root = button->gameObject();
+        SCOPED_TRACE(root.name());
+        EXPECT_TRUE(Drawn(root));
+        EXPECT_TRUE(Drawn(PartOf(root, "PlusBadge"))) << "none owned";
+        EXPECT_FALSE(Drawn(PartOf(root, "CountBadge")));
+        const platform::sdl::PixelRect picture = PixelsOf(PartOf(root, "Picture"));
+        EXPECT_GE(CentreOf(picture).y, static_cast<float>(frame.height) * 0.85f)
+            << "the bar stands along the bottom edge";
+        EXPECT_TRUE(NearColour(frame.at(picture.x + 2, picture.y + 2), {255, 255, 255, 255})) << "no picture drawn";
+    }
+    auto& hammer = buttons[0]->gameObject();
+    Give("GPBooster1", 2);
+    Frame();
+    ASSERT_TRUE(Drawn(PartOf(hammer, "CountBadge")));
+    const auto* count = DrawnItem(PartOf(PartOf(hammer, "CountBadge"), "Count"), platform::CanvasDrawKind::Text);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text, "2");
+
+    Click(CentreOf(PixelsOf(hammer)));
+    ASSERT_TRUE(RunUntil([&] { return buttons[0]->IsActive(); }, 20)) << "the click did not select the hammer";
+    Frame();
+    EXPECT_TRUE(Drawn(PartOf(hammer, "TickBadge")));
+    EXPECT_FALSE(Drawn(PartOf(hammer, "CountBadge")));
+    const auto* rake = DrawnItem(PartOf(buttons[1]->gameObject(), "Picture"), platform::CanvasDrawKind::Image);
+    ASSERT_TRUE(rake);
+    EXPECT_EQ(rake->color, (platform::Color{0.5f, 0.5f, 0.5f, 1.0f})) << "the other buttons darken";
+    EXPECT_EQ(log_.countAny("Hammer usage screen opened."), 1u);
+
+    for (int i = 0; i < readerWakeFrames; ++i) Frame();
+    std::shared_ptr<m3::Slot> target;
+    for (const auto& slot : board().slots->GetAllVisible())
+        if (ColourOf(*slot)) target = slot;
+    ASSERT_TRUE(target);
+    Click(PixelOf(target->position()));
+    ASSERT_TRUE(RunUntil([&] { return !buttons[0]->IsActive() && Owned("GPBooster1", "") == 1; }, settleFrames))
+        << "the click on a chip did not use the hammer";
+    EXPECT_EQ(Owned("GPBooster1", "UIPlayerData"), 1);
+    Frame();
+    EXPECT_TRUE(Drawn(PartOf(hammer, "CountBadge")));
+    const auto* after = DrawnItem(PartOf(buttons[1]->gameObject(), "Picture"), platform::CanvasDrawKind::Image);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->color, platform::Color::white());
+}
+
+TEST_F(WindowBoosterBarTest, WithoutAHammerTheClickOpensItsBuyPopupAndTooFewCoinsOpenTheStoreOverIt) {
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 4u);
+    auto& popups = *game_->game().composition().popups;
+    Frame();
+    Click(CentreOf(PixelsOf(buttons[0]->gameObject())));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto active = popups.ActivePopup();
+            return active && active->name() == "Popup_BuyHammer" && active->ObjectInScene;
+        },
+        50));
+    for (int i = 0; i < 30; ++i) Frame();
+    platform::GameObject& window = *popups.ActivePopup()->ObjectInScene.get();
+    platform::GameObject& panel = window.child(window.childCount() - 1);
+    auto& buy = PartOf(panel, "Buy");
+    EXPECT_TRUE(Drawn(buy));
+    const auto* price = DrawnItem(PartOf(buy, "Caption"), platform::CanvasDrawKind::Text);
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->text, "900");
+    Click(CentreOf(PixelsOf(buy)));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto active = popups.ActivePopup();
+            return active && active->name() == "Screen_InApp";
+        },
+        50));
+    ASSERT_EQ(popups.PopupStack().size(), 2u);
+    EXPECT_EQ(popups.PopupStack()[0]->name(), "Popup_BuyHammer");
+    EXPECT_EQ(Owned("VirtualCurrency", ""), 100);
+    EXPECT_EQ(Owned("GPBooster1", ""), 0);
 }
 
 }  // namespace

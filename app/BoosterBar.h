@@ -1,0 +1,96 @@
+#pragma once
+// The power-up and booster buttons of the running game, built in code like the other screens:
+// - the game scene's booster bar: a band along the bottom edge with the hammer, horizontal,
+//   vertical and shuffle buttons, each with its picture, badges and count; their buy popups
+//   ("Popup_BuyHammer" ... "Popup_BuyShuffle"), the in-app store screen "Screen_InApp" a player
+//   short of coins is sent to, and the usage screens shown while a booster waits for its target
+//   (the shuffle's with its confirm and cancel buttons). The boosters announce their use on the
+//   application's bus, and a use takes its unit from both inventory copies;
+// - the map's level-play popup: its header, one goal item per goal of the level, and the booster
+//   box with the rocket, cross-rocket and bomb buttons and their buy popups ("Popup_BuyRocket",
+//   "Popup_BuyCrossRocket", "Popup_BuyBomb").
+// The booster buttons ask no tutorial yet: the game ships no booster tutorial, so they answer
+// "no tutorials" and none is locked.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/data/PlayerData.h"
+#include "match3/pieces/BoosterSignals.h"
+#include "platform/base/Event.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Ref.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace platform {
+class FrameTasks;
+class GameObject;
+class Instantiator;
+class Scene;
+}  // namespace platform
+
+namespace ombrix::powerupuistatemachine {
+class BoosterButtonUIBase;
+}  // namespace ombrix::powerupuistatemachine
+
+namespace velmora::app {
+
+class GameComposition;
+
+// The in-level boosters' signals on the application's bus. A use's try-decrement takes one unit
+// of the booster's item from the persistent inventory through a transaction and, when that
+// commits, from the on-screen copy; a refund gives it back to both.
+class BoosterSignalsOnBus final : public ombrix::gameplay::match3::BoosterSignalBus {
+public:
+    BoosterSignalsOnBus(std::shared_ptr<platform::SignalBus> bus, std::shared_ptr<ombrix::data::PlayerData> playerData,
+                        std::shared_ptr<ombrix::data::PlayerData> uiPlayerData);
+
+    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterSelected& signal) override;
+    bool Fire(const ombrix::gameplay::match3::OmbSignalGPBoosterTryDecrement& signal) override;
+    void Fire(const ombrix::gameplay::match3::OmbSignalGPBoosterRefund& signal) override;
+    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterTargetSelected& signal) override;
+    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterUsageAborted& signal) override;
+    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterUsageCompleted& signal) override;
+
+private:
+    std::shared_ptr<platform::SignalBus> bus_;
+    std::shared_ptr<ombrix::data::PlayerData> playerData_;
+    std::shared_ptr<ombrix::data::PlayerData> uiPlayerData_;
+    std::vector<platform::SignalSubscription> heard_;
+};
+
+class BoosterBar {
+public:
+    static constexpr const char* BarName = "BoosterBar";
+    static constexpr int sortingOrder = 100;
+    // The band's share of the screen's height, from its bottom edge.
+    static constexpr float barShare = 0.12f;
+    static const std::array<const char*, 4>& ButtonNames();
+
+    // Builds the bar in the game scene, its popups in the scene's catalog, and binds the boosters'
+    // signal bus in the scene's instantiator.
+    explicit BoosterBar(GameComposition& game);
+    ~BoosterBar();
+    BoosterBar(const BoosterBar&) = delete;
+    BoosterBar& operator=(const BoosterBar&) = delete;
+
+    platform::GameObject* root() const { return root_.get(); }
+    // Hammer, horizontal, vertical, shuffle.
+    std::vector<ombrix::powerupuistatemachine::BoosterButtonUIBase*> Buttons() const;
+
+private:
+    platform::Ref<platform::GameObject> root_;
+    std::vector<platform::Ref<ombrix::powerupuistatemachine::BoosterButtonUIBase>> buttons_;
+};
+
+// Gives the map's level-play popup its header, goal items and booster box, and adds the three
+// power-up buy popups to the map's catalog.
+void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog,
+                            const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups,
+                            platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus,
+                            platform::FrameTasks& tasks);
+
+}  // namespace velmora::app

@@ -1,0 +1,163 @@
+// The booster box as the player reaches it: the map's play button opens "Popup_LevelPlay" with the
+// level's goal and the three power-up buttons. A power-up the player lacks opens its buy popup,
+// whose buy button sends a player short of coins to the store (every popup closes on the map); one
+// the player owns is chosen by a tap and enters "MenuPlayPowerUps"; at level 1 all three are locked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/DataModelsInstaller.h"
+#include "app/GameComposition.h"
+#include "app/LevelEntryWiring.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
+#include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace velmora_test {
+namespace {
+
+using velmora::app::GameComposition;
+
+platform::GameObject* FindBoxObject(platform::GameObject& object, const std::string& name) {
+    if (object.name() == name && object.activeInHierarchy()) return &object;
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (auto* found = FindBoxObject(object.child(i), name)) return found;
+    return nullptr;
+}
+
+struct BoosterBoxRoad : ::testing::Test {
+    BoosterBoxRoad() : game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1) {}
+
+    platform::Scene& Map() { return *game.root->Scenes().activeScene(); }
+    platform::GameObject* Find(const std::string& name) {
+        for (size_t i = 0; i < Map().rootCount(); ++i)
+            if (auto* found = FindBoxObject(Map().root(i), name)) return found;
+        return nullptr;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) game.Frame();
+    }
+    void BootToMap(int level) {
+        game.root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
+        game.root->StartBoot();
+        for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
+        ASSERT_TRUE(game.root->InMapScene());
+        Frames(2);
+    }
+    void Tap(platform::GameObject& object) {
+        object.getComponent<platform::Button>()->onClick.Invoke();
+        Frames(30);
+    }
+    // Taps the map's play button and waits for the level-play popup.
+    void OpenLevelPlay() {
+        for (size_t i = 0; i < Map().rootCount(); ++i)
+            for (auto* listener :
+                 Map().root(i).getComponentsInChildren<ombrix::systems::levels::OpenLevelPlayPopupButtonListener>())
+                Tap(listener->gameObject());
+        for (int i = 0; i < 200 && !Find("BoosterBox"); ++i) game.Frame();
+        Frames(30);
+    }
+    void Give(const std::string& item, int64_t amount) {
+        for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId}) {
+            ombrix::data::ConsumableData change;
+            change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount));
+            game.root->Project().resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
+        }
+    }
+    static bool Shown(platform::GameObject& button, const std::string& part) {
+        for (size_t i = 0; i < button.childCount(); ++i)
+            if (button.child(i).name() == part) return button.child(i).activeSelf();
+        return false;
+    }
+
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game;
+};
+
+TEST_F(BoosterBoxRoad, TheLevelPlayPopupShowsTheGoalAndTheThreePowerUpsAndALackingOneOpensItsBuyPopup) {
+    ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    OpenLevelPlay();
+    auto* goals = Find("Goals");
+    ASSERT_NE(goals, nullptr) << "no level-play popup with goals";
+    ASSERT_EQ(goals->childCount(), 1u) << "level 7 has one goal";
+    auto* target = FindBoxObject(goals->child(0), "Target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getComponent<platform::UIText>()->text, "10");
+    for (const char* name : {"PowerUp_Rocket", "PowerUp_CrossRocket", "PowerUp_Bomb"}) {
+        auto* button = Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(Shown(*button, "PlusBadge")) << name << ": a new player owns none";
+        EXPECT_TRUE(button->getComponent<platform::Button>()->interactable);
+    }
+    Tap(*Find("PowerUp_Rocket"));
+    auto* buy = Find("Buy");
+    ASSERT_NE(buy, nullptr) << "no buy popup";
+    EXPECT_EQ(buy->getComponentInChildren<platform::UIText>()->text, "800");
+    Tap(*buy);
+    EXPECT_EQ(Find("BoosterBox"), nullptr) << "short of coins on the map, every popup closes";
+    EXPECT_EQ(log.countAny("store_open"), 1u);
+}
+
+TEST_F(BoosterBoxRoad, AnOwnedPowerUpIsChosenByATap) {
+    ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    Give("MPPowerUp2", 2);
+    OpenLevelPlay();
+    auto* cross = Find("PowerUp_CrossRocket");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(Shown(*cross, "CountBadge"));
+    Tap(*cross);
+    EXPECT_TRUE(Shown(*cross, "TickBadge"));
+    const auto chosen = game.root->Project().resolve<ombrix::gameplay::integration::MenuPlayPowerUpsCarrier>(
+        ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
+    ASSERT_TRUE(chosen->Data);
+    ASSERT_EQ(chosen->Data->size(), 1u);
+    EXPECT_EQ(chosen->Data->front().ballType.first, "Bomb");
+}
+
+TEST_F(BoosterBoxRoad, AtLevelOneTheThreePowerUpsAreLockedAndShowTheirOpenLevel) {
+    ASSERT_NO_FATAL_FAILURE(BootToMap(1));
+    Give("MPPowerUp1", 3);
+    OpenLevelPlay();
+    for (const char* name : {"PowerUp_Rocket", "PowerUp_CrossRocket", "PowerUp_Bomb"}) {
+        auto* button = Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(Shown(*button, "LockBadge")) << name;
+        EXPECT_FALSE(Shown(*button, "Picture")) << name;
+        EXPECT_FALSE(button->getComponent<platform::Button>()->interactable) << name;
+        auto* level = FindBoxObject(*button, "OpenLevel");
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getComponent<platform::UIText>()->text, "2");
+    }
+}
+
+TEST_F(BoosterBoxRoad, BackOnTheMapAfterALevelThePopupOpensAgainWithItsBoosterBox) {
+    ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    ASSERT_TRUE(velmora::app::EnterLevelFromMap(
+        game.root->Scenes(), [&] { game.Frame(); }, 1000));
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{"Map"});
+    for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    Frames(60);
+    EXPECT_EQ(log.count(platform::LogLevel::Exception), 0u);
+    OpenLevelPlay();
+    EXPECT_NE(Find("BoosterBox"), nullptr);
+    EXPECT_NE(Find("PowerUp_Rocket"), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora_test
