@@ -41,7 +41,7 @@ constexpr int32_t Purple = 4;
 
 // The box at (1, 1) covers (1, 1) to (2, 2); crates of three layers stand in the corners, far
 // from it, so a blast over the whole board shows in them.
-constexpr const char* board = R"(
+constexpr const char* colouredChildrenBoard = R"(
     X b g b X
     b _ _ y b
     g K _ y g
@@ -106,7 +106,7 @@ struct ChildBlocks : MultiSlotBoard {
     }
 
     void BuildWith(const std::string& id, int32_t layers) {
-        AsciiField drawn{board};
+        AsciiField drawn{colouredChildrenBoard};
         drawn.extensions = {ContentGoal(id, 20)};
         AsciiLevelOptions options;
         options.extensions = {Moves(20)};

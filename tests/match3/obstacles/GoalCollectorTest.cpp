@@ -33,7 +33,7 @@ namespace {
 using namespace ombrix::gameplay::match3;
 
 constexpr float FinishingTime = 0.5f;
-constexpr int32_t CollectorId = 7;
+constexpr int32_t GoalCollectorTestId = 7;
 
 // A collector goal for `count` items of a content id, tied to the collector of that id.
 ContentInfoData ContentGoalFor(const std::string& contentId, int count, int collectorId) {
@@ -109,7 +109,7 @@ struct GoalCollector : ObstacleBoard {
         instantiator->bindInstance<EffectCreator>(effects);
         instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
     }
-    void BuildWith(const std::vector<ContentInfoData>& goals, int collectorId = CollectorId) {
+    void BuildWith(const std::vector<ContentInfoData>& goals, int collectorId = GoalCollectorTestId) {
         AsciiField board{kBoard};
         for (const auto& goal : goals) board.extensions.push_back(goal);
         Build(AsciiLevel({board}, {{'C', {CollectorOf(collectorId)}}, {'X', {WithLayers("Box", 1)}}}));
@@ -130,7 +130,7 @@ struct GoalCollector : ObstacleBoard {
 };
 
 TEST_F(GoalCollector, TheLastItemPlaysCollectAndDestroyAndThenBlastsTheBoardUnderTheCollectionBoxState) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     const auto goal = field->fieldContext->Get<ContentCollectionGoalForCollectorItem>();
@@ -170,7 +170,7 @@ TEST_F(GoalCollector, TheLastItemPlaysCollectAndDestroyAndThenBlastsTheBoardUnde
 TEST_F(GoalCollector, EachItemFliesAsTheShippedCollectingEffectAndCountsDownWhenItLands) {
     bodies->descriptions["Box"] = [](platform::GameObject&) {};
     effects->held = true;
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     const auto goal = field->fieldContext->Get<ContentCollectionGoalForCollectorItem>();
@@ -199,7 +199,7 @@ TEST_F(GoalCollector, EachItemFliesAsTheShippedCollectingEffectAndCountsDownWhen
 
 // Without bodies the same goal has nothing to fly: each item reaches the collector at once.
 TEST_F(GoalCollector, AnItemWithNothingToFlyReachesTheCollectorAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId)}));
     const auto goal = field->fieldContext->Get<ContentCollectionGoalForCollectorItem>();
     ASSERT_TRUE(goal && Collector());
     EXPECT_EQ(goal->collectingEffect, "CollectSpark");
@@ -214,7 +214,7 @@ TEST_F(GoalCollector, AnItemWithNothingToFlyReachesTheCollectorAtOnce) {
 
 TEST_F(GoalCollector, WithoutAGoalOfItsIdItLogsShowsNothingAndNeverFinishes) {
     platform::LogCapture log;
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, CollectorId + 1)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, GoalCollectorTestId + 1)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Goals does not match with this item!"), 1u);
@@ -229,7 +229,7 @@ TEST_F(GoalCollector, WithoutAGoalOfItsIdItLogsShowsNothingAndNeverFinishes) {
 }
 
 TEST_F(GoalCollector, HitsNeverHarmIt) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     for (const auto reason : {HitReason::Matching, HitReason::BombExplosion, HitReason::Player}) {
@@ -243,7 +243,7 @@ TEST_F(GoalCollector, HitsNeverHarmIt) {
 }
 
 TEST_F(GoalCollector, CountsAfterTheFinishingBeganChangeTheTextButStartNoSecondFinishing) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     ASSERT_NO_FATAL_FAILURE(CollectBox(0));
@@ -255,7 +255,7 @@ TEST_F(GoalCollector, CountsAfterTheFinishingBeganChangeTheTextButStartNoSecondF
 }
 
 TEST_F(GoalCollector, AColourGoalAndAContentGoalOfOneIdBindTheColourGoalOnly) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, CollectorId), ColourGoalFor(1, 3, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId), ColourGoalFor(1, 3, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     const auto colour = field->fieldContext->Get<ColoredCollectionGoalForCollectorItem>();
@@ -270,7 +270,7 @@ TEST_F(GoalCollector, AColourGoalAndAContentGoalOfOneIdBindTheColourGoalOnly) {
 // The finished collector keeps its blast, whose cells hold the board's pieces; nothing of the
 // board may hold the collector back once it is gone, or the board and it outlive each other.
 TEST_F(GoalCollector, AFinishedCollectorIsLetGoOnceItHasLeftTheBoard) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, CollectorId)}));
+    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 1, GoalCollectorTestId)}));
     std::weak_ptr<E_Collector_22> gone = Collector();
     ASSERT_FALSE(gone.expired());
     ASSERT_NO_FATAL_FAILURE(CollectBox(0));
@@ -291,10 +291,10 @@ TEST_F(GoalCollector, TwoCollectorsOfOneIdLeaveTheGoalWithTheOneSetUpLast) {
         C _ D _
         X _ _ _
     )"};
-    board.extensions.push_back(ContentGoalFor("Box", 1, CollectorId));
+    board.extensions.push_back(ContentGoalFor("Box", 1, GoalCollectorTestId));
     ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel(
         {board},
-        {{'C', {CollectorOf(CollectorId)}}, {'D', {CollectorOf(CollectorId)}}, {'X', {WithLayers("Box", 1)}}})));
+        {{'C', {CollectorOf(GoalCollectorTestId)}}, {'D', {CollectorOf(GoalCollectorTestId)}}, {'X', {WithLayers("Box", 1)}}})));
     const auto first = ContentAt<E_Collector_22>(0, 1);
     const auto second = ContentAt<E_Collector_22>(2, 1);
     ASSERT_TRUE(first && second);
