@@ -26,6 +26,8 @@
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
+#include "gameplay/integration/middlemen/GameSceneMiddleMen.h"
+#include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "match3/model/contents/GameplayItemCreator.h"
@@ -118,6 +120,10 @@ public:
     // The scene's level initialiser (also its `ILevelInitializer`), which the level-start bridge
     // hands the application's level record once the scene's container is complete.
     std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> levelInitializer;
+    // The scene's game loop (it plays what the level's starter sets), and the boosters' decrement
+    // port, which takes a used booster out of both inventories.
+    std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> gameLoop;
+    std::shared_ptr<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan> boosterDecrement;
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
@@ -133,19 +139,40 @@ public:
     // What a visit of the game scene writes when its container lets go of it.
     static constexpr const char* GameSceneDisposedLine = "GameComposition | game scene disposed";
 
+    // The id of the in-level booster bar's world position, read while the scene is built.
+    static constexpr const char* BottomBoostersBarPositionId = "BottomBoostersBarPosition";
+
 private:
-    // The game scene's installer and what its container's end runs.
+    // What the game scene's container made when it was complete, for the objects of the scene that
+    // are injected then.
+    struct SceneInjection {};
+
+    // The game scene's installers, in the order the scene runs them, and what its container's end
+    // runs.
     void BuildGameScene(platform::DiContainer& sceneContainer);
-    void ReleaseGameScene();
-    void BuildPopupStack();
-    void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
-    std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
-    void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
+    void ReleaseWithScene(platform::DiContainer& sceneContainer);
+    void BuildSceneObjects();
+    void PopupManagerInstaller(platform::DiContainer& sceneContainer);
+    void UIAndWorldCameraPosExchangerInstaller(platform::DiContainer& sceneContainer);
+    void GameSceneManagersInstaller(platform::DiContainer& sceneContainer);
+    void GameInputManagerInstaller(platform::DiContainer& sceneContainer);
+    void GameStateManagerInstaller(platform::DiContainer& sceneContainer);
+    void InteractionManagerInstaller(platform::DiContainer& sceneContainer);
+    void GameLooperManagerInstaller(platform::DiContainer& sceneContainer);
+    void NoPossibleMovesInstaller(platform::DiContainer& sceneContainer);
+    void OnLevelExitTrySpendLifeInstaller(platform::DiContainer& sceneContainer);
+    void LevelFlowCarriers(platform::DiContainer& sceneContainer);
+    void TutorialControllerInstaller(platform::DiContainer& sceneContainer);
+    void BoardInstaller(platform::DiContainer& sceneContainer);
+    void GravityHintsManagerInstaller(platform::DiContainer& sceneContainer);
+    void LevelEndInstallers(platform::DiContainer& sceneContainer);
+    void BottomBoostersBarPositionInstaller(platform::DiContainer& sceneContainer);
+    void MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer);
     void BindLevelStart(platform::DiContainer& sceneContainer);
     void BindSceneExit(platform::DiContainer& sceneContainer);
-    void BindLevelFlowCarriers();
-    void BindGravityHints();
     void BridgeSceneLoads();
+    void ReleaseGameScene();
+    std::shared_ptr<platform::SignalBus> AppBus();
 
     // The shipped records (prices, play-on) are read from the assets' resources.
     std::optional<platform::ScopedResources> resources_;

@@ -88,7 +88,7 @@ std::shared_ptr<const platform::GameObject> TopBarWordTemplate() {
 }  // namespace
 
 GameTopBar::GameTopBar(
-    platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
+    platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
     std::shared_ptr<integration::ILevelDataProvider> levels,
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
     std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts,
@@ -155,10 +155,10 @@ GameTopBar::GameTopBar(
             coinData, coins, *frameTasks_);
     coinPool_ = coinPools_->CreatePool();
 
-    instantiator.bindInstance(coinPool_);
-    instantiator.bindInstance(missions_);
-    instantiator.bindInstance(win_);
-    instantiator.bindInstance(lastMove_);
+    sceneContainer.bindInstance(coinPool_);
+    sceneContainer.bindInstance(missions_);
+    sceneContainer.bindInstance(win_);
+    sceneContainer.bindInstance(lastMove_);
 }
 
 GameTopBar::~GameTopBar() {

@@ -19,7 +19,6 @@
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
@@ -39,10 +38,10 @@ public:
     static constexpr float barShare = 0.18f;
     static constexpr float goalWidth = 96.0f;
 
-    // Builds the bar in the scene and binds its services in the instantiator: the goal and win
+    // Builds the bar in the scene and binds its services in the scene's container: the goal and win
     // controllers, the last-move warning and the pool of the win's flying coins (made on the
     // scene's frames). `texts` makes the warning's word.
-    GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
+    GameTopBar(platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
                std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState, platform::DiContainer& texts,

@@ -9,7 +9,7 @@
 //   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
 //   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
 // The level flow's attribution events go to the application's attribution adapter.
-// Everything is bound in the scene's instantiator by type, for the level flow's ticks.
+// Everything is bound in the game scene's container by type, for the level flow's ticks.
 #include <memory>
 #include <vector>
 
@@ -35,7 +35,6 @@
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/Cancellation.h"
@@ -72,7 +71,7 @@ public:
     using PreLevelProvider = ombrix::gameplay::match3::MPPowerUpsToSpawnProviderMatch3<
         ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase>;
 
-    LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator);
+    LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer);
     ~LevelEndServices();
     LevelEndServices(const LevelEndServices&) = delete;
     LevelEndServices& operator=(const LevelEndServices&) = delete;

@@ -79,8 +79,8 @@ struct GoalCollector : ObstacleBoard {
             shown.collectText = &root.createChild("Count").addComponent<platform::TextMesh>();
             root.addComponent<CollectorSoundContainer>().CollectGoalSound = "CollectorGulp";
         };
-        instantiator->bindInstance<EffectCreator>(effects);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(bodies);
     }
     void BuildWith(const std::vector<ContentInfoData>& goals, int collectorId = CollectorId) {
         AsciiField board{kBoard};
