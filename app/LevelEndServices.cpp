@@ -20,6 +20,7 @@
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
+#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/PowerUpSpawner.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -78,6 +79,14 @@ public:
 
 }  // namespace
 
+// The pre-level power-ups' tutorial level: the first entry of the remote tutorial schedule for
+// that tutorial, -1 for none. The schedule must be bound here or above: without it the scene's
+// build stops with the container's error.
+int32_t PreLevelTutorialLevel(platform::DiContainer& container) {
+    const auto schedule = container.resolve<ombrix::map::tutorials::TutorialsContainerRemoteInitializer>();
+    return integration::LevelPlayTutorialLevel(schedule->GetTutorialLevel(LevelEndServices::PreLevelPowerUpTutorial));
+}
+
 LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer)
     : catalog_(session.catalog), popups_(session.popups) {
     AddLevelScreens(*catalog_);
@@ -128,7 +137,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         session.refund,
         project.resolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId),
         player, shown, project.resolve<integration::TutorialDataModel>(), core, session.bus,
-        integration::LevelPlayTutorialLevel(0), session.input,
+        PreLevelTutorialLevel(sceneContainer), session.input,
         project.resolve<data::DataCarrier<bool>>(ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
 
     const auto hardLevels = std::make_shared<NoHardLevels>();

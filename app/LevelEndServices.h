@@ -10,6 +10,7 @@
 //   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
 // The level flow's attribution events go to the application's attribution adapter.
 // Everything is bound in the game scene's container by type, for the level flow's ticks.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,10 @@ class FrameLoop;
 
 namespace velmora::app {
 
+// The level of the tutorial of the pre-level power-ups in the remote tutorial schedule bound in
+// the container or above, -1 for none; throws the container's error when no schedule is bound.
+int32_t PreLevelTutorialLevel(platform::DiContainer& container);
+
 struct LevelSessionServices {
     platform::Scene* scene = nullptr;
     platform::FrameLoop* loop = nullptr;
@@ -68,6 +73,9 @@ struct LevelSessionServices {
 
 class LevelEndServices {
 public:
+    // The tutorial whose level the pre-level power-ups' provider is given.
+    static constexpr const char* PreLevelPowerUpTutorial = "MenuPlayPowerUps";
+
     using PreLevelProvider = ombrix::gameplay::match3::MPPowerUpsToSpawnProviderMatch3<
         ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase>;
 

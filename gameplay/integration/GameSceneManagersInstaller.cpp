@@ -36,9 +36,9 @@ void GameLiteSceneManagersInstaller(platform::DiContainer& container,
     container.bindFactory<Match3LevelInitializerMiddleMan>(
         [](platform::DiContainer& owner) {
             auto bridge = std::make_shared<Match3LevelInitializerMiddleMan>();
-            bridge->Constructor(owner.resolve<match3::DataCarrier<match3::ScriptableLevel>>(
-                                    signals::DataCarrierIds::ScriptableLevelId),
-                                owner.resolve<Match3GameLiteLevelInitializer>());
+            bridge->Constructor(
+                owner.resolve<match3::DataCarrier<match3::ScriptableLevel>>(signals::DataCarrierIds::ScriptableLevelId),
+                owner.resolve<Match3GameLiteLevelInitializer>());
             return bridge;
         },
         platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});

@@ -45,8 +45,7 @@ private:
 // here, and the other booster signals reach the scene's bus unchanged.
 class GPBoosterDecrementMiddleMan final : public match3::BoosterSignalBus, public platform::IDisposable {
 public:
-    static constexpr std::array<const char*, 4> ConsumableNames{"GPBooster1", "GPBooster2", "GPBooster3",
-                                                                "GPBooster4"};
+    static constexpr std::array<const char*, 4> ConsumableNames{"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4"};
 
     void Constructor(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::PlayerData> uiPlayerData,
                      std::shared_ptr<platform::SignalBus> signalBus);
