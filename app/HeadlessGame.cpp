@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "app/LevelEntryWiring.h"
@@ -9,6 +10,7 @@
 #include "app/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
@@ -204,6 +206,12 @@ bool HeadlessGame::StartGameLoop() {
     topBar_ =
         std::make_unique<GameTopBar>(*game_->scene, sceneContainer, sceneContainer.resolve<platform::SignalBus>(),
                                      provider, game_->carrier, game_->gameState, game_->root->Project(), game_->loop);
+    // The win's steps find the moves counter and the coin counter of the bar by id.
+    try {
+        integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *game_->scene);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
     const std::string loopName = shipped->name;
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
