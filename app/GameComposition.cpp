@@ -313,8 +313,10 @@ void GameComposition::MiddleMenInstallerForGameScene(platform::DiContainer& scen
         eager);
     sceneContainer.bindFactory<integration::GameplayHapticMediator>(
         [](platform::DiContainer& owner) {
-            auto mediator =
-                std::make_shared<integration::GameplayHapticMediator>(owner.tryResolve<platform::Haptics>());
+            // The device's haptics where the run binds them, else the recording substitute.
+            std::shared_ptr<platform::Haptics> device = owner.tryResolve<platform::Haptics>();
+            if (!device) device = std::make_shared<platform::RecordingHaptics>();
+            auto mediator = std::make_shared<integration::GameplayHapticMediator>(device);
             mediator->Construct(owner.tryResolve<GameplayHapticController>());
             return mediator;
         },

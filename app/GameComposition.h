@@ -2,8 +2,10 @@
 // The game without a window: one frame loop on a fake clock, the game's composition root on it
 // (the boot scene runs first and hands over to the match-3 scene), the asset store over the assets folder and the
 // gameplay templates loaded from it, and the match-3 scene's controller. Each visit of the match-3 scene "Game" is
-// built afresh by that scene's installer into the scene's own container, a child of the application's: the scene
-// with its camera, every service a board asks for and the level session; leaving the scene disposes the container
+// built afresh by that scene's installers, run in order into the scene's own container, a child of the
+// application's (BuildGameScene lists them): the scene with its camera, the managers, the game loop, every service a
+// board asks for through the one board wiring, the level's end and costs, and the scene's bridges; leaving the scene
+// disposes the container
 // and lets go of everything the visit made, so the next visit shares nothing with it. The board is wired as the tests
 // wire theirs, with the stand-ins of a game without a window; the board's content classes are installed before the
 // first record is loaded. The level session's services (game state, first input, interactions, the level's counters,

@@ -29,7 +29,8 @@ std::shared_ptr<platform::Transform> SceneTransform(platform::Transform& transfo
 void GameSceneUIInstaller::InstallBindings(platform::DiContainer& container, const platform::Scene& scene) {
     _gameplayMoveText = FirstInScene<GameplayMoveText>(scene, false);
     _rewardObjectUI = FirstInScene<RewardObjectUI>(scene, true);
-    if (!_gameplayMoveText) throw std::runtime_error("GameSceneUIInstaller: the scene holds no active GameplayMoveText");
+    if (!_gameplayMoveText)
+        throw std::runtime_error("GameSceneUIInstaller: the scene holds no active GameplayMoveText");
     if (!_rewardObjectUI || !_rewardObjectUI->CoinTransform)
         throw std::runtime_error("GameSceneUIInstaller: the scene holds no RewardObjectUI with a CoinTransform");
     container.bindInstance(SceneTransform(_gameplayMoveText->transform()), GameplayMoveTextTransformId);

@@ -38,10 +38,12 @@ TEST(GameSceneUIInstaller, BindsTheFirstShownMoveTextAndTheRewardObjectsCoinEven
     platform::DiContainer container;
     integration::GameSceneUIInstaller installer;
     installer.InstallBindings(container, scene);
-    EXPECT_EQ(container.resolve<platform::Transform>(integration::GameSceneUIInstaller::RewardObjectCoinTransformId).get(),
-              &coin.transform());
-    EXPECT_EQ(container.resolve<platform::Transform>(integration::GameSceneUIInstaller::GameplayMoveTextTransformId).get(),
-              &moves.transform());
+    EXPECT_EQ(
+        container.resolve<platform::Transform>(integration::GameSceneUIInstaller::RewardObjectCoinTransformId).get(),
+        &coin.transform());
+    EXPECT_EQ(
+        container.resolve<platform::Transform>(integration::GameSceneUIInstaller::GameplayMoveTextTransformId).get(),
+        &moves.transform());
     EXPECT_EQ(installer._rewardObjectUI, &reward);
 
     moves.setActive(false);
