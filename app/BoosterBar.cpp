@@ -278,56 +278,6 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
 
 }  // namespace
 
-BoosterSignalsOnBus::BoosterSignalsOnBus(std::shared_ptr<platform::SignalBus> bus,
-                                         std::shared_ptr<ombrix::data::PlayerData> playerData,
-                                         std::shared_ptr<ombrix::data::PlayerData> uiPlayerData)
-    : bus_(std::move(bus)), playerData_(std::move(playerData)), uiPlayerData_(std::move(uiPlayerData)) {
-    namespace signals = ombrix::signals;
-    if (!bus_) return;
-    heard_.push_back(bus_->Subscribe<signals::SignalPauseGameplay>([this] { SignalPauseGameplay.raise(); }));
-    heard_.push_back(
-        bus_->Subscribe<signals::OmbSignalForceAbortBoosterUsage>([this] { OmbSignalForceAbortBoosterUsage.raise(); }));
-    heard_.push_back(bus_->Subscribe<signals::OmbSignalForceSetTargetSlotRandomly>(
-        [this] { OmbSignalForceSetTargetSlotRandomly.raise(); }));
-}
-
-void BoosterSignalsOnBus::Fire(const m3::OmbSignalBoosterSelected& signal) {
-    if (bus_) bus_->Fire(signal);
-}
-
-bool BoosterSignalsOnBus::Fire(const m3::OmbSignalGPBoosterTryDecrement& signal) {
-    if (bus_) bus_->TryFire(signal);
-    if (!playerData_ || !playerData_->consumableData()) return false;
-    ombrix::data::ConsumableData unit;
-    unit.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(signal.boosterType, 1));
-    ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(*playerData_->consumableData());
-    if (!transaction.RemoveThenCommit(unit)) {
-        platform::Log::info(ombrix::data::transactionFailedLine("BoosterSignalsOnBus", "TryDecrement"));
-        return false;
-    }
-    if (uiPlayerData_ && uiPlayerData_->consumableData()) uiPlayerData_->consumableData()->Remove(unit);
-    return true;
-}
-
-void BoosterSignalsOnBus::Fire(const m3::OmbSignalGPBoosterRefund& signal) {
-    if (!playerData_ || !playerData_->consumableData()) return;
-    ombrix::data::ConsumableData unit;
-    unit.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(signal.boosterType, 1));
-    ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(*playerData_->consumableData());
-    if (!transaction.AddThenCommit(unit)) return;
-    if (uiPlayerData_ && uiPlayerData_->consumableData()) uiPlayerData_->consumableData()->Add(unit);
-}
-
-void BoosterSignalsOnBus::Fire(const m3::OmbSignalBoosterTargetSelected& signal) {
-    if (bus_) bus_->Fire(signal);
-}
-void BoosterSignalsOnBus::Fire(const m3::OmbSignalBoosterUsageAborted& signal) {
-    if (bus_) bus_->Fire(signal);
-}
-void BoosterSignalsOnBus::Fire(const m3::OmbSignalBoosterUsageCompleted& signal) {
-    if (bus_) bus_->Fire(signal);
-}
-
 const std::array<const char*, 4>& BoosterBar::ButtonNames() {
     static const std::array<const char*, 4> names{BarKinds()[0].name, BarKinds()[1].name, BarKinds()[2].name,
                                                   BarKinds()[3].name};
@@ -339,8 +289,6 @@ BoosterBar::BoosterBar(GameComposition& game) {
     const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &game.root->Bus());
     const auto player = project.tryResolve<ombrix::data::PlayerData>();
     const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
-    // The boosters the buttons make announce their use on the application's bus.
-    game.instantiator->bindInstance<m3::BoosterSignalBus>(std::make_shared<BoosterSignalsOnBus>(bus, player, shown));
 
     const auto buying =
         Buying(project, game.popups, bus,
@@ -427,18 +375,20 @@ std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> MapGoals(plat
         provider->Construct(carrier, nullptr, nullptr, nullptr);
         return provider;
     }
-    auto instantiator = std::make_shared<platform::Instantiator>();
+    // The goals are made in a container of their own, which the provider keeps through its builder.
+    auto scope = std::make_shared<platform::DiContainer>();
+    std::shared_ptr<platform::Instantiator> instantiator{scope, &scope->instantiator()};
     m3::MatchThreeRules::Install();
     m3::CollectionGoal::Register(*instantiator);
-    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(std::make_shared<m3::NoObjectPools>());
-    instantiator->bindInstance<m3::EffectCreator>(std::make_shared<m3::NoEffects>());
-    instantiator->bindInstance<m3::AudioController>(std::make_shared<m3::RecordingAudio>());
-    instantiator->bindInstance<m3::GameTopBarMissionController>(std::make_shared<m3::NoTopBar>());
+    scope->bindInstance<m3::LevelContentObjectPoolContainers>(std::make_shared<m3::NoObjectPools>());
+    scope->bindInstance<m3::EffectCreator>(std::make_shared<m3::NoEffects>());
+    scope->bindInstance<m3::AudioController>(std::make_shared<m3::RecordingAudio>());
+    scope->bindInstance<m3::GameTopBarMissionController>(std::make_shared<m3::NoTopBar>());
     auto creator = std::make_shared<m3::GameplayItemCreator>(prefabs, instantiator);
-    // The goals' services hold the instantiator weakly: it does not own itself.
-    instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), instantiator.get()));
-    instantiator->bindInstance(prefabs);
-    instantiator->bindInstance(std::shared_ptr<m3::GameplayItemCreator>(std::shared_ptr<void>(), creator.get()));
+    // The goals' services hold the builder weakly: it does not own itself.
+    scope->bindInstance(std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), instantiator.get()));
+    scope->bindInstance(prefabs);
+    scope->bindInstance(std::shared_ptr<m3::GameplayItemCreator>(std::shared_ptr<void>(), creator.get()));
     provider->Construct(carrier, instantiator, prefabs, creator);
     return provider;
 }

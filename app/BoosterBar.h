@@ -40,28 +40,6 @@ namespace velmora::app {
 
 class GameComposition;
 
-// The in-level boosters' signals on the application's bus. A use's try-decrement takes one unit
-// of the booster's item from the persistent inventory through a transaction and, when that
-// commits, from the on-screen copy; a refund gives it back to both.
-class BoosterSignalsOnBus final : public ombrix::gameplay::match3::BoosterSignalBus {
-public:
-    BoosterSignalsOnBus(std::shared_ptr<platform::SignalBus> bus, std::shared_ptr<ombrix::data::PlayerData> playerData,
-                        std::shared_ptr<ombrix::data::PlayerData> uiPlayerData);
-
-    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterSelected& signal) override;
-    bool Fire(const ombrix::gameplay::match3::OmbSignalGPBoosterTryDecrement& signal) override;
-    void Fire(const ombrix::gameplay::match3::OmbSignalGPBoosterRefund& signal) override;
-    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterTargetSelected& signal) override;
-    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterUsageAborted& signal) override;
-    void Fire(const ombrix::gameplay::match3::OmbSignalBoosterUsageCompleted& signal) override;
-
-private:
-    std::shared_ptr<platform::SignalBus> bus_;
-    std::shared_ptr<ombrix::data::PlayerData> playerData_;
-    std::shared_ptr<ombrix::data::PlayerData> uiPlayerData_;
-    std::vector<platform::SignalSubscription> heard_;
-};
-
 class BoosterBar {
 public:
     static constexpr const char* BarName = "BoosterBar";

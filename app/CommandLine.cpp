@@ -22,7 +22,7 @@ bool ParseNumber(std::string_view text, Number& value) {
 
 const char* CommandLine::Usage() {
     return "usage: velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
-           "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves]\n"
+           "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
            "  --headless      the seeded player plays without a window (the default without a display)\n"
            "  --screenshot FILE  the seeded player plays --frames frames drawn off-screen, and the\n"
@@ -36,6 +36,8 @@ const char* CommandLine::Usage() {
            "  --assets DIR    the assets folder to play from\n"
            "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
            "                  moves plays only the swaps and taps the board offers\n"
+           "  --levels K      headless: play K levels in a row from --level (default 1), each in a new\n"
+           "                  game scene reached from the map as a player reaches it\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
            "Escape ends the game\n"
@@ -88,6 +90,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             levelGiven = true;
         } else if (argument == "--seed") {
             number(line.options.seed, std::numeric_limits<int64_t>::min());
+        } else if (argument == "--levels") {
+            number(line.levels, int32_t{1});
         } else if (argument == "--max-frames") {
             number(line.options.maxFrames, int64_t{1});
         } else if (argument == "--assets") {
@@ -114,6 +118,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         line.error = "--screenshot needs --frames";
     else if (line.screenshot.empty() && line.frames != 0)
         line.error = "--frames goes with --screenshot";
+    else if (line.levels > 1 && (line.window || !line.screenshot.empty()))
+        line.error = "--levels is played headless";
+    else if (line.levels > 1 && line.options.level > std::numeric_limits<int32_t>::max() - (line.levels - 1))
+        line.error = "--levels goes past the last level number";
     return line;
 }
 
@@ -122,27 +130,11 @@ bool WantsWindow(const CommandLine& line, bool hasDisplay) {
     return line.window || (!line.headless && hasDisplay);
 }
 
-int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    if (line.help) {
-        out << CommandLine::Usage() << '\n';
-        return PlayedToEnd;
-    }
-    if (!line.error.empty()) {
-        err << "velmora: " << line.error << '\n' << CommandLine::Usage() << '\n';
-        return BadCommandLine;
-    }
-    if (line.window || !line.screenshot.empty()) {
-        err << "velmora: this build has no window; run with --headless\n" << CommandLine::Usage() << '\n';
-        return BadCommandLine;
-    }
+namespace {
 
-    HeadlessGame game(line.options);
-    if (!game.Load()) {
-        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
-        return CannotPlay;
-    }
-    out << "level " << line.options.level << ", seed " << line.options.seed << ", player "
-        << ToString(line.options.player) << '\n';
+// One level of the run, played by the seeded player and written out.
+int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ostream& out) {
+    out << "level " << level << ", seed " << line.options.seed << ", player " << ToString(line.options.player) << '\n';
     const auto result = game.Play(
         [&](const PlayerMove& move) {
             if (line.movesLog) out << move.ToString() << '\n';
@@ -175,6 +167,42 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "coins granted: " << show->coins << '\n';
     }
     return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
+}
+
+}  // namespace
+
+int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.help) {
+        out << CommandLine::Usage() << '\n';
+        return PlayedToEnd;
+    }
+    if (!line.error.empty()) {
+        err << "velmora: " << line.error << '\n' << CommandLine::Usage() << '\n';
+        return BadCommandLine;
+    }
+    if (line.window || !line.screenshot.empty()) {
+        err << "velmora: this build has no window; run with --headless\n" << CommandLine::Usage() << '\n';
+        return BadCommandLine;
+    }
+
+    HeadlessGame game(line.options);
+    if (!game.Load()) {
+        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        return CannotPlay;
+    }
+    int code = PlayedToEnd;
+    for (int32_t played = 0; played < line.levels; ++played) {
+        const int32_t level = line.options.level + played;
+        if (played > 0 && !game.PlayNextLevel(level, line.options.maxFrames)) {
+            err << "velmora: level " << level << ": " << game.error() << '\n';
+            return CannotPlay;
+        }
+        if (PlayOne(game, line, level, out) == Unfinished) code = Unfinished;
+    }
+    if (line.levels > 1)
+        out << "game scenes: " << game.composition().gameScenesBuilt << " built, "
+            << game.composition().gameScenesDisposed << " disposed before the last\n";
+    return code;
 }
 
 }  // namespace velmora::app

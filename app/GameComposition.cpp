@@ -20,10 +20,12 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/GameSceneManagersInstaller.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/LevelEndData.h"
+#include "gameplay/loop/ticks/FieldTicks.h"
 #include "level_entry/loading/ContentLevelRecordSource.h"
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
@@ -32,6 +34,7 @@
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
+#include "match3/model/level/Match3Initializer.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/TutorialMaskCover.h"
@@ -43,8 +46,10 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphic.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/services/Haptics.h"
 
 namespace velmora::app {
 
@@ -63,6 +68,9 @@ constexpr int mainPointerButton = 0;
 // The visible world: 20 units high around the origin, the board area fits inside it.
 constexpr float cameraHalfHeight = 10.0f;
 constexpr platform::Rect boardArea{-5.0f, -10.0f, 10.0f, 20.0f};
+
+// The in-level booster bar stands this far above the board area's lower edge.
+constexpr float bottomBarLift = 1.5f;
 
 // Put in the game scene's container first, so that its end, disposed last, lets go of what the
 // visit made.
@@ -103,25 +111,157 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
                                                             platform::SignalBus&) { BuildGameScene(sceneContainer); });
 }
 
-// One visit of the game scene, into the scene's own container: what the container's end runs
-// comes first, so it is the last of the container's objects to be disposed.
+// One visit of the game scene, into the scene's own container: its installers in the order they
+// bind. What the container's end runs comes first, so it is the last of the container's objects
+// to be disposed.
 void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     ++gameScenesBuilt;
+    sceneContainer_ = &sceneContainer;
+    ReleaseWithScene(sceneContainer);
+    BuildSceneObjects();
+    PopupManagerInstaller(sceneContainer);
+    UIAndWorldCameraPosExchangerInstaller(sceneContainer);
+    GameSceneManagersInstaller(sceneContainer);
+    GameInputManagerInstaller(sceneContainer);
+    GameStateManagerInstaller(sceneContainer);
+    InteractionManagerInstaller(sceneContainer);
+    GameLooperManagerInstaller(sceneContainer);
+    NoPossibleMovesInstaller(sceneContainer);
+    OnLevelExitTrySpendLifeInstaller(sceneContainer);
+    LevelFlowCarriers(sceneContainer);
+    TutorialControllerInstaller(sceneContainer);
+    BoardInstaller(sceneContainer);
+    GravityHintsManagerInstaller(sceneContainer);
+    LevelEndInstallers(sceneContainer);
+    BottomBoostersBarPositionInstaller(sceneContainer);
+    MiddleMenInstallerForGameScene(sceneContainer);
+}
+
+void GameComposition::ReleaseWithScene(platform::DiContainer& sceneContainer) {
     sceneContainer.bindFactory<GameSceneRelease>(
         [this](platform::DiContainer&) { return std::make_shared<GameSceneRelease>([this] { ReleaseGameScene(); }); },
         platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
     // What holds the builder weakly (the game loop's manager) sees it go with the container,
     // which holds the release as long as it lives.
     const auto release = sceneContainer.resolve<GameSceneRelease>();
-    sceneContainer_ = &sceneContainer;
-    scene = std::make_shared<platform::Scene>();
     instantiator = std::shared_ptr<platform::Instantiator>(release, &sceneContainer.instantiator());
+    // The application's bus in front of the scene's own: the board and the level session talk
+    // on the application's, which the root owns and which outlives the scene.
+    sceneContainer.rebindInstance<platform::SignalBus>(AppBus());
+}
+
+std::shared_ptr<platform::SignalBus> GameComposition::AppBus() {
+    return std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &root->Bus());
+}
+
+// The scene's objects: the camera on the rig the level flow pans along the fields of a level.
+void GameComposition::BuildSceneObjects() {
+    scene = std::make_shared<platform::Scene>();
     audio = std::make_shared<RecordingAudio>();
     effects = EffectCreatorInstaller::Install(instantiator);
     creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
-    popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     playOnSignals_ = std::make_shared<PlayOnSignals>();
+    auto& rig = scene->createGameObject("Camera Rig");
+    cameraRig = &rig.transform();
+    auto& eye = scene->createGameObject("Main Camera", &rig);
+    eye.transform().setPosition(platform::Vector3(0.0f, 0.0f, -10.0f));
+    camera = &eye.addComponent<platform::Camera>();
+    camera->setOrthographicSize(cameraHalfHeight);
+    controller.camera = camera;
+    controller.fieldRect = std::make_shared<FixedFieldArea>(boardArea);
+}
 
+// The scene's camera as itself, for what converts between the screen and the board.
+void GameComposition::UIAndWorldCameraPosExchangerInstaller(platform::DiContainer& sceneContainer) {
+    sceneContainer.bindInstance(std::shared_ptr<platform::Camera>(std::shared_ptr<void>{}, camera));
+}
+
+// The scene's controller, gameplay data and level initialiser (also its `ILevelInitializer`). The
+// controller is injected once the container is complete, from the container: the builder, the
+// level carrier, the board initialiser (none in this game: the content storage is the
+// process's) and the scene's game loop.
+void GameComposition::GameSceneManagersInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    gameplayData = std::make_shared<integration::Match3GameplayDataController>();
+    levelInitializer = std::make_shared<integration::Match3LevelInitializer>();
+    integration::GameSceneManagersInstaller(sceneContainer,
+                                            std::shared_ptr<Controller>(std::shared_ptr<void>{}, &controller),
+                                            gameplayData, levelInitializer);
+    sceneContainer.bindFactory<SceneInjection>(
+        [this](platform::DiContainer& owner) {
+            gameplayData->Construct(owner.resolve<integration::ILevelInitializer<ScriptableLevel>>(),
+                                    owner.resolve<integration::GameStateManager>(),
+                                    owner.resolve<platform::SignalBus>());
+            controller.Construct(owner.resolve<platform::Instantiator>(), owner.resolve<DataCarrier<ScriptableLevel>>(),
+                                 owner.tryResolve<Match3Initializer>(),
+                                 owner.resolve<ombrix::gameplay::loop::GameLooperManager>());
+            return std::make_shared<SceneInjection>();
+        },
+        platform::BindOptions{.id = "GameSceneManagers", .lifetime = platform::BindLifetime::Single, .eager = true});
+    BridgeSceneLoads();
+}
+
+// Only a test user's press becomes a developer click; without the player's progress bound
+// nobody is one. The manager looks at the main pointer button once a frame.
+void GameComposition::GameInputManagerInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    input = std::make_shared<integration::GameInputManager>();
+    input->Construct(root->Project().tryResolve<ombrix::data::CoreDataModel>());
+    inputStep_ = loop.insertStep(platform::LoopPhase::Update,
+                                 [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
+    sceneContainer.bindInstance<integration::GameInputManager>(input);
+    sceneContainer.bindInstance<integration::IFirstInputReceivedGetter>(input);
+}
+
+// The game state pauses and resumes with the scene's popup stack.
+void GameComposition::GameStateManagerInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    gameState = std::make_shared<integration::GameStateManager>();
+    gameState->Construct(AppBus(), popups);
+    gameState->Start();
+    sceneContainer.bindInstance<integration::GameStateManager>(gameState);
+}
+
+void GameComposition::InteractionManagerInstaller(platform::DiContainer& sceneContainer) {
+    interactions = std::make_shared<ombrix::gameplay::integration::InteractionManager>();
+    interactions->StartWatchDog();
+    sceneContainer.bindInstance(interactions);
+}
+
+// The scene's game loop; what it plays is set by whoever starts the level (the shipped template).
+void GameComposition::GameLooperManagerInstaller(platform::DiContainer& sceneContainer) {
+    namespace gl = ombrix::gameplay::loop;
+    auto* scheduler = platform::RoutineScheduler::Main();
+    if (!scheduler) return;
+    gameLoop = std::make_shared<gl::GameLooperManager>(loop, *scheduler);
+    gameLoop->Construct(instantiator, gameState);
+    sceneContainer.bindInstance<gl::GameLooperManager>(gameLoop);
+    sceneContainer.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{cameraRig}));
+}
+
+// The refund of a level that ends without moves; the inventory and the crown are not part of
+// this game yet, so it has nothing to charge or give back.
+void GameComposition::NoPossibleMovesInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    refund = std::make_shared<integration::NoPossibleMovesController>(nullptr, nullptr, input, nullptr, nullptr);
+    sceneContainer.bindInstance<integration::NoPossibleMovesController>(refund);
+    sceneContainer.bindInstance<NoPossibleMovesController>(refund);
+}
+
+// The life spent on leaving a level, with the scene's input gate and no-moves controller.
+void GameComposition::OnLevelExitTrySpendLifeInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(
+        root->Project().tryResolve<integration::LifeController>(), AppBus(),
+        sceneContainer.resolve<integration::NoPossibleMovesController>(),
+        sceneContainer.resolve<integration::GameInputManager>());
+    sceneContainer.bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
+}
+
+// The board's services through the one board wiring, with the stand-ins of a game without a
+// window, then the obstacles' scene services; the board's content classes are installed before
+// the first record is loaded.
+void GameComposition::BoardInstaller(platform::DiContainer& sceneContainer) {
     BoardServices services;
     services.contentClasses = &InstallBoardContents;
     services.scene = scene;
@@ -135,34 +275,74 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BindScenePools(sceneContainer, services);
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     services.playOnSignals = playOnSignals_;
-    // The application's bus, which the root owns and outlives the composition's services on.
-    const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &root->Bus());
-    BuildPopupStack();
-    BindLevelSession(bus);
     services.gameState = gameState;
     services.input = input;
-    services.tutorials = BindTutorials(bus);
-    BindTutorialHand(*instantiator, scene);
-    Bind(*instantiator, services);
-    BindObstacleServices(*instantiator);
-    BindLevelEnd(bus);
+    services.tutorials = sceneContainer.resolve<ombrix::map::tutorials::TutorialControllerBase>();
+    boosterDecrement = std::make_shared<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>();
+    services.boosterSignals = boosterDecrement;
+    BindTutorialHand(sceneContainer, scene);
+    Bind(sceneContainer, services);
+    BindObstacleServices(sceneContainer);
+}
+
+// The world position of the in-level booster bar, read once while the scene is built.
+void GameComposition::BottomBoostersBarPositionInstaller(platform::DiContainer& sceneContainer) {
+    auto& bar = scene->createGameObject("BottomBoostersBar");
+    bar.transform().setPosition(platform::Vector3(0.0f, boardArea.y + bottomBarLift, 0.0f));
+    sceneContainer.bindInstance(std::make_shared<platform::Vector3>(bar.transform().position()),
+                                BottomBoostersBarPositionId);
+}
+
+// The scene's bridges: level start, scene exit, and the board's to the scene's services and the
+// player's data. Each is made when the container is complete and ends with it.
+void GameComposition::MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
     BindLevelStart(sceneContainer);
-    BindLevelOpeningServices(*instantiator, root->Project());
+    BindLevelOpeningServices(sceneContainer, root->Project());
     BindLevelRecordOnLevelChange(root->Project());
     BindSceneExit(sceneContainer);
-
-    // The level flow pans the rig along the fields of a level; the eye stays behind it.
-    auto& rig = scene->createGameObject("Camera Rig");
-    cameraRig = &rig.transform();
-    auto& eye = scene->createGameObject("Main Camera", &rig);
-    eye.transform().setPosition(platform::Vector3(0.0f, 0.0f, -10.0f));
-    camera = &eye.addComponent<platform::Camera>();
-    camera->setOrthographicSize(cameraHalfHeight);
-
-    controller.camera = camera;
-    controller.fieldRect = std::make_shared<FixedFieldArea>(boardArea);
-    controller.Construct(instantiator, carrier, nullptr, nullptr);
-    BridgeSceneLoads();
+    const platform::BindOptions eager{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true};
+    sceneContainer.bindFactory<integration::InteractionManagerAndCollectGoalMiddleMan>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<integration::InteractionManagerAndCollectGoalMiddleMan>(
+                owner.resolve<integration::InteractionManager>());
+        },
+        eager);
+    // The boosters' decrement port, made with the board's services: the container injects it.
+    sceneContainer.bindFactory<integration::GPBoosterDecrementMiddleMan>(
+        [this](platform::DiContainer& owner) {
+            boosterDecrement->Constructor(
+                owner.tryResolve<ombrix::data::PlayerData>(),
+                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId),
+                owner.resolve<platform::SignalBus>());
+            return boosterDecrement;
+        },
+        eager);
+    sceneContainer.bindFactory<integration::ShuffleBoosterAndClearFocusMiddleMan>(
+        [](platform::DiContainer& owner) {
+            return std::make_shared<integration::ShuffleBoosterAndClearFocusMiddleMan>(
+                owner.resolve<platform::SignalBus>());
+        },
+        eager);
+    sceneContainer.bindFactory<integration::GameplayHapticMediator>(
+        [](platform::DiContainer& owner) {
+            // The device's haptics where the run binds them, else the recording substitute.
+            std::shared_ptr<platform::Haptics> device = owner.tryResolve<platform::Haptics>();
+            if (!device) device = std::make_shared<platform::RecordingHaptics>();
+            auto mediator = std::make_shared<integration::GameplayHapticMediator>(device);
+            mediator->Construct(owner.tryResolve<GameplayHapticController>());
+            return mediator;
+        },
+        eager);
+    sceneContainer.bindInstance(std::make_shared<integration::ObjectPoolingDebugger>());
+    sceneContainer.bindFactory<integration::ObjectPoolingDebuggerCoreDataModelMiddleMan>(
+        [](platform::DiContainer& owner) {
+            auto bridge = std::make_shared<integration::ObjectPoolingDebuggerCoreDataModelMiddleMan>();
+            bridge->Construct(owner.tryResolve<ombrix::data::CoreDataModel>(),
+                              owner.resolve<integration::ObjectPoolingDebugger>());
+            return bridge;
+        },
+        eager);
 }
 
 // The board's bodies and effects come from the application's level-content pools, made in this
@@ -182,7 +362,8 @@ void GameComposition::BindScenePools(platform::DiContainer& sceneContainer, Boar
 
 // The stack's windows go on a layer that fills the canvas, above the dimming background; their
 // templates are made through the application's container.
-void GameComposition::BuildPopupStack() {
+void GameComposition::PopupManagerInstaller(platform::DiContainer& sceneContainer) {
+    popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     const auto stretch = [](platform::GameObject& object) {
         auto& rect = object.addComponent<platform::RectTransform>();
         rect.anchorMin = {0, 0};
@@ -200,47 +381,12 @@ void GameComposition::BuildPopupStack() {
     auto& routines = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
                                                                 root->Project(), popupCatalog);
-    sceneContainer_->bindInstance<ombrix::ui::popups::PopupManager>(popups);
-}
-
-void GameComposition::BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus) {
-    namespace integration = ombrix::gameplay::integration;
-    gameState = std::make_shared<integration::GameStateManager>();
-    gameState->Construct(bus, popups);
-    gameState->Start();
-    input = std::make_shared<integration::GameInputManager>();
-    // Only a test user's press becomes a developer click; without the player's progress bound
-    // nobody is one.
-    input->Construct(root->Project().tryResolve<ombrix::data::CoreDataModel>());
-    inputStep_ = loop.insertStep(platform::LoopPhase::Update,
-                                 [this] { input->Update(platform::Input::getMouseButtonDown(mainPointerButton)); });
-    interactions = std::make_shared<integration::InteractionManager>();
-    interactions->StartWatchDog();
-    gameplayData = std::make_shared<integration::Match3GameplayDataController>();
-    gameplayData->Construct(nullptr, gameState, bus);
-    refund = std::make_shared<integration::NoPossibleMovesController>(nullptr, nullptr, input, nullptr, nullptr);
-    levelExit = std::make_shared<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(
-        root->Project().tryResolve<integration::LifeController>(), bus, refund, input);
-
-    // The application's bus in front of the scene's own, which the scene's container binds: the
-    // board and the level session talk on the application's.
-    instantiator->bindInstance<platform::SignalBus>(bus);
-    sceneContainer_->bindInstance<integration::GameStateManager>(gameState);
-    sceneContainer_->bindInstance<integration::GameInputManager>(input);
-    sceneContainer_->bindInstance<integration::IFirstInputReceivedGetter>(input);
-    sceneContainer_->bindInstance<integration::InteractionManager>(interactions);
-    sceneContainer_->bindInstance<integration::Match3GameplayDataController>(gameplayData);
-    sceneContainer_->bindInstance<integration::ICanUseBooster>(gameplayData);
-    sceneContainer_->bindInstance<integration::NoPossibleMovesController>(refund);
-    sceneContainer_->bindInstance<NoPossibleMovesController>(refund);
-    sceneContainer_->bindInstance<ombrix::gameplay::loop::OnLevelExitTrySpendLife>(levelExit);
-    BindGravityHints();
-    BindLevelFlowCarriers();
+    sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }
 
 // The arrows of a board whose pieces fall another way than down; their routines run on a runner
 // of the scene, with the arrows' look and waves as the game ships them.
-void GameComposition::BindGravityHints() {
+void GameComposition::GravityHintsManagerInstaller(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     auto& runner = scene->createGameObject("GravityHints").addComponent<ombrix::utilities::common::CoroutineRunner>();
     GravityHintAnimationSettings settings;
@@ -250,53 +396,48 @@ void GameComposition::BindGravityHints() {
     settings.repeatData = {{0.4f, 2}, {1.2f, 1}, {2.5f, 2}};
     gravityHints = std::make_shared<integration::GravityHintsManager>(
         std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner), settings);
-    instantiator->bindInstance(gravityHints);
+    sceneContainer.bindInstance(gravityHints);
 }
 
 // The game controller takes its tutorials from the application's game container and hands every
 // tutorial the scene's references; the scene's questions about tutorials reach it.
-std::shared_ptr<m3::TutorialControllerAbstract> GameComposition::BindTutorials(
-    const std::shared_ptr<platform::SignalBus>& bus) {
+void GameComposition::TutorialControllerInstaller(platform::DiContainer& sceneContainer) {
     namespace tut = ombrix::map::tutorials;
     auto& project = root->Project();
     auto references = std::make_shared<tut::TutorialReferences>();
     references->popupManager = popups;
     references->playerData = project.tryResolve<ombrix::data::PlayerData>();
     references->TutorialDataModel = project.tryResolve<tut::TutorialDataModel>();
-    references->signalBus = bus;
+    references->signalBus = AppBus();
     references->instantiator = instantiator.get();
     tutorials = &scene->createGameObject("TutorialController").addComponent<tut::GameTutorialController>();
     tutorials->Construct(
         project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
         project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
     const auto controller = tut::TutorialControllerInstaller::Unowned(*tutorials);
-    sceneContainer_->bindInstance(references);
-    sceneContainer_->bindInstance(controller);
-    sceneContainer_->bindInstance<tut::IGetCurrentTutorial>(controller);
-    sceneContainer_->bindInstance<ombrix::gameplay::loop::LevelTutorials>(
+    sceneContainer.bindInstance(references);
+    sceneContainer.bindInstance(controller);
+    sceneContainer.bindInstance<tut::IGetCurrentTutorial>(controller);
+    sceneContainer.bindInstance<ombrix::gameplay::loop::LevelTutorials>(
         std::make_shared<tut::LevelTutorialsBridge>(*tutorials));
-    return controller;
 }
 
 // The scene's steps receive the application's carriers of the level's boards and of the finished
 // level, so what they record outlives the scene.
-void GameComposition::BindLevelFlowCarriers() {
+void GameComposition::LevelFlowCarriers(platform::DiContainer& sceneContainer) {
     namespace gl = ombrix::gameplay::loop;
     using Ids = ombrix::signals::DataCarrierIds;
     auto& project = root->Project();
-    instantiator->bindInstance<DataCarrier<gl::GameLoopFieldData>>(
+    sceneContainer.bindInstance<DataCarrier<gl::GameLoopFieldData>>(
         project.resolve<DataCarrier<gl::GameLoopFieldData>>(Ids::GameLoopFieldDataId));
-    instantiator->bindInstance<DataCarrier<gl::LevelEndData>>(
+    sceneContainer.bindInstance<DataCarrier<gl::LevelEndData>>(
         project.resolve<DataCarrier<gl::LevelEndData>>(Ids::LevelEndDataId));
 }
 
-// The scene's initialiser, and the bridge that hands it the application's level record when the
+// The bridge that hands the scene's initialiser the application's level record when the
 // container starts (the eager objects are made once every binding is in).
 void GameComposition::BindLevelStart(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
-    levelInitializer = std::make_shared<integration::Match3LevelInitializer>();
-    sceneContainer.bindInstance<integration::Match3LevelInitializer>(levelInitializer);
-    sceneContainer.bindInstance<integration::ILevelInitializer<ScriptableLevel>>(levelInitializer);
     sceneContainer.bindFactory<integration::Match3LevelInitializerMiddleMan>(
         [](platform::DiContainer& owner) {
             auto bridge = std::make_shared<integration::Match3LevelInitializerMiddleMan>();
@@ -308,12 +449,14 @@ void GameComposition::BindLevelStart(platform::DiContainer& sceneContainer) {
         platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
 }
 
-// After the board's services: the play-on drops its boosters through the board's spawner.
-void GameComposition::BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus) {
+// After the board's services: the play-on drops its boosters through the board's spawner. The
+// level's end and costs bind their rows there (the win's rewards and coins, the prices, the
+// play-on records and the pre-level power-ups).
+void GameComposition::LevelEndInstallers(platform::DiContainer& sceneContainer) {
     resources_.emplace(platform::ContentResources::loaderFor(store_));
-    LevelSessionServices session{scene.get(),  &loop,  bus,    &root->Project(), gameState,     input,
-                                 gameplayData, refund, popups, popupCatalog,     playOnSignals_};
-    levelEnd = std::make_unique<LevelEndServices>(session, *instantiator);
+    LevelSessionServices session{scene.get(),  &loop,  AppBus(), &root->Project(), gameState,     input,
+                                 gameplayData, refund, popups,   popupCatalog,     playOnSignals_};
+    levelEnd = std::make_unique<LevelEndServices>(session, sceneContainer);
 }
 
 // The scene's bridges to the loader: the load-scene signal reaches the controller, which stops
@@ -361,6 +504,8 @@ void GameComposition::ReleaseGameScene() {
     refund.reset();
     levelExit.reset();
     levelInitializer.reset();
+    gameLoop.reset();
+    boosterDecrement.reset();
     tutorials = nullptr;
     camera = nullptr;
     cameraRig = nullptr;

@@ -2,8 +2,10 @@
 // The game without a window: one frame loop on a fake clock, the game's composition root on it
 // (the boot scene runs first and hands over to the match-3 scene), the asset store over the assets folder and the
 // gameplay templates loaded from it, and the match-3 scene's controller. Each visit of the match-3 scene "Game" is
-// built afresh by that scene's installer into the scene's own container, a child of the application's: the scene
-// with its camera, every service a board asks for and the level session; leaving the scene disposes the container
+// built afresh by that scene's installers, run in order into the scene's own container, a child of the
+// application's (BuildGameScene lists them): the scene with its camera, the managers, the game loop, every service a
+// board asks for through the one board wiring, the level's end and costs, and the scene's bridges; leaving the scene
+// disposes the container
 // and lets go of everything the visit made, so the next visit shares nothing with it. The board is wired as the tests
 // wire theirs, with the stand-ins of a game without a window; the board's content classes are installed before the
 // first record is loaded. The level session's services (game state, first input, interactions, the level's counters,
@@ -26,6 +28,8 @@
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
+#include "gameplay/integration/middlemen/GameSceneMiddleMen.h"
+#include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "match3/model/contents/GameplayItemCreator.h"
@@ -119,6 +123,10 @@ public:
     // The scene's level initialiser (also its `ILevelInitializer`), which the level-start bridge
     // hands the application's level record once the scene's container is complete.
     std::shared_ptr<ombrix::gameplay::integration::Match3LevelInitializer> levelInitializer;
+    // The scene's game loop (it plays what the level's starter sets), and the boosters' decrement
+    // port, which takes a used booster out of both inventories.
+    std::shared_ptr<ombrix::gameplay::loop::GameLooperManager> gameLoop;
+    std::shared_ptr<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan> boosterDecrement;
     m3::Controller controller;
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
@@ -134,20 +142,41 @@ public:
     // What a visit of the game scene writes when its container lets go of it.
     static constexpr const char* GameSceneDisposedLine = "GameComposition | game scene disposed";
 
+    // The id of the in-level booster bar's world position, read while the scene is built.
+    static constexpr const char* BottomBoostersBarPositionId = "BottomBoostersBarPosition";
+
 private:
-    // The game scene's installer and what its container's end runs.
+    // What the game scene's container made when it was complete, for the objects of the scene that
+    // are injected then.
+    struct SceneInjection {};
+
+    // The game scene's installers, in the order the scene runs them, and what its container's end
+    // runs.
     void BuildGameScene(platform::DiContainer& sceneContainer);
-    void ReleaseGameScene();
-    void BuildPopupStack();
+    void ReleaseWithScene(platform::DiContainer& sceneContainer);
+    void BuildSceneObjects();
+    void PopupManagerInstaller(platform::DiContainer& sceneContainer);
+    void UIAndWorldCameraPosExchangerInstaller(platform::DiContainer& sceneContainer);
+    void GameSceneManagersInstaller(platform::DiContainer& sceneContainer);
+    void GameInputManagerInstaller(platform::DiContainer& sceneContainer);
+    void GameStateManagerInstaller(platform::DiContainer& sceneContainer);
+    void InteractionManagerInstaller(platform::DiContainer& sceneContainer);
+    void GameLooperManagerInstaller(platform::DiContainer& sceneContainer);
+    void NoPossibleMovesInstaller(platform::DiContainer& sceneContainer);
+    void OnLevelExitTrySpendLifeInstaller(platform::DiContainer& sceneContainer);
+    void LevelFlowCarriers(platform::DiContainer& sceneContainer);
+    void TutorialControllerInstaller(platform::DiContainer& sceneContainer);
+    void BoardInstaller(platform::DiContainer& sceneContainer);
+    void GravityHintsManagerInstaller(platform::DiContainer& sceneContainer);
+    void LevelEndInstallers(platform::DiContainer& sceneContainer);
+    void BottomBoostersBarPositionInstaller(platform::DiContainer& sceneContainer);
+    void MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer);
     void BindScenePools(platform::DiContainer& sceneContainer, m3::BoardServices& services);
-    void BindLevelSession(const std::shared_ptr<platform::SignalBus>& bus);
-    std::shared_ptr<m3::TutorialControllerAbstract> BindTutorials(const std::shared_ptr<platform::SignalBus>& bus);
-    void BindLevelEnd(const std::shared_ptr<platform::SignalBus>& bus);
     void BindLevelStart(platform::DiContainer& sceneContainer);
     void BindSceneExit(platform::DiContainer& sceneContainer);
-    void BindLevelFlowCarriers();
-    void BindGravityHints();
     void BridgeSceneLoads();
+    void ReleaseGameScene();
+    std::shared_ptr<platform::SignalBus> AppBus();
 
     // The shipped records (prices, play-on) are read from the assets' resources.
     std::optional<platform::ScopedResources> resources_;

@@ -89,11 +89,11 @@ std::shared_ptr<const platform::GameObject> TopBarWordTemplate() {
 }  // namespace
 
 GameTopBar::GameTopBar(
-    platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
+    platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
     std::shared_ptr<integration::ILevelDataProvider> levels,
     std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
-    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts, platform::FrameLoop& frames,
-    platform::DiContainer* sceneContainer) {
+    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts,
+    platform::FrameLoop& frames) {
     auto& canvas = scene.createGameObject("TopBarCanvas");
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
@@ -144,11 +144,11 @@ GameTopBar::GameTopBar(
 
     // The win's coins rest under a holder of their own until the win flies them, drawn over the
     // board and its counters.
-    coins_ = ObjectPoolsInstallerGame::InstallCoinPool(instantiator, scene, frames, sceneContainer, flightSortingLayer);
+    coins_ = ObjectPoolsInstallerGame::InstallCoinPool(sceneContainer, scene, frames, flightSortingLayer);
     coinPool_ = coins_->pool;
-    instantiator.bindInstance(missions_);
-    instantiator.bindInstance(win_);
-    instantiator.bindInstance(lastMove_);
+    sceneContainer.bindInstance(missions_);
+    sceneContainer.bindInstance(win_);
+    sceneContainer.bindInstance(lastMove_);
 }
 
 GameTopBar::~GameTopBar() = default;

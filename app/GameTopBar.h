@@ -19,7 +19,6 @@
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
@@ -44,15 +43,14 @@ public:
     // layer the board's pieces use.
     static constexpr int flightSortingLayer = 1 << 20;
 
-    // Builds the bar in the scene and binds its services in the instantiator: the goal and win
+    // Builds the bar in the scene and binds its services in the scene's container: the goal and win
     // controllers, the last-move warning and the pool of the win's flying coins (made on the
-    // scene's frames; also under its id in `sceneContainer`, when given). `texts` makes the
-    // warning's word.
-    GameTopBar(platform::Scene& scene, platform::Instantiator& instantiator, std::shared_ptr<platform::SignalBus> bus,
+    // scene's frames). `texts` makes the warning's word.
+    GameTopBar(platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
                std::shared_ptr<ombrix::gameplay::integration::GameStateManager> gameState, platform::DiContainer& texts,
-               platform::FrameLoop& frames, platform::DiContainer* sceneContainer = nullptr);
+               platform::FrameLoop& frames);
     ~GameTopBar();
     GameTopBar(const GameTopBar&) = delete;
     GameTopBar& operator=(const GameTopBar&) = delete;

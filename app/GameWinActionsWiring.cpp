@@ -41,8 +41,8 @@ public:
 };
 
 template <class T>
-void BindUnlessBound(platform::Instantiator& instantiator, std::shared_ptr<T> instance) {
-    if (!instantiator.tryResolve<T>()) instantiator.bindInstance<T>(std::move(instance));
+void BindUnlessBound(platform::DiContainer& sceneContainer, std::shared_ptr<T> instance) {
+    if (!sceneContainer.tryResolve<T>()) sceneContainer.bindInstance<T>(std::move(instance));
 }
 
 platform::Ref<platform::Transform> MakeAnchor(platform::Scene& scene, const char* name, platform::Transform* ui,
@@ -71,7 +71,7 @@ void CounterWorldAnchor::Place() {
 }
 
 GameWinActionsWiring::GameWinActionsWiring(
-    platform::Scene& scene, platform::Instantiator& instantiator, platform::DiContainer& project,
+    platform::Scene& scene, platform::DiContainer& sceneContainer, platform::DiContainer& project,
     const GameTopBar& topBar, platform::Camera* camera,
     std::shared_ptr<ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase> preLevel) {
     movesAnchor_ = MakeAnchor(scene, "WinMovesCounterAnchor", topBar.moveTextTransform(), camera);
@@ -92,25 +92,21 @@ GameWinActionsWiring::GameWinActionsWiring(
     objects->flyParticlePrefab = particleTemplate_;
     objects->mainCamera = platform::Ref<platform::Camera>(camera);
     objects->uiAndWorldCameraPosExchanger = positions;
-    BindUnlessBound<gl::GameWinActionsSceneObjects>(instantiator, objects);
-    BindUnlessBound<m3::UIAndWorldCameraPosExchanger>(instantiator, positions);
+    BindUnlessBound<gl::GameWinActionsSceneObjects>(sceneContainer, objects);
+    BindUnlessBound<m3::UIAndWorldCameraPosExchanger>(sceneContainer, positions);
 
     // The level start's spawns.
-    BindUnlessBound<integration::MPPowerUpsToSpawnProviderBase>(instantiator, std::move(preLevel));
+    BindUnlessBound<integration::MPPowerUpsToSpawnProviderBase>(sceneContainer, std::move(preLevel));
     BindUnlessBound<integration::MenuPlayPowerUpsCarrier>(
-        instantiator,
+        sceneContainer,
         project.tryResolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId));
     BindUnlessBound<integration::IsMPPowerUpsSpawnedCarrier>(
-        instantiator, project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
-                          ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
-    BindUnlessBound<m3::CrownManager>(instantiator, std::make_shared<NoCrownGifts>());
+        sceneContainer, project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
+                            ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
+    BindUnlessBound<m3::CrownManager>(sceneContainer, std::make_shared<NoCrownGifts>());
     auto crown = std::make_shared<gl::CrownSpawnScene>();
     crown->scene = &scene;
-    BindUnlessBound<gl::CrownSpawnScene>(instantiator, crown);
-    // The crown's animation object is injected by the scene's own instantiator, which the
-    // scene's container owns.
-    BindUnlessBound<platform::Instantiator>(
-        instantiator, std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), &instantiator));
+    BindUnlessBound<gl::CrownSpawnScene>(sceneContainer, crown);
 }
 
 GameWinActionsWiring::~GameWinActionsWiring() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the board's win sequence and the level start's power-up spawns ask of the game scene,
-// bound in the scene's instantiator once the top bar stands:
+// bound in the scene's container once the top bar stands:
 //   - the win sequence's scene objects: the particles and coins fly in the board camera's world,
 //     between two anchors that follow the moves counter and the coin counter of the top bar (the
 //     bar lives in screen space); the particle is a star sprite above the board;
@@ -12,7 +12,6 @@
 
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
@@ -35,7 +34,7 @@ public:
 
 class GameWinActionsWiring {
 public:
-    GameWinActionsWiring(platform::Scene& scene, platform::Instantiator& instantiator, platform::DiContainer& project,
+    GameWinActionsWiring(platform::Scene& scene, platform::DiContainer& sceneContainer, platform::DiContainer& project,
                          const GameTopBar& topBar, platform::Camera* camera,
                          std::shared_ptr<ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase> preLevel);
     ~GameWinActionsWiring();

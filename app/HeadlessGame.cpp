@@ -1,12 +1,16 @@
 #include "app/HeadlessGame.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
+#include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "app/MonkeyTouchReader.h"
 #include "app/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
@@ -71,6 +75,11 @@ std::string PowerUpEvent::ToString() const {
 HeadlessGame::HeadlessGame(GameOptions options) : options_(std::move(options)) {}
 
 HeadlessGame::~HeadlessGame() {
+    LeaveLevel();
+    game_.reset();
+}
+
+void HeadlessGame::LeaveLevel() {
     listWatch_.disconnect();
     levelLoaded_.disconnect();
     barShown_.disconnect();
@@ -80,14 +89,20 @@ HeadlessGame::~HeadlessGame() {
     // the record lets the boards go so the level can end.
     const auto data = fieldData_ ? fieldData_->Data : nullptr;
     if (fieldData_) fieldData_->Data = nullptr;
+    fieldData_.reset();
     initializer_.reset();
     powerUpWatch_.clear();
+    powerUps_.clear();
     player_.reset();
     if (data)
         for (const auto& field : data->AllFields) ReleaseBoard(*field);
     space_.reset();
     monkey_.reset();
-    game_.reset();
+    topBar_.reset();
+    endList_.reset();
+    declinedBar_ = nullptr;
+    shownBar_ = nullptr;
+    winPresses_.clear();
 }
 
 bool HeadlessGame::Fail(std::string reason) {
@@ -105,6 +120,31 @@ template <class Pred>
 bool HeadlessGame::RunUntil(Pred done, int64_t maxFrames) {
     for (int64_t i = 0; i < maxFrames && !done(); ++i) game_->Frame();
     return done();
+}
+
+bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
+    if (!game_) return Fail("no level was loaded");
+    if (level < 1) return Fail("there is no level " + std::to_string(level) + ": levels count from 1");
+    if (auto loaded = LoadLevel(game_->store(), *game_->container(), level); !loaded.level)
+        return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
+    if (!game_->root->InMapScene()) {
+        // A won level leaves through its win screen; any other through the scene's own exit.
+        if (!(Won() && PlayWinToMap(maxFrames))) {
+            game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+            if (!RunUntil([&] { return game_->root->InMapScene(); }, maxFrames))
+                return Fail("the level did not return to the map");
+        }
+    }
+    LeaveLevel();
+    game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
+    if (!EnterLevelFromMap(
+            game_->root->Scenes(), [&] { game_->Frame(); }, maxFrames))
+        return Fail("the road from the map did not reach the game scene");
+    if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != level)
+        return Fail("the level loader did not hand over level " + std::to_string(level));
+    options_.level = level;
+    record_ = *game_->carrier->Data;
+    return Launch() && StartGameLoop();
 }
 
 bool HeadlessGame::Load() {
@@ -155,30 +195,26 @@ bool HeadlessGame::Launch() {
 bool HeadlessGame::StartGameLoop() {
     auto shipped = options_.loop ? options_.loop : gl::GameLoopTemplate::Load(game_->store(), defaultLoop);
     if (!shipped) return Fail(std::string("the assets hold no readable game loop template ") + defaultLoop);
-    auto* scheduler = platform::RoutineScheduler::Main();
-    if (!scheduler) return Fail("there is no frame loop to run the game loop on");
-
-    manager_ = std::make_shared<gl::GameLooperManager>(game_->loop, *scheduler);
-    auto& instantiator = *game_->instantiator;
-    fieldData_ = instantiator.resolve<DataCarrier<gl::GameLoopFieldData>>();
-    instantiator.bindInstance<gl::GameLooperManager>(manager_);
-    instantiator.bindInstance<gl::MainCamera>(std::make_shared<gl::MainCamera>(gl::MainCamera{game_->cameraRig}));
+    // The game scene's own loop, which its controller stops when the level is left.
+    manager_ = game_->gameLoop;
+    if (!manager_) return Fail("the game scene has no game loop");
+    auto& sceneContainer = *game_->root->SceneContainer();
+    fieldData_ = sceneContainer.resolve<DataCarrier<gl::GameLoopFieldData>>();
     auto provider = std::make_shared<integration::Match3LevelDataProviderGame>();
     provider->Construct(game_->carrier, fieldData_);
-    instantiator.bindInstance<integration::ILevelDataProvider>(provider);
+    sceneContainer.bindInstance<integration::ILevelDataProvider>(provider);
     topBar_ =
-        std::make_unique<GameTopBar>(*game_->scene, instantiator, instantiator.tryResolve<platform::SignalBus>(),
-                                     provider, game_->carrier, instantiator.tryResolve<integration::GameStateManager>(),
-                                     game_->root->Project(), game_->loop, game_->root->SceneContainer());
-    winActions_ = std::make_unique<GameWinActionsWiring>(*game_->scene, instantiator, game_->root->Project(), *topBar_,
-                                                         game_->camera, game_->levelEnd->preLevelPowerUps());
+        std::make_unique<GameTopBar>(*game_->scene, sceneContainer, sceneContainer.resolve<platform::SignalBus>(),
+                                     provider, game_->carrier, game_->gameState, game_->root->Project(), game_->loop);
+    // The win's steps find the moves counter and the coin counter of the bar by id.
+    try {
+        integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *game_->scene);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+    winActions_ = std::make_unique<GameWinActionsWiring>(*game_->scene, sceneContainer, game_->root->Project(),
+                                                         *topBar_, game_->camera, game_->levelEnd->preLevelPowerUps());
     boosterBar_ = std::make_unique<BoosterBar>(*game_);
-    // The application's bus outlives the level: the binding only points at it.
-    instantiator.bindInstance<platform::SignalBus>(
-        std::shared_ptr<platform::SignalBus>(std::shared_ptr<void>(), &game_->root->Bus()));
-    manager_->Construct(game_->instantiator, instantiator.tryResolve<GameStateManager>());
-    // Leaving the level for another scene stops the loop through the scene's controller.
-    game_->controller.Construct(game_->instantiator, game_->carrier, nullptr, manager_);
     const std::string loopName = shipped->name;
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {

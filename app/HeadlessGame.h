@@ -125,6 +125,11 @@ public:
     bool PlayWinToMap(int64_t maxFrames);
     // What the player pressed on the way: "TapToSkip", "Continue".
     const std::vector<std::string>& winPresses() const { return winPresses_; }
+    // The road to the next level, as a player takes it: a won level goes to the map through its
+    // win screen, any other leaves to the map; the map opens `level` and enters it, and a fresh
+    // game scene plays it (the last one is disposed on the way). False, with the reason in
+    // error(), when the map or the level is not reached within `maxFrames` of each step.
+    bool PlayNextLevel(int32_t level, int64_t maxFrames);
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
 
     // The board in play (the level's current field); none before a successful Load.
@@ -138,6 +143,8 @@ public:
 
 private:
     bool Fail(std::string reason);
+    // Lets go of what the level in play was given, before its scene goes.
+    void LeaveLevel();
     bool Launch();
     bool StartGameLoop();
     void WatchPowerUps(m3::Field& field);

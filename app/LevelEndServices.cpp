@@ -20,6 +20,7 @@
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
+#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/PowerUpSpawner.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -78,7 +79,15 @@ public:
 
 }  // namespace
 
-LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator)
+// The pre-level power-ups' tutorial level: the first entry of the remote tutorial schedule for
+// that tutorial, -1 for none. The schedule must be bound here or above: without it the scene's
+// build stops with the container's error.
+int32_t PreLevelTutorialLevel(platform::DiContainer& container) {
+    const auto schedule = container.resolve<ombrix::map::tutorials::TutorialsContainerRemoteInitializer>();
+    return integration::LevelPlayTutorialLevel(schedule->GetTutorialLevel(LevelEndServices::PreLevelPowerUpTutorial));
+}
+
+LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer)
     : catalog_(session.catalog), popups_(session.popups) {
     AddLevelScreens(*catalog_);
     AddWinScreens(*catalog_);
@@ -107,7 +116,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     playOnMoves_->Construct(playOnCounts, playOnConfig_);
     playOnController_ = std::make_shared<integration::Match3PlayOnController>(
         session.gameplayData, playOnMoves_, session.gameState, session.bus,
-        instantiator.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>(), playOnConfig_,
+        sceneContainer.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>(), playOnConfig_,
         std::make_shared<ombrix::audio::NullAudioController>(nullptr), popups_);
     if (const auto hub = session.playOnSignals) {
         namespace m3 = ombrix::gameplay::match3;
@@ -128,7 +137,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         session.refund,
         project.resolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId),
         player, shown, project.resolve<integration::TutorialDataModel>(), core, session.bus,
-        integration::LevelPlayTutorialLevel(0), session.input,
+        PreLevelTutorialLevel(sceneContainer), session.input,
         project.resolve<data::DataCarrier<bool>>(ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
 
     const auto hardLevels = std::make_shared<NoHardLevels>();
@@ -136,49 +145,52 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     std::shared_ptr<const ombrix::qa::IConceptProgressReader> conceptProgress =
         project.tryResolve<ombrix::qa::IConceptProgressReader>();
     if (!conceptProgress) conceptProgress = noProgress;
-    instantiator.bindInstance(core);
-    instantiator.bindInstance(playOnCounts);
-    instantiator.bindInstance(playOnMoves_);
-    instantiator.bindInstance<integration::IPlayOnPriceProvider>(
+    sceneContainer.bindInstance(core);
+    sceneContainer.bindInstance(playOnCounts);
+    sceneContainer.bindInstance(playOnMoves_);
+    sceneContainer.bindInstance<integration::IPlayOnPriceProvider>(
         std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_));
-    instantiator.bindInstance(playOnController_);
-    instantiator.bindInstance(consumablePrices_);
-    instantiator.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
-    instantiator.bindInstance(std::make_shared<gl::HardLevelPlayOnVariant>(hardLevels));
-    instantiator.bindInstance(std::make_shared<gl::HardLevelRetryVariant>(hardLevels));
-    instantiator.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
-    instantiator.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
-    instantiator.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
+    sceneContainer.bindInstance(playOnController_);
+    sceneContainer.bindInstance(consumablePrices_);
+    sceneContainer.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
+    sceneContainer.bindInstance(std::make_shared<gl::HardLevelPlayOnVariant>(hardLevels));
+    sceneContainer.bindInstance(std::make_shared<gl::HardLevelRetryVariant>(hardLevels));
+    sceneContainer.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
+    sceneContainer.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
+    sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));
     // What a win pays: the plan for the remaining moves, its coin total and the one grant, which
     // lists what it paid in this scene's own rewards list.
     winCoinsPlan_ = std::make_shared<integration::GameWinRemainingMovesToPowerUpConvertController>(
-        session.gameplayData, instantiator.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>());
+        session.gameplayData, sceneContainer.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>());
     winCoins_ = std::make_shared<integration::CalculateCoinsToGiveOnWin>(winCoinsPlan_);
     giveWinCoins_ = std::make_shared<gl::OnGameWinGiveCoins>();
     giveWinCoins_->Construct(session.gameState, winCoins_,
-                             instantiator.tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>());
+                             sceneContainer.tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>());
     giveWinCoins_->SetGameWinRewards(gameWinRewards_->bundle);
     giveWinCoins_->SetPlayerData(player);
-    instantiator.bindInstance(winCoinsPlan_);
-    instantiator.bindInstance<integration::ICalculateCoinsToGiveOnWin>(winCoins_);
-    instantiator.bindInstance(giveWinCoins_);
+    sceneContainer.bindInstance(winCoinsPlan_);
+    sceneContainer.bindInstance<integration::ICalculateCoinsToGiveOnWin>(winCoins_);
+    sceneContainer.bindInstance(giveWinCoins_);
     // The rest of a win's pay: a star and a due level-reach chest join the same bundle, which the
     // win hands to the application's carrier.
-    instantiator.bindInstance(player);
-    instantiator.bindInstance(gameWinRewards_);
-    instantiator.bindInstance(
+    sceneContainer.bindInstance(player);
+    sceneContainer.bindInstance(gameWinRewards_);
+    // The scene's own rewards list, under the id of the application's carrier of the last won
+    // level's bundle: a new, empty list in every game scene, which the carrier does not replace.
+    sceneContainer.bindInstance(gameWinRewards_->bundle, ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    sceneContainer.bindInstance(
         project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
     const auto levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);
-    instantiator.bindInstance(levelReach);
+    sceneContainer.bindInstance(levelReach);
     // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
     // piggy bank that does not run, and the win screens' services.
-    instantiator.bindInstance<ombrix::audio::AudioController>(sounds_);
-    instantiator.bindInstance(
+    sceneContainer.bindInstance<ombrix::audio::AudioController>(sounds_);
+    sceneContainer.bindInstance(
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
-    if (!instantiator.tryResolve<gl::PiggyBankController>())
-        instantiator.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
+    if (!sceneContainer.tryResolve<gl::PiggyBankController>())
+        sceneContainer.bindInstance<gl::PiggyBankController>(std::make_shared<NoPiggyBank>());
     WinScreenWiring::Services win;
     win.bus = session.bus;
     win.popups = popups_;
@@ -194,7 +206,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     win.leave.uiPlayerData = shown;
     win.leave.synchronizer = std::make_shared<data::PlayerDataSynchronizer>();
     winScreens_ = std::make_unique<WinScreenWiring>(std::move(win));
-    instantiator.bindInstance(
+    sceneContainer.bindInstance(
         std::make_shared<ombrix::qa::CorvaneLogger>(nullptr, player, core, std::make_shared<data::SettingsDataModel>(),
                                                     shown, conceptProgress, noProgress, noProgress));
 }

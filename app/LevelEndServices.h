@@ -9,7 +9,8 @@
 //   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
 //   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
 // The level flow's attribution events go to the application's attribution adapter.
-// Everything is bound in the scene's instantiator by type, for the level flow's ticks.
+// Everything is bound in the game scene's container by type, for the level flow's ticks.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,6 @@
 #include "match3/model/ports/PlayOnSignals.h"
 #include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/Cancellation.h"
@@ -49,6 +49,10 @@ class FrameLoop;
 }  // namespace platform
 
 namespace velmora::app {
+
+// The level of the tutorial of the pre-level power-ups in the remote tutorial schedule bound in
+// the container or above, -1 for none; throws the container's error when no schedule is bound.
+int32_t PreLevelTutorialLevel(platform::DiContainer& container);
 
 struct LevelSessionServices {
     platform::Scene* scene = nullptr;
@@ -69,10 +73,13 @@ struct LevelSessionServices {
 
 class LevelEndServices {
 public:
+    // The tutorial whose level the pre-level power-ups' provider is given.
+    static constexpr const char* PreLevelPowerUpTutorial = "MenuPlayPowerUps";
+
     using PreLevelProvider = ombrix::gameplay::match3::MPPowerUpsToSpawnProviderMatch3<
         ombrix::gameplay::integration::MPPowerUpsToSpawnProviderBase>;
 
-    LevelEndServices(const LevelSessionServices& session, platform::Instantiator& instantiator);
+    LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer);
     ~LevelEndServices();
     LevelEndServices(const LevelEndServices&) = delete;
     LevelEndServices& operator=(const LevelEndServices&) = delete;

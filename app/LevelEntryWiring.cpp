@@ -372,6 +372,15 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     levelLabel._levelText = platform::Ref<platform::UIText>(&labelText);
     levelLabel.Construct(core);
     playButton.setActive(true);
+    if (sceneContainer) {
+        // The meta installer's play-button row: the map's play button, the scene's own object.
+        sceneContainer->bindInstance(
+            std::shared_ptr<levels::OpenLevelPlayPopupButtonListener>(std::shared_ptr<void>{}, &listener));
+        // The loading-to-game installer's row: its component is the level cover that the level
+        // entry made once for the run on the objects that outlive the scenes; the map's container
+        // answers it as the map's.
+        if (const auto cover = project.tryResolve<levels::LoadingToGameManager>()) sceneContainer->bindInstance(cover);
+    }
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "level_entry/screens/LoadingScreenController.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "ui/screens/GameWinScreenUI.h"
 
 namespace velmora::app {
@@ -33,24 +32,24 @@ private:
 };
 
 template <class Port, class Default, class... Args>
-void BindOpeningServiceIfAbsent(platform::Instantiator& instantiator, Args&&... args) {
-    if (!instantiator.tryResolve<Port>())
-        instantiator.bindInstance<Port>(std::make_shared<Default>(std::forward<Args>(args)...));
+void BindOpeningServiceIfAbsent(platform::DiContainer& sceneContainer, Args&&... args) {
+    if (!sceneContainer.tryResolve<Port>())
+        sceneContainer.bindInstance<Port>(std::make_shared<Default>(std::forward<Args>(args)...));
 }
 
 }  // namespace
 
-void BindLevelOpeningServices(platform::Instantiator& instantiator, platform::DiContainer& project) {
+void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::DiContainer& project) {
     namespace gl = ombrix::gameplay::loop;
-    BindOpeningServiceIfAbsent<ombrix::gameplay::match3::CrownDataModel, LowestCrownStage>(instantiator);
-    BindOpeningServiceIfAbsent<gl::C7L1DSystemController, gl::ClosedC7L1DSystemController>(instantiator);
-    BindOpeningServiceIfAbsent<gl::RewardedAdPrePlay, gl::NoRewardedAdPrePlay>(instantiator);
-    if (instantiator.tryResolve<ombrix::ui::screens::LoadingScreenController>()) return;
+    BindOpeningServiceIfAbsent<ombrix::gameplay::match3::CrownDataModel, LowestCrownStage>(sceneContainer);
+    BindOpeningServiceIfAbsent<gl::C7L1DSystemController, gl::ClosedC7L1DSystemController>(sceneContainer);
+    BindOpeningServiceIfAbsent<gl::RewardedAdPrePlay, gl::NoRewardedAdPrePlay>(sceneContainer);
+    if (sceneContainer.tryResolve<ombrix::ui::screens::LoadingScreenController>()) return;
     if (auto transition = project.tryResolve<ombrix::systems::levels::LoadingScreenController>())
-        instantiator.bindInstance<ombrix::ui::screens::LoadingScreenController>(
+        sceneContainer.bindInstance<ombrix::ui::screens::LoadingScreenController>(
             std::make_shared<TransitionOpening>(std::move(transition)));
     else
-        instantiator.bindInstance<ombrix::ui::screens::LoadingScreenController>(
+        sceneContainer.bindInstance<ombrix::ui::screens::LoadingScreenController>(
             std::make_shared<InstantLoadingCurtain>());
 }
 

@@ -8,11 +8,10 @@
 // A service a feature has bound already is kept.
 namespace platform {
 class DiContainer;
-class Instantiator;
 }  // namespace platform
 
 namespace velmora::app {
 
-void BindLevelOpeningServices(platform::Instantiator& instantiator, platform::DiContainer& project);
+void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::DiContainer& project);
 
 }  // namespace velmora::app

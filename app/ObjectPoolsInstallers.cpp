@@ -85,10 +85,9 @@ void ObjectPoolsInstallerGame::Install(platform::DiContainer& sceneContainer, pl
     sceneContainer.bindInstance<m3::GenericObjectPool>(std::move(pool), std::string(ObjectPoolIds::MoveHintPoolId));
 }
 
-std::unique_ptr<GameWinCoinPool> ObjectPoolsInstallerGame::InstallCoinPool(platform::Instantiator& instantiator,
+std::unique_ptr<GameWinCoinPool> ObjectPoolsInstallerGame::InstallCoinPool(platform::DiContainer& sceneContainer,
                                                                            platform::Scene& scene,
                                                                            platform::FrameLoop& frames,
-                                                                           platform::DiContainer* sceneContainer,
                                                                            int sortingLayer) {
     auto made = std::make_unique<GameWinCoinPool>();
     std::shared_ptr<platform::GameObject> coin = platform::GameObject::createDetached("GameWinCoin");
@@ -111,8 +110,8 @@ std::unique_ptr<GameWinCoinPool> ObjectPoolsInstallerGame::InstallCoinPool(platf
         std::make_unique<ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<integration::GameWinCoinInOut>>(
             data, holder, *made->frames);
     made->pool = made->container->CreatePool();
-    instantiator.bindInstance(made->pool);
-    if (sceneContainer) sceneContainer->bindInstance(made->pool, std::string(ObjectPoolIds::LevelWinCoinInOutPoolId));
+    sceneContainer.bindInstance(made->pool);
+    sceneContainer.bindInstance(made->pool, std::string(ObjectPoolIds::LevelWinCoinInOutPoolId));
     return made;
 }
 

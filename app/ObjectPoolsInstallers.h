@@ -75,9 +75,9 @@ public:
     // The pool of flying win coins, on its holder in the scene, pre-warmed over the loop's frames
     // when the win asks; bound as the coin pool and, in the scene's container, under
     // "LevelWinCoinInOutPoolId". The coins draw in the given sorting layer.
-    static std::unique_ptr<GameWinCoinPool> InstallCoinPool(platform::Instantiator& instantiator,
+    static std::unique_ptr<GameWinCoinPool> InstallCoinPool(platform::DiContainer& sceneContainer,
                                                             platform::Scene& scene, platform::FrameLoop& frames,
-                                                            platform::DiContainer* sceneContainer, int sortingLayer);
+                                                            int sortingLayer);
 };
 
 class EffectCreatorInstaller {

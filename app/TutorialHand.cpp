@@ -4,7 +4,7 @@
 
 #include "map/tutorials/BoardTutorialSteps.h"
 #include "platform/anim/Animator.h"
-#include "platform/di/Instantiator.h"
+#include "platform/di/DiContainer.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -50,8 +50,8 @@ private:
 
 }  // namespace
 
-void BindTutorialHand(platform::Instantiator& instantiator, const std::shared_ptr<platform::Scene>& scene) {
-    instantiator.bindInstance<tut::TutorialHandMaker>(std::make_shared<SceneTutorialHand>(scene));
+void BindTutorialHand(platform::DiContainer& sceneContainer, const std::shared_ptr<platform::Scene>& scene) {
+    sceneContainer.bindInstance<tut::TutorialHandMaker>(std::make_shared<SceneTutorialHand>(scene));
 }
 
 }  // namespace velmora::app

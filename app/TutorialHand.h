@@ -5,12 +5,12 @@
 #include <memory>
 
 namespace platform {
-class Instantiator;
+class DiContainer;
 class Scene;
 }  // namespace platform
 
 namespace velmora::app {
 
-void BindTutorialHand(platform::Instantiator& instantiator, const std::shared_ptr<platform::Scene>& scene);
+void BindTutorialHand(platform::DiContainer& sceneContainer, const std::shared_ptr<platform::Scene>& scene);
 
 }  // namespace velmora::app

@@ -63,6 +63,7 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/rules/ChipGeneratorCharge.h"
 #include "match3/rules/ChipGenerators.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 
 namespace ombrix::gameplay::match3 {
@@ -138,25 +139,24 @@ void InstallBoardContents() {
     ObstacleKindRegistry::Mark<ChipGeneratorCharge, SlotModifier>("ChipGeneratorCharge", {SlotTagAttribute::Of(15, 2)});
 }
 
-void BindObstacleServices(platform::Instantiator& instantiator) {
-    instantiator.bindInstance(std::make_shared<obstacles::CoverController>());
-    instantiator.bindInstance(std::make_shared<SackController>());
-    instantiator.bindInstance(std::make_shared<Cover_CollectorController>());
+void BindObstacleServices(platform::DiContainer& container) {
+    container.bindInstance(std::make_shared<obstacles::CoverController>());
+    container.bindInstance(std::make_shared<SackController>());
+    container.bindInstance(std::make_shared<Cover_CollectorController>());
     // The jelly keeper replaces the stand-in of boards without jelly; on such a board it finds
     // no jelly and answers as the stand-in does.
     const auto jelly = std::make_shared<obstacles::InfectionController>();
-    jelly->Construct(instantiator.tryResolve<platform::Instantiator>(),
-                     instantiator.tryResolve<GameplayPrefabsContainer>(),
-                     instantiator.tryResolve<GameplayItemCreator>());
-    instantiator.bindInstance(jelly);
-    instantiator.bindInstance<InfectionController>(jelly);
+    jelly->Construct(container.tryResolve<platform::Instantiator>(), container.tryResolve<GameplayPrefabsContainer>(),
+                     container.tryResolve<GameplayItemCreator>());
+    container.bindInstance(jelly);
+    container.rebindInstance<InfectionController>(jelly);
     // The falling rules ask the soils' controller through their own view of it.
     const auto soils = std::make_shared<obstacles::GroupblockController>();
-    instantiator.bindInstance(soils);
-    instantiator.bindInstance<GroupblockController>(soils);
-    instantiator.bindInstance(std::make_shared<Groupblock_DividedController>());
-    instantiator.bindInstance(std::make_shared<SeamlessController>());
-    instantiator.bindInstance(std::make_shared<Groupblock_ConveyorController>());
+    container.bindInstance(soils);
+    container.rebindInstance<GroupblockController>(soils);
+    container.bindInstance(std::make_shared<Groupblock_DividedController>());
+    container.bindInstance(std::make_shared<SeamlessController>());
+    container.bindInstance(std::make_shared<Groupblock_ConveyorController>());
 }
 
 }  // namespace ombrix::gameplay::match3

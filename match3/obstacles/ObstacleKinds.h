@@ -6,7 +6,7 @@
 // BindObstacleServices binds one of each in the container that builds the boards, next to the
 // board's own services.
 namespace platform {
-class Instantiator;
+class DiContainer;
 }
 
 namespace ombrix::gameplay::match3 {
@@ -15,6 +15,6 @@ void InstallBoardContents();
 // Binds one fresh instance of every obstacle scene service (the blinds', the sacks' and the jelly's controllers,
 // the jelly's also as the board's jelly rules); call it after
 // the board's services are bound and before the first board is built.
-void BindObstacleServices(platform::Instantiator& instantiator);
+void BindObstacleServices(platform::DiContainer& container);
 
 }  // namespace ombrix::gameplay::match3

@@ -35,43 +35,43 @@ void RegisterClasses(platform::Instantiator& instantiator, const BoardServices& 
     LevelMovements::Register(instantiator);
 }
 
-void BindParts(platform::Instantiator& instantiator, const BoardServices& services) {
-    instantiator.bindInstance(View(&instantiator));
-    if (services.scene) instantiator.bindInstance(services.scene);
-    if (services.carrier) instantiator.bindInstance(services.carrier);
-    if (services.container) instantiator.bindInstance(services.container);
-    if (services.creator) instantiator.bindInstance(View(services.creator.get()));
-    if (services.store) instantiator.bindInstance(services.store);
+void BindParts(platform::DiContainer& container, const BoardServices& services) {
+    container.bindInstance(View(&container.instantiator()));
+    if (services.scene) container.bindInstance(services.scene);
+    if (services.carrier) container.bindInstance(services.carrier);
+    if (services.container) container.bindInstance(services.container);
+    if (services.creator) container.bindInstance(View(services.creator.get()));
+    if (services.store) container.bindInstance(services.store);
 }
 
-void BindServices(platform::Instantiator& instantiator, const BoardServices& services) {
-    instantiator.bindInstance<AudioController>(services.audio);
-    instantiator.bindInstance<EffectCreator>(services.effects);
-    instantiator.bindInstance<LevelContentPools>(services.bodyPools);
-    instantiator.bindInstance<LevelContentObjectPoolContainers>(services.objectPools);
-    instantiator.bindInstance<InfectionController>(services.infection);
-    instantiator.bindInstance<GameTopBarMissionController>(services.topBar);
-    instantiator.bindInstance<GameInputManager>(services.input);
-    instantiator.bindInstance<IBoardColorsMaker>(services.colors);
-    instantiator.bindInstance<GameplayHapticController>(services.haptics);
-    instantiator.bindInstance<BombReactionTracker>(services.bombReactionTracker);
-    instantiator.bindInstance<BoosterSignalBus>(services.boosterSignals);
-    instantiator.bindInstance<GameStateManager>(services.gameState);
-    instantiator.bindInstance<ISpaceArguments>(std::make_shared<HintSpaceArguments>(
+void BindServices(platform::DiContainer& container, const BoardServices& services) {
+    container.bindInstance<AudioController>(services.audio);
+    container.bindInstance<EffectCreator>(services.effects);
+    container.bindInstance<LevelContentPools>(services.bodyPools);
+    container.bindInstance<LevelContentObjectPoolContainers>(services.objectPools);
+    container.bindInstance<InfectionController>(services.infection);
+    container.bindInstance<GameTopBarMissionController>(services.topBar);
+    container.bindInstance<GameInputManager>(services.input);
+    container.bindInstance<IBoardColorsMaker>(services.colors);
+    container.bindInstance<GameplayHapticController>(services.haptics);
+    container.bindInstance<BombReactionTracker>(services.bombReactionTracker);
+    container.bindInstance<BoosterSignalBus>(services.boosterSignals);
+    container.bindInstance<GameStateManager>(services.gameState);
+    container.bindInstance<ISpaceArguments>(std::make_shared<HintSpaceArguments>(
         services.hintBorders, services.objectPools, services.playOnSignals, services.moveHintPool));
-    instantiator.bindInstance<IHighlightScoresProvider>(services.highlightScores);
-    instantiator.bindInstance<BoardCoverMaker>(services.boardCover);
+    container.bindInstance<IHighlightScoresProvider>(services.highlightScores);
+    container.bindInstance<BoardCoverMaker>(services.boardCover);
 }
 
-void BindPowerUpPlacement(platform::Instantiator& instantiator, const BoardServices& services) {
-    instantiator.bindInstance<TutorialControllerAbstract>(services.tutorials);
-    instantiator.bindInstance<CrownDataModel>(services.crownData);
+void BindPowerUpPlacement(platform::DiContainer& container, const BoardServices& services) {
+    container.bindInstance<TutorialControllerAbstract>(services.tutorials);
+    container.bindInstance<CrownDataModel>(services.crownData);
     if (!services.creator) return;
     const auto spawner = std::make_shared<PowerUpSpawner>(services.creator);
-    instantiator.bindInstance(spawner);
+    container.bindInstance(spawner);
     const auto checks = std::make_shared<Match3CanSpawnPowerUps>(services.tutorials, spawner, services.crownData);
-    instantiator.bindInstance(checks);
-    instantiator.bindInstance<ICanSpawnPowerUps>(checks);
+    container.bindInstance(checks);
+    container.bindInstance<ICanSpawnPowerUps>(checks);
 }
 
 }  // namespace
@@ -102,11 +102,11 @@ void InstallBoardPieces() {
     FallingRules::Install();
 }
 
-void Bind(platform::Instantiator& instantiator, const BoardServices& services) {
-    RegisterClasses(instantiator, services);
-    BindParts(instantiator, services);
-    BindServices(instantiator, services);
-    BindPowerUpPlacement(instantiator, services);
+void Bind(platform::DiContainer& container, const BoardServices& services) {
+    RegisterClasses(container.instantiator(), services);
+    BindParts(container, services);
+    BindServices(container, services);
+    BindPowerUpPlacement(container, services);
     GlobalCoroutine::Instance();
     if (services.scene && services.loop) services.scene->attach(*services.loop);
 }

@@ -31,6 +31,7 @@
 #include "match3/rules/ports/GameTopBarMissionController.h"
 #include "match3/rules/ports/InfectionController.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -115,9 +116,10 @@ struct BoardServices {
     std::shared_ptr<GenericObjectPool> moveHintPool;
 };
 
-// Registers the board's classes and binds its services in the container. The container hands
-// itself to what it builds; it gets a view of itself, since it does not own itself. With an
-// item creator it also binds the power-up placement: the spawner and its level-start checks.
-void Bind(platform::Instantiator& instantiator, const BoardServices& services);
+// Registers the board's classes with the container's builder and binds the board's services in
+// the container (a scene's: they end with it). The builder hands itself to what it builds; the
+// container binds a view of it, since the builder is the container's own. With an item creator
+// it also binds the power-up placement: the spawner and its level-start checks.
+void Bind(platform::DiContainer& container, const BoardServices& services);
 
 }  // namespace ombrix::gameplay::match3

@@ -5,13 +5,16 @@
 namespace platform {
 
 DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {
-    instantiator_.setFallback([this](std::type_index type) { return lookUpForInstantiator(type); });
+    instantiator_.setSource([this](std::type_index type) { return lookUpForInstantiator(type); });
 }
 
 std::any DiContainer::lookUpForInstantiator(std::type_index type) {
     for (DiContainer* c = this; c; c = c->parent_) {
         const auto found = c->bindings_.find(Key{type, {}});
         if (found == c->bindings_.end() || found->second.empty()) continue;
+        // As for resolve: two bindings of one key would make the answer depend on binding order.
+        if (found->second.size() > 1)
+            throw std::logic_error("more than one binding of " + std::string(type.name()) + " for Construct");
         Binding& binding = *found->second.front();
         return binding.toAny(c->produce(binding));
     }

@@ -116,6 +116,13 @@ public:
         bind<T, Impl, Deps...>(std::move(options));
     }
 
+    // Forgets the key's bindings in this container (an ancestor's answers again). Whoever holds an
+    // object of them keeps it.
+    template <class T>
+    void unbind(const std::string& id = {}) {
+        unbindLocal(key<T>(id));
+    }
+
     // Another key for what an existing binding of From gives (the same single object).
     template <class To, class From>
     void bindAlias(std::string toId = {}, std::string fromId = {}) {

@@ -1,7 +1,7 @@
 #pragma once
-// The smallest piece of the dependency-injection container the game needs so far: it builds a
-// registered class by its type, through one of the constructors registered for it, and then
-// injects `Construct` from the instances bound here. Classes register themselves (no
+// The builder of a dependency-injection container: it builds a registered class by its type,
+// through one of the constructors registered for it, and then injects `Construct` from what its
+// container binds (platform/di/DiContainer.h); it binds nothing itself. Classes register themselves (no
 // reflection): `registerClass<T, Bases...>()` with `constructor<T, Args...>()` for every
 // constructor that may be picked by argument types.
 //
@@ -119,29 +119,17 @@ public:
         for (const ConstructStep& step : find(type).constructs) step.inject(*this, object);
     }
 
-    // Services that `Construct` receives, bound by their type.
-    template <class T>
-    void bindInstance(std::shared_ptr<T> instance) {
-        bindings_[std::type_index(typeid(T))] = std::move(instance);
-    }
+    // The services that `Construct` receives come from the container that owns this builder
+    // (its bindings without an id, then its ancestors'); a builder of no container has none.
     template <class T>
     std::shared_ptr<T> tryResolve() const {
-        const auto found = bindings_.find(std::type_index(typeid(T)));
-        if (found != bindings_.end()) return std::any_cast<std::shared_ptr<T>>(found->second);
-        if (!fallback_) return nullptr;
-        const std::any fromFallback = fallback_(std::type_index(typeid(T)));
-        if (!fromFallback.has_value()) return nullptr;
-        return std::any_cast<std::shared_ptr<T>>(fromFallback);
+        if (!source_) return nullptr;
+        const std::any found = source_(std::type_index(typeid(T)));
+        if (!found.has_value()) return nullptr;
+        return std::any_cast<std::shared_ptr<T>>(found);
     }
-    // Where services that are not bound here are looked up next (a container's bindings): it
-    // answers a std::shared_ptr of the asked type in a std::any, or an empty any.
-    void setFallback(std::function<std::any(std::type_index)> fallback) { fallback_ = std::move(fallback); }
-    // Lets go of every bound service as the scene ends: a service may hold a board that holds
-    // this instantiator, and the two would otherwise keep each other alive.
-    void clearBindings() {
-        bindings_.clear();
-        fallback_ = nullptr;
-    }
+    // It answers a std::shared_ptr of the asked type in a std::any, or an empty any.
+    void setSource(std::function<std::any(std::type_index)> source) { source_ = std::move(source); }
     template <class T>
     std::shared_ptr<T> resolve() const {
         auto instance = tryResolve<T>();
@@ -224,8 +212,7 @@ private:
     std::shared_ptr<void> build(const Entry& entry, const std::vector<std::any>& args);
 
     std::unordered_map<std::type_index, Entry> classes_;
-    std::unordered_map<std::type_index, std::any> bindings_;
-    std::function<std::any(std::type_index)> fallback_;
+    std::function<std::any(std::type_index)> source_;
 };
 
 }  // namespace platform

@@ -152,6 +152,30 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     EXPECT_EQ(outcome.err, "");
 }
 
+// Three levels in a row: each is entered from the map in a game scene of its own, and the scene
+// of the one before is disposed on the way.
+TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
+    platform::LogCapture log;
+    std::ostringstream out, err;
+    const int status =
+        velmora::app::Run(CommandLine::Parse({"--headless", "--level", "1", "--levels", "3", "--player", "moves",
+                                              "--max-frames", "3000", "--assets", shippedAssets.string()}),
+                          out, err);
+    EXPECT_NE(status, CannotPlay) << err.str();
+    EXPECT_EQ(err.str(), "");
+    for (const char* level : {"level 1, seed 1", "level 2, seed 1", "level 3, seed 1"})
+        EXPECT_NE(out.str().find(level), std::string::npos) << level << " in " << out.str();
+    EXPECT_NE(out.str().find("game scenes: 3 built, 2 disposed before the last\n"), std::string::npos) << out.str();
+    // The last scene goes with the game.
+    EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);
+
+    EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "0"}).error,
+              "--levels takes a whole number of at least 1, not \"0\"");
+    EXPECT_EQ(CommandLine::Parse({"--level", "1", "--levels", "2", "--window"}).error, "--levels is played headless");
+    EXPECT_EQ(CommandLine::Parse({"--level", "2147483647", "--levels", "2"}).error,
+              "--levels goes past the last level number");
+}
+
 TEST(CommandLine, TheWindowIsTheDefaultOnlyWhenADisplayIsThere) {
     const struct {
         std::vector<std::string> arguments;

@@ -12,6 +12,8 @@
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -19,7 +21,10 @@
 #include "foundation/time/DayChangeListenerUtc.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
+#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -124,9 +129,10 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     platform::LogCapture log;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
     ASSERT_TRUE(game.Boot());
-    auto manager = std::make_shared<gl::GameLooperManager>(game.loop, *platform::RoutineScheduler::Main());
-    manager->Construct(game.instantiator, game.gameState);
-    game.controller.Construct(game.instantiator, game.carrier, nullptr, manager);
+    // The scene's own loop, which the scene's controller stops.
+    const auto manager = game.gameLoop;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(game.root->SceneContainer()->resolve<gl::GameLooperManager>(), manager);
     platform::Json builder = platform::Json::object();
     // Every list is set, as a template must have them; only the win list holds ticks.
     for (const char* parent :
@@ -193,6 +199,27 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
         game.instantiator->resolve<m3::TutorialControllerAbstract>();
     const std::weak_ptr<m3::EffectCreator> firstEffects = game.instantiator->resolve<m3::EffectCreator>();
     const std::weak_ptr<platform::Instantiator> firstBuilder = game.instantiator;
+    // The scene's bridges, made when its container was complete.
+    const std::weak_ptr<integration::InteractionManagerAndCollectGoalMiddleMan> firstFlights =
+        sceneContainer->resolve<integration::InteractionManagerAndCollectGoalMiddleMan>();
+    const std::weak_ptr<integration::GPBoosterDecrementMiddleMan> firstDecrement =
+        sceneContainer->resolve<integration::GPBoosterDecrementMiddleMan>();
+    EXPECT_EQ(sceneContainer->resolve<m3::BoosterSignalBus>(), firstDecrement.lock());
+    EXPECT_NE(sceneContainer->tryResolve<integration::ShuffleBoosterAndClearFocusMiddleMan>(), nullptr);
+    EXPECT_NE(sceneContainer->tryResolve<integration::GameplayHapticMediator>(), nullptr);
+    // The scene's own rewards list is new and empty; the application's carrier of that id keeps
+    // what it holds.
+    namespace gl = ombrix::gameplay::loop;
+    const auto appRewards =
+        game.root->Project().resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    const auto kept = std::make_shared<ombrix::data::ConsumableData>();
+    appRewards->Data = kept;
+    const auto firstRewards =
+        sceneContainer->resolve<ombrix::data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    EXPECT_TRUE(firstRewards->ConsumableItems.empty());
+    firstRewards->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Coin", 5));
+    // The booster bar's position as it stood while the scene was built.
+    const auto bar = sceneContainer->resolve<platform::Vector3>(GameComposition::BottomBoostersBarPositionId);
 
     game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
     for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
@@ -208,6 +235,8 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_TRUE(firstEffects.expired());
     EXPECT_TRUE(firstBuilder.expired());
     EXPECT_TRUE(firstInitializer.expired());
+    EXPECT_TRUE(firstFlights.expired());
+    EXPECT_TRUE(firstDecrement.expired());
 
     // The map scene's container holds the map's own popup stack and level-play opener.
     auto* mapContainer = game.root->SceneContainer();
@@ -215,6 +244,9 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     const std::weak_ptr<ombrix::ui::popups::PopupManager> mapPopups =
         mapContainer->resolve<ombrix::ui::popups::PopupManager>();
     EXPECT_NE(mapContainer->tryResolve<ombrix::systems::levels::ILevelPlayOpener>(), nullptr);
+    EXPECT_TRUE(mapContainer->hasLocalBinding<ombrix::systems::levels::OpenLevelPlayPopupButtonListener>());
+    EXPECT_EQ(mapContainer->resolve<ombrix::systems::levels::LoadingToGameManager>(),
+              game.root->Project().resolve<ombrix::systems::levels::LoadingToGameManager>());
     EXPECT_FALSE(game.root->Project().hasBinding<ombrix::ui::popups::PopupManager>());
 
     velmora::app::EnterLevelFromMap(
@@ -231,6 +263,16 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_EQ(game.levelInitializer->scriptableLevel(), game.carrier->Data);
     EXPECT_NE(mapPopups.lock(), game.popups);
     EXPECT_EQ(game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>(), game.popups);
+    const auto secondRewards = game.root->SceneContainer()->resolve<ombrix::data::ConsumableData>(
+        ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    EXPECT_NE(secondRewards, firstRewards);
+    EXPECT_TRUE(secondRewards->ConsumableItems.empty());
+    EXPECT_EQ(appRewards->Data, kept);
+    EXPECT_EQ(*game.root->SceneContainer()->resolve<platform::Vector3>(GameComposition::BottomBoostersBarPositionId),
+              *bar);
+    // The map's stack ended with the map scene.
+    for (int i = 0; i < 5; ++i) game.Frame();
+    EXPECT_TRUE(mapPopups.expired());
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on

@@ -201,7 +201,7 @@ TEST_F(BoardTutorialSteps, TheTapStepEndsWhenTheBoosterHasItsTarget) {
 TEST_F(BoardTutorialSteps, TheHandStandsAtTheFirstPieceWithTheSwipesTriggerUntilTheMove) {
     Start();
     auto hands = std::make_shared<TutorialHandRecorder>(*scene);
-    instantiator->bindInstance<tut::TutorialHandMaker>(hands);
+    sceneContainer.rebindInstance<tut::TutorialHandMaker>(hands);
     tut::TutorialStepSwipeChips swipe;
     swipe.provider = Swipe({{1, 1}, {1, 0}});
     swipe.handPrefab = "TutorialHand";
@@ -237,7 +237,7 @@ TEST_F(BoardTutorialSteps, AHandTemplateWithNothingToPointAtShowsNoHand) {
 TEST_F(BoardTutorialSteps, TheMaskCoversEverySlotButTheHighlightedOnesUntilItIsClosed) {
     Start(false);
     auto covers = std::make_shared<TutorialCoverRecorder>();
-    instantiator->bindInstance<m3::BoardCoverMaker>(covers);
+    sceneContainer.rebindInstance<m3::BoardCoverMaker>(covers);
     tut::TutorialStepCloseBlackTutorialMask close;
     Run(close);
     EXPECT_EQ(covers->removed, 0) << "closing without a mask does nothing";

@@ -40,6 +40,7 @@
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -79,7 +80,7 @@ struct BoardFixture : ::testing::Test {
         services.store = store;
         services.audio = audio;
         services.input = input;
-        m3::Bind(*instantiator, services);
+        m3::Bind(sceneContainer, services);
         m3::LevelContent::ResetStorage();
         controller.Construct(instantiator, carrier, nullptr, nullptr);
         controller.fieldRect = area;
@@ -205,7 +206,10 @@ struct BoardFixture : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
         std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();

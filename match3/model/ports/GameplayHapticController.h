@@ -1,8 +1,12 @@
 #pragma once
 // The haptics of the board. The game's haptic controller implements it: it plays a preset only
-// when vibration is on in the player's settings and the haptics are not locked.
+// when vibration is on in the player's settings and the haptics are not locked, and announces
+// each pattern it plays (the scene's haptic bridge plays it on the device).
 #include <cstdint>
 #include <string>
+
+#include "platform/base/Event.h"
+#include "platform/services/Haptics.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -21,6 +25,8 @@ public:
     virtual ~GameplayHapticController() = default;
     // A preset is named by its asset key; an empty key plays nothing.
     virtual void StartConstant(const std::string& preset, GameplayHapticSource source) = 0;
+
+    platform::Event<const platform::HapticConstant&> OnHapticPlayed;
 };
 
 // A game without a device to shake plays no haptics.

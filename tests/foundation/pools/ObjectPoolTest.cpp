@@ -10,6 +10,7 @@
 #include "foundation/pools/ObjectPoolContainers.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -64,7 +65,8 @@ struct Pools : ::testing::Test {
     ombrix::systems::SceneLoader loader{5.0, scenes, tasks};
     platform::LogCapture log;
     std::unique_ptr<platform::GameObject> prefab = platform::GameObject::createDetached("BodyPrefab");
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
 
     Pools() {
         prefab->addComponent<Body>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/scenes/SceneContexts.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 

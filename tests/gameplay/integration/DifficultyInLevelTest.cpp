@@ -86,7 +86,7 @@ protected:
                 std::shared_ptr<void>{}, runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>()),
             loader);
         if (!instantiator->tryResolve<integration::GameStateManager>())
-            instantiator->bindInstance<integration::GameStateManager>(gameState);
+            sceneContainer.rebindInstance<integration::GameStateManager>(gameState);
         if (withBoard && !field) {
             AsciiLevelOptions options;
             options.extensions = {Moves(20)};

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/GameSceneManagersInstaller.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
+#include "match3/model/ports/DataCarrier.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 
 namespace velmora_test {
 
@@ -153,5 +157,37 @@ TEST_F(Initializers, TheBridgeHandsOverTheCarriersRecordAndAnEmptyCarrierStopsTh
 }
 
 }  // namespace
+
+// The game scene's managers answer the initialiser under both names; the light scene's only as
+// the light one and its `ILevelInitializer`, and it still holds the application's record once its
+// container is complete, before anything starts it.
+TEST_F(Initializers, TheManagersInstallersBindTheirScenesInitialiserAndTheLightOneGetsTheRecord) {
+    platform::DiContainer app;
+    auto carrier = std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
+    carrier->Data = Record(12);
+    app.bindInstance(carrier, ombrix::signals::DataCarrierIds::ScriptableLevelId);
+
+    const auto game = app.createSubContainer();
+    const auto initializer = std::make_shared<Match3LevelInitializer>();
+    GameSceneManagersInstaller(*game, std::make_shared<m3::Controller>(),
+                               std::make_shared<Match3GameplayDataController>(), initializer);
+    game->start();
+    EXPECT_EQ(game->resolve<Match3LevelInitializer>(), initializer);
+    EXPECT_EQ(game->resolve<ILevelInitializer<m3::ScriptableLevel>>().get(), initializer.get());
+    EXPECT_NE(game->tryResolve<m3::Controller>(), nullptr);
+
+    const auto lite = app.createSubContainer();
+    const auto light = std::make_shared<Match3GameLiteLevelInitializer>();
+    GameLiteSceneManagersInstaller(*lite, std::make_shared<Match3GameplayDataController>(), light);
+    EXPECT_EQ(light->scriptableLevel(), nullptr);
+    lite->start();
+    EXPECT_EQ(lite->resolve<ILevelInitializer<m3::ScriptableLevel>>().get(), light.get());
+    EXPECT_EQ(lite->tryResolve<Match3LevelInitializer>(), nullptr);
+    EXPECT_EQ(lite->tryResolve<m3::Controller>(), nullptr);
+    EXPECT_EQ(light->scriptableLevel(), carrier->Data);
+    light->Construct(manager);
+    light->Start();
+    EXPECT_EQ(manager->calls.front(), "SetGameLoop 101");
+}
 
 }  // namespace velmora_test

@@ -11,6 +11,7 @@
 #include "gameplay/loop/ticks/UtilityTicks.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -106,8 +107,8 @@ class LoopFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         recorder->loop = &loop;
-        instantiator->bindInstance<Recorder>(recorder);
-        instantiator->bindInstance<GameLooperManager>(manager);
+        sceneContainer.rebindInstance<Recorder>(recorder);
+        sceneContainer.rebindInstance<GameLooperManager>(manager);
         manager->Construct(instantiator, gameState);
     }
 
@@ -126,7 +127,10 @@ protected:
     platform::RoutineScheduler scheduler{loop};
     platform::LogCapture log;
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
     std::shared_ptr<GameLooperManager> manager = std::make_shared<GameLooperManager>(loop, scheduler, &TestTicks());
 };

@@ -115,14 +115,14 @@ struct WinActions : LoopBoard {
                 if (coin) coin->gameObject().setActive(false);
             });
 
-        instantiator->bindInstance(gameplayData);
-        instantiator->bindInstance(objects);
-        instantiator->bindInstance(plan);
-        instantiator->bindInstance(pool);
-        instantiator->bindInstance<integration::ICalculateCoinsToGiveOnWin>(coins);
-        instantiator->bindInstance<ombrix::audio::AudioController>(std::make_shared<WinActionsAudio>(timeline));
-        instantiator->bindInstance(grant);
-        instantiator->bindInstance(
+        sceneContainer.rebindInstance(gameplayData);
+        sceneContainer.rebindInstance(objects);
+        sceneContainer.rebindInstance(plan);
+        sceneContainer.rebindInstance(pool);
+        sceneContainer.rebindInstance<integration::ICalculateCoinsToGiveOnWin>(coins);
+        sceneContainer.rebindInstance<ombrix::audio::AudioController>(std::make_shared<WinActionsAudio>(timeline));
+        sceneContainer.rebindInstance(grant);
+        sceneContainer.rebindInstance(
             std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{&tasks, poolsRoot.token()}));
 
         moveWatch = m3::LevelMovements::OnMoveChange.connect([this](int32_t moves) { shown.push_back(moves); });

@@ -12,6 +12,7 @@
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/ObstacleResetTicks.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 
 namespace velmora_test {
 
@@ -213,10 +214,11 @@ TEST(ObstacleResets, ClearingTheSacksForgetsThemAndLogsEachRunEvenOnAnEmptyList)
 }
 
 TEST(ObstacleResets, TheGameRegistryMakesTheSackClearFromTheScenesController) {
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
     const auto sacks = std::make_shared<m3::SackController>();
     sacks->Register(std::make_shared<CountedSack>());
-    instantiator.bindInstance(sacks);
+    sceneContainer.rebindInstance(sacks);
     const auto tick = TickRegistry::Game().Make(platform::Json{{"tick", "TickSackControllerClear"}}, instantiator);
     ASSERT_NE(tick, nullptr);
     EXPECT_TRUE(tick->willWait());
@@ -235,9 +237,10 @@ public:
 };
 
 TEST(ObstacleResets, TheGameRegistryMakesTheJellyClearFromTheScenesJellyRules) {
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
     const auto jelly = std::make_shared<CountedJelly>();
-    instantiator.bindInstance<m3::InfectionController>(jelly);
+    sceneContainer.rebindInstance<m3::InfectionController>(jelly);
     const auto tick = TickRegistry::Game().Make(platform::Json{{"tick", "TickInfectionControllerClear"}}, instantiator);
     ASSERT_NE(tick, nullptr);
     EXPECT_TRUE(tick->willWait());
@@ -275,11 +278,12 @@ TEST(ObstacleResets, TheSoilAndShelfTicksEmptyTheirControllersAndLogEachClear) {
 }
 
 TEST(ObstacleResets, TheGameRegistryMakesTheSoilAndShelfTicksFromTheScenesControllers) {
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
     const auto soils = std::make_shared<m3::obstacles::GroupblockController>();
     const auto shelves = std::make_shared<m3::Groupblock_DividedController>();
-    instantiator.bindInstance(soils);
-    instantiator.bindInstance(shelves);
+    sceneContainer.rebindInstance(soils);
+    sceneContainer.rebindInstance(shelves);
     struct Case {
         const char* name;
         bool soilsLeft;

@@ -56,33 +56,33 @@ struct LoopBoard : PlayBoard {
 
     LoopBoard() {
         namespace loop = ombrix::gameplay::loop;
-        instantiator->bindInstance<m3::DataCarrier<loop::GameLoopFieldData>>(fieldData);
-        instantiator->bindInstance<GameLooperManager>(manager);
-        instantiator->bindInstance<loop::MainCamera>(camera);
-        instantiator->bindInstance<platform::SignalBus>(bus);
+        sceneContainer.rebindInstance<m3::DataCarrier<loop::GameLoopFieldData>>(fieldData);
+        sceneContainer.rebindInstance<GameLooperManager>(manager);
+        sceneContainer.rebindInstance<loop::MainCamera>(camera);
+        sceneContainer.rebindInstance<platform::SignalBus>(bus);
         provider->Construct(instantiator->tryResolve<m3::DataCarrier<m3::ScriptableLevel>>(), fieldData);
-        instantiator->bindInstance<ombrix::gameplay::integration::ILevelDataProvider>(provider);
+        sceneContainer.rebindInstance<ombrix::gameplay::integration::ILevelDataProvider>(provider);
         // A top bar without a widget template: the level start makes no goal widgets here.
-        instantiator->bindInstance(
+        sceneContainer.rebindInstance(
             std::make_shared<ombrix::gameplay::integration::GameTopBarMissionController>(provider, nullptr, nullptr));
         // The arrows' routines run on a runner of the scene, as in the game.
         auto& runner =
             scene->createGameObject("GravityHintsRunner").addComponent<ombrix::utilities::common::CoroutineRunner>();
-        instantiator->bindInstance(std::make_shared<ombrix::gameplay::integration::GravityHintsManager>(
+        sceneContainer.rebindInstance(std::make_shared<ombrix::gameplay::integration::GravityHintsManager>(
             std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner),
             m3::GravityHintAnimationSettings{}));
-        instantiator->bindInstance(std::make_shared<ombrix::gameplay::integration::GameStateManager>());
-        instantiator->bindInstance<ombrix::gameplay::loop::LevelTutorials>(std::make_shared<NoLevelTutorials>());
-        instantiator->bindInstance<m3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps);
+        sceneContainer.rebindInstance(std::make_shared<ombrix::gameplay::integration::GameStateManager>());
+        sceneContainer.rebindInstance<ombrix::gameplay::loop::LevelTutorials>(std::make_shared<NoLevelTutorials>());
+        sceneContainer.rebindInstance<m3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps);
         // What the level-start events read: a player without items, at level 1, with no crown
         // and no seven-level challenge.
-        instantiator->bindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(analytics);
-        instantiator->bindInstance(std::make_shared<ombrix::data::PlayerData>());
-        instantiator->bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
-        instantiator->bindInstance<m3::CrownDataModel>(std::make_shared<LoopBoardCrown>());
-        instantiator->bindInstance<ombrix::gameplay::loop::C7L1DSystemController>(
+        sceneContainer.rebindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(analytics);
+        sceneContainer.rebindInstance(std::make_shared<ombrix::data::PlayerData>());
+        sceneContainer.rebindInstance(std::make_shared<ombrix::data::CoreDataModel>());
+        sceneContainer.rebindInstance<m3::CrownDataModel>(std::make_shared<LoopBoardCrown>());
+        sceneContainer.rebindInstance<ombrix::gameplay::loop::C7L1DSystemController>(
             std::make_shared<ombrix::gameplay::loop::ClosedC7L1DSystemController>());
-        m3::BindObstacleServices(*instantiator);
+        m3::BindObstacleServices(sceneContainer);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
     std::shared_ptr<RecordingAnalyticsEvent> analytics = std::make_shared<RecordingAnalyticsEvent>();

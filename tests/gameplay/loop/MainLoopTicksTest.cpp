@@ -21,6 +21,7 @@
 #include "match3/model/ports/AudioController.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -99,7 +100,10 @@ struct MainLoop : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
     platform::RoutineScheduler scheduler{loop};
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<GameLooperManager> manager = std::make_shared<GameLooperManager>(loop, scheduler);
     std::shared_ptr<FieldDataCarrier> carrier = std::make_shared<FieldDataCarrier>();
     std::shared_ptr<Goals> goals = std::make_shared<Goals>();

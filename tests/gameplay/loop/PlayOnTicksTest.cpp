@@ -14,6 +14,7 @@
 #include "gameplay/loop/ticks/PlayOnTicks.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/ui/PopupStack.h"
 
@@ -82,11 +83,11 @@ struct PlayOnBars : ::testing::Test {
         for (const char* name : {"Bar_PlayOn", "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_GameLitePlayOn",
                                  "Popup_NoPossibleMoves", "Popup_Settings"})
             popups.Add(name);
-        instantiator->bindInstance<ombrix::ui::popups::PopupManager>(popups.manager);
-        instantiator->bindInstance<platform::SignalBus>(bus);
-        instantiator->bindInstance<GameLooperManager>(manager);
-        instantiator->bindInstance<HardLevelPlayOnVariant>(std::make_shared<HardLevelPlayOnVariant>(hardLevels));
-        instantiator->bindInstance<std::vector<std::string>>(reached);
+        sceneContainer.rebindInstance<ombrix::ui::popups::PopupManager>(popups.manager);
+        sceneContainer.rebindInstance<platform::SignalBus>(bus);
+        sceneContainer.rebindInstance<GameLooperManager>(manager);
+        sceneContainer.rebindInstance<HardLevelPlayOnVariant>(std::make_shared<HardLevelPlayOnVariant>(hardLevels));
+        sceneContainer.rebindInstance<std::vector<std::string>>(reached);
         manager->Construct(instantiator, gameState);
         loadScene = bus->Subscribe<signals::OmbSignalLoadScene>(
             [this](const signals::OmbSignalLoadScene& signal) { loaded.push_back(signal.sceneName); });
@@ -109,7 +110,10 @@ struct PlayOnBars : ::testing::Test {
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<PlayOnLevelState> hardLevels = std::make_shared<PlayOnLevelState>();
     std::shared_ptr<std::vector<std::string>> reached = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
     std::shared_ptr<GameLooperManager> manager =
         std::make_shared<GameLooperManager>(popups.ui.loop, scheduler, &Ticks());

@@ -100,18 +100,18 @@ struct PowerUpSpawns : LoopBoard {
         provider = std::make_shared<integration::MPPowerUpsToSpawnProviderBase>(
             chosen, nullptr, nullptr, std::make_shared<SpawnTestTutorials>(),
             std::make_shared<ombrix::data::CoreDataModel>(), bus, -1, input, spawnedFlag);
-        instantiator->bindInstance(popups);
-        instantiator->bindInstance(interactions);
-        instantiator->bindInstance(provider);
-        instantiator->bindInstance(chosen);
-        instantiator->bindInstance(spawnedFlag);
-        instantiator->bindInstance<gl::RewardedAdPrePlay>(ad);
-        instantiator->bindInstance<m3::CrownManager>(std::make_shared<SpawnTestCrownManager>());
-        instantiator->bindInstance(std::make_shared<gl::CrownSpawnScene>());
-        instantiator->bindInstance<m3::CrownDataModel>(crown);
-        instantiator->bindInstance<platform::Instantiator>(
+        sceneContainer.rebindInstance(popups);
+        sceneContainer.rebindInstance(interactions);
+        sceneContainer.rebindInstance(provider);
+        sceneContainer.rebindInstance(chosen);
+        sceneContainer.rebindInstance(spawnedFlag);
+        sceneContainer.rebindInstance<gl::RewardedAdPrePlay>(ad);
+        sceneContainer.rebindInstance<m3::CrownManager>(std::make_shared<SpawnTestCrownManager>());
+        sceneContainer.rebindInstance(std::make_shared<gl::CrownSpawnScene>());
+        sceneContainer.rebindInstance<m3::CrownDataModel>(crown);
+        sceneContainer.rebindInstance<platform::Instantiator>(
             std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), instantiator.get()));
-        instantiator->bindInstance<ombrix::audio::AudioController>(
+        sceneContainer.rebindInstance<ombrix::audio::AudioController>(
             std::make_shared<ombrix::audio::NullAudioController>(nullptr));
         coordinator = instantiator->tryResolve<m3::Match3CanSpawnPowerUps>();
 

@@ -9,6 +9,7 @@
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/ReturnToMapTicks.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         bus->DeclareSignal<signals::ILoadingEffectEvent::OnReturnMap>();
         bus->DeclareSignal<signals::OmbSignalLoadScene>();
-        instantiator->bindInstance<platform::SignalBus>(bus);
+        sceneContainer.rebindInstance<platform::SignalBus>(bus);
         manager->Construct(instantiator, gameState);
         fade = bus->Subscribe<signals::ILoadingEffectEvent::OnReturnMap>([this] { fadeAt = loop.time().time(); });
         load = bus->Subscribe<signals::OmbSignalLoadScene>([this](const signals::OmbSignalLoadScene& signal) {
@@ -58,7 +59,10 @@ protected:
     platform::RoutineScheduler scheduler{loop};
     platform::LogCapture log;
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
     std::shared_ptr<GameLooperManager> manager =
         std::make_shared<GameLooperManager>(loop, scheduler, &TickRegistry::Game());

@@ -258,11 +258,12 @@ TEST_F(WinScreens, ATickThatEndsWhileItsTapCloseRunsLeavesTheFlagAlone) {
 }
 
 TEST_F(WinScreens, TheGameRegistryMakesTheWinScreenTicksFromTheScenesServices) {
-    platform::Instantiator instantiator;
-    instantiator.bindInstance(manager);
-    instantiator.bindInstance<Match3GameplayDataController>(flags);
-    instantiator.bindInstance(bus);
-    instantiator.bindInstance<ombrix::audio::AudioController>(audio);
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
+    sceneContainer.rebindInstance(manager);
+    sceneContainer.rebindInstance<Match3GameplayDataController>(flags);
+    sceneContainer.rebindInstance(bus);
+    sceneContainer.rebindInstance<ombrix::audio::AudioController>(audio);
     for (const char* name : {"TickShowPreWinScreen", "TickShowTapToSkip"}) {
         SCOPED_TRACE(name);
         const auto tick = TickRegistry::Game().Make(platform::Json{{"tick", name}}, instantiator);

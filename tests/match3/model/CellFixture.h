@@ -20,6 +20,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/Space.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -89,7 +90,7 @@ struct CellBoard {
     explicit CellBoard(int width = 6, int height = 6) : mainLoop(loop) {
         RegisterCellFakes();
         instantiator.registerClass<CellSpace, m3::Space>();
-        instantiator.bindInstance(scene);
+        sceneContainer.rebindInstance(scene);
         m3::GlobalCoroutine::Instance();
         space = m3::Space::Create<CellSpace>(instantiator);
         space->SetEnabled(true);
@@ -136,7 +137,8 @@ struct CellBoard {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
     std::shared_ptr<m3::Space> space;
     std::shared_ptr<m3::Field> field;
     std::shared_ptr<m3::Level> level = std::make_shared<m3::Level>();

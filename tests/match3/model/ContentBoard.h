@@ -13,6 +13,7 @@
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -42,7 +43,7 @@ struct ContentBoard {
 
     ContentBoard() : mainLoop(loop) {
         instantiator.registerClass<BoardSpace, m3::Space>();
-        instantiator.bindInstance(scene);
+        sceneContainer.rebindInstance(scene);
         m3::GlobalCoroutine::Instance();
         space = m3::Space::Create<BoardSpace>(instantiator);
         space->SetEnabled(true);
@@ -72,7 +73,8 @@ struct ContentBoard {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
     std::shared_ptr<m3::Space> space;
     std::shared_ptr<m3::Field> field;
     std::vector<m3::ContentAnimator*> animators;

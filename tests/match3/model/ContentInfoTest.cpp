@@ -15,6 +15,7 @@
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/ports/AudioController.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 
 using namespace velmora_test;
@@ -61,10 +62,10 @@ struct ContentInfoTest : ::testing::Test {
         container->scriptables.emplace_back("Chip", record);
         instantiator->registerClass<PlacedChip, LevelContent>();
         // The creator and the instantiator refer to each other: the fixture owns both.
-        instantiator->bindInstance(Unowned(instantiator));
-        instantiator->bindInstance(container);
-        instantiator->bindInstance(Unowned(creator));
-        instantiator->bindInstance<AudioController>(std::make_shared<SilentAudio>());
+        sceneContainer.rebindInstance(Unowned(instantiator));
+        sceneContainer.rebindInstance(container);
+        sceneContainer.rebindInstance(Unowned(creator));
+        sceneContainer.rebindInstance<AudioController>(std::make_shared<SilentAudio>());
     }
     ContentInfo Loaded(const ContentInfoData& record, bool withInstantiator = true) {
         ContentInfo info;
@@ -74,7 +75,10 @@ struct ContentInfoTest : ::testing::Test {
     }
 
     std::shared_ptr<GameplayPrefabsContainer> container = std::make_shared<GameplayPrefabsContainer>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<GameplayItemCreator> creator = std::make_shared<GameplayItemCreator>(container, instantiator);
 };
 

@@ -31,6 +31,7 @@
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/AsciiLevel.h"
 
@@ -156,13 +157,13 @@ struct LevelBoards : ::testing::Test {
         container = loader->Load();
 
         PuzzleSpace::Register(*instantiator);
-        instantiator->bindInstance(scene);
-        instantiator->bindInstance(instantiator);
-        instantiator->bindInstance(carrier);
-        instantiator->bindInstance(container);
-        instantiator->bindInstance(std::make_shared<GameplayItemCreator>(container, instantiator));
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoPools>());
-        instantiator->bindInstance<IBoardColorsMaker>(colorsMaker);
+        sceneContainer.rebindInstance(scene);
+        sceneContainer.rebindInstance(instantiator);
+        sceneContainer.rebindInstance(carrier);
+        sceneContainer.rebindInstance(container);
+        sceneContainer.rebindInstance(std::make_shared<GameplayItemCreator>(container, instantiator));
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(std::make_shared<NoPools>());
+        sceneContainer.rebindInstance<IBoardColorsMaker>(colorsMaker);
         GlobalCoroutine::Instance();
 
         controller.Construct(instantiator, carrier, nullptr, nullptr);
@@ -174,8 +175,8 @@ struct LevelBoards : ::testing::Test {
         Space::ResetAll();
         GlobalCoroutine::GetCore().Clear();
         // The container holds itself and the item creator that holds it.
-        instantiator->bindInstance<platform::Instantiator>(nullptr);
-        instantiator->bindInstance<GameplayItemCreator>(nullptr);
+        sceneContainer.unbind<platform::Instantiator>();
+        sceneContainer.unbind<GameplayItemCreator>();
     }
 
     void Frame() { loop.step(dt); }
@@ -211,7 +212,10 @@ struct LevelBoards : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<DataCarrier<ScriptableLevel>> carrier = std::make_shared<DataCarrier<ScriptableLevel>>();
     std::unique_ptr<GameplayPrefabsContainerLoader> loader;
     std::shared_ptr<GameplayPrefabsContainer> container;
@@ -267,7 +271,7 @@ TEST_F(LevelBoards, TwoBoardsAreBuiltSideBySideAndFittedIntoTheArea) {
 }
 
 TEST_F(LevelBoards, AContainerWithoutAColoursMakerBuildsABoardWithoutColourSettings) {
-    instantiator->bindInstance<IBoardColorsMaker>(nullptr);
+    sceneContainer.unbind<IBoardColorsMaker>();
     Build(AsciiLevel({AsciiField{"r g\nb y"}}));
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_FALSE(colors);
@@ -614,7 +618,7 @@ TEST_F(LevelBoards, StartingAgainLeavesOnePuzzleSpace) {
 
 TEST_F(LevelBoards, OnlyItemsWithARealBodyNameAskThePools) {
     auto pools = std::make_shared<CountingPools>(*scene);
-    instantiator->bindInstance<LevelContentObjectPoolContainers>(pools);
+    sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(pools);
     Build(AsciiLevel({AsciiField{"r"}}));
     auto none = std::make_shared<FakePhysic>();
     none->bodyName = "NULL";

@@ -13,6 +13,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/AudioController.h"
 #include "platform/base/Log.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 
 using namespace velmora_test;
@@ -170,13 +171,16 @@ struct CreatorTest : ::testing::Test {
         instantiator->registerClass<NotContent>();
         // The instantiator and the creator refer to each other: the fixture owns both, the
         // bindings only point at them.
-        instantiator->bindInstance(Unowned(instantiator));
-        instantiator->bindInstance(container);
-        instantiator->bindInstance(Unowned(creator));
-        instantiator->bindInstance<AudioController>(audio);
+        sceneContainer.rebindInstance(Unowned(instantiator));
+        sceneContainer.rebindInstance(container);
+        sceneContainer.rebindInstance(Unowned(creator));
+        sceneContainer.rebindInstance<AudioController>(audio);
     }
     std::shared_ptr<GameplayPrefabsContainer> container = std::make_shared<GameplayPrefabsContainer>();
-    std::shared_ptr<platform::Instantiator> instantiator = std::make_shared<platform::Instantiator>();
+    // The scene container of the test, owned as the builder it hands out.
+    std::shared_ptr<platform::DiContainer> sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<GameplayItemCreator> creator = std::make_shared<GameplayItemCreator>(container, instantiator);
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
 };

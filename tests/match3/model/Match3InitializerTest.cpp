@@ -5,6 +5,7 @@
 #include "CellFixture.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/level/Match3Initializer.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 
 namespace velmora_test {
@@ -25,7 +26,9 @@ TEST(Match3Initializer, MakesANewProcessWideStorageAndLoadsIt) {
     LevelContent::SetStorage(stale);
     ASSERT_EQ(&LevelContent::storage(), stale.get());
 
-    auto instantiator = std::make_shared<platform::Instantiator>();
+    const auto sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    auto instantiator = std::shared_ptr<platform::Instantiator>(sceneScope, &sceneScope->instantiator());
     const Match3Initializer initializer(instantiator);
     EXPECT_TRUE(initializer.IsInitialized());
     EXPECT_NE(&LevelContent::storage(), stale.get());
@@ -41,7 +44,9 @@ TEST(Match3Initializer, MakesANewProcessWideStorageAndLoadsIt) {
 TEST(Match3Initializer, BuildsTheStorageThroughTheContainerWhenTaughtHow) {
     RegisterCellFakes();
     StorageGuard guard;
-    auto instantiator = std::make_shared<platform::Instantiator>();
+    const auto sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    auto instantiator = std::shared_ptr<platform::Instantiator>(sceneScope, &sceneScope->instantiator());
     instantiator->registerClass<LevelContentStorage, Storage>();
     instantiator->constructor<LevelContentStorage, std::shared_ptr<platform::Instantiator>>();
     const Match3Initializer initializer(instantiator);

@@ -14,6 +14,7 @@
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/AudioController.h"
 #include "match3/model/ports/ObjectPools.h"
+#include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
 
 namespace velmora_test {
@@ -458,19 +459,21 @@ public:
 // A slot content made by the container receives the level content's services and its own,
 // whether it is asked for as itself, as a slot content or as a level content.
 TEST(SlotContent, AContentMadeByTheContainerGetsBothSetsOfServices) {
-    auto instantiator = std::make_shared<platform::Instantiator>();
+    const auto sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    auto instantiator = std::shared_ptr<platform::Instantiator>(sceneScope, &sceneScope->instantiator());
     const std::shared_ptr<platform::Instantiator> self(instantiator.get(), [](platform::Instantiator*) {});
     auto templates = std::make_shared<GameplayPrefabsContainer>();
     auto creator = std::make_shared<GameplayItemCreator>(templates, self);
     auto sounds = std::make_shared<SilentSounds>();
     auto effects = std::make_shared<SilentEffects>();
     auto haptics = std::make_shared<SilentHaptics>();
-    instantiator->bindInstance(self);
-    instantiator->bindInstance(templates);
-    instantiator->bindInstance(creator);
-    instantiator->bindInstance<AudioController>(sounds);
-    instantiator->bindInstance<EffectCreator>(effects);
-    instantiator->bindInstance<GameplayHapticController>(haptics);
+    sceneContainer.rebindInstance(self);
+    sceneContainer.rebindInstance(templates);
+    sceneContainer.rebindInstance(creator);
+    sceneContainer.rebindInstance<AudioController>(sounds);
+    sceneContainer.rebindInstance<EffectCreator>(effects);
+    sceneContainer.rebindInstance<GameplayHapticController>(haptics);
     SlotContent::Register<FakeChip>(*instantiator);
 
     const std::vector<std::shared_ptr<SlotContent>> made{

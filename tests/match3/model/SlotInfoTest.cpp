@@ -8,6 +8,7 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/slots/SlotInfo.h"
+#include "platform/di/DiContainer.h"
 
 namespace velmora_test {
 
@@ -131,10 +132,12 @@ TEST(SlotInfo, LoadingMakesItsRecordsThroughTheInjectedContainer) {
     auto record = std::make_shared<dataholders::B_BlockerData>();
     record->ID = "OnlyInTheTemplates";
     templates->scriptables.emplace_back("OnlyInTheTemplates", record);
-    auto instantiator = std::make_shared<platform::Instantiator>();
+    const auto sceneScope = std::make_shared<platform::DiContainer>();
+    platform::DiContainer& sceneContainer = *sceneScope;
+    auto instantiator = std::shared_ptr<platform::Instantiator>(sceneScope, &sceneScope->instantiator());
     instantiator->registerClass<ContentInfo>();
-    instantiator->bindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
-    instantiator->bindInstance(templates);
+    sceneContainer.rebindInstance(std::shared_ptr<platform::Instantiator>(instantiator.get(), [](auto*) {}));
+    sceneContainer.rebindInstance(templates);
 
     SlotInfo info;
     info.Construct(instantiator);

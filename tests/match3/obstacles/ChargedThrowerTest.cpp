@@ -67,8 +67,8 @@ struct ChargedThrower : ObstacleBoard {
         auto piece = AddRecord<dataholders::Match1Data>();
         piece->DestroyableData = std::make_shared<dataholders::DestroyableData>();
         piece->DestroyableData->ScoreReward = 1;
-        instantiator->bindInstance<EffectCreator>(effects);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(bodies);
     }
     template <class Record>
     void Throwing(const std::shared_ptr<Record>& record) {

@@ -91,8 +91,8 @@ struct ChipLikeBoard : ObstacleBoard {
         Describe(AddRecord<m3::dataholders::B_Match3Data>(), 2);
         Describe(AddRecord<m3::dataholders::BS_Match2Data>(), 2);
         Describe(AddRecord<m3::dataholders::C_Match3Data>(), 2);
-        instantiator->bindInstance<m3::EffectCreator>(effects);
-        instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<m3::EffectCreator>(effects);
+        sceneContainer.rebindInstance<m3::LevelContentObjectPoolContainers>(bodies);
     }
 
     // The record's reward and effects, named after its id, and its body of the same name (none

@@ -56,7 +56,8 @@ struct ChildBlocks : MultiSlotBoard {
         AddChildRecord<dataholders::NG_C_Match4Data>("BoxWithChildren");
         DefineBody("BoxWithChildren", false);
         DefineBody("ShelledBox", true);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(
+            std::make_shared<TemplateBodies>(prefabs, *scene));
         platform::Random::InitState(7);
     }
 

@@ -70,7 +70,7 @@ struct Conveyors : ObstacleBoard {
         record->LayeredData->LayersCount = 3;
         record->LayeredData->LayerScoreReward = PieceLayerScore;
         record->LayeredData->LayerDownEffectPrefabName = "BeltCrack";
-        instantiator->bindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
         conveyors = instantiator->tryResolve<Groupblock_ConveyorController>();
     }
 
@@ -95,7 +95,8 @@ struct Conveyors : ObstacleBoard {
         });
         record->BodyPrefabName = "Belt";
         container->prefabs.emplace_back(Groupblock_Conveyor::MovablePartTemplate, "BeltCopy");
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(
+            std::make_shared<TemplateBodies>(prefabs, *scene));
     }
 
     // Cells drawn in a window have sprites where they stand; the pieces measure their

@@ -86,8 +86,8 @@ struct CurtainBoard : ObstacleBoard {
             look.baseSpriteRenderer = &root.createChild("Curtain").addComponent<platform::SpriteRenderer>();
             look.seamlessDataHolder = looks;
         };
-        instantiator->bindInstance<EffectCreator>(effects);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(bodies);
     }
     // 'C' a piece, 'F' a piece with a fixed part, 'D' a piece of another curtain (one without a
     // goal), 'X' the goal's box. With `bottomUp` the level lists its cells from the lowest row

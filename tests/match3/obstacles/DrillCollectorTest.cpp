@@ -75,7 +75,7 @@ public:
 
 struct DrillBoard : ObstacleBoard {
     DrillBoard() {
-        instantiator->bindInstance<InfectionController>(jelly);
+        sceneContainer.rebindInstance<InfectionController>(jelly);
         AddRecord<dataholders::LineCollectData>()->DestroyableData = std::make_shared<dataholders::DestroyableData>();
         auto drill = AddRecord<dataholders::E_Collector_21Data>();
         drill->BodyPrefabName = "E_Collector_21";
@@ -103,8 +103,8 @@ struct DrillBoard : ObstacleBoard {
             look.addTrigger("_OnCollect");
             look.addTrigger("_OnFly");
         };
-        instantiator->bindInstance<EffectCreator>(effects);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(bodies);
     }
     // The drawing with 'D' the drill's anchor (its lowest, leftmost cell) and 'X' the goal's box.
     void BuildWith(const std::string& drawing, const ContentInfoData& drill, AsciiTable table = {}) {

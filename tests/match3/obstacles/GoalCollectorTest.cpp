@@ -106,8 +106,8 @@ struct GoalCollector : ObstacleBoard {
             shown.collectText = &root.createChild("Count").addComponent<platform::TextMesh>();
             root.addComponent<CollectorSoundContainer>().CollectGoalSound = "CollectorGulp";
         };
-        instantiator->bindInstance<EffectCreator>(effects);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(bodies);
     }
     void BuildWith(const std::vector<ContentInfoData>& goals, int collectorId = GoalCollectorTestId) {
         AsciiField board{kBoard};
@@ -255,7 +255,8 @@ TEST_F(GoalCollector, CountsAfterTheFinishingBeganChangeTheTextButStartNoSecondF
 }
 
 TEST_F(GoalCollector, AColourGoalAndAContentGoalOfOneIdBindTheColourGoalOnly) {
-    ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId), ColourGoalFor(1, 3, GoalCollectorTestId)}));
+    ASSERT_NO_FATAL_FAILURE(
+        BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId), ColourGoalFor(1, 3, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
     const auto colour = field->fieldContext->Get<ColoredCollectionGoalForCollectorItem>();
@@ -292,9 +293,9 @@ TEST_F(GoalCollector, TwoCollectorsOfOneIdLeaveTheGoalWithTheOneSetUpLast) {
         X _ _ _
     )"};
     board.extensions.push_back(ContentGoalFor("Box", 1, GoalCollectorTestId));
-    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel(
-        {board},
-        {{'C', {CollectorOf(GoalCollectorTestId)}}, {'D', {CollectorOf(GoalCollectorTestId)}}, {'X', {WithLayers("Box", 1)}}})));
+    ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, {{'C', {CollectorOf(GoalCollectorTestId)}},
+                                                       {'D', {CollectorOf(GoalCollectorTestId)}},
+                                                       {'X', {WithLayers("Box", 1)}}})));
     const auto first = ContentAt<E_Collector_22>(0, 1);
     const auto second = ContentAt<E_Collector_22>(2, 1);
     ASSERT_TRUE(first && second);

@@ -437,7 +437,7 @@ struct JellyLooks : Jelly {
             particle.setActive(false);
             look.addParticle = &particle;
         };
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(bodies);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(bodies);
     }
     obstacles::InfectionSeamlessBehaviour& LookAt(int x, int y) const {
         auto* look = JellyPieceAt(x, y)->seamlessBehaviour();

@@ -162,7 +162,7 @@ TEST_F(Generators, ChainsThatMeetThrowOneIngredientIntoTheirCommonCell) {
 // flights end, their cells kept from gravity and the board from settling until then.
 TEST_F(Generators, ThrownIngredientsLandWhenTheirFlightsEndAfterTheGeneratorHasGone) {
     const auto flights = std::make_shared<HeldFlights>();
-    instantiator->bindInstance<EffectCreator>(flights);
+    sceneContainer.rebindInstance<EffectCreator>(flights);
     ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
         [Gr] [Gg] [Gb] _
          g    b    _   _

@@ -23,7 +23,7 @@ struct RealContents {
 
 struct ObstacleBoard : BoardFixture<RealContents> {
     // The obstacles' scene services beside the board's own, as the game binds them.
-    ObstacleBoard() { ombrix::gameplay::match3::BindObstacleServices(*instantiator); }
+    ObstacleBoard() { ombrix::gameplay::match3::BindObstacleServices(sceneContainer); }
 
     // A fresh hit of one cell for that reason, as a power-up or booster makes it.
     std::shared_ptr<m3::HitContext> HitOf(int x, int y, m3::HitReason reason = m3::HitReason::BombExplosion) {

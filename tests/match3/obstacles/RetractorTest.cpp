@@ -77,7 +77,8 @@ struct Retractors : MultiSlotBoard {
         Add<dataholders::Single_RetractorData>(0);
         Add<dataholders::B_Single_RetractorSourceData>(0);
         Add<dataholders::B_Single_RetractorData>(0);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(
+            std::make_shared<TemplateBodies>(prefabs, *scene));
     }
 
     // S is a chain source of number 1, A a piece of its chain 1, B one of its chain 2.
@@ -449,8 +450,8 @@ TEST_F(Retractors, ASingleChainTakesOneStepAHitAndItsSourceGoesWithIt) {
 TEST_F(Retractors, EachSingleStepShowsTheSourcesEffectAndEachMovingPieceShakes) {
     const auto effects = std::make_shared<RecordingEffects>();
     const auto haptics = std::make_shared<RecordingHaptics>();
-    instantiator->bindInstance<EffectCreator>(effects);
-    instantiator->bindInstance<GameplayHapticController>(haptics);
+    sceneContainer.rebindInstance<EffectCreator>(effects);
+    sceneContainer.rebindInstance<GameplayHapticController>(haptics);
     prefabs.define("SingleSource", [](platform::GameObject& root) {
         root.addComponent<SlotContentBody>();
         root.addComponent<SingleRetractorBodyHolder>().destroyEffect = "RetractorPuff";

@@ -81,8 +81,8 @@ struct Sacks : ChipLikeBoard {
         boxRecord = AddRecord<dataholders::B_BoxData>();
         Describe(boxRecord, 3);
         bodies->descriptions["SackIcon"] = [](platform::GameObject&) {};
-        instantiator->bindInstance<EffectCreator>(flights);
-        instantiator->bindInstance<GameTopBarMissionController>(topBar);
+        sceneContainer.rebindInstance<EffectCreator>(flights);
+        sceneContainer.rebindInstance<GameTopBarMissionController>(topBar);
     }
 
     // The drawing with these content goals on its board.

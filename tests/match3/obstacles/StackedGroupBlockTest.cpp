@@ -56,7 +56,8 @@ struct StackedBlocks : MultiSlotBoard {
     StackedBlocks() {
         Add<dataholders::GroupBlock_Stacked3Data>(2);
         Add<dataholders::GroupBlock_Stacked3SourceData>(2);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(
+            std::make_shared<TemplateBodies>(prefabs, *scene));
     }
     // A child's body as the art lays it out: one child-object trigger per layer, each making its
     // look from a template that carries the chain images of that layer and a part that turns.

@@ -12,6 +12,7 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/rules/MatchThreeGameplay.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -39,11 +40,12 @@ struct Wiring : ::testing::Test {
     ~Wiring() override { LevelContentTypes::Restore(std::move(savedKinds)); }
 
     std::vector<LevelContentTypes::Entry> savedKinds = LevelContentTypes::Snapshot();
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
 };
 
 TEST_F(Wiring, EveryServiceABoardAsksForHasAStandInAndTheClassesAreKnown) {
-    Bind(instantiator, BoardServices{});
+    Bind(sceneContainer, BoardServices{});
     EXPECT_TRUE(std::dynamic_pointer_cast<RecordingAudio>(instantiator.tryResolve<AudioController>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<NoEffects>(instantiator.tryResolve<EffectCreator>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<NoBodyPools>(instantiator.tryResolve<LevelContentPools>()));
@@ -66,7 +68,7 @@ TEST_F(Wiring, TheCallersServicesAndPiecesStandInPlaceOfTheDefaults) {
     services.contentClasses = [] { LevelContentTypes::Register<StandInChip>("SimpleChip"); };
     auto audio = std::make_shared<RecordingAudio>();
     services.audio = audio;
-    Bind(instantiator, services);
+    Bind(sceneContainer, services);
     EXPECT_EQ(instantiator.tryResolve<AudioController>(), audio);
     const auto* chip = LevelContentTypes::Find("SimpleChip");
     ASSERT_TRUE(chip);
@@ -78,7 +80,7 @@ TEST_F(Wiring, TheScenesComponentsTakeTheirFrameUpdatesFromTheCallersLoop) {
     BoardServices services;
     services.scene = std::make_shared<platform::Scene>();
     services.loop = &loop;
-    Bind(instantiator, services);
+    Bind(sceneContainer, services);
     auto& counted = services.scene->createGameObject("body").addComponent<CountedUpdates>();
     loop.step(0.02f);
     loop.step(0.02f);

@@ -63,7 +63,8 @@ struct ChipLooks : PiecesBoard {
         EXPECT_TRUE(container->TryGetData("Chip", record));
         icons = record ? record->Icons : std::vector<std::string>{};
         DefineChipBody(prefabs, icons);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(std::make_shared<TemplateBodies>(prefabs, *scene));
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(
+            std::make_shared<TemplateBodies>(prefabs, *scene));
     }
 
     static platform::GameObject& BodyOf(const SlotContent& content) { return content.body()->gameObject(); }

@@ -135,8 +135,8 @@ struct InLevelBoosters : PlayBoard {
     // buttons do.
     template <class B>
     std::shared_ptr<B> Start(const std::string& drawing, const AsciiTable& table = {}) {
-        instantiator->bindInstance<m3::InfectionController>(jelly);
-        instantiator->bindInstance<m3::BoardCoverMaker>(cover);
+        sceneContainer.rebindInstance<m3::InfectionController>(jelly);
+        sceneContainer.rebindInstance<m3::BoardCoverMaker>(cover);
         Build(drawing, table);
         Play();
         EXPECT_TRUE(FallAndSettle());
@@ -460,7 +460,7 @@ TEST_F(InLevelBoosters, AShuffleTheBoardRefusesBringsEveryChipBackAndGivesTheUni
 // The clips' events in the order a scene may send them: the release before the strike.
 TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFirst) {
     const auto clips = std::make_shared<ClipPools>(*scene, "LollipopAnimation", 5.0f);
-    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
+    sceneContainer.rebindInstance<m3::LevelContentObjectPoolContainers>(clips);
     const auto booster = StartLollipop();
     jelly->hasJelly = true;
     ASSERT_TRUE(booster->Select());
@@ -484,7 +484,7 @@ TEST_F(LollipopBoard, TheLollipopWaitsForItsClipsStrikeEvenWhenTheReleaseComesFi
 TEST_F(LollipopBoard, TheUsageClipPlaysUnderTheBoardsRootWhereTheBoosterStrikes) {
     const auto clips = std::make_shared<ClipPools>(*scene, "LollipopAnimation", 5.0f);
     clips->worn = true;
-    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
+    sceneContainer.rebindInstance<m3::LevelContentObjectPoolContainers>(clips);
     const auto booster = StartLollipop();
     ASSERT_TRUE(booster->Select());
     Frames(2);
@@ -504,7 +504,7 @@ TEST_F(LollipopBoard, TheUsageClipPlaysUnderTheBoardsRootWhereTheBoosterStrikes)
 
 TEST_F(InLevelBoosters, TheShuffleBoosterThrowsTheChipsBackOnlyAtItsClipsSecondOpen) {
     const auto clips = std::make_shared<ClipPools>(*scene, "ShuffleAnimation", 5.0f);
-    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(clips);
+    sceneContainer.rebindInstance<m3::LevelContentObjectPoolContainers>(clips);
     const auto booster = Start<m3::ShuffleBooster>(R"(
         r g b y r
         g b y r g

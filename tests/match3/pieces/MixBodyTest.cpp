@@ -55,7 +55,7 @@ private:
 };
 
 struct MixBody : PlayBoard {
-    MixBody() { instantiator->bindInstance<m3::EffectCreator>(bodies); }
+    MixBody() { sceneContainer.rebindInstance<m3::EffectCreator>(bodies); }
     void SwapAndPlay(const std::string& drawing, int ax, int ay, int bx, int by) {
         ASSERT_NO_FATAL_FAILURE(Build(drawing, {{'B', {Id("Bomb")}}, {'D', {Id("Disco")}}}));
         ASSERT_NO_FATAL_FAILURE(Play());

@@ -345,7 +345,7 @@ TEST_F(Placement, APlacedPieceReplacesTheChipClearsTheMarkAndCountsAsMadeByScrip
 
 TEST_F(Placement, ThePopSoundOfAPlacedPieceSoundsAtItsCell) {
     const auto bodies = std::make_shared<PopBodies>(*scene);
-    instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(bodies);
+    sceneContainer.rebindInstance<m3::LevelContentObjectPoolContainers>(bodies);
     ASSERT_NO_FATAL_FAILURE(BuildBoard("r g b\ng b r"));
     const auto target = SlotAt(2, 1);
     ASSERT_TRUE(spawner->SpawnPowerUp("Bomb", target, false));

@@ -72,8 +72,8 @@ struct DiscoTrails : EffectBoard {
         animator.clips.push_back({"Start", false, std::make_shared<platform::AnimationClip>("Start", 5.0f)});
         pools->AddUtil<m3::AnimationEffectBodyUtil>(flash).suitables.emplace_back(&animator);
         effects->clock = [this] { return field && field->slots->time() ? field->slots->time()->AbsoluteTime : 0.0f; };
-        instantiator->bindInstance<m3::EffectCreator>(effects);
-        instantiator->bindInstance<m3::GameplayHapticController>(haptics);
+        sceneContainer.rebindInstance<m3::EffectCreator>(effects);
+        sceneContainer.rebindInstance<m3::GameplayHapticController>(haptics);
     }
     std::shared_ptr<TimedEffects> effects = std::make_shared<TimedEffects>(instantiator);
     std::shared_ptr<CountedHaptics> haptics = std::make_shared<CountedHaptics>();

@@ -93,7 +93,7 @@ private:
 };
 
 struct EffectBoard : PlayBoard {
-    EffectBoard() { instantiator->bindInstance<m3::LevelContentObjectPoolContainers>(pools); }
+    EffectBoard() { sceneContainer.rebindInstance<m3::LevelContentObjectPoolContainers>(pools); }
 
     int FramesUntil(const std::function<bool()>& done, int maxFrames = 1000) {
         int frames = 0;

@@ -265,7 +265,7 @@ TEST_F(MixEffects, TheMixAnimationOfACombinationsEffectBodyIsHandedTheCombinatio
     animator.clips.push_back({"Start", false, std::make_shared<platform::AnimationClip>("Start", 1.0f)});
     auto& shown = pools->AddUtil<BoosterMixAnimationEffectBodyUtil>(look);
     shown.suitables.emplace_back(&animator);
-    instantiator->bindInstance<EffectCreator>(std::make_shared<BoardEffectCreator>(instantiator));
+    sceneContainer.rebindInstance<EffectCreator>(std::make_shared<BoardEffectCreator>(instantiator));
     Build("r g b y\ng B B p\nb y p o", {{'B', {Id("Bomb")}}});
     Play();
     ASSERT_TRUE(FallAndSettle());

@@ -30,7 +30,7 @@ struct RocketWaves : EffectBoard {
         waves.rightWave = &wave.addComponent<m3::ContentAnimator>();
         wave.addComponent<m3::SlotRenderer>();
         pools->AddUtil<m3::LinedExplosionEffectBodyUtil>(look).suitables.emplace_back(&waves);
-        instantiator->bindInstance<m3::EffectCreator>(std::make_shared<m3::BoardEffectCreator>(instantiator));
+        sceneContainer.rebindInstance<m3::EffectCreator>(std::make_shared<m3::BoardEffectCreator>(instantiator));
     }
     static float Angle(const m3::ContentAnimator& wave) {
         const auto q = wave.transform().localRotation();

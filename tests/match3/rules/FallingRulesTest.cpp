@@ -22,6 +22,7 @@
 #include "match3/rules/ports/IChipToLand.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/Space.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -74,7 +75,7 @@ struct Falling : ::testing::Test {
         // tests register, whichever test loads it first.
         velmora_test::RegisterRules();
         instantiator.registerClass<FallSpace, Space>();
-        instantiator.bindInstance(scene);
+        sceneContainer.rebindInstance(scene);
         GlobalCoroutine::Instance();
         space = Space::Create<FallSpace>(instantiator);
         space->SetEnabled(true);
@@ -134,7 +135,8 @@ struct Falling : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop;
     std::shared_ptr<platform::Scene> scene = std::make_shared<platform::Scene>();
-    platform::Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    platform::Instantiator& instantiator = sceneContainer.instantiator();
     std::shared_ptr<Space> space;
     std::shared_ptr<Field> field;
     std::shared_ptr<Level> level = std::make_shared<Level>();

@@ -130,10 +130,10 @@ public:
 
 struct GoalBoard : velmora_test::PlayBoard {
     GoalBoard() {
-        instantiator->bindInstance<EffectCreator>(effects);
-        instantiator->bindInstance<LevelContentObjectPoolContainers>(pools);
-        instantiator->bindInstance<GameTopBarMissionController>(topBar);
-        instantiator->bindInstance<GameInputManager>(input);
+        sceneContainer.rebindInstance<EffectCreator>(effects);
+        sceneContainer.rebindInstance<LevelContentObjectPoolContainers>(pools);
+        sceneContainer.rebindInstance<GameTopBarMissionController>(topBar);
+        sceneContainer.rebindInstance<GameInputManager>(input);
         remaining = IMissionEntry::OnRemainingCountChanged.connect(
             [this](const std::string& key, int32_t value) { heard.emplace_back(key, value); });
         moves = LevelMovements::OnMoveChange.connect([this](int32_t value) { moveChanges.push_back(value); });

@@ -8,6 +8,7 @@
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceLinkerJob.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
+#include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
@@ -46,7 +47,7 @@ public:
 struct SpaceFixture {
     SpaceFixture() : mainLoop(loop) {
         instantiator.registerClass<PuzzleSpace, Space>();
-        instantiator.bindInstance(scene);
+        sceneContainer.rebindInstance(scene);
         GlobalCoroutine::Instance();
     }
     ~SpaceFixture() {
@@ -60,7 +61,8 @@ struct SpaceFixture {
     FrameLoop loop;
     ScopedMainLoop mainLoop;
     std::shared_ptr<Scene> scene = std::make_shared<Scene>();
-    Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    Instantiator& instantiator = sceneContainer.instantiator();
 };
 
 }  // namespace

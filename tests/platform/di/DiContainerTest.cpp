@@ -123,6 +123,18 @@ TEST_F(Containers, BindIfAbsentKeepsAnEarlierBindingOfTheSameContainer) {
     EXPECT_TRUE(scene->bindFactoryIfAbsent<Service>(maker("scene"), {"p"}));
 }
 
+TEST_F(Containers, AnUnbindLetsTheParentAnswerAgain) {
+    DiContainer app;
+    const auto shared = std::make_shared<Service>(journal, "app");
+    app.bindInstance(shared);
+    const auto scene = app.createSubContainer();
+    scene->bindInstance(std::make_shared<Service>(journal, "scene"));
+    EXPECT_EQ(scene->resolve<Service>()->name(), "scene");
+    scene->unbind<Service>();
+    EXPECT_EQ(scene->resolve<Service>(), shared);
+    EXPECT_EQ(scene->instantiator().tryResolve<Service>(), shared);
+}
+
 TEST_F(Containers, ARebindServesLaterResolutionsOnlyAndTheOldObjectIsStillDisposed) {
     auto container = std::make_unique<DiContainer>();
     container->bindFactory<Service>(maker("old"), {{}, BindLifetime::Single, true});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 
 namespace velmora_test {
@@ -69,8 +71,9 @@ struct GlossyPiece : PaintedPiece {};
 }  // namespace
 
 TEST(Instantiator, InjectsAnInheritedConstruct) {
-    Instantiator instantiator;
-    instantiator.bindInstance(std::make_shared<ValueService>());
+    DiContainer container;
+    Instantiator& instantiator = container.instantiator();
+    container.bindInstance(std::make_shared<ValueService>());
     instantiator.registerClass<PlainPiece, Piece>();
     instantiator.registerClass<GlossyPiece>();  // inherits the painted step, lists no base
 
@@ -78,7 +81,7 @@ TEST(Instantiator, InjectsAnInheritedConstruct) {
     ASSERT_TRUE(plain->service);
     EXPECT_EQ(plain->steps, std::vector<std::string>{"piece"});
 
-    instantiator.bindInstance(std::make_shared<Palette>());
+    container.bindInstance(std::make_shared<Palette>());
     const auto glossy = instantiator.instantiate<GlossyPiece>();
     ASSERT_TRUE(glossy->palette);
     EXPECT_EQ(glossy->palette->name, "warm");
@@ -86,9 +89,10 @@ TEST(Instantiator, InjectsAnInheritedConstruct) {
 }
 
 TEST(Instantiator, InjectsEveryConstructOfTheListedChainBaseFirst) {
-    Instantiator instantiator;
-    instantiator.bindInstance(std::make_shared<ValueService>());
-    instantiator.bindInstance(std::make_shared<Palette>());
+    DiContainer container;
+    Instantiator& instantiator = container.instantiator();
+    container.bindInstance(std::make_shared<ValueService>());
+    container.bindInstance(std::make_shared<Palette>());
     // Listed nearest base last or first, the base's step runs first, and once.
     instantiator.registerClass<PaintedPiece, Piece>();
     instantiator.registerClass<GlossyPiece, Piece, PaintedPiece>();
@@ -107,17 +111,19 @@ TEST(Instantiator, InjectsEveryConstructOfTheListedChainBaseFirst) {
               (std::vector<std::string>{"piece", "painted after piece"}));
 
     // A service missing for the base's step fails the build as a missing one of the class's own.
-    Instantiator bare;
-    bare.bindInstance(std::make_shared<Palette>());
+    DiContainer bareContainer;
+    Instantiator& bare = bareContainer.instantiator();
+    bareContainer.bindInstance(std::make_shared<Palette>());
     bare.registerClass<PaintedPiece, Piece>();
     EXPECT_THROW(bare.instantiate<PaintedPiece>(), std::runtime_error);
 }
 
 TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
-    Instantiator instantiator;
+    DiContainer container;
+    Instantiator& instantiator = container.instantiator();
     instantiator.registerClass<Circle, Shape>();
     instantiator.constructor<Circle, std::string>();
-    instantiator.bindInstance(std::make_shared<ValueService>());
+    container.bindInstance(std::make_shared<ValueService>());
 
     auto plain = instantiator.instantiate<Shape>(std::type_index(typeid(Circle)));
     EXPECT_EQ(plain->kind(), "circle plain");
@@ -135,7 +141,8 @@ TEST(Instantiator, BuildsByTypePicksConstructorAndInjects) {
 }
 
 TEST(Instantiator, RefusesWhatIsNotRegistered) {
-    Instantiator instantiator;
+    platform::DiContainer sceneContainer;
+    Instantiator& instantiator = sceneContainer.instantiator();
     EXPECT_THROW(instantiator.instantiate<Shape>(std::type_index(typeid(Circle))), std::invalid_argument);
     instantiator.registerClass<Circle, Shape>();
     // Registered, but not as a Marker, and no constructor takes an int.
@@ -148,6 +155,24 @@ TEST(Instantiator, RefusesWhatIsNotRegistered) {
     EXPECT_FALSE(instantiator.hasConstructor(std::type_index(typeid(OnlyLabelled)), {}));
     instantiator.constructor<OnlyLabelled, std::string>();
     EXPECT_EQ(instantiator.instantiate<OnlyLabelled>(std::string("x"))->label, "x");
+}
+
+// The builder binds nothing of its own: what `Construct` gets is its container's (and that
+// container's ancestors'), and a key bound twice there is an error rather than the first one.
+TEST(Instantiator, InjectsFromItsContainerAndItsAncestors) {
+    DiContainer app;
+    app.bindInstance(std::make_shared<ValueService>());
+    const auto scene = app.createSubContainer();
+    scene->instantiator().registerClass<Circle, Shape>();
+    const auto circle =
+        std::dynamic_pointer_cast<Circle>(scene->instantiator().instantiate<Shape>(std::type_index(typeid(Circle))));
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->service, app.resolve<ValueService>());
+
+    scene->bindInstance(std::make_shared<ValueService>());
+    scene->bindInstance(std::make_shared<ValueService>());
+    EXPECT_THROW(scene->instantiator().instantiate<Shape>(std::type_index(typeid(Circle))), std::logic_error);
+    EXPECT_FALSE(Instantiator().tryResolve<ValueService>());
 }
 
 }  // namespace velmora_test
