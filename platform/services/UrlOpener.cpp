@@ -1,12 +1,12 @@
 #include "platform/services/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <string>
 #include <cstring>
+#include <spawn.h>
+#include <string>
+
+#include <sys/wait.h>
 
 #include "platform/base/Log.h"
 

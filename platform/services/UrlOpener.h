@@ -2,11 +2,11 @@
 // Opens a web page in the player's browser. Only http and https addresses are opened, and only as
 // one argument of "xdg-open" started without a shell, so an address can never become a command;
 // anything else is refused and logged. The recording substitute notes each address it accepts.
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace platform {
 

@@ -19,8 +19,7 @@ const platform::JsonFields<HapticConstantScriptableObject>& HapticConstantScript
 
 std::string HapticConstantScriptableObject::Problem() const {
     if (hapticConstants.size() > MaxEntries)
-        return "it has " + std::to_string(hapticConstants.size()) + " entries, more than " +
-               std::to_string(MaxEntries);
+        return "it has " + std::to_string(hapticConstants.size()) + " entries, more than " + std::to_string(MaxEntries);
     for (size_t index = 0; index < hapticConstants.size(); ++index) {
         const platform::HapticConstant& entry = hapticConstants[index];
         const bool durationOk =

@@ -64,7 +64,8 @@ void SettingsGameButtonListener::OnClickListener() {
     const auto screen = SettingsGameScreen(*_popupManager);
     if (screen && _popupManager->IsPopupActive(screen)) {
         // On the shared runner: the close destroys this button with the screen's window.
-        if (_coroutineRunner) _coroutineRunner->TryStartCoroutine(CloseSettings(_popupManager, screen, _signalBus).share());
+        if (_coroutineRunner)
+            _coroutineRunner->TryStartCoroutine(CloseSettings(_popupManager, screen, _signalBus).share());
         return;
     }
     _signalBus->Fire(signals::SignalPauseGameplay{});

@@ -39,7 +39,8 @@ private:
     std::shared_ptr<popups::PopupManager> _popupManager;
 };
 
-class SettingsGameButtonListener final : public platform::Cloneable<SettingsGameButtonListener, AbstractButtonListener> {
+class SettingsGameButtonListener final
+    : public platform::Cloneable<SettingsGameButtonListener, AbstractButtonListener> {
 public:
     SettingsGameButtonListener() = default;
     SettingsGameButtonListener(const SettingsGameButtonListener& other);
@@ -136,7 +137,8 @@ protected:
     const char* PopupName() const override { return SettingsScreenNames::LevelQuit; }
 };
 
-class SaveProgressButtonListener final : public platform::Cloneable<SaveProgressButtonListener, OpenPopupButtonListener> {
+class SaveProgressButtonListener final
+    : public platform::Cloneable<SaveProgressButtonListener, OpenPopupButtonListener> {
 protected:
     const char* PopupName() const override { return SettingsScreenNames::SaveProgress; }
 };
@@ -154,12 +156,14 @@ private:
     std::shared_ptr<platform::UrlOpener> _urlOpener;
 };
 
-class PravicyPolicyButtonListener final : public platform::Cloneable<PravicyPolicyButtonListener, OpenPageButtonListener> {
+class PravicyPolicyButtonListener final
+    : public platform::Cloneable<PravicyPolicyButtonListener, OpenPageButtonListener> {
 protected:
     std::string Page() const override;
 };
 
-class TermsOfSeviesButtonListener final : public platform::Cloneable<TermsOfSeviesButtonListener, OpenPageButtonListener> {
+class TermsOfSeviesButtonListener final
+    : public platform::Cloneable<TermsOfSeviesButtonListener, OpenPageButtonListener> {
 protected:
     std::string Page() const override;
 };

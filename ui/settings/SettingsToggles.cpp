@@ -15,12 +15,16 @@ void SettingsElementBase::start() {
     if (platform::Transform* parent = transform().parent()) parent->gameObject().setActive(GetOpenCondition());
 }
 
-bool SettingsElementMusic::GetSettingValue() const { return SettingsDataModel && SettingsDataModel->music() >= fullVolume; }
+bool SettingsElementMusic::GetSettingValue() const {
+    return SettingsDataModel && SettingsDataModel->music() >= fullVolume;
+}
 void SettingsElementMusic::SetSettingValue(bool on) {
     if (SettingsDataModel) SettingsDataModel->SetMusic(on ? fullVolume : 0.0f);
 }
 
-bool SettingsElementSound::GetSettingValue() const { return SettingsDataModel && SettingsDataModel->sound() >= fullVolume; }
+bool SettingsElementSound::GetSettingValue() const {
+    return SettingsDataModel && SettingsDataModel->sound() >= fullVolume;
+}
 void SettingsElementSound::SetSettingValue(bool on) {
     if (SettingsDataModel) SettingsDataModel->SetSound(on ? fullVolume : 0.0f);
 }
@@ -76,7 +80,8 @@ void SettingsToggleUI::InitialUIChanged() {
 void SettingsToggleUI::OnSwitch(bool status) { ChangeUI(status); }
 
 void SettingsToggleUI::ChangeUI(bool status) {
-    if (platform::Transform* target = status ? onTargetPosition.get() : offTargetPosition.get()) SwitchAnimation(*target);
+    if (platform::Transform* target = status ? onTargetPosition.get() : offTargetPosition.get())
+        SwitchAnimation(*target);
     SetBackground(status);
     if (_settingsElement) _settingsElement->SetSettingValue(status);
 }

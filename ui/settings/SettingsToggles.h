@@ -57,8 +57,7 @@ public:
 };
 
 // Its row shows only on the map.
-class SettingsElementNotification final
-    : public platform::Cloneable<SettingsElementNotification, SettingsElementBase> {
+class SettingsElementNotification final : public platform::Cloneable<SettingsElementNotification, SettingsElementBase> {
 public:
     bool GetSettingValue() const override;
     void SetSettingValue(bool on) override;

@@ -72,8 +72,8 @@ void SocialMediaRewardAbstractListener::OnClickSocialMediaButton() {
 }
 
 platform::Routine SocialMediaRewardAbstractListener::GiveReward(std::shared_ptr<data::PlayerData> playerData,
-                                                               std::shared_ptr<ISocialMediaRewardFlight> flight,
-                                                               std::shared_ptr<platform::SignalBus> signalBus) {
+                                                                std::shared_ptr<ISocialMediaRewardFlight> flight,
+                                                                std::shared_ptr<platform::SignalBus> signalBus) {
     auto reward = std::make_shared<data::ConsumableData>();
     reward->ConsumableItems.push_back(
         std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::VirtualCurrency, TotalCoinToAdd, -1));
@@ -122,11 +122,11 @@ void RateUsOpenShopButtonListener::OnClickListener() {
     if (rate >= 5) {
         namespace analytics = systems::analytics::analyticsevent;
         if (_appsFlyerAnalytics)
-            _appsFlyerAnalytics->SendEvent(analytics::EventData(
-                "RateUs",
-                std::make_shared<analytics::EventListsData::TextList>(
-                    analytics::EventListsData::TextList{{"DefaultValue", "1"}}),
-                nullptr, nullptr));
+            _appsFlyerAnalytics->SendEvent(
+                analytics::EventData("RateUs",
+                                     std::make_shared<analytics::EventListsData::TextList>(
+                                         analytics::EventListsData::TextList{{"DefaultValue", "1"}}),
+                                     nullptr, nullptr));
         if (_urlOpener) _urlOpener->OpenURL(SettingsLinks::StorePage());
     }
     if (_popupManager) _popupManager->ClosePopup(std::string(PopupName));

@@ -110,7 +110,8 @@ protected:
 
 // One star button of "Popup_RateUs": it lights its stars, stores the rating and closes the popup;
 // five stars also report the rating and open the store page.
-class RateUsOpenShopButtonListener final : public platform::Cloneable<RateUsOpenShopButtonListener, AbstractButtonListener> {
+class RateUsOpenShopButtonListener final
+    : public platform::Cloneable<RateUsOpenShopButtonListener, AbstractButtonListener> {
 public:
     static constexpr const char* PopupName = "Popup_RateUs";
 
