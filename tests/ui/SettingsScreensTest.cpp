@@ -42,13 +42,16 @@ std::shared_ptr<ombrix::utilities::common::CoroutineRunner> SharedSettingsRunner
 
 class SettingsScreens : public ::testing::Test {
 protected:
+    // The preferences live in memory for the run: each test starts without the social rewards.
     SettingsScreens() {
+        platform::PlayerPrefs::DeleteAll();
         SceneListener::Reset();
         SceneManagerEvents::Reset();
         SceneListener::SubscribeToSceneManager();
         SceneManagerEvents::LoadedAndActivated("Game");
-        for (const char* name : {settings::SettingsScreenNames::SettingsGame, settings::SettingsScreenNames::SettingsMap,
-                                 settings::SettingsScreenNames::LevelQuit, "Popup_Other", "Popup_RateUs"})
+        for (const char* name :
+             {settings::SettingsScreenNames::SettingsGame, settings::SettingsScreenNames::SettingsMap,
+              settings::SettingsScreenNames::LevelQuit, "Popup_Other", "Popup_RateUs"})
             stack.Add(name);
         bus->DeclareSignal<signals::SignalPauseGameplay>();
         bus->DeclareSignal<signals::SignalContinueGameplay>();
@@ -58,7 +61,10 @@ protected:
         heard += bus->Subscribe<signals::SignalPauseGameplay>([this] { signalsHeard.push_back("pause"); });
         heard += bus->Subscribe<signals::SignalContinueGameplay>([this] { signalsHeard.push_back("continue"); });
     }
-    ~SettingsScreens() override { SceneListener::Reset(); }
+    ~SettingsScreens() override {
+        SceneListener::Reset();
+        platform::PlayerPrefs::DeleteAll();
+    }
 
     // A button with its handler on one object under the canvas; started on the next step.
     template <class Handler>
@@ -67,7 +73,9 @@ protected:
         object.addComponent<platform::Button>();
         return object.addComponent<Handler>();
     }
-    platform::Button& ButtonOf(platform::Component& handler) { return *handler.gameObject().getComponent<platform::Button>(); }
+    platform::Button& ButtonOf(platform::Component& handler) {
+        return *handler.gameObject().getComponent<platform::Button>();
+    }
     std::string Top() const {
         const auto top = stack.manager->ActivePopup();
         return top ? top->name() : "";
@@ -265,7 +273,8 @@ TEST_F(SettingsScreens, LinkButtonsOpenTheirPopupsAndPages) {
     auto& update = ButtonWith<settings::UpdateButtonListener>("Update");
     auto& privacy = ButtonWith<settings::PravicyPolicyButtonListener>("Privacy");
     auto& terms = ButtonWith<settings::TermsOfSeviesButtonListener>("Terms");
-    for (settings::OpenPageButtonListener* page : std::vector<settings::OpenPageButtonListener*>{&update, &privacy, &terms})
+    for (settings::OpenPageButtonListener* page :
+         std::vector<settings::OpenPageButtonListener*>{&update, &privacy, &terms})
         page->Construct(browser);
     stack.ui.Step();
     platform::LogCapture log;
@@ -279,9 +288,9 @@ TEST_F(SettingsScreens, LinkButtonsOpenTheirPopupsAndPages) {
     ButtonOf(privacy).onClick.Invoke();
     ButtonOf(terms).onClick.Invoke();
     EXPECT_EQ(log.countAny("Update Button presssed"), 1u);
-    EXPECT_EQ(browser->opened(), (std::vector<std::string>{"https://velmora.example.com/store",
-                                                           "https://velmora.example.com/privacy",
-                                                           "https://velmora.example.com/terms"}));
+    EXPECT_EQ(browser->opened(),
+              (std::vector<std::string>{"https://velmora.example.com/store", "https://velmora.example.com/privacy",
+                                        "https://velmora.example.com/terms"}));
 }
 
 TEST(UrlOpener, OpensOnlyHttpAndHttpsAddressesOfPlainCharacters) {
@@ -289,10 +298,14 @@ TEST(UrlOpener, OpensOnlyHttpAndHttpsAddressesOfPlainCharacters) {
         const char* url;
         bool openable;
     };
-    const Case cases[] = {{"https://a.example/x?y=1", true}, {"http://a.example", true},
-                          {"file:///etc/passwd", false},     {"javascript:alert(1)", false},
-                          {"https://a.example/ x", false},    {"https://a.example/\n--help", false},
-                          {"https://", false},                {"", false}};
+    const Case cases[] = {{"https://a.example/x?y=1", true},
+                          {"http://a.example", true},
+                          {"file:///etc/passwd", false},
+                          {"javascript:alert(1)", false},
+                          {"https://a.example/ x", false},
+                          {"https://a.example/\n--help", false},
+                          {"https://", false},
+                          {"", false}};
     for (const Case& c : cases) EXPECT_EQ(platform::UrlOpener::IsOpenable(c.url), c.openable) << c.url;
     EXPECT_FALSE(platform::UrlOpener::IsOpenable("https://a.example/" + std::string(2100, 'a')));
 }
