@@ -1,13 +1,12 @@
 #include "platform/files/LogZip.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
+#include <zip.h>
 
 #include "platform/base/Log.h"
 

@@ -55,7 +55,9 @@ public:
     void SendUserReport(std::shared_ptr<const UserReport> report, Progress progress, Sent sent) override {
         sends.push_back({std::move(report), std::move(progress), std::move(sent)});
     }
-    void Ping(std::string body, std::string contentType) override { pings.emplace_back(std::move(body), std::move(contentType)); }
+    void Ping(std::string body, std::string contentType) override {
+        pings.emplace_back(std::move(body), std::move(contentType));
+    }
     void Update() override { ++updates; }
 
     // Hands the oldest pending create a report with this metadata.

@@ -3,13 +3,12 @@
 // waiting screen to the success or failure popup.
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+#include <zip.h>
 
 #include "foundation/common/CommitHashLoader.h"
 #include "foundation/qa/SessionLogger.h"
@@ -108,12 +107,12 @@ TEST(MailAddressCheck, AcceptsOnlyOneBareAddress) {
         const char* text;
         bool valid;
     };
-    const Case cases[] = {{"a@b.com", true},         {"first.last+tag@mail.example.org", true},
-                          {" a@b.com", false},        {"N <a@b.com>", false},
-                          {"", false},                {"a@@b.com", false},
-                          {"a..b@c.com", false},      {".a@b.com", false},
-                          {"a@-b.com", false},        {"a b@c.com", false},
-                          {"a@b.com\n", false},       {"\xc3\xa9@b.com", false}};
+    const Case cases[] = {{"a@b.com", true},     {"first.last+tag@mail.example.org", true},
+                          {" a@b.com", false},   {"N <a@b.com>", false},
+                          {"", false},           {"a@@b.com", false},
+                          {"a..b@c.com", false}, {".a@b.com", false},
+                          {"a@-b.com", false},   {"a b@c.com", false},
+                          {"a@b.com\n", false},  {"\xc3\xa9@b.com", false}};
     for (const Case& c : cases) EXPECT_EQ(support::IsBareMailAddress(c.text), c.valid) << c.text;
     EXPECT_FALSE(support::IsBareMailAddress(std::string(65, 'a') + "@b.com")) << "a local part past 64";
 }
@@ -184,7 +183,8 @@ TEST_F(ContactUs, CreatingLogsAsksForTheFormAndZipsExactlyTheLogFiles) {
     EXPECT_FALSE(composer->isCreatingUserReport);
     EXPECT_TRUE(logger->enabled());
     const auto& report = *composer->CurrentUserReport;
-    EXPECT_EQ(report.dimensions, (std::vector<std::pair<std::string, std::string>>{{"Platform.Version", "Unknown.0.0"}}));
+    EXPECT_EQ(report.dimensions,
+              (std::vector<std::pair<std::string, std::string>>{{"Platform.Version", "Unknown.0.0"}}));
     ASSERT_EQ(report.attachments.size(), 1u);
     EXPECT_EQ(report.attachments[0].fileName, "logs.zip");
     EXPECT_EQ(report.attachments[0].contentType, "application/zip");

@@ -95,7 +95,8 @@ void ContactUsPopupUI::start() {
     if (emailText) {
         // The address kept from the last report shows again.
         if (userReportingScript && emailText->text().empty()) emailText->setText(userReportingScript->EmailString);
-        emailListener_ = emailText->onValueChanged.AddListener([this](const std::string&) { CheckMailAndSetSubmitButton(); });
+        emailListener_ =
+            emailText->onValueChanged.AddListener([this](const std::string&) { CheckMailAndSetSubmitButton(); });
     }
     if (descriptionText)
         descriptionListener_ =

@@ -103,8 +103,8 @@ void UserReportingScript::OnReportCreated(const std::shared_ptr<platform::net::U
         }
     }
     report->attachments.push_back({LogsZipName, LogsZipName, "application/zip", zip ? ReadZipBytes(*zip) : ""});
-    report->dimensions.emplace_back(
-        "Platform.Version", report->Metadata("Platform", "Unknown") + "." + report->Metadata("Version", "0.0"));
+    report->dimensions.emplace_back("Platform.Version",
+                                    report->Metadata("Platform", "Unknown") + "." + report->Metadata("Version", "0.0"));
     CurrentUserReport = report;
     isCreatingUserReport = false;
 }
@@ -123,8 +123,8 @@ UserReportingScript::ReportTexts UserReportingScript::ComposeTexts(const ReportV
     const std::string u = "///" + v.productName + " UserID///";
     const std::string d = "///" + v.productName + " DeviceID///";
     ReportTexts texts;
-    texts.summary = "///Summary///" + v.dump + ".///Summary///, ///Email///" + v.email + "///Email///, " + u + v.userId +
-                    u + ", " + d + v.deviceDigest + d + ", ///Platform///" + v.platform +
+    texts.summary = "///Summary///" + v.dump + ".///Summary///, ///Email///" + v.email + "///Email///, " + u +
+                    v.userId + u + ", " + d + v.deviceDigest + d + ", ///Platform///" + v.platform +
                     "///Platform///, ///Version///" + v.version + "///Version//////Commit///" + v.commit +
                     "///Commit///";
     texts.description = "///Summary///" + v.message + ". ///Email///" + v.email + ", " + u + v.userId + "///End///, " +
