@@ -125,6 +125,8 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     services.effects = effects;
     services.boardCover = std::make_shared<TutorialMaskCover>(services.objectPools);
     services.playOnSignals = playOnSignals_;
+    haptics = GameplayHapticControllerInstaller::Install(*scene, root->Project(), store_);
+    services.haptics = haptics.controller;
     // The application's bus, which the root owns and outlives the composition's services on.
     const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &root->Bus());
     BuildPopupStack();
@@ -135,6 +137,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     Bind(*instantiator, services);
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
+    settingsScreens = InstallSettingsScreens(*scene, root->Project(), *instantiator, bus, popups, popupCatalog);
     BindLevelStart(sceneContainer);
     BindSceneExit(sceneContainer);
 
@@ -317,6 +320,9 @@ void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
 void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
     levelEnd.reset();
+    settingsScreens.reset();
+    if (haptics.mediator) haptics.mediator->Dispose();
+    haptics = {};
     loadScene_.unsubscribe();
     inputStep_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.

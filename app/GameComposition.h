@@ -18,7 +18,9 @@
 #include <optional>
 
 #include "app/GameRoot.h"
+#include "app/GameplayHapticsInstaller.h"
 #include "app/LevelEndServices.h"
+#include "app/SettingsScreens.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -122,6 +124,8 @@ public:
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
     std::unique_ptr<LevelEndServices> levelEnd;
+    std::unique_ptr<SettingsScreens> settingsScreens;
+    GameplayHapticControllerInstaller haptics;
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
     // opens by asset name. The game state pauses and resumes with it.
     static constexpr int popupSortingOrder = 1000;

@@ -38,8 +38,13 @@ std::shared_ptr<const HapticConstantScriptableObject> LoadHapticPattern(const pl
         platform::Log::warning("Haptics | no pattern \"" + name + "\": " + loaded.error);
         return nullptr;
     }
+    return ParseHapticPattern(loaded.text, key);
+}
+
+std::shared_ptr<const HapticConstantScriptableObject> ParseHapticPattern(std::string_view text, std::string_view key) {
+    const std::string name(key);
     auto pattern = std::make_shared<HapticConstantScriptableObject>();
-    if (!platform::fromJsonText(loaded.text, *pattern)) {
+    if (!platform::fromJsonText(text, *pattern)) {
         platform::Log::warning("Haptics | \"" + name + "\" is no haptic pattern");
         return nullptr;
     }

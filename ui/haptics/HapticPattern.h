@@ -34,6 +34,10 @@ struct HapticConstantScriptableObject {
 using UIHapticConstantScriptableObject = HapticConstantScriptableObject;
 using GameHapticConstantScriptableObject = HapticConstantScriptableObject;
 
+// The pattern of that text (the asset's name for the log lines); none (logged) when it is no
+// pattern or breaks a bound.
+std::shared_ptr<const HapticConstantScriptableObject> ParseHapticPattern(std::string_view text, std::string_view key);
+
 // The pattern stored under that asset key; none (logged with the key) when it is missing, is no
 // pattern or breaks a bound.
 std::shared_ptr<const HapticConstantScriptableObject> LoadHapticPattern(const platform::ContentStore& store,

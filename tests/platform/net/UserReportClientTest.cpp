@@ -51,7 +51,10 @@ protected:
                              float* progress = nullptr) {
         std::optional<bool> sent;
         client.SendUserReport(
-            std::move(report), [progress](float value) { if (progress) *progress = value; },
+            std::move(report),
+            [progress](float value) {
+                if (progress) *progress = value;
+            },
             [&](bool success) { sent = success; });
         EXPECT_TRUE(DrainReportQueueUntil(queue, [&] { return sent.has_value(); }));
         return sent;
