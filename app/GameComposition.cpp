@@ -138,6 +138,8 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BindObstacleServices(*instantiator);
     BindLevelEnd(bus);
     settingsScreens = InstallSettingsScreens(*scene, root->Project(), *instantiator, bus, popups, popupCatalog);
+    supportScreens =
+        std::make_unique<SupportScreens>(*scene, loop, root->Project(), *instantiator, popups, popupCatalog);
     BindLevelStart(sceneContainer);
     BindSceneExit(sceneContainer);
 
@@ -321,6 +323,7 @@ void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
     levelEnd.reset();
     settingsScreens.reset();
+    supportScreens.reset();
     if (haptics.mediator) haptics.mediator->Dispose();
     haptics = {};
     loadScene_.unsubscribe();

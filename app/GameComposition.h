@@ -21,6 +21,7 @@
 #include "app/GameplayHapticsInstaller.h"
 #include "app/LevelEndServices.h"
 #include "app/SettingsScreens.h"
+#include "app/SupportScreens.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -125,6 +126,7 @@ public:
     // pre-level power-ups and the stand-ins of the features not built yet.
     std::unique_ptr<LevelEndServices> levelEnd;
     std::unique_ptr<SettingsScreens> settingsScreens;
+    std::unique_ptr<SupportScreens> supportScreens;
     GameplayHapticControllerInstaller haptics;
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
     // opens by asset name. The game state pauses and resumes with it.

@@ -18,8 +18,7 @@ GameplayHapticControllerInstaller GameplayHapticControllerInstaller::Install(
     GameplayHapticControllerInstaller installed;
     auto settings = project.tryResolve<ombrix::data::SettingsDataModel>();
     if (!settings) settings = std::make_shared<ombrix::data::SettingsDataModel>();
-    auto& runner =
-        scene.createGameObject("GameplayHaptics").addComponent<ombrix::utilities::common::CoroutineRunner>();
+    auto& runner = scene.createGameObject("GameplayHaptics").addComponent<ombrix::utilities::common::CoroutineRunner>();
     installed.controller = std::make_shared<integration::GameplayHapticController>(std::move(patterns));
     installed.controller->Construct(std::move(settings), &runner);
     std::shared_ptr<platform::Haptics> motor = project.tryResolve<platform::Haptics>();

@@ -9,15 +9,16 @@
 #include "match3/model/field/Field.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "platform/canvas/Button.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/Instantiator.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Instantiator.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/settings/SettingsButtons.h"
+#include "ui/support/ContactUs.h"
 
 namespace velmora::app {
 
@@ -26,7 +27,7 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
-using Parts = SettingsScreenParts;
+using SettingsParts = SettingsScreenParts;
 namespace settings = ombrix::ui::settings;
 
 constexpr Color settingsPanelColour{0.22f, 0.35f, 0.62f, 1.0f};
@@ -70,7 +71,7 @@ Handler& SettingsButton(GameObject& parent, const char* name, Vector2 at, Color 
 template <class Handler>
 void SettingsSwitch(GameObject& parent, const char* name, Vector2 at) {
     auto& handler = SettingsButton<Handler>(parent, name, at, settingsSwitchColour, name);
-    GameObject& line = handler.gameObject().createChild(Parts::Line);
+    GameObject& line = handler.gameObject().createChild(SettingsParts::Line);
     PlaceSettingsPart(line, {0, 0}, {settingsSwitchSize.x - 16, 6});
     line.addComponent<platform::Image>().setColor(settingsLineColour);
     line.transform().setLocalEulerAngles({0, 0, 20});
@@ -78,14 +79,15 @@ void SettingsSwitch(GameObject& parent, const char* name, Vector2 at) {
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
-    std::shared_ptr<GameObject> panel = GameObject::createDetached(std::string("Content_") + settings::SettingsScreenNames::SettingsGame);
+    std::shared_ptr<GameObject> panel =
+        GameObject::createDetached(std::string("Content_") + settings::SettingsScreenNames::SettingsGame);
     PlaceSettingsPart(*panel, {0, 0}, settingsPanelSize);
     panel->addComponent<platform::Image>().setColor(settingsPanelColour);
     auto& screen = panel->addComponent<ombrix::gameplay::integration::SettingsGameScreenUI>();
-    GameObject& level = panel->createChild(Parts::Level);
+    GameObject& level = panel->createChild(SettingsParts::Level);
     PlaceSettingsPart(level, {0, 170}, {320, 50});
     screen.levelText = platform::Ref<platform::UIText>(&SettingsLabel(level.createChild("Text"), "Level", 34.0f));
-    GameObject& version = panel->createChild(Parts::Version);
+    GameObject& version = panel->createChild(SettingsParts::Version);
     PlaceSettingsPart(version, {0, -180}, {320, 30});
     screen.versionText = platform::Ref<platform::UIText>(&SettingsLabel(version.createChild("Text"), "Version", 18.0f));
 
@@ -99,12 +101,14 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
     screen.movingButtons = platform::Ref<platform::Transform>(&buttons.transform());
     screen.movingButtonsInTarget = platform::Ref<platform::Transform>(&inMark.transform());
     screen.movingButtonsOutTarget = platform::Ref<platform::Transform>(&outMark.transform());
-    SettingsSwitch<settings::GameSettingsMusicButtonListener>(buttons, Parts::Music, {-80, 90});
-    SettingsSwitch<settings::GameSettingsSoundButtonListener>(buttons, Parts::Sound, {80, 90});
-    SettingsSwitch<settings::GameSettingsVibrationButtonListener>(buttons, Parts::Vibration, {-80, 20});
-    SettingsSwitch<settings::GameSettingsNotificationButtonListener>(buttons, Parts::Notification, {80, 20});
-    SettingsButton<settings::SettingsGameScreenQuitButtonListener>(buttons, Parts::Quit, {0, -70}, settingsQuitColour,
-                                                                   Parts::Quit);
+    SettingsSwitch<settings::GameSettingsMusicButtonListener>(buttons, SettingsParts::Music, {-80, 90});
+    SettingsSwitch<settings::GameSettingsSoundButtonListener>(buttons, SettingsParts::Sound, {80, 90});
+    SettingsSwitch<settings::GameSettingsVibrationButtonListener>(buttons, SettingsParts::Vibration, {-80, 20});
+    SettingsSwitch<settings::GameSettingsNotificationButtonListener>(buttons, SettingsParts::Notification, {80, 20});
+    SettingsButton<settings::SettingsGameScreenQuitButtonListener>(buttons, SettingsParts::Quit, {0, -70},
+                                                                   settingsQuitColour, SettingsParts::Quit);
+    SettingsButton<ombrix::ui::support::GameSettingsScreenOpenContactUsButtonListener>(
+        buttons, SettingsParts::Contact, {0, -135}, settingsSwitchColour, SettingsParts::Contact);
 
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::SettingsGame);
     popup->SetContentTemplate(std::move(panel));
@@ -128,8 +132,8 @@ std::unique_ptr<SettingsScreens> InstallSettingsScreens(platform::Scene& scene, 
     services.settings = project.tryResolve<ombrix::data::SettingsDataModel>();
     if (!services.settings) services.settings = std::make_shared<ombrix::data::SettingsDataModel>();
     services.core = project.tryResolve<ombrix::data::CoreDataModel>();
-    services.fields = sceneServices.tryResolve<
-        ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>();
+    services.fields =
+        sceneServices.tryResolve<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>();
     services.urlOpener = std::make_shared<platform::XdgUrlOpener>();
     return std::make_unique<SettingsScreens>(std::move(services));
 }
@@ -140,9 +144,9 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
     if (services_.scene) {
         GameObject& canvas = services_.scene->createGameObject("SettingsButtonCanvas");
         canvas.addComponent<platform::RectTransform>();
-        canvas.addComponent<platform::UICanvas>().sortingOrder = Parts::ButtonSortingOrder;
+        canvas.addComponent<platform::UICanvas>().sortingOrder = SettingsParts::ButtonSortingOrder;
         auto& runner = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
-        GameObject& object = canvas.createChild(Parts::Button);
+        GameObject& object = canvas.createChild(SettingsParts::Button);
         auto& rect = object.addComponent<platform::RectTransform>();
         rect.anchorMin = {1, 1};
         rect.anchorMax = {1, 1};
@@ -152,14 +156,16 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
         button_ = &object.addComponent<platform::Button>();
         SettingsLabel(object.createChild("Label"), "||", 30.0f);
         auto& handler = object.addComponent<settings::SettingsGameButtonListener>();
-        handler.Construct(services_.popups, services_.bus,
-                          std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner));
+        handler.Construct(
+            services_.popups, services_.bus,
+            std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner));
         canvas_ = &canvas;
     }
     if (services_.popups)
-        opened_ = services_.popups->PopupOpened.connect([this](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
-            if (popup) Wire(popup);
-        });
+        opened_ =
+            services_.popups->PopupOpened.connect([this](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
+                if (popup) Wire(popup);
+            });
     if (services_.bus) {
         board_.push_back(services_.bus->Subscribe<ombrix::signals::SignalPauseGameplay>([this] { PauseBoard(true); }));
         board_.push_back(

@@ -1,9 +1,9 @@
 #pragma once
 // The in-level settings of the game scene, built in code the same headless, in tests and in the
-// window: the settings button at the top bar's right end (above the popup layer), and "Screen_SettingsGame" in the popup
-// catalog (the level, the version, the music, sound, vibration and notification switches with
-// their crossing lines, and Quit, which asks for "Popup_LevelQuit"). The screen's parts receive
-// the scene's services when the stack opens it.
+// window: the settings button at the top bar's right end (above the popup layer), and "Screen_SettingsGame" in the
+// popup catalog (the level, the version, the music, sound, vibration and notification switches with their crossing
+// lines, Quit, which asks for "Popup_LevelQuit", and Contact, which opens the contact-us form). The screen's parts
+// receive the scene's services when the stack opens it.
 //
 // While the screen is open the board takes no drag: the pause and continue signals reach the
 // board in play.
@@ -45,6 +45,7 @@ struct SettingsScreenParts {
     static constexpr const char* Notification = "Notification";
     static constexpr const char* Line = "Line";
     static constexpr const char* Quit = "Quit";
+    static constexpr const char* Contact = "Contact";
     // Over the popups and their dimming: a second click on the button closes its own screen.
     static constexpr int ButtonSortingOrder = 1001;
 };

@@ -271,6 +271,14 @@ TEST_F(ContactUs, AFailedSendShowsTheFailureDropsTheReportKeepsTheAddressAndClea
     EXPECT_FALSE(composer->isShowingError);
 }
 
+TEST_F(ContactUs, ASendThatFailsBeforeTheWaitingScreenIsInStillEndsAtTheFailurePopup) {
+    Prepare();
+    composer->SubmitUserReport();
+    client->AnswerSend(false);
+    Settle();
+    EXPECT_EQ(stack.Names(), "Popup_ContactUsUnsuccess");
+}
+
 TEST_F(ContactUs, TheComposerPingsAtStartAndAfterSuccessTheNextFormBuildsAFreshReport) {
     ASSERT_EQ(client->pings.size(), 1u);
     EXPECT_EQ(client->pings[0].first, "\"Ping\"");

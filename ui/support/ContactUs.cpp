@@ -167,12 +167,30 @@ UserReportingAndPopupManagerMiddleMan::UserReportingAndPopupManagerMiddleMan(
     : popupManager_(std::move(popupManager)) {
     connections_ += userReportingScript.OnCreateUserReport.connect(
         [this](const std::string& name) { popupManager_->OpenPopupAdditively(name, true); });
-    const auto closeThenOpen = [this](const std::string& close, const std::string& open) {
-        popupManager_->CloseThenOpenPopup(close, open, true);
-    };
+    const auto closeThenOpen = [this](const std::string& close, const std::string& open) { Step(close, open); };
+    connections_ += popupManager_->PopupOpened.connect([this](const popups::PopupManager::PopupPtr& popup) {
+        if (!popup) return;
+        shown_.insert(popup->name());
+        const auto waiting = pending_.find(popup->name());
+        if (waiting == pending_.end()) return;
+        const std::string open = waiting->second;
+        pending_.erase(waiting);
+        Step(popup->name(), open);
+    });
+    connections_ += popupManager_->PopupClosed.connect([this](const popups::PopupManager::PopupPtr& popup) {
+        if (popup) shown_.erase(popup->name());
+    });
     connections_ += userReportingScript.OnSubmitUserReport.connect(closeThenOpen);
     connections_ += userReportingScript.OnSubmitUserReportSuccess.connect(closeThenOpen);
     connections_ += userReportingScript.OnSubmitUserReportFail.connect(closeThenOpen);
+}
+
+void UserReportingAndPopupManagerMiddleMan::Step(const std::string& close, const std::string& open) {
+    if (!shown_.count(close)) {
+        pending_[close] = open;
+        return;
+    }
+    popupManager_->CloseThenOpenPopup(close, open, true);
 }
 
 }  // namespace ombrix::ui::support

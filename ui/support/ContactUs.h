@@ -3,7 +3,9 @@
 // composer's events into popups. The form accepts an address only when the whole text, trailing
 // blanks removed, is one bare mail address (no display name, no leading blanks): the hint shows and
 // submit is off otherwise.
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -111,14 +113,20 @@ public:
 };
 
 // Opens the popup the composer names additively, and makes each of its steps a close-then-open,
-// always with the shared background. It listens for as long as it lives.
+// always with the shared background. A step whose popup to close has not finished opening yet (a
+// send that fails at once, while the waiting screen still comes in) waits until it has, so the
+// waiting screen never stays up. It listens for as long as it lives.
 class UserReportingAndPopupManagerMiddleMan {
 public:
     UserReportingAndPopupManagerMiddleMan(UserReportingScript& userReportingScript,
                                           std::shared_ptr<popups::PopupManager> popupManager);
 
 private:
+    void Step(const std::string& close, const std::string& open);
+
     std::shared_ptr<popups::PopupManager> popupManager_;
+    std::set<std::string> shown_;
+    std::map<std::string, std::string> pending_;
     platform::ConnectionList connections_;
 };
 
