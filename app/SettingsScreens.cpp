@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ScreenParts.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
@@ -38,13 +39,6 @@ constexpr Color settingsTextColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vector2 settingsPanelSize{360, 420};
 constexpr Vector2 settingsSwitchSize{140, 56};
 
-platform::RectTransform& PlaceSettingsPart(GameObject& object, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 platform::UIText& SettingsLabel(GameObject& object, const std::string& text, float size) {
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchorMin = {0, 0};
@@ -60,7 +54,7 @@ platform::UIText& SettingsLabel(GameObject& object, const std::string& text, flo
 template <class Handler>
 Handler& SettingsButton(GameObject& parent, const char* name, Vector2 at, Color colour, const std::string& text) {
     GameObject& button = parent.createChild(name);
-    PlaceSettingsPart(button, at, settingsSwitchSize);
+    PlaceScreenPart(button, at, settingsSwitchSize);
     button.addComponent<platform::Image>().setColor(colour);
     button.addComponent<platform::Button>();
     SettingsLabel(button.createChild("Label"), text, 22.0f);
@@ -72,7 +66,7 @@ template <class Handler>
 void SettingsSwitch(GameObject& parent, const char* name, Vector2 at) {
     auto& handler = SettingsButton<Handler>(parent, name, at, settingsSwitchColour, name);
     GameObject& line = handler.gameObject().createChild(SettingsParts::Line);
-    PlaceSettingsPart(line, {0, 0}, {settingsSwitchSize.x - 16, 6});
+    PlaceScreenPart(line, {0, 0}, {settingsSwitchSize.x - 16, 6});
     line.addComponent<platform::Image>().setColor(settingsLineColour);
     line.transform().setLocalEulerAngles({0, 0, 20});
     handler.lineObject = platform::Ref<GameObject>(&line);
@@ -81,23 +75,23 @@ void SettingsSwitch(GameObject& parent, const char* name, Vector2 at) {
 std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
     std::shared_ptr<GameObject> panel =
         GameObject::createDetached(std::string("Content_") + settings::SettingsScreenNames::SettingsGame);
-    PlaceSettingsPart(*panel, {0, 0}, settingsPanelSize);
+    PlaceScreenPart(*panel, {0, 0}, settingsPanelSize);
     panel->addComponent<platform::Image>().setColor(settingsPanelColour);
     auto& screen = panel->addComponent<ombrix::gameplay::integration::SettingsGameScreenUI>();
     GameObject& level = panel->createChild(SettingsParts::Level);
-    PlaceSettingsPart(level, {0, 170}, {320, 50});
+    PlaceScreenPart(level, {0, 170}, {320, 50});
     screen.levelText = platform::Ref<platform::UIText>(&SettingsLabel(level.createChild("Text"), "Level", 34.0f));
     GameObject& version = panel->createChild(SettingsParts::Version);
-    PlaceSettingsPart(version, {0, -180}, {320, 30});
+    PlaceScreenPart(version, {0, -180}, {320, 30});
     screen.versionText = platform::Ref<platform::UIText>(&SettingsLabel(version.createChild("Text"), "Version", 18.0f));
 
     // The buttons slide in from below the panel as the screen shows.
     GameObject& buttons = panel->createChild("Buttons");
-    PlaceSettingsPart(buttons, {0, 0}, {320, 300});
+    PlaceScreenPart(buttons, {0, 0}, {320, 300});
     GameObject& inMark = panel->createChild("ButtonsIn");
-    PlaceSettingsPart(inMark, {0, 0}, {1, 1});
+    PlaceScreenPart(inMark, {0, 0}, {1, 1});
     GameObject& outMark = panel->createChild("ButtonsOut");
-    PlaceSettingsPart(outMark, {0, -400}, {1, 1});
+    PlaceScreenPart(outMark, {0, -400}, {1, 1});
     screen.movingButtons = platform::Ref<platform::Transform>(&buttons.transform());
     screen.movingButtonsInTarget = platform::Ref<platform::Transform>(&inMark.transform());
     screen.movingButtonsOutTarget = platform::Ref<platform::Transform>(&outMark.transform());

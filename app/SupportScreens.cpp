@@ -3,11 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "app/ScreenParts.h"
 #include "foundation/common/CommitHashLoader.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/qa/CorvaneLogger.h"
-#include "foundation/utility/StaticServices.h"
 #include "foundation/utility/AppStateListeners.h"
+#include "foundation/utility/StaticServices.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -37,17 +38,10 @@ constexpr Color supportButtonColour{0.16f, 0.67f, 0.35f, 1.0f};
 constexpr Color supportTextColour{0.1f, 0.1f, 0.15f, 1.0f};
 constexpr Color supportHintColour{0.8f, 0.15f, 0.1f, 1.0f};
 
-platform::RectTransform& PlaceSupportPart(GameObject& object, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 platform::UIText& SupportText(GameObject& parent, const char* name, const std::string& text, Vector2 at, Vector2 size,
                               Color colour) {
     GameObject& line = parent.createChild(name);
-    PlaceSupportPart(line, at, size);
+    PlaceScreenPart(line, at, size);
     auto& label = line.addComponent<platform::UIText>();
     label.text = text;
     label.fontSize = 22.0f;
@@ -59,7 +53,7 @@ platform::UIText& SupportText(GameObject& parent, const char* name, const std::s
 template <class Handler>
 Handler& SupportButton(GameObject& parent, const char* name, Vector2 at) {
     GameObject& button = parent.createChild(name);
-    PlaceSupportPart(button, at, {140, 52});
+    PlaceScreenPart(button, at, {140, 52});
     button.addComponent<platform::Image>().setColor(supportButtonColour);
     button.addComponent<platform::Button>();
     SupportText(button, "Label", name, {0, 0}, {140, 52}, {1, 1, 1, 1});
@@ -69,7 +63,7 @@ Handler& SupportButton(GameObject& parent, const char* name, Vector2 at) {
 platform::InputField& SupportField(GameObject& parent, const char* name, const std::string& caption, Vector2 at,
                                    Vector2 size, size_t limit) {
     GameObject& field = parent.createChild(name);
-    PlaceSupportPart(field, at, size);
+    PlaceScreenPart(field, at, size);
     field.addComponent<platform::Image>().setColor(supportFieldColour);
     SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
     auto& input = field.addComponent<platform::InputField>();
@@ -79,7 +73,7 @@ platform::InputField& SupportField(GameObject& parent, const char* name, const s
 
 std::shared_ptr<GameObject> SupportPanel(const std::string& name, Vector2 size) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
-    PlaceSupportPart(*panel, {0, 0}, size);
+    PlaceScreenPart(*panel, {0, 0}, size);
     panel->addComponent<platform::Image>().setColor(supportPanelColour);
     return panel;
 }
@@ -94,7 +88,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> ContactUsForm() {
     auto panel = SupportPanel(SupportNames::Form, {380, 420});
     SupportText(*panel, "Title", "Contact us", {0, 170}, {340, 40}, supportTextColour);
     auto& email = SupportField(*panel, SupportParts::Email, "Your e-mail", {0, 100}, {340, 48}, 254);
-    auto& hint = SupportText(*panel, SupportParts::Hint, "Please enter a valid e-mail", {0, 60}, {340, 28}, supportHintColour);
+    auto& hint =
+        SupportText(*panel, SupportParts::Hint, "Please enter a valid e-mail", {0, 60}, {340, 28}, supportHintColour);
     auto& message = SupportField(*panel, SupportParts::Message, "Your message", {0, -30}, {340, 130}, 4000);
     auto& submit = SupportButton<support::ContactUsSubmitButtonListener>(*panel, SupportParts::Submit, {80, -160});
     SupportButton<support::ContactUsCancelButtonListener>(*panel, SupportParts::Cancel, {-80, -160});
@@ -125,9 +120,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> ResultPopup(const char* name, const s
 void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog) {
     catalog.Add(ContactUsForm());
     catalog.Add(SubmittingScreen());
-    catalog.Add(ResultPopup<support::ContactUsSuccessButtonListener>(SupportNames::Success, "Thank you! We got your message."));
+    catalog.Add(
+        ResultPopup<support::ContactUsSuccessButtonListener>(SupportNames::Success, "Thank you! We got your message."));
     catalog.Add(ResultPopup<support::ContactUsUnsuccessButtonListener>(SupportNames::Unsuccess,
-                                                                        "Your message could not be sent."));
+                                                                       "Your message could not be sent."));
 }
 
 SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop, platform::DiContainer& project,
@@ -145,8 +141,8 @@ SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop
     auto& composer = scene.createGameObject("UserReporting").addComponent<support::UserReportingScript>();
     composer.Construct(sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(),
                        std::make_shared<ombrix::utilities::common::CommitHashLoader>(),
-                       std::make_shared<support::NoUserReportAccount>(), ombrix::installers::QALoggerInstaller::Logger(),
-                       client_);
+                       std::make_shared<support::NoUserReportAccount>(),
+                       ombrix::installers::QALoggerInstaller::Logger(), client_);
     composer_ = &composer;
     if (popups_) {
         bridge_ = std::make_unique<support::UserReportingAndPopupManagerMiddleMan>(composer, popups_);

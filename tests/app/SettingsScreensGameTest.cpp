@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "app/HeadlessGame.h"
 #include "app/SettingsScreens.h"
@@ -129,7 +129,9 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
     EXPECT_EQ(log.countAny("no https report endpoint is set"), 1u);
     EXPECT_EQ(composer->EmailString, "player@example.com");
     EXPECT_EQ(composer->DescriptionString, "");
-    find(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)->getComponent<platform::Button>()->onClick.Invoke();
+    find(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)
+        ->getComponent<platform::Button>()
+        ->onClick.Invoke();
     Frames(30);
     EXPECT_EQ(top(), "Screen_SettingsGame");
 }

@@ -13,6 +13,7 @@
 #include "platform/base/MainThreadQueue.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpUserReportClient.h"
+#include "tests/support/NetTestSupport.h"
 #include "tools/report_server/ReportServer.h"
 
 namespace velmora_test {
@@ -20,16 +21,6 @@ namespace velmora_test {
 namespace {
 
 using platform::net::HttpUserReportClient;
-
-bool DrainReportQueueUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp) return false;
-        std::this_thread::yield();
-        queue.drain();
-    }
-    return true;
-}
 
 class UserReportClient : public ::testing::Test {
 protected:
@@ -44,7 +35,7 @@ protected:
         std::shared_ptr<platform::net::UserReport> made;
         client.CreateUserReport([&](std::shared_ptr<platform::net::UserReport> report) { made = std::move(report); });
         EXPECT_FALSE(made) << "the record arrives through the main-thread queue";
-        EXPECT_TRUE(DrainReportQueueUntil(queue, [&] { return made != nullptr; }));
+        EXPECT_TRUE(drainQueueUntil(queue, [&] { return made != nullptr; }));
         return made;
     }
     std::optional<bool> Send(HttpUserReportClient& client, std::shared_ptr<const platform::net::UserReport> report,
@@ -56,7 +47,7 @@ protected:
                 if (progress) *progress = value;
             },
             [&](bool success) { sent = success; });
-        EXPECT_TRUE(DrainReportQueueUntil(queue, [&] { return sent.has_value(); }));
+        EXPECT_TRUE(drainQueueUntil(queue, [&] { return sent.has_value(); }));
         return sent;
     }
 
@@ -96,7 +87,7 @@ TEST_F(UserReportClient, TheRecordAndTheZipArriveAsThePartsOfOneReport) {
 TEST_F(UserReportClient, ThePingCarriesItsBodyAndType) {
     HttpUserReportClient client(http, queue, endpoints);
     client.Ping("\"Ping\"", "application/json");
-    ASSERT_TRUE(DrainReportQueueUntil(queue, [&] { return !server.pings().empty(); }));
+    ASSERT_TRUE(drainQueueUntil(queue, [&] { return !server.pings().empty(); }));
     EXPECT_EQ(server.pings()[0].body, "\"Ping\"");
     EXPECT_EQ(server.pings()[0].contentType, "application/json");
 }
