@@ -4,11 +4,16 @@
 #include <utility>
 
 #include "app/ScreenParts.h"
-#include "foundation/common/CommitHashLoader.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/qa/CorvaneLogger.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/StaticServices.h"
+#include "gameplay/integration/GameLoopFieldData.h"
+#include "match3/model/field/Field.h"
+#include "match3/model/field/GravityProcessor.h"
+#include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "match3/model/ports/IMatchingPool.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -30,6 +35,7 @@ using platform::GameObject;
 using platform::Vector2;
 using SupportParts = SupportScreenParts;
 using SupportNames = ombrix::ui::support::ContactUsNames;
+using FieldsCarrier = ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>;
 namespace support = ombrix::ui::support;
 
 constexpr Color supportPanelColour{0.92f, 0.92f, 0.95f, 1.0f};
@@ -115,6 +121,40 @@ std::shared_ptr<ombrix::ui::popups::Popup> ResultPopup(const char* name, const s
     return SupportPopup(name, std::move(panel));
 }
 
+// The board in play as a report's log tells it; empty lines while no board plays.
+class BoardStateLog final : public support::IGameplayStateLog {
+public:
+    explicit BoardStateLog(std::shared_ptr<FieldsCarrier> fields) : fields_(std::move(fields)) {}
+    std::string StateLog() const override {
+        const auto* gameplay = Gameplay();
+        return gameplay ? gameplay->GetStateLog() : std::string();
+    }
+    std::vector<std::string> GravityDebugLog() const override {
+        std::vector<std::string> lines;
+        const auto* gameplay = Gameplay();
+        if (!gameplay || !gameplay->gravityProcessor) return lines;
+        for (const auto& [number, text] : gameplay->gravityProcessor->GetDebugLog()) lines.push_back(text);
+        return lines;
+    }
+    std::string MatchingPoolLog() const override {
+        const auto field = Board();
+        const auto pool = field && field->fieldContext
+                              ? field->fieldContext->GetArgument<ombrix::gameplay::match3::IMatchingPool>()
+                              : nullptr;
+        return pool ? pool->GetDebugLog() : std::string();
+    }
+
+private:
+    std::shared_ptr<ombrix::gameplay::match3::Field> Board() const {
+        return fields_ && fields_->Data ? fields_->Data->CurrentField : nullptr;
+    }
+    const ombrix::gameplay::match3::LevelGameplay* Gameplay() const {
+        const auto field = Board();
+        return field ? field->gameplay.get() : nullptr;
+    }
+    std::shared_ptr<FieldsCarrier> fields_;
+};
+
 }  // namespace
 
 void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog) {
@@ -139,11 +179,12 @@ SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop
             {{"Platform", ombrix::utility::AppVariables::PlatformName()},
              {"Version", ombrix::utility::VersionHelper::CurrentVersion()}}));
     auto& composer = scene.createGameObject("UserReporting").addComponent<support::UserReportingScript>();
-    composer.Construct(sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(),
-                       std::make_shared<ombrix::utilities::common::CommitHashLoader>(),
+    composer.Construct(sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(), nullptr,
                        std::make_shared<support::NoUserReportAccount>(),
                        ombrix::installers::QALoggerInstaller::Logger(), client_);
     composer_ = &composer;
+    boardLog_ = std::make_shared<BoardStateLog>(sceneServices.tryResolve<FieldsCarrier>());
+    logger_ = std::make_unique<support::UserReportingAndGameplayLoggerMiddleMan>(composer, boardLog_);
     if (popups_) {
         bridge_ = std::make_unique<support::UserReportingAndPopupManagerMiddleMan>(composer, popups_);
         opened_ = popups_->PopupOpened.connect([this](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
@@ -155,6 +196,7 @@ SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop
 SupportScreens::~SupportScreens() {
     opened_.disconnect();
     bridge_.reset();
+    logger_.reset();
 }
 
 void SupportScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
@@ -168,6 +210,8 @@ void SupportScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popu
         button->Construct(popups_, composer);
         wired = true;
     }
+    for (auto* button : window->getComponentsInChildren<support::GameSettingsScreenOpenContactUsButtonListener>(true))
+        button->gameplayStateLog = boardLog_;
     if (auto* form = window->getComponentInChildren<support::ContactUsPopupUI>()) {
         form->Construct(composer);
         form->CheckMailAndSetSubmitButton();

@@ -61,6 +61,8 @@ private:
     std::shared_ptr<platform::net::UserReportClient> client_;
     platform::Ref<ombrix::ui::support::UserReportingScript> composer_;
     std::unique_ptr<ombrix::ui::support::UserReportingAndPopupManagerMiddleMan> bridge_;
+    std::shared_ptr<ombrix::ui::support::IGameplayStateLog> boardLog_;
+    std::unique_ptr<ombrix::ui::support::UserReportingAndGameplayLoggerMiddleMan> logger_;
     platform::Connection opened_;
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };

@@ -14,6 +14,8 @@
 #include "app/SupportScreens.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
+#include "foundation/utility/AppStateListeners.h"
+#include "foundation/utility/SceneManagerEvents.h"
 #include "match3/model/field/Field.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "platform/base/Log.h"
@@ -105,6 +107,11 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
         const auto active = Popups().ActivePopup();
         return active ? active->name() : std::string();
     };
+    // The run names no active scene yet: the engine's scene manager would name this one "Game".
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
+    ombrix::utility::SceneListener::SubscribeToSceneManager();
+    ombrix::utility::SceneManagerEvents::LoadedAndActivated("Game");
     game.composition().settingsScreens->button()->onClick.Invoke();
     Frames(30);
     platform::GameObject* settings = Popups().ActivePopupObjectInScene();
@@ -114,6 +121,10 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
     contact->getComponent<platform::Button>()->onClick.Invoke();
     Frames(30);
     ASSERT_EQ(top(), support::ContactUsNames::Form);
+    const std::string boardState = game.board()->gameplay->GetStateLog();
+    ASSERT_FALSE(boardState.empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Error, boardState), 2u)
+        << "the contact button and the game scene's report logger each write the board's state";
     platform::GameObject* form = Popups().ActivePopupObjectInScene();
     auto* submit = find(*form, SupportScreenParts::Submit)->getComponent<platform::Button>();
     EXPECT_FALSE(submit->interactable);
@@ -134,6 +145,8 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
         ->onClick.Invoke();
     Frames(30);
     EXPECT_EQ(top(), "Screen_SettingsGame");
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
 }
 
 }  // namespace

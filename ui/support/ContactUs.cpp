@@ -129,13 +129,17 @@ void ContactUsPopupUI::SetDescriptionString() {
         userReportingScript->DescriptionString = descriptionText->text();
 }
 
+namespace {
+// These lines land in the session log that the report attaches.
+void LogBoardState(const IGameplayStateLog* gameplayStateLog) {
+    platform::Log::error(gameplayStateLog ? gameplayStateLog->StateLog() : std::string());
+    if (gameplayStateLog)
+        for (const std::string& line : gameplayStateLog->GravityDebugLog()) platform::Log::error(line);
+}
+}  // namespace
+
 void GameSettingsScreenOpenContactUsButtonListener::OnClickListener() {
-    if (utility::SceneListener::IsActiveSceneGame()) {
-        // These lines land in the session log that the report attaches.
-        platform::Log::error(gameplayStateLog ? gameplayStateLog->StateLog() : std::string());
-        if (gameplayStateLog)
-            for (const std::string& line : gameplayStateLog->GravityDebugLog()) platform::Log::error(line);
-    }
+    if (utility::SceneListener::IsActiveSceneGame()) LogBoardState(gameplayStateLog.get());
     if (userReportingScript) userReportingScript->CreateUserReport();
     if (popupManager) popupManager->OpenPopup(std::string(Names::Form), true);
 }
@@ -183,6 +187,17 @@ UserReportingAndPopupManagerMiddleMan::UserReportingAndPopupManagerMiddleMan(
     connections_ += userReportingScript.OnSubmitUserReport.connect(closeThenOpen);
     connections_ += userReportingScript.OnSubmitUserReportSuccess.connect(closeThenOpen);
     connections_ += userReportingScript.OnSubmitUserReportFail.connect(closeThenOpen);
+}
+
+UserReportingAndGameplayLoggerMiddleMan::UserReportingAndGameplayLoggerMiddleMan(
+    UserReportingScript& userReportingScript, std::shared_ptr<IGameplayStateLog> gameplayStateLog)
+    : gameplayStateLog_(std::move(gameplayStateLog)) {
+    connections_ += userReportingScript.OnCreateUserReport.connect([this](const std::string&) {
+        if (utility::SceneListener::IsActiveSceneGame()) LogBoardState(gameplayStateLog_.get());
+    });
+    connections_ += userReportingScript.OnSubmitUserReport.connect([this](const std::string&, const std::string&) {
+        if (gameplayStateLog_) platform::Log::error(gameplayStateLog_->MatchingPoolLog());
+    });
 }
 
 void UserReportingAndPopupManagerMiddleMan::Step(const std::string& close, const std::string& open) {

@@ -130,4 +130,16 @@ private:
     platform::ConnectionList connections_;
 };
 
+// In the game scene only: a report being created writes the board's state and its gravity's
+// texts to the log it attaches, and one being submitted the matching pool's state.
+class UserReportingAndGameplayLoggerMiddleMan {
+public:
+    UserReportingAndGameplayLoggerMiddleMan(UserReportingScript& userReportingScript,
+                                            std::shared_ptr<IGameplayStateLog> gameplayStateLog);
+
+private:
+    std::shared_ptr<IGameplayStateLog> gameplayStateLog_;
+    platform::ConnectionList connections_;
+};
+
 }  // namespace ombrix::ui::support

@@ -21,13 +21,14 @@ public:
     std::string DeviceId() const override { return {}; }
 };
 
-// The level's state lines a report's log should carry (the board's state and its gravity's debug
-// texts), written to the log as errors before the form opens in the game scene.
+// The level's state lines a report's log should carry (the board's state, its gravity's debug
+// texts and its matching pool), written to the log as errors in the game scene.
 class IGameplayStateLog {
 public:
     virtual ~IGameplayStateLog() = default;
     virtual std::string StateLog() const = 0;
     virtual std::vector<std::string> GravityDebugLog() const = 0;
+    virtual std::string MatchingPoolLog() const = 0;
 };
 
 }  // namespace ombrix::ui::support

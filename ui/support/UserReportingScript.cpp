@@ -150,7 +150,9 @@ void UserReportingScript::SubmitUserReport() {
     values.message = DescriptionString;
     values.platform = utility::AppVariables::PlatformName();
     values.version = utility::VersionHelper::CurrentVersion();
-    values.commit = _commitHashLoader ? _commitHashLoader->commitHash() : std::string();
+    // Read at the first report: a build without the resource says so only when it matters.
+    if (!_commitHashLoader) _commitHashLoader = std::make_shared<utilities::common::CommitHashLoader>();
+    values.commit = _commitHashLoader->commitHash();
     values.productName = platform::Settings::getOr("support.productName", "");
     const ReportTexts texts = ComposeTexts(values);
     CurrentUserReport->summary = texts.summary;

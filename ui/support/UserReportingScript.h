@@ -39,6 +39,7 @@ public:
     UserReportingScript() = default;
     UserReportingScript(const UserReportingScript&) : UserReportingScript() {}
 
+    // Without a commit loader the composer reads the build's commit at its first report.
     void Construct(std::shared_ptr<qa::QALogger> qaLogger,
                    std::shared_ptr<utilities::common::CommitHashLoader> commitHashLoader,
                    std::shared_ptr<IUserReportAccount> nakamaSystem, std::shared_ptr<qa::SessionLogger> sessionLogger,
