@@ -12,12 +12,14 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/haptics/UIHaptics.h"
 #include "ui/settings/SettingsButtons.h"
 #include "ui/support/ContactUs.h"
 
@@ -56,8 +58,9 @@ Handler& SettingsButton(GameObject& parent, const char* name, Vector2 at, Color 
     GameObject& button = parent.createChild(name);
     PlaceScreenPart(button, at, settingsSwitchSize);
     button.addComponent<platform::Image>().setColor(colour);
-    button.addComponent<platform::Button>();
+    auto& click = button.addComponent<platform::Button>();
     SettingsLabel(button.createChild("Label"), text, 22.0f);
+    button.addComponent<ombrix::ui::haptics::ButtonClickUIHaptic>()._button = platform::Ref<platform::Button>(&click);
     return button.addComponent<Handler>();
 }
 
@@ -129,6 +132,11 @@ std::unique_ptr<SettingsScreens> InstallSettingsScreens(platform::Scene& scene, 
     services.fields =
         sceneServices.tryResolve<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>();
     services.urlOpener = std::make_shared<platform::XdgUrlOpener>();
+    services.haptics = project.tryResolve<platform::Haptics>();
+    // This machine has no motor: the recording one notes what would have vibrated.
+    if (!services.haptics) services.haptics = std::make_shared<platform::RecordingHaptics>();
+    services.clickPattern =
+        ombrix::ui::haptics::LoadHapticPattern(*platform::ContentStore::shipped(), SettingsParts::ClickPattern);
     return std::make_unique<SettingsScreens>(std::move(services));
 }
 
@@ -140,6 +148,7 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
         canvas.addComponent<platform::RectTransform>();
         canvas.addComponent<platform::UICanvas>().sortingOrder = SettingsParts::ButtonSortingOrder;
         auto& runner = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
+        runner_ = &runner;
         GameObject& object = canvas.createChild(SettingsParts::Button);
         auto& rect = object.addComponent<platform::RectTransform>();
         rect.anchorMin = {1, 1};
@@ -201,6 +210,10 @@ void SettingsScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
         item->Construct(services_.popups);
     for (auto* item : window->getComponentsInChildren<settings::OpenPageButtonListener>(true))
         item->Construct(services_.urlOpener);
+    for (auto* item : window->getComponentsInChildren<ombrix::ui::haptics::ButtonClickUIHaptic>(true)) {
+        item->hapticConstantScriptableObject = services_.clickPattern;
+        item->Construct(services_.settings, runner_.get(), services_.haptics);
+    }
 }
 
 }  // namespace velmora::app

@@ -17,7 +17,9 @@
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"
+#include "platform/services/Haptics.h"
 #include "platform/services/UrlOpener.h"
+#include "ui/haptics/HapticPattern.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -46,6 +48,7 @@ struct SettingsScreenParts {
     static constexpr const char* Line = "Line";
     static constexpr const char* Quit = "Quit";
     static constexpr const char* Contact = "Contact";
+    static constexpr const char* ClickPattern = "UIHaptic_ButtonClick";
     // Over the popups and their dimming: a second click on the button closes its own screen.
     static constexpr int ButtonSortingOrder = 1001;
 };
@@ -63,6 +66,9 @@ public:
         std::shared_ptr<ombrix::data::CoreDataModel> core;
         std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>> fields;
         std::shared_ptr<platform::UrlOpener> urlOpener;
+        // The device's motor and the pattern every button of the screen plays when clicked.
+        std::shared_ptr<platform::Haptics> haptics;
+        std::shared_ptr<const ombrix::ui::haptics::UIHapticConstantScriptableObject> clickPattern;
     };
 
     explicit SettingsScreens(Services services);
@@ -71,6 +77,7 @@ public:
     SettingsScreens& operator=(const SettingsScreens&) = delete;
 
     platform::Button* button() const;
+    const std::shared_ptr<platform::Haptics>& haptics() const { return services_.haptics; }
 
 private:
     void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
@@ -79,6 +86,7 @@ private:
     Services services_;
     platform::Ref<platform::GameObject> canvas_;
     platform::Ref<platform::Button> button_;
+    platform::Ref<ombrix::utilities::common::CoroutineRunner> runner_;
     platform::Connection opened_;
     std::vector<platform::SignalSubscription> board_;
     std::vector<platform::Ref<platform::GameObject>> wired_;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessGame.h"
 #include "app/SettingsScreens.h"
@@ -22,6 +23,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Haptics.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -75,6 +77,14 @@ TEST_F(InLevelSettings, TheButtonPausesTheBoardUnderTheScreenAndASecondClickHand
             item->parent()->gameObject().name() == SettingsScreenParts::Music)
             lineShown = item->gameObject().activeSelf();
     EXPECT_EQ(lineShown, music->music() != 100.0f);
+    // A click on a switch vibrates by the screen's click pattern while vibration is on.
+    auto motor = std::dynamic_pointer_cast<platform::RecordingHaptics>(game.composition().settingsScreens->haptics());
+    ASSERT_TRUE(motor);
+    music->SetVibration(true);
+    for (auto* item : window->getComponentsInChildren<platform::Button>(true))
+        if (item->gameObject().name() == SettingsScreenParts::Sound) item->onClick.Invoke();
+    EXPECT_EQ(motor->played(), (std::vector<platform::HapticConstant>{{0.4f, 0.6f, 0.05f}}));
+    Frames(10);
 
     button->onClick.Invoke();
     Frames(30);
