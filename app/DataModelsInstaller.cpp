@@ -5,6 +5,7 @@
 #include "decoration/progress/ConceptDataModelInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/data/AnalyticsDataModel.h"
+#include "foundation/data/CoreDataHandler.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
@@ -20,6 +21,10 @@ namespace velmora::app {
 void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
     namespace integration = ombrix::gameplay::integration;
     container.bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
+    // The player's settings are read from their file and saved after every change.
+    const auto settings = std::make_shared<ombrix::data::SettingsDataProvider>();
+    container.bindInstance(settings);
+    container.bindInstance(settings->Model);
     // A fresh install's inventory: every item of the shipped catalogue at its start amount, so
     // that the first coins or stars a level pays find their item. Made at the first request, when
     // the game's resources (the catalogue among them) are in place.

@@ -133,6 +133,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BoardInstaller(sceneContainer);
     GravityHintsManagerInstaller(sceneContainer);
     LevelEndInstallers(sceneContainer);
+    SettingsAndSupportInstaller();
     BottomBoostersBarPositionInstaller(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
 }
@@ -280,9 +281,19 @@ void GameComposition::BoardInstaller(platform::DiContainer& sceneContainer) {
     services.tutorials = sceneContainer.resolve<ombrix::map::tutorials::TutorialControllerBase>();
     boosterDecrement = std::make_shared<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>();
     services.boosterSignals = boosterDecrement;
+    haptics = GameplayHapticControllerInstaller::Install(*scene, root->Project(), store_);
+    services.haptics = haptics.controller;
     BindTutorialHand(sceneContainer, scene);
     Bind(sceneContainer, services);
     BindObstacleServices(sceneContainer);
+}
+
+// The scene's settings screen and its button, and the support screens it opens, on the scene's
+// popup stack.
+void GameComposition::SettingsAndSupportInstaller() {
+    settingsScreens = InstallSettingsScreens(*scene, root->Project(), *instantiator, AppBus(), popups, popupCatalog);
+    supportScreens =
+        std::make_unique<SupportScreens>(*scene, loop, root->Project(), *instantiator, popups, popupCatalog);
 }
 
 // The world position of the in-level booster bar, read once while the scene is built.
@@ -488,6 +499,9 @@ void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
 void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
     levelEnd.reset();
+    settingsScreens.reset();
+    supportScreens.reset();
+    haptics = {};
     loadScene_.unsubscribe();
     inputStep_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.

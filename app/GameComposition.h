@@ -20,7 +20,10 @@
 #include <optional>
 
 #include "app/GameRoot.h"
+#include "app/GameplayHapticsInstaller.h"
 #include "app/LevelEndServices.h"
+#include "app/SettingsScreens.h"
+#include "app/SupportScreens.h"
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/InteractionManager.h"
@@ -131,6 +134,9 @@ public:
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
     std::unique_ptr<LevelEndServices> levelEnd;
+    std::unique_ptr<SettingsScreens> settingsScreens;
+    std::unique_ptr<SupportScreens> supportScreens;
+    GameplayHapticControllerInstaller haptics;
     // The scene's popup stack, on a canvas above every other one of the scene, and the popups it
     // opens by asset name. The game state pauses and resumes with it.
     static constexpr int popupSortingOrder = 1000;
@@ -169,6 +175,7 @@ private:
     void BoardInstaller(platform::DiContainer& sceneContainer);
     void GravityHintsManagerInstaller(platform::DiContainer& sceneContainer);
     void LevelEndInstallers(platform::DiContainer& sceneContainer);
+    void SettingsAndSupportInstaller();
     void BottomBoostersBarPositionInstaller(platform::DiContainer& sceneContainer);
     void MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer);
     void BindScenePools(platform::DiContainer& sceneContainer, m3::BoardServices& services);

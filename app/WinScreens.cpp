@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/ScreenParts.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/integration/screens/WinScreenSteps.h"
 #include "platform/anim/Animator.h"
@@ -39,13 +40,6 @@ constexpr Vector2 winButtonSize{180, 60};
 // How far past the panel's edges the tap to continue reaches: beyond any screen.
 constexpr float tapToContinueReach = 4000.0f;
 
-platform::RectTransform& PlaceWinPart(GameObject& object, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 platform::UIText& WinText(GameObject& object, const std::string& text, float size, Color colour) {
     auto& label = object.addComponent<platform::UIText>();
     label.text = text;
@@ -57,7 +51,7 @@ platform::UIText& WinText(GameObject& object, const std::string& text, float siz
 
 std::shared_ptr<GameObject> WinPanel(const std::string& name, Vector2 size, Color colour) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
-    PlaceWinPart(*panel, {0, 0}, size);
+    PlaceScreenPart(*panel, {0, 0}, size);
     panel->addComponent<platform::Image>().setColor(colour);
     return panel;
 }
@@ -65,7 +59,7 @@ std::shared_ptr<GameObject> WinPanel(const std::string& name, Vector2 size, Colo
 platform::UIText& WinLine(GameObject& panel, const char* name, const std::string& text, Vector2 at, float font,
                           Color colour) {
     GameObject& line = panel.createChild(name);
-    PlaceWinPart(line, at, winLineSize);
+    PlaceScreenPart(line, at, winLineSize);
     return WinText(line, text, font, colour);
 }
 
@@ -120,7 +114,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     WinLine(*panel, Names::Title, "Level complete!", {0, 95}, 34.0f, winTitleColour);
     auto& coins = WinLine(*panel, Names::Coins, "0", {0, 25}, 40.0f, winCoinColour);
     GameObject& button = panel->createChild(Names::Continue);
-    PlaceWinPart(button, {0, -90}, winButtonSize);
+    PlaceScreenPart(button, {0, -90}, winButtonSize);
     button.addComponent<platform::Image>().setColor(winButtonColour);
     auto& click = button.addComponent<platform::Button>();
     GameObject& label = button.createChild("Label");
@@ -170,7 +164,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> TutorialScreen() {
     auto& text = WinLine(*panel, Names::TapCaption, "Tap to continue", {0, 25}, 26.0f, winTitleColour);
     text.gameObject().setActive(false);
     GameObject& close = panel->createChild("Close");
-    PlaceWinPart(close, {0, -90}, winButtonSize);
+    PlaceScreenPart(close, {0, -90}, winButtonSize);
     close.addComponent<platform::Image>().setColor(winButtonColour);
     auto& button = close.addComponent<platform::Button>();
     auto& screen = panel->addComponent<screens::TutorialScreenUI>();

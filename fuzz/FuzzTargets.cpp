@@ -161,6 +161,8 @@ Entry EntryNamed(std::string_view name) {
     if (name == "room_assets") return RoomAssetsInput;
     if (name == "reward_tables") return RewardTablesInput;
     if (name == "level_progression_records") return LevelProgressionRecordsInput;
+    if (name == "haptic_pattern") return HapticPatternInput;
+    if (name == "mail_address") return MailAddressInput;
     return nullptr;
 }
 

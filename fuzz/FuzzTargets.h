@@ -87,5 +87,9 @@ int GameServerReplyInput(const uint8_t* data, size_t size);
 // A model's stored server value, read as the value of one model (the first byte picks which: the
 // progress, the inventory, the decoration progress, the shown tutorials, the old play-on record).
 int CloudSaveValueInput(const uint8_t* data, size_t size);
+// A vibration pattern asset, read as the content store's text of one pattern.
+int HapticPatternInput(const uint8_t* data, size_t size);
+// A text typed into the contact-us form's address field, checked as a bare mail address.
+int MailAddressInput(const uint8_t* data, size_t size);
 
 }  // namespace velmora::fuzz

@@ -1,8 +1,8 @@
 #pragma once
 // The haptics of reward flights. The flying-item templates carry hooks that play a list of
 // constant vibrations when their item starts to fly and when it lands; they play them through
-// IUIHaptics, the interface's haptic service. ConstantHapticPlayer answers it here: it plays a
-// list only while vibration is on in the settings and no other list is playing.
+// IUIHaptics, the interface's haptic service. ConstantHapticPlayer answers it here with the rule
+// of every UI pattern: a list plays only while vibration is on and no other UI pattern plays.
 #include <memory>
 #include <vector>
 
@@ -33,17 +33,11 @@ public:
         : haptics_(std::move(haptics)), settings_(std::move(settings)), runner_(runner) {}
 
     void StartConstant(const std::vector<platform::HapticConstant>& constants) override;
-    // Whether a list plays now, for any player.
-    static bool Playing() { return lock_; }
 
 private:
-    static platform::Routine Play(std::shared_ptr<platform::Haptics> haptics,
-                                  std::vector<platform::HapticConstant> constants);
-
     std::shared_ptr<platform::Haptics> haptics_;
     std::shared_ptr<data::SettingsDataModel> settings_;
     platform::Ref<ombrix::utilities::common::CoroutineRunner> runner_;
-    static inline bool lock_ = false;
 };
 
 // A hook on a flying-item template: plays its list on one of its item's events, from the moment

@@ -58,6 +58,21 @@ void SessionLogger::write(platform::LogLevel level, std::string_view text) {
     if (const int error = platform::files::writeAll(descriptor_, line)) lose(std::strerror(error));
 }
 
+void SessionLogger::Disable() {
+    if (listening_) platform::Log::removeSink(this);
+    listening_ = false;
+}
+
+void SessionLogger::Enable() {
+    if (listening_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (reported_) return;
+    }
+    platform::Log::addSink(this);
+    listening_ = true;
+}
+
 void SessionLogger::Dispose() {
     if (listening_) platform::Log::removeSink(this);
     listening_ = false;

@@ -35,6 +35,11 @@ public:
 
     void write(platform::LogLevel level, std::string_view text) override;
     void Dispose() override;
+    // Stop and restart writing the log to the file (while a report zips the log folder); the
+    // lines logged meanwhile are not in the file. A disposed logger stays stopped.
+    void Disable();
+    void Enable();
+    bool enabled() const { return listening_; }
 
 private:
     void lose(std::string reason);

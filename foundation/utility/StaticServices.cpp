@@ -33,6 +33,8 @@ std::string AppVariables::MarketUri() {
     return {};
 }
 
+std::string AppVariables::PlatformName() { return platformName(platform::Application::platform()); }
+
 bool FileLastModifiedDateFinder::TryGetFileLastModifiedTimeUtc(const std::filesystem::path& path,
                                                                platform::DateTime& result) {
     result = utilities::common::Common::UnixEpoch();

@@ -19,6 +19,8 @@ public:
     // "market://details?id=" and the setting "build.applicationIdentifier" on Android, the
     // setting "build.iosStoreUrl" on iOS, and empty (logged) anywhere else.
     static std::string MarketUri();
+    // The engine's name of the running platform ("LinuxPlayer" here).
+    static std::string PlatformName();
 };
 
 class FileLastModifiedDateFinder {

@@ -63,7 +63,7 @@ void Disco::OnAddToSpace(Space& space) {
     // Each trail that reaches its target plays the special haptic once.
     specialHaptic = OnNodeBombHit.connect([this] {
         if (_gameplayHapticController && !SpecialGameHapticSo.empty())
-            _gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SpecialHapticData);
+            _gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::DiscoBase);
     });
     pieces::BombChipBase::OnAddToSpace(space);
 }

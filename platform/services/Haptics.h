@@ -4,6 +4,8 @@
 // reports only those, so a test reads exactly what the game would have played.
 #include <vector>
 
+#include "platform/json/JsonFields.h"
+
 namespace platform {
 
 struct HapticConstant {
@@ -11,6 +13,10 @@ struct HapticConstant {
     float frequency = 0.0f;
     float duration = 0.0f;
     bool operator==(const HapticConstant&) const = default;
+    // An entry of amplitude and frequency 0 vibrates nothing: it only waits its duration.
+    bool IsPause() const { return amplitude == 0.0f && frequency == 0.0f; }
+    // The entry as pattern assets write it.
+    static const JsonFields<HapticConstant>& jsonFields();
 };
 
 class Haptics {

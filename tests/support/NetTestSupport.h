@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/base/MainThreadQueue.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace velmora_test {
@@ -20,6 +21,17 @@ inline bool stepUntilNetwork(platform::FrameLoop& loop, const std::function<bool
         if (std::chrono::steady_clock::now() > giveUp) return false;
         std::this_thread::yield();
         loop.step(0.0f);
+    }
+    return true;
+}
+
+// Drains the main-thread queue until the condition holds, bounded in wall time like the frames.
+inline bool drainQueueUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + NetworkWaitLimit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::yield();
+        queue.drain();
     }
     return true;
 }

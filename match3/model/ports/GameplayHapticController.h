@@ -10,14 +10,19 @@
 
 namespace ombrix::gameplay::match3 {
 
-// Which kind of content moment asks for the haptic.
+// Which kind of content moment asks for the haptic. At most one pattern of a kind plays at a
+// time, so each special effect is a kind of its own: a spreading jelly's pattern is not dropped
+// while a disco's plays.
 enum class GameplayHapticSource : int32_t {
     IGameplayOnClickHaptic = 0,
     ItemBreakHapticData = 1,
     ItemDestroyHapticData = 2,
-    SpecialHapticData = 3,
+    RetractorSource = 3,
     ChipMix = 4,
     GPBooster = 5,
+    SingleRetractorSourceBase = 6,
+    Spread = 7,
+    DiscoBase = 8,
 };
 
 class GameplayHapticController {

@@ -62,7 +62,7 @@ void Spread::OnKill() {
 
 void Spread::PlaySpecialHaptic() {
     if (gameplayHapticController)
-        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SpecialHapticData);
+        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::Spread);
 }
 
 void Spread::SubscribeToSpecialHaptic() {

@@ -159,7 +159,7 @@ platform::Animator* RetractorSource::GetAnimator() { return ContentAnimatorLooku
 
 void RetractorSource::PlaySpecialHaptic() {
     if (gameplayHapticController)
-        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SpecialHapticData);
+        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::RetractorSource);
 }
 
 void RetractorSource::SubscribeToSpecialHaptic() {

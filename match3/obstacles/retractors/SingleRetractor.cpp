@@ -112,7 +112,7 @@ void SingleRetractorSourceBase::PlayAnimation() {
 
 void SingleRetractorSourceBase::PlaySpecialHaptic() {
     if (gameplayHapticController)
-        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SpecialHapticData);
+        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SingleRetractorSourceBase);
 }
 
 void SingleRetractorSourceBase::SubscribeToSpecialHaptic() {

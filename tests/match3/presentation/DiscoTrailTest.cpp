@@ -54,7 +54,7 @@ private:
 class CountedHaptics final : public m3::GameplayHapticController {
 public:
     void StartConstant(const std::string&, m3::GameplayHapticSource source) override {
-        if (source == m3::GameplayHapticSource::SpecialHapticData) ++special;
+        if (source == m3::GameplayHapticSource::DiscoBase) ++special;
     }
     int special = 0;
 };

@@ -8,26 +8,12 @@
 #include "platform/net/UdpSocket.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/LoopbackUdpServer.h"
+#include "tests/support/NetTestSupport.h"
 
 namespace velmora_test {
 
 using namespace platform::net;
 using velmora_test::LoopbackUdpServer;
-
-namespace {
-
-// Drains the queue until `condition` holds, bounded in wall time.
-bool drainQueueUntil(platform::MainThreadQueue& queue, const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp) return false;
-        std::this_thread::yield();
-        queue.drain();
-    }
-    return true;
-}
-
-}  // namespace
 
 TEST(UdpSocket, ReceivesOnlyFromThePeerAskedFor) {
     LoopbackUdpServer server([](const std::vector<uint8_t>&) {

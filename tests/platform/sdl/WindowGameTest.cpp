@@ -23,11 +23,13 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
+#include "app/SettingsScreens.h"
 #include "app/StatusLine.h"
 #include "app/WinScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
@@ -1347,6 +1349,76 @@ TEST_F(WindowBoosterBarTest, WithoutAHammerTheClickOpensItsBuyPopupAndTooFewCoin
     EXPECT_EQ(popups.PopupStack()[0]->name(), "Popup_BuyHammer");
     EXPECT_EQ(Owned("VirtualCurrency", ""), 100);
     EXPECT_EQ(Owned("GPBooster1", ""), 0);
+}
+
+// The top bar's settings button opens the settings over the dimmed board: the level, the version
+// and the switches slid in; a drag meanwhile spends no move, a click on the music switch draws its
+// line, and a second click on the button closes the screen and lets the next drag swap.
+TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecondClickLetsItGoOn) {
+    using Parts = velmora::app::SettingsScreenParts;
+    auto& composition = game_->game().composition();
+    auto& popups = composition.levelEnd->popups();
+    ASSERT_TRUE(composition.settingsScreens);
+    platform::Button* button = composition.settingsScreens->button();
+    ASSERT_TRUE(button);
+    const auto screen = popups.GetPopupWithGiveName("Screen_SettingsGame");
+    ASSERT_TRUE(screen);
+    const auto settings = composition.root->Project().resolve<ombrix::data::SettingsDataModel>();
+    settings->SetMusic(100.0f);
+    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
+        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
+        if (object.name() == name) return &object;
+        for (size_t i = 0; i < object.childCount(); ++i)
+            if (auto* found = find(object.child(i), name)) return found;
+        return nullptr;
+    };
+    const auto swap = MatchingSwap();
+    ASSERT_TRUE(swap);
+    const int before = MovesLeft();
+
+    Click(CentreOf(PixelsOf(button->gameObject())));
+    ASSERT_TRUE(RunUntil([&] { return popups.IsPopupActive(screen) && screen->ObjectInScene; }, settleFrames));
+    for (int i = 0; i < 40; ++i) Frame();
+    platform::GameObject& window = *screen->ObjectInScene.get();
+    platform::GameObject& panel = window.child(window.childCount() - 1);
+    auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect panelPixels = PixelsOf(panel);
+    EXPECT_TRUE(NearColour(frame.at(panelPixels.x + 4, panelPixels.y + 4), {56, 89, 158, 255})) << "no settings panel";
+    const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
+    EXPECT_TRUE(
+        NearColour(frame.at(1, frame.height - 2), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
+        << "the board is not dimmed under the settings";
+    const auto* level = DrawnText(find(panel, Parts::Level)->child(0));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->text, "Level 1");
+    const auto* version = DrawnText(find(panel, Parts::Version)->child(0));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text.rfind("Version ", 0), 0u);
+    platform::GameObject* music = find(panel, Parts::Music);
+    ASSERT_TRUE(music);
+    EXPECT_NEAR(CentreOf(PixelsOf(*find(panel, "Buttons"))).y, CentreOf(panelPixels).y, 2.0f)
+        << "the switches have slid in";
+
+    // The board under the screen takes no drag.
+    Drag(*swap->first, *swap->second, 1.0f);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(MovesLeft(), before);
+
+    platform::GameObject* line = find(*music, Parts::Line);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->activeSelf());
+    Click(CentreOf(PixelsOf(*music)));
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_EQ(settings->music(), 0.0f);
+
+    Click(CentreOf(PixelsOf(button->gameObject())));
+    ASSERT_TRUE(RunUntil([&] { return !popups.IsPopupInStack(screen); }, settleFrames));
+    ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+    for (int i = 0; i < readerWakeFrames; ++i) Frame();
+    Drag(*swap->first, *swap->second, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
+    EXPECT_EQ(MovesLeft(), before - 1);
+    settings->SetMusic(100.0f);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+// The in-level settings in the game as shipped: the settings button pauses the board under
+// "Screen_SettingsGame", whose switches show the saved settings, and a second click closes it and
+// hands the board back; with the enable signal off the button does nothing; its contact button
+// leads through the support flow.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "app/SettingsScreens.h"
+#include "app/SupportScreens.h"
+#include "foundation/data/SettingsDataModel.h"
+#include "foundation/signals/GameSignals.h"
+#include "foundation/utility/AppStateListeners.h"
+#include "foundation/utility/SceneManagerEvents.h"
+#include "match3/model/field/Field.h"
+#include "match3/rules/MatchThreeGameplay.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Haptics.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace velmora_test {
+
+namespace {
+
+using namespace velmora::app;
+
+GameOptions SettingsLevel() {
+    GameOptions options;
+    options.level = 1;
+    options.seed = 1;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    return options;
+}
+
+class InLevelSettings : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.Load()) << game.error(); }
+    ombrix::gameplay::match3::MatchThreeGameplay* Board() {
+        return dynamic_cast<ombrix::gameplay::match3::MatchThreeGameplay*>(game.board()->gameplay.get());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) game.composition().Frame();
+    }
+    ombrix::ui::popups::PopupManager& Popups() { return game.composition().levelEnd->popups(); }
+
+    TempDataFolder folder;
+    platform::LogCapture log;
+    HeadlessGame game{SettingsLevel()};
+};
+
+TEST_F(InLevelSettings, TheButtonPausesTheBoardUnderTheScreenAndASecondClickHandsItBack) {
+    auto* board = Board();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(board->CanAcceptInput());
+    platform::Button* button = game.composition().settingsScreens->button();
+    ASSERT_TRUE(button);
+    const auto screen = Popups().GetPopupWithGiveName("Screen_SettingsGame");
+
+    button->onClick.Invoke();
+    EXPECT_FALSE(board->CanAcceptInput()) << "the pause reaches the board at once";
+    Frames(30);
+    ASSERT_TRUE(Popups().IsPopupActive(screen));
+    const auto* window = screen->ObjectInScene.get();
+    ASSERT_TRUE(window);
+    const auto music = game.composition().root->Project().resolve<ombrix::data::SettingsDataModel>();
+    bool lineShown = true;
+    for (const auto* item : window->getComponentsInChildren<platform::Transform>(true))
+        if (item->gameObject().name() == SettingsScreenParts::Line &&
+            item->parent()->gameObject().name() == SettingsScreenParts::Music)
+            lineShown = item->gameObject().activeSelf();
+    EXPECT_EQ(lineShown, music->music() != 100.0f);
+    // A click on a switch vibrates by the screen's click pattern while vibration is on.
+    auto motor = std::dynamic_pointer_cast<platform::RecordingHaptics>(game.composition().settingsScreens->haptics());
+    ASSERT_TRUE(motor);
+    music->SetVibration(true);
+    for (auto* item : window->getComponentsInChildren<platform::Button>(true))
+        if (item->gameObject().name() == SettingsScreenParts::Sound) item->onClick.Invoke();
+    EXPECT_EQ(motor->played(), (std::vector<platform::HapticConstant>{{0.4f, 0.6f, 0.05f}}));
+    Frames(10);
+
+    button->onClick.Invoke();
+    Frames(30);
+    EXPECT_FALSE(Popups().IsPopupInStack(screen));
+    EXPECT_TRUE(board->CanAcceptInput());
+}
+
+TEST_F(InLevelSettings, WithTheEnableSignalOffTheButtonIgnoresClicks) {
+    platform::Button* button = game.composition().settingsScreens->button();
+    ASSERT_TRUE(button);
+    game.composition().root->Bus().Fire(ombrix::signals::SignalEnableSettingsButton{false});
+    button->OnPointerClick({});
+    Frames(30);
+    EXPECT_EQ(Popups().ActivePopup(), nullptr);
+    EXPECT_TRUE(Board()->CanAcceptInput());
+}
+
+// Without a support service a report fails: the form, the waiting screen and the failure popup
+// follow one another, the address stays for the next report and OK closes the popup.
+TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWithoutASupportService) {
+    namespace support = ombrix::ui::support;
+    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
+        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
+        if (object.name() == name) return &object;
+        for (size_t i = 0; i < object.childCount(); ++i)
+            if (auto* found = find(object.child(i), name)) return found;
+        return nullptr;
+    };
+    const auto top = [&] {
+        const auto active = Popups().ActivePopup();
+        return active ? active->name() : std::string();
+    };
+    // The run names no active scene yet: the engine's scene manager would name this one "Game".
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
+    ombrix::utility::SceneListener::SubscribeToSceneManager();
+    ombrix::utility::SceneManagerEvents::LoadedAndActivated("Game");
+    game.composition().settingsScreens->button()->onClick.Invoke();
+    Frames(30);
+    platform::GameObject* settings = Popups().ActivePopupObjectInScene();
+    ASSERT_TRUE(settings);
+    platform::GameObject* contact = find(*settings, SettingsScreenParts::Contact);
+    ASSERT_TRUE(contact);
+    contact->getComponent<platform::Button>()->onClick.Invoke();
+    Frames(30);
+    ASSERT_EQ(top(), support::ContactUsNames::Form);
+    const std::string boardState = game.board()->gameplay->GetStateLog();
+    ASSERT_FALSE(boardState.empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Error, boardState), 2u)
+        << "the contact button and the game scene's report logger each write the board's state";
+    platform::GameObject* form = Popups().ActivePopupObjectInScene();
+    auto* submit = find(*form, SupportScreenParts::Submit)->getComponent<platform::Button>();
+    EXPECT_FALSE(submit->interactable);
+    find(*form, SupportScreenParts::Email)->getComponent<platform::InputField>()->setText("player@example.com ");
+    find(*form, SupportScreenParts::Message)->getComponent<platform::InputField>()->setText("The board froze.");
+    EXPECT_TRUE(submit->interactable);
+    auto* composer = game.composition().supportScreens->composer();
+    ASSERT_TRUE(composer->CurrentUserReport) << "the report is made while the form shows";
+
+    submit->onClick.Invoke();
+    Frames(40);
+    EXPECT_EQ(top(), support::ContactUsNames::Unsuccess);
+    EXPECT_EQ(log.countAny("no https report endpoint is set"), 1u);
+    EXPECT_EQ(composer->EmailString, "player@example.com");
+    EXPECT_EQ(composer->DescriptionString, "");
+    find(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)
+        ->getComponent<platform::Button>()
+        ->onClick.Invoke();
+    Frames(30);
+    EXPECT_EQ(top(), "Screen_SettingsGame");
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
+}
+
+}  // namespace
+
+}  // namespace velmora_test
