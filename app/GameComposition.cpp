@@ -72,19 +72,9 @@ constexpr platform::Rect boardArea{-5.0f, -10.0f, 10.0f, 20.0f};
 // The in-level booster bar stands this far above the board area's lower edge.
 constexpr float bottomBarLift = 1.5f;
 
-// Put in the game scene's container first, so that its end, disposed last, lets go of what the
-// visit made.
-class GameSceneRelease : public platform::IDisposable {
-public:
-    explicit GameSceneRelease(std::function<void()> release) : release_(std::move(release)) {}
-    void Dispose() override {
-        auto release = std::move(release_);
-        release_ = nullptr;
-        if (release) release();
-    }
-
-private:
-    std::function<void()> release_;
+// The game scene's own end: a type of its own, so nothing else bound in the scene answers for it.
+struct GameSceneRelease final : platform::DisposeAction {
+    using DisposeAction::DisposeAction;
 };
 
 }  // namespace
@@ -139,6 +129,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
 }
 
 void GameComposition::ReleaseWithScene(platform::DiContainer& sceneContainer) {
+    // Bound first, so that its end, disposed last, lets go of what the visit made.
     sceneContainer.bindFactory<GameSceneRelease>(
         [this](platform::DiContainer&) { return std::make_shared<GameSceneRelease>([this] { ReleaseGameScene(); }); },
         platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
@@ -506,6 +497,7 @@ void GameComposition::ReleaseGameScene() {
     inputStep_.disconnect();
     // The stack ends with the scene whose objects it shows: the game state lets go of it first.
     if (gameState) gameState->Construct(nullptr, nullptr);
+    if (popups) popups->ForgetStack();
     popups.reset();
     // The application's carrier would keep the level's boards, and what they hold of this
     // visit, past it.
@@ -533,6 +525,8 @@ void GameComposition::ReleaseGameScene() {
     creator_.reset();
     resources_.reset();
     scene.reset();
+    // The popups' templates hold the stack their buttons act on; the stack holds the catalogue.
+    if (popupCatalog) popupCatalog->Clear();
     popupCatalog.reset();
     instantiator.reset();
     sceneContainer_ = nullptr;

@@ -45,6 +45,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -63,6 +64,12 @@ namespace signals = ombrix::signals;
 using ombrix::ui::popups::PopupManager;
 
 namespace {
+
+// The map scene's end empties its popup stack and catalogue: the popups' templates hold the stack
+// their buttons act on (see `PopupManager::ForgetStack`, `PopupCatalog::Clear`).
+struct MapCatalogRelease final : platform::DisposeAction {
+    using DisposeAction::DisposeAction;
+};
 
 constexpr int CoverSortingOrder = 2000;
 constexpr platform::Color CoverLevelColor{0.1f, 0.22f, 0.3f, 1.0f};
@@ -318,6 +325,15 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
         sceneContainer->bindInstance<PopupManager>(services.popups);
         sceneContainer->bindInstance<levels::ILevelPlayOpener>(services.opener);
         sceneContainer->bindInstance<levels::LevelPlayOpener>(services.opener);
+        const std::weak_ptr<ombrix::ui::popups::PopupCatalog> catalog = services.catalog;
+        sceneContainer->bindFactory<MapCatalogRelease>(
+            [catalog, weakPopups = std::weak_ptr<PopupManager>(services.popups)](platform::DiContainer&) {
+                return std::make_shared<MapCatalogRelease>([catalog, weakPopups] {
+                    if (const auto held = weakPopups.lock()) held->ForgetStack();
+                    if (const auto held = catalog.lock()) held->Clear();
+                });
+            },
+            platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
     }
 
     // A popup's button gets its services when its window opens. The handler lives in the stack's

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<Popup> LoadPopup(const std::string& key) override;
     // Every asset forgets the window of the run that ends.
     void OnApplicationQuit();
+    // Forgets every popup. A window's template holds the stack its buttons act on, and the stack
+    // holds this catalogue: the scene that made both clears it when it ends, so both go.
+    void Clear() { popups_.clear(); }
 
 private:
     std::map<std::string, std::shared_ptr<Popup>> popups_;

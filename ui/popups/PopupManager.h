@@ -66,6 +66,9 @@ public:
     Handle CloseAllPopups();
     void OpenBackground();
     void CloseBackground();
+    // The scene that made the stack ends: the popups still in it are forgotten (their windows go
+    // with the scene). A popup's template may hold this stack, so one left here would keep both.
+    void ForgetStack() { popupStack.clear(); }
     bool IsPopupActive(const PopupPtr& popup) const;
     bool IsPopupInStack(const PopupPtr& popup) const;
     // The asset of that name; none (logged) when the load fails or finds nothing.

@@ -80,7 +80,10 @@ TEST_F(ChipLike, AMatch2LosesOneLayerToAMatchBesideItAndTheNextMatchDestroysIt) 
     const auto item = StartAboveAMatch<Match2>(WithLayers("Match2", 2));
     ASSERT_TRUE(item) << "it fell into the matched row";
     EXPECT_EQ(item->layer(), 1);
-    EXPECT_EQ(effects->names, std::vector<std::string>{"Match2Crack"});
+    // Its crack, then the bursts of the three matched red chips.
+    EXPECT_EQ(effects->names,
+              (std::vector<std::string>{"Match2Crack", "MainChips_Destroy_Particle_Red",
+                                        "MainChips_Destroy_Particle_Red", "MainChips_Destroy_Particle_Red"}));
     item->OnNearHit(HitOn(0, 0, HitReason::Matching));
     EXPECT_TRUE(item->GetIsDestroyed()) << "a second match beside it";
 }

@@ -40,7 +40,10 @@ TEST_F(Jars, ARedMatchBesideAWholeRedJarOpensIt) {
     const auto jar = StartAboveAMatch<C_Match3>(ColourJar(Red, 2));
     ASSERT_TRUE(jar) << "it fell into the matched row";
     EXPECT_EQ(jar->layer(), 1);
-    EXPECT_EQ(effects->names, std::vector<std::string>{"MultiLayerItemJar_Explode_Red"});
+    // The jar's own burst, then those of the three matched red chips.
+    EXPECT_EQ(effects->names,
+              (std::vector<std::string>{"MultiLayerItemJar_Explode_Red", "MainChips_Destroy_Particle_Red",
+                                        "MainChips_Destroy_Particle_Red", "MainChips_Destroy_Particle_Red"}));
 }
 
 TEST_F(Jars, AWholeJarIgnoresAnotherColoursMatchButOnceOpenAnyMatchWearsIt) {
