@@ -230,8 +230,11 @@ bool HeadlessGame::StartGameLoop() {
     initializer_ = game_->levelInitializer;
     initializer_->Construct(std::make_shared<gl::LevelInitializerLoop>(manager_));
     // The level's counters start with the record the initializer announces, before the first list.
-    levelLoaded_ = initializer_->AddOnLevelDataLoaded(
-        [data = game_->gameplayData](const ScriptableLevel& level) { data->OnLevelDataLoaded(level); });
+    // Held weakly: the gameplay data holds the initializer whose event keeps this handler.
+    levelLoaded_ =
+        initializer_->AddOnLevelDataLoaded([weak = std::weak_ptr(game_->gameplayData)](const ScriptableLevel& level) {
+            if (const auto data = weak.lock()) data->OnLevelDataLoaded(level);
+        });
     initializer_->Start();
     if (manager_->loopList().empty()) return Fail("the game loop template " + loopName + " is broken");
     const bool playing = RunUntil(

@@ -40,7 +40,7 @@ public:
 
 protected:
     void awake() override {
-        CountText = gameObject().getComponent<platform::UIText>();
+        CountText = this->gameObject().template getComponent<platform::UIText>();
         PowerUpContext = FindInSelfOrParents<ConsumableUIStateContextAbstract<T>>(gameObject());
     }
     void onEnable() override { UpdateText(); }

@@ -109,14 +109,16 @@ void NodeBombHit::EmitTrail(Field& board, size_t index) {
         const std::weak_ptr<Slot> target = targets[index];
         const std::weak_ptr<Field> field = std::static_pointer_cast<Field>(board.shared_from_this());
         const std::weak_ptr<BombChipBase> driver = driverBomb;
-        const auto effects = _effectCreator;
+        // Held weakly: the creator's pools keep the trail whose flight keeps this arrival.
+        const std::weak_ptr<EffectCreator> effects = _effectCreator;
         const std::string flash = discoChipEffect;
         const auto links = flashLinks_;
         arrival = [target, field, driver, effects, flash, links] {
             const auto cell = target.lock();
             const auto held = field.lock();
-            if (!cell || !held) return;
-            const auto made = effects->Emit(*held, flash, cell->position(), {});
+            const auto creator = effects.lock();
+            if (!cell || !held || !creator) return;
+            const auto made = creator->Emit(*held, flash, cell->position(), {});
             if (const auto bomb = std::dynamic_pointer_cast<pieces::BombChipBase>(driver.lock()))
                 bomb->OnNodeBombHit.raise();
             // The flash goes with its cell.

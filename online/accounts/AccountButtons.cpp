@@ -38,7 +38,8 @@ void ProviderLogoutButton::OnClickListener() {
 
 void LogoutButton::OnClickListener() {
     if (_popupManager) _popupManager->OpenPopupAdditively(AccountPopups::Processing, true);
-    if (_authenticator && _authenticator->CurrentProvider) _authenticator->CurrentProvider->LogOut();
+    if (!_authenticator) return;
+    if (const auto provider = _authenticator->CurrentProvider.lock()) provider->LogOut();
 }
 
 void OpenDeleteAccountPopupButton::OnClickListener() {

@@ -41,7 +41,8 @@ public:
     virtual platform::Task<> DeleteAccountAsync() = 0;
 
     // The provider the sign-out confirmation signs out; set by the sign-out buttons.
-    std::shared_ptr<IConnection> CurrentProvider;
+    // Held weakly: each connection holds the account service.
+    std::weak_ptr<IConnection> CurrentProvider;
 };
 
 }  // namespace ombrix::nakama

@@ -58,12 +58,14 @@ platform::Task<> GoogleConnection::FinishSignInAsync(bool success, std::string e
         platform::Log::exception(" Authentication Google sign in fail. error : " + error);
         co_return;
     }
-    auto self = shared_from_this();
-    std::weak_ptr<GoogleConnection> weak = self;
+    // Held weakly across the waits: the connection keeps this task, so a sign-in whose answer never
+    // comes would otherwise keep both for good. A connection gone meanwhile ends the sign-in.
+    const std::weak_ptr<GoogleConnection> weak = weak_from_this();
     std::exception_ptr failure;
     try {
         auto requesting = _googleAuth->GetTokenResponseAsync();
         auto response = co_await requesting;
+        if (weak.expired()) co_return;
         auto signingIn = _authenticator->AuthenticateWithGoogleAsync(
             response.IdToken,
             [weak] {
@@ -77,6 +79,7 @@ platform::Task<> GoogleConnection::FinishSignInAsync(bool success, std::string e
     } catch (...) {
         failure = std::current_exception();
     }
+    if (weak.expired()) co_return;
     // A token request that fails, or an account-service error that is not a server refusal, ends
     // the sign-in like a refusal: the waiting popup gives way to the failure popup.
     if (failure) {
@@ -135,9 +138,9 @@ platform::Task<> AppleConnection::SignInSucceeded(platform::services::AppleCrede
         LoginFail();
         co_return;
     }
-    auto self = shared_from_this();
     const std::string token(credential.IdentityToken.begin(), credential.IdentityToken.end());
-    std::weak_ptr<AppleConnection> weak = self;
+    // Held weakly across the wait, as for the Google sign-in.
+    const std::weak_ptr<AppleConnection> weak = weak_from_this();
     const std::string user = credential.User;
     std::exception_ptr failure;
     try {
@@ -156,6 +159,7 @@ platform::Task<> AppleConnection::SignInSucceeded(platform::services::AppleCrede
     } catch (...) {
         failure = std::current_exception();
     }
+    if (weak.expired()) co_return;
     if (failure) {
         platform::Log::exception("Authentication | Apple sign in did not finish: " + platform::describeError(failure));
         LoginFail();

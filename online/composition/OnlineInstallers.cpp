@@ -33,7 +33,8 @@ using platform::BindOptions;
 using platform::DiContainer;
 using Checker = utilities::connectivity::INetworkConnectionChecker;
 
-constexpr BindOptions AtOnce{.id = {}, .lifetime = BindLifetime::Single, .eager = true};
+// Not constexpr: clang 14 does not take a binding option holding a text as a constant.
+const BindOptions AtOnce{.id = {}, .lifetime = BindLifetime::Single, .eager = true};
 
 template <class T>
 void BindModelOf(DiContainer& container, const std::shared_ptr<data::DataProvider<T>>& provider) {

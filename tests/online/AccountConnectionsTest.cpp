@@ -202,7 +202,7 @@ TEST(AccountConnectionsTest, TheButtons) {
     rig.connectivity->online = false;
     logout.OnClickListener();
     rig.Settle();
-    EXPECT_EQ(rig.authenticator->CurrentProvider, rig.google);
+    EXPECT_EQ(rig.authenticator->CurrentProvider.lock(), rig.google);
     EXPECT_EQ(rig.popups.Names(), AccountPopups::SignInAreYouSure);
 
     auto& confirm = rig.Button<ombrix::nakama::LogoutButton>("Logout");

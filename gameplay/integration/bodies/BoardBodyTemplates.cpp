@@ -213,7 +213,10 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
     // The sprite of a body is that of the first record showing it: most bodies carry their
     // record's id as their name, a few are shared.
     std::vector<std::pair<std::string, std::string>> spriteOf;
-    for (const auto& [id, record] : container.GetLevelContentsData()) {
+    for (const auto& entry : container.GetLevelContentsData()) {
+        // Named, not bound as a structured pair: clang 14 refuses a lambda that captures one.
+        const auto& id = entry.first;
+        const auto& record = entry.second;
         if (!record || !IsBodyName(record->BodyPrefabName)) continue;
         if (std::none_of(spriteOf.begin(), spriteOf.end(),
                          [&](const auto& row) { return row.first == record->BodyPrefabName; }))
