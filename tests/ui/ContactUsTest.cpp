@@ -115,6 +115,7 @@ TEST(MailAddressCheck, AcceptsOnlyOneBareAddress) {
                           {"a@b.com\n", false},  {"\xc3\xa9@b.com", false}};
     for (const Case& c : cases) EXPECT_EQ(support::IsBareMailAddress(c.text), c.valid) << c.text;
     EXPECT_FALSE(support::IsBareMailAddress(std::string(65, 'a') + "@b.com")) << "a local part past 64";
+    EXPECT_FALSE(support::IsBareMailAddress(std::string("a\0b@c.com", 10))) << "a NUL in the local part";
 }
 
 TEST_F(ContactUs, TheFormTakesTrailingBlanksOffAndRefusesTheRestWithTheHint) {

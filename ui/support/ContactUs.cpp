@@ -24,7 +24,8 @@ constexpr size_t maxLabelLength = 63;
 bool IsAtomCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80) return false;
-    return std::isalnum(byte) != 0 || std::strchr("!#$%&'*+/=?^_`{|}~-", c) != nullptr;
+    // strchr finds the set's own terminator for a NUL, which no address may hold.
+    return std::isalnum(byte) != 0 || (c != '\0' && std::strchr("!#$%&'*+/=?^_`{|}~-", c) != nullptr);
 }
 
 // Dot-separated atoms: no empty atom, so no leading, trailing or doubled dot.
