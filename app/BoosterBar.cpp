@@ -4,6 +4,7 @@
 
 #include "app/DataModelsInstaller.h"
 #include "app/GameComposition.h"
+#include "app/ScreenParts.h"
 #include "economy/boosters/BuyBoosterPopupButtons.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
@@ -61,15 +62,6 @@ constexpr platform::Color PanelColor{0.93f, 0.9f, 0.84f, 1.0f};
 constexpr platform::Color OkColor{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
 
-platform::RectTransform& BarRect(platform::GameObject& object, platform::Vector2 anchorMin,
-                                 platform::Vector2 anchorMax) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = {0.0f, 0.0f};
-    return rect;
-}
-
 platform::UIText& BarText(platform::GameObject& object, const std::string& text, float size, platform::Color color) {
     auto& label = object.addComponent<platform::UIText>();
     label.text = text;
@@ -82,7 +74,7 @@ platform::UIText& BarText(platform::GameObject& object, const std::string& text,
 platform::GameObject& Part(platform::GameObject& parent, const std::string& name, platform::Vector2 anchorMin,
                            platform::Vector2 anchorMax, bool shown) {
     auto& part = parent.createChild(name);
-    BarRect(part, anchorMin, anchorMax);
+    AnchorScreenPart(part, anchorMin, anchorMax);
     part.setActive(shown);
     return part;
 }
@@ -108,7 +100,7 @@ public:
 // The panel of a small popup: its title, and the buttons the caller adds.
 std::shared_ptr<platform::GameObject> PanelTemplate(const std::string& name, const std::string& title) {
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    BarRect(*panel, {0.2f, 0.3f}, {0.8f, 0.7f});
+    AnchorScreenPart(*panel, {0.2f, 0.3f}, {0.8f, 0.7f});
     panel->addComponent<platform::Image>().setColor(PanelColor);
     auto& heading = Part(*panel, "Title", {0.05f, 0.62f}, {0.95f, 0.92f}, true);
     BarText(heading, title, 30.0f, DarkText);
@@ -232,7 +224,7 @@ const std::array<BarBoosterKind, 4>& BarKinds() {
 std::shared_ptr<platform::GameObject> UsageScreen(const std::string& caption,
                                                   const std::shared_ptr<platform::SignalBus>& bus, bool shuffle) {
     std::shared_ptr<platform::GameObject> screen = platform::GameObject::createDetached("UsageScreen_" + caption);
-    BarRect(*screen, {0.1f, 0.8f}, {0.9f, 0.88f});
+    AnchorScreenPart(*screen, {0.1f, 0.8f}, {0.9f, 0.88f});
     Quad(*screen, PanelColor);
     BarText(Part(*screen, "Hint", {0.0f, 0.0f}, {1.0f, 1.0f}, true),
             shuffle ? "Shuffle the board?" : "Tap a piece for the " + caption, 24.0f, DarkText);
@@ -396,7 +388,7 @@ std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> MapGoals(plat
 std::shared_ptr<platform::GameObject> GoalItemTemplate(
     const std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>& goals) {
     std::shared_ptr<platform::GameObject> item = platform::GameObject::createDetached("Goal");
-    BarRect(*item, {0.0f, 0.0f}, {0.0f, 1.0f}).sizeDelta = {90.0f, 0.0f};
+    AnchorScreenPart(*item, {0.0f, 0.0f}, {0.0f, 1.0f}).sizeDelta = {90.0f, 0.0f};
     auto& ui = item->addComponent<ombrix::systems::levels::MissionObjectUILevelPlay>();
     ui.Construct(goals);
     auto& picture = Part(*item, "Picture", {0.15f, 0.35f}, {0.85f, 1.0f}, true);

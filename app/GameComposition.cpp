@@ -50,6 +50,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "ui/popups/PopupLayer.h"
 
 namespace velmora::app {
 
@@ -366,22 +367,8 @@ void GameComposition::BindScenePools(platform::DiContainer& sceneContainer, Boar
 // templates are made through the application's container.
 void GameComposition::PopupManagerInstaller(platform::DiContainer& sceneContainer) {
     popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
-    const auto stretch = [](platform::GameObject& object) {
-        auto& rect = object.addComponent<platform::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-    };
-    auto& canvas = scene->createGameObject("PopupCanvas");
-    canvas.addComponent<platform::RectTransform>();
-    canvas.addComponent<platform::UICanvas>().sortingOrder = popupSortingOrder;
-    auto& layer = scene->createGameObject("Popups", &canvas);
-    stretch(layer);
-    auto& background = scene->createGameObject("Background", &layer);
-    stretch(background);
-    background.addComponent<platform::Image>().setColor(popupDimming);
-    background.setActive(false);
-    auto& routines = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
-    popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), routines,
+    const auto stack = ombrix::ui::popups::MakePopupLayer(*scene, "Popups", popupSortingOrder, popupDimming);
+    popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root->Project(), popupCatalog);
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);
 }

@@ -6,6 +6,7 @@
 #include "app/BoosterBar.h"
 #include "app/DataModelsInstaller.h"
 #include "app/GameRoot.h"
+#include "app/ScreenParts.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -53,6 +54,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
 #include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
 
 namespace velmora::app {
@@ -81,15 +83,6 @@ constexpr platform::Color PopupDimming{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr const char* PopupButtonName = "Button";
 
-platform::RectTransform& EntryRect(platform::GameObject& object, platform::Vector2 anchorMin,
-                                   platform::Vector2 anchorMax) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = {0.0f, 0.0f};
-    return rect;
-}
-
 platform::UIText& EntryText(platform::GameObject& object, const std::string& text, float size, platform::Color color) {
     auto& label = object.addComponent<platform::UIText>();
     label.text = text;
@@ -102,11 +95,11 @@ platform::UIText& EntryText(platform::GameObject& object, const std::string& tex
 std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platform::Color color,
                                                   const std::string& caption) {
     std::shared_ptr<platform::GameObject> cover = platform::GameObject::createDetached(name);
-    EntryRect(*cover, {0.0f, 0.0f}, {1.0f, 1.0f});
+    AnchorScreenPart(*cover, {0.0f, 0.0f}, {1.0f, 1.0f});
     cover->addComponent<platform::Image>().setColor(color);
     cover->addComponent<levels::CoverCanvasGroup>();
     platform::GameObject& text = cover->createChild("Caption");
-    EntryRect(text, {0.1f, 0.45f}, {0.9f, 0.55f});
+    AnchorScreenPart(text, {0.1f, 0.45f}, {0.9f, 0.55f});
     EntryText(text, caption, 40.0f, platform::Color::white());
     return cover;
 }
@@ -172,18 +165,18 @@ std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, c
                                                       const std::string& buttonText) {
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    EntryRect(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
+    AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
     panel->addComponent<platform::Image>().setColor(PopupPanelColor);
     platform::GameObject& heading = panel->createChild("Title");
-    EntryRect(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
+    AnchorScreenPart(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
     EntryText(heading, title, 32.0f, DarkText);
     if (!buttonText.empty()) {
         platform::GameObject& button = panel->createChild(PopupButtonName);
-        EntryRect(button, {0.3f, 0.1f}, {0.7f, 0.35f});
+        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.35f});
         button.addComponent<platform::Image>().setColor(PopupButtonColor);
         button.addComponent<platform::Button>();
         platform::GameObject& caption = button.createChild("Caption");
-        EntryRect(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
+        AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
         EntryText(caption, buttonText, 28.0f, platform::Color::white());
     }
     popup->SetContentTemplate(panel);
@@ -218,7 +211,7 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
 
     auto& coverObject = persistent_.createGameObject("LoadingToGame");
     coverObject.setActive(false);
-    EntryRect(coverObject, {0.0f, 0.0f}, {1.0f, 1.0f});
+    AnchorScreenPart(coverObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     coverObject.addComponent<platform::UICanvas>().sortingOrder = CoverSortingOrder;
     auto& cover = coverObject.addComponent<levels::LoadingToGameManager>();
     cover._houseLoading = CoverScreen("LoadingHouse", HouseCoverColor, "Velmora");
@@ -267,21 +260,13 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>();
     auto& backdrop = scene.createGameObject("Backdrop", &canvas);
-    EntryRect(backdrop, {0.0f, 0.0f}, {1.0f, 1.0f});
+    AnchorScreenPart(backdrop, {0.0f, 0.0f}, {1.0f, 1.0f});
     backdrop.addComponent<platform::Image>().setColor(MapBackdropColor);
     auto& services = backdrop.addComponent<MapPlaceholderServices>();
 
     // The popup stack on its own canvas above the map.
-    auto& popupCanvas = scene.createGameObject("PopupCanvas");
-    popupCanvas.addComponent<platform::RectTransform>();
-    popupCanvas.addComponent<platform::UICanvas>().sortingOrder = PopupSortingOrder;
-    auto& layer = scene.createGameObject("Popups", &popupCanvas);
-    EntryRect(layer, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& background = scene.createGameObject("Background", &layer);
-    EntryRect(background, {0.0f, 0.0f}, {1.0f, 1.0f});
-    background.addComponent<platform::Image>().setColor(PopupDimming);
-    background.setActive(false);
-    auto& runner = popupCanvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
+    const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, PopupDimming);
+    auto& runner = stack.runner;
     services.catalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     using Opener = levels::LevelPlayOpener;
     services.catalog->Add(EntryPopup("Popup_LevelPlay", "Level " + std::to_string(core->currentLevel()), "Play"));
@@ -293,8 +278,7 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     services.catalog->Add(EntryPopup(Opener::ComingSoonStaticPopup, "New levels soon", ""));
     services.catalog->Add(EntryPopup(Opener::LoadProcessingScreen, "Loading...", ""));
     services.catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
-    services.popups =
-        std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project, services.catalog);
+    services.popups = std::make_shared<PopupManager>(stack.layer, &stack.background, runner, project, services.catalog);
     AddLevelPlayBoosterBox(*services.catalog, services.popups, project, bus, tasks);
 
     Opener::Services entry;
@@ -370,11 +354,11 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
         });
 
     auto& playButton = scene.createGameObject(PlayButtonName, &canvas);
-    EntryRect(playButton, {0.3f, 0.08f}, {0.7f, 0.2f});
+    AnchorScreenPart(playButton, {0.3f, 0.08f}, {0.7f, 0.2f});
     playButton.addComponent<platform::Image>().setColor(MapButtonColor);
     playButton.addComponent<platform::Button>();
     auto& arrow = scene.createGameObject("TutorialArrow", &canvas);
-    EntryRect(arrow, {0.47f, 0.21f}, {0.53f, 0.27f});
+    AnchorScreenPart(arrow, {0.47f, 0.21f}, {0.53f, 0.27f});
     arrow.addComponent<platform::Image>().setColor(platform::Color::white());
     arrow.setActive(false);
     playButton.setActive(false);
@@ -382,7 +366,7 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     listener.tutorialArrowObject = platform::Ref<platform::GameObject>(&arrow);
     listener.Construct(core, project.tryResolve<ombrix::systems::bundles::IConceptRooms>(), bus, services.opener);
     auto& label = scene.createGameObject(LevelLabelName, &playButton);
-    EntryRect(label, {0.0f, 0.0f}, {1.0f, 1.0f});
+    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& labelText = EntryText(label, "", 44.0f, platform::Color::white());
     auto& levelLabel = label.addComponent<levels::MapLevelButtonUI>();
     levelLabel._levelText = platform::Ref<platform::UIText>(&labelText);

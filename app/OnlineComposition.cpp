@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameRoot.h"
+#include "app/ScreenParts.h"
 #include "economy/lives/LifeController.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
@@ -30,6 +31,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupLayer.h"
 #include "ui/popups/PopupManager.h"
 
 namespace velmora::app {
@@ -52,7 +54,9 @@ constexpr platform::Color AccountDarkText{0.1f, 0.1f, 0.16f, 1.0f};
 // public property names of a record whose fields follow that rule.
 platform::Json AnalyticsPropertyJson(const ombrix::data::AnalyticsDataModel& model) {
     platform::Json properties = platform::Json::object();
-    for (const auto& [name, value] : platform::Json::parse(platform::toJsonText(model)).items()) {
+    // Named: iterating the items of a temporary would read a record already gone.
+    const platform::Json fields = platform::Json::parse(platform::toJsonText(model));
+    for (const auto& [name, value] : fields.items()) {
         std::string property = name.starts_with('_') ? name.substr(1) : name;
         if (!property.empty()) property[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(property[0])));
         properties[property] = value;
@@ -68,18 +72,9 @@ void BindCloudSaveModel(platform::DiContainer& project, const char* id, std::sha
         id);
 }
 
-platform::RectTransform& AccountRect(platform::GameObject& object, platform::Vector2 anchorMin,
-                                     platform::Vector2 anchorMax) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = {0.0f, 0.0f};
-    return rect;
-}
-
 void AccountCaption(platform::GameObject& parent, const std::string& text, float size, platform::Color color) {
     auto& caption = parent.createChild("Caption");
-    AccountRect(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
+    AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& label = caption.addComponent<platform::UIText>();
     label.text = text;
     label.fontSize = size;
@@ -91,17 +86,17 @@ std::shared_ptr<ombrix::ui::popups::Popup> AccountPopup(const std::string& name,
                                                         const std::string& confirm) {
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
-    AccountRect(*panel, {0.2f, 0.35f}, {0.8f, 0.65f});
+    AnchorScreenPart(*panel, {0.2f, 0.35f}, {0.8f, 0.65f});
     panel->addComponent<platform::Image>().setColor(AccountPanelColor);
     auto& text = panel->createChild("Message");
-    AccountRect(text, {0.05f, 0.55f}, {0.95f, 0.9f});
+    AnchorScreenPart(text, {0.05f, 0.55f}, {0.95f, 0.9f});
     auto& label = text.addComponent<platform::UIText>();
     label.text = message;
     label.fontSize = 28.0f;
     label.setColor(AccountDarkText);
     if (!confirm.empty()) {
         auto& button = panel->createChild(OnlineComposition::ConfirmButtonName);
-        AccountRect(button, {0.3f, 0.1f}, {0.7f, 0.4f});
+        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.4f});
         button.addComponent<platform::Image>().setColor(AccountButtonColor);
         button.addComponent<platform::Button>();
         AccountCaption(button, confirm, 26.0f, platform::Color::white());
@@ -204,21 +199,14 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = AccountSortingOrder;
     auto& area = scene.createGameObject(AccountAreaName, &canvas);
-    AccountRect(area, {0.7f, 0.6f}, {0.98f, 0.98f});
+    AnchorScreenPart(area, {0.7f, 0.6f}, {0.98f, 0.98f});
     area.setActive(false);
 
     // The area's popups, on their own canvas above it.
-    auto& popupCanvas = scene.createGameObject("AccountPopupCanvas");
-    popupCanvas.addComponent<platform::RectTransform>();
-    popupCanvas.addComponent<platform::UICanvas>().sortingOrder = AccountPopupSortingOrder;
-    auto& layer = scene.createGameObject("AccountPopups", &popupCanvas);
-    AccountRect(layer, {0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& background = scene.createGameObject("Background", &layer);
-    AccountRect(background, {0.0f, 0.0f}, {1.0f, 1.0f});
-    background.addComponent<platform::Image>().setColor(AccountDimming);
-    background.setActive(false);
-    auto& runner = popupCanvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
-    auto& services = popupCanvas.addComponent<AccountAreaServices>();
+    const auto popupLayer =
+        ombrix::ui::popups::MakePopupLayer(scene, "AccountPopups", AccountPopupSortingOrder, AccountDimming);
+    auto& runner = popupLayer.runner;
+    auto& services = popupLayer.canvas.addComponent<AccountAreaServices>();
     services.catalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     services.catalog->Add(AccountPopup(nk::AccountPopups::NoConnection, "No connection", ""));
     services.catalog->Add(AccountPopup(nk::AccountPopups::Processing, "Please wait...", ""));
@@ -226,7 +214,7 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     services.catalog->Add(AccountPopup(nk::AccountPopups::SignInAreYouSure, "Sign out?", "Sign out"));
     services.catalog->Add(AccountPopup(nk::AccountPopups::DeleteAccountAreYouSure, "Delete the account?", "Delete"));
     services.popups =
-        std::make_shared<PopupManager>(layer.transform(), &background.transform(), runner, project, services.catalog);
+        std::make_shared<PopupManager>(popupLayer.layer, &popupLayer.background, runner, project, services.catalog);
 
     // The connections live in a container of the area's own, with its popup stack.
     platform::DiContainer connections(sceneContainer ? sceneContainer : &project);
@@ -279,7 +267,7 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
     for (size_t i = 0; i < std::size(rows); ++i) {
         auto& object = area.createChild(rows[i].name);
         const float top = 1.0f - static_cast<float>(i) * 0.2f;
-        AccountRect(object, {0.0f, top - 0.18f}, {1.0f, top});
+        AnchorScreenPart(object, {0.0f, top - 0.18f}, {1.0f, top});
         object.addComponent<platform::Image>().setColor(AccountButtonColor);
         object.addComponent<platform::Button>();
         AccountCaption(object, rows[i].caption, 22.0f, platform::Color::white());

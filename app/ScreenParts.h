@@ -1,6 +1,7 @@
 #pragma once
-// The one way the game scene's code-built screens place a part: a rectangle at a point of its
-// parent (canvas units from the parent's centre) with a size.
+// The two ways the code-built screens place a part: a rectangle at a point of its parent (canvas
+// units from the parent's centre) with a size, or one spanning a share of its parent between two
+// anchors.
 #include "platform/base/Vector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -12,6 +13,15 @@ inline platform::RectTransform& PlaceScreenPart(platform::GameObject& object, pl
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchoredPosition = at;
     rect.sizeDelta = size;
+    return rect;
+}
+
+inline platform::RectTransform& AnchorScreenPart(platform::GameObject& object, platform::Vector2 anchorMin,
+                                                 platform::Vector2 anchorMax) {
+    auto& rect = object.addComponent<platform::RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.sizeDelta = {0.0f, 0.0f};
     return rect;
 }
 
