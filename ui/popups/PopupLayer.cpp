@@ -1,7 +1,7 @@
 #include "ui/popups/PopupLayer.h"
 
-#include "platform/render/Graphic.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
