@@ -24,11 +24,15 @@ function(velmora_fuzz_coverage target)
   endif()
 endfunction()
 
-# A test program under clang's sanitizers compiles without optimisation: every check still runs
-# in the test code, the engine it calls keeps its optimised build, and an optimised compile of
-# the large test files under the sanitizers takes minutes a unit.
-function(velmora_sanitized_test target)
+# A test program's own code gains little from full optimisation while compiling it costs the
+# most of any unit: under clang's sanitizers it compiles without optimisation (every check still
+# runs in the test code, the engine it calls keeps its optimised build, and an optimised compile
+# of the large test files under the sanitizers takes minutes a unit); elsewhere at -O1, a sixth
+# cheaper to compile than -O2 and as quick to run for code that is mostly checks.
+function(velmora_test_optimisation target)
   if(VELMORA_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE -O0)
+  elseif(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${target} PRIVATE -O1)
   endif()
 endfunction()

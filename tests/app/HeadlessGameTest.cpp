@@ -279,20 +279,23 @@ TEST(HeadlessGame, ASeedPlaysTheSameGameTwiceWhereTheEnginesRandomStreamIsDrawnF
 }
 
 // The levels whose goals are crates: matches beside the crates break them, so the moves player
-// wins each level on some of these seeds, and every run ends.
-TEST(HeadlessGame, TheMovesPlayerWinsEachCrateLevelOnSomeSeeds) {
+// wins each level on some of these seeds, and every run ends. One case per level, so the three
+// play side by side.
+class CrateLevels : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(CrateLevels, TheMovesPlayerWinsOnSomeSeedsAndEveryRunEnds) {
     constexpr int64_t seeds = 30;
-    for (const int32_t level : {4, 6, 8}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        int wins = 0;
-        for (int64_t seed = 1; seed <= seeds; ++seed) {
-            const auto run = PlayWithOfferedMoves(level, seed);
-            ASSERT_NE(run.outcome, GameOutcome::Unfinished) << "seed " << seed << ", " << run.frames << " frames";
-            if (run.outcome == GameOutcome::Won) ++wins;
-        }
-        EXPECT_GE(wins, 1);
+    const int32_t level = GetParam();
+    int wins = 0;
+    for (int64_t seed = 1; seed <= seeds; ++seed) {
+        const auto run = PlayWithOfferedMoves(level, seed);
+        ASSERT_NE(run.outcome, GameOutcome::Unfinished) << "seed " << seed << ", " << run.frames << " frames";
+        if (run.outcome == GameOutcome::Won) ++wins;
     }
+    EXPECT_GE(wins, 1);
 }
+INSTANTIATE_TEST_SUITE_P(HeadlessGame, CrateLevels, ::testing::Values(4, 6, 8),
+                         [](const auto& level) { return "Level" + std::to_string(level.param); });
 
 }  // namespace
 
