@@ -80,7 +80,7 @@ constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
 constexpr platform::Color PopupPanelColor{0.93f, 0.9f, 0.84f, 1.0f};
 constexpr platform::Color PopupButtonColor{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr platform::Color PopupDimming{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
+constexpr platform::Color EntryDarkText{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr const char* PopupButtonName = "Button";
 
 platform::UIText& EntryText(platform::GameObject& object, const std::string& text, float size, platform::Color color) {
@@ -169,7 +169,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, c
     panel->addComponent<platform::Image>().setColor(PopupPanelColor);
     platform::GameObject& heading = panel->createChild("Title");
     AnchorScreenPart(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
-    EntryText(heading, title, 32.0f, DarkText);
+    EntryText(heading, title, 32.0f, EntryDarkText);
     if (!buttonText.empty()) {
         platform::GameObject& button = panel->createChild(PopupButtonName);
         AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.35f});

@@ -26,20 +26,20 @@ using X = ExtensionsIEnumerator;
 
 namespace {
 
-struct Base {
-    virtual ~Base() = default;
+struct LazyBase {
+    virtual ~LazyBase() = default;
     int id = 0;
 };
-struct Chip : Base {};
+struct Chip : LazyBase {};
 struct BigChip : Chip {};
-struct Wall : Base {};
-struct Group : Base, ISequence<std::shared_ptr<Base>> {
-    std::vector<std::shared_ptr<Base>> members;
-    Sequence<std::shared_ptr<Base>> Elements() const override {
+struct Wall : LazyBase {};
+struct Group : LazyBase, ISequence<std::shared_ptr<LazyBase>> {
+    std::vector<std::shared_ptr<LazyBase>> members;
+    Sequence<std::shared_ptr<LazyBase>> Elements() const override {
         auto copy = members;
-        return Sequence<std::shared_ptr<Base>>([copy]() -> Sequence<std::shared_ptr<Base>>::Step {
+        return Sequence<std::shared_ptr<LazyBase>>([copy]() -> Sequence<std::shared_ptr<LazyBase>>::Step {
             auto i = std::make_shared<size_t>(0);
-            return [copy, i]() -> std::optional<std::shared_ptr<Base>> {
+            return [copy, i]() -> std::optional<std::shared_ptr<LazyBase>> {
                 if (*i >= copy.size()) return std::nullopt;
                 return copy[(*i)++];
             };
@@ -48,7 +48,7 @@ struct Group : Base, ISequence<std::shared_ptr<Base>> {
 };
 
 template <class T, class... Args>
-std::shared_ptr<Base> make(int id, Args&&... args) {
+std::shared_ptr<LazyBase> make(int id, Args&&... args) {
     auto p = std::make_shared<T>(std::forward<Args>(args)...);
     p->id = id;
     return p;
@@ -107,9 +107,9 @@ struct Entry {
 }  // namespace
 
 TEST(LazySequences, ArgumentFailuresComeAtTheFirstStep) {
-    const std::vector<std::shared_ptr<Base>>* missing = nullptr;
+    const std::vector<std::shared_ptr<LazyBase>>* missing = nullptr;
     const auto cast = X::CastIfPossible<Chip>(missing);
-    const auto init = X::Initialize(missing, [](const std::shared_ptr<Base>&) {});
+    const auto init = X::Initialize(missing, [](const std::shared_ptr<LazyBase>&) {});
     EXPECT_EQ(failure([&] { cast.begin(); }), "collection");
     EXPECT_EQ(failure([&] { init.begin(); }), "collection");
     auto routine = X::Initialize(platform::Enumerator{}, nullptr);
@@ -154,7 +154,7 @@ TEST(LazySequences, SourcesAreReadWhenWalked) {
     items.push_back(5);
     EXPECT_EQ(kept.ToVector(), (std::vector<int>{1, 3, 5}));
 
-    const auto notNull = X::NotNull(std::vector<std::shared_ptr<Base>>{make<Chip>(1), nullptr, make<Wall>(2)});
+    const auto notNull = X::NotNull(std::vector<std::shared_ptr<LazyBase>>{make<Chip>(1), nullptr, make<Wall>(2)});
     EXPECT_EQ(ids(notNull), (std::vector<int>{1, 2}));
 
     // A shuffle reads its source's positions at each step.
@@ -171,7 +171,7 @@ TEST(LazySequences, SourcesAreReadWhenWalked) {
 }
 
 TEST(UntypedPicks, SharedElementsCastWithTheirClass) {
-    const std::vector<std::shared_ptr<Base>> items{nullptr, make<Wall>(1), make<BigChip>(2), make<Chip>(3)};
+    const std::vector<std::shared_ptr<LazyBase>> items{nullptr, make<Wall>(1), make<BigChip>(2), make<Chip>(3)};
     EXPECT_EQ(X::CastOne<Chip>(items)->id, 2);  // a derived class is of the kind
     EXPECT_EQ(X::GetElementOfType<Wall>(items)->id, 1);
     EXPECT_EQ(X::CastOne<Group>(items), nullptr);
@@ -198,7 +198,7 @@ TEST(UntypedPicks, CollectWalksNestedSequencesInPlace) {
     inner->members = {make<Chip>(3), make<Wall>(99), make<Chip>(4)};
     auto outer = std::make_shared<Group>();
     outer->members = {make<Chip>(2), inner};
-    const std::vector<std::shared_ptr<Base>> items{make<Chip>(1), outer, make<Chip>(5)};
+    const std::vector<std::shared_ptr<LazyBase>> items{make<Chip>(1), outer, make<Chip>(5)};
     const auto chips = X::Collect<Chip>(items);
     EXPECT_EQ(ids(chips), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(ids(chips), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -212,10 +212,10 @@ TEST(UntypedPicks, CollectWalksNestedSequencesInPlace) {
 }
 
 TEST(UntypedPicks, HasElementsAndIsEmpty) {
-    const std::vector<std::shared_ptr<Base>>* missing = nullptr;
+    const std::vector<std::shared_ptr<LazyBase>>* missing = nullptr;
     EXPECT_FALSE(X::HasElements(missing));
-    EXPECT_FALSE(X::HasElements(std::vector<std::shared_ptr<Base>>{nullptr, nullptr}));
-    EXPECT_TRUE(X::HasElements(std::vector<std::shared_ptr<Base>>{nullptr, make<Chip>(1)}));
+    EXPECT_FALSE(X::HasElements(std::vector<std::shared_ptr<LazyBase>>{nullptr, nullptr}));
+    EXPECT_TRUE(X::HasElements(std::vector<std::shared_ptr<LazyBase>>{nullptr, make<Chip>(1)}));
     EXPECT_TRUE(X::HasElements(std::vector<int>{0}));
     EXPECT_TRUE(X::IsEmpty(missing));
     EXPECT_TRUE(X::IsEmpty(std::vector<int>{}));

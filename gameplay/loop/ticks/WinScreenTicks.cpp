@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* preWinScreenName = "Screen_PreGameWin";
 constexpr const char* tapToSkipScreenName = "Screen_TapToSkip";
-constexpr const char* errorPrefix = "PelltideBlastGameplayTicks | ";
+constexpr const char* winScreenErrorPrefix = "PelltideBlastGameplayTicks | ";
 
 float FrameDuration() {
     const auto* loop = platform::FrameLoop::main();
@@ -50,7 +50,7 @@ platform::Routine TickShowPreWinScreen::Tick() {
             [this](ui::popups::PopupManager::PopupPtr popup) { OnPopupClosed(popup); });
         OnWinScreenOpen.raise();
     } catch (const std::exception& error) {
-        platform::Log::error(std::string(errorPrefix) + error.what());
+        platform::Log::error(std::string(winScreenErrorPrefix) + error.what());
     }
     GameplayDataModel::PlayAttempt = 0;
 
@@ -97,7 +97,7 @@ platform::Routine TickShowTapToSkip::Tick() {
         popupClosed_ = _popupManager->PopupClosed.connect(
             [this](ui::popups::PopupManager::PopupPtr popup) { OnPopupClosed(popup); });
     } catch (const std::exception& error) {
-        platform::Log::error(std::string(errorPrefix) + error.what());
+        platform::Log::error(std::string(winScreenErrorPrefix) + error.what());
     }
     co_return;
 }

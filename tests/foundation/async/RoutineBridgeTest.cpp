@@ -14,6 +14,9 @@
 namespace {
 
 using namespace ombrix::utilities::common::extensions::async;
+// Named here too, so a file beside this one that names the scene extensions' class of the same
+// name leaves this one's meaning alone.
+using ombrix::utilities::common::extensions::async::BehaviourExtensions;
 using platform::Task;
 
 class Runner final : public platform::Cloneable<Runner, platform::RoutineBehaviour> {};

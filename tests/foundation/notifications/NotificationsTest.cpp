@@ -24,7 +24,7 @@ using platform::TimeSpan;
 
 namespace {
 
-const DateTime Now(2026, 3, 10, 8, 0, 0, DateTimeKind::Utc);
+const DateTime NotificationsNow(2026, 3, 10, 8, 0, 0, DateTimeKind::Utc);
 
 struct Switch final : INotificationSwitch {
     bool Notification() const override { return on; }
@@ -58,12 +58,12 @@ std::shared_ptr<LocalNotificationContentBaseSo> asset(int32_t id, std::vector<No
     return content;
 }
 
-// The game's clock at Now, an English table whose texts are their keys in capitals, the
+// The game's clock at NotificationsNow, an English table whose texts are their keys in capitals, the
 // device's notifications and the pause signal.
 struct NotificationsRig {
     NotificationsRig() {
         ombrix::localization::LocalizationEditorClasses::Unload();
-        clock.SetMockUtcNow(Now);
+        clock.SetMockUtcNow(NotificationsNow);
         bus.DeclareSignal<SignalApplicationPause>();
     }
     ~NotificationsRig() { ombrix::localization::LocalizationEditorClasses::Unload(); }
@@ -166,7 +166,7 @@ TEST(NotificationCenterLocalDebug, LogsEachCancelledId) {
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Cancelled notification #"), 3u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Cancelled notification #12."), 1u);
     centre.CancelAllNotifications();
-    centre.ScheduleNotificationUtc(7, "t", "b", Now);
+    centre.ScheduleNotificationUtc(7, "t", "b", NotificationsNow);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Cancelled all notifications."), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Scheduled notification #7 at "), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "(UTC time)."), 1u);
@@ -176,7 +176,7 @@ TEST(LifeNotifications, TwoOfFiveSchedulesOnlyTheFullLifeNotice) {
     LifeRig rig(2);
     rig.leave();
     ASSERT_EQ(rig.device.scheduled.size(), 1u);
-    EXPECT_EQ(rig.fireTime(100), Now.AddSeconds(2100));
+    EXPECT_EQ(rig.fireTime(100), NotificationsNow.AddSeconds(2100));
     EXPECT_EQ(rig.fireTime(100).kind(), DateTimeKind::Utc);
     EXPECT_EQ(rig.device.scheduled.at(100).title, "Lives full");
     EXPECT_EQ(rig.device.scheduled.at(100).text, "Play now");
@@ -185,8 +185,8 @@ TEST(LifeNotifications, TwoOfFiveSchedulesOnlyTheFullLifeNotice) {
 TEST(LifeNotifications, NoLivesSchedulesBothAndComingBackCancelsThem) {
     LifeRig rig(0);
     rig.leave();
-    EXPECT_EQ(rig.fireTime(200), Now.AddSeconds(300));
-    EXPECT_EQ(rig.fireTime(100), Now.AddSeconds(3900));
+    EXPECT_EQ(rig.fireTime(200), NotificationsNow.AddSeconds(300));
+    EXPECT_EQ(rig.fireTime(100), NotificationsNow.AddSeconds(3900));
     rig.comeBack();
     EXPECT_TRUE(rig.device.scheduled.empty());
     EXPECT_EQ(rig.device.cancelled, (std::vector<int32_t>{100, 200, 201, 202, 203, 204}));
@@ -246,7 +246,7 @@ TEST(DailyEventNotification, WordedByTheNextEventAndShiftedToLocalMorning) {
     rig.wire(daily);
     rig.leave();
     const int64_t shift = SingleLocalNotificationAbstractBase::GetSecondsToAddForGmt();
-    EXPECT_EQ(rig.fireTime(300), Now.AddSeconds(16 * 3600 + static_cast<double>(shift)));
+    EXPECT_EQ(rig.fireTime(300), NotificationsNow.AddSeconds(16 * 3600 + static_cast<double>(shift)));
     EXPECT_EQ(rig.device.scheduled.at(300).title, "A title");
     event.next = "blueColor";
     rig.leave();
@@ -297,9 +297,9 @@ TEST(WelcomeBackNotification, OnePerModelAtItsDay) {
     LocalNotificationWelcomeBack welcome(models, rig.settings);
     rig.wire(welcome);
     rig.leave();
-    EXPECT_EQ(rig.fireTime(401), Now.AddSeconds(86'400));
-    EXPECT_EQ(rig.fireTime(403), Now.AddSeconds(259'200));
-    EXPECT_EQ(rig.fireTime(407), Now.AddSeconds(604'800));
+    EXPECT_EQ(rig.fireTime(401), NotificationsNow.AddSeconds(86'400));
+    EXPECT_EQ(rig.fireTime(403), NotificationsNow.AddSeconds(259'200));
+    EXPECT_EQ(rig.fireTime(407), NotificationsNow.AddSeconds(604'800));
     EXPECT_EQ(rig.device.scheduled.at(403).text, "B message");
     rig.comeBack();
     EXPECT_EQ(rig.device.cancelled, (std::vector<int32_t>{401, 403, 407}));
@@ -361,9 +361,9 @@ TEST(NotificationInstallers, FeatureNoticesHearThePauseUntilTheirContainerEnds) 
     container->start();
 
     rig.leave();
-    EXPECT_EQ(rig.fireTime(100), Now.AddSeconds(2100)) << "on the bound clock";
-    EXPECT_EQ(rig.fireTime(401), Now.AddSeconds(86'400));
-    EXPECT_EQ(rig.fireTime(403), Now.AddSeconds(259'200));
+    EXPECT_EQ(rig.fireTime(100), NotificationsNow.AddSeconds(2100)) << "on the bound clock";
+    EXPECT_EQ(rig.fireTime(401), NotificationsNow.AddSeconds(86'400));
+    EXPECT_EQ(rig.fireTime(403), NotificationsNow.AddSeconds(259'200));
     EXPECT_EQ(rig.device.scheduled.size(), 3u);
     rig.comeBack();
     EXPECT_TRUE(rig.device.scheduled.empty());

@@ -46,7 +46,7 @@ bool EndsAtOnce(ITick& tick) {
     return EndsAtOnce(tick, routine);
 }
 
-std::vector<std::string> Lines(const platform::LogCapture& log) {
+std::vector<std::string> CapturedLines(const platform::LogCapture& log) {
     std::vector<std::string> lines;
     for (const auto& entry : log.entries()) lines.push_back(entry.text);
     return lines;
@@ -219,8 +219,8 @@ TEST(LoseInterstitial, ARefusedAdEndsTheTickInItsFirstStepWithBothLines) {
     platform::LogCapture log;
     EXPECT_TRUE(EndsAtOnce(tick));
     EXPECT_EQ(ads->requests, std::vector<std::string>{"|GameLose"});
-    EXPECT_EQ(Lines(log), (std::vector<std::string>{"Trying to show fail interstitial ad.",
-                                                    "Showing fail interstitial ad is done!"}));
+    EXPECT_EQ(CapturedLines(log), (std::vector<std::string>{"Trying to show fail interstitial ad.",
+                                                            "Showing fail interstitial ad is done!"}));
 }
 
 TEST(LoseInterstitial, AThrowingRequestIsLoggedAndTheTickGoesOn) {
@@ -230,7 +230,7 @@ TEST(LoseInterstitial, AThrowingRequestIsLoggedAndTheTickGoesOn) {
     tick.Construct(ads);
     platform::LogCapture log;
     EXPECT_TRUE(EndsAtOnce(tick));
-    EXPECT_EQ(Lines(log),
+    EXPECT_EQ(CapturedLines(log),
               (std::vector<std::string>{"Trying to show fail interstitial ad.", "Showing  interstitial ad is failed!",
                                         "Showing fail interstitial ad is done!"}));
 }
@@ -352,19 +352,19 @@ TEST_F(LevelEvents, TheLoseTriggerSetsTheLoseState) {
 TEST_F(LevelEvents, TheWinLogFollowsTheSignalAndTheSynchronizeSignalStandsBetweenItsTwoLines) {
     std::vector<std::string> order;
     subscriptions.push_back(bus->Subscribe<signals::IGameplayEvents::OnGameWin>(
-        [&] { order.push_back("win signal, " + std::to_string(Lines(log).size()) + " lines before"); }));
+        [&] { order.push_back("win signal, " + std::to_string(CapturedLines(log).size()) + " lines before"); }));
     subscriptions.push_back(bus->Subscribe<signals::IUpdateNakamaUserData::UpdataNakamaUserData>(
-        [&] { order.push_back("upload, after " + Lines(log).back()); }));
+        [&] { order.push_back("upload, after " + CapturedLines(log).back()); }));
     TickLogGameWin win;
     win.Construct(bus);
     EXPECT_TRUE(EndsAtOnce(win));
-    EXPECT_EQ(Lines(log).back(), "Game Win!");
+    EXPECT_EQ(CapturedLines(log).back(), "Game Win!");
     TickTriggerDataSynchronizeEvent sync;
     sync.Construct(bus);
     EXPECT_TRUE(EndsAtOnce(sync));
     EXPECT_EQ(order, (std::vector<std::string>{"win signal, 0 lines before",
                                                "upload, after TickTriggerDataSynchronizeEvent Begin"}));
-    EXPECT_EQ(Lines(log).back(), "TickTriggerDataSynchronizeEvent End");
+    EXPECT_EQ(CapturedLines(log).back(), "TickTriggerDataSynchronizeEvent End");
 
     int designLoses = 0;
     Count<signals::ISendLevelDesignEvents::SendLevelDesignLoseEvents>(designLoses);
@@ -393,8 +393,8 @@ TEST_F(LevelEvents, TheQALogWritesItsHeaderTagCallerAndDumpInOrder) {
     tick.ReadSettings({{"tick", "TickQALogs"}, {"tag", "Lose list"}});
     tick.Construct(logger);
     EXPECT_TRUE(EndsAtOnce(tick));
-    ASSERT_EQ(Lines(log).size(), 1u);
-    const std::string entry = Lines(log)[0];
+    ASSERT_EQ(CapturedLines(log).size(), 1u);
+    const std::string entry = CapturedLines(log)[0];
     const std::string head = "---------QA Log QA ---------\nLose list\nThis method called from: TickQALogs\n";
     ASSERT_EQ(entry.substr(0, head.size()), head);
     EXPECT_GT(entry.size(), head.size()) << "the player data dump follows";

@@ -30,13 +30,13 @@ public:
 };
 class StoredBlock : public TestContent {};
 
-struct Registered {
-    Registered() {
+struct StorageRegistered {
+    StorageRegistered() {
         LevelContentTypes::Register<StoredChip>("SimpleChip");
         LevelContentTypes::Register<StoredBlock>("BigSimpleBlock");
     }
 };
-const Registered registered;
+const StorageRegistered storageRegistered;
 
 std::shared_ptr<dh::LevelContentData> ChipRecord(const std::string& id, const std::string& body,
                                                  const std::string& shortName = "") {
@@ -159,7 +159,7 @@ class NotContent {};
 class InjectedChip : public StoredChip {};
 
 template <class T>
-std::shared_ptr<T> Unowned(const std::shared_ptr<T>& owned) {
+std::shared_ptr<T> StorageUnowned(const std::shared_ptr<T>& owned) {
     return std::shared_ptr<T>(owned.get(), [](T*) {});
 }
 
@@ -171,9 +171,9 @@ struct CreatorTest : ::testing::Test {
         instantiator->registerClass<NotContent>();
         // The instantiator and the creator refer to each other: the fixture owns both, the
         // bindings only point at them.
-        sceneContainer.rebindInstance(Unowned(instantiator));
+        sceneContainer.rebindInstance(StorageUnowned(instantiator));
         sceneContainer.rebindInstance(container);
-        sceneContainer.rebindInstance(Unowned(creator));
+        sceneContainer.rebindInstance(StorageUnowned(creator));
         sceneContainer.rebindInstance<AudioController>(audio);
     }
     std::shared_ptr<GameplayPrefabsContainer> container = std::make_shared<GameplayPrefabsContainer>();

@@ -29,7 +29,7 @@ namespace {
 using namespace ombrix::gameplay::match3;
 
 // The goal's flights are held until the test lands them; other effects are not made.
-class HeldFlights final : public EffectCreator {
+class SackHeldFlights final : public EffectCreator {
 public:
     std::shared_ptr<Effect> Emit(Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
         if (name != kFlight) return nullptr;
@@ -91,7 +91,7 @@ struct Sacks : ChipLikeBoard {
         board.extensions = std::move(goals);
         ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, table)));
         for (const auto& goal : field->fieldContext->GetAll<ContentCollectionGoal>())
-            goal->collectingEffect = HeldFlights::kFlight;
+            goal->collectingEffect = SackHeldFlights::kFlight;
     }
     // Each sack gives out an icon that flies until the test lands it.
     void ItemsFly() {
@@ -105,7 +105,7 @@ struct Sacks : ChipLikeBoard {
     int32_t Blast(int x, int y, HitReason reason = HitReason::BombExplosion) { return HitCell(x, y, reason); }
     static bool Gone(const std::shared_ptr<SlotContent>& item) { return item->GetIsDestroyed(); }
 
-    std::shared_ptr<HeldFlights> flights = std::make_shared<HeldFlights>();
+    std::shared_ptr<SackHeldFlights> flights = std::make_shared<SackHeldFlights>();
     std::shared_ptr<TopBar> topBar = std::make_shared<TopBar>();
     std::vector<std::shared_ptr<dataholders::M_CollectorData>> sackRecords;
     std::shared_ptr<dataholders::B_BoxData> boxRecord;

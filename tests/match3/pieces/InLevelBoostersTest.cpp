@@ -201,9 +201,9 @@ struct InLevelBoosters : PlayBoard {
     std::shared_ptr<m3::TouchControl> control;
 };
 
-const Signals completedUse{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement",
-                           "OmbSignalBoosterTargetSelected", "OmbSignalBoosterUsageAborted",
-                           "OmbSignalBoosterUsageCompleted"};
+const Signals inLevelCompletedUse{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement",
+                                  "OmbSignalBoosterTargetSelected", "OmbSignalBoosterUsageAborted",
+                                  "OmbSignalBoosterUsageCompleted"};
 
 // Row 3 and column 4 are empty; row 2 holds one chip. Nothing falls: there is no generator, no
 // chip stands over an empty slot, and a column of holes keeps the chips from sliding into column 4.
@@ -235,7 +235,7 @@ TEST_F(InLevelBoosters, TheHorizontalBoosterRefusesAnEmptyRowAndStrikesAHeldRowF
     const auto below = Held({{0, 1}, {1, 1}, {2, 1}});
     Tap(2, 2);
     ASSERT_TRUE(UseEnds(*booster));
-    EXPECT_EQ(signals->fired, completedUse);
+    EXPECT_EQ(signals->fired, inLevelCompletedUse);
     EXPECT_EQ(signals->stock, 0);
     EXPECT_EQ(booster->position(), SlotAt(0, 2)->position()) << "the blast starts at the row's leftmost slot";
     EXPECT_TRUE(RunUntil([&] { return AllGone(row); }, 60));
@@ -262,7 +262,7 @@ TEST_F(InLevelBoosters, TheVerticalBoosterRefusesAnEmptyColumnAndStrikesFromTheC
     const auto beside = Held({{0, 0}, {2, 0}});
     Tap(1, 0);
     ASSERT_TRUE(UseEnds(*booster));
-    EXPECT_EQ(signals->fired, completedUse);
+    EXPECT_EQ(signals->fired, inLevelCompletedUse);
     EXPECT_EQ(booster->position(), SlotAt(1, 3)->position()) << "the blast starts at the column's top slot";
     EXPECT_TRUE(RunUntil([&] { return AllGone(column); }, 60));
     EXPECT_FALSE(AnyGone(beside));
@@ -329,7 +329,7 @@ TEST_P(LollipopJelly, TheLollipopHitsItsSlotUnderItsTicketAndSpreadsJellyOnlyOnA
     EXPECT_NE(pool->ToString().find("LollipopBooster_HitLogic"), std::string::npos);
     ASSERT_TRUE(UseEnds(*booster));
     EXPECT_EQ(pool->ToString().find("LollipopBooster_HitLogic"), std::string::npos) << "the ticket is closed";
-    EXPECT_EQ(signals->fired, completedUse);
+    EXPECT_EQ(signals->fired, inLevelCompletedUse);
     EXPECT_TRUE(Gone(1, 1));
     EXPECT_FALSE(Gone(0, 0)) << "one slot is hit, not its neighbours";
     EXPECT_EQ(audio->Count("HammerHit"), 1);
@@ -419,7 +419,7 @@ TEST_F(InLevelBoosters, AShuffleGathersTheChipsAndThrowsThemBackIntoTheirNewSlot
         << "every chip is hidden in the booster";
     EXPECT_TRUE(gameplay->IsAnyBoosterActive());
     ASSERT_TRUE(UseEnds(*booster));
-    EXPECT_EQ(signals->fired, completedUse);
+    EXPECT_EQ(signals->fired, inLevelCompletedUse);
     EXPECT_EQ(signals->stock, 0);
     EXPECT_EQ(Contents<m3::Chip>().size(), before.size());
     ExpectChipsBackInPlace();

@@ -14,7 +14,7 @@ namespace {
 using platform::Vector2;
 using Cells = std::vector<int2>;
 
-constexpr float Near = 1e-4f;
+constexpr float SlotNear = 1e-4f;
 
 struct SlotMesh : PresentationScene {
     template <class Shape>
@@ -27,8 +27,8 @@ struct SlotMesh : PresentationScene {
 };
 
 void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, Near);
-    EXPECT_NEAR(actual.y, expected.y, Near);
+    EXPECT_NEAR(actual.x, expected.x, SlotNear);
+    EXPECT_NEAR(actual.y, expected.y, SlotNear);
 }
 
 TEST_F(SlotMesh, OneSlotIsAnInsetQuadWithFourStripsAndFourRoundedCorners) {
@@ -45,8 +45,8 @@ TEST_F(SlotMesh, OneSlotIsAnInsetQuadWithFourStripsAndFourRoundedCorners) {
     for (size_t fan = 0; fan < 4; ++fan) {
         const Vector2 hub = At(shape, fan * 7);
         for (size_t k = 1; k <= 6; ++k)
-            EXPECT_NEAR((At(shape, fan * 7 + k) - centres[fan]).magnitude(), 0.1f, Near) << fan << " " << k;
-        EXPECT_NEAR((hub - centres[fan]).magnitude(), std::sqrt(2.0f) * 0.05f, Near);
+            EXPECT_NEAR((At(shape, fan * 7 + k) - centres[fan]).magnitude(), 0.1f, SlotNear) << fan << " " << k;
+        EXPECT_NEAR((hub - centres[fan]).magnitude(), std::sqrt(2.0f) * 0.05f, SlotNear);
     }
     for (size_t k = 0; k < topRightArc.size(); ++k) {
         const float a = topRightArc[k] * 3.14159265f / 180.0f;
@@ -57,10 +57,10 @@ TEST_F(SlotMesh, OneSlotIsAnInsetQuadWithFourStripsAndFourRoundedCorners) {
     ExpectNear(At(shape, 28), {0.05f, 0.05f});
     ExpectNear(At(shape, 31), {0.65f, 0.65f});
     const auto bounds = VertexBounds(*shape.builder);
-    EXPECT_NEAR(bounds.x, 0.0f, Near);
-    EXPECT_NEAR(bounds.y, 0.0f, Near);
-    EXPECT_NEAR(bounds.width, 0.7f, Near);
-    EXPECT_NEAR(bounds.height, 0.7f, Near);
+    EXPECT_NEAR(bounds.x, 0.0f, SlotNear);
+    EXPECT_NEAR(bounds.y, 0.0f, SlotNear);
+    EXPECT_NEAR(bounds.width, 0.7f, SlotNear);
+    EXPECT_NEAR(bounds.height, 0.7f, SlotNear);
     // The right strip's top end was moved onto the top-right fan's last arc vertex.
     ExpectNear(At(shape, 32 + 3), At(shape, 6));
 }
@@ -99,15 +99,15 @@ TEST_F(SlotMesh, ALargeOffsetClampsTheRadiiAndAPastHalfOffsetDropsTheBorder) {
     auto& shape = Make<SlotRenderer>();
     shape.Offset(0.3f);
     shape.RebuildImmediate(Cells{{0, 0}});
-    EXPECT_NEAR(shape.OuterCornerRadius(), 0.05f, Near);
-    EXPECT_NEAR(shape.InnerCornerRadius(), 0.05f, Near);
-    EXPECT_NEAR(shape.borderSize, 0.025f, Near);
+    EXPECT_NEAR(shape.OuterCornerRadius(), 0.05f, SlotNear);
+    EXPECT_NEAR(shape.InnerCornerRadius(), 0.05f, SlotNear);
+    EXPECT_NEAR(shape.borderSize, 0.025f, SlotNear);
     EXPECT_EQ(Vertices(shape), 48u);
 
     shape.Offset(0.4f);
     shape.RebuildImmediate();
-    EXPECT_NEAR(shape.OuterCornerRadius(), -0.05f, Near);
-    EXPECT_NEAR(shape.borderSize, -0.0125f, Near);
+    EXPECT_NEAR(shape.OuterCornerRadius(), -0.05f, SlotNear);
+    EXPECT_NEAR(shape.borderSize, -0.0125f, SlotNear);
     ASSERT_EQ(Vertices(shape), 4u) << "no strips and no corners";
     ExpectNear(At(shape, 0), {0.3875f, 0.3875f});
 }
@@ -118,7 +118,7 @@ TEST_F(SlotMesh, SquareCornersWhereARadiusIsZero) {
     shape.InnerCornerRadius(0.2f);
     shape.RebuildImmediate(Cells{{0, 0}, {1, 0}, {0, 1}});
     // Border 0.05 from the inner radius; no outer fans, one inner fan of seven vertices.
-    EXPECT_NEAR(shape.borderSize, 0.05f, Near);
+    EXPECT_NEAR(shape.borderSize, 0.05f, SlotNear);
     EXPECT_EQ(Vertices(shape), 7 + 3 * 4 + 8 * 4u);
 }
 
@@ -171,12 +171,12 @@ TEST_F(SlotMesh, TheMaskOfOneSlotGrowsPastTheCellByItsBorder) {
     ASSERT_EQ(Vertices(mask), 48u);
     EXPECT_EQ(Triangles(mask), 30u);
     const auto bounds = VertexBounds(*mask.builder);
-    EXPECT_NEAR(bounds.x, -0.05f, Near);
-    EXPECT_NEAR(bounds.y, -0.05f, Near);
-    EXPECT_NEAR(bounds.x + bounds.width, 0.75f, Near);
-    EXPECT_NEAR(bounds.y + bounds.height, 0.75f, Near);
+    EXPECT_NEAR(bounds.x, -0.05f, SlotNear);
+    EXPECT_NEAR(bounds.y, -0.05f, SlotNear);
+    EXPECT_NEAR(bounds.x + bounds.width, 0.75f, SlotNear);
+    EXPECT_NEAR(bounds.y + bounds.height, 0.75f, SlotNear);
     // The top-right fan turns about (0.65, 0.65).
-    EXPECT_NEAR((At(mask, 1) - Vector2(0.65f, 0.65f)).magnitude(), 0.1f, Near);
+    EXPECT_NEAR((At(mask, 1) - Vector2(0.65f, 0.65f)).magnitude(), 0.1f, SlotNear);
 }
 
 TEST_F(SlotMesh, TheMaskPullsInOnlyTheSidesThatFaceAnExcludedCell) {
@@ -190,9 +190,9 @@ TEST_F(SlotMesh, TheMaskPullsInOnlyTheSidesThatFaceAnExcludedCell) {
     // No border: the quad alone, pulled in 0.2 on the right and 0.05 elsewhere.
     ASSERT_EQ(Vertices(mask), 4u);
     const auto bounds = VertexBounds(*mask.builder);
-    EXPECT_NEAR(bounds.x, 0.05f, Near);
-    EXPECT_NEAR(bounds.x + bounds.width, 0.5f, Near);
-    EXPECT_NEAR(bounds.y + bounds.height, 0.65f, Near);
+    EXPECT_NEAR(bounds.x, 0.05f, SlotNear);
+    EXPECT_NEAR(bounds.x + bounds.width, 0.5f, SlotNear);
+    EXPECT_NEAR(bounds.y + bounds.height, 0.65f, SlotNear);
 }
 
 }  // namespace
