@@ -14,9 +14,9 @@
 namespace {
 
 using namespace ombrix::utilities::common::extensions::async;
-// Named here too, so a file beside this one that names the scene extensions' class of the same
-// name leaves this one's meaning alone.
-using ombrix::utilities::common::extensions::async::BehaviourExtensions;
+// Named through its namespace: a file beside this one in a batch names the scene extensions'
+// class of the same name.
+namespace routine_async = ombrix::utilities::common::extensions::async;
 using platform::Task;
 
 class Runner final : public platform::Cloneable<Runner, platform::RoutineBehaviour> {};
@@ -63,9 +63,9 @@ TEST_F(Bridges, AMissingRoutineEndsAtOnceOrForAsTaskOneFrameLater) {
 }
 
 TEST_F(Bridges, DelayFrameEndsAfterExactlyThatManyFrames) {
-    EXPECT_TRUE(BehaviourExtensions::DelayFrame(*runner, 0).isCompletedSuccessfully());
-    Task<> one = BehaviourExtensions::DelayFrame(*runner);
-    Task<> three = BehaviourExtensions::DelayFrame(*runner, 3);
+    EXPECT_TRUE(routine_async::BehaviourExtensions::DelayFrame(*runner, 0).isCompletedSuccessfully());
+    Task<> one = routine_async::BehaviourExtensions::DelayFrame(*runner);
+    Task<> three = routine_async::BehaviourExtensions::DelayFrame(*runner, 3);
     step();
     EXPECT_TRUE(one.isCompleted());
     step();
@@ -85,15 +85,15 @@ TEST_F(Bridges, ARoutineOfATaskEndsWithTheTaskWhateverItsOutcome) {
 }
 
 TEST_F(Bridges, ABridgeWhoseBehaviourStopsTakingPartEndsCancelled) {
-    Task<> waiting = BehaviourExtensions::DelayFrame(*runner, 10);
+    Task<> waiting = routine_async::BehaviourExtensions::DelayFrame(*runner, 10);
     Task<> body = CoroutineExtensions::ToTask(frames(10).share(), *runner);
     runner->gameObject().setActive(false);
     EXPECT_TRUE(waiting.isCanceled());
     EXPECT_TRUE(body.isCanceled());
-    Task<> refused = BehaviourExtensions::DelayFrame(*runner, 1);
+    Task<> refused = routine_async::BehaviourExtensions::DelayFrame(*runner, 1);
     EXPECT_TRUE(refused.isCanceled());
     runner->gameObject().setActive(true);
-    Task<> destroyed = BehaviourExtensions::DelayFrame(*runner, 10);
+    Task<> destroyed = routine_async::BehaviourExtensions::DelayFrame(*runner, 10);
     runner->gameObject().destroy();
     step();
     EXPECT_TRUE(destroyed.isCanceled());
