@@ -74,6 +74,8 @@ void RecyclingScroller::ReloadData(float scrollPositionFactor) {
     active_.clear();
     sizes_.clear();
     tops_.clear();
+    shownFirst_ = 0;
+    shownLast_ = -1;
     if (!HasDelegate() || !scrollRect || !scrollRect->content) return;
     const int count = std::max(0, delegate_->GetNumberOfCells(*this));
     float total = 0.0f;
@@ -98,6 +100,10 @@ void RecyclingScroller::Refresh() {
     first = std::max(first, 0);
     int last = first - 1;
     while (last + 1 < NumberOfCells() && tops_[static_cast<size_t>(last + 1)] < bottom) ++last;
+    // Most frames of a scroll only move the rows that are already there.
+    if (first == shownFirst_ && last == shownLast_) return;
+    shownFirst_ = first;
+    shownLast_ = last;
 
     std::vector<Ref<RecyclingCellView>> kept;
     for (const Ref<RecyclingCellView>& view : active_) {

@@ -130,6 +130,9 @@ private:
     std::vector<float> tops_;
     std::vector<Ref<RecyclingCellView>> active_;
     std::vector<Ref<RecyclingCellView>> recycled_;
+    // The data indices of the rows shown now (none: last below first).
+    int shownFirst_ = 0;
+    int shownLast_ = -1;
     Connection listening_;
 };
 

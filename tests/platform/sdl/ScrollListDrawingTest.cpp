@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/canvas/RectMask.h"
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -21,6 +20,7 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
+#include "tests/support/ScrollListScene.h"
 
 namespace velmora_test {
 namespace {
@@ -39,7 +39,7 @@ public:
     platform::RecyclingCellView* GetCellView(platform::RecyclingScroller& list, int dataIndex, int) override {
         platform::RecyclingCellView& row = list.GetCellView(*rowTemplate);
         row.gameObject().getComponent<platform::Image>()->setColor(dataIndex % 2 == 0 ? platform::Color::red()
-                                                                                       : platform::Color::green());
+                                                                                      : platform::Color::green());
         return &row;
     }
 };
@@ -58,30 +58,15 @@ TEST(ScrollListDrawingTest, RowsInViewAreDrawnAndCutAtTheViewportsEdge) {
     platform::sdl::CanvasDrawer drawer(display->renderer(), quads, height);
 
     platform::Scene scene{"List"};
-    auto& canvas = scene.createGameObject("Canvas");
-    canvas.addComponent<platform::RectTransform>();
-    canvas.addComponent<platform::UICanvas>();
     // A 100 x 50 viewport in the middle of the screen: screen rows 25 to 75.
-    auto& view = scene.createGameObject("Viewport", &canvas);
-    view.addComponent<platform::RectTransform>().sizeDelta = {100, 50};
-    view.addComponent<platform::Image>().setColor(platform::Color::black());
-    view.addComponent<platform::RectMask>();
-    auto& scroll = view.addComponent<platform::ScrollRect>();
-    auto& content = scene.createGameObject("Content", &view);
-    auto& contentRect = content.addComponent<platform::RectTransform>();
-    contentRect.anchorMin = {0, 1};
-    contentRect.anchorMax = {1, 1};
-    contentRect.pivot = {0, 1};
-    contentRect.sizeDelta = {0, 0};
-    scroll.viewport = view.getComponent<platform::RectTransform>();
-    scroll.content = contentRect;
-    auto& list = view.addComponent<platform::RecyclingScroller>();
-    list.scrollRect = scroll;
+    ScrollListScene shown(scene, {100, 50});
+    platform::ScrollRect& scroll = *shown.scroll;
+    platform::RecyclingScroller& list = *shown.list;
 
     auto row = platform::GameObject::createDetached("Row");
     row->addComponent<platform::RectTransform>();
     row->addComponent<platform::Image>();
-    auto& source = view.addComponent<StripedRowSource>();
+    auto& source = shown.view->addComponent<StripedRowSource>();
     source.rowTemplate = row->addComponent<StripedRowSource::Row>();
     list.SetDelegate(source);
     platform::CanvasSystem::Layout(scene);
