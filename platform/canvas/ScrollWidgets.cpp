@@ -13,7 +13,7 @@ namespace {
 
 float ScrollUnit(float value) { return value >= 0.0f ? std::min(value, 1.0f) : 0.0f; }
 
-size_t IndexOfComponent(const GameObject& object, const Component& component) {
+size_t RowTemplateComponentIndex(const GameObject& object, const Component& component) {
     for (size_t i = 0; i < object.componentCount(); ++i)
         if (&object.component(i) == &component) return i;
     throw std::logic_error("a row template is named by a component of its object");
@@ -146,7 +146,7 @@ RecyclingCellView& RecyclingScroller::GetCellView(const RecyclingCellView& cellP
     Scene* scene = gameObject().scene();
     if (!scene || !scrollRect || !scrollRect->content) throw std::logic_error("a list outside a scene makes no rows");
     const GameObject& original = cellPrefab.gameObject();
-    const size_t index = IndexOfComponent(original, cellPrefab);
+    const size_t index = RowTemplateComponentIndex(original, cellPrefab);
     GameObject& made = scene->instantiate(original, &scrollRect->content->gameObject());
     made.setActive(true);
     return static_cast<RecyclingCellView&>(made.component(index));

@@ -137,6 +137,14 @@ TEST_F(ScrollBannerTest, OnlyPagesWhoseConditionHoldsAreShownWithADotEachAndArro
     EXPECT_FALSE(ContentShown(carousel, 0));
 }
 
+TEST_F(ScrollBannerTest, ACarouselWithoutAPageToShowHidesItself) {
+    auto& carousel = Make({false, false});
+    Open(carousel);
+    EXPECT_EQ(carousel.PageCount(), 0);
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(dots->childCount(), 0u);
+}
+
 TEST_F(ScrollBannerTest, TheLeftArrowGoesBackOneButFromTheLastPageToTheFirst) {
     auto& carousel = Make({true, true, true, true});
     Open(carousel);

@@ -14,8 +14,8 @@ namespace ombrix::ui::slider {
 
 namespace {
 
-std::shared_ptr<platform::Tween> AnchoredXTween(platform::RectTransform& rect, float x, float duration,
-                                                platform::Ease ease) {
+std::shared_ptr<platform::Tween> SliderAnchoredXTween(platform::RectTransform& rect, float x, float duration,
+                                                      platform::Ease ease) {
     platform::Ref<platform::RectTransform> target = rect;
     auto tween =
         std::make_shared<platform::ValueTween<float>>([target] { return target ? target->anchoredPosition.x : 0.0f; },
@@ -96,13 +96,13 @@ platform::Routine SliderMenuController::SlideRoutine() {
     }
     const float uiX = _windowSlideWidthUI * step;
     if (platform::RectTransform* windows = _windowsRectTransform.get())
-        sequence->join(AnchoredXTween(*windows, uiX, _slideDuration, _ease));
+        sequence->join(SliderAnchoredXTween(*windows, uiX, _slideDuration, _ease));
     auto sound = _audioController;
     auto arrived = [sound] {
         if (sound) sound->PlayOneShot(SoundBank, SlideSound);
     };
     if (platform::RectTransform* bar = _bottomBarContainer.get()) {
-        auto barTween = AnchoredXTween(*bar, uiX, _slideDuration, _ease);
+        auto barTween = SliderAnchoredXTween(*bar, uiX, _slideDuration, _ease);
         barTween->onComplete(arrived);
         sequence->join(barTween);
     } else {
