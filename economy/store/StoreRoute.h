@@ -9,22 +9,15 @@
 #include "economy/lives/IStoreOpener.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
+#include "ui/slider/IStoreOpenEventSender.h"
 
 namespace ombrix::economy::store {
 
-// The map's sliding main menu; only the map scene has one.
-class ISliderMenuController {
-public:
-    virtual ~ISliderMenuController() = default;
-    virtual void SlideScreen(int pageIndex) = 0;
-};
-
-// The "store_open" analytics event.
-class IStoreOpenEventSender {
-public:
-    virtual ~IStoreOpenEventSender() = default;
-    virtual void SendStoreOpenEvent(const std::string& source) = 0;
-};
+// The map's sliding menu and the store-open event belong to the menu's own library, which
+// calls both.
+using ISliderMenuController = ui::slider::ISliderMenuController;
+using IStoreOpenEventSender = ui::slider::IStoreOpenEventSender;
 
 // Sends "store_open" with the text "Source" to the main analytics adapter, which adds the level's
 // numbers.

@@ -1,6 +1,6 @@
 #include "platform/canvas/EventSystem.h"
 
-#include "platform/canvas/PointerHandlers.h"
+#include "platform/canvas/PointerEvents.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -30,23 +30,56 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     pressDownHandler_ = FindHandler<IPointerDownHandler>(hit);
     pressUpHandler_ = FindHandler<IPointerUpHandler>(hit);
     pressClickHandler_ = FindHandler<IPointerClickHandler>(hit);
+    dragHandler_ = FindHandler<IDragHandler>(hit);
+    exitHandler_ = FindHandler<IPointerExitHandler>(hit);
+    pressPosition_ = screenPoint;
+    dragging_ = false;
     if (Component* handler = pressDownHandler_.get())
-        dynamic_cast<IPointerDownHandler*>(handler)->OnPointerDown({screenPoint, hit});
+        dynamic_cast<IPointerDownHandler*>(handler)->OnPointerDown({screenPoint, hit, screenPoint});
+}
+
+void EventSystem::PointerMove(Vector2 screenPoint) {
+    if (!pressing_) return;
+    GameObject* hit = Hit(screenPoint);
+    const PointerEventData data{screenPoint, hit, pressPosition_};
+    if (Component* left = exitHandler_.get(); left && left != FindHandler<IPointerExitHandler>(hit)) {
+        exitHandler_ = nullptr;
+        dynamic_cast<IPointerExitHandler*>(left)->OnPointerExit(data);
+    }
+    Component* dragger = dragHandler_.get();
+    if (!dragger) return;
+    if (!dragging_) {
+        const Vector2 moved = screenPoint - pressPosition_;
+        if (moved.x * moved.x + moved.y * moved.y < dragThreshold * dragThreshold) return;
+        dragging_ = true;
+        if (auto* begin = dynamic_cast<IBeginDragHandler*>(dragger)) begin->OnBeginDrag(data);
+    }
+    if (Component* still = dragHandler_.get()) dynamic_cast<IDragHandler*>(still)->OnDrag(data);
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
     if (!pressing_) return;
     pressing_ = false;
     GameObject* hit = Hit(screenPoint);
-    const PointerEventData data{screenPoint, hit};
+    const PointerEventData data{screenPoint, hit, pressPosition_};
     Component* upHandler = pressUpHandler_.get();
     Component* pressed = pressClickHandler_.get();
+    Component* dragger = dragging_ ? dragHandler_.get() : nullptr;
+    Component* left = exitHandler_.get();
+    // A press that became a drag is no click.
+    const bool dragged = dragging_;
     pressDownHandler_ = nullptr;
     pressUpHandler_ = nullptr;
     pressClickHandler_ = nullptr;
+    dragHandler_ = nullptr;
+    exitHandler_ = nullptr;
+    dragging_ = false;
+    if (auto* end = dynamic_cast<IEndDragHandler*>(dragger)) end->OnEndDrag(data);
     if (upHandler) dynamic_cast<IPointerUpHandler*>(upHandler)->OnPointerUp(data);
-    if (pressed && pressed == FindHandler<IPointerClickHandler>(hit))
+    if (!dragged && pressed && pressed == FindHandler<IPointerClickHandler>(hit))
         dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick(data);
+    // A lifted finger is over nothing any more.
+    if (left) dynamic_cast<IPointerExitHandler*>(left)->OnPointerExit(data);
 }
 
 void EventSystem::Tap(Vector2 screenPoint) {

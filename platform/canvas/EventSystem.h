@@ -20,12 +20,18 @@ public:
 
     void PointerDown(Vector2 screenPoint);
     void PointerUp(Vector2 screenPoint);
+    // A held press moved: drags and exits (PointerEvents.h). A move without a press does nothing.
+    void PointerMove(Vector2 screenPoint);
     // A press and a release at the same point.
     void Tap(Vector2 screenPoint);
 
     // The element under the point that a press would hit, or null.
     GameObject* Hit(Vector2 screenPoint) const;
     bool IsPressing() const { return pressing_; }
+    bool IsDragging() const { return dragging_; }
+
+    // How far a press must move, in pixels, before it becomes a drag (and no longer a click).
+    float dragThreshold = 10.0f;
 
 private:
     // What a press may hit; a hit test reads the tree again only after it changed.
@@ -34,6 +40,10 @@ private:
     Ref<Component> pressDownHandler_;
     Ref<Component> pressUpHandler_;
     Ref<Component> pressClickHandler_;
+    Ref<Component> dragHandler_;
+    Ref<Component> exitHandler_;
+    Vector2 pressPosition_;
+    bool dragging_ = false;
 };
 
 }  // namespace platform

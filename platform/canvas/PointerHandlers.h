@@ -13,6 +13,8 @@ struct PointerEventData {
     Vector2 position;
     // The element the pointer landed on (the topmost hit), or null.
     GameObject* hit = nullptr;
+    // Where the press that this pointer event belongs to went down.
+    Vector2 pressPosition;
 };
 
 class IPointerDownHandler {

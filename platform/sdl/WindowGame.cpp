@@ -140,15 +140,25 @@ bool WindowGame::ToCanvas(const SDL_Event& event) {
                 input_.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             return event.type == SDL_MOUSEBUTTONDOWN ? PressCanvas({}, at) : ReleaseCanvas({}, at);
         }
-        case SDL_MOUSEMOTION:
-            return event.motion.which == SDL_TOUCH_MOUSEID ? fingerHeld : canvasPress_ == CanvasPress{};
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return fingerHeld;
+            if (canvasPress_ != CanvasPress{}) return false;
+            if (pressedPointer_)
+                pressedPointer_->PointerMove(
+                    input_.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
             const CanvasPress finger{false, static_cast<int64_t>(event.tfinger.fingerId)};
             const Vector2 at = input_.FromFinger(event.tfinger.x, event.tfinger.y);
             return event.type == SDL_FINGERDOWN ? PressCanvas(finger, at) : ReleaseCanvas(finger, at);
         }
-        case SDL_FINGERMOTION: return canvasPress_ == CanvasPress{false, static_cast<int64_t>(event.tfinger.fingerId)};
+        case SDL_FINGERMOTION: {
+            if (canvasPress_ != CanvasPress{false, static_cast<int64_t>(event.tfinger.fingerId)}) return false;
+            if (pressedPointer_) pressedPointer_->PointerMove(input_.FromFinger(event.tfinger.x, event.tfinger.y));
+            return true;
+        }
         default: return false;
     }
 }

@@ -1,0 +1,175 @@
+#include "platform/canvas/ScrollWidgets.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+
+float ScrollUnit(float value) { return value >= 0.0f ? std::min(value, 1.0f) : 0.0f; }
+
+size_t RowTemplateComponentIndex(const GameObject& object, const Component& component) {
+    for (size_t i = 0; i < object.componentCount(); ++i)
+        if (&object.component(i) == &component) return i;
+    throw std::logic_error("a row template is named by a component of its object");
+}
+
+}  // namespace
+
+Vector2 ScrollRect::range() const {
+    if (!content || !viewport) return {};
+    const Vector2 inside = content->rect().size();
+    const Vector2 view = viewport->rect().size();
+    return {std::max(0.0f, inside.x - view.x), std::max(0.0f, inside.y - view.y)};
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+    if (!content) return {0.0f, 1.0f};
+    const Vector2 span = range();
+    const Vector2 at = content->anchoredPosition;
+    return {span.x > 0.0f ? ScrollUnit(-at.x / span.x) : 0.0f, span.y > 0.0f ? ScrollUnit(1.0f - at.y / span.y) : 1.0f};
+}
+
+void ScrollRect::setNormalizedPosition(Vector2 position) {
+    if (!content) return;
+    const Vector2 span = range();
+    Vector2 anchored = content->anchoredPosition;
+    if (horizontal) anchored.x = -ScrollUnit(position.x) * span.x;
+    if (vertical) anchored.y = (1.0f - ScrollUnit(position.y)) * span.y;
+    placeContent(anchored);
+}
+
+void ScrollRect::placeContent(Vector2 anchored) {
+    const Vector2 span = range();
+    anchored.x = std::clamp(anchored.x, -span.x, 0.0f);
+    anchored.y = std::clamp(anchored.y, 0.0f, span.y);
+    if (anchored == content->anchoredPosition) return;
+    content->anchoredPosition = anchored;
+    onValueChanged.raise(normalizedPosition());
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+    if (content) dragStart_ = content->anchoredPosition;
+}
+
+void ScrollRect::OnDrag(const PointerEventData& data) {
+    if (!content) return;
+    // The finger moves in pixels; the content in the units of the canvas it lies on.
+    const Vector3 scale = viewport ? viewport->transform().lossyScale() : Vector3::one();
+    const Vector2 moved = data.position - data.pressPosition;
+    Vector2 anchored = dragStart_;
+    if (horizontal && scale.x != 0.0f) anchored.x += moved.x / scale.x;
+    if (vertical && scale.y != 0.0f) anchored.y += moved.y / scale.y;
+    placeContent(anchored);
+}
+
+void RecyclingScroller::ReloadData(float scrollPositionFactor) {
+    for (const Ref<RecyclingCellView>& view : active_)
+        if (view) Recycle(*view);
+    active_.clear();
+    sizes_.clear();
+    tops_.clear();
+    shownFirst_ = 0;
+    shownLast_ = -1;
+    if (!HasDelegate() || !scrollRect || !scrollRect->content) return;
+    const int count = std::max(0, delegate_->GetNumberOfCells(*this));
+    float total = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const float size = std::max(0.0f, delegate_->GetCellViewSize(*this, i));
+        tops_.push_back(total);
+        sizes_.push_back(size);
+        total += size;
+    }
+    scrollRect->content->sizeDelta.y = total;
+    if (!listening_.connected()) listening_ = scrollRect->onValueChanged.connect([this](Vector2) { Refresh(); });
+    const Vector2 at = scrollRect->normalizedPosition();
+    scrollRect->setNormalizedPosition({at.x, 1.0f - ScrollUnit(scrollPositionFactor)});
+    Refresh();
+}
+
+void RecyclingScroller::Refresh() {
+    if (!HasDelegate() || !scrollRect || !scrollRect->content || !scrollRect->viewport) return;
+    const float top = scrollRect->content->anchoredPosition.y;
+    const float bottom = top + scrollRect->viewport->rect().height;
+    int first = static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), top) - tops_.begin()) - 1;
+    first = std::max(first, 0);
+    int last = first - 1;
+    while (last + 1 < NumberOfCells() && tops_[static_cast<size_t>(last + 1)] < bottom) ++last;
+    // Most frames of a scroll only move the rows that are already there.
+    if (first == shownFirst_ && last == shownLast_) return;
+    shownFirst_ = first;
+    shownLast_ = last;
+
+    std::vector<Ref<RecyclingCellView>> kept;
+    for (const Ref<RecyclingCellView>& view : active_) {
+        if (!view) continue;
+        if (view->dataIndex >= first && view->dataIndex <= last)
+            kept.push_back(view);
+        else
+            Recycle(*view);
+    }
+    active_.clear();
+    size_t next = 0;
+    for (int index = first; index <= last; ++index) {
+        if (next < kept.size() && kept[next]->dataIndex == index) {
+            active_.push_back(kept[next++]);
+            continue;
+        }
+        RecyclingCellView* view = delegate_->GetCellView(*this, index, index);
+        if (!view) continue;
+        view->dataIndex = index;
+        view->cellIndex = index;
+        Place(*view, index);
+        active_.push_back(view);
+    }
+}
+
+RecyclingCellView& RecyclingScroller::GetCellView(const RecyclingCellView& cellPrefab) {
+    for (auto it = recycled_.begin(); it != recycled_.end();) {
+        RecyclingCellView* view = it->get();
+        if (!view) {
+            it = recycled_.erase(it);
+            continue;
+        }
+        if (view->cellIdentifier == cellPrefab.cellIdentifier) {
+            recycled_.erase(it);
+            view->gameObject().setActive(true);
+            return *view;
+        }
+        ++it;
+    }
+    Scene* scene = gameObject().scene();
+    if (!scene || !scrollRect || !scrollRect->content) throw std::logic_error("a list outside a scene makes no rows");
+    const GameObject& original = cellPrefab.gameObject();
+    const size_t index = RowTemplateComponentIndex(original, cellPrefab);
+    GameObject& made = scene->instantiate(original, &scrollRect->content->gameObject());
+    made.setActive(true);
+    return static_cast<RecyclingCellView&>(made.component(index));
+}
+
+void RecyclingScroller::Recycle(RecyclingCellView& view) {
+    view.gameObject().setActive(false);
+    view.dataIndex = -1;
+    view.cellIndex = -1;
+    recycled_.push_back(&view);
+}
+
+void RecyclingScroller::Place(RecyclingCellView& view, int dataIndex) const {
+    GameObject& row = view.gameObject();
+    GameObject& content = scrollRect->content->gameObject();
+    if (row.parent() != &content) row.setParent(&content, false);
+    auto* rect = row.getComponent<RectTransform>();
+    if (!rect) rect = &row.addComponent<RectTransform>();
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {0.0f, sizes_[static_cast<size_t>(dataIndex)]};
+    rect->anchoredPosition = {0.0f, -tops_[static_cast<size_t>(dataIndex)]};
+}
+
+}  // namespace platform
