@@ -131,7 +131,7 @@ TEST_F(LayoutWidgetsFixture, AutomaticSizingFitsTheLongestSizeInItsBoxWithinItsL
         {"abcdefgh", {200, 100}, 50.0f},  // 8 characters across 200: 50 (height allows 83)
         {"ab", {200, 100}, 72.0f},        // fits at the largest size
         {"abcdefghijklmnopqrstuvwxyz0123456789abcdefghijkl", {200, 100}, 18.0f},  // held at the smallest
-        {"abc", {400, 30}, 25.0f},        // the line's height decides
+        {"abc", {400, 30}, 25.0f},                                                // the line's height decides
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
