@@ -42,7 +42,8 @@ public:
         std::vector<ConsumableItemVisual> visuals;
         for (const auto& item : data.ConsumableItems) {
             if (item->name() == "Unknown") throw std::out_of_range("no visual for Unknown");
-            visuals.push_back({platform::Sprite{item->name() + "Icon"}, item->amount(), item->name() == "UnlimitedEnergy"});
+            visuals.push_back(
+                {platform::Sprite{item->name() + "Icon"}, item->amount(), item->name() == "UnlimitedEnergy"});
         }
         return visuals;
     }

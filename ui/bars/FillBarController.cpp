@@ -15,12 +15,11 @@ void FillBarController::SetFillBarAmount(float progress) {
 void FillBarController::SetFillBarAmount(float progress, float time) {
     if (tween_) tween_->kill();
     platform::Ref<platform::Image> bar = fillBar;
-    tween_ = platform::TweenManager::main().to<float>(
-        [bar] { return bar ? bar->fillAmount() : 0.0f; },
-        [bar](const float& value) {
-            if (bar) bar->setFillAmount(value);
-        },
-        progress, time);
+    tween_ = platform::TweenManager::main().to<float>([bar] { return bar ? bar->fillAmount() : 0.0f; },
+                                                      [bar](const float& value) {
+                                                          if (bar) bar->setFillAmount(value);
+                                                      },
+                                                      progress, time);
     tween_->onComplete([this] {
         if (FillBarAmountChanged) FillBarAmountChanged();
     });

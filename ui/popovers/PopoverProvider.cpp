@@ -30,8 +30,8 @@ PopoverUI* PopoverProvider::Create(const PopoverUI& popover, bool topPopover,
         platform::Log::error("PopoverProvider | the popover's parent is in no scene.");
         return nullptr;
     }
-    PopoverUI& made =
-        extentionsassembly::ContainerExtensions::InstantiatePrefab(*_instantiator, popover, *scene, &parent.gameObject());
+    PopoverUI& made = extentionsassembly::ContainerExtensions::InstantiatePrefab(*_instantiator, popover, *scene,
+                                                                                 &parent.gameObject());
     made.Construct(topPopover, std::move(data), text, isTextPopover, x);
     _currentPopoverUI = &made;
     waitsForOpeningTouchToEnd_ = platform::Input::touchCount() > 0;

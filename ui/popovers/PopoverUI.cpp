@@ -46,8 +46,8 @@ void PopoverUI::onCloned(const platform::CloneMap& map) {
     _topArrow = map.map(_topArrow);
 }
 
-void PopoverUI::Construct(bool topPopover, std::shared_ptr<const data::ConsumableData> consumableData,
-                          std::string text, bool isTextPopover, float x) {
+void PopoverUI::Construct(bool topPopover, std::shared_ptr<const data::ConsumableData> consumableData, std::string text,
+                          bool isTextPopover, float x) {
     _topPopover = topPopover;
     _consumableData = std::move(consumableData);
     _text = std::move(text);
@@ -90,9 +90,8 @@ void PopoverUI::ShowRewards() {
     }
     const size_t slots = std::min({_rewardObjects.size(), _rewardTexts.size(), _rewardImages.size()});
     if (visuals.size() > slots)
-        platform::Log::error("PopoverUI | " + std::to_string(visuals.size()) + " rewards for " +
-                             std::to_string(slots) + " slots: the last " + std::to_string(visuals.size() - slots) +
-                             " are not shown.");
+        platform::Log::error("PopoverUI | " + std::to_string(visuals.size()) + " rewards for " + std::to_string(slots) +
+                             " slots: the last " + std::to_string(visuals.size() - slots) + " are not shown.");
     for (size_t i = 0; i < std::min(visuals.size(), slots); ++i) {
         const ConsumableItemVisual& visual = visuals[i];
         if (_rewardImages[i]) _rewardImages[i]->sprite = visual.sprite;
@@ -107,12 +106,11 @@ void PopoverUI::ShowRewards() {
 void PopoverUI::start() {
     if (!_canvasGroup) return;
     platform::Ref<platform::CanvasGroup> group = _canvasGroup;
-    fade_ = platform::TweenManager::main().to<float>(
-        [group] { return group ? group->alpha() : 1.0f; },
-        [group](const float& alpha) {
-            if (group) group->setAlpha(alpha);
-        },
-        1.0f, kFadeDuration);
+    fade_ = platform::TweenManager::main().to<float>([group] { return group ? group->alpha() : 1.0f; },
+                                                     [group](const float& alpha) {
+                                                         if (group) group->setAlpha(alpha);
+                                                     },
+                                                     1.0f, kFadeDuration);
 }
 
 void PopoverUI::onDestroy() {

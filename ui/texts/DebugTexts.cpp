@@ -21,8 +21,8 @@ void TestUserText::Listen(const std::shared_ptr<data::CoreDataModel>& model) {
     coreDataChanged_.disconnect();
     if (!_coreDataModel) return;
     UpdateComponent(*_coreDataModel);
-    coreDataChanged_ = _coreDataModel->OnChanged().connect(
-        [this](data::CoreDataModel& newData, const data::CoreDataModel& oldData) {
+    coreDataChanged_ =
+        _coreDataModel->OnChanged().connect([this](data::CoreDataModel& newData, const data::CoreDataModel& oldData) {
             OnCoreDataModelChanged(newData, oldData);
         });
 }

@@ -12,8 +12,8 @@ namespace {
 
 size_t VisibleLength(const platform::UIText& text) {
     const std::string parsed = text.GetParsedText();
-    return static_cast<size_t>(
-        std::count_if(parsed.begin(), parsed.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+    return static_cast<size_t>(std::count_if(parsed.begin(), parsed.end(),
+                                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
 }  // namespace
