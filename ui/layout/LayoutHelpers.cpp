@@ -62,8 +62,8 @@ void MapCanvasBarController::start() {
 
 void ScrollRectParallaxEffect::awake() {
     if (!_scrollRect.owner || !_scrollRect.onValueChanged) return;
-    listener_ = _scrollRect.onValueChanged->AddListener(
-        [this](platform::Vector2 position) { OnScrollValueChanged(position); });
+    listener_ =
+        _scrollRect.onValueChanged->AddListener([this](platform::Vector2 position) { OnScrollValueChanged(position); });
     listening_ = true;
 }
 

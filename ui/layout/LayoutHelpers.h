@@ -9,8 +9,8 @@
 #include "platform/base/Vector.h"
 #include "platform/canvas/ContentSizeFitter.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/RoutineBehaviour.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/RoutineBehaviour.h"
 
 namespace platform {
 class GameObject;
@@ -27,9 +27,7 @@ public:
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-    std::unique_ptr<platform::Component> clone() const override {
-        return std::make_unique<ContentSizeFitterEx>(*this);
-    }
+    std::unique_ptr<platform::Component> clone() const override { return std::make_unique<ContentSizeFitterEx>(*this); }
 
 private:
     void Clamp(int axis);
