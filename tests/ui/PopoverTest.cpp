@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/GridLayoutGroup.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
 #include "platform/input/Input.h"
@@ -147,6 +148,9 @@ TEST_F(PopoverTest, TheArrowStandsOnItsSideAtTheElementsXAndATextPopoverHidesThe
         EXPECT_TRUE(shown->activeSelf());
         EXPECT_FALSE(other->activeSelf());
         EXPECT_FLOAT_EQ(shown->transform().position().x, 123.0f);
+        // The canvas's layout keeps it there.
+        platform::CanvasSystem::Layout(ui.scene);
+        EXPECT_FLOAT_EQ(shown->transform().position().x, 123.0f);
         EXPECT_TRUE(popover->_textGroup->activeSelf());
         EXPECT_FALSE(popover->_rewardGroup->activeSelf());
         EXPECT_EQ(popover->_popoverText->text, "Tap to open");
@@ -227,13 +231,21 @@ TEST_F(PopoverTest, TheOpeningTouchLeavesItOpenAndTheNextTouchAnywhereClosesIt) 
     EXPECT_EQ(PopoversInScene(), 0u);
 }
 
-TEST_F(PopoverTest, APopoverOpenedWithoutATouchClosesAtTheFirstOne) {
-    Rewards(Coins(1));
-    ui.Step(5);
-    ASSERT_NE(provider().current(), nullptr);
-    input.touchBegin(0, {10, 10});
-    ui.Step(2);
-    EXPECT_EQ(PopoversInScene(), 0u);
+TEST_F(PopoverTest, APopoverOpenedWithoutATouchClosesAtTheFirstOneEvenOneTheUITookForItself) {
+    for (const bool byTheUI : {false, true}) {
+        SCOPED_TRACE(byTheUI ? "a press on a button" : "a touch of the game's");
+        Rewards(Coins(1));
+        ui.Step(5);
+        ASSERT_NE(provider().current(), nullptr);
+        if (byTheUI)
+            input.noteUITouchBegan();
+        else
+            input.touchBegin(0, {10, 10});
+        ui.Step(2);
+        EXPECT_EQ(PopoversInScene(), 0u);
+        input.touchEnd(0, {10, 10});
+        ui.Step(2);
+    }
 }
 
 TEST(RectTransformBoundsFinderTest, TheBoxEnclosesTheRectanglesWorldCorners) {

@@ -34,7 +34,7 @@ PopoverUI* PopoverProvider::Create(const PopoverUI& popover, bool topPopover,
                                                                                  &parent.gameObject());
     made.Construct(topPopover, std::move(data), text, isTextPopover, x);
     _currentPopoverUI = &made;
-    waitsForOpeningTouchToEnd_ = platform::Input::touchCount() > 0;
+    touchesBegunAtOpening_ = platform::Input::touchesBegun();
     return &made;
 }
 
@@ -44,12 +44,7 @@ void PopoverProvider::DestroyCurrent() {
 }
 
 void PopoverProvider::Tick() {
-    const bool touched = platform::Input::touchCount() > 0;
-    if (waitsForOpeningTouchToEnd_) {
-        waitsForOpeningTouchToEnd_ = touched;
-        return;
-    }
-    if (touched && _currentPopoverUI) DestroyCurrent();
+    if (_currentPopoverUI && platform::Input::touchesBegun() > touchesBegunAtOpening_) DestroyCurrent();
 }
 
 void PopoverProviderInstaller(platform::DiContainer& container) {

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps at most one popover alive in its container: a new one first destroys the one showing, and
-// a touch anywhere (the popover itself included) closes it. The touch that was down when a
-// popover opened (the tap on its element) does not: the provider waits for that touch to end
-// first, whichever of the tap's handling and this tick runs first in the frame.
+// a touch anywhere (the popover itself and the buttons of the UI included) closes it. A touch
+// that landed before the popover opened (the tap on its element) does not, whichever of the tap's
+// handling and this tick runs first in the frame: only a touch that began after the opening
+// closes it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,7 +44,8 @@ private:
 
     platform::DiContainer* _instantiator;
     platform::Ref<PopoverUI> _currentPopoverUI;
-    bool waitsForOpeningTouchToEnd_ = false;
+    // The input's count of begun touches when the current popover opened.
+    uint64_t touchesBegunAtOpening_ = 0;
 };
 
 // Binds the scene's provider as itself, made when the container is complete, so its tick runs

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/GridLayoutGroup.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"
@@ -64,6 +65,9 @@ void PopoverUI::PlaceArrow() {
     const platform::Ref<platform::GameObject>& arrow = _topPopover ? _topArrow : _bottomArrow;
     if (!arrow) return;
     arrow->setActive(true);
+    // Placed by its anchors first, so that the layout keeps the move below rather than placing
+    // the arrow again from them.
+    platform::CanvasSystem::RefreshPlacement(*arrow);
     platform::Vector3 at = arrow->transform().position();
     at.x = _x;
     arrow->transform().setPosition(at);

@@ -91,12 +91,12 @@ void DecorationLotusProgressBarUI::SetProgressBar(int offset) {
     if (!progressBarSlider) return;
     if (fill_) fill_->kill();
     platform::Ref<platform::Slider> slider = progressBarSlider;
-    fill_ = platform::TweenManager::main().to<float>(
-        [slider] { return slider ? slider->value() : 0.0f; },
-        [slider](const float& value) {
-            if (slider) slider->setValue(value);
-        },
-        Share(_currentProgress + static_cast<float>(offset)), progressBarFillDuration);
+    fill_ = platform::TweenManager::main().to<float>([slider] { return slider ? slider->value() : 0.0f; },
+                                                     [slider](const float& value) {
+                                                         if (slider) slider->setValue(value);
+                                                     },
+                                                     Share(_currentProgress + static_cast<float>(offset)),
+                                                     progressBarFillDuration);
     fill_->onComplete([this, offset] {
         SetProgressText(offset);
         if (_conceptLoader) _currentProgress = static_cast<float>(_conceptLoader->GetConceptProgress().first);
@@ -105,8 +105,7 @@ void DecorationLotusProgressBarUI::SetProgressBar(int offset) {
 
 void DecorationLotusProgressBarUI::SetProgressText(int offset) {
     if (!progressBarText) return;
-    progressBarText->text =
-        ShortNumber(_currentProgress + static_cast<float>(offset)) + "/" + ShortNumber(_capacity);
+    progressBarText->text = ShortNumber(_currentProgress + static_cast<float>(offset)) + "/" + ShortNumber(_capacity);
 }
 
 std::vector<int> DecorationLotusProgressBarUI::GetRewardSteps() const {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/di/SignalBus.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/di/SignalBus.h"
 
 namespace platform {
 class DiContainer;

@@ -40,7 +40,8 @@ class DecorationQuestBarTest : public ::testing::Test {
 protected:
     DecorationQuestBarTest() {
         bus->DeclareSignal<ombrix::signals::IConceptEvents::ConceptStarted>();
-        record->RewardDict = {{"1.10", Coins()}, {"1.3", Coins()}, {"2.5", Coins()}, {"1.7", Coins()}, {"3.4", Coins()}};
+        record->RewardDict = {
+            {"1.10", Coins()}, {"1.3", Coins()}, {"2.5", Coins()}, {"1.7", Coins()}, {"3.4", Coins()}};
         platform::GameObject& barObject = ui.Rect("Bar", nullptr, {500, 40}, false);
         platform::GameObject& fill = ui.Rect("Fill", &barObject);
         auto& slider = barObject.addComponent<platform::Slider>();
@@ -74,7 +75,8 @@ protected:
     }
     std::vector<std::string> MarkerLooks() const {
         std::vector<std::string> looks;
-        for (const auto& marker : bar->chestObjects()) looks.push_back(marker->getComponent<platform::Image>()->sprite.name);
+        for (const auto& marker : bar->chestObjects())
+            looks.push_back(marker->getComponent<platform::Image>()->sprite.name);
         return looks;
     }
     void StartRoom() { bus->Fire(ombrix::signals::IConceptEvents::ConceptStarted{}); }
