@@ -1,7 +1,6 @@
 #include "platform/sdl/TtfTextMeasurer.h"
 
 #include <SDL_ttf.h>
-
 #include <string>
 
 #include "platform/base/Log.h"

@@ -1,9 +1,9 @@
 // A popover with a reward bundle, a fill bar and a slider on the game scene's canvas as the window
 // draws them, off-screen: the arrow, the icons and their amounts, the fill's width, the slider's
 // fill gone at zero; a click anywhere closes the popover through the scene's own provider.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -25,10 +25,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/GameRunner.h"
-#include "platform/sdl/View.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/TtfTextMeasurer.h"
+#include "platform/sdl/View.h"
 #include "platform/sdl/WindowGame.h"
+#include "tests/platform/sdl/OffScreenGame.h"
 #include "ui/bars/FillBarController.h"
 #include "ui/bars/SliderController.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -46,23 +47,19 @@ constexpr Rgba kPopoverFill{40, 200, 60, 255};
 constexpr Rgba kPopoverBarBack{30, 30, 30, 255};
 
 platform::Color PopoverColourOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
-bool PopoverNear(Rgba a, Rgba b) { return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12; }
+bool PopoverNear(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+}
 
 struct PopoverDrawing : ::testing::Test {
     void SetUp() override {
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        auto display =
-            platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
-        ASSERT_TRUE(display) << reason;
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
-        ASSERT_TRUE(game->Load()) << game->error();
-        const auto cover = game->game().composition().root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
+        game = OffScreenGame(WindowGame::Player::Person, {}, reason);
+        ASSERT_TRUE(game) << reason;
+        const auto cover =
+            game->game().composition().root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
         for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
     }
     void TearDown() override {
@@ -95,7 +92,8 @@ struct PopoverDrawing : ::testing::Test {
         return canvas;
     }
     // The template: a panel, an arrow below it, two reward slots of an icon and an amount.
-    std::unique_ptr<platform::GameObject> Template(const std::shared_ptr<ombrix::ui::popovers::IConsumableItemUIHelper>& visuals) {
+    std::unique_ptr<platform::GameObject> Template(
+        const std::shared_ptr<ombrix::ui::popovers::IConsumableItemUIHelper>& visuals) {
         auto root = platform::GameObject::createDetached("RewardPopover");
         root->addComponent<platform::RectTransform>().sizeDelta = {300, 160};
         root->addComponent<platform::Image>().setColor(PopoverColourOf(kPopoverPanel));
@@ -207,7 +205,8 @@ TEST_F(PopoverDrawing, ARewardPopoverAFillBarAndASliderAreDrawnAndAClickAnywhere
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const auto icon = PixelsOf(popover->_rewardImages[i]->gameObject());
-        EXPECT_GT(Count(frame, icon, [](Rgba c) { return !PopoverNear(c, kPopoverPanel); }), icon.width * icon.height / 4)
+        EXPECT_GT(Count(frame, icon, [](Rgba c) { return !PopoverNear(c, kPopoverPanel); }),
+                  icon.width * icon.height / 4)
             << "the icon is not drawn";
         const auto amount = PixelsOf(popover->_rewardTexts[i]->gameObject());
         EXPECT_GT(Count(frame, amount, [](Rgba c) { return c.r < 90 && c.g < 90 && c.b < 90; }), 40)
@@ -216,7 +215,8 @@ TEST_F(PopoverDrawing, ARewardPopoverAFillBarAndASliderAreDrawnAndAClickAnywhere
     const auto barRect = PixelsOf(barBack);
     const int barY = barRect.y + barRect.height / 2;
     EXPECT_TRUE(PopoverNear(frame.at(barRect.x + barRect.width / 4, barY), kPopoverFill));
-    EXPECT_TRUE(PopoverNear(frame.at(barRect.x + barRect.width * 3 / 4, barY), kPopoverBarBack)) << "the fill passes its half";
+    EXPECT_TRUE(PopoverNear(frame.at(barRect.x + barRect.width * 3 / 4, barY), kPopoverBarBack))
+        << "the fill passes its half";
     const auto sliderRect = PixelsOf(sliderBack);
     const int sliderY = sliderRect.y + sliderRect.height / 2;
     EXPECT_TRUE(PopoverNear(frame.at(sliderRect.x + sliderRect.width / 10, sliderY), kPopoverFill));
@@ -228,7 +228,8 @@ TEST_F(PopoverDrawing, ARewardPopoverAFillBarAndASliderAreDrawnAndAClickAnywhere
     Frame();
     EXPECT_EQ(provider->current(), nullptr);
     frame = game->display().ReadBack();
-    EXPECT_EQ(Count(frame, arrow, [](Rgba c) { return PopoverNear(c, kPopoverArrow); }), 0) << "the popover is still drawn";
+    EXPECT_EQ(Count(frame, arrow, [](Rgba c) { return PopoverNear(c, kPopoverArrow); }), 0)
+        << "the popover is still drawn";
     EXPECT_TRUE(PopoverNear(frame.at(sliderRect.x + sliderRect.width / 10, sliderY), kPopoverBarBack));
 }
 
