@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas/TextMeasure.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
 namespace platform {
