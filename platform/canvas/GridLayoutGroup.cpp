@@ -21,12 +21,21 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
     return children;
 }
 
+int LaidOutCount(const GameObject& object) {
+    int count = 0;
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        const GameObject& child = object.child(i);
+        if (child.activeSelf() && child.getComponent<RectTransform>()) ++count;
+    }
+    return count;
+}
+
 int CeilDiv(int count, int by) { return (count + by - 1) / by; }
 
 }  // namespace
 
 GridLayoutGroup::Cells GridLayoutGroup::CellCounts() const {
-    const int count = static_cast<int>(LaidOutChildren(gameObject()).size());
+    const int count = LaidOutCount(gameObject());
     if (count == 0) return {1, 0};
     const int fixed = std::max(1, constraintCount);
     switch (constraint) {
