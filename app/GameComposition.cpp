@@ -50,6 +50,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupLayer.h"
 
 namespace velmora::app {
@@ -112,6 +113,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     BuildSceneObjects();
     PopupManagerInstaller(sceneContainer);
     UIAndWorldCameraPosExchangerInstaller(sceneContainer);
+    ombrix::ui::popovers::PopoverProviderInstaller(sceneContainer);
     GameSceneManagersInstaller(sceneContainer);
     GameInputManagerInstaller(sceneContainer);
     GameStateManagerInstaller(sceneContainer);

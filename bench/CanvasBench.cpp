@@ -1,6 +1,7 @@
 // What listing the UI canvas's drawing costs a frame: a canvas of a few hundred elements (panels
 // of images and labels, one of them masked), listed through the kept registry as the window does
-// every frame, and read afresh from the tree as a one-off caller does. Each is reported against
+// every frame (also with every panel a faded canvas group laid out by a grid), and read afresh
+// from the tree as a one-off caller does. Each is reported against
 // a plain kernel measured in the same run: the same number of flat records copied from one vector
 // into another, the least any draw list of that size can cost. The ratio reads the same on a fast
 // machine and a slow one.
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasRegistry.h"
+#include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -46,9 +49,10 @@ GameObject& AddRect(Scene& scene, GameObject& parent, const std::string& name, V
     return object;
 }
 
-// The canvas of the benchmark: panels in a grid, the first one masked.
+// The canvas of the benchmark: panels in a grid, the first one masked. Laid out, each panel also
+// fades as a canvas group and places its elements with a grid layout, every frame.
 struct CanvasScreen {
-    CanvasScreen() : screen(ScreenInfo{1080, 1920}) {
+    explicit CanvasScreen(bool laidOut = false) : screen(ScreenInfo{1080, 1920}) {
         GameObject& root = scene.createGameObject("Canvas");
         root.addComponent<RectTransform>();
         root.addComponent<UICanvas>();
@@ -57,6 +61,13 @@ struct CanvasScreen {
             GameObject& panel = AddRect(scene, root, "panel" + std::to_string(p), at, {180, 200});
             panel.addComponent<Image>();
             if (p == 0) panel.addComponent<RectMask>();
+            if (laidOut) {
+                panel.addComponent<CanvasGroup>().setAlpha(0.5f);
+                auto& grid = panel.addComponent<GridLayoutGroup>();
+                grid.cellSize = {40, 40};
+                grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+                grid.constraintCount = 4;
+            }
             AddRect(scene, panel, "icon", {90, 140}, {64, 64}).addComponent<Image>().sprite.name = "icon";
             AddRect(scene, panel, "label", {90, 80}, {160, 30}).addComponent<UIText>().text = "Booster";
             AddRect(scene, panel, "price", {90, 40}, {160, 30}).addComponent<UIText>().text = "900";
@@ -127,6 +138,14 @@ void BM_CanvasKeptDrawList(benchmark::State& state) {
     state.counters["collections"] = static_cast<double>(registry.collections());
 }
 BENCHMARK(BM_CanvasKeptDrawList);
+
+void BM_CanvasKeptDrawListLaidOut(benchmark::State& state) {
+    CanvasScreen canvas(true);
+    CanvasRegistry registry(canvas.scene);
+    registry.BuildDrawList();
+    Measure(state, [&] { return registry.BuildDrawList().size(); });
+}
+BENCHMARK(BM_CanvasKeptDrawListLaidOut);
 
 void BM_CanvasFreshDrawList(benchmark::State& state) {
     CanvasScreen canvas;

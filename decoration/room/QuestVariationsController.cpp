@@ -140,11 +140,8 @@ void QuestVariationsController::CompleteQuestInspect(bool success) {
 }
 
 platform::Routine QuestVariationsController::ParticleSequence(std::function<void()> callback) {
-    if (_particle) {
-        _particle->Play();
-        for (auto* child : _particle->gameObject().getComponentsInChildren<platform::ParticleSystem>())
-            if (child != _particle.get()) child->Play();
-    }
+    // With its children, as the engine's play does.
+    if (_particle) _particle->Play();
     if (_audioController) _audioController->PlayOneShot(SoundBank, CompletionSound);
     if (_isQuestCompleted) co_return;
     _isQuestCompleted = true;

@@ -29,7 +29,8 @@ struct CanvasDrawItem {
     // The element's rectangle: lower-left, upper-left, upper-right, lower-right.
     std::array<Vector2, 4> corners{};
     Color color = Color::white();
-    // Image: the sprite's name is empty for a plain coloured quad.
+    // Image: the sprite's name is empty for a plain coloured quad. A filled image's corners cover
+    // only its filled share; every item's alpha carries the canvas groups above it.
     Sprite sprite;
     // Text: the string, its size in screen pixels, and its place across the rectangle
     // (vertically centred).

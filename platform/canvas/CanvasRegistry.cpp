@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/ContentSizeFitter.h"
+#include "platform/canvas/LayoutElement.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -52,6 +55,7 @@ bool CanvasRegistry::Stale() const {
 void CanvasRegistry::Collect() {
     layout_.clear();
     masks_.clear();
+    groups_.clear();
     layers_.clear();
     nested_.clear();
     for (size_t i = 0; i < scene_->rootCount(); ++i) CollectTree(scene_->root(i), false, -1, -1);
@@ -62,13 +66,24 @@ void CanvasRegistry::Collect() {
 }
 
 // Layout covers the whole tree, inactive parts too; drawing stops at an inactive object.
-void CanvasRegistry::CollectTree(GameObject& object, bool underCanvas, int layer, int mask) {
+void CanvasRegistry::CollectTree(GameObject& object, bool underCanvas, int layer, int mask, int group) {
     auto* canvas = object.getComponent<UICanvas>();
     auto* rect = object.getComponent<RectTransform>();
     if (!underCanvas && canvas) layout_.push_back({canvas, nullptr});
-    if (underCanvas && rect) layout_.push_back({nullptr, rect});
+    if (underCanvas && rect) {
+        auto* fitter = object.getComponent<ContentSizeFitter>();
+        auto* layoutGroup = object.getComponent<ILayoutGroup>();
+        if (fitter && !fitter->enabled()) fitter = nullptr;
+        if (auto* asComponent = dynamic_cast<const Component*>(layoutGroup); asComponent && !asComponent->enabled())
+            layoutGroup = nullptr;
+        layout_.push_back({nullptr, rect, fitter, layoutGroup});
+    }
     const bool reached = layer != unreached && object.activeSelf();
     if (reached) {
+        if (auto* canvasGroup = object.getComponent<CanvasGroup>(); canvasGroup && canvasGroup->enabled()) {
+            groups_.push_back({canvasGroup, group});
+            group = static_cast<int>(groups_.size()) - 1;
+        }
         if (canvas && canvas->enabled()) {
             if (layer >= 0) nested_.push_back({canvas, canvas->overrideSorting});
             if (layer < 0 || canvas->overrideSorting) {
@@ -80,6 +95,7 @@ void CanvasRegistry::CollectTree(GameObject& object, bool underCanvas, int layer
             if (auto* graphic = object.getComponent<Graphic>(); graphic && graphic->enabled()) {
                 Entry entry{&object, graphic, rect};
                 entry.mask = mask;
+                entry.group = group;
                 // The kind is fixed with the component's type, so it is read once here.
                 if ((entry.text = dynamic_cast<const UIText*>(graphic)))
                     entry.kind = CanvasDrawKind::Text;
@@ -95,7 +111,7 @@ void CanvasRegistry::CollectTree(GameObject& object, bool underCanvas, int layer
     }
     const bool below = underCanvas || canvas != nullptr;
     for (size_t i = 0; i < object.childCount(); ++i)
-        CollectTree(object.child(i), below, reached ? layer : unreached, reached ? mask : -1);
+        CollectTree(object.child(i), below, reached ? layer : unreached, reached ? mask : -1, reached ? group : -1);
 }
 
 void CanvasRegistry::Order() {
@@ -114,10 +130,16 @@ void CanvasRegistry::Order() {
 void CanvasRegistry::Layout() {
     if (Stale()) Collect();
     for (const LayoutStep& step : layout_) {
-        if (step.fit)
+        if (step.fit) {
             step.fit->FitToScreen();
-        else
-            step.rect->syncPlacement();
+            continue;
+        }
+        if (step.fitter) {
+            step.fitter->SetLayoutHorizontal();
+            step.fitter->SetLayoutVertical();
+        }
+        step.rect->syncPlacement();
+        if (step.group) step.group->SetLayout();
     }
 }
 
@@ -127,6 +149,15 @@ void CanvasRegistry::ClipRects() {
         const Rect bounds = ScreenBounds(*masks_[i].rect);
         const int parent = masks_[i].parent;
         clips_[i] = parent >= 0 ? Overlap(clips_[static_cast<size_t>(parent)], bounds) : bounds;
+    }
+}
+
+void CanvasRegistry::GroupAlphas() {
+    alphas_.resize(groups_.size());
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const int parent = groups_[i].parent;
+        const float above = parent >= 0 ? alphas_[static_cast<size_t>(parent)] : 1.0f;
+        alphas_[i] = above * groups_[i].group->alpha();
     }
 }
 
@@ -142,6 +173,7 @@ const CanvasDrawList& CanvasRegistry::BuildDrawList() {
     }
     if (reordered) Order();
     ClipRects();
+    GroupAlphas();
     size_t at = 0;
     for (const size_t index : order_) {
         const Layer& layer = layers_[index];
@@ -162,23 +194,37 @@ void CanvasRegistry::Describe(const Entry& entry, int sortingOrder, CanvasDrawIt
     const auto corners = entry.rect->GetWorldCorners();
     for (size_t i = 0; i < corners.size(); ++i) item.corners[i] = {corners[i].x, corners[i].y};
     item.color = graphic.color();
+    const float groupAlpha = entry.group >= 0 ? alphas_[static_cast<size_t>(entry.group)] : 1.0f;
+    item.color.a *= groupAlpha;
     item.clipped = entry.mask >= 0;
     item.clip = item.clipped ? clips_[static_cast<size_t>(entry.mask)] : Rect{};
     item.sortingOrder = sortingOrder;
     item.raycastTarget = graphic.raycastTarget;
     switch (entry.kind) {
         case CanvasDrawKind::Text:
-            item.text = entry.text->text;
+            item.text = entry.text->maxVisibleCharacters < 0 ? entry.text->text : entry.text->VisibleText();
             // In screen pixels, like the corners: the canvas's scale factor and any scaling above.
             item.fontSize = entry.text->fontSize * entry.object->transform().lossyScale().y;
             item.alignment = entry.text->alignment;
             break;
-        case CanvasDrawKind::Image: item.sprite = entry.image->sprite; break;
+        case CanvasDrawKind::Image:
+            item.sprite = entry.image->sprite;
+            if (entry.image->type == Image::Type::Filled) {
+                // A horizontal fill from the left: the right edge moves in to the filled share.
+                const float fill = entry.image->fillAmount();
+                item.corners[2] = item.corners[1] + (item.corners[2] - item.corners[1]) * fill;
+                item.corners[3] = item.corners[0] + (item.corners[3] - item.corners[0]) * fill;
+            }
+            break;
         case CanvasDrawKind::Mesh: {
             if (graphic.verticesDirty()) graphic.rebuild();
             graphic.mesh().getUIVertexStream(item.triangles);
             const Transform& placed = entry.object->transform();
-            for (UIVertex& vertex : item.triangles) vertex.position = placed.TransformPoint(vertex.position);
+            for (UIVertex& vertex : item.triangles) {
+                vertex.position = placed.TransformPoint(vertex.position);
+                if (groupAlpha < 1.0f)
+                    vertex.color.a = static_cast<uint8_t>(static_cast<float>(vertex.color.a) * groupAlpha + 0.5f);
+            }
             break;
         }
     }

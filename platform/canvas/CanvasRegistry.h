@@ -16,8 +16,11 @@
 
 namespace platform {
 
+class CanvasGroup;
+class ContentSizeFitter;
 class GameObject;
 class Graphic;
+class ILayoutGroup;
 class Image;
 class RectTransform;
 class Scene;
@@ -48,6 +51,14 @@ private:
     struct LayoutStep {
         UICanvas* fit = nullptr;
         RectTransform* rect = nullptr;
+        // Sizes the rectangle before it is placed; places the children once it is.
+        ContentSizeFitter* fitter = nullptr;
+        ILayoutGroup* group = nullptr;
+    };
+    struct Group {
+        const CanvasGroup* group = nullptr;
+        // The group above this one, or -1.
+        int parent = -1;
     };
     struct Mask {
         const RectTransform* rect = nullptr;
@@ -63,6 +74,8 @@ private:
         const Image* image = nullptr;
         // The innermost mask above the graphic, or -1.
         int mask = -1;
+        // The innermost canvas group at or above the graphic, or -1.
+        int group = -1;
     };
     struct Layer {
         UICanvas* canvas = nullptr;
@@ -80,11 +93,12 @@ private:
 
     bool Stale() const;
     void Collect();
-    void CollectTree(GameObject& object, bool underCanvas, int layer, int mask);
+    void CollectTree(GameObject& object, bool underCanvas, int layer, int mask, int group = -1);
     // Puts the layers in order of their sorting (equal orders in the order they began) and sizes
     // the draw list to match.
     void Order();
     void ClipRects();
+    void GroupAlphas();
     void Describe(const Entry& entry, int sortingOrder, CanvasDrawItem& item) const;
 
     const Scene* scene_;
@@ -94,6 +108,8 @@ private:
     std::vector<LayoutStep> layout_;
     std::vector<Mask> masks_;
     std::vector<Rect> clips_;
+    std::vector<Group> groups_;
+    std::vector<float> alphas_;
     std::vector<Layer> layers_;
     std::vector<NestedCanvas> nested_;
     std::vector<size_t> order_;

@@ -2,6 +2,7 @@
 // The engine's pointer input as the game reads it: the touches of this frame, the mouse, a few
 // keys, and whether a pointer is over a UI element. Game code asks Input; the SDL window (later)
 // or a test script installs the source behind it.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     virtual bool getMouseButtonUp(int button) const = 0;
     virtual Vector2 mouseScrollDelta() const = 0;
     virtual bool getKey(KeyCode key) const = 0;
+    // How many touches have begun since the source started, those a UI in front of the game took
+    // for itself included (the window keeps a press on its canvas off the game's touches, so
+    // that the board never sees it). A later count than one remembered means a new touch landed.
+    virtual uint64_t touchesBegun() const { return 0; }
 };
 
 // What an absent source answers: no touch, no button, the mouse at the origin.
@@ -65,6 +70,7 @@ public:
     static bool getMouseButtonUp(int button) { return source().getMouseButtonUp(button); }
     static Vector2 mouseScrollDelta() { return source().mouseScrollDelta(); }
     static bool getKey(KeyCode key) { return source().getKey(key); }
+    static uint64_t touchesBegun() { return source().touchesBegun(); }
 
     // The UI's hit test for a pointer (finger id, -1 for the mouse). Without one there is no UI
     // event system, and no pointer is over UI.

@@ -39,8 +39,10 @@ void ScriptedInput::beginFrame() {
         auto found = std::find_if(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.fingerId == event.fingerId; });
         if (event.phase == TouchPhase::Began) {
-            if (found == touches_.end())
+            if (found == touches_.end()) {
                 touches_.push_back({event.fingerId, event.position, Vector2::zero(), TouchPhase::Began});
+                ++touchesBegun_;
+            }
             continue;
         }
         if (found == touches_.end()) continue;

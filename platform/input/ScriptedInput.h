@@ -40,6 +40,10 @@ public:
     bool getMouseButtonUp(int button) const override { return button == 0 && up_; }
     Vector2 mouseScrollDelta() const override { return {0.0f, scrollNow_}; }
     bool getKey(KeyCode key) const override { return keys_.count(key) != 0; }
+    uint64_t touchesBegun() const override { return touchesBegun_; }
+    // A touch a UI in front of the game took: it counts as begun at once, and is no touch of the
+    // game's.
+    void noteUITouchBegan() { ++touchesBegun_; }
 
 private:
     struct TouchEvent {
@@ -63,6 +67,7 @@ private:
     bool held_ = false;
     bool up_ = false;
     float scrollNow_ = 0.0f;
+    uint64_t touchesBegun_ = 0;
     std::set<KeyCode> keys_;
     Connection frameStep_;
 };

@@ -58,9 +58,23 @@ private:
 };
 
 // A UI image: a sprite of the atlas tinted by its colour, or a plain coloured quad without one.
+// A filled image shows only the share fillAmount of its rectangle, from the left edge.
 class Image final : public Cloneable<Image, Graphic> {
 public:
+    enum class Type { Simple = 0, Filled = 3 };
+
     Sprite sprite;
+    Type type = Type::Simple;
+
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0 .. 1; a value that is no number is taken as 0.
+    void setFillAmount(float value) {
+        fillAmount_ = value >= 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f;
+        setVerticesDirty();
+    }
+
+private:
+    float fillAmount_ = 1.0f;
 };
 
 // The UI library's shadow effect: a copy of the mesh under it, displaced and in one colour.

@@ -35,6 +35,9 @@ public:
     bool getMouseButtonUp(int button) const override { return state_.getMouseButtonUp(button); }
     Vector2 mouseScrollDelta() const override { return state_.mouseScrollDelta(); }
     bool getKey(KeyCode key) const override { return state_.getKey(key); }
+    uint64_t touchesBegun() const override { return state_.touchesBegun(); }
+    // A press the window's canvas took: no touch of the game's, but a touch all the same.
+    void NoteUITouchBegan() { state_.noteUITouchBegan(); }
 
     // A mouse position in window units and a finger's in fractions of the window, as screen
     // pixels with the origin at the lower left.

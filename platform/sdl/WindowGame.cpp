@@ -114,6 +114,8 @@ bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
     FollowMapScene();
     EventSystem* target = mapPointer_ ? mapPointer_.get() : pointer_.get();
     if (!target || canvasPress_ || target->Hit(screenPoint) == nullptr) return false;
+    // Counted before it is handled, so that what the press opens already knows it.
+    input_.NoteUITouchBegan();
     target->PointerDown(screenPoint);
     canvasPress_ = pointer;
     pressedPointer_ = target;

@@ -31,6 +31,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
+#include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/View.h"
 
 union SDL_Event;
@@ -115,6 +116,9 @@ private:
     velmora::app::HeadlessGame game_;
     SdlInput input_;
     std::unique_ptr<ScopedInput> scopedInput_;
+    // Texts fitted in the window measure as its font draws them.
+    TtfTextMeasurer textMeasurer_;
+    ScopedTextMeasurer scopedTextMeasurer_{textMeasurer_};
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<TextPainter> status_;
     std::unique_ptr<TextPainter> labels_;

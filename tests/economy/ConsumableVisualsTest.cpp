@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/flights/InOutAssets.h"
+#include "economy/flights/PopoverItemVisuals.h"
 #include "platform/base/Log.h"
 #include "tests/economy/FlightScene.h"
 
@@ -110,6 +111,32 @@ TEST(InOutAnimationValuesTest, ANewRecordHoldsTheDefaults) {
     EXPECT_FALSE(values.successiveMoveType.has_value());
     EXPECT_FLOAT_EQ(values.floatMoveDuration, 1.0f);
     EXPECT_FLOAT_EQ(values.floatFadeDuration, 0.5f);
+}
+
+}  // namespace
+}  // namespace velmora_test
+
+namespace velmora_test {
+namespace {
+
+// What a popover's reward slots get: the bundle's icons in order, the unlimited ones flagged.
+TEST(PopoverItemVisualsTest, TheBundlesIconsComeInOrderWithTheUnlimitedKindsFlagged) {
+    ShippedFlightResources shipped;
+    InOutAssets assets;
+    const ombrix::economy::flights::PopoverItemVisuals visuals(assets.Visuals());
+    ombrix::data::ConsumableData bundle;
+    bundle.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 300));
+    bundle.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("UnlimitedEnergy", 3600));
+    const auto shown = visuals.GetConsumableItemByData(bundle, false);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].sprite.name, assets.Visuals()->Find("VirtualCurrency")->sprite.name);
+    EXPECT_EQ(shown[0].amount, 300);
+    EXPECT_FALSE(shown[0].isUnlimited);
+    EXPECT_EQ(shown[1].sprite.name, assets.Visuals()->Find("UnlimitedEnergy")->sprite.name);
+    EXPECT_TRUE(shown[1].isUnlimited);
+    ombrix::data::ConsumableData unknown;
+    unknown.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("NoSuchThing", 1));
+    EXPECT_THROW(visuals.GetConsumableItemByData(unknown, false), std::out_of_range);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/sdl/GameRunner.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/WindowGame.h"
+#include "tests/platform/sdl/OffScreenGame.h"
 
 namespace velmora_test {
 namespace {
@@ -35,16 +36,10 @@ struct WinShowDrawing : ::testing::Test {
         session = std::make_unique<platform::sdl::SdlSession>(false);
         if (!session->ok()) GTEST_SKIP() << session->error();
         std::string reason;
-        auto display =
-            platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
-        ASSERT_TRUE(display) << reason;
         velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
         options.player = velmora::app::PlayerKind::Moves;
-        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
-        ASSERT_TRUE(game->Load()) << game->error();
+        game = OffScreenGame(WindowGame::Player::Seeded, options, reason);
+        ASSERT_TRUE(game) << reason;
     }
     void TearDown() override {
         game.reset();
