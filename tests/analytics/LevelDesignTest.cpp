@@ -93,9 +93,9 @@ struct LevelDesign : RecordedAnalytics {
 };
 
 const std::vector<std::string> kCommonPairs = {
-    "LevelSuccess=?", "level_name=0", "level=12",  "LevelPlayTime=59", "TotalMoves=20",       "RemainingMoves=7",
-    "SubLevel=2",     "RevisionNumber=5", "Crown=2", "RedChipCollected=0", "BombCreated=3", "RocketCreated=1",
-    "PropellerCreated=0"};
+    "LevelSuccess=?",   "level_name=0",    "level=12",          "LevelPlayTime=59", "TotalMoves=20",
+    "RemainingMoves=7", "SubLevel=2",      "RevisionNumber=5",  "Crown=2",          "RedChipCollected=0",
+    "BombCreated=3",    "RocketCreated=1", "PropellerCreated=0"};
 
 std::vector<std::string> WithOutcome(const char* outcome, std::vector<std::string> tail) {
     auto pairs = kCommonPairs;
@@ -177,7 +177,8 @@ struct LevelStatistics : PlayBoard {
     }
 
     std::shared_ptr<platform::SignalBus> bus = BoardSignalsBus();
-    std::shared_ptr<ombanalytics::PowerUpCreateCarrier> created = std::make_shared<ombanalytics::PowerUpCreateCarrier>();
+    std::shared_ptr<ombanalytics::PowerUpCreateCarrier> created =
+        std::make_shared<ombanalytics::PowerUpCreateCarrier>();
     std::shared_ptr<ombanalytics::SlotContentDestroyCarrier> destroyed =
         std::make_shared<ombanalytics::SlotContentDestroyCarrier>();
     std::shared_ptr<ombanalytics::DiscoHitCarrier> discoHits = std::make_shared<ombanalytics::DiscoHitCarrier>();
