@@ -68,10 +68,10 @@ TEST_F(Purchases, ACompletedPurchaseSendsItsSixReportsInOrder) {
     const auto handler = MakeHandler();
     Stage();
     Buy();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"AppsFlyer.sendEvent.InAppCount", "GameAnalytics.businessEvent",
-                                                 "Firebase.logEvent.PurchaseSucceedCheck", "Firebase.logEvent.purchase",
-                                                 "Firebase.logEvent.custom_revenue",
-                                                 "Firebase.logEvent.custom_revenue_D7"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"AppsFlyer.sendEvent.InAppCount", "GameAnalytics.businessEvent",
+                                        "Firebase.logEvent.PurchaseSucceedCheck", "Firebase.logEvent.purchase",
+                                        "Firebase.logEvent.custom_revenue", "Firebase.logEvent.custom_revenue_D7"}));
     const auto business = sdk->record().calls("businessEvent").at(0);
     EXPECT_EQ(business.at("currency"), "USD");
     EXPECT_EQ(business.at("amount"), 499) << "4.99 is 499 cents, not 498";
@@ -112,8 +112,7 @@ TEST_F(Purchases, AFailureDiscardsTheStagingAndLogsTheReceiptRedacted) {
     const auto lines = Logged();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].at("name"), "PurchaseFailure");
-    EXPECT_EQ(Pairs(lines[0]), (std::vector<std::string>{"FailureType=UserCancelled",
-                                                         "ProductID=com.velmora.pack1",
+    EXPECT_EQ(Pairs(lines[0]), (std::vector<std::string>{"FailureType=UserCancelled", "ProductID=com.velmora.pack1",
                                                          "Receipt=receipt-secret-123"}));
     EXPECT_EQ(log.count(platform::LogLevel::Info, "receipt-secret-123"), 0u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "Receipt: <redacted>"), 1u);
@@ -126,8 +125,9 @@ TEST_F(Purchases, ASuccessWithoutAProductSendsNothingAndAFailingCounterStopsNoth
     const auto handler = MakeHandler(std::make_shared<PurchaseTestFailingAdapter>());
     store->OnPurchaseSucceededAction.raise(nullptr, 0.0, "USD");
     EXPECT_TRUE(sdk->record().lines().empty());
-    EXPECT_EQ(log.count(platform::LogLevel::Error, "IAP Product is null, probably store tries to add non-consumable "
-                                                   "products. Please check the source."),
+    EXPECT_EQ(log.count(platform::LogLevel::Error,
+                        "IAP Product is null, probably store tries to add non-consumable "
+                        "products. Please check the source."),
               1u);
     Buy();
     EXPECT_EQ(log.count(platform::LogLevel::Exception, "not started"), 1u);
@@ -139,8 +139,8 @@ TEST(PurchasePrice, CentsAreRoundedToTheNearestOne) {
         float price;
         int32_t cents;
     };
-    for (const Case& c : {Case{4.99f, 499}, Case{0.99f, 99}, Case{19.99f, 1999}, Case{9.95f, 995}, Case{1.0f, 100},
-                          Case{0.0f, 0}})
+    for (const Case& c :
+         {Case{4.99f, 499}, Case{0.99f, 99}, Case{19.99f, 1999}, Case{9.95f, 995}, Case{1.0f, 100}, Case{0.0f, 0}})
         EXPECT_EQ(IAPAnalyticsEventHandler::PriceInCents(c.price), c.cents) << c.price;
 }
 
@@ -202,11 +202,11 @@ struct AdMediation : RecordedAnalytics {
 TEST_F(AdMediation, AnInterstitialRevenueRunsTheEightStepsInOrder) {
     const auto handler = MakeHandler();
     ads->OnInterstitialRevenuePaid.raise(info);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"AppsFlyer.logAdRevenue", "Firebase.logEvent.EventMonetization",
-                                                 "Firebase.logEvent.ad_impression",
-                                                 "Firebase.logEvent.custom_ad_impression",
-                                                 "Firebase.logEvent.custom_revenue",
-                                                 "Firebase.logEvent.custom_revenue_D7", "GameAnalytics.adEvent"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"AppsFlyer.logAdRevenue", "Firebase.logEvent.EventMonetization",
+                                        "Firebase.logEvent.ad_impression", "Firebase.logEvent.custom_ad_impression",
+                                        "Firebase.logEvent.custom_revenue", "Firebase.logEvent.custom_revenue_D7",
+                                        "GameAnalytics.adEvent"}));
     const auto revenue = sdk->record().calls("logAdRevenue").at(0);
     EXPECT_EQ(revenue.at("monetizationNetwork"), "NetA");
     EXPECT_EQ(revenue.at("mediationNetwork"), "custom_mediation");
