@@ -47,6 +47,24 @@ public:
     }
 };
 
+// Passes events on to the real adapter and notes the device's win count as each one goes.
+class LevelDesignTestWinCountReader final : public ombrix::systems::analytics::analyticsevent::IAnalyticsEvent {
+public:
+    explicit LevelDesignTestWinCountReader(std::shared_ptr<IAnalyticsEvent> next) : next_(std::move(next)) {}
+    std::shared_ptr<const ombrix::systems::analytics::analyticsevent::EventTokenCollection> TokenCollection()
+        const override {
+        return nullptr;
+    }
+    void SendEvent(const ombrix::systems::analytics::analyticsevent::EventData& eventData) override {
+        countsAtSend.push_back(platform::PlayerPrefs::GetInt("Quillet_Int"));
+        next_->SendEvent(eventData);
+    }
+    std::vector<int> countsAtSend;
+
+private:
+    std::shared_ptr<IAnalyticsEvent> next_;
+};
+
 // A bomb of another kind: a subclass, which the counts leave out.
 class LevelDesignTestBigBomb final : public m3::Bomb {};
 
@@ -106,8 +124,11 @@ std::vector<std::string> WithOutcome(const char* outcome, std::vector<std::strin
 
 TEST_F(LevelDesign, AFirstTryWinSendsItsFourteenPairsCountsTheWinAndSendsLevelCount) {
     platform::PlayerPrefs::SetInt("Quillet_Int", 4);
+    const auto reader = std::make_shared<LevelDesignTestWinCountReader>(analytics);
+    analytics = reader;
     const auto sender = MakeSender(std::make_shared<gl::ClosedC7L1DSystemController>());
     bus->Fire(signals::ISendLevelDesignEvents::SendLevelDesignWinEvents{});
+    EXPECT_EQ(reader->countsAtSend, std::vector<int>{5}) << "the win is counted before the event goes";
 
     // The list names the level context itself, so the adapter adds none of its defaults.
     EXPECT_EQ(LevelDesignPairs(), WithOutcome("Win", {"FirstTryWin=1", "WinPlayonCount=0"}));

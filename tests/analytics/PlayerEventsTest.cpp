@@ -66,12 +66,12 @@ TEST_F(PlayerEvents, PopupOpenAndClickDifferOnlyInNameAndTheOrderOfTwoPairs) {
     EXPECT_EQ(lines[0].at("name"), "popup_open");
     EXPECT_EQ(lines[1].at("name"), "popup_click");
     // The feature's decimal pair is never sent; its integer pair follows the handler's six.
-    EXPECT_EQ(Pairs(lines[0]), (Strings{"popup_name=WelcomePack", "level=12", "SubLevel=2", "RevisionNumber=5",
-                                        "level_name=0", "LastOpenedLevel=0", "LastOpenedLevelRevisionNumber=0",
-                                        "Tier=2"}));
-    EXPECT_EQ(Pairs(lines[1]), (Strings{"popup_name=WelcomePack", "level=12", "RevisionNumber=5", "SubLevel=2",
-                                        "level_name=0", "LastOpenedLevel=0", "LastOpenedLevelRevisionNumber=0",
-                                        "Tier=2"}));
+    EXPECT_EQ(Pairs(lines[0]),
+              (Strings{"popup_name=WelcomePack", "level=12", "SubLevel=2", "RevisionNumber=5", "level_name=0",
+                       "LastOpenedLevel=0", "LastOpenedLevelRevisionNumber=0", "Tier=2"}));
+    EXPECT_EQ(Pairs(lines[1]),
+              (Strings{"popup_name=WelcomePack", "level=12", "RevisionNumber=5", "SubLevel=2", "level_name=0",
+                       "LastOpenedLevel=0", "LastOpenedLevelRevisionNumber=0", "Tier=2"}));
     EXPECT_EQ(Pairs(lines[2]).size(), 6u) << "a signal without a record gives exactly the six";
 }
 
@@ -87,12 +87,11 @@ TEST_F(PlayerEvents, SegmentationEventsCarryTheCallersLevelAsTheLevelName) {
               (Strings{"SegmentationType=Moves", "AVGRemainingPoint=1.5", "WinRate=0.25", "level=12", "SubLevel=2",
                        "Segment=3", "RemoteConfig_version_Number=9", "PreviousSegment=2", "level_name=40",
                        "RemainingQuantile=4", "WinRateQuantile=5", "RevisionNumber=6"}));
-    EXPECT_EQ(Pairs(lines[1]), (Strings{"level=12", "SubLevel=2", "Segment=3", "TotalMove=25",
-                                        "CalculatedTotalMove=27", "level_name=40", "MoveRevisionNumber=2",
-                                        "RevisionNumber=6"}));
-    EXPECT_EQ(Pairs(lines[2]), (Strings{"AVGRemainingPoint=0.5", "level=12", "SubLevel=2", "RemainingMove=4",
-                                        "RemainingPoint=120", "level_name=40", "LastOpenedLevel=12",
-                                        "RevisionNumber=6", "Segment=3"}));
+    EXPECT_EQ(Pairs(lines[1]), (Strings{"level=12", "SubLevel=2", "Segment=3", "TotalMove=25", "CalculatedTotalMove=27",
+                                        "level_name=40", "MoveRevisionNumber=2", "RevisionNumber=6"}));
+    EXPECT_EQ(Pairs(lines[2]),
+              (Strings{"AVGRemainingPoint=0.5", "level=12", "SubLevel=2", "RemainingMove=4", "RemainingPoint=120",
+                       "level_name=40", "LastOpenedLevel=12", "RevisionNumber=6", "Segment=3"}));
 }
 
 TEST(LevelStartStep, EndsInTheStepItStartsAndSendsNothing) {
@@ -105,7 +104,8 @@ struct Currencies : PlayerEvents {
     Currencies() {
         handler = std::make_unique<ombanalytics::VirtualCurrencyGameSceneEventHandler>(analytics, core, rooms, bus);
     }
-    std::shared_ptr<ombrix::data::ConsumableData> Items(std::vector<std::shared_ptr<ombrix::data::ConsumableItem>> items) {
+    std::shared_ptr<ombrix::data::ConsumableData> Items(
+        std::vector<std::shared_ptr<ombrix::data::ConsumableItem>> items) {
         auto data = std::make_shared<ombrix::data::ConsumableData>();
         data->ConsumableItems = std::move(items);
         return data;
@@ -118,7 +118,8 @@ struct Currencies : PlayerEvents {
     }
     int64_t Now() const { return device.wallMicros() / 1'000'000; }
 
-    std::shared_ptr<ombrix::decoration::ConceptDataModel> rooms = std::make_shared<ombrix::decoration::ConceptDataModel>(3);
+    std::shared_ptr<ombrix::decoration::ConceptDataModel> rooms =
+        std::make_shared<ombrix::decoration::ConceptDataModel>(3);
     std::unique_ptr<ombanalytics::VirtualCurrencyGameSceneEventHandler> handler;
 };
 
@@ -145,16 +146,17 @@ TEST_F(Currencies, EachEarnedItemIsOneEventWithTheSignalsLevelValuesWhereSet) {
     earned.EventListsData = nullptr;
     earned.ConsumableData = Items({Item("Star", 5)});
     bus->Fire(earned);
-    EXPECT_EQ(Pairs(Logged().back()), (Strings{"item_name=LevelWin", "virtual_currency_name=", "level=12",
-                                               "level_name=0", "RevisionNumber=5", "SubLevel=2", "MetaStep=3",
-                                               "value=5"}));
+    EXPECT_EQ(Pairs(Logged().back()),
+              (Strings{"item_name=LevelWin", "virtual_currency_name=", "level=12", "level_name=0", "RevisionNumber=5",
+                       "SubLevel=2", "MetaStep=3", "value=5"}));
 }
 
 TEST_F(Currencies, ASpendTakesThePlayersLevelAndUnlimitedTimeCountsAsSecondsLeft) {
     signals::IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency spent;
     spent.Source = "Shop";
     spent.CurrentLevel = 99;
-    spent.ConsumableData = Items({Item("UnlimitedEnergy", Now() - 10, true), Item("MPPowerUpUnlimited1", Now() + 300, true)});
+    spent.ConsumableData =
+        Items({Item("UnlimitedEnergy", Now() - 10, true), Item("MPPowerUpUnlimited1", Now() + 300, true)});
     bus->Fire(spent);
     const auto lines = Logged();
     ASSERT_EQ(lines.size(), 2u);
@@ -174,8 +176,8 @@ TEST_F(PlayerEvents, BoosterUsageNamesEachKindAndEndsWithItsScene) {
         const char* name;
     };
     ombanalytics::MenuPlayPowerUpUsageEventSender preLevel(core, bus, analytics);
-    for (const Case& c : {Case{"LinedBomb", "Rocket"}, Case{"NodeBomb", "RubicCube"}, Case{"Bomb", "Bomb"},
-                          Case{"Rocket", ""}})
+    for (const Case& c :
+         {Case{"LinedBomb", "Rocket"}, Case{"NodeBomb", "RubicCube"}, Case{"Bomb", "Bomb"}, Case{"Rocket", ""}})
         bus->Fire(signals::ISendMenuPlayPowerUpUsageEvent::OnMenuPlayPowerUpUsed{c.type});
     auto inLevel = std::make_unique<ombanalytics::BoosterUsageEventSenderMatch3>(core, analytics);
     ombrix::gameplay::match3::GPBooster::OnBoosterUsed.raise("GPBooster4");
@@ -188,10 +190,10 @@ TEST_F(PlayerEvents, BoosterUsageNamesEachKindAndEndsWithItsScene) {
         EXPECT_EQ(line.at("name"), "booster_usage");
         names.push_back(Pairs(line).front());
     }
-    EXPECT_EQ(names, (Strings{"BoosterName=Rocket", "BoosterName=RubicCube", "BoosterName=Bomb", "BoosterName=",
-                              "BoosterName=Bucket", "BoosterName="}));
-    EXPECT_EQ(Pairs(Logged()[0]), (Strings{"BoosterName=Rocket", "level=12", "level_name=0", "RevisionNumber=5",
-                                           "SubLevel=2"}));
+    EXPECT_EQ(names, (Strings{"BoosterName=Rocket", "BoosterName=RubicCube", "BoosterName=Bomb",
+                              "BoosterName=", "BoosterName=Bucket", "BoosterName="}));
+    EXPECT_EQ(Pairs(Logged()[0]),
+              (Strings{"BoosterName=Rocket", "level=12", "level_name=0", "RevisionNumber=5", "SubLevel=2"}));
 }
 
 class DailyEventTestController final : public gl::DailyEventController {
@@ -224,8 +226,10 @@ public:
         tzset();
     }
     ~DeviceZone() {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -255,10 +259,10 @@ TEST_F(PlayerEvents, DailyEventStepsCountTheLevelsSinceTheStartOnTheDevicesWeekd
     EXPECT_EQ(Pairs(lines[0]), (Strings{"DailyEventName=CollectRed", "DailyEventStatus=Start", "level=12",
                                         "level_name=0", "RevisionNumber=5", "SubLevel=2", "DailyEventStage=2",
                                         "DailyEventTargetAmount=30", "DailyEventDays=7"}));
-    EXPECT_EQ(Pairs(lines[1]), (Strings{"DailyEventName=CollectRed", "DailyEventStatus=Complete", "level_name=0",
-                                        "RevisionNumber=5", "SubLevel=2", "level=12", "DailyEventStage=2",
-                                        "DailyEventTargetAmount=30", "DailyEventCompletedLevelAmount=0",
-                                        "DailyEventDays=7"}));
+    EXPECT_EQ(Pairs(lines[1]),
+              (Strings{"DailyEventName=CollectRed", "DailyEventStatus=Complete", "level_name=0", "RevisionNumber=5",
+                       "SubLevel=2", "level=12", "DailyEventStage=2", "DailyEventTargetAmount=30",
+                       "DailyEventCompletedLevelAmount=0", "DailyEventDays=7"}));
     EXPECT_EQ(Pairs(lines[2]).back(), "DailyEventDays=1");
 }
 
