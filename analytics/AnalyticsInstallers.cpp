@@ -12,6 +12,7 @@
 #include "analytics/popups/PopupEventsHandler.h"
 #include "analytics/purchase/IAPAnalyticsEventHandler.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
@@ -67,6 +68,18 @@ std::shared_ptr<PopupEventsHandler> MakePopupEventsHandler(platform::DiContainer
                                                 owner.resolve<IAnalyticsEvent>(), owner.resolve<platform::SignalBus>());
 }
 
+// The store's open event, made when a store button first asks for it, as itself and as its
+// interface.
+void BindStoreOpenEventSender(platform::DiContainer& container) {
+    using ombrix::economy::store::IStoreOpenEventSender;
+    using ombrix::economy::store::StoreOpenEventSender;
+    container.bindFactory<StoreOpenEventSender>([](platform::DiContainer& owner) {
+        return std::make_shared<StoreOpenEventSender>(owner.resolve<IAnalyticsEvent>());
+    });
+    container.bindFactory<IStoreOpenEventSender>(
+        [](platform::DiContainer& owner) { return owner.resolve<StoreOpenEventSender>(); });
+}
+
 template <class T>
 std::shared_ptr<ombrix::gameplay::match3::DataCarrier<T>> CarrierOf(platform::DiContainer& owner, const char* id) {
     return owner.resolve<ombrix::gameplay::match3::DataCarrier<T>>(id);
@@ -79,6 +92,7 @@ void MapSceneAnalyticsEventHandlerInstaller::InstallBindings(platform::DiContain
         BindEagerHandler<MediationEventHandler>(container, &MakeMediationEventHandler);
     BindEagerHandler<VirtualCurrencyMapSceneEventHandler>(
         container, &MakeVirtualCurrencyHandler<VirtualCurrencyMapSceneEventHandler>);
+    BindStoreOpenEventSender(container);
     BindEagerHandler<PopupEventsHandler>(container, &MakePopupEventsHandler);
     if (container.hasBinding<gl::DailyEventManager>() && container.hasBinding<gl::DailyEventDataModel>())
         BindEagerHandler<DailyEventAnalyticsEventHandler>(container, [](platform::DiContainer& owner) {
@@ -101,6 +115,7 @@ void GameSceneAnalyticsEventHandlerInstaller::InstallBindings(platform::DiContai
         BindEagerHandler<MediationEventHandler>(container, &MakeMediationEventHandler);
     BindEagerHandler<VirtualCurrencyGameSceneEventHandler>(
         container, &MakeVirtualCurrencyHandler<VirtualCurrencyGameSceneEventHandler>);
+    BindStoreOpenEventSender(container);
     BindEagerHandler<BoosterUsageEventSenderMatch3>(container, [](platform::DiContainer& owner) {
         return std::make_shared<BoosterUsageEventSenderMatch3>(owner.resolve<ombrix::data::CoreDataModel>(),
                                                                owner.resolve<IAnalyticsEvent>());

@@ -8,7 +8,8 @@
 
 namespace ombanalytics {
 
-// Map scene: the ad-mediation, currency, popup and daily-event handlers.
+// Map scene: the ad-mediation, currency, popup and daily-event handlers, and the store's open
+// event on first use.
 class MapSceneAnalyticsEventHandlerInstaller final : public platform::Installer {
 public:
     void InstallBindings(platform::DiContainer& container) override;
@@ -20,7 +21,8 @@ public:
     void InstallBindings(platform::DiContainer& container) override;
 };
 
-// Game scene: the ad-mediation, currency, in-level booster and popup handlers.
+// Game scene: the ad-mediation, currency, in-level booster and popup handlers, and the store's
+// open event on first use.
 class GameSceneAnalyticsEventHandlerInstaller final : public platform::Installer {
 public:
     void InstallBindings(platform::DiContainer& container) override;

@@ -12,6 +12,7 @@
 #include "analytics/level/LevelDesignEventSender.h"
 #include "analytics/level/LevelStatistics.h"
 #include "analytics/popups/PopupEventsHandler.h"
+#include "economy/store/StoreRoute.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "gameplay/loop/ports/AdsController.h"
@@ -87,6 +88,9 @@ TEST_F(AnalyticsRows, TheMapSceneMakesNoHandlerForAServiceItLacks) {
     EXPECT_FALSE(scene.hasBinding<ombanalytics::MediationEventHandler>());
     EXPECT_FALSE(scene.hasBinding<ombanalytics::DailyEventAnalyticsEventHandler>());
     EXPECT_TRUE(scene.hasLocalBinding<ombanalytics::VirtualCurrencyMapSceneEventHandler>());
+    EXPECT_EQ(scene.resolve<ombrix::economy::store::IStoreOpenEventSender>(),
+              scene.resolve<ombrix::economy::store::StoreOpenEventSender>())
+        << "the store's open event is one sender under both names";
     bus->Fire(signals::IAnalyticPopupEvents::PopupOpen{});
     bus->Fire(signals::ISendMenuPlayPowerUpUsageEvent::OnMenuPlayPowerUpUsed{"Bomb"});
     ASSERT_EQ(Logged().size(), 2u);
