@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "analytics/AnalyticsInstallers.h"
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelOpeningServices.h"
@@ -128,7 +129,9 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     LevelEndInstallers(sceneContainer);
     SettingsAndSupportInstaller();
     BottomBoostersBarPositionInstaller(sceneContainer);
+    ombanalytics::GameSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
+    ombanalytics::GameSceneLevelDesignEventSenderInstaller().InstallBindings(sceneContainer);
 }
 
 void GameComposition::ReleaseWithScene(platform::DiContainer& sceneContainer) {

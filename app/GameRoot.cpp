@@ -1,5 +1,6 @@
 #include "app/GameRoot.h"
 
+#include "analytics/AnalyticsInstallers.h"
 #include "analytics/AppOpenAndAdIDHandlerInstaller.h"
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
@@ -55,6 +56,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<DataModelsInstaller>());
     list.push_back(std::make_unique<ombrix::economy::lives::LifeSystemInstaller>());
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
+    list.push_back(std::make_unique<ombanalytics::NormalLevelDataHolderInstaller>());
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
     list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
@@ -64,7 +66,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
     list.push_back(std::make_unique<installers::QALoggerInstaller>());
     list.push_back(std::make_unique<installers::PlatformSdksInstaller>(installers::PlatformSdks{
-        sdks.analytics, sdks.social, sdks.cloud, sdks.adQuality, sdks.analytics, sdks.analytics}));
+        sdks.analytics, sdks.social, sdks.cloud, sdks.adQuality, sdks.analytics, sdks.analytics, sdks.analytics}));
     list.push_back(std::make_unique<installers::AdsControllerInstaller>(
         tasks,
         installers::AdsControllerInstaller::Settings{
@@ -74,6 +76,8 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         }));
     list.push_back(std::make_unique<ombanalytics::AppOpenAndAdIDHandlerInstaller>());
     list.push_back(std::make_unique<installers::IAPControllerInstaller>(tasks));
+    list.push_back(std::make_unique<ombanalytics::IAPAnalyticsEventHandlerInstaller>());
+    list.push_back(std::make_unique<ombanalytics::UnityAnalyticsInstaller>());
     list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
         loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
@@ -198,6 +202,8 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
 
 void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
     MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
+    ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
+    ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
 }
 

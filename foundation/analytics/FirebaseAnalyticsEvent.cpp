@@ -19,6 +19,10 @@ using ombrix::systems::analytics::analyticsevent::EventListsData;
 using platform::services::AnalyticsParameter;
 using platform::services::AnalyticsSdk;
 
+// The store receipt of a failed purchase goes to the service but never into the log.
+constexpr const char* ReceiptParameter = "Receipt";
+constexpr const char* RedactedValue = "<redacted>";
+
 bool HasIntegerNamed(const EventListsData::LongList& list, const std::string& name) {
     return std::any_of(list.begin(), list.end(), [&](const auto& pair) { return pair.first == name; });
 }
@@ -49,7 +53,8 @@ void FirebaseAnalyticsEvent::SendEvent(const EventData& eventData) {
     };
 
     if (const auto& texts = record->Parameters())
-        for (const auto& [parameter, value] : *texts) add(parameter, value, value);
+        for (const auto& [parameter, value] : *texts)
+            add(parameter, value, parameter == ReceiptParameter ? RedactedValue : value);
     if (const auto& decimals = record->DoubleParameters())
         for (const auto& [parameter, value] : *decimals) add(parameter, value, fmt::format("{}", value));
     if (const auto& integers = record->LongParameters()) {

@@ -6,9 +6,9 @@
 // name: a text "RevisionNumber" still gets the integer default. An event without an integer
 // list gets no context.
 //
-// Each event is written to the log first; it reaches the SDK only while the SDK's start has
-// succeeded. Before that, and for the whole run when the SDK could not start, it is dropped: an
-// event is never kept for later.
+// Each event is written to the log first (a text "Receipt" shown redacted); it reaches the SDK only while the SDK's
+// start has succeeded. Before that, and for the whole run when the SDK could not start, it is dropped: an event is
+// never kept for later.
 #include <memory>
 
 #include "foundation/analytics/AnalyticsEventSystem.h"

@@ -64,6 +64,7 @@ void PlatformSdksInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstance<platform::services::AdQualitySdk>(sdks_.adQuality);
     if (sdks_.attribution) container.bindInstance<platform::services::AttributionSdk>(sdks_.attribution);
     if (sdks_.gameAnalytics) container.bindInstance<platform::services::GameAnalyticsSdk>(sdks_.gameAnalytics);
+    if (sdks_.engineAnalytics) container.bindInstance<platform::services::EngineAnalyticsSdk>(sdks_.engineAnalytics);
 }
 
 void AdsControllerInstaller::InstallBindings(platform::DiContainer& container) {

@@ -34,6 +34,7 @@ class AdQualitySdk;
 class AnalyticsSdk;
 class AttributionSdk;
 class CloudServices;
+class EngineAnalyticsSdk;
 class GameAnalyticsSdk;
 class SocialSdk;
 }  // namespace platform::services
@@ -47,6 +48,7 @@ struct PlatformSdks {
     std::shared_ptr<platform::services::AdQualitySdk> adQuality;
     std::shared_ptr<platform::services::AttributionSdk> attribution;
     std::shared_ptr<platform::services::GameAnalyticsSdk> gameAnalytics;
+    std::shared_ptr<platform::services::EngineAnalyticsSdk> engineAnalytics;
 };
 
 class PlatformSdksInstaller final : public platform::Installer {

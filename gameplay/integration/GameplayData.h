@@ -5,6 +5,7 @@
 // level-design statistics keep.
 #include <cstdint>
 #include <map>
+#include <typeindex>
 #include <utility>
 
 #include "match3/model/contents/ItemColorInfo.h"
@@ -62,5 +63,9 @@ struct ItemBreakData {
 struct ItemCreateData {
     int32_t breakCount = 0;
 };
+
+// The level-design counts by the exact class of a piece: power-ups made, contents destroyed.
+using PowerUpCreateData = std::map<std::type_index, ItemCreateData>;
+using SlotContentDestroyData = std::map<std::type_index, ItemBreakData>;
 
 }  // namespace ombrix::gameplay::integration

@@ -102,6 +102,18 @@ void RecordedAnalyticsSdk::SendEvent(const std::string& name, const TextMap& val
     record_.addFor(AttributionName, "sendEvent", {{"name", name}, {"parameters", std::move(triples)}});
 }
 
+void RecordedAnalyticsSdk::LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
+                                        const std::string& currency, double revenue, const TextMap& additional) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    for (const auto& [parameter, value] : additional) values.push_back(Triple(parameter, value));
+    record_.addFor(AttributionName, "logAdRevenue",
+                   {{"monetizationNetwork", monetizationNetwork},
+                    {"mediationNetwork", mediationNetwork},
+                    {"currency", currency},
+                    {"revenue", revenue},
+                    {"additional", std::move(values)}});
+}
+
 void RecordedAnalyticsSdk::DeliverConversionData(const std::map<std::string, std::string>& data) {
     record_.addFor(AttributionName, "conversionData", {{"data", data}});
     conversionData_.raise(data);
@@ -111,6 +123,27 @@ Task<> RecordedAnalyticsSdk::InitializeAsync() {
     record_.addFor(GameAnalyticsName, "initialize");
     return Started(gameAnalyticsStart, heldGameAnalytics_);
 }
+
+void RecordedAnalyticsSdk::NewBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,
+                                            const std::string& itemId, const std::string& cartType) {
+    record_.addFor(GameAnalyticsName, "businessEvent",
+                   {{"currency", currency},
+                    {"amount", amount},
+                    {"itemType", itemType},
+                    {"itemId", itemId},
+                    {"cartType", cartType}});
+}
+
+void RecordedAnalyticsSdk::NewAdEvent(AdAction, AdType adType, const std::string& adSdkName,
+                                      const std::string& adPlacement) {
+    record_.addFor(GameAnalyticsName, "adEvent",
+                   {{"action", "Show"},
+                    {"adType", adType == AdType::Interstitial ? "Interstitial" : "RewardedVideo"},
+                    {"adSdkName", adSdkName},
+                    {"adPlacement", adPlacement}});
+}
+
+void RecordedAnalyticsSdk::StartDataCollection() { record_.addFor(EngineAnalyticsName, "startDataCollection"); }
 
 void RecordedAnalyticsSdk::FinishGameAnalyticsStart(bool succeeded) {
     Finish(heldGameAnalytics_, succeeded, GameAnalyticsName);

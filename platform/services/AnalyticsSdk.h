@@ -12,7 +12,9 @@
 // receives becomes one JSON line of its record (SdkRecord), in memory and, when bound, in a file:
 //   {"sdk":"Firebase","call":"logEvent","name":"LevelDesign",
 //    "parameters":[{"name":"level","type":"long","value":3}, ...]}
-// It sends nothing anywhere.
+// It also stands for the attribution SDK's ad-revenue report, the game-analytics SDK's business
+// and ad events and the engine vendor's analytics (EngineAnalyticsSdk, its data-collection
+// start), one line each. It sends nothing anywhere.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -57,6 +59,21 @@ public:
     // The SDK's own names for the level and the level's name.
     static constexpr const char* ParameterLevel = "level";
     static constexpr const char* ParameterLevelName = "level_name";
+    static constexpr const char* ParameterCurrency = "currency";
+    static constexpr const char* ParameterValue = "value";
+    static constexpr const char* ParameterPrice = "price";
+    static constexpr const char* ParameterItemId = "item_id";
+    static constexpr const char* ParameterItemName = "item_name";
+    static constexpr const char* ParameterVirtualCurrencyName = "virtual_currency_name";
+    static constexpr const char* ParameterAdPlatform = "ad_platform";
+    static constexpr const char* ParameterAdSource = "ad_source";
+    static constexpr const char* ParameterAdUnitName = "ad_unit_name";
+    static constexpr const char* ParameterAdFormat = "ad_format";
+    // The SDK's own event names.
+    static constexpr const char* EventPurchase = "purchase";
+    static constexpr const char* EventAdImpression = "ad_impression";
+    static constexpr const char* EventEarnVirtualCurrency = "earn_virtual_currency";
+    static constexpr const char* EventSpendVirtualCurrency = "spend_virtual_currency";
 
     virtual ~AnalyticsSdk() = default;
     // Checks, and where it can fixes, what the SDK needs on the device.
@@ -73,6 +90,10 @@ public:
     // Ends when the SDK has started; fails when it cannot.
     virtual Task<> StartAsync() = 0;
     virtual void SendEvent(const std::string& name, const TextMap& values) = 0;
+    // The revenue of one paid ad impression: the network that served it, the mediation platform
+    // that chose it (the SDK's identifier), the currency and amount, and extra text values.
+    virtual void LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
+                              const std::string& currency, double revenue, const TextMap& additional) = 0;
     // Raised with the install's conversion data when the SDK receives them.
     virtual Event<const std::map<std::string, std::string>&>& ConversionDataReceived() = 0;
 };
@@ -82,15 +103,34 @@ public:
     virtual ~GameAnalyticsSdk() = default;
     // Ends when the SDK has started; fails when it cannot.
     virtual Task<> InitializeAsync() = 0;
+    // A purchase: the currency, the amount in its smallest unit (cents), the item's type and id,
+    // and the cart it was bought from.
+    virtual void NewBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,
+                                  const std::string& itemId, const std::string& cartType) = 0;
+    enum class AdAction { Show };
+    enum class AdType { Interstitial, RewardedVideo };
+    virtual void NewAdEvent(AdAction action, AdType adType, const std::string& adSdkName,
+                            const std::string& adPlacement) = 0;
 };
 
-class RecordedAnalyticsSdk final : public AnalyticsSdk, public AttributionSdk, public GameAnalyticsSdk {
+// The engine vendor's analytics: it collects nothing until told to start.
+class EngineAnalyticsSdk {
+public:
+    virtual ~EngineAnalyticsSdk() = default;
+    virtual void StartDataCollection() = 0;
+};
+
+class RecordedAnalyticsSdk final : public AnalyticsSdk,
+                                   public AttributionSdk,
+                                   public GameAnalyticsSdk,
+                                   public EngineAnalyticsSdk {
 public:
     static constexpr const char* DefaultApp = "[DEFAULT]";
     // The SDK names of the record's lines.
     static constexpr const char* AnalyticsName = "Firebase";
     static constexpr const char* AttributionName = "AppsFlyer";
     static constexpr const char* GameAnalyticsName = "GameAnalytics";
+    static constexpr const char* EngineAnalyticsName = "UnityAnalytics";
 
     // How a start of the attribution or game-analytics SDK ends; a held start ends when the test
     // calls the SDK's Finish call.
@@ -107,7 +147,16 @@ public:
     void SendEvent(const std::string& name, const TextMap& values) override;
     Event<const std::map<std::string, std::string>&>& ConversionDataReceived() override { return conversionData_; }
 
+    void LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
+                      const std::string& currency, double revenue, const TextMap& additional) override;
+
     Task<> InitializeAsync() override;
+    void NewBusinessEvent(const std::string& currency, int32_t amount, const std::string& itemType,
+                          const std::string& itemId, const std::string& cartType) override;
+    void NewAdEvent(AdAction action, AdType adType, const std::string& adSdkName,
+                    const std::string& adPlacement) override;
+
+    void StartDataCollection() override;
 
     // The answer of every later check.
     DependencyStatus scriptedStatus;

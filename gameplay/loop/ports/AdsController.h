@@ -1,11 +1,54 @@
 #pragma once
-// The interstitial ads as the level flow asks them. Exactly one callback comes for a request:
-// the failure at once when no ad is shown (refused by pacing, none ready), the success when a
-// shown ad is dismissed, the failure when it does not display. The ads feature implements it.
+// The ads service as the game below it sees it. The level flow asks for interstitials: exactly
+// one callback comes for a request, the failure at once when no ad is shown (refused by pacing,
+// none ready), the success when a shown ad is dismissed, the failure when it does not display.
+// The analytics hear what was shown and what each impression paid, and read the pacing rule in
+// force. The ads feature implements it and raises the events.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/base/Event.h"
+#include "platform/task/Task.h"
+
 namespace ombrix::gameplay::loop {
+
+// The mediation service's report of one paid impression.
+struct AdRevenueInfo {
+    std::string AdUnitIdentifier;
+    std::string AdFormat;
+    // The ad network that served the ad, and that network's placement id.
+    std::string NetworkName;
+    std::string NetworkPlacement;
+    // The tag the game showed the ad with.
+    std::string Placement;
+    std::string CreativeIdentifier;
+    std::string Waterfall;
+    std::string CountryCode;
+    // US dollars.
+    double Revenue = 0;
+};
+
+class InterstitialShowPerTime;
+
+// A pacing rule of interstitials.
+class IInterstitialShowCondition {
+public:
+    virtual ~IInterstitialShowCondition() = default;
+    // The version of the pacing data in use.
+    virtual int32_t DataVersion() const = 0;
+    // The rule itself when it is exactly the per-time rule; null for every other rule.
+    virtual const InterstitialShowPerTime* AsShowPerTime() const { return nullptr; }
+};
+
+// The rule that paces interstitials by the gameplay time since the last one.
+class InterstitialShowPerTime : public IInterstitialShowCondition {
+public:
+    const InterstitialShowPerTime* AsShowPerTime() const final { return this; }
+    // Gameplay seconds of this level session minus those stored at the last interstitial.
+    virtual float GetCalculatedAdsTime() const = 0;
+};
 
 class AdsController {
 public:
@@ -13,6 +56,17 @@ public:
     // An empty unit id means the default interstitial unit.
     virtual void ShowInterstitialAds(std::function<void()> OnSuccessCallback, std::function<void()> OnFailedCallback,
                                      const std::string& adUnitId = {}, const std::string& _tag = {}) = 0;
+    // The interstitial pacing rule in force; null while none is.
+    virtual std::shared_ptr<const IInterstitialShowCondition> InterstitialShowCondition() const { return nullptr; }
+    // The service's start; a service with nothing to start is ready at once.
+    virtual platform::Task<> InitializeAsync() { return platform::completedTask(); }
+
+    // The player has closed a shown ad.
+    platform::Event<> OnInterstitialAdShown;
+    platform::Event<> OnRewardedAdShown;
+    // The mediation service reported what an impression paid.
+    platform::Event<const AdRevenueInfo&> OnInterstitialRevenuePaid;
+    platform::Event<const AdRevenueInfo&> OnRewardedRevenuePaid;
 };
 
 }  // namespace ombrix::gameplay::loop

@@ -83,6 +83,7 @@ private:
 class LevelExitCrown final : public integration::CrownManager {
 public:
     void TrySetCrownStage(int32_t value) override { stage = value; }
+    int32_t CachedCrownStage() const override { return stage; }
     int32_t stage = -1;
 };
 
