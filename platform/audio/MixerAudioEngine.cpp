@@ -192,6 +192,8 @@ bool MixerAudioEngine::IsEmitterPlaying(EmitterId emitter) const {
     return it != emitters_.end() && Sounding(it->second);
 }
 
+int MixerAudioEngine::PausedChannels() const { return Mix_Paused(-1); }
+
 int MixerAudioEngine::PlayingChannels() const { return Mix_Playing(-1); }
 
 }  // namespace platform::audio

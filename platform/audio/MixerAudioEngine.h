@@ -47,6 +47,8 @@ public:
 
     // Channels sounding now (one-shots, instances and emitters).
     int PlayingChannels() const;
+    // Channels held by an ad.
+    int PausedChannels() const;
     bool IsInstancePlaying(InstanceId instance) const;
 
 private:
