@@ -11,6 +11,7 @@
 #include "app/GameComposition.h"
 #include "app/HeadlessGame.h"
 #include "app/middlemen/ApplicationMiddleMen.h"
+#include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
@@ -77,6 +78,11 @@ TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficu
     size_t middles = 0;
     for (const auto& call : sdk.record().calls("logEvent")) middles += call["name"] == "MiddleOfLevelData" ? 1 : 0;
     EXPECT_EQ(middles, 1u);
+    // The level's shuffle and win-coin reports were bound with its scene.
+    platform::DiContainer* scene = game.composition().root->SceneContainer();
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->tryResolve<velmora::app::ShuffleFailedEventMiddleMan>());
+    EXPECT_TRUE(scene->tryResolve<velmora::app::GameWinCoinsEventHandlerMiddleMan>());
     EXPECT_EQ(sdk.userProperties().count("isBuyer"), 1u);
     const auto property = sdk.userProperties().find("DifficultyLevel");
     ASSERT_NE(property, sdk.userProperties().end());
