@@ -13,6 +13,7 @@
 #include "app/ObjectPoolsInstallers.h"
 #include "app/OnlineComposition.h"
 #include "app/TutorialHand.h"
+#include "app/middlemen/MiddleMenInstaller.h"
 #include "core/random/QRandom.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
@@ -46,6 +47,7 @@
 #include "platform/content/ContentResources.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/input/Input.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
@@ -100,6 +102,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
         std::make_shared<ombrix::systems::levels::ContentLevelRecordSource>(store_, container_, root->Tasks()));
     OnlineComposition::Install(*root);
+    MiddleMenInstaller(platform::FrameLoop::main() ? &platform::FrameLoop::main()->time() : nullptr,
+                       root->AudioEngine())
+        .InstallBindings(root->Project());
     root->SetSceneInstaller(GameRoot::GameSceneName, [this](platform::DiContainer& sceneContainer,
                                                             platform::SignalBus&) { BuildGameScene(sceneContainer); });
 }
@@ -342,6 +347,7 @@ void GameComposition::MiddleMenInstallerForGameScene(platform::DiContainer& scen
             return mediator;
         },
         eager);
+    GameSceneAnalyticsMiddleMenInstaller().InstallBindings(sceneContainer);
     sceneContainer.bindInstance(std::make_shared<integration::ObjectPoolingDebugger>());
     sceneContainer.bindFactory<integration::ObjectPoolingDebuggerCoreDataModelMiddleMan>(
         [](platform::DiContainer& owner) {

@@ -100,6 +100,8 @@ public:
     platform::SceneManager& Scenes() { return scenes_; }
     const Sdks& Devices() const { return sdks_; }
     platform::FrameTasks& Tasks() { return tasks_; }
+    // The run's audio middleware.
+    platform::audio::AudioEngine& AudioEngine() { return sound_.engine; }
     // The objects that outlive the scenes (the transition and the level cover among them).
     platform::Scene& Persistent() { return persistent_; }
     // The carrier through which the level record reaches the match-3 scene.

@@ -10,7 +10,6 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/DefaultDateTimeNowProvider.h"
 #include "foundation/time/NetworkTimeManager.h"
-#include "gameplay/integration/difficulty/FirebaseUserPropertyMiddleMan.h"
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/difficulty/LevelDifficultyInstallers.h"
 #include "gameplay/integration/difficulty/Match3LevelDifficultyConfig.h"
@@ -94,14 +93,11 @@ void LevelProgressionInstaller::InstallBindings(platform::DiContainer& container
     container.bindInstanceIfAbsent(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &tasks_));
     integration::LevelDifficultyInstaller levels;
     levels.InstallBindings(container);
-    // The difficulty level travels with the analytics events once the analytics service is bound.
-    if (const auto sdk = container.tryResolve<platform::services::AnalyticsSdk>()) {
-        auto userProperty = std::make_shared<AnalyticsSdkUserProperty>(sdk);
-        container.bindInstanceIfAbsent<integration::AnalyticsUserProperty>(userProperty);
-        container.bindInstance(std::make_shared<integration::FirebaseUserPropertyMiddleMan>(
-            container.resolve<integration::LevelDifficultyDataModel>(),
-            container.resolve<integration::AnalyticsUserProperty>()));
-    }
+    // The player's user properties (the difficulty level among them) reach the analytics service
+    // once it is bound; the application's middle men write them.
+    if (const auto sdk = container.tryResolve<platform::services::AnalyticsSdk>())
+        container.bindInstanceIfAbsent<integration::AnalyticsUserProperty>(
+            std::make_shared<AnalyticsSdkUserProperty>(sdk));
     ombrix::config::BindConfigRecord<integration::LevelUnlockConfigInitializer>(
         container, ombrix::config::ConfigRecordRows::LevelUnlockConfig);
     // Made now, while the shipped records can be read: the game scene's resource store comes

@@ -63,6 +63,9 @@ class NoRewardedOffer final : public ombrix::gameplay::integration::RewardedAdsR
 public:
     int32_t GameWinRewardedType() const override;
     std::vector<float> RewardedMultiplies() const override;
+    // One record for every segment: there is nothing to load.
+    platform::Task<> InitializeTask() const override { return {}; }
+    platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
 };
 
 // The sounds the game scene's screens ask for, kept in order ("loop bank/sound", "stop

@@ -112,7 +112,7 @@ public:
                  bool triggerEarnEvent = true) override {
         AddLife(static_cast<int64_t>(amount), updateUI, source, triggerEarnEvent);
     }
-    void SetMaxLife(int32_t maxLife, bool updateUI = false);
+    void SetMaxLife(int32_t maxLife, bool updateUI = false) override;
     void AddUnlimitedLife(int64_t seconds, bool updateUI = false);
     void ResetUnlimitedLife(bool updateUI = false);
     void AddLifeToBank(int32_t amount);
@@ -122,9 +122,6 @@ public:
     int Amount() const override;
     int MaxCount() const override { return static_cast<int>(LifeLimit()); }
     bool HasUnlimited() const override { return HasUnlimitedLife(); }
-
-    // (source, change set) after lives were added and the earn event was asked for.
-    platform::Event<const std::string&, const data::ConsumableData&> OnLifeAdded;
 
     virtual platform::DateTime UtcNow() const { return _dateTimeProvider->utcNow(); }
     virtual int64_t UtcNowLong() const { return _dateTimeProvider->utcNowTimestamp(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The audio middleware as the game's sound interface uses it: fire-and-forget one-shots,
 // event instances that are started, stopped (letting them fade out) and released, emitters
-// that each play one event (the background music), and one switch that mutes every event.
+// that each play one event (the background music), one switch that mutes every event, and the
+// three holds an ad puts on all sound (listener, events, mixer).
 // MixerAudioEngine plays through SDL_mixer; RecordingAudioEngine plays nothing and lists what
 // was asked of it, for tests and for a game without sound.
 #include <cstdint>
@@ -32,6 +33,11 @@ public:
     virtual void StopEmitter(EmitterId emitter) = 0;
     virtual bool IsEmitterPlaying(EmitterId emitter) const = 0;
     virtual void CreateListener() = 0;
+    // While an ad shows: the engine's listener hears nothing, every event instance is paused
+    // where it stands, and the mixer is suspended. Each is undone by its own call with false.
+    virtual void SetListenerPaused(bool paused) = 0;
+    virtual void SetAllEventsPaused(bool paused) = 0;
+    virtual void SetMixerSuspended(bool suspended) = 0;
 };
 
 }  // namespace platform::audio

@@ -91,12 +91,15 @@ void MixerAudioEngine::Loop(Voice& voice) {
     if (!voice.chunk) return;
     if (Sounding(voice)) Mix_HaltChannel(voice.channel);
     voice.channel = Mix_PlayChannel(AnyFreeChannel, voice.chunk, LoopForever);
-    if (voice.channel >= 0) Mix_Volume(voice.channel, muted_ ? 0 : MIX_MAX_VOLUME);
+    if (voice.channel < 0) return;
+    Mix_Volume(voice.channel, muted_ ? 0 : MIX_MAX_VOLUME);
+    // Music started while an ad shows waits, paused, for the ad to end.
+    if (Held()) Mix_Pause(voice.channel);
 }
 
 void MixerAudioEngine::PlayOneShot(const EventReference& event) {
     Mix_Chunk* chunk = ChunkOf(event);
-    if (!chunk) return;
+    if (!chunk || Held()) return;
     const int channel = Mix_PlayChannel(AnyFreeChannel, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, muted_ ? 0 : MIX_MAX_VOLUME);
 }
@@ -104,6 +107,28 @@ void MixerAudioEngine::PlayOneShot(const EventReference& event) {
 void MixerAudioEngine::SetAllMuted(bool muted) {
     muted_ = muted;
     Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+}
+
+void MixerAudioEngine::SetListenerPaused(bool paused) {
+    listenerPaused_ = paused;
+    ApplyHolds();
+}
+
+void MixerAudioEngine::SetAllEventsPaused(bool paused) {
+    eventsPaused_ = paused;
+    ApplyHolds();
+}
+
+void MixerAudioEngine::SetMixerSuspended(bool suspended) {
+    mixerSuspended_ = suspended;
+    ApplyHolds();
+}
+
+void MixerAudioEngine::ApplyHolds() {
+    if (Held())
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 InstanceId MixerAudioEngine::CreateInstance(const EventReference& event) {
@@ -166,6 +191,8 @@ bool MixerAudioEngine::IsEmitterPlaying(EmitterId emitter) const {
     auto it = emitters_.find(emitter);
     return it != emitters_.end() && Sounding(it->second);
 }
+
+int MixerAudioEngine::PausedChannels() const { return Mix_Paused(-1); }
 
 int MixerAudioEngine::PlayingChannels() const { return Mix_Playing(-1); }
 

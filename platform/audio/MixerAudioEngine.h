@@ -2,7 +2,9 @@
 // The audio engine that really plays: SDL_mixer on the device SDL picks (SDL_AUDIODRIVER;
 // "dummy" plays into nothing, for tests and servers). Each event is one sound registered from
 // its file's bytes; one-shots take a free channel once, instances and emitters loop on theirs.
-// Events without a registered sound, and the empty reference, play nothing.
+// Events without a registered sound, and the empty reference, play nothing. While any of the
+// three ad holds stands (listener, events, mixer) every channel is paused and a one-shot asked
+// meanwhile is dropped, so no sound of the game plays over an ad nor bursts out after it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,9 +41,14 @@ public:
     void StopEmitter(EmitterId emitter) override;
     bool IsEmitterPlaying(EmitterId emitter) const override;
     void CreateListener() override {}
+    void SetListenerPaused(bool paused) override;
+    void SetAllEventsPaused(bool paused) override;
+    void SetMixerSuspended(bool suspended) override;
 
     // Channels sounding now (one-shots, instances and emitters).
     int PlayingChannels() const;
+    // Channels held by an ad.
+    int PausedChannels() const;
     bool IsInstancePlaying(InstanceId instance) const;
 
 private:
@@ -60,6 +67,12 @@ private:
     std::map<EmitterId, Voice> emitters_;
     uint32_t nextId_ = 1;
     bool muted_ = false;
+    bool listenerPaused_ = false;
+    bool eventsPaused_ = false;
+    bool mixerSuspended_ = false;
+
+    bool Held() const { return listenerPaused_ || eventsPaused_ || mixerSuspended_; }
+    void ApplyHolds();
 };
 
 }  // namespace platform::audio

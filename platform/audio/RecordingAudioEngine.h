@@ -2,7 +2,8 @@
 // An audio engine that plays nothing and writes down every sound it was asked to make, in
 // order, so tests read what the game played: "oneShot <event>", "start <event>",
 // "stop <event>", "release <event>", "play <emitter> <event>", "stopEmitter <emitter>",
-// "mute" and "unmute". Emitters keep their playing state as a real engine would.
+// "mute", "unmute", "pauseListener", "resumeListener", "pauseEvents", "resumeEvents",
+// "suspendMixer" and "resumeMixer". Emitters keep their playing state as a real engine would.
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     void StopEmitter(EmitterId emitter) override;
     bool IsEmitterPlaying(EmitterId emitter) const override;
     void CreateListener() override { ++listeners; }
+    void SetListenerPaused(bool paused) override { journal.push_back(paused ? "pauseListener" : "resumeListener"); }
+    void SetAllEventsPaused(bool paused) override { journal.push_back(paused ? "pauseEvents" : "resumeEvents"); }
+    void SetMixerSuspended(bool suspended) override { journal.push_back(suspended ? "suspendMixer" : "resumeMixer"); }
 
     // The name an event is written under in the journal (its identifier when none is given).
     void Name(const EventReference& event, std::string name) { names_[event] = std::move(name); }

@@ -144,14 +144,22 @@ TEST(PurchasePrice, CentsAreRoundedToTheNearestOne) {
         EXPECT_EQ(IAPAnalyticsEventHandler::PriceInCents(c.price), c.cents) << c.price;
 }
 
-class AdsTestPerTime final : public gl::InterstitialShowPerTime {
+// The segment loads of a pacing rule are not what these reports read.
+template <class Rule>
+class AdsTestRule : public Rule {
+public:
+    platform::Task<> InitializeTask() const override { return platform::completedTask(); }
+    platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
+};
+
+class AdsTestPerTime final : public AdsTestRule<gl::InterstitialShowPerTime> {
 public:
     int32_t DataVersion() const override { return 7; }
     float GetCalculatedAdsTime() const override { return lag; }
     float lag = 12.9f;
 };
 
-class AdsTestOtherRule final : public gl::IInterstitialShowCondition {
+class AdsTestOtherRule final : public AdsTestRule<gl::IInterstitialShowCondition> {
 public:
     int32_t DataVersion() const override { return 3; }
 };

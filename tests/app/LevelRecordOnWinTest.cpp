@@ -10,6 +10,8 @@
 
 #include "app/GameComposition.h"
 #include "app/HeadlessGame.h"
+#include "app/middlemen/ApplicationMiddleMen.h"
+#include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
@@ -59,6 +61,8 @@ TEST(LevelRecordOnWin, ARaisedLevelLoadsItsRecordOnceAndALevelPastTheUnlockedOne
 TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficultyAlone) {
     TempDataFolder data;
     platform::LogCapture log;
+    // A run of its own: the first user properties of the run are written again.
+    velmora::app::FirebaseUserPropertyMiddleMan::ForgetPropertiesSet();
     velmora::app::HeadlessGame game(LevelRecordOptions(1));
     ASSERT_TRUE(game.Load()) << game.error();
     const auto result = game.Play();
@@ -69,6 +73,17 @@ TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficu
     size_t starts = 0;
     for (const auto& call : sdk.record().calls("logEvent")) starts += call["name"] == "Level_Start" ? 1 : 0;
     EXPECT_EQ(starts, 1u);
+    // The first move compared the level in play with its stored record, once; the player's first
+    // user properties were written at the start.
+    size_t middles = 0;
+    for (const auto& call : sdk.record().calls("logEvent")) middles += call["name"] == "MiddleOfLevelData" ? 1 : 0;
+    EXPECT_EQ(middles, 1u);
+    // The level's shuffle and win-coin reports were bound with its scene.
+    platform::DiContainer* scene = game.composition().root->SceneContainer();
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->tryResolve<velmora::app::ShuffleFailedEventMiddleMan>());
+    EXPECT_TRUE(scene->tryResolve<velmora::app::GameWinCoinsEventHandlerMiddleMan>());
+    EXPECT_EQ(sdk.userProperties().count("isBuyer"), 1u);
     const auto property = sdk.userProperties().find("DifficultyLevel");
     ASSERT_NE(property, sdk.userProperties().end());
     EXPECT_EQ(property->second,

@@ -1,6 +1,7 @@
 #pragma once
 // A sound interface for tests that notes every one-shot sound it is asked for, muted or not, as
-// "sound <bank>/<sound>" in the log it is given; music and looped sounds do nothing.
+// "sound <bank>/<sound>", and each mute switch as "muteStatus on" or "muteStatus off", in the log
+// it is given; music and looped sounds do nothing.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     void PlayOneShot(const std::string& bank, const std::string& sound) override {
         log_->push_back("sound " + bank + "/" + sound);
     }
-    void MuteStatus(bool) override {}
+    void MuteStatus(bool mute) override { log_->push_back(mute ? "muteStatus on" : "muteStatus off"); }
     void PlayLoopedSound(const std::string&, const std::string&) override {}
     void StopLoopedSound(const std::string&, const std::string&) override {}
     void StartGameSceneSounds() override {}

@@ -1,13 +1,16 @@
 #pragma once
 // What the win screen asks of the rewarded-ads record in force: which rewarded offer a win shows
 // (1 a button that doubles the coins, 2 the multiplier bar, any other value none) and the bar's
-// multipliers. The ads feature implements it; until it exists the game answers no offer.
+// multipliers. The ads feature implements it; until it exists the game answers no offer. The
+// record in force is the one of the player's segment: a deep-link label loads it.
 #include <cstdint>
 #include <vector>
 
+#include "gameplay/integration/ports/SegmentSettingsLoad.h"
+
 namespace ombrix::gameplay::integration {
 
-class RewardedAdsRemoteConfigManager {
+class RewardedAdsRemoteConfigManager : public SegmentSettingsLoad {
 public:
     virtual ~RewardedAdsRemoteConfigManager() = default;
     virtual int32_t GameWinRewardedType() const = 0;

@@ -2,14 +2,16 @@
 // The ads service as the game below it sees it. The level flow asks for interstitials: exactly
 // one callback comes for a request, the failure at once when no ad is shown (refused by pacing,
 // none ready), the success when a shown ad is dismissed, the failure when it does not display.
-// The analytics hear what was shown and what each impression paid, and read the pacing rule in
-// force. The ads feature implements it and raises the events.
+// The sound and time bridge hears every ad start and end; the analytics hear what was shown and
+// what each impression paid, and read the pacing rule in force. The ads feature implements it
+// and raises the events.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/base/Event.h"
+#include "gameplay/integration/ports/SegmentSettingsLoad.h"
 #include "platform/task/Task.h"
 
 namespace ombrix::gameplay::loop {
@@ -32,10 +34,9 @@ struct AdRevenueInfo {
 
 class InterstitialShowPerTime;
 
-// A pacing rule of interstitials.
-class IInterstitialShowCondition {
+// A pacing rule of interstitials; its settings follow the player's segment.
+class IInterstitialShowCondition : public gameplay::integration::SegmentSettingsLoad {
 public:
-    virtual ~IInterstitialShowCondition() = default;
     // The version of the pacing data in use.
     virtual int32_t DataVersion() const = 0;
     // The rule itself when it is exactly the per-time rule; null for every other rule.
@@ -61,7 +62,12 @@ public:
     // The service's start; a service with nothing to start is ready at once.
     virtual platform::Task<> InitializeAsync() { return platform::completedTask(); }
 
-    // The player has closed a shown ad.
+
+    // An interstitial or a rewarded ad starts to show.
+    platform::Event<> OnAdStarted;
+    // An ad was dismissed or failed to show.
+    platform::Event<> OnAdCompleted;
+    // The player has closed a shown ad; the count of shown interstitials is kept by a listener.
     platform::Event<> OnInterstitialAdShown;
     platform::Event<> OnRewardedAdShown;
     // The mediation service reported what an impression paid.

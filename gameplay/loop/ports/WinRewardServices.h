@@ -2,15 +2,34 @@
 // What the win's booking steps ask of the features above the game loop: the piggy bank, the
 // battle pass, the two-dimensional tournament, and the remove-ads offer with the interstitial
 // count it follows. Each feature implements its part; the scene's container hands them to the
-// ticks.
+// ticks. The two live events also raise what the application's bridges turn into analytics and
+// the life limit: their rewards, their popups, the pass bought and ended, the bank's progress.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "foundation/data/ConsumableData.h"
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Event.h"
 #include "platform/task/Cancellation.h"
 #include "platform/task/Task.h"
 
 namespace ombrix::gameplay::loop {
+
+// A live event's popups as analytics hears them, each with the event's parameter lists ("type",
+// "item_id", "popup_source", "FeatureType", "step"): one opened, its buy button pressed, bought.
+struct LiveEventPopupEventProvider {
+    platform::Event<const signals::EventListsDataPtr&> OnPopupOpen;
+    platform::Event<const signals::EventListsDataPtr&> OnPopupClick;
+    platform::Event<const signals::EventListsDataPtr&> OnPurchase;
+};
+using PiggyBankPopupEventProvider = LiveEventPopupEventProvider;
+using BattlePassPopupEventProvider = LiveEventPopupEventProvider;
+
+// A reward granted: its source, the consumables and the event's parameter lists.
+using LiveEventRewardEvent =
+    platform::Event<const std::string&, const data::ConsumableData&, const signals::EventListsDataPtr&>;
 
 class PiggyBankController {
 public:
@@ -21,6 +40,14 @@ public:
     // Adds to the current step's progress at most what is left up to its last checkpoint;
     // answers the amount added.
     virtual int32_t GetProgressAsPossible(int32_t count) = 0;
+
+    // The bank's progress, each with the status the controller chose: "start", "minimum", "full".
+    platform::Event<const std::string&> OnPiggyBankStart;
+    platform::Event<const std::string&> OnPiggyBankStepStart;
+    platform::Event<const std::string&> OnPiggyBankStepCheckPointComplete;
+    platform::Event<const std::string&> OnPiggyBankStepComplete;
+    LiveEventRewardEvent OnPiggyBankGiveReward;
+    PiggyBankPopupEventProvider PopupEventProvider;
 };
 
 class BattlePassController {
@@ -28,6 +55,12 @@ public:
     virtual ~BattlePassController() = default;
     virtual bool IsBattlePassActive() const = 0;
     virtual bool IsBattlePassCompleted() const = 0;
+
+    // The paid pass was bought; the pass ended.
+    platform::Event<> OnBattlePassPurchased;
+    platform::Event<> OnBattlePassFinish;
+    LiveEventRewardEvent OnBattlePassGiveReward;
+    BattlePassPopupEventProvider PopupEventProvider;
 };
 
 class BattlePassDataModel {
@@ -77,6 +110,8 @@ class InterstitialShownModel {
 public:
     virtual ~InterstitialShownModel() = default;
     virtual int32_t ShownInterstitialCount() const = 0;
+    // Raises OnChanged.
+    virtual void SetShownInterstitialCount(int32_t value) = 0;
     // (updated count, old count).
     platform::Event<int32_t, int32_t> OnChanged;
 };

@@ -26,6 +26,8 @@ class MultiplierRecord final : public integration::RewardedAdsRemoteConfigManage
 public:
     int32_t GameWinRewardedType() const override { return 2; }
     std::vector<float> RewardedMultiplies() const override { return values; }
+    platform::Task<> InitializeTask() const override { return {}; }
+    platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
     std::vector<float> values{1.5f, 2.0f, 3.0f, 2.0f, 1.5f};
 };
 

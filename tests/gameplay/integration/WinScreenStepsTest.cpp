@@ -20,6 +20,8 @@ class OfferRecord final : public integration::RewardedAdsRemoteConfigManager {
 public:
     int32_t GameWinRewardedType() const override { return type; }
     std::vector<float> RewardedMultiplies() const override { return {}; }
+    platform::Task<> InitializeTask() const override { return {}; }
+    platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
     int32_t type = 0;
 };
 

@@ -50,6 +50,8 @@ public:
     Lives(std::shared_ptr<data::PlayerData> persistent, std::shared_ptr<data::PlayerData> screen)
         : persistent_(std::move(persistent)), screen_(std::move(screen)) {}
 
+    // The limit is not part of these tests.
+    void SetMaxLife(int32_t, bool) override {}
     bool TrySpendLife(bool updateUI) override {
         if (AmountOf(*persistent_, "Energy") < 1) return false;
         if (unlimited) return true;

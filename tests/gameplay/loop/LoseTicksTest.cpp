@@ -112,6 +112,8 @@ TEST(LoseCounts, TheLevelFailCountRisesByOne) {
 // Lives as the life controller keeps them: a limit, unlimited time, two copies.
 class RecordedLives final : public LifeController {
 public:
+    // The limit is not part of these tests.
+    void SetMaxLife(int32_t, bool) override {}
     bool TrySpendLife(bool updateUI) override {
         if (lives < 1) return false;
         if (unlimited) return true;

@@ -356,10 +356,11 @@ public:
     }
     void SetFirstTimePopupShown(bool value) override { firstTimePopupShown = value; }
     int32_t ShownInterstitialCount() const override { return shown; }
-    void Show() {
-        const int32_t old = shown++;
+    void SetShownInterstitialCount(int32_t value) override {
+        const int32_t old = std::exchange(shown, value);
         OnChanged.raise(shown, old);
     }
+    void Show() { SetShownInterstitialCount(shown + 1); }
     gl::RemoveAdsRemoteData record{7};
     bool owned = false;
     bool firstTimePopupShown = false;

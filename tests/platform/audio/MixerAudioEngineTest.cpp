@@ -88,6 +88,26 @@ TEST_F(MixerAudioEngineTest, OneShotsAndInstancesTakeChannels) {
     EXPECT_FALSE(engine->IsInstancePlaying(instance));
 }
 
+TEST_F(MixerAudioEngineTest, WhileAnyAdHoldStandsTheChannelsWaitAndNewOneShotsAreDropped) {
+    const auto emitter = engine->CreateEmitter("MapEmitter");
+    engine->SetEmitterEvent(emitter, Music);
+    engine->PlayEmitter(emitter);
+    engine->SetListenerPaused(true);
+    engine->SetAllEventsPaused(true);
+    engine->SetMixerSuspended(true);
+    EXPECT_EQ(engine->PausedChannels(), 1);
+    engine->PlayOneShot(Click);
+    EXPECT_EQ(engine->PlayingChannels(), 1) << "a click during the ad is not heard, nor kept for later";
+    engine->SetListenerPaused(false);
+    engine->SetAllEventsPaused(false);
+    EXPECT_EQ(engine->PausedChannels(), 1) << "the suspended mixer still holds the music";
+    engine->SetMixerSuspended(false);
+    EXPECT_EQ(engine->PausedChannels(), 0);
+    EXPECT_TRUE(engine->IsEmitterPlaying(emitter));
+    engine->PlayOneShot(Click);
+    EXPECT_EQ(engine->PlayingChannels(), 2);
+}
+
 TEST_F(MixerAudioEngineTest, NotASoundFileIsRefused) {
     std::string error;
     const std::vector<uint8_t> junk = {'n', 'o', 'p', 'e'};

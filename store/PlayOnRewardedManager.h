@@ -1,0 +1,20 @@
+#pragma once
+// The rewarded play-on as the game scene's bridges reach it: it reports which rewarded ad of the
+// play-on offer has paid (1 the first, 2 the second), and continues the level with a number of
+// moves (the signal SignalPlayOnSuccessWithRewarded). The ads feature implements it.
+#include <cstdint>
+
+#include "platform/base/Event.h"
+
+namespace ombrix::store {
+
+class PlayOnRewardedManager {
+public:
+    virtual ~PlayOnRewardedManager() = default;
+    // Fires SignalPlayOnSuccessWithRewarded with `moves`.
+    virtual void FirePlayOnSuccessEvent(int32_t moves) = 0;
+
+    platform::Event<int32_t> SendPlayOnRewardedAdjustEvent;
+};
+
+}  // namespace ombrix::store
