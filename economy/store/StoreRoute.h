@@ -8,15 +8,24 @@
 
 #include "economy/lives/IStoreOpener.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
+#include "platform/base/Event.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::economy::store {
 
-// The map's sliding main menu; only the map scene has one.
+// The map's sliding main menu; only the map scene has one. Its events carry two pages: the
+// current and the requested page at the start of a slide, the previous and the new page at its
+// end. While sliding is off, the menu ignores the player's swipes (a button still slides it).
 class ISliderMenuController {
 public:
     virtual ~ISliderMenuController() = default;
     virtual void SlideScreen(int pageIndex) = 0;
+    virtual int CurrentPage() const = 0;
+    virtual bool CanSlide() const = 0;
+    virtual void SetCanSlide(bool canSlide) = 0;
+
+    platform::Event<int, int> OnScreenStartSlide;
+    platform::Event<int, int> OnScreenSlided;
 };
 
 // The "store_open" analytics event.

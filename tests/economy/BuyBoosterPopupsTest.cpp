@@ -41,6 +41,9 @@ public:
 class BuySlider final : public ombrix::economy::store::ISliderMenuController {
 public:
     void SlideScreen(int pageIndex) override { pages.push_back(pageIndex); }
+    int CurrentPage() const override { return 1; }
+    bool CanSlide() const override { return true; }
+    void SetCanSlide(bool) override {}
     std::vector<int> pages;
 };
 
