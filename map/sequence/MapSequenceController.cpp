@@ -30,11 +30,10 @@ platform::Button* MapButtonEffectedBySequence::Button() {
     return gameObject().getComponent<platform::Button>();
 }
 
-MapSequenceController::MapSequenceController(std::shared_ptr<SequenceManager> sequenceManager,
-                                             std::shared_ptr<platform::SignalBus> signalBus,
-                                             std::shared_ptr<ombrix::systems::SceneLoader> sceneLoader,
-                                             const Steps& steps,
-                                             std::shared_ptr<economy::store::ISliderMenuController> sliderMenuController)
+MapSequenceController::MapSequenceController(
+    std::shared_ptr<SequenceManager> sequenceManager, std::shared_ptr<platform::SignalBus> signalBus,
+    std::shared_ptr<ombrix::systems::SceneLoader> sceneLoader, const Steps& steps,
+    std::shared_ptr<economy::store::ISliderMenuController> sliderMenuController)
     : _sequenceManager(std::move(sequenceManager)),
       _signalBus(std::move(signalBus)),
       _sceneLoader(std::move(sceneLoader)),
@@ -46,15 +45,14 @@ MapSequenceController::MapSequenceController(std::shared_ptr<SequenceManager> se
         steps.endlessTreasureMapSequenceControllerNew, steps.crossPromoSequenceControllerNew,
         steps.offersAvailabilityControlSequenceNew, steps.offersSequenceControllerNew, steps.c7L1DMapSequence,
         steps.welcomePackSequenceController, steps.mapTutorialSequenceController});
-    sessionSequenceElementsList_ = std::make_shared<SequenceElements>(SequenceElements{
-        steps.mapLoadScreenController, steps.decorationTutorialSequenceController,
-        steps.updateControllerSequenceElement, steps.loginLogoutSequenceController,
-        steps.rewardedCampaignSessionSequenceControllerNew, steps.dailyRewardSequenceControllerNew,
-        steps.dailyEventSequenceStarter, steps.campaignThemeSequenceControllerNew,
-        steps.endlessTreasureSessionSequenceControllerNew, steps.flyerSequenceController});
+    sessionSequenceElementsList_ = std::make_shared<SequenceElements>(
+        SequenceElements{steps.mapLoadScreenController, steps.decorationTutorialSequenceController,
+                         steps.updateControllerSequenceElement, steps.loginLogoutSequenceController,
+                         steps.rewardedCampaignSessionSequenceControllerNew, steps.dailyRewardSequenceControllerNew,
+                         steps.dailyEventSequenceStarter, steps.campaignThemeSequenceControllerNew,
+                         steps.endlessTreasureSessionSequenceControllerNew, steps.flyerSequenceController});
     // A missing step would end every run; the list keeps only the steps that are there.
-    for (auto* list : {sequenceElementsList_.get(), sessionSequenceElementsList_.get()})
-        std::erase(*list, nullptr);
+    for (auto* list : {sequenceElementsList_.get(), sessionSequenceElementsList_.get()}) std::erase(*list, nullptr);
     if (_sceneLoader)
         sceneLoaded_ = _sceneLoader->OnSceneLoaded.connect(
             [this](const ombrix::systems::SceneLoadEventArgs& args) { OnSceneLoaded(args); });
@@ -105,8 +103,8 @@ platform::Task<> MapSequenceController::Run(std::string name, std::shared_ptr<Se
     if (alive.expired()) co_return;
     // A failed run still hands the map back to the player: nothing else would free it.
     if (failure)
-        platform::Log::error("Sequence: the " + name + " run failed, the map buttons are set free: " +
-                             platform::describeError(failure));
+        platform::Log::error("Sequence: the " + name +
+                             " run failed, the map buttons are set free: " + platform::describeError(failure));
     EndRun();
 }
 
@@ -183,7 +181,8 @@ MapSequenceFreezeMiddleMan::MapSequenceFreezeMiddleMan(
       _popupManager(std::move(popupManager)),
       tasks_(tasks) {
     if (!_mapSequenceOrganizer) return;
-    started_ = _mapSequenceOrganizer->OnMapSequenceStart.connect([this](bool mandatory) { MapSequenceStarted(mandatory); });
+    started_ =
+        _mapSequenceOrganizer->OnMapSequenceStart.connect([this](bool mandatory) { MapSequenceStarted(mandatory); });
     completed_ = _mapSequenceOrganizer->OnMapSequenceComplete.connect([this] { Dispose(); });
 }
 
@@ -194,8 +193,7 @@ void MapSequenceFreezeMiddleMan::MapSequenceStarted(bool mandatoryFeatureOpen) {
     if (_sliderMenuController)
         slided_ = _sliderMenuController->OnScreenSlided.connect(
             [this](int previous, int current) { OnScreenSlided(previous, current); });
-    if (_popupManager)
-        popupOpened_ = _popupManager->PopupOpened.connect([this](const auto&) { OnPopupOpened(); });
+    if (_popupManager) popupOpened_ = _popupManager->PopupOpened.connect([this](const auto&) { OnPopupOpened(); });
     if (_signalBus) {
         inspectStarted_ = _signalBus->Subscribe<signals::IConceptEvents::DecorationInspectStarted>(
             [this] { DecorationInspectStarted(); });

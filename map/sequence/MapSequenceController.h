@@ -108,7 +108,9 @@ public:
     void SetSequenceElementsList(std::shared_ptr<SequenceElements> elements) override {
         sequenceElementsList_ = std::move(elements);
     }
-    const std::shared_ptr<SequenceElements>& SessionSequenceElementsList() const { return sessionSequenceElementsList_; }
+    const std::shared_ptr<SequenceElements>& SessionSequenceElementsList() const {
+        return sessionSequenceElementsList_;
+    }
     bool IsRunning() const { return running_; }
 
     platform::Event<bool> OnMapSequenceStart;

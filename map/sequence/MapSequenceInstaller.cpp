@@ -61,8 +61,8 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.campaignThemeSequenceControllerNew = std::make_shared<CampaignThemeSequenceControllerNew>(
         popups, theme, container.tryResolve<data::CoreDataModel>());
     steps.flyerSequenceController = flyer;
-    steps.updateControllerSequenceElement = std::make_shared<UpdateControllerSequenceElement>(
-        popups, container.tryResolve<config::IRemoteConfig>());
+    steps.updateControllerSequenceElement =
+        std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
     steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
     steps.crossPromoSequenceControllerNew = empty("CrossPromo");
     steps.offersAvailabilityControlSequenceNew = empty("OffersAvailabilityControl");
@@ -71,9 +71,9 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     steps.welcomePackSequenceController = empty("WelcomePack");
     container.bindInstance(flyer);
 
-    auto controller = std::make_shared<MapSequenceController>(
-        container.resolve<SequenceManager>(), bus, sceneLoader, steps,
-        container.tryResolve<economy::store::ISliderMenuController>());
+    auto controller =
+        std::make_shared<MapSequenceController>(container.resolve<SequenceManager>(), bus, sceneLoader, steps,
+                                                container.tryResolve<economy::store::ISliderMenuController>());
     container.bindInstance(controller);
     container.bindInstance<SequenceControllerBase>(controller);
 }

@@ -28,7 +28,6 @@ namespace {
 using namespace ombrix::map::sequence;
 namespace signals = ombrix::signals;
 using ombrix::systems::SceneLoadEventArgs;
-using ombrix::ui::popups::Popup;
 using ombrix::ui::popups::PopupCatalog;
 using ombrix::ui::popups::PopupManager;
 using Lines = std::vector<std::string>;
@@ -64,15 +63,6 @@ Lines NamesOf(const SequenceElements& list) {
     return names;
 }
 
-std::shared_ptr<Popup> MapTestPopup(const std::string& name) {
-    auto popup = std::make_shared<Popup>(name);
-    auto content = platform::GameObject::createDetached(name + "Content");
-    content->addComponent<platform::RectTransform>();
-    content->createChild("Popup_Container").addComponent<platform::RectTransform>();
-    popup->SetContentTemplate(std::move(content));
-    return popup;
-}
-
 class MapSequenceControllerTest : public ::testing::Test, public SequenceBed {
 protected:
     MapSequenceControllerTest() {
@@ -81,7 +71,7 @@ protected:
         bus->DeclareSignal<signals::IConceptEvents::DecorationInspectCompleted>();
         bus->DeclareSignal<signals::IButtonActivateEvents::MapButtonActivate>();
         auto& runner = runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
-        catalog->Add(MapTestPopup("Popup_Shop"));
+        catalog->Add(EmptyWindowPopup("Popup_Shop"));
         popups = std::make_shared<PopupManager>(layer.transform(), nullptr, runner, container, catalog);
         for (const auto& name : kMapList) Named(name);
         for (const auto& name : kSessionList) Named(name);
