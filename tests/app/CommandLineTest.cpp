@@ -152,8 +152,9 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     EXPECT_EQ(outcome.err, "");
 }
 
-// Three levels in a row: each is entered from the map in a game scene of its own, and the scene
-// of the one before is disposed on the way.
+// Three levels in a row: each is entered from the map in a game scene of its own, the scene of
+// the one before is disposed on the way, and each play ends on the map with its line and the
+// inventory after its rewards have flown in.
 TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     platform::LogCapture log;
     std::ostringstream out, err;
@@ -165,7 +166,12 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     EXPECT_EQ(err.str(), "");
     for (const char* level : {"level 1, seed 1", "level 2, seed 1", "level 3, seed 1"})
         EXPECT_NE(out.str().find(level), std::string::npos) << level << " in " << out.str();
-    EXPECT_NE(out.str().find("game scenes: 3 built, 2 disposed before the last\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("game scenes: 3 built, 3 disposed\n"), std::string::npos) << out.str();
+    // The shipped levels 1 to 3 are won by this seed: each pays its coins and one star.
+    for (const char* line : {"level 1: won, 11 moves used; inventory: coins 135, stars 1, lives ",
+                             "level 2: won, 7 moves used; inventory: coins 173, stars 2, lives ",
+                             "level 3: won, 17 moves used; inventory: coins 203, stars 3, lives "})
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
     // The last scene goes with the game.
     EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);
 
