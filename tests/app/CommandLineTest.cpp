@@ -288,6 +288,22 @@ TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
     EXPECT_EQ(result.find("goal ColorCollectionGoal_Known_0: 0 remaining"), std::string::npos) << outcome.out;
 }
 
+// A run of several levels plays a lost level again while lives last, each loss taking one, and
+// ends with a line that says so when none is left.
+TEST_F(OwnAssets, ALostLevelIsPlayedAgainWhileLivesLastThenTheRunSaysNoneIsLeft) {
+    WriteLevel(FirstLevelWith(3, 999));
+    const auto outcome =
+        RunLine({"--headless", "--levels", "8", "--player", "moves", "--max-frames", "3000", "--assets", root.string()});
+    EXPECT_EQ(outcome.status, PlayedToEnd) << outcome.err;
+    for (int lives = 4; lives >= 0; --lives) {
+        const std::string line = "inventory: coins 100, stars 0, lives " + std::to_string(lives) + "\n";
+        EXPECT_NE(outcome.out.find(line), std::string::npos) << line << " in " << outcome.out;
+    }
+    EXPECT_NE(outcome.out.find("\nno lives left: the run ends before level 1\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("level 2"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("game scenes: 5 built, 5 disposed\n"), std::string::npos) << outcome.out;
+}
+
 // A seed on which the seeded generator would stand still at 0 still plays: the board is not of
 // one colour and the player's drags differ. A goal out of reach keeps the run going.
 TEST_F(OwnAssets, SeedsOnWhichTheGeneratorStandsStillStillPlay) {

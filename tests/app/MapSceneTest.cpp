@@ -10,6 +10,7 @@
 
 #include "app/DataModelsInstaller.h"
 #include "app/GameRoot.h"
+#include "app/HeadlessGame.h"
 #include "app/MapScene.h"
 #include "economy/flights/ConsumableItemInOut.h"
 #include "foundation/data/ConsumableData.h"
@@ -27,6 +28,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/app/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -135,6 +137,22 @@ TEST_F(MapSceneRoot, AWonLevelsStarFliesInThenItsCoinsCountUpAndTheCountersEndAt
     EXPECT_EQ(Text("CoinCounterText"), std::to_string(Persistent("VirtualCurrency")));
     EXPECT_EQ(Text("CoinCounterText"), "150");
     EXPECT_EQ(carrier->Data, nullptr);
+}
+
+// The headless game after a won level: back on the map the list has flown the rewards in, so the
+// counters' copy of the inventory is the persistent one.
+TEST(MapSceneHeadless, AfterAWonLevelTheMapsCountersEqualTheInventory) {
+    TempDataFolder data;
+    platform::LogCapture quiet;
+    velmora::app::HeadlessGame game(ShippedMovesRun(1, 1, 30000));
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto before = game.ShownInventory();
+    ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
+    ASSERT_TRUE(game.ReturnToMap(30000)) << game.error();
+    const auto after = game.Inventory();
+    EXPECT_EQ(game.ShownInventory(), after);
+    EXPECT_EQ(after.stars, before.stars + 1);
+    EXPECT_GT(after.coins, before.coins);
 }
 
 }  // namespace
