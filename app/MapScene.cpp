@@ -14,11 +14,15 @@
 #include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
+#include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialControllers.h"
+#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -178,6 +182,20 @@ void InOutReferencesRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& h
     rows.sceneContainer.bindInstance(references);
 }
 
+// The map's tutorials come from the schedule through the meta controller, which the map's
+// tutorial steps ask.
+void TutorialControllerRow(MapRows& rows) {
+    namespace tut = ombrix::map::tutorials;
+    auto& controller =
+        rows.scene.createGameObject("MetaTutorialController").addComponent<tut::MetaTutorialController>();
+    tut::TutorialControllerInstaller(controller).InstallBindings(rows.sceneContainer);
+    controller.Construct(
+        rows.project.tryResolve<ombrix::data::CoreDataModel>(), rows.project.tryResolve<tut::TutorialDataModel>(),
+        rows.sceneContainer.resolve<tut::TutorialReferences>(),
+        rows.project.tryResolve<tut::TutorialsContainerRemoteInitializer>(),
+        rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId));
+}
+
 void SliderRow(MapRows& rows) {
     rows.sceneContainer.bindInstance<ombrix::economy::store::ISliderMenuController>(
         std::make_shared<ombrix::economy::store::ScriptedSliderMenu>());
@@ -241,6 +259,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
+    TutorialControllerRow(rows);
     SequenceRow(rows);
 }
 

@@ -2,9 +2,9 @@
 // The map between levels, over the popups and the level button the level entry puts there: the
 // top bar with the star and coin counters and the lives widget, which show the interface's copy
 // of the inventory; the holder of the reward flights' targets with the start point of the
-// post-level flights; the map's one bundle of flight references; the menu slider; and the run of
-// the map's steps, whose lock reaches the level button. Each part is one row of Build, so a
-// feature adds its part as one more row.
+// post-level flights; the map's one bundle of flight references; the menu slider; the meta
+// tutorial controller; and the run of the map's steps, whose lock reaches the level button. Each part is one row of
+// Build, so a feature adds its part as one more row.
 #include <memory>
 
 #include "platform/di/DiContainer.h"

@@ -292,8 +292,8 @@ TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
 // ends with a line that says so when none is left.
 TEST_F(OwnAssets, ALostLevelIsPlayedAgainWhileLivesLastThenTheRunSaysNoneIsLeft) {
     WriteLevel(FirstLevelWith(3, 999));
-    const auto outcome =
-        RunLine({"--headless", "--levels", "8", "--player", "moves", "--max-frames", "3000", "--assets", root.string()});
+    const auto outcome = RunLine(
+        {"--headless", "--levels", "8", "--player", "moves", "--max-frames", "3000", "--assets", root.string()});
     EXPECT_EQ(outcome.status, PlayedToEnd) << outcome.err;
     for (int lives = 4; lives >= 0; --lives) {
         const std::string line = "inventory: coins 100, stars 0, lives " + std::to_string(lives) + "\n";
