@@ -37,7 +37,9 @@ const char* CommandLine::Usage() {
            "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
            "                  moves plays only the swaps and taps the board offers\n"
            "  --levels K      headless: play K levels in a row from --level (default 1), each in a new\n"
-           "                  game scene reached from the map as a player reaches it\n"
+           "                  game scene reached from the map as a player reaches it: a won level\n"
+           "                  goes on to the next, a lost one is played again while lives last; without\n"
+           "                  --level the run starts at the new player's current level, 1\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
            "Escape ends the game\n"
@@ -57,6 +59,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
     }
     bool levelGiven = false;
+    bool levelsGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // The value of an option that takes one; empty with the error set when it is missing.
@@ -92,6 +95,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             number(line.options.seed, std::numeric_limits<int64_t>::min());
         } else if (argument == "--levels") {
             number(line.levels, int32_t{1});
+            levelsGiven = true;
         } else if (argument == "--max-frames") {
             number(line.options.maxFrames, int64_t{1});
         } else if (argument == "--assets") {
@@ -110,7 +114,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
         if (!line.error.empty()) return line;
     }
-    if (!levelGiven)
+    if (!levelGiven && !levelsGiven)
         line.error = "--level is required";
     else if (line.window && line.headless)
         line.error = "--window and --headless exclude each other";
@@ -133,9 +137,9 @@ bool WantsWindow(const CommandLine& line, bool hasDisplay) {
 namespace {
 
 // One level of the run, played by the seeded player and written out.
-int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ostream& out) {
+int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ostream& out, GameResult& result) {
     out << "level " << level << ", seed " << line.options.seed << ", player " << ToString(line.options.player) << '\n';
-    const auto result = game.Play(
+    result = game.Play(
         [&](const PlayerMove& move) {
             if (line.movesLog) out << move.ToString() << '\n';
         },
@@ -191,17 +195,37 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return CannotPlay;
     }
     int code = PlayedToEnd;
+    // A run of several levels goes on from a won level to the next and retries a lost one while
+    // lives last; each play ends with its line and the inventory after it.
+    int32_t level = line.options.level;
     for (int32_t played = 0; played < line.levels; ++played) {
-        const int32_t level = line.options.level + played;
-        if (played > 0 && !game.PlayNextLevel(level, line.options.maxFrames)) {
+        if (played > 0) {
+            if (game.Inventory().lives <= 0) {
+                out << "no lives left: the run ends before level " << level << '\n';
+                break;
+            }
+            if (!game.PlayNextLevel(level, line.options.maxFrames)) {
+                err << "velmora: level " << level << ": " << game.error() << '\n';
+                return CannotPlay;
+            }
+        }
+        GameResult result;
+        if (PlayOne(game, line, level, out, result) == Unfinished) code = Unfinished;
+        if (line.levels == 1) continue;
+        // The inventory as the map shows it once the level's rewards have flown in.
+        if (!game.ReturnToMap(line.options.maxFrames)) {
             err << "velmora: level " << level << ": " << game.error() << '\n';
             return CannotPlay;
         }
-        if (PlayOne(game, line, level, out) == Unfinished) code = Unfinished;
+        const InventoryCounts inventory = game.Inventory();
+        out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
+            << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
+            << inventory.lives << '\n';
+        if (result.outcome == GameOutcome::Won) ++level;
     }
     if (line.levels > 1)
         out << "game scenes: " << game.composition().gameScenesBuilt << " built, "
-            << game.composition().gameScenesDisposed << " disposed before the last\n";
+            << game.composition().gameScenesDisposed << " disposed\n";
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
+#include "app/MapScene.h"
 #include "app/OnlineComposition.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -202,6 +203,7 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
 
 void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
     MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
+    MapScene::Build(scene, Project(), tasks_, sceneContainer);
     ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "app/MonkeyTouchReader.h"
@@ -18,6 +19,7 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
+#include "map/sequence/MapSequenceController.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -127,15 +129,7 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
     if (level < 1) return Fail("there is no level " + std::to_string(level) + ": levels count from 1");
     if (auto loaded = LoadLevel(game_->store(), *game_->container(), level); !loaded.level)
         return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
-    if (!game_->root->InMapScene()) {
-        // A won level leaves through its win screen; any other through the scene's own exit.
-        if (!(Won() && PlayWinToMap(maxFrames))) {
-            game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
-            if (!RunUntil([&] { return game_->root->InMapScene(); }, maxFrames))
-                return Fail("the level did not return to the map");
-        }
-    }
-    LeaveLevel();
+    if (!ReturnToMap(maxFrames)) return false;
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
     if (!EnterLevelFromMap(
             game_->root->Scenes(), [&] { game_->Frame(); }, maxFrames))
@@ -145,6 +139,58 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
     options_.level = level;
     record_ = *game_->carrier->Data;
     return Launch() && StartGameLoop();
+}
+
+bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
+    if (!game_) return Fail("no level was loaded");
+    if (!game_->root->InMapScene()) {
+        // A won level leaves through its win screen; any other through the scene's own exit.
+        if (!(Won() && PlayWinToMap(maxFrames))) {
+            game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+            if (!RunUntil([&] { return game_->root->InMapScene(); }, maxFrames))
+                return Fail("the level did not return to the map");
+        }
+        LeaveLevel();
+    }
+    if (!PassMap(maxFrames)) return Fail("the map's run of steps did not end");
+    return true;
+}
+
+bool HeadlessGame::PassMap(int64_t maxFrames) {
+    const auto running = [&] {
+        auto* scene = game_->root->InMapScene() ? game_->root->SceneContainer() : nullptr;
+        const auto controller = scene ? scene->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+        return controller && controller->IsRunning();
+    };
+    return RunUntil([&] { return !running(); }, maxFrames);
+}
+
+namespace {
+
+InventoryCounts CountsOf(const std::shared_ptr<ombrix::data::PlayerData>& player) {
+    InventoryCounts counts;
+    const auto items = player ? player->consumableData() : nullptr;
+    if (!items) return counts;
+    const auto amount = [&](const char* name) {
+        const auto item = (*items)[name];
+        return item ? item->amount() : 0;
+    };
+    counts.coins = amount("VirtualCurrency");
+    counts.stars = amount("MetaCurrency");
+    counts.lives = amount("Energy");
+    return counts;
+}
+
+}  // namespace
+
+InventoryCounts HeadlessGame::Inventory() const {
+    return game_ ? CountsOf(game_->root->Project().tryResolve<ombrix::data::PlayerData>()) : InventoryCounts{};
+}
+
+InventoryCounts HeadlessGame::ShownInventory() const {
+    return game_ ? CountsOf(
+                       game_->root->Project().tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId))
+                 : InventoryCounts{};
 }
 
 bool HeadlessGame::Load() {

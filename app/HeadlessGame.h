@@ -90,6 +90,14 @@ struct WinShow {
     int64_t coins = 0;
 };
 
+// Coins, stars and lives of one copy of the inventory.
+struct InventoryCounts {
+    int64_t coins = 0;
+    int64_t stars = 0;
+    int64_t lives = 0;
+    bool operator==(const InventoryCounts&) const = default;
+};
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(GameOptions options);
@@ -131,6 +139,14 @@ public:
     // error(), when the map or the level is not reached within `maxFrames` of each step.
     bool PlayNextLevel(int32_t level, int64_t maxFrames);
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
+    // After a level: back to the map as PlayNextLevel goes there, and past the map's run.
+    bool ReturnToMap(int64_t maxFrames);
+    // On the map: steps frames while the map's run of steps goes on (its flights among them);
+    // false when it has not ended within `maxFrames`.
+    bool PassMap(int64_t maxFrames);
+    // The persistent inventory, and the interface's copy the map's counters show.
+    InventoryCounts Inventory() const;
+    InventoryCounts ShownInventory() const;
 
     // The board in play (the level's current field); none before a successful Load.
     m3::Field* board() const;

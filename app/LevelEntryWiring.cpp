@@ -6,6 +6,7 @@
 #include "app/BoosterBar.h"
 #include "app/DataModelsInstaller.h"
 #include "app/GameRoot.h"
+#include "app/MapScene.h"
 #include "app/ScreenParts.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/async/TaskExtensions.h"
@@ -108,14 +109,12 @@ std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platf
 // stand-in steps.
 class LevelEntrySteps {
 public:
-    LevelEntrySteps(std::shared_ptr<ombrix::systems::SceneLoader> loader, platform::FrameTasks& tasks,
-                    levels::LoadingScreenController& transition, std::shared_ptr<platform::SignalBus> bus)
-        : loader_(std::move(loader)), tasks_(tasks), transition_(&transition), bus_(std::move(bus)) {
+    LevelEntrySteps(std::shared_ptr<ombrix::systems::SceneLoader> loader, levels::LoadingScreenController& transition,
+                    std::shared_ptr<platform::SignalBus> bus)
+        : loader_(std::move(loader)), transition_(&transition), bus_(std::move(bus)) {
         loaded_ = loader_->OnSceneLoaded.connect([this](const ombrix::systems::SceneLoadEventArgs& args) {
             if (args.NewScene == GameRoot::GameSceneName)
                 ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(OpenGameScene());
-            else if (args.NewScene == GameRoot::MapSceneName)
-                ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(FadeOutOnMap());
         });
     }
 
@@ -126,15 +125,8 @@ private:
         if (auto* transition = transition_.get()) co_await transition->OpenAnimationAsync();
         bus->Fire(signals::ILoadingEffectEvent::OnFadeOut{});
     }
-    // Stands in for the map's load-screen step.
-    platform::Task<> FadeOutOnMap() {
-        const auto bus = bus_;
-        co_await tasks_.delay(LevelEntryInstaller::MapFadeOutDelay);
-        bus->Fire(signals::ILoadingEffectEvent::OnFadeOut{});
-    }
 
     std::shared_ptr<ombrix::systems::SceneLoader> loader_;
-    platform::FrameTasks& tasks_;
     platform::Ref<levels::LoadingScreenController> transition_;
     std::shared_ptr<platform::SignalBus> bus_;
     platform::Connection loaded_;
@@ -226,7 +218,7 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstance<levels::LoadingToGameManager>(
         std::shared_ptr<levels::LoadingToGameManager>(&cover, [](levels::LoadingToGameManager*) {}));
 
-    container.bindInstance(std::make_shared<LevelEntrySteps>(sceneLoader, tasks_, transition, bus));
+    container.bindInstance(std::make_shared<LevelEntrySteps>(sceneLoader, transition, bus));
     if (const auto content = container.tryResolve<platform::ContentSystem>())
         container.bindInstanceIfAbsent<integration::ILevelUnlockManager>(
             std::make_shared<levels::ContentLevelUnlock>(*content));
@@ -403,7 +395,7 @@ bool EnterLevelFromMap(platform::SceneManager& scenes, const std::function<void(
     bool tappedPlay = false;
     for (int64_t i = 0; i < maxFrames && scenes.activeSceneName() != GameRoot::GameSceneName; ++i) {
         auto* scene = scenes.activeScene();
-        if (scene && scenes.activeSceneName() == GameRoot::MapSceneName) {
+        if (scene && scenes.activeSceneName() == GameRoot::MapSceneName && !MapLoadingScreen::IsUp(*scene)) {
             if (!tappedMap) {
                 if (auto* button = WiredButtonInScene<levels::OpenLevelPlayPopupButtonListener>(*scene)) {
                     button->onClick.Invoke();

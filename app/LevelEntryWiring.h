@@ -5,8 +5,8 @@
 //   level the content holds is open), the
 //   unchanged difficulty, a crown whose tutorial counts as shown, no hard levels, and the level
 //   loader, made on first use from the level records the game binds (ILevelRecordSource). Its
-//   stand-in steps: the "Map" placeholder fires OnFadeOut 0.3 s after it has loaded, and the
-//   game scene plays the open animation and then fires OnFadeOut.
+//   stand-in step: the game scene plays the open animation and then fires OnFadeOut (on the map
+//   the load-screen step of the map's run fires it).
 // - MapPlaceholder::Build (the "Map" scene): a popup stack with the level-entry popups, the
 //   level-play opener, and the play button with the current level on it.
 // - EnterLevelFromMap: what a player does on the placeholder map, for the headless game: tap
@@ -30,7 +30,6 @@ namespace velmora::app {
 
 class LevelEntryInstaller final : public platform::Installer {
 public:
-    static constexpr float MapFadeOutDelay = 0.3f;
     static constexpr float TransitionClipSeconds = 0.3f;
     // The house background's colour (the game has no pictures of its own).
     static constexpr platform::Color HouseCoverColor{0.16f, 0.12f, 0.2f, 1.0f};
@@ -55,8 +54,8 @@ public:
                       platform::DiContainer* sceneContainer = nullptr);
 };
 
-// Steps frames until the game scene is active, tapping the map's play button and then the
-// level-play popup's; false when the bound came first.
+// Steps frames until the game scene is active, tapping the map's play button once the map's
+// loading screen has lifted and then the level-play popup's; false when the bound came first.
 bool EnterLevelFromMap(platform::SceneManager& scenes, const std::function<void()>& frame, int64_t maxFrames);
 
 }  // namespace velmora::app

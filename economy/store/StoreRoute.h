@@ -8,6 +8,7 @@
 
 #include "economy/lives/IStoreOpener.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
+#include "platform/base/Event.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
 #include "ui/slider/IStoreOpenEventSender.h"

@@ -47,6 +47,7 @@ public:
     bool IsSequencePlaying() const { return _isSequencePlaying; }
     bool IsSequenceFrozen() const { return _isSequenceFrozen; }
     const std::string& name() const { return _name; }
+    platform::FrameTasks& tasks() const { return tasks_; }
     const std::shared_ptr<NewSequenceElement>& currentSequenceElement() const { return _currentSequenceElement; }
 
     platform::Event<> OnSequenceCanceled;

@@ -191,13 +191,14 @@ void WindowGame::PollEvents() {
     while (SDL_PollEvent(&event) != 0) Handle(event);
 }
 
+// Off the board (on the map between levels) the game's frames still run: the map's steps and
+// flights play and the mouse reaches the map's buttons.
 void WindowGame::Step() {
-    if (!game_.board()) return;
-    if (player_ == Player::Seeded) {
+    if (player_ == Player::Seeded && game_.board()) {
         game_.Step();
         return;
     }
-    input_.BeginFrame();
+    if (player_ != Player::Seeded) input_.BeginFrame();
     game_.composition().Frame();
 }
 

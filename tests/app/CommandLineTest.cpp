@@ -152,8 +152,9 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     EXPECT_EQ(outcome.err, "");
 }
 
-// Three levels in a row: each is entered from the map in a game scene of its own, and the scene
-// of the one before is disposed on the way.
+// Three levels in a row: each is entered from the map in a game scene of its own, the scene of
+// the one before is disposed on the way, and each play ends on the map with its line and the
+// inventory after its rewards have flown in.
 TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     platform::LogCapture log;
     std::ostringstream out, err;
@@ -165,7 +166,12 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
     EXPECT_EQ(err.str(), "");
     for (const char* level : {"level 1, seed 1", "level 2, seed 1", "level 3, seed 1"})
         EXPECT_NE(out.str().find(level), std::string::npos) << level << " in " << out.str();
-    EXPECT_NE(out.str().find("game scenes: 3 built, 2 disposed before the last\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("game scenes: 3 built, 3 disposed\n"), std::string::npos) << out.str();
+    // The shipped levels 1 to 3 are won by this seed: each pays its coins and one star.
+    for (const char* line : {"level 1: won, 11 moves used; inventory: coins 135, stars 1, lives ",
+                             "level 2: won, 7 moves used; inventory: coins 173, stars 2, lives ",
+                             "level 3: won, 17 moves used; inventory: coins 203, stars 3, lives "})
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
     // The last scene goes with the game.
     EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);
 
@@ -280,6 +286,22 @@ TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
     EXPECT_NE(result.find(" of 3 ("), std::string::npos) << outcome.out;
     EXPECT_NE(result.find("goal ColorCollectionGoal_Known_0: "), std::string::npos) << outcome.out;
     EXPECT_EQ(result.find("goal ColorCollectionGoal_Known_0: 0 remaining"), std::string::npos) << outcome.out;
+}
+
+// A run of several levels plays a lost level again while lives last, each loss taking one, and
+// ends with a line that says so when none is left.
+TEST_F(OwnAssets, ALostLevelIsPlayedAgainWhileLivesLastThenTheRunSaysNoneIsLeft) {
+    WriteLevel(FirstLevelWith(3, 999));
+    const auto outcome = RunLine(
+        {"--headless", "--levels", "8", "--player", "moves", "--max-frames", "3000", "--assets", root.string()});
+    EXPECT_EQ(outcome.status, PlayedToEnd) << outcome.err;
+    for (int lives = 4; lives >= 0; --lives) {
+        const std::string line = "inventory: coins 100, stars 0, lives " + std::to_string(lives) + "\n";
+        EXPECT_NE(outcome.out.find(line), std::string::npos) << line << " in " << outcome.out;
+    }
+    EXPECT_NE(outcome.out.find("\nno lives left: the run ends before level 1\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("level 2"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("game scenes: 5 built, 5 disposed\n"), std::string::npos) << outcome.out;
 }
 
 // A seed on which the seeded generator would stand still at 0 still plays: the board is not of

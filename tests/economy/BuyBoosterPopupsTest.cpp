@@ -41,6 +41,7 @@ public:
 class BuySlider final : public ombrix::economy::store::ISliderMenuController {
 public:
     void SlideScreen(int pageIndex) override { pages.push_back(pageIndex); }
+    int CurrentPage() const override { return 1; }
     std::vector<int> pages;
 };
 

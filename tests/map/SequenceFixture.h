@@ -13,8 +13,11 @@
 #include "map/sequence/NewSequenceElement.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/ui/UiScene.h"
+#include "ui/popups/Popup.h"
 
 namespace velmora_test {
 
@@ -62,6 +65,16 @@ private:
 };
 
 using FakeStep = Recorded<ombrix::map::sequence::NewSequenceElement>;
+
+// A popup asset with an empty window, for the stacks the steps open popups on.
+inline std::shared_ptr<ombrix::ui::popups::Popup> EmptyWindowPopup(const std::string& name) {
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    auto content = platform::GameObject::createDetached(name + "Content");
+    content->addComponent<platform::RectTransform>();
+    content->createChild("Popup_Container").addComponent<platform::RectTransform>();
+    popup->SetContentTemplate(std::move(content));
+    return popup;
+}
 
 struct SequenceBed {
     SequenceBed() {

@@ -50,7 +50,6 @@ namespace velmora_test {
 
 namespace m3 = ombrix::gameplay::match3;
 
-using m3::RecordingAudio;
 using m3::RecordingInput;
 
 // The real chips and falling rules.
@@ -212,7 +211,7 @@ struct BoardFixture : ::testing::Test {
     std::shared_ptr<platform::Instantiator> instantiator{sceneScope, &sceneScope->instantiator()};
     std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> carrier =
         std::make_shared<m3::DataCarrier<m3::ScriptableLevel>>();
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<m3::RecordingAudio> audio = std::make_shared<m3::RecordingAudio>();
     std::shared_ptr<RecordingInput> input = std::make_shared<RecordingInput>();
     std::shared_ptr<platform::ContentStore> store;
     std::unique_ptr<m3::GameplayPrefabsContainerLoader> loader;

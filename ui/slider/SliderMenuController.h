@@ -57,7 +57,7 @@ public:
 
     void SlideScreen(int pageIndex) override;
 
-    int CurrentPage() const { return _currentPage; }
+    int CurrentPage() const override { return _currentPage; }
     void SetCurrentPage(int page) { _currentPage = page; }
     int DefaultPage() const { return _defaultPage; }
     int ScreenCount() const { return static_cast<int>(_screenList.size()); }

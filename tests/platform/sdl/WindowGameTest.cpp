@@ -36,6 +36,7 @@
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "map/sequence/MapSequenceController.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -1227,6 +1228,45 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     Click(CentreOf(PixelsOf(partOf(*win, Names::Continue))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
     EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), mapsBefore + 1);
+
+    // The map draws the won star flying into its counter while the coins count up, and the
+    // counters end at the persistent inventory; the star counter's icon is drawn in its colour.
+    auto& root = *game_->game().composition().root;
+    platform::Scene& map = *root.Scenes().activeScene();
+    const auto mapPart = [&](const std::string& name) -> platform::GameObject* {
+        for (size_t i = 0; i < map.rootCount(); ++i)
+            for (auto* rect : map.root(i).getComponentsInChildren<platform::RectTransform>(true))
+                if (rect->gameObject().name() == name) return &rect->gameObject();
+        return nullptr;
+    };
+    auto* starText = mapPart("StarCounterText");
+    auto* coinCount = mapPart("CoinCounterText");
+    ASSERT_TRUE(starText && coinCount);
+    bool starDrawnFlying = false;
+    std::set<std::string> coinTexts;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& item : platform::CanvasSystem::BuildDrawList(map))
+                starDrawnFlying = starDrawnFlying || (item.kind == platform::CanvasDrawKind::Image &&
+                                                      item.sprite.name.rfind("FlightStar", 0) == 0);
+            coinTexts.insert(coinCount->getComponent<platform::UIText>()->text);
+            const auto run = root.SceneContainer()->tryResolve<ombrix::map::sequence::MapSequenceController>();
+            return run && !run->IsRunning();
+        },
+        settleFrames));
+    for (int i = 0; i < 80; ++i) Frame();
+    EXPECT_TRUE(starDrawnFlying) << "no star drawn in flight on the map";
+    EXPECT_GT(coinTexts.size(), 2u) << "the coin counter did not count up";
+    const auto& inventory = *root.Project().resolve<ombrix::data::PlayerData>()->consumableData();
+    EXPECT_EQ(starText->getComponent<platform::UIText>()->text, std::to_string(inventory["MetaCurrency"]->amount()));
+    EXPECT_EQ(coinCount->getComponent<platform::UIText>()->text,
+              std::to_string(inventory["VirtualCurrency"]->amount()));
+    auto* starIcon = mapPart("StarCounterIcon");
+    ASSERT_TRUE(starIcon);
+    const platform::sdl::PixelRect icon = PixelsOf(*starIcon);
+    EXPECT_TRUE(NearColour(game_->display().ReadBack().at(icon.x + icon.width / 2, icon.y + icon.height / 2),
+                           {250, 209, 51, 255}))
+        << "the star counter is not drawn in the top bar";
 }
 
 // The booster bar along the bottom edge of the level: four buttons drawn in the window, each with

@@ -1,0 +1,266 @@
+#include "app/MapScene.h"
+
+#include <string>
+
+#include "app/DataModelsInstaller.h"
+#include "app/GameRoot.h"
+#include "app/LevelEntryWiring.h"
+#include "app/ScreenParts.h"
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
+#include "economy/lives/LifeController.h"
+#include "economy/lives/LifeScreens.h"
+#include "economy/store/ScriptedSliderMenu.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/GameSignals.h"
+#include "map/sequence/MapSequenceController.h"
+#include "map/sequence/MapSequenceInstaller.h"
+#include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialControllers.h"
+#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/SignalBus.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "ui/timers/ConsumableTimers.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace flights = ombrix::economy::flights;
+namespace sequence = ombrix::map::sequence;
+using ombrix::ui::timers::UIPlayerData;
+
+constexpr platform::Color TopBarColor{0.12f, 0.1f, 0.18f, 0.85f};
+constexpr platform::Color StarColor{0.98f, 0.82f, 0.2f, 1.0f};
+constexpr platform::Color CoinColor{0.95f, 0.62f, 0.12f, 1.0f};
+constexpr platform::Color LifeColor{0.9f, 0.25f, 0.35f, 1.0f};
+constexpr float CounterFontSize = 30.0f;
+constexpr float IconSize = 48.0f;
+
+// What the rows share: the scene, the services and the bar the counters sit on.
+struct MapRows {
+    platform::Scene& scene;
+    platform::DiContainer& project;
+    platform::FrameTasks& tasks;
+    platform::DiContainer& sceneContainer;
+    std::shared_ptr<UIPlayerData> uiCopy;
+    platform::GameObject* bar = nullptr;
+    platform::GameObject* canvas = nullptr;
+};
+
+platform::UIText& CounterText(platform::GameObject& parent, const std::string& name) {
+    auto& object = parent.createChild(name + "Text");
+    AnchorScreenPart(object, {0.35f, 0.0f}, {1.0f, 1.0f});
+    auto& text = object.addComponent<platform::UIText>();
+    text.fontSize = CounterFontSize;
+    text.setColor(platform::Color::white());
+    return text;
+}
+
+platform::GameObject& CounterIcon(platform::GameObject& parent, const std::string& name, platform::Color color) {
+    auto& icon = parent.createChild(name + "Icon");
+    PlaceScreenPart(icon, {-60.0f, 0.0f}, {IconSize, IconSize});
+    icon.addComponent<platform::Image>().setColor(color);
+    return icon;
+}
+
+// A third of the bar, from `left` to `right` of its width.
+platform::GameObject& BarSlot(MapRows& rows, const char* name, float left, float right) {
+    auto& slot = rows.scene.createGameObject(name, rows.bar);
+    AnchorScreenPart(slot, {left, 0.1f}, {right, 0.9f});
+    return slot;
+}
+
+void TopBarRow(MapRows& rows) {
+    auto& canvas = rows.scene.createGameObject("MapTopBarCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = MapScene::TopBarSortingOrder;
+    rows.canvas = &canvas;
+    auto& bar = rows.scene.createGameObject(MapScene::TopBarName, &canvas);
+    AnchorScreenPart(bar, {0.0f, 1.0f - MapScene::TopBarShare}, {1.0f, 1.0f});
+    bar.addComponent<platform::Image>().setColor(TopBarColor);
+    rows.bar = &bar;
+}
+
+// A counter of the interface's copy with its icon, on which its flying items land.
+template <class Counter, class Target, class SetText>
+Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right, platform::Color color,
+                        SetText setText) {
+    auto& slot = BarSlot(rows, name, left, right);
+    slot.setActive(false);
+    auto& icon = CounterIcon(slot, name, color);
+    auto& text = CounterText(slot, name);
+    auto& counter = slot.addComponent<Counter>();
+    counter.countText = &text;
+    counter.icon = icon.getComponent<platform::Image>();
+    counter.Construct(rows.uiCopy);
+    auto& target = icon.addComponent<Target>();
+    setText(target, text);
+    target.Construct(rows.uiCopy);
+    slot.setActive(true);
+    return target;
+}
+
+// The stars on the left, the lives in the middle, the coins on the right. Each counter's icon is
+// where its flying items land.
+void CountersRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    auto& starTarget = CurrencyCounter<flights::StarTopBarUI, flights::MetaCurenncyInOutTarget>(
+        rows, MapScene::StarCounterName, 0.02f, 0.32f, StarColor,
+        [](flights::MetaCurenncyInOutTarget& target, platform::UIText& text) { target.starCountText = &text; });
+    holder.metaCurrencyInOutTarget = &starTarget;
+    auto& coinTarget = CurrencyCounter<flights::CoinTopBarUI, flights::CurrencyInOutTarget>(
+        rows, MapScene::CoinCounterName, 0.68f, 0.98f, CoinColor,
+        [](flights::CurrencyInOutTarget& target, platform::UIText& text) { target.coinCountText = &text; });
+    holder.currencyInOutTarget = &coinTarget;
+
+    auto& lives = BarSlot(rows, MapScene::LivesName, 0.36f, 0.64f);
+    lives.setActive(false);
+    auto& lifeIcon = CounterIcon(lives, MapScene::LivesName, LifeColor);
+    auto& lifeText = lifeIcon.createChild("Count");
+    AnchorScreenPart(lifeText, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& lifeCount = lifeText.addComponent<platform::UIText>();
+    lifeCount.fontSize = CounterFontSize;
+    lifeCount.setColor(platform::Color::white());
+    auto& timerText = lives.createChild(MapScene::LivesTimerName);
+    AnchorScreenPart(timerText, {0.35f, 0.0f}, {1.0f, 1.0f});
+    auto& timerLabel = timerText.addComponent<platform::UIText>();
+    timerLabel.fontSize = CounterFontSize;
+    timerLabel.setColor(platform::Color::white());
+    const auto persistent = rows.project.tryResolve<ombrix::data::PlayerData>();
+    const auto lifeController = rows.project.tryResolve<ombrix::economy::lives::LifeController>();
+    auto& timer = timerText.addComponent<ombrix::ui::timers::EnergyTimer>();
+    timer._timerText = &timerLabel;
+    // "Full" at the limit is a localized text, and the game ships no localization table yet: the
+    // label shows the count then.
+    timer._canBeFull = false;
+    timer.ConsumableTimerBase::Construct(rows.uiCopy);
+    timer.Construct(persistent, rows.project.tryResolve<ombrix::ui::timers::ILifeCooldownSource>());
+    auto& widget = lives.addComponent<ombrix::economy::lives::LifeTopBarUI>();
+    widget.lifeImage = lifeIcon.getComponent<platform::Image>();
+    widget.lifeCountText = &lifeCount;
+    widget._energyTimer = &timer;
+    widget.Construct(lifeController, rows.uiCopy->playerData);
+    holder.energyInOutTarget = &lifeIcon.addComponent<flights::EnergyInOutTarget>();
+    lives.setActive(true);
+}
+
+// The flights' holder over the whole screen, above the bar so its items draw over the counters;
+// the post-level flights start from the middle of the map.
+flights::InOutMapTargetReferenceHolder& TargetHolderRow(MapRows& rows) {
+    auto& object = rows.scene.createGameObject(MapScene::TargetHolderName, rows.canvas);
+    AnchorScreenPart(object, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& holder = object.addComponent<flights::InOutMapTargetReferenceHolder>();
+    holder.inoutParent = &object.transform();
+    auto& start = object.createChild(MapScene::CurrencyStartName);
+    AnchorScreenPart(start, {0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.mapCurrencyInOutStartPosition = &start.transform();
+    rows.sceneContainer.bindInstance(
+        std::shared_ptr<flights::InOutMapTargetReferenceHolder>(std::shared_ptr<void>{}, &holder));
+    return holder;
+}
+
+// The map's one bundle of flight references, flying on the holder's own runner.
+void InOutReferencesRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    auto& runner = holder.gameObject().addComponent<ombrix::utilities::common::CoroutineRunner>();
+    auto references = std::make_shared<flights::InOutControllerReferences>();
+    references->PlayerData = rows.project.tryResolve<ombrix::data::PlayerData>();
+    references->UIPlayerData = rows.uiCopy;
+    references->InOutReferenceHolder = &holder;
+    references->CoroutineRunner = &runner;
+    references->SignalBus = rows.project.resolve<platform::SignalBus>();
+    references->Instantiator = flights::MakeInOutInstantiator(
+        rows.scene, {rows.project.tryResolve<ombrix::audio::AudioController>(), &holder, nullptr, nullptr});
+    rows.sceneContainer.bindInstance(references);
+}
+
+// The map's tutorials come from the schedule through the meta controller, which the map's
+// tutorial steps ask.
+void TutorialControllerRow(MapRows& rows) {
+    namespace tut = ombrix::map::tutorials;
+    auto& controller =
+        rows.scene.createGameObject("MetaTutorialController").addComponent<tut::MetaTutorialController>();
+    tut::TutorialControllerInstaller(controller).InstallBindings(rows.sceneContainer);
+    controller.Construct(
+        rows.project.tryResolve<ombrix::data::CoreDataModel>(), rows.project.tryResolve<tut::TutorialDataModel>(),
+        rows.sceneContainer.resolve<tut::TutorialReferences>(),
+        rows.project.tryResolve<tut::TutorialsContainerRemoteInitializer>(),
+        rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId));
+}
+
+void SliderRow(MapRows& rows) {
+    rows.sceneContainer.bindInstance<ombrix::economy::store::ISliderMenuController>(
+        std::make_shared<ombrix::economy::store::ScriptedSliderMenu>());
+}
+
+// The run's flight style is the run's one default flight asset, made at the first visit.
+std::shared_ptr<flights::InOutAssets> FlightAssets(platform::DiContainer& project) {
+    if (auto assets = project.tryResolve<flights::InOutAssets>()) return assets;
+    auto assets = std::make_shared<flights::InOutAssets>();
+    project.bindInstance(assets);
+    return assets;
+}
+
+void SequenceRow(MapRows& rows) {
+    sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
+    sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), nullptr)
+        .InstallBindings(rows.sceneContainer);
+    sequence::MapSequenceFreezeMiddleManInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
+    // The level button is locked while the run has something to show.
+    const auto controller = rows.sceneContainer.resolve<sequence::MapSequenceController>();
+    for (size_t i = 0; i < rows.scene.rootCount(); ++i)
+        for (auto* button : rows.scene.root(i).getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == MapPlaceholder::PlayButtonName)
+                button->gameObject().addComponent<sequence::MapButtonEffectedBySequence>().Construct(*controller);
+    // The boot's checker activates the map without the scene loader, which then reports no load:
+    // the run starts here as after a load with no scene before it, the flyer group first.
+    const auto loader = rows.project.tryResolve<ombrix::systems::SceneLoader>();
+    if (loader && loader->IsLoading()) return;
+    const ombrix::systems::SceneLoadEventArgs fromBoot("", GameRoot::MapSceneName);
+    rows.sceneContainer.resolve<sequence::FeaturesWithFlyerSequenceController>()->OnSceneLoaded(fromBoot);
+    controller->OnSceneLoaded(fromBoot);
+}
+
+}  // namespace
+
+void MapLoadingScreen::Construct(platform::SignalBus& bus) {
+    fadeOut_ = bus.Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>([this] {
+        lifted_ = true;
+        fadeOut_.unsubscribe();
+    });
+}
+
+bool MapLoadingScreen::IsUp(const platform::Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* screen : scene.root(i).getComponentsInChildren<MapLoadingScreen>(true))
+            if (!screen->lifted()) return true;
+    return false;
+}
+
+void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
+                     platform::DiContainer& sceneContainer) {
+    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    MapRows rows{scene, project, tasks, sceneContainer,
+                 std::make_shared<UIPlayerData>(
+                     UIPlayerData{uiPlayer ? uiPlayer : std::make_shared<ombrix::data::PlayerData>()})};
+    rows.scene.createGameObject("MapLoadingScreen")
+        .addComponent<MapLoadingScreen>()
+        .Construct(*project.resolve<platform::SignalBus>());
+    TopBarRow(rows);
+    auto& holder = TargetHolderRow(rows);
+    CountersRow(rows, holder);
+    InOutReferencesRow(rows, holder);
+    SliderRow(rows);
+    TutorialControllerRow(rows);
+    SequenceRow(rows);
+}
+
+}  // namespace velmora::app

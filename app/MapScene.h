@@ -1,0 +1,54 @@
+#pragma once
+// The map between levels, over the popups and the level button the level entry puts there: the
+// top bar with the star and coin counters and the lives widget, which show the interface's copy
+// of the inventory; the holder of the reward flights' targets with the start point of the
+// post-level flights; the map's one bundle of flight references; the menu slider; the meta
+// tutorial controller; and the run of the map's steps, whose lock reaches the level button. Each part is one row of
+// Build, so a feature adds its part as one more row.
+#include <memory>
+
+#include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/task/FrameTasks.h"
+
+namespace velmora::app {
+
+// Whether the map is still behind its loading screen: until the run's load-screen step fires
+// OnFadeOut the player cannot reach the map's buttons.
+class MapLoadingScreen final : public platform::Cloneable<MapLoadingScreen> {
+public:
+    MapLoadingScreen() = default;
+    MapLoadingScreen(const MapLoadingScreen&) : platform::Cloneable<MapLoadingScreen>() {}
+    void Construct(platform::SignalBus& bus);
+    bool lifted() const { return lifted_; }
+    // The map's loading screen in the scene is up; false when there is none or it has lifted.
+    static bool IsUp(const platform::Scene& scene);
+
+private:
+    bool lifted_ = false;
+    platform::SignalSubscription fadeOut_;
+};
+
+class MapScene {
+public:
+    static constexpr const char* TopBarName = "MapTopBar";
+    static constexpr const char* CoinCounterName = "CoinCounter";
+    static constexpr const char* StarCounterName = "StarCounter";
+    static constexpr const char* LivesName = "LivesWidget";
+    static constexpr const char* LivesTimerName = "LivesTimer";
+    static constexpr const char* TargetHolderName = "InOutTargetHolder";
+    static constexpr const char* CurrencyStartName = "MapCurrencyInOutStartPosition";
+    // Above the map, below its popups.
+    static constexpr int TopBarSortingOrder = 500;
+    // The top bar's share of the screen's height, from its top edge.
+    static constexpr float TopBarShare = 0.1f;
+
+    // Builds the parts into the active map scene and binds their services in its container; the
+    // placeholder's popup stack and level button must be there already.
+    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
+                      platform::DiContainer& sceneContainer);
+};
+
+}  // namespace velmora::app

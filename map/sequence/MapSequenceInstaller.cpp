@@ -1,0 +1,90 @@
+#include "map/sequence/MapSequenceInstaller.h"
+
+#include <string>
+
+#include "foundation/config/IRemoteConfig.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "map/sequence/MapSequenceController.h"
+#include "platform/di/DiContainer.h"
+
+namespace ombrix::map::sequence {
+
+void SequenceManagerInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindInstance(std::make_shared<SequenceManager>(container.resolve<platform::SignalBus>(), tasks_));
+}
+
+void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
+    using ombrix::ui::popups::PopupManager;
+    const auto bus = container.resolve<platform::SignalBus>();
+    const auto sceneLoader = container.resolve<ombrix::systems::SceneLoader>();
+    const auto popups = container.tryResolve<PopupManager>();
+    const auto references = container.tryResolve<economy::flights::InOutControllerReferences>();
+    const auto carrier = container.tryResolve<GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    const auto tutorialController = container.tryResolve<tutorials::TutorialControllerBase>();
+    auto campaigns = container.tryResolve<IRewardedCampaignSystem>();
+    if (!campaigns) campaigns = std::make_shared<NoRewardedCampaigns>();
+    auto theme = container.tryResolve<ICampaignThemeDataModel>();
+    if (!theme) theme = std::make_shared<NoCampaignTheme>();
+    const auto empty = [](const char* name) { return std::make_shared<EmptySequenceElement>(name); };
+    const auto flyerStep = [&popups](const char* name, const char* popup) {
+        return std::make_shared<EmptyFlyerSequenceElement>(name, popup, popups);
+    };
+
+    MapSequenceController::Steps steps;
+    steps.gameWinRewarMetaCurrencyController = std::make_shared<GameWinRewardMetaCurrencySequenceController>(
+        _gameWinDefaultInOutController, references, carrier);
+    steps.gameWinRewardVirtualCurrencySequenceController =
+        std::make_shared<GameWinRewardVirtualCurrencySequenceController>(_gameWinDefaultInOutController, references,
+                                                                         carrier);
+    steps.levelReachRewardSequenceController =
+        std::make_shared<LevelReachRewardSequenceController>(_gameWinDefaultInOutController, references, carrier);
+    steps.dailyEventSequenceStarter = empty("DailyEvent");
+    steps.rewardedCampaignMapSequenceControllerNew =
+        std::make_shared<RewardedCampaignMapSequenceControllerNew>(popups, campaigns, bus);
+    steps.rewardedCampaignSessionSequenceControllerNew =
+        std::make_shared<RewardedCampaignSessionSequenceControllerNew>(popups, campaigns, bus);
+    steps.endlessTreasureMapSequenceControllerNew = empty("EndlessTreasureMapSequence");
+    steps.mapLoadScreenController = std::make_shared<MapLoadScreenController>(bus, tasks_);
+    steps.endlessTreasureSessionSequenceControllerNew = empty("EndlessTreasureSessionSequence");
+    auto flyer = std::make_shared<FeaturesWithFlyerSequenceController>(
+        flyerStep("BattlePass", "Popup_BattlePass"), flyerStep("PiggyBank", "Popup_PiggyBank"),
+        flyerStep("TournamentEndless2D", "Popup_TournamentEndless2D"),
+        flyerStep("Tournament15LevelUnlimited", "Popup_Tournament15LevelUnlimited"),
+        flyerStep("WinStreakMapSequence", "Popup_WinStreak"), flyerStep("WinStreakSessionSequence", "Popup_WinStreak"),
+        flyerStep("TournamentEndless1D", "Popup_TournamentEndless1D"), *sceneLoader, tasks_);
+    steps.mapTutorialSequenceController = std::make_shared<MapTutorialSequenceController>(tutorialController);
+    steps.decorationTutorialSequenceController =
+        std::make_shared<DecorationTutorialSequenceController>(_decorationTutorial, tutorialController);
+    steps.dailyRewardSequenceControllerNew = empty("DailyReward");
+    steps.campaignThemeSequenceControllerNew = std::make_shared<CampaignThemeSequenceControllerNew>(
+        popups, theme, container.tryResolve<data::CoreDataModel>());
+    steps.flyerSequenceController = flyer;
+    steps.updateControllerSequenceElement =
+        std::make_shared<UpdateControllerSequenceElement>(popups, container.tryResolve<config::IRemoteConfig>());
+    steps.loginLogoutSequenceController = std::make_shared<LoginLogoutSequenceControllerNew>(popups);
+    steps.crossPromoSequenceControllerNew = empty("CrossPromo");
+    steps.offersAvailabilityControlSequenceNew = empty("OffersAvailabilityControl");
+    steps.offersSequenceControllerNew = empty("OffersMapSequence");
+    steps.c7L1DMapSequence = empty("C7L1DMapSequence");
+    steps.welcomePackSequenceController = empty("WelcomePack");
+    container.bindInstance(flyer);
+
+    auto controller =
+        std::make_shared<MapSequenceController>(container.resolve<SequenceManager>(), bus, sceneLoader, steps,
+                                                container.tryResolve<economy::store::ISliderMenuController>());
+    container.bindInstance(controller);
+    container.bindInstance<SequenceControllerBase>(controller);
+}
+
+void MapSequenceFreezeMiddleManInstaller::InstallBindings(platform::DiContainer& container) {
+    container.bindInstance(std::make_shared<MapSequenceFreezeMiddleMan>(
+        container.tryResolve<SequenceManager>(), container.tryResolve<platform::SignalBus>(),
+        container.tryResolve<MapSequenceController>(),
+        container.tryResolve<economy::flights::InOutControllerReferences>(),
+        container.tryResolve<economy::store::ISliderMenuController>(),
+        container.tryResolve<ombrix::ui::popups::PopupManager>(), tasks_));
+}
+
+}  // namespace ombrix::map::sequence

@@ -1,0 +1,159 @@
+// The map between levels in the game's composition root: after the boot the list "Session"
+// lifts the loading screen over the top bar of a new player; after a won level the list "Map"
+// flies the star into its counter, then the coins, which count up, and the counters end at the
+// persistent inventory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/DataModelsInstaller.h"
+#include "app/GameRoot.h"
+#include "app/HeadlessGame.h"
+#include "app/MapScene.h"
+#include "economy/flights/ConsumableItemInOut.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "map/sequence/MapSequenceController.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/SignalBus.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "tests/app/ShippedRun.h"
+#include "tests/support/TempDataFolder.h"
+
+namespace velmora_test {
+namespace {
+
+using velmora::app::GameRoot;
+using velmora::app::MapScene;
+constexpr float MapSceneFrame = 0.02f;
+
+struct MapSceneRoot : ::testing::Test {
+    TempDataFolder data;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::LogCapture log;
+    GameRoot root{loop};
+
+    bool Boot() {
+        root.StartBoot();
+        for (int i = 0; i < 1000 && !root.InMapScene(); ++i) loop.step(MapSceneFrame);
+        return root.InMapScene();
+    }
+    std::shared_ptr<ombrix::map::sequence::MapSequenceController> Controller() const {
+        auto* scene = root.SceneContainer();
+        return scene ? scene->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+    }
+    bool RunEnds(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (const auto controller = Controller(); controller && !controller->IsRunning()) return true;
+            loop.step(MapSceneFrame);
+        }
+        return false;
+    }
+    std::string Text(const std::string& object) {
+        auto* scene = root.Scenes().activeScene();
+        for (size_t i = 0; scene && i < scene->rootCount(); ++i)
+            for (auto* text : scene->root(i).getComponentsInChildren<platform::UIText>(true))
+                if (text->gameObject().name() == object) return text->text;
+        return "<none>";
+    }
+    size_t Flying() {
+        auto* scene = root.Scenes().activeScene();
+        size_t count = 0;
+        for (size_t i = 0; scene && i < scene->rootCount(); ++i)
+            count += scene->root(i).getComponentsInChildren<ombrix::economy::flights::ConsumableItemInOut>().size();
+        return count;
+    }
+    size_t Lines(const std::string& text) const { return log.countAny(text); }
+    int64_t Persistent(const char* name) {
+        return (*root.Project().resolve<ombrix::data::PlayerData>()->consumableData())[name]->amount();
+    }
+};
+
+TEST_F(MapSceneRoot, AfterTheBootTheSessionListLiftsTheLoadingScreenOverANewPlayersTopBar) {
+    int fades = 0;
+    auto fade = root.Bus().Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>([&] { ++fades; });
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunEnds(500));
+    EXPECT_EQ(Lines("Sequence: Map loaded start session sequence"), 1u);
+    EXPECT_EQ(Lines("Sequence load screen closed"), 1u);
+    EXPECT_EQ(fades, 1);
+    EXPECT_EQ(Text("StarCounterText"), "0");
+    EXPECT_EQ(Text("CoinCounterText"), "100");
+    EXPECT_EQ(Text("Count"), "5");
+    EXPECT_EQ(Text(MapScene::LivesTimerName), "5");
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+    // The level button carries the run's lock and is free again.
+    const auto* playButton = root.Scenes().activeScene()->find("PlayButton");
+    ASSERT_NE(playButton, nullptr);
+    EXPECT_TRUE(playButton->getComponent<platform::Button>()->interactable);
+    EXPECT_NE(playButton->getComponent<ombrix::map::sequence::MapButtonEffectedBySequence>(), nullptr);
+}
+
+TEST_F(MapSceneRoot, AWonLevelsStarFliesInThenItsCoinsCountUpAndTheCountersEndAtTheInventory) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunEnds(500));
+    // What a win of one star and 40 coins with 10 level-reach coins leaves: the persistent
+    // inventory holds it, the interface's copy does not, the carrier hands the bundle over.
+    const auto won = std::make_shared<ombrix::data::ConsumableData>();
+    won->ConsumableItems = {std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", 1),
+                            std::make_shared<ombrix::data::ConsumableItem>("VirtualCurrency", 50)};
+    root.Project().resolve<ombrix::data::PlayerData>()->consumableData()->Add(*won);
+    const auto carrier = root.Project().resolve<ombrix::gameplay::loop::GameWinRewardsCarrier>(
+        ombrix::signals::DataCarrierIds::GameWinRewardsId);
+    carrier->Data = won;
+    const auto loader = root.Project().resolve<ombrix::systems::SceneLoader>();
+    loader->LoadScene(GameRoot::GameSceneName);
+    for (int i = 0; i < 200 && !root.InGameScene(); ++i) loop.step(MapSceneFrame);
+    loader->LoadScene(GameRoot::MapSceneName);
+    for (int i = 0; i < 200 && !root.InMapScene(); ++i) loop.step(MapSceneFrame);
+    ASSERT_TRUE(root.InMapScene());
+    EXPECT_EQ(Lines("Sequence: Map loaded start map sequence"), 1u);
+
+    bool starBeforeCoins = false, coinsCounted = false, flew = false;
+    for (int i = 0; i < 1000 && Controller() && Controller()->IsRunning(); ++i) {
+        loop.step(MapSceneFrame);
+        flew = flew || Flying() > 0;
+        const std::string coins = Text("CoinCounterText");
+        if (Text("StarCounterText") == "1" && coins == "100") starBeforeCoins = true;
+        if (coins != "100" && coins != "150") coinsCounted = true;
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(starBeforeCoins);
+    EXPECT_TRUE(coinsCounted);
+    for (int i = 0; i < 100; ++i) loop.step(MapSceneFrame);
+    EXPECT_EQ(Text("StarCounterText"), std::to_string(Persistent("MetaCurrency")));
+    EXPECT_EQ(Text("CoinCounterText"), std::to_string(Persistent("VirtualCurrency")));
+    EXPECT_EQ(Text("CoinCounterText"), "150");
+    EXPECT_EQ(carrier->Data, nullptr);
+}
+
+// The headless game after a won level: back on the map the list has flown the rewards in, so the
+// counters' copy of the inventory is the persistent one.
+TEST(MapSceneHeadless, AfterAWonLevelTheMapsCountersEqualTheInventory) {
+    TempDataFolder data;
+    platform::LogCapture quiet;
+    velmora::app::HeadlessGame game(ShippedMovesRun(1, 1, 30000));
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto before = game.ShownInventory();
+    ASSERT_EQ(game.Play().outcome, velmora::app::GameOutcome::Won);
+    ASSERT_TRUE(game.ReturnToMap(30000)) << game.error();
+    const auto after = game.Inventory();
+    EXPECT_EQ(game.ShownInventory(), after);
+    EXPECT_EQ(after.stars, before.stars + 1);
+    EXPECT_GT(after.coins, before.coins);
+}
+
+}  // namespace
+}  // namespace velmora_test
