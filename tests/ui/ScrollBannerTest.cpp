@@ -32,6 +32,7 @@ public:
 class BannerMenuStandIn final : public ombrix::ui::slider::ISliderMenuController {
 public:
     void SlideScreen(int) override {}
+    int CurrentPage() const override { return 0; }
 };
 
 class ScrollBannerTest : public ::testing::Test {
