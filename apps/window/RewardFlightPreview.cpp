@@ -1,7 +1,8 @@
-#include "platform/sdl/RewardFlightPreview.h"
+#include "apps/window/RewardFlightPreview.h"
 
 #include <SDL.h>
 
+#include "apps/window/FlightPreviewCanvas.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
-#include "platform/sdl/FlightPreviewCanvas.h"
 
 namespace platform::sdl {
 

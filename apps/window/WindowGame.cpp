@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowGame.h"
+#include "apps/window/WindowGame.h"
 
 #include <SDL.h>
 #include <algorithm>
