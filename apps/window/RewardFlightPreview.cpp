@@ -1,7 +1,5 @@
 #include "apps/window/RewardFlightPreview.h"
 
-#include <SDL.h>
-
 #include "apps/window/FlightPreviewCanvas.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "platform/canvas/UICanvas.h"
@@ -105,9 +103,9 @@ void RewardFlightPreview::Build() {
     screens_ = std::make_unique<flights::InOutScreenAssets>(*assets_);
 }
 
-RewardFlightPreview::Style RewardFlightPreview::StyleFor(int modifiers) {
-    if (modifiers & KMOD_SHIFT) return Style::Claim;
-    if (modifiers & KMOD_CTRL) return Style::Chest;
+RewardFlightPreview::Style RewardFlightPreview::StyleFor(bool shift, bool ctrl) {
+    if (shift) return Style::Claim;
+    if (ctrl) return Style::Chest;
     return Style::Default;
 }
 

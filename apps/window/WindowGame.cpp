@@ -1,6 +1,5 @@
 #include "apps/window/WindowGame.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/sdl/WindowEvents.h"
 
 namespace platform::sdl {
 
@@ -40,10 +40,10 @@ constexpr Rgba statusColour{240, 240, 240, 255};
 
 }  // namespace
 
-const int WindowGame::developerKey = SDLK_F2;
-const int WindowGame::mapButtonPreviewKey = SDLK_F3;
-const int WindowGame::rewardFlightPreviewKey = SDLK_F4;
-const int WindowGame::livesPreviewKey = SDLK_F5;
+const int& WindowGame::developerKey = WindowKeys::f2;
+const int& WindowGame::mapButtonPreviewKey = WindowKeys::f3;
+const int& WindowGame::rewardFlightPreviewKey = WindowKeys::f4;
+const int& WindowGame::livesPreviewKey = WindowKeys::f5;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
@@ -96,7 +96,7 @@ void WindowGame::Resize() {
     const int pixelHeight = display_->height();
     int windowWidth = pixelWidth;
     int windowHeight = pixelHeight;
-    if (display_->window() != nullptr) SDL_GetWindowSize(display_->window(), &windowWidth, &windowHeight);
+    WindowSize(*display_, windowWidth, windowHeight);
     input_.SetSizes(pixelWidth, pixelHeight, windowWidth, windowHeight);
     ScreenInfo screen = Screen::current();
     screen.width = pixelWidth;
@@ -128,55 +128,39 @@ bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
     return true;
 }
 
-bool WindowGame::ToCanvas(const SDL_Event& event) {
+bool WindowGame::ToCanvas(const WindowEvent& event) {
     // The mouse SDL makes of a finger is that finger: it follows the finger's fate.
     const bool fingerHeld = canvasPress_ && !canvasPress_->mouse;
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID) return fingerHeld;
-            if (event.button.button != SDL_BUTTON_LEFT) return false;
-            const Vector2 at =
-                input_.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            return event.type == SDL_MOUSEBUTTONDOWN ? PressCanvas({}, at) : ReleaseCanvas({}, at);
-        }
-        case SDL_MOUSEMOTION:
-            return event.motion.which == SDL_TOUCH_MOUSEID ? fingerHeld : canvasPress_ == CanvasPress{};
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP: {
-            const CanvasPress finger{false, static_cast<int64_t>(event.tfinger.fingerId)};
-            const Vector2 at = input_.FromFinger(event.tfinger.x, event.tfinger.y);
-            return event.type == SDL_FINGERDOWN ? PressCanvas(finger, at) : ReleaseCanvas(finger, at);
-        }
-        case SDL_FINGERMOTION: return canvasPress_ == CanvasPress{false, static_cast<int64_t>(event.tfinger.fingerId)};
-        default: return false;
-    }
+    using Kind = WindowEvent::Kind;
+    using Pointer = WindowEvent::Pointer;
+    if (event.kind != Kind::PointerDown && event.kind != Kind::PointerUp && event.kind != Kind::PointerMove)
+        return false;
+    if (event.pointer == Pointer::FingerMouse) return fingerHeld;
+    const CanvasPress pointer = event.pointer == Pointer::Mouse ? CanvasPress{} : CanvasPress{false, event.finger};
+    if (event.kind == Kind::PointerMove) return canvasPress_ == pointer;
+    if (!event.primary) return false;
+    return event.kind == Kind::PointerDown ? PressCanvas(pointer, event.at) : ReleaseCanvas(pointer, event.at);
 }
 
-void WindowGame::Handle(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT: closed_ = true; return;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
-            return;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
-            if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
-            if (event.key.keysym.sym == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
-            if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_)
-                rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.key.keysym.mod));
-            if (event.key.keysym.sym == livesPreviewKey && livesPreview_) livesPreview_->Press();
-            break;
-        default: break;
+bool WindowGame::Handle(const WindowEvent& event) {
+    switch (event.kind) {
+        case WindowEvent::Kind::Quit:
+        case WindowEvent::Kind::Closed: closed_ = true; return true;
+        case WindowEvent::Kind::Resized: Resize(); return true;
+        case WindowEvent::Kind::KeyDown:
+            if (event.key == WindowKeys::escape) closed_ = true;
+            if (event.key == developerKey && developer_) developer_->Open();
+            if (event.key == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
+            if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
+                rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));
+            if (event.key == livesPreviewKey && livesPreview_) livesPreview_->Press();
+            return false;
+        default: return ToCanvas(event);
     }
-    if (ToCanvas(event)) return;
-    input_.Push(event);
 }
 
 void WindowGame::PollEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event);
+    PollWindowEvents(input_, [this](const WindowEvent& event) { return Handle(event); });
 }
 
 void WindowGame::Step() {
@@ -211,9 +195,7 @@ std::string WindowGame::Status() const {
 }
 
 void WindowGame::Render() {
-    SDL_Renderer* renderer = display_->renderer();
-    SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-    SDL_RenderClear(renderer);
+    ClearFrame(*display_, backdrop);
     if (game_.board()) {
         DrawBoard();
         canvas_->Draw(canvasGraphics_->BuildDrawList());
@@ -252,13 +234,12 @@ void WindowGame::DrawBoard() {
 
 void WindowGame::RunInRealTime() {
     const double frame = static_cast<double>(velmora::app::GameComposition::frameMicros) / 1e6;
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    double last = SecondsNow();
     double owed = 0.0;
     while (!closed_) {
         PollEvents();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        owed += std::min(static_cast<double>(now - last) / ticks, longestFrame);
+        const double now = SecondsNow();
+        owed += std::min(now - last, longestFrame);
         last = now;
         bool stepped = false;
         while (owed >= frame && !closed_) {
@@ -269,7 +250,7 @@ void WindowGame::RunInRealTime() {
         // Nothing changes between two game steps: without one the frame shown stands, and a
         // millisecond's rest keeps the loop from spinning where the display has no vsync.
         if (!stepped) {
-            SDL_Delay(1);
+            RestBriefly();
             continue;
         }
         Render();

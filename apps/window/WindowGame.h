@@ -32,8 +32,7 @@
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/View.h"
-
-union SDL_Event;
+#include "platform/sdl/WindowEvents.h"
 
 namespace platform::sdl {
 
@@ -51,29 +50,30 @@ public:
     const std::string& error() const;
 
     // Takes one event: a close or Escape ends the game, the developer key opens the developer
-    // popup, a resize refits, pointer events go to the UI canvas or the game's input.
-    void Handle(const SDL_Event& event);
-    // Takes every event SDL has waiting.
+    // popup, a resize refits, pointer events go to the UI canvas; false for an event the game's
+    // input should have.
+    bool Handle(const WindowEvent& event);
+    // Takes every event the window has waiting.
     void PollEvents();
     // One game step of 20 ms.
     void Step();
     // Draws the current state (without presenting it).
     void Render();
     bool closed() const { return closed_; }
-    // The key that opens the developer popup (an SDL key code: F2).
-    static const int developerKey;
+    // The key that opens the developer popup (F2).
+    static const int& developerKey;
     // Null before the level is loaded.
     DeveloperPopup* developerPopup() { return developer_.get(); }
-    // The key that plays the map button's pop-in preview (an SDL key code: F3).
-    static const int mapButtonPreviewKey;
+    // The key that plays the map button's pop-in preview (F3).
+    static const int& mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
     // The key that flies a reward of coins and a star into a top bar's counters (F4); with Shift the
     // claim screen shows the reward first, with Ctrl a chest does.
-    static const int rewardFlightPreviewKey;
+    static const int& rewardFlightPreviewKey;
     // The key that shows the lives widget on a test map, then grants a rewarded life that flies
     // into it (F5).
-    static const int livesPreviewKey;
+    static const int& livesPreviewKey;
     // Null before the level is loaded.
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
     LivesPreview* livesPreview() { return livesPreview_.get(); }
@@ -98,7 +98,7 @@ private:
     };
     // True when the event is the canvas's: a press on a raycast target, or a move or release
     // of the pointer the canvas holds.
-    bool ToCanvas(const SDL_Event& event);
+    bool ToCanvas(const WindowEvent& event);
     bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
     bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
     void Resize();
