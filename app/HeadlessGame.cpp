@@ -140,6 +140,22 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
     if (!EnterLevelFromMap(
             game_->root->Scenes(), [&] { game_->Frame(); }, maxFrames))
         return Fail("the road from the map did not reach the game scene");
+    return PlayHandedOver(level);
+}
+
+HeadlessGame::Entered HeadlessGame::StartEnteredLevel() {
+    if (!game_ || !game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
+    LeaveLevel();
+    if (!game_->carrier->Data) {
+        playedScene_ = game_->gameScenesBuilt;
+        Fail("the level loader handed over no level");
+        return Entered::Failed;
+    }
+    return PlayHandedOver(game_->carrier->Data->LevelNumber) ? Entered::Started : Entered::Failed;
+}
+
+bool HeadlessGame::PlayHandedOver(int32_t level) {
+    playedScene_ = game_->gameScenesBuilt;
     if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != level)
         return Fail("the level loader did not hand over level " + std::to_string(level));
     options_.level = level;
@@ -162,10 +178,7 @@ bool HeadlessGame::Load() {
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(options_.level);
     if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
     // The level loader has put the record to play into the carrier.
-    if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != options_.level)
-        return Fail("the level loader did not hand over level " + std::to_string(options_.level));
-    record_ = *game_->carrier->Data;
-    return Launch() && StartGameLoop();
+    return PlayHandedOver(options_.level);
 }
 
 bool HeadlessGame::Launch() {

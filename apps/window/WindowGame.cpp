@@ -58,29 +58,51 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 bool WindowGame::Load() {
     if (!game_.Load()) return false;
+    auto& root = *game_.composition().root;
+    persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
+    // A scene's canvas goes with it, before its objects do.
+    sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string& name) {
+        if (name == velmora::app::GameRoot::GameSceneName) {
+            ForgetGameScene();
+            return;
+        }
+        if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
+        if (pressedPointer_ == nullptr) canvasPress_.reset();
+        mapPointer_.reset();
+        mapGraphics_.reset();
+    });
+    FollowGameScene();
+    return true;
+}
+
+// The level's scene as the window shows it: its camera, canvas and pointer, and the developer
+// popup and the previews over it. Made again for every level played.
+void WindowGame::FollowGameScene() {
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
     developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
-    auto& root = *game_.composition().root;
-    persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
-    // A map scene's canvas goes with it, before its objects do.
-    sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string&) {
-        if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
-        if (pressedPointer_ == nullptr) canvasPress_.reset();
-        mapPointer_.reset();
-        mapGraphics_.reset();
-    });
     livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
-        // seeded player's reader switched off, takes the board back. Done once, at the start.
+        // seeded player's reader switched off, takes the board back. Done once a level, at its start.
         for (const auto& provider : game_.space()->context()->GetAll<TouchControlProvider>())
             provider->SetEnabled(dynamic_cast<MonkeyControlProvider*>(provider.get()) == nullptr);
     }
-    return true;
+}
+
+void WindowGame::ForgetGameScene() {
+    if (pressedPointer_ == pointer_.get()) pressedPointer_ = nullptr;
+    if (pressedPointer_ == nullptr) canvasPress_.reset();
+    livesPreview_.reset();
+    rewardFlightPreview_.reset();
+    mapButtonPreview_.reset();
+    developer_.reset();
+    canvasGraphics_.reset();
+    pointer_.reset();
+    camera_ = nullptr;
 }
 
 void WindowGame::FollowMapScene() {
@@ -164,7 +186,23 @@ void WindowGame::PollEvents() {
 }
 
 void WindowGame::Step() {
-    if (!game_.board()) return;
+    // A level entered from the map plays on in the window, as the first did.
+    switch (game_.StartEnteredLevel()) {
+        case velmora::app::HeadlessGame::Entered::Started: FollowGameScene(); break;
+        case velmora::app::HeadlessGame::Entered::Failed:
+            platform::Log::error("The window cannot play the level entered: " + game_.error());
+            closed_ = true;
+            return;
+        case velmora::app::HeadlessGame::Entered::None: break;
+    }
+    if (!game_.board()) {
+        // Between two levels (the map, the way into the next) nobody plays, but the game goes on.
+        if (persistentGraphics_) {
+            input_.BeginFrame();
+            game_.composition().Frame();
+        }
+        return;
+    }
     if (player_ == Player::Seeded) {
         game_.Step();
         return;
@@ -196,7 +234,7 @@ std::string WindowGame::Status() const {
 
 void WindowGame::Render() {
     ClearFrame(*display_, backdrop);
-    if (game_.board()) {
+    if (game_.board() && canvasGraphics_) {
         DrawBoard();
         canvas_->Draw(canvasGraphics_->BuildDrawList());
     }

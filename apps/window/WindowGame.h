@@ -104,6 +104,8 @@ private:
     void Resize();
     // The map scene's canvas and pointer while the map is the active scene.
     void FollowMapScene();
+    void FollowGameScene();
+    void ForgetGameScene();
     // The board's scene (its cells, pieces and effects) and the status line above it.
     void DrawBoard();
     void FitCamera(Rect board);
