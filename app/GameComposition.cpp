@@ -50,6 +50,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/popups/PopupLayer.h"
 
 namespace velmora::app {
@@ -164,9 +165,10 @@ void GameComposition::BuildSceneObjects() {
     controller.fieldRect = std::make_shared<FixedFieldArea>(boardArea);
 }
 
-// The scene's camera as itself, for what converts between the screen and the board.
+// The scene's camera as itself and its conversion to and from the canvas, for what converts
+// between the screen and the board.
 void GameComposition::UIAndWorldCameraPosExchangerInstaller(platform::DiContainer& sceneContainer) {
-    sceneContainer.bindInstance(std::shared_ptr<platform::Camera>(std::shared_ptr<void>{}, camera));
+    ombrix::ui::UIAndWorldCameraPosExchangerInstaller(sceneContainer, *camera, nullptr);
 }
 
 // The scene's controller, gameplay data and level initialiser (also its `ILevelInitializer`). The

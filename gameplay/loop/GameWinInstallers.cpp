@@ -28,8 +28,7 @@ void LevelWinRemainingMovesToPowerUpConvertControllerInstaller::InstallBindings(
     container.bindFactory<integration::GameWinRemainingMovesToPowerUpConvertController>(
         [](platform::DiContainer& owner) {
             return std::make_shared<integration::GameWinRemainingMovesToPowerUpConvertController>(
-                owner.resolve<integration::Match3GameplayDataController>(),
-                owner.tryResolve<match3::PowerUpSpawner>());
+                owner.resolve<integration::Match3GameplayDataController>(), owner.tryResolve<match3::PowerUpSpawner>());
         },
         MadeWithTheWinScene());
 }
