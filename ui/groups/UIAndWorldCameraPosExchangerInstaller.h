@@ -13,7 +13,7 @@
 namespace ombrix::ui {
 
 std::shared_ptr<UIAndWorldCameraPosExchanger> UIAndWorldCameraPosExchangerInstaller(platform::DiContainer& container,
-                                                                                     platform::Camera& mainCamera,
-                                                                                     platform::Camera* uiCamera);
+                                                                                    platform::Camera& mainCamera,
+                                                                                    platform::Camera* uiCamera);
 
 }  // namespace ombrix::ui

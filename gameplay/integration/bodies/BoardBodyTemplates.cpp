@@ -8,8 +8,14 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
+#include "match3/obstacles/group_blocks/Groupblock_Divided.h"
+#include "match3/obstacles/slot_layers/C_Match3.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/pieces/SimpleChipIconReferencer.h"
 #include "match3/presentation/BoardSlotsBody.h"
 #include "match3/presentation/BorderRenderer.h"
@@ -54,9 +60,16 @@ constexpr float BodyCellTileShare = 0.8f;
 // fallback while no body of theirs exists.
 constexpr const char* BodyBurstKeys[] = {"DestroyingEffectName", "LayerDownEffectPrefabName", "ScoreEffectPrefabName",
                                          "JumpingExplosionEffectPrefabName", "HitEffectPrefabName"};
-// Effects the board names in its own code rather than in a record: the swap's trail.
-constexpr const char* BodyCodeEffects[] = {"ChipSwipe"};
-constexpr const char* BodyFlightKey = "FlyingEffectPrefabName";
+// Effects the board names in its own code rather than in a record: the swap's trail and the
+// shelf's jar breaking.
+constexpr const char* BodyCodeEffects[] = {"ChipSwipe", m3::Groupblock_Divided::HitParticle};
+// Flights: a goal item's to the top bar, and a thrown piece's from its generator to its cell
+// (the records' own and those the generators name in code).
+constexpr const char* BodyFlightKeys[] = {"FlyingEffectPrefabName"};
+constexpr const char* BodyCodeFlights[] = {m3::Genx_Undercollect2_22::SheetEffect, m3::Gen4_Match2_22::ChocolateEffect,
+                                           m3::Gen3_Linecollect_22::TeddyEffect};
+// The jar layer's particle of each chip colour.
+constexpr int32_t BodyJarColours = 6;
 constexpr const char* BodyContentKey = "BodyPrefabName";
 constexpr const char* BodySlotsKey = "SlotsBodyPrefabName";
 
@@ -194,10 +207,19 @@ BoardBodyNames BoardBodyTemplates::Collect(const m3::GameplayPrefabsContainer& c
             if (names.slots.empty()) names.slots = name;
         for (const char* key : BodyBurstKeys)
             for (const auto& name : Collected(stored, key)) names.effects.insert(name);
-        for (const auto& name : Collected(stored, BodyFlightKey)) names.flights.insert(name);
+        for (const char* key : BodyFlightKeys)
+            for (const auto& name : Collected(stored, key)) names.flights.insert(name);
+        // The generator's throw; the propeller's flight, also a node effect of a combination, is
+        // timed by the propeller itself and has no body of its own.
+        if (const auto* generator = dynamic_cast<const dh::P_Gen3_Match2Data*>(record.get());
+            generator && IsBodyName(generator->NodeEffectPrefabName))
+            names.flights.insert(generator->NodeEffectPrefabName);
     }
     for (const char* particle : ChipParticles) names.effects.insert(particle);
     for (const char* effect : BodyCodeEffects) names.effects.insert(effect);
+    for (int32_t colour = 0; colour < BodyJarColours; ++colour)
+        names.effects.insert(m3::C_Match3::GetLayerEffect(colour));
+    for (const char* flight : BodyCodeFlights) names.flights.insert(flight);
     // A name is one kind of body: a piece's own body first, then the cells, then what flies.
     for (auto* set : {&names.effects, &names.flights}) {
         std::erase_if(*set,
