@@ -11,6 +11,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
 #include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "match3/obstacles/group_blocks/Groupblock_Divided.h"
@@ -26,6 +27,7 @@
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/json/Json.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
@@ -106,14 +108,25 @@ platform::SpriteRenderer& AddSprite(platform::GameObject& object, const std::str
     return sprite;
 }
 
+// The goal collectors' bodies take the triggers the collectors play on them: an item taken in,
+// the drill's flight, the last blast.
+constexpr const char* BodyCollectorTriggers[] = {"_Collect", "_Destroy", "_OnCollect", "_OnFly"};
+
 void DefineContent(platform::Prefabs& prefabs, const std::string& name, const std::string& sprite,
-                   const dh::SimpleChipData* chip) {
+                   const dh::SimpleChipData* chip, bool collector) {
     prefabs.define(name, [&](platform::GameObject& root) {
         root.addComponent<m3::SlotContentBody>();
         auto& icon = root.createChild("Icon");
         auto& order = root.addComponent<BodyDrawOrder>();
         order.look = &AddSprite(icon, sprite, BodyPieceSize, BoardBodyTemplates::PieceOrder);
         order.baseOrder = BoardBodyTemplates::PieceOrder;
+        if (collector) {
+            auto& animator = root.addComponent<platform::Animator>();
+            for (const char* trigger : BodyCollectorTriggers) animator.addTrigger(trigger);
+            // The two-by-two collector plays on its collector body's animator; its blast has no
+            // clip to wait for.
+            root.addComponent<m3::CollectorSlotContentBody>().SetAnimator(&animator);
+        }
         if (!chip) return;
         // A chip shows the icon of its colour, and bounces as its icon.
         icon.addComponent<m3::SimpleChipIconReferencer>();
@@ -249,14 +262,15 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
             std::find_if(spriteOf.begin(), spriteOf.end(), [&](const auto& row) { return row.first == name; });
         const std::string sprite = found != spriteOf.end() ? found->second : name;
         const dh::SimpleChipData* icons = nullptr;
-        for (const auto& [id, data] : container.GetLevelContentsData())
-            if (data && data->BodyPrefabName == name)
-                if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get());
-                    simple && !simple->Icons.empty()) {
-                    icons = simple;
-                    break;
-                }
-        DefineContent(prefabs, name, sprite, icons);
+        bool collector = false;
+        for (const auto& [id, data] : container.GetLevelContentsData()) {
+            if (!data || data->BodyPrefabName != name) continue;
+            collector = collector || dynamic_cast<const dh::E_Collector_22Data*>(data.get()) ||
+                        dynamic_cast<const dh::E_Collector_21Data*>(data.get());
+            if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get()); simple && !simple->Icons.empty())
+                icons = icons ? icons : simple;
+        }
+        DefineContent(prefabs, name, sprite, icons, collector);
     }
     for (const auto& name : names.effects) DefineEffect(prefabs, name, false);
     for (const auto& name : names.flights) DefineEffect(prefabs, name, true);
