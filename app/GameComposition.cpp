@@ -21,6 +21,8 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameSceneManagersInstaller.h"
+#include "gameplay/integration/GameSceneUIInstaller.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/GameLoopFieldData.h"
@@ -128,6 +130,33 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     SettingsAndSupportInstaller();
     BottomBoostersBarPositionInstaller(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
+    LevelDataProviderGameInstaller(sceneContainer);
+    GameSceneUIInstaller(sceneContainer);
+}
+
+void GameComposition::LevelDataProviderGameInstaller(platform::DiContainer& sceneContainer) {
+    auto provider = std::make_shared<ombrix::gameplay::integration::Match3LevelDataProviderGame>();
+    provider->Construct(carrier, sceneContainer.resolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>());
+    sceneContainer.bindInstance(provider);
+    sceneContainer.bindInstance<ombrix::gameplay::integration::ILevelDataProvider>(provider);
+}
+
+// The scene's interface: the top bar, whose move counter and coin counter the win's steps find by
+// id. Without either the scene cannot start; the reason is kept for whoever starts the level.
+bool GameComposition::GameSceneUIInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    sceneBuildError.clear();
+    topBar = std::make_unique<GameTopBar>(*scene, sceneContainer, AppBus(),
+                                          sceneContainer.resolve<integration::ILevelDataProvider>(), carrier, gameState,
+                                          root->Project(), loop);
+    try {
+        integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *scene);
+    } catch (const std::exception& error) {
+        sceneBuildError = error.what();
+        platform::Log::error("GameSceneUIInstaller | " + sceneBuildError);
+        return false;
+    }
+    return true;
 }
 
 void GameComposition::ReleaseWithScene(platform::DiContainer& sceneContainer) {
@@ -478,6 +507,7 @@ void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
 // boards' spaces and routines first, the scene's objects and the view of its builder last.
 void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
+    topBar.reset();
     levelEnd.reset();
     settingsScreens.reset();
     supportScreens.reset();

@@ -145,7 +145,7 @@ public:
     GameComposition& composition() { return *game_; }
     const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
     // The level's top bar, once the game loop has started.
-    const GameTopBar* topBar() const { return topBar_.get(); }
+    const GameTopBar* topBar() const { return game_ ? game_->topBar.get() : nullptr; }
     const BoosterBar* boosterBar() const { return boosterBar_.get(); }
 
 private:
@@ -186,7 +186,6 @@ private:
     // The window of the bar the stack last announced open.
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
-    std::unique_ptr<GameTopBar> topBar_;
     std::unique_ptr<GameWinActionsWiring> winActions_;
     std::unique_ptr<BoosterBar> boosterBar_;
     // The game scene visit the level in play was started in.

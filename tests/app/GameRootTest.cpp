@@ -19,6 +19,8 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/time/DayChangeListenerUtc.h"
+#include "gameplay/integration/GameSceneUIInstaller.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
@@ -276,6 +278,41 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     // The map's stack ended with the map scene.
     for (int i = 0; i < 5; ++i) game.Frame();
     EXPECT_TRUE(mapPopups.expired());
+}
+
+// The game scene's build makes the level's top bar and binds its move counter and its coin counter
+// by id for the win's steps, before anyone starts the level; the next visit has its own.
+TEST(GameCompositionRoot, TheSceneBuildMakesTheTopBarAndBindsItsCountersForTheWin) {
+    namespace integration = ombrix::gameplay::integration;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_NE(game.topBar, nullptr) << game.sceneBuildError;
+    EXPECT_TRUE(game.sceneBuildError.empty());
+    auto* sceneContainer = game.root->SceneContainer();
+    ASSERT_NE(sceneContainer, nullptr);
+    const auto moves =
+        sceneContainer->resolve<platform::Transform>(integration::GameSceneUIInstaller::GameplayMoveTextTransformId);
+    const auto coins =
+        sceneContainer->resolve<platform::Transform>(integration::GameSceneUIInstaller::RewardObjectCoinTransformId);
+    ASSERT_NE(moves, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(moves->gameObject().scene(), game.scene.get());
+    EXPECT_EQ(coins->gameObject().scene(), game.scene.get());
+    EXPECT_NE(sceneContainer->tryResolve<integration::ILevelDataProvider>(), nullptr);
+
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    EXPECT_EQ(game.topBar, nullptr) << "the top bar goes with its scene";
+    velmora::app::EnterLevelFromMap(
+        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    ASSERT_TRUE(game.root->InGameScene());
+    ASSERT_NE(game.topBar, nullptr);
+    EXPECT_EQ(game.root->SceneContainer()
+                  ->resolve<platform::Transform>(integration::GameSceneUIInstaller::GameplayMoveTextTransformId)
+                  ->gameObject()
+                  .scene(),
+              game.scene.get());
 }
 
 // Each scene converts between its world and the canvas through its own camera: the game scene's
