@@ -23,6 +23,8 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameSceneManagersInstaller.h"
+#include "gameplay/integration/GameSceneUIInstaller.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/Match3LevelInitializerMiddleMan.h"
 #include "gameplay/integration/gravity/GravityHintsManager.h"
 #include "gameplay/loop/GameLoopFieldData.h"
@@ -53,6 +55,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupLayer.h"
 
@@ -137,6 +140,33 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     ombanalytics::GameSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     MiddleMenInstallerForGameScene(sceneContainer);
     ombanalytics::GameSceneLevelDesignEventSenderInstaller().InstallBindings(sceneContainer);
+    LevelDataProviderGameInstaller(sceneContainer);
+    GameSceneUIInstaller(sceneContainer);
+}
+
+void GameComposition::LevelDataProviderGameInstaller(platform::DiContainer& sceneContainer) {
+    auto provider = std::make_shared<ombrix::gameplay::integration::Match3LevelDataProviderGame>();
+    provider->Construct(carrier, sceneContainer.resolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>());
+    sceneContainer.bindInstance(provider);
+    sceneContainer.bindInstance<ombrix::gameplay::integration::ILevelDataProvider>(provider);
+}
+
+// The scene's interface: the top bar, whose move counter and coin counter the win's steps find by
+// id. Without either the scene cannot start; the reason is kept for whoever starts the level.
+bool GameComposition::GameSceneUIInstaller(platform::DiContainer& sceneContainer) {
+    namespace integration = ombrix::gameplay::integration;
+    sceneBuildError.clear();
+    topBar = std::make_unique<GameTopBar>(*scene, sceneContainer, AppBus(),
+                                          sceneContainer.resolve<integration::ILevelDataProvider>(), carrier, gameState,
+                                          root->Project(), loop);
+    try {
+        integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *scene);
+    } catch (const std::exception& error) {
+        sceneBuildError = error.what();
+        platform::Log::error("GameSceneUIInstaller | " + sceneBuildError);
+        return false;
+    }
+    return true;
 }
 
 void GameComposition::ReleaseWithScene(platform::DiContainer& sceneContainer) {
@@ -174,9 +204,10 @@ void GameComposition::BuildSceneObjects() {
     controller.fieldRect = std::make_shared<FixedFieldArea>(boardArea);
 }
 
-// The scene's camera as itself, for what converts between the screen and the board.
+// The scene's camera as itself and its conversion to and from the canvas, for what converts
+// between the screen and the board.
 void GameComposition::UIAndWorldCameraPosExchangerInstaller(platform::DiContainer& sceneContainer) {
-    sceneContainer.bindInstance(std::shared_ptr<platform::Camera>(std::shared_ptr<void>{}, camera));
+    ombrix::ui::UIAndWorldCameraPosExchangerInstaller(sceneContainer, *camera, nullptr);
 }
 
 // The scene's controller, gameplay data and level initialiser (also its `ILevelInitializer`). The
@@ -487,6 +518,7 @@ void GameComposition::BindSceneExit(platform::DiContainer& sceneContainer) {
 // boards' spaces and routines first, the scene's objects and the view of its builder last.
 void GameComposition::ReleaseGameScene() {
     if (!instantiator) return;
+    topBar.reset();
     levelEnd.reset();
     settingsScreens.reset();
     supportScreens.reset();

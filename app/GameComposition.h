@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "app/GameRoot.h"
+#include "app/GameTopBar.h"
 #include "app/GameplayHapticsInstaller.h"
 #include "app/LevelEndServices.h"
 #include "app/SettingsScreens.h"
@@ -134,6 +135,10 @@ public:
     // The level's end and costs: the level screens on the scene's popup stack, the play-on, the
     // pre-level power-ups and the stand-ins of the features not built yet.
     std::unique_ptr<LevelEndServices> levelEnd;
+    // The level's top bar, built with the scene; null when the scene's interface could not be
+    // built, with the reason in sceneBuildError.
+    std::unique_ptr<GameTopBar> topBar;
+    std::string sceneBuildError;
     std::unique_ptr<SettingsScreens> settingsScreens;
     std::unique_ptr<SupportScreens> supportScreens;
     GameplayHapticControllerInstaller haptics;
@@ -178,6 +183,10 @@ private:
     void SettingsAndSupportInstaller();
     void BottomBoostersBarPositionInstaller(platform::DiContainer& sceneContainer);
     void MiddleMenInstallerForGameScene(platform::DiContainer& sceneContainer);
+    // The game scene's goal and level data provider, its top bar, and the transforms of the top
+    // bar's move counter and coin counter that the win's steps fly from and to.
+    void LevelDataProviderGameInstaller(platform::DiContainer& sceneContainer);
+    bool GameSceneUIInstaller(platform::DiContainer& sceneContainer);
     void BindScenePools(platform::DiContainer& sceneContainer, m3::BoardServices& services);
     void BindLevelStart(platform::DiContainer& sceneContainer);
     void BindSceneExit(platform::DiContainer& sceneContainer);

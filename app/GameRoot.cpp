@@ -35,8 +35,10 @@
 #include "platform/files/DataFolder.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 
 namespace velmora::app {
 
@@ -202,6 +204,9 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
 }
 
 void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
+    // The map's world camera, which its conversions to and from the canvas go through.
+    ombrix::ui::UIAndWorldCameraPosExchangerInstaller(
+        sceneContainer, scene.createGameObject("Main Camera").addComponent<platform::Camera>(), nullptr);
     MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
     MapScene::Build(scene, Project(), tasks_, sceneContainer);
     ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);

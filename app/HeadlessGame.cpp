@@ -11,7 +11,6 @@
 #include "app/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
-#include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "gameplay/integration/difficulty/ILevelDifficultyStrategy.h"
@@ -100,7 +99,6 @@ void HeadlessGame::LeaveLevel() {
         for (const auto& field : data->AllFields) ReleaseBoard(*field);
     space_.reset();
     monkey_.reset();
-    topBar_.reset();
     endList_.reset();
     declinedBar_ = nullptr;
     shownBar_ = nullptr;
@@ -134,6 +132,22 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
     if (!EnterLevelFromMap(
             game_->root->Scenes(), [&] { game_->Frame(); }, maxFrames))
         return Fail("the road from the map did not reach the game scene");
+    return PlayHandedOver(level);
+}
+
+HeadlessGame::Entered HeadlessGame::StartEnteredLevel() {
+    if (!game_ || !game_->root->InGameScene() || game_->gameScenesBuilt == playedScene_) return Entered::None;
+    LeaveLevel();
+    if (!game_->carrier->Data) {
+        playedScene_ = game_->gameScenesBuilt;
+        Fail("the level loader handed over no level");
+        return Entered::Failed;
+    }
+    return PlayHandedOver(game_->carrier->Data->LevelNumber) ? Entered::Started : Entered::Failed;
+}
+
+bool HeadlessGame::PlayHandedOver(int32_t level) {
+    playedScene_ = game_->gameScenesBuilt;
     if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != level)
         return Fail("the level loader did not hand over level " + std::to_string(level));
     options_.level = level;
@@ -208,10 +222,7 @@ bool HeadlessGame::Load() {
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(options_.level);
     if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
     // The level loader has put the record to play into the carrier.
-    if (!game_->carrier->Data || game_->carrier->Data->LevelNumber != options_.level)
-        return Fail("the level loader did not hand over level " + std::to_string(options_.level));
-    record_ = *game_->carrier->Data;
-    return Launch() && StartGameLoop();
+    return PlayHandedOver(options_.level);
 }
 
 bool HeadlessGame::Launch() {
@@ -246,20 +257,12 @@ bool HeadlessGame::StartGameLoop() {
     if (!manager_) return Fail("the game scene has no game loop");
     auto& sceneContainer = *game_->root->SceneContainer();
     fieldData_ = sceneContainer.resolve<DataCarrier<gl::GameLoopFieldData>>();
-    auto provider = std::make_shared<integration::Match3LevelDataProviderGame>();
-    provider->Construct(game_->carrier, fieldData_);
-    sceneContainer.bindInstance<integration::ILevelDataProvider>(provider);
-    topBar_ =
-        std::make_unique<GameTopBar>(*game_->scene, sceneContainer, sceneContainer.resolve<platform::SignalBus>(),
-                                     provider, game_->carrier, game_->gameState, game_->root->Project(), game_->loop);
-    // The win's steps find the moves counter and the coin counter of the bar by id.
-    try {
-        integration::GameSceneUIInstaller{}.InstallBindings(sceneContainer, *game_->scene);
-    } catch (const std::exception& error) {
-        return Fail(error.what());
-    }
-    winActions_ = std::make_unique<GameWinActionsWiring>(*game_->scene, sceneContainer, game_->root->Project(),
-                                                         *topBar_, game_->camera, game_->levelEnd->preLevelPowerUps());
+    // The scene's build made the top bar and bound its counters for the win's steps.
+    if (!game_->topBar || !game_->sceneBuildError.empty())
+        return Fail(game_->sceneBuildError.empty() ? "the game scene has no top bar" : game_->sceneBuildError);
+    winActions_ =
+        std::make_unique<GameWinActionsWiring>(*game_->scene, sceneContainer, game_->root->Project(), *game_->topBar,
+                                               game_->camera, game_->levelEnd->preLevelPowerUps());
     boosterBar_ = std::make_unique<BoosterBar>(*game_);
     const std::string loopName = shipped->name;
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);

@@ -138,6 +138,13 @@ public:
     // game scene plays it (the last one is disposed on the way). False, with the reason in
     // error(), when the map or the level is not reached within `maxFrames` of each step.
     bool PlayNextLevel(int32_t level, int64_t maxFrames);
+    // The road the window's player takes to the next level: the map entered from a level's end
+    // and left by its play button. Once a game scene newer than the level in play is there, the
+    // level its loader handed over is played in it as Load plays the first (the last level's
+    // hold on its scene let go first). None while there is no newer scene, Failed (the reason in
+    // error()) when the level cannot start.
+    enum class Entered { None, Started, Failed };
+    Entered StartEnteredLevel();
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
     // After a level: back to the map as PlayNextLevel goes there, and past the map's run.
     bool ReturnToMap(int64_t maxFrames);
@@ -154,7 +161,7 @@ public:
     GameComposition& composition() { return *game_; }
     const m3::ScriptableLevel* record() const { return record_ ? &*record_ : nullptr; }
     // The level's top bar, once the game loop has started.
-    const GameTopBar* topBar() const { return topBar_.get(); }
+    const GameTopBar* topBar() const { return game_ ? game_->topBar.get() : nullptr; }
     const BoosterBar* boosterBar() const { return boosterBar_.get(); }
 
 private:
@@ -163,6 +170,8 @@ private:
     void LeaveLevel();
     bool Launch();
     bool StartGameLoop();
+    // The record the loader handed over is `level`'s: then it is played in the game scene there.
+    bool PlayHandedOver(int32_t level);
     void WatchPowerUps(m3::Field& field);
     void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
     std::vector<GoalStatus> Goals() const;
@@ -193,9 +202,10 @@ private:
     // The window of the bar the stack last announced open.
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;
-    std::unique_ptr<GameTopBar> topBar_;
     std::unique_ptr<GameWinActionsWiring> winActions_;
     std::unique_ptr<BoosterBar> boosterBar_;
+    // The game scene visit the level in play was started in.
+    int playedScene_ = 0;
 };
 
 }  // namespace velmora::app

@@ -14,6 +14,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
+#include "gameplay/loop/GameWinInstallers.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
 #include "gameplay/loop/ports/LevelEndServices.h"
@@ -161,25 +162,18 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));
     // What a win pays: the plan for the remaining moves, its coin total and the one grant, which
-    // lists what it paid in this scene's own rewards list.
-    winCoinsPlan_ = std::make_shared<integration::GameWinRemainingMovesToPowerUpConvertController>(
-        session.gameplayData, sceneContainer.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>());
-    winCoins_ = std::make_shared<integration::CalculateCoinsToGiveOnWin>(winCoinsPlan_);
-    giveWinCoins_ = std::make_shared<gl::OnGameWinGiveCoins>();
-    giveWinCoins_->Construct(session.gameState, winCoins_,
-                             sceneContainer.tryResolve<ombrix::gameplay::match3::DataCarrier<gl::LevelEndData>>());
-    giveWinCoins_->SetGameWinRewards(gameWinRewards_->bundle);
-    giveWinCoins_->SetPlayerData(player);
-    sceneContainer.bindInstance(winCoinsPlan_);
-    sceneContainer.bindInstance<integration::ICalculateCoinsToGiveOnWin>(winCoins_);
-    sceneContainer.bindInstance(giveWinCoins_);
+    // lists what it paid in this scene's own rewards list (a new, empty list in every game scene,
+    // under the id of the application's carrier of the last won level's bundle, which the carrier
+    // does not replace).
+    sceneContainer.bindInstance(player);
+    gl::LevelWinRemainingMovesToPowerUpConvertControllerInstaller{}.InstallBindings(sceneContainer);
+    gl::GameWinRewardsInstaller{}.InstallBindings(sceneContainer);
+    giveWinCoins_ = sceneContainer.resolve<gl::OnGameWinGiveCoins>();
     // The rest of a win's pay: a star and a due level-reach chest join the same bundle, which the
     // win hands to the application's carrier.
-    sceneContainer.bindInstance(player);
+    gameWinRewards_->bundle =
+        sceneContainer.resolve<data::ConsumableData>(ombrix::signals::DataCarrierIds::GameWinRewardsId);
     sceneContainer.bindInstance(gameWinRewards_);
-    // The scene's own rewards list, under the id of the application's carrier of the last won
-    // level's bundle: a new, empty list in every game scene, which the carrier does not replace.
-    sceneContainer.bindInstance(gameWinRewards_->bundle, ombrix::signals::DataCarrierIds::GameWinRewardsId);
     sceneContainer.bindInstance(
         project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId));
     const auto levelReach = std::make_shared<integration::LevelReachController>(core, levelReach_);

@@ -111,8 +111,6 @@ private:
     std::shared_ptr<ombrix::gameplay::loop::GameWinRewards> gameWinRewards_ =
         std::make_shared<ombrix::gameplay::loop::GameWinRewards>();
     std::shared_ptr<ombrix::gameplay::integration::LevelReachInitializer> levelReach_;
-    std::shared_ptr<ombrix::gameplay::integration::GameWinRemainingMovesToPowerUpConvertController> winCoinsPlan_;
-    std::shared_ptr<ombrix::gameplay::integration::CalculateCoinsToGiveOnWin> winCoins_;
     std::shared_ptr<ombrix::gameplay::loop::OnGameWinGiveCoins> giveWinCoins_;
     std::vector<platform::SignalSubscription> toBoards_;
     std::shared_ptr<SceneSounds> sounds_ = std::make_shared<SceneSounds>();

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "apps/window/GameRunner.h"
+#include "apps/window/WindowGame.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/Display.h"
-#include "platform/sdl/GameRunner.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/WindowGame.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "gameplay/integration/ports/AnalyticsUserProperty.h"
 #include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/task/Task.h"
-#include "gameplay/loop/ports/AdsController.h"
 #include "store/ShopRewardsManager.h"
 
 namespace ombrix::services {

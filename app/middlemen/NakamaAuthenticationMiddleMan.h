@@ -6,6 +6,7 @@
 // data, not waited for.
 #include <memory>
 
+#include "analytics/ports/IAPController.h"
 #include "app/middlemen/GameServerPorts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "gameplay/integration/ports/AnalyticsUserProperty.h"
@@ -14,7 +15,6 @@
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
-#include "analytics/ports/IAPController.h"
 
 namespace velmora::app {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "apps/window/GameRunner.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/sdl/GameRunner.h"
 
 namespace {
 

@@ -127,6 +127,31 @@ TEST(BoardBodies, EveryContentOfTheShippedLevelsGetsTheBodyItsRecordNames) {
     }
 }
 
+// Played with the moves player, the levels with the obstacles that name effects in their own
+// code (the jar layer 16, the shelf 20, the generators 24, 31 and 32) find a template at every
+// emission, but for the effects of the kinds that time their own flights and combinations, which
+// have none yet.
+TEST(BoardBodies, InPlayEveryEffectOfTheObstaclesLevelsHasItsTemplate) {
+    const std::set<std::string> withoutBody = {"PropellerFly", "DiscoTrail", "DiscoBurst", "CollectSpark",
+                                               "CrossLines"};
+    const std::string missing = "Could not find prefab with given id: '";
+    for (const int level : {16, 20, 24, 31, 32}) {
+        platform::LogCapture log;
+        GameOptions options = BodiesLevel(level);
+        options.player = PlayerKind::Moves;
+        HeadlessGame game(options);
+        ASSERT_TRUE(game.Load()) << "level " << level << ": " << game.error();
+        EXPECT_FALSE(game.Play().moves.empty()) << "level " << level;
+        for (const auto& entry : log.entries()) {
+            const size_t at = entry.text.find(missing);
+            if (at == std::string::npos) continue;
+            const size_t from = at + missing.size();
+            const std::string name = entry.text.substr(from, entry.text.find('\'', from) - from);
+            EXPECT_TRUE(withoutBody.contains(name)) << "level " << level << ": " << entry.text;
+        }
+    }
+}
+
 // The first level's cells: a rounded background mesh, a sprite per cell and a border strip; its
 // chips show the icon of their colour.
 TEST(BoardBodies, TheCellsHaveTheirSlotBodyAndEachChipTheSpriteOfItsColour) {

@@ -19,6 +19,8 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/time/DayChangeListenerUtc.h"
+#include "gameplay/integration/GameSceneUIInstaller.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
@@ -31,8 +33,11 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
 namespace velmora_test {
 
@@ -273,6 +278,69 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     // The map's stack ended with the map scene.
     for (int i = 0; i < 5; ++i) game.Frame();
     EXPECT_TRUE(mapPopups.expired());
+}
+
+// The game scene's build makes the level's top bar and binds its move counter and its coin counter
+// by id for the win's steps, before anyone starts the level; the next visit has its own.
+TEST(GameCompositionRoot, TheSceneBuildMakesTheTopBarAndBindsItsCountersForTheWin) {
+    namespace integration = ombrix::gameplay::integration;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_NE(game.topBar, nullptr) << game.sceneBuildError;
+    EXPECT_TRUE(game.sceneBuildError.empty());
+    auto* sceneContainer = game.root->SceneContainer();
+    ASSERT_NE(sceneContainer, nullptr);
+    const auto moves =
+        sceneContainer->resolve<platform::Transform>(integration::GameSceneUIInstaller::GameplayMoveTextTransformId);
+    const auto coins =
+        sceneContainer->resolve<platform::Transform>(integration::GameSceneUIInstaller::RewardObjectCoinTransformId);
+    ASSERT_NE(moves, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(moves->gameObject().scene(), game.scene.get());
+    EXPECT_EQ(coins->gameObject().scene(), game.scene.get());
+    EXPECT_NE(sceneContainer->tryResolve<integration::ILevelDataProvider>(), nullptr);
+
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    EXPECT_EQ(game.topBar, nullptr) << "the top bar goes with its scene";
+    velmora::app::EnterLevelFromMap(
+        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    ASSERT_TRUE(game.root->InGameScene());
+    ASSERT_NE(game.topBar, nullptr);
+    EXPECT_EQ(game.root->SceneContainer()
+                  ->resolve<platform::Transform>(integration::GameSceneUIInstaller::GameplayMoveTextTransformId)
+                  ->gameObject()
+                  .scene(),
+              game.scene.get());
+}
+
+// Each scene converts between its world and the canvas through its own camera: the game scene's
+// is the board's, the map's an object of the map scene, and a world point comes out at the
+// screen pixels its camera puts it at.
+TEST(GameCompositionRoot, TheGameAndTheMapSceneEachConvertThroughTheirOwnCamera) {
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.Boot());
+    auto* sceneContainer = game.root->SceneContainer();
+    ASSERT_NE(sceneContainer, nullptr);
+    EXPECT_EQ(sceneContainer->resolve<platform::Camera>().get(), game.camera);
+    const auto gameExchanger = sceneContainer->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
+    EXPECT_EQ(gameExchanger->GetMainCamera(), game.camera);
+    const platform::Vector3 world(1.5f, -2.0f, 0.0f);
+    const platform::Vector3 screen = game.camera->WorldToScreenPoint(world);
+    const platform::Vector3 onCanvas = gameExchanger->ConvertWorldToUICameraPos(world);
+    EXPECT_NEAR(onCanvas.x, screen.x, 0.01f);
+    EXPECT_NEAR(onCanvas.y, screen.y, 0.01f);
+
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    auto* mapContainer = game.root->SceneContainer();
+    ASSERT_NE(mapContainer, nullptr);
+    const auto mapCamera = mapContainer->resolve<platform::Camera>();
+    ASSERT_NE(mapCamera, nullptr);
+    EXPECT_EQ(mapCamera->gameObject().scene(), game.root->Scenes().activeScene());
+    EXPECT_EQ(mapContainer->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>()->GetMainCamera(), mapCamera.get());
 }
 
 // The game reads the main pointer button every frame: a test user with the developer switch on

@@ -29,6 +29,7 @@
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "platform/json/Json.h"
@@ -178,22 +179,36 @@ TEST(PlayedBubblePlates, LevelThirteenIsNotWonInTwoMovesOnAnyOfTwentySeeds) {
 }
 
 // The goal collectors finish in play: by the time the win list starts, the two-by-two collector
-// of level 30 and the drill and the curtain of level 23 have done their finishing and left.
+// of level 30 and the drill and the curtain of level 23 have done their finishing and left. On
+// the way the collectors play their triggers on their bodies: the two-by-two collector takes
+// items in and blasts, the drill flies.
 TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
     struct Case {
         int32_t level;
         std::vector<std::string> kinds;
+        std::map<std::string, std::set<std::string>> triggers;
     };
-    for (const Case& c : {Case{30, {"E_Collector_22"}}, Case{23, {"E_Collector_21", "Cover_Collector"}}}) {
+    const Case cases[] = {
+        {30, {"E_Collector_22"}, {{"E_Collector_22", {"_Collect", "_Destroy"}}}},
+        {23, {"E_Collector_21", "Cover_Collector"}, {{"E_Collector_21", {"_OnFly"}}}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         platform::LogCapture quiet;
         HeadlessGame game(ShippedMovesRun(c.level, 1, kindsFrameBound));
         ASSERT_TRUE(game.Load()) << game.error();
         std::set<std::string> seen;
+        std::map<std::string, std::set<std::string>> played;
         for (int64_t frame = 0; frame < kindsFrameBound && !game.Won() && !game.Ended(); ++frame) {
             game.Step();
-            if (const auto* board = game.board())
-                for (const auto& [item, state] : ItemsOf(*board)) seen.insert(state.id);
+            const auto* board = game.board();
+            if (!board) continue;
+            for (const auto& [item, state] : ItemsOf(*board)) {
+                seen.insert(state.id);
+                if (!c.triggers.count(state.id) || !item->body()) continue;
+                if (const auto* animator = item->body()->gameObject().getComponent<platform::Animator>())
+                    for (const auto& trigger : animator->triggerRecord()) played[state.id].insert(trigger);
+            }
         }
         ASSERT_TRUE(game.Won()) << "seed 1 is won";
         const auto* board = game.board();
@@ -204,6 +219,9 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
             EXPECT_TRUE(seen.count(kind)) << kind << " was placed";
             EXPECT_FALSE(standing.count(kind)) << kind << " still stands when the win list starts";
         }
+        for (const auto& [kind, triggers] : c.triggers)
+            for (const auto& trigger : triggers)
+                EXPECT_TRUE(played[kind].count(trigger)) << kind << " never played " << trigger << " on its body";
     }
 }
 

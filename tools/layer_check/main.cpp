@@ -1,6 +1,7 @@
 // Fails when a library includes a header of a library later in the layer order
 // (cmake/layers.txt), or when game code above the platform layer includes an outside
-// library the platform layer exists to hide (SDL, curl, OpenSSL, httplib), or when any library
+// library the platform layer exists to hide (SDL, curl, OpenSSL, httplib; a test may use SDL to
+// drive and read back the window), or when any library
 // but the audio layer (and the SDL backend) includes SDL_mixer: sound goes through one door.
 //
 // usage: layer_check <source root>
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     static const std::regex angled(R"re(^\s*#\s*include\s*<([^>]+)>)re");
     static const std::regex hidden(R"re(^(SDL2?/|SDL[_.]|curl/|openssl/|httplib\.h))re");
     static const std::regex mixer(R"re(^(SDL2/)?SDL_mixer\.h$)re");
+    static const std::regex sdl(R"re(^(SDL2?/|SDL[_.]))re");
 
     int violations = 0;
     size_t files = 0;
@@ -78,7 +80,10 @@ int main(int argc, char** argv) {
         // Tests of an area stand on that area's layer; apps, tools, benches and test support
         // may use everything.
         std::string asLibrary = rel;
-        if (rel.rfind("tests/", 0) == 0) asLibrary = rel.substr(6);
+        // A test may drive the window through SDL's own events and read its frames back with
+        // SDL's image loader; the code under test may not.
+        const bool isTest = rel.rfind("tests/", 0) == 0;
+        if (isTest) asLibrary = rel.substr(6);
         const auto own = layerOf(asLibrary, layers);
         if (!own) continue;
         ++files;
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
                               << ">, which only platform/audio may use\n";
                     ++violations;
                 } else if (static_cast<long>(*own) >= platformEnd && layers[*own] != "platform/sdl" &&
-                           std::regex_search(m[1].str(), hidden)) {
+                           std::regex_search(m[1].str(), hidden) && !(isTest && std::regex_search(m[1].str(), sdl))) {
                     std::cerr << rel << ":" << lineNo << ": " << layers[*own] << " includes <" << m[1].str()
                               << ">, which only the platform layer may use\n";
                     ++violations;

@@ -8,8 +8,15 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/collectors/CollectorSlotContentBody.h"
+#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
+#include "match3/obstacles/group_blocks/Groupblock_Divided.h"
+#include "match3/obstacles/slot_layers/C_Match3.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/pieces/SimpleChipIconReferencer.h"
 #include "match3/presentation/BoardSlotsBody.h"
 #include "match3/presentation/BorderRenderer.h"
@@ -20,6 +27,7 @@
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/json/Json.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
@@ -54,9 +62,16 @@ constexpr float BodyCellTileShare = 0.8f;
 // fallback while no body of theirs exists.
 constexpr const char* BodyBurstKeys[] = {"DestroyingEffectName", "LayerDownEffectPrefabName", "ScoreEffectPrefabName",
                                          "JumpingExplosionEffectPrefabName", "HitEffectPrefabName"};
-// Effects the board names in its own code rather than in a record: the swap's trail.
-constexpr const char* BodyCodeEffects[] = {"ChipSwipe"};
-constexpr const char* BodyFlightKey = "FlyingEffectPrefabName";
+// Effects the board names in its own code rather than in a record: the swap's trail and the
+// shelf's jar breaking.
+constexpr const char* BodyCodeEffects[] = {"ChipSwipe", m3::Groupblock_Divided::HitParticle};
+// Flights: a goal item's to the top bar, and a thrown piece's from its generator to its cell
+// (the records' own and those the generators name in code).
+constexpr const char* BodyFlightKeys[] = {"FlyingEffectPrefabName"};
+constexpr const char* BodyCodeFlights[] = {m3::Genx_Undercollect2_22::SheetEffect, m3::Gen4_Match2_22::ChocolateEffect,
+                                           m3::Gen3_Linecollect_22::TeddyEffect};
+// The jar layer's particle of each chip colour.
+constexpr int32_t BodyJarColours = 6;
 constexpr const char* BodyContentKey = "BodyPrefabName";
 constexpr const char* BodySlotsKey = "SlotsBodyPrefabName";
 
@@ -93,14 +108,25 @@ platform::SpriteRenderer& AddSprite(platform::GameObject& object, const std::str
     return sprite;
 }
 
+// The goal collectors' bodies take the triggers the collectors play on them: an item taken in,
+// the drill's flight, the last blast.
+constexpr const char* BodyCollectorTriggers[] = {"_Collect", "_Destroy", "_OnCollect", "_OnFly"};
+
 void DefineContent(platform::Prefabs& prefabs, const std::string& name, const std::string& sprite,
-                   const dh::SimpleChipData* chip) {
+                   const dh::SimpleChipData* chip, bool collector) {
     prefabs.define(name, [&](platform::GameObject& root) {
         root.addComponent<m3::SlotContentBody>();
         auto& icon = root.createChild("Icon");
         auto& order = root.addComponent<BodyDrawOrder>();
         order.look = &AddSprite(icon, sprite, BodyPieceSize, BoardBodyTemplates::PieceOrder);
         order.baseOrder = BoardBodyTemplates::PieceOrder;
+        if (collector) {
+            auto& animator = root.addComponent<platform::Animator>();
+            for (const char* trigger : BodyCollectorTriggers) animator.addTrigger(trigger);
+            // The two-by-two collector plays on its collector body's animator; its blast has no
+            // clip to wait for.
+            root.addComponent<m3::CollectorSlotContentBody>().SetAnimator(&animator);
+        }
         if (!chip) return;
         // A chip shows the icon of its colour, and bounces as its icon.
         icon.addComponent<m3::SimpleChipIconReferencer>();
@@ -194,10 +220,19 @@ BoardBodyNames BoardBodyTemplates::Collect(const m3::GameplayPrefabsContainer& c
             if (names.slots.empty()) names.slots = name;
         for (const char* key : BodyBurstKeys)
             for (const auto& name : Collected(stored, key)) names.effects.insert(name);
-        for (const auto& name : Collected(stored, BodyFlightKey)) names.flights.insert(name);
+        for (const char* key : BodyFlightKeys)
+            for (const auto& name : Collected(stored, key)) names.flights.insert(name);
+        // The generator's throw; the propeller's flight, also a node effect of a combination, is
+        // timed by the propeller itself and has no body of its own.
+        if (const auto* generator = dynamic_cast<const dh::P_Gen3_Match2Data*>(record.get());
+            generator && IsBodyName(generator->NodeEffectPrefabName))
+            names.flights.insert(generator->NodeEffectPrefabName);
     }
     for (const char* particle : ChipParticles) names.effects.insert(particle);
     for (const char* effect : BodyCodeEffects) names.effects.insert(effect);
+    for (int32_t colour = 0; colour < BodyJarColours; ++colour)
+        names.effects.insert(m3::C_Match3::GetLayerEffect(colour));
+    for (const char* flight : BodyCodeFlights) names.flights.insert(flight);
     // A name is one kind of body: a piece's own body first, then the cells, then what flies.
     for (auto* set : {&names.effects, &names.flights}) {
         std::erase_if(*set,
@@ -227,14 +262,15 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
             std::find_if(spriteOf.begin(), spriteOf.end(), [&](const auto& row) { return row.first == name; });
         const std::string sprite = found != spriteOf.end() ? found->second : name;
         const dh::SimpleChipData* icons = nullptr;
-        for (const auto& [id, data] : container.GetLevelContentsData())
-            if (data && data->BodyPrefabName == name)
-                if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get());
-                    simple && !simple->Icons.empty()) {
-                    icons = simple;
-                    break;
-                }
-        DefineContent(prefabs, name, sprite, icons);
+        bool collector = false;
+        for (const auto& [id, data] : container.GetLevelContentsData()) {
+            if (!data || data->BodyPrefabName != name) continue;
+            collector = collector || dynamic_cast<const dh::E_Collector_22Data*>(data.get()) ||
+                        dynamic_cast<const dh::E_Collector_21Data*>(data.get());
+            if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get()); simple && !simple->Icons.empty())
+                icons = icons ? icons : simple;
+        }
+        DefineContent(prefabs, name, sprite, icons, collector);
     }
     for (const auto& name : names.effects) DefineEffect(prefabs, name, false);
     for (const auto& name : names.flights) DefineEffect(prefabs, name, true);

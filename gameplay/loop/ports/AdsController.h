@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/Event.h"
 #include "gameplay/integration/ports/SegmentSettingsLoad.h"
+#include "platform/base/Event.h"
 #include "platform/task/Task.h"
 
 namespace ombrix::gameplay::loop {
@@ -61,7 +61,6 @@ public:
     virtual std::shared_ptr<const IInterstitialShowCondition> InterstitialShowCondition() const { return nullptr; }
     // The service's start; a service with nothing to start is ready at once.
     virtual platform::Task<> InitializeAsync() { return platform::completedTask(); }
-
 
     // An interstitial or a rewarded ad starts to show.
     platform::Event<> OnAdStarted;

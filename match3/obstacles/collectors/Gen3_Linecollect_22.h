@@ -37,7 +37,9 @@ public:
 
     std::string emitContentID = "LineCollect";
     // The flight effect of a thrown piece.
-    std::string nodeEffect = "TeddyEmitEffect";
+    // The flight of a thrown piece, from the generator to the cell it lands in.
+    static constexpr const char* TeddyEffect = "TeddyEmitEffect";
+    std::string nodeEffect = TeddyEffect;
     int32_t emitCount = 3;
     // Whether a thrown piece clears what stands in its cell.
     bool destroyThrowingSlot = true;

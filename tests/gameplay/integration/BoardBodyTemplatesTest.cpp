@@ -14,6 +14,11 @@
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
+#include "match3/obstacles/collectors/Gen4_Match2_22.h"
+#include "match3/obstacles/group_blocks/Groupblock_Divided.h"
+#include "match3/obstacles/slot_layers/C_Match3.h"
+#include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/presentation/BoardSlotsBody.h"
 #include "match3/presentation/EffectBody.h"
 #include "match3/presentation/EffectProviders.h"
@@ -53,7 +58,13 @@ std::shared_ptr<m3::GameplayPrefabsContainer> TemplatesRecords() {
     auto gameplay = std::make_shared<dh::MatchThreeGameplayData>();
     gameplay->ID = "MatchThreeGameplay";
     gameplay->SlotsBodyPrefabName = "SlotsBody";
-    container->scriptables = {{"Chip", chip}, {"Box", box}, {"Hidden", hidden}, {"MatchThreeGameplay", gameplay}};
+    // A generator whose thrown piece flies as "ThrowLine".
+    auto generator = std::make_shared<dh::P_Gen3_Match2Data>();
+    generator->ID = "Generator";
+    generator->BodyPrefabName = "Generator";
+    generator->NodeEffectPrefabName = "ThrowLine";
+    container->scriptables = {
+        {"Chip", chip}, {"Box", box}, {"Hidden", hidden}, {"MatchThreeGameplay", gameplay}, {"Generator", generator}};
     return container;
 }
 
@@ -61,9 +72,16 @@ std::shared_ptr<m3::GameplayPrefabsContainer> TemplatesRecords() {
 
 TEST(BoardBodyTemplates, EachNameTheRecordsGiveIsOneKindOfBody) {
     const auto names = BoardBodyTemplates::Collect(*TemplatesRecords());
-    EXPECT_EQ(names.contents, (std::set<std::string>{"Chip", "Box"}));
+    EXPECT_EQ(names.contents, (std::set<std::string>{"Chip", "Box", "Generator"}));
     EXPECT_EQ(names.slots, "SlotsBody");
-    EXPECT_EQ(names.flights, (std::set<std::string>{"FlyToGoal"}));
+    // The goal item's flight, the generator's throw and the throws the generators name in code.
+    EXPECT_EQ(names.flights,
+              (std::set<std::string>{"FlyToGoal", "ThrowLine", m3::Genx_Undercollect2_22::SheetEffect,
+                                     m3::Gen4_Match2_22::ChocolateEffect, m3::Gen3_Linecollect_22::TeddyEffect}));
+    // The particles the obstacles name in code: the shelf's jar and the jar layer of each colour.
+    EXPECT_TRUE(names.effects.contains(m3::Groupblock_Divided::HitParticle));
+    for (int32_t colour = 0; colour < 6; ++colour)
+        EXPECT_TRUE(names.effects.contains(m3::C_Match3::GetLayerEffect(colour))) << colour;
     EXPECT_TRUE(names.effects.contains("ChipBurst"));
     EXPECT_FALSE(names.effects.contains("Chip"));
     EXPECT_FALSE(names.effects.contains("NULL"));
@@ -89,9 +107,11 @@ TEST(BoardBodyTemplates, TheTemplatesMakeTheBodiesTheBoardAsksFor) {
     ASSERT_NE(effect, nullptr);
     ASSERT_EQ(effect->GetLogicProviders().size(), 1u) << "a burst plays its clip and ends with it";
 
-    auto* flight = prefabs.instantiate(scene, "FlyToGoal");
-    ASSERT_NE(flight, nullptr);
-    EXPECT_NE(flight->getComponent<m3::TransitionEffectInfo>(), nullptr) << "a goal item's flight travels";
+    for (const char* name : {"FlyToGoal", "ThrowLine", m3::Gen3_Linecollect_22::TeddyEffect}) {
+        auto* flight = prefabs.instantiate(scene, name);
+        ASSERT_NE(flight, nullptr) << name;
+        EXPECT_NE(flight->getComponent<m3::TransitionEffectInfo>(), nullptr) << name << " travels";
+    }
 
     auto* cells = prefabs.instantiate(scene, "SlotsBody");
     ASSERT_NE(cells, nullptr);

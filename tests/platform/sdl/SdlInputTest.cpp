@@ -11,6 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/View.h"
+#include "tests/platform/sdl/SdlTestEvents.h"
 
 namespace velmora_test {
 
@@ -21,34 +22,6 @@ using platform::Vector2;
 using platform::Vector3;
 using platform::sdl::SdlInput;
 
-SDL_Event Button(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.which = which;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
-
-SDL_Event Motion(int x, int y, Uint32 which = 0) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.which = which;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
-}
-
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
-
 class SdlInputTest : public ::testing::Test {
 protected:
     void SetUp() override { input.SetSizes(400, 300, 400, 300); }
@@ -56,7 +29,7 @@ protected:
 };
 
 TEST_F(SdlInputTest, AMouseDragIsFingerZeroWithItsPhasesFromTheLowerLeft) {
-    input.Push(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    input.Push(SdlTestButton(SDL_MOUSEBUTTONDOWN, 10, 20));
     input.BeginFrame();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.getTouch(0).fingerId, 0);
@@ -69,13 +42,13 @@ TEST_F(SdlInputTest, AMouseDragIsFingerZeroWithItsPhasesFromTheLowerLeft) {
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Stationary);
     EXPECT_FALSE(input.getMouseButtonDown(0));
 
-    input.Push(Motion(30, 20));
+    input.Push(SdlTestMotion(30, 20));
     input.BeginFrame();
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(input.getTouch(0).deltaPosition, Vector2(20.0f, 0.0f));
     EXPECT_EQ(input.mousePosition(), Vector3(30.0f, 280.0f, 0.0f));
 
-    input.Push(Button(SDL_MOUSEBUTTONUP, 30, 20));
+    input.Push(SdlTestButton(SDL_MOUSEBUTTONUP, 30, 20));
     input.BeginFrame();
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(input.getMouseButtonUp(0));
@@ -84,8 +57,8 @@ TEST_F(SdlInputTest, AMouseDragIsFingerZeroWithItsPhasesFromTheLowerLeft) {
 }
 
 TEST_F(SdlInputTest, AClickBetweenTwoStepsIsAPressInOneAndAReleaseInTheNext) {
-    input.Push(Button(SDL_MOUSEBUTTONDOWN, 5, 5));
-    input.Push(Button(SDL_MOUSEBUTTONUP, 5, 5));
+    input.Push(SdlTestButton(SDL_MOUSEBUTTONDOWN, 5, 5));
+    input.Push(SdlTestButton(SDL_MOUSEBUTTONUP, 5, 5));
     input.BeginFrame();
     EXPECT_TRUE(input.getMouseButtonDown(0));
     EXPECT_FALSE(input.getMouseButtonUp(0));
@@ -98,8 +71,8 @@ TEST_F(SdlInputTest, AClickBetweenTwoStepsIsAPressInOneAndAReleaseInTheNext) {
 }
 
 TEST_F(SdlInputTest, FingersAreTouchesFromOneAndTheMouseSdlMakesOfThemIsNoSecondTouch) {
-    input.Push(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
-    input.Push(Button(SDL_MOUSEBUTTONDOWN, 200, 75, SDL_TOUCH_MOUSEID));
+    input.Push(SdlTestFinger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    input.Push(SdlTestButton(SDL_MOUSEBUTTONDOWN, 200, 75, SDL_TOUCH_MOUSEID));
     input.BeginFrame();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.getTouch(0).fingerId, 1);
@@ -107,14 +80,14 @@ TEST_F(SdlInputTest, FingersAreTouchesFromOneAndTheMouseSdlMakesOfThemIsNoSecond
     // The made-up mouse still presses the mouse, which a desktop reads.
     EXPECT_TRUE(input.getMouseButtonDown(0));
 
-    input.Push(Finger(SDL_FINGERDOWN, 78, 0.0f, 1.0f));
-    input.Push(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    input.Push(SdlTestFinger(SDL_FINGERDOWN, 78, 0.0f, 1.0f));
+    input.Push(SdlTestFinger(SDL_FINGERUP, 77, 0.5f, 0.25f));
     input.BeginFrame();
     ASSERT_EQ(input.touchCount(), 2);
     EXPECT_EQ(input.getTouch(1).fingerId, 2);
     EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Ended);
     // The freed number goes to the next finger down.
-    input.Push(Finger(SDL_FINGERDOWN, 79, 0.1f, 0.1f));
+    input.Push(SdlTestFinger(SDL_FINGERDOWN, 79, 0.1f, 0.1f));
     input.BeginFrame();
     ASSERT_EQ(input.touchCount(), 2);
     EXPECT_EQ(input.getTouch(1).fingerId, 1);
@@ -122,7 +95,7 @@ TEST_F(SdlInputTest, FingersAreTouchesFromOneAndTheMouseSdlMakesOfThemIsNoSecond
 
 TEST_F(SdlInputTest, AHighDensityWindowsMouseIsScaledToRendererPixels) {
     input.SetSizes(800, 600, 400, 300);
-    input.Push(Button(SDL_MOUSEBUTTONDOWN, 100, 50));
+    input.Push(SdlTestButton(SDL_MOUSEBUTTONDOWN, 100, 50));
     input.BeginFrame();
     EXPECT_EQ(input.getTouch(0).position, Vector2(200.0f, 500.0f));
 }

@@ -1,11 +1,11 @@
-#include "platform/sdl/GameRunner.h"
+#include "apps/window/GameRunner.h"
 
 #include <cstdlib>
 #include <ostream>
 #include <string>
 
+#include "apps/window/WindowGame.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/WindowGame.h"
 
 namespace platform::sdl {
 

@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "apps/window/GameRunner.h"
 #include "platform/base/Log.h"
-#include "platform/sdl/GameRunner.h"
 
 namespace velmora_test {
 

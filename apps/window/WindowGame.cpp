@@ -1,6 +1,5 @@
-#include "platform/sdl/WindowGame.h"
+#include "apps/window/WindowGame.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/sdl/WindowEvents.h"
 
 namespace platform::sdl {
 
@@ -40,10 +40,10 @@ constexpr Rgba statusColour{240, 240, 240, 255};
 
 }  // namespace
 
-const int WindowGame::developerKey = SDLK_F2;
-const int WindowGame::mapButtonPreviewKey = SDLK_F3;
-const int WindowGame::rewardFlightPreviewKey = SDLK_F4;
-const int WindowGame::livesPreviewKey = SDLK_F5;
+const int& WindowGame::developerKey = WindowKeys::f2;
+const int& WindowGame::mapButtonPreviewKey = WindowKeys::f3;
+const int& WindowGame::rewardFlightPreviewKey = WindowKeys::f4;
+const int& WindowGame::livesPreviewKey = WindowKeys::f5;
 
 WindowGame::WindowGame(velmora::app::GameOptions options, std::unique_ptr<Display> display, Player player)
     : options_(options), display_(std::move(display)), player_(player), game_(std::move(options)) {
@@ -58,29 +58,51 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 bool WindowGame::Load() {
     if (!game_.Load()) return false;
+    auto& root = *game_.composition().root;
+    persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
+    // A scene's canvas goes with it, before its objects do.
+    sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string& name) {
+        if (name == velmora::app::GameRoot::GameSceneName) {
+            ForgetGameScene();
+            return;
+        }
+        if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
+        if (pressedPointer_ == nullptr) canvasPress_.reset();
+        mapPointer_.reset();
+        mapGraphics_.reset();
+    });
+    FollowGameScene();
+    return true;
+}
+
+// The level's scene as the window shows it: its camera, canvas and pointer, and the developer
+// popup and the previews over it. Made again for every level played.
+void WindowGame::FollowGameScene() {
     camera_ = game_.composition().camera;
     pointer_ = std::make_unique<EventSystem>(*game_.composition().scene);
     canvasGraphics_ = std::make_unique<CanvasRegistry>(*game_.composition().scene);
     developer_ = std::make_unique<DeveloperPopup>(*game_.composition().popups, *game_.composition().popupCatalog);
     mapButtonPreview_ = std::make_unique<MapButtonPreview>(*game_.composition().scene);
     rewardFlightPreview_ = std::make_unique<RewardFlightPreview>(*game_.composition().scene);
-    auto& root = *game_.composition().root;
-    persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
-    // A map scene's canvas goes with it, before its objects do.
-    sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string&) {
-        if (pressedPointer_ == mapPointer_.get()) pressedPointer_ = nullptr;
-        if (pressedPointer_ == nullptr) canvasPress_.reset();
-        mapPointer_.reset();
-        mapGraphics_.reset();
-    });
     livesPreview_ = std::make_unique<LivesPreview>(*game_.composition().scene);
     if (player_ == Player::Person) {
         // The seeded player's provider stands down and the space's own pointer reader, which the
-        // seeded player's reader switched off, takes the board back. Done once, at the start.
+        // seeded player's reader switched off, takes the board back. Done once a level, at its start.
         for (const auto& provider : game_.space()->context()->GetAll<TouchControlProvider>())
             provider->SetEnabled(dynamic_cast<MonkeyControlProvider*>(provider.get()) == nullptr);
     }
-    return true;
+}
+
+void WindowGame::ForgetGameScene() {
+    if (pressedPointer_ == pointer_.get()) pressedPointer_ = nullptr;
+    if (pressedPointer_ == nullptr) canvasPress_.reset();
+    livesPreview_.reset();
+    rewardFlightPreview_.reset();
+    mapButtonPreview_.reset();
+    developer_.reset();
+    canvasGraphics_.reset();
+    pointer_.reset();
+    camera_ = nullptr;
 }
 
 void WindowGame::FollowMapScene() {
@@ -96,7 +118,7 @@ void WindowGame::Resize() {
     const int pixelHeight = display_->height();
     int windowWidth = pixelWidth;
     int windowHeight = pixelHeight;
-    if (display_->window() != nullptr) SDL_GetWindowSize(display_->window(), &windowWidth, &windowHeight);
+    WindowSize(*display_, windowWidth, windowHeight);
     input_.SetSizes(pixelWidth, pixelHeight, windowWidth, windowHeight);
     ScreenInfo screen = Screen::current();
     screen.width = pixelWidth;
@@ -130,75 +152,70 @@ bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
     return true;
 }
 
-bool WindowGame::ToCanvas(const SDL_Event& event) {
+bool WindowGame::ToCanvas(const WindowEvent& event) {
     // The mouse SDL makes of a finger is that finger: it follows the finger's fate.
     const bool fingerHeld = canvasPress_ && !canvasPress_->mouse;
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID) return fingerHeld;
-            if (event.button.button != SDL_BUTTON_LEFT) return false;
-            const Vector2 at =
-                input_.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            return event.type == SDL_MOUSEBUTTONDOWN ? PressCanvas({}, at) : ReleaseCanvas({}, at);
-        }
-        case SDL_MOUSEMOTION: {
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return fingerHeld;
-            if (canvasPress_ != CanvasPress{}) return false;
-            if (pressedPointer_)
-                pressedPointer_->PointerMove(
-                    input_.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-            return true;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP: {
-            const CanvasPress finger{false, static_cast<int64_t>(event.tfinger.fingerId)};
-            const Vector2 at = input_.FromFinger(event.tfinger.x, event.tfinger.y);
-            return event.type == SDL_FINGERDOWN ? PressCanvas(finger, at) : ReleaseCanvas(finger, at);
-        }
-        case SDL_FINGERMOTION: {
-            if (canvasPress_ != CanvasPress{false, static_cast<int64_t>(event.tfinger.fingerId)}) return false;
-            if (pressedPointer_) pressedPointer_->PointerMove(input_.FromFinger(event.tfinger.x, event.tfinger.y));
-            return true;
-        }
-        default: return false;
+    using Kind = WindowEvent::Kind;
+    using Pointer = WindowEvent::Pointer;
+    if (event.kind != Kind::PointerDown && event.kind != Kind::PointerUp && event.kind != Kind::PointerMove)
+        return false;
+    if (event.pointer == Pointer::FingerMouse) return fingerHeld;
+    const CanvasPress pointer = event.pointer == Pointer::Mouse ? CanvasPress{} : CanvasPress{false, event.finger};
+    if (event.kind == Kind::PointerMove) {
+        if (canvasPress_ != pointer) return false;
+        if (pressedPointer_) pressedPointer_->PointerMove(event.at);
+        return true;
     }
+    if (!event.primary) return false;
+    return event.kind == Kind::PointerDown ? PressCanvas(pointer, event.at) : ReleaseCanvas(pointer, event.at);
 }
 
-void WindowGame::Handle(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT: closed_ = true; return;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
-            return;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
-            if (event.key.keysym.sym == developerKey && developer_) developer_->Open();
-            if (event.key.keysym.sym == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
-            if (event.key.keysym.sym == rewardFlightPreviewKey && rewardFlightPreview_)
-                rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.key.keysym.mod));
-            if (event.key.keysym.sym == livesPreviewKey && livesPreview_) livesPreview_->Press();
-            break;
-        default: break;
+bool WindowGame::Handle(const WindowEvent& event) {
+    switch (event.kind) {
+        case WindowEvent::Kind::Quit:
+        case WindowEvent::Kind::Closed: closed_ = true; return true;
+        case WindowEvent::Kind::Resized: Resize(); return true;
+        case WindowEvent::Kind::KeyDown:
+            if (event.key == WindowKeys::escape) closed_ = true;
+            if (event.key == developerKey && developer_) developer_->Open();
+            if (event.key == mapButtonPreviewKey && mapButtonPreview_) mapButtonPreview_->Play();
+            if (event.key == rewardFlightPreviewKey && rewardFlightPreview_)
+                rewardFlightPreview_->Play(RewardFlightPreview::StyleFor(event.shift, event.ctrl));
+            if (event.key == livesPreviewKey && livesPreview_) livesPreview_->Press();
+            return false;
+        default: return ToCanvas(event);
     }
-    if (ToCanvas(event)) return;
-    input_.Push(event);
 }
 
 void WindowGame::PollEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event);
+    PollWindowEvents(input_, [this](const WindowEvent& event) { return Handle(event); });
 }
 
 // Off the board (on the map between levels) the game's frames still run: the map's steps and
 // flights play and the mouse reaches the map's buttons.
 void WindowGame::Step() {
-    if (player_ == Player::Seeded && game_.board()) {
+    // A level entered from the map plays on in the window, as the first did.
+    switch (game_.StartEnteredLevel()) {
+        case velmora::app::HeadlessGame::Entered::Started: FollowGameScene(); break;
+        case velmora::app::HeadlessGame::Entered::Failed:
+            platform::Log::error("The window cannot play the level entered: " + game_.error());
+            closed_ = true;
+            return;
+        case velmora::app::HeadlessGame::Entered::None: break;
+    }
+    if (!game_.board()) {
+        // Between two levels (the map, the way into the next) nobody plays, but the game goes on.
+        if (persistentGraphics_) {
+            input_.BeginFrame();
+            game_.composition().Frame();
+        }
+        return;
+    }
+    if (player_ == Player::Seeded) {
         game_.Step();
         return;
     }
-    if (player_ != Player::Seeded) input_.BeginFrame();
+    input_.BeginFrame();
     game_.composition().Frame();
 }
 
@@ -224,10 +241,8 @@ std::string WindowGame::Status() const {
 }
 
 void WindowGame::Render() {
-    SDL_Renderer* renderer = display_->renderer();
-    SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-    SDL_RenderClear(renderer);
-    if (game_.board()) {
+    ClearFrame(*display_, backdrop);
+    if (game_.board() && canvasGraphics_) {
         DrawBoard();
         canvas_->Draw(canvasGraphics_->BuildDrawList());
     }
@@ -265,13 +280,12 @@ void WindowGame::DrawBoard() {
 
 void WindowGame::RunInRealTime() {
     const double frame = static_cast<double>(velmora::app::GameComposition::frameMicros) / 1e6;
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    double last = SecondsNow();
     double owed = 0.0;
     while (!closed_) {
         PollEvents();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        owed += std::min(static_cast<double>(now - last) / ticks, longestFrame);
+        const double now = SecondsNow();
+        owed += std::min(now - last, longestFrame);
         last = now;
         bool stepped = false;
         while (owed >= frame && !closed_) {
@@ -282,7 +296,7 @@ void WindowGame::RunInRealTime() {
         // Nothing changes between two game steps: without one the frame shown stands, and a
         // millisecond's rest keeps the loop from spinning where the display has no vsync.
         if (!stepped) {
-            SDL_Delay(1);
+            RestBriefly();
             continue;
         }
         Render();

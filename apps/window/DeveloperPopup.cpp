@@ -1,4 +1,4 @@
-#include "platform/sdl/DeveloperPopup.h"
+#include "apps/window/DeveloperPopup.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "apps/window/GameRunner.h"
+#include "apps/window/WindowGame.h"
 #include "platform/sdl/Display.h"
-#include "platform/sdl/GameRunner.h"
-#include "platform/sdl/WindowGame.h"
 
 namespace velmora_test {
 

@@ -16,25 +16,24 @@
 
 #include "app/BoardSketch.h"
 #include "app/HeadlessGame.h"
+#include "apps/window/DeveloperPopup.h"
+#include "apps/window/LivesPreview.h"
+#include "apps/window/MapButtonPreview.h"
+#include "apps/window/RewardFlightPreview.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/CanvasDrawer.h"
-#include "platform/sdl/DeveloperPopup.h"
 #include "platform/sdl/Display.h"
-#include "platform/sdl/LivesPreview.h"
-#include "platform/sdl/MapButtonPreview.h"
-#include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/View.h"
-
-union SDL_Event;
+#include "platform/sdl/WindowEvents.h"
 
 namespace platform::sdl {
 
@@ -52,29 +51,30 @@ public:
     const std::string& error() const;
 
     // Takes one event: a close or Escape ends the game, the developer key opens the developer
-    // popup, a resize refits, pointer events go to the UI canvas or the game's input.
-    void Handle(const SDL_Event& event);
-    // Takes every event SDL has waiting.
+    // popup, a resize refits, pointer events go to the UI canvas; false for an event the game's
+    // input should have.
+    bool Handle(const WindowEvent& event);
+    // Takes every event the window has waiting.
     void PollEvents();
     // One game step of 20 ms.
     void Step();
     // Draws the current state (without presenting it).
     void Render();
     bool closed() const { return closed_; }
-    // The key that opens the developer popup (an SDL key code: F2).
-    static const int developerKey;
+    // The key that opens the developer popup (F2).
+    static const int& developerKey;
     // Null before the level is loaded.
     DeveloperPopup* developerPopup() { return developer_.get(); }
-    // The key that plays the map button's pop-in preview (an SDL key code: F3).
-    static const int mapButtonPreviewKey;
+    // The key that plays the map button's pop-in preview (F3).
+    static const int& mapButtonPreviewKey;
     // Null before the level is loaded.
     MapButtonPreview* mapButtonPreview() { return mapButtonPreview_.get(); }
     // The key that flies a reward of coins and a star into a top bar's counters (F4); with Shift the
     // claim screen shows the reward first, with Ctrl a chest does.
-    static const int rewardFlightPreviewKey;
+    static const int& rewardFlightPreviewKey;
     // The key that shows the lives widget on a test map, then grants a rewarded life that flies
     // into it (F5).
-    static const int livesPreviewKey;
+    static const int& livesPreviewKey;
     // Null before the level is loaded.
     RewardFlightPreview* rewardFlightPreview() { return rewardFlightPreview_.get(); }
     LivesPreview* livesPreview() { return livesPreview_.get(); }
@@ -99,12 +99,14 @@ private:
     };
     // True when the event is the canvas's: a press on a raycast target, or a move or release
     // of the pointer the canvas holds.
-    bool ToCanvas(const SDL_Event& event);
+    bool ToCanvas(const WindowEvent& event);
     bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
     bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
     void Resize();
     // The map scene's canvas and pointer while the map is the active scene.
     void FollowMapScene();
+    void FollowGameScene();
+    void ForgetGameScene();
     // The board's scene (its cells, pieces and effects) and the status line above it.
     void DrawBoard();
     void FitCamera(Rect board);

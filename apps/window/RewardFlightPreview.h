@@ -30,8 +30,8 @@ namespace platform::sdl {
 class RewardFlightPreview final : public ombrix::economy::flights::IInOutFlightScene {
 public:
     enum class Style { Default, Claim, Chest };
-    // The style a press of the key with these modifier keys (SDL's) plays.
-    static Style StyleFor(int modifiers);
+    // The style a press of the key with Shift or Ctrl held plays.
+    static Style StyleFor(bool shift, bool ctrl);
 
     // Above the game's screens and the map-button preview, below the developer popup.
     static constexpr int sortingOrder = 910;

@@ -1,4 +1,4 @@
-#include "platform/sdl/MapButtonPreview.h"
+#include "apps/window/MapButtonPreview.h"
 
 #include "platform/canvas/UICanvas.h"
 #include "platform/scene/GameObject.h"

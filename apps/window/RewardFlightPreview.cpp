@@ -1,7 +1,6 @@
-#include "platform/sdl/RewardFlightPreview.h"
+#include "apps/window/RewardFlightPreview.h"
 
-#include <SDL.h>
-
+#include "apps/window/FlightPreviewCanvas.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -9,7 +8,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
-#include "platform/sdl/FlightPreviewCanvas.h"
 
 namespace platform::sdl {
 
@@ -105,9 +103,9 @@ void RewardFlightPreview::Build() {
     screens_ = std::make_unique<flights::InOutScreenAssets>(*assets_);
 }
 
-RewardFlightPreview::Style RewardFlightPreview::StyleFor(int modifiers) {
-    if (modifiers & KMOD_SHIFT) return Style::Claim;
-    if (modifiers & KMOD_CTRL) return Style::Chest;
+RewardFlightPreview::Style RewardFlightPreview::StyleFor(bool shift, bool ctrl) {
+    if (shift) return Style::Claim;
+    if (ctrl) return Style::Chest;
     return Style::Default;
 }
 

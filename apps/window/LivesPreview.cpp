@@ -1,5 +1,6 @@
-#include "platform/sdl/LivesPreview.h"
+#include "apps/window/LivesPreview.h"
 
+#include "apps/window/FlightPreviewCanvas.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/time/DefaultDateTimeNowProvider.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
-#include "platform/sdl/FlightPreviewCanvas.h"
 
 namespace platform::sdl {
 

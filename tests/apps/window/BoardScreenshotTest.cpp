@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "app/BoardSketch.h"
+#include "apps/window/GameRunner.h"
+#include "apps/window/WindowGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/Frame.h"
-#include "platform/sdl/GameRunner.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/WindowGame.h"
 
 namespace velmora_test {
 

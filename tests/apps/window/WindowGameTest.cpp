@@ -26,6 +26,10 @@
 #include "app/SettingsScreens.h"
 #include "app/StatusLine.h"
 #include "app/WinScreens.h"
+#include "apps/window/DeveloperPopup.h"
+#include "apps/window/MapButtonPreview.h"
+#include "apps/window/RewardFlightPreview.h"
+#include "apps/window/WindowGame.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
@@ -53,11 +57,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/sdl/DeveloperPopup.h"
-#include "platform/sdl/MapButtonPreview.h"
-#include "platform/sdl/RewardFlightPreview.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/WindowGame.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -111,8 +111,8 @@ protected:
         Start(1);
     }
 
-    // Plays the level, seed 1, in a fresh window, up to the first turn.
-    void Start(int level) {
+    // Loads the level, seed 1, in a fresh window, for the player given.
+    void Open(int level, WindowGame::Player player) {
         game_.reset();
         std::string reason;
         auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
@@ -121,8 +121,14 @@ protected:
         options.level = level;
         options.seed = 1;
         options.assets = windowAssets;
-        game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+        game_ = std::make_unique<WindowGame>(options, std::move(display), player);
         ASSERT_TRUE(game_->Load()) << game_->error();
+    }
+
+    // Plays the level, seed 1, in a fresh window, up to the first turn.
+    void Start(int level) {
+        Open(level, WindowGame::Player::Person);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
         // The level cover of the start fades out over the board's first moments.
         ASSERT_TRUE(RunUntil([&] { return !CoverOn(); }, settleFrames));
@@ -399,6 +405,33 @@ TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow)
 
 // A UI element of no kind of its own: the canvas hands over its mesh, a quad in its colour.
 class Patch final : public platform::Cloneable<Patch, platform::Graphic> {};
+
+// A level won in the window and left through its win screen for the map, whose play button is
+// then pressed: the window plays the next level in a fresh game scene, drawn and played as the
+// first was (the map's frames go on meanwhile).
+TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWindow) {
+    Open(1, WindowGame::Player::Seeded);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return game_->game().Won(); }, 30000)) << "level 1 not won";
+    ASSERT_TRUE(game_->game().PlayWinToMap(30000)) << "the win screen did not lead to the map";
+    auto& composition = game_->game().composition();
+    ASSERT_TRUE(velmora::app::EnterLevelFromMap(
+        composition.root->Scenes(), [&] { Frame(); }, settleFrames))
+        << "the map's play button did not lead to the game scene";
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr; }, settleFrames)) << game_->error();
+    ASSERT_TRUE(game_->game().record());
+    EXPECT_EQ(game_->game().record()->LevelNumber, 2);
+    EXPECT_EQ(composition.gameScenesBuilt, 2);
+    ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
+    const auto frame = game_->display().ReadBack();
+    int sheet = 0;
+    for (int y = 0; y < frame.height; y += 2)
+        for (int x = 0; x < frame.width; x += 2)
+            if (NearColour(frame.at(x, y), sheetColour)) ++sheet;
+    EXPECT_GT(sheet, 100) << "the second level's board is not drawn";
+    const int movesLeft = MovesLeft();
+    EXPECT_TRUE(RunUntil([&] { return MovesLeft() < movesLeft; }, settleFrames)) << "nobody plays the second level";
+}
 
 TEST_F(WindowGameTest, AMaskClipsWhatItHoldsAndAMeshIsDrawnWhereItsTrianglesLie) {
     constexpr Rgba cyan{20, 200, 210, 255};
@@ -1072,16 +1105,8 @@ TEST_F(WindowTopBarTest, TheGoalsAndTheMovesStandAboveTheBoardAndACollectedItemL
 }
 
 TEST_F(WindowTopBarTest, AWonLevelTurnsTheBarToTheCoinCounterAtTwenty) {
-    game_.reset();
-    std::string reason;
-    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-    ASSERT_TRUE(display) << reason;
-    velmora::app::GameOptions options;
-    options.level = 1;
-    options.seed = 1;
-    options.assets = windowAssets;
-    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
-    ASSERT_TRUE(game_->Load()) << game_->error();
+    Open(1, WindowGame::Player::Seeded);
+    if (HasFatalFailure()) return;
     const auto* bar = game_->game().topBar();
     ASSERT_TRUE(bar);
     auto& reward = bar->reward()->gameObject();
@@ -1159,16 +1184,8 @@ TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLif
 // A level won in the window: the pre-win banner shows, then the win screen over the dimmed
 // scene with its title and the coins the application's carrier holds; Continue loads the map.
 TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseContinueLoadsTheMap) {
-    game_.reset();
-    std::string reason;
-    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
-    ASSERT_TRUE(display) << reason;
-    velmora::app::GameOptions options;
-    options.level = 1;
-    options.seed = 1;
-    options.assets = windowAssets;
-    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
-    ASSERT_TRUE(game_->Load()) << game_->error();
+    Open(1, WindowGame::Player::Seeded);
+    if (HasFatalFailure()) return;
     using Names = velmora::app::WinScreenNames;
     auto& popups = game_->game().composition().levelEnd->popups();
     std::map<std::string, std::shared_ptr<ombrix::ui::popups::Popup>> opened;

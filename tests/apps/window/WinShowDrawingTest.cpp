@@ -8,14 +8,14 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "apps/window/GameRunner.h"
+#include "apps/window/WindowGame.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/Display.h"
-#include "platform/sdl/GameRunner.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/sdl/WindowGame.h"
-#include "tests/platform/sdl/OffScreenGame.h"
+#include "tests/apps/window/OffScreenGame.h"
 
 namespace velmora_test {
 namespace {

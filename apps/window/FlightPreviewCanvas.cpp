@@ -1,4 +1,4 @@
-#include "platform/sdl/FlightPreviewCanvas.h"
+#include "apps/window/FlightPreviewCanvas.h"
 
 #include "economy/flights/InOutAssets.h"
 #include "platform/canvas/UICanvas.h"

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "apps/window/GameRunner.h"
+#include "apps/window/WindowGame.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/PopoverItemVisuals.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -24,12 +26,10 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/Display.h"
-#include "platform/sdl/GameRunner.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/TtfTextMeasurer.h"
 #include "platform/sdl/View.h"
-#include "platform/sdl/WindowGame.h"
-#include "tests/platform/sdl/OffScreenGame.h"
+#include "tests/apps/window/OffScreenGame.h"
 #include "ui/bars/FillBarController.h"
 #include "ui/bars/SliderController.h"
 #include "ui/popovers/PopoverProvider.h"

@@ -1,0 +1,84 @@
+#include "platform/sdl/WindowEvents.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/Display.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace platform::sdl {
+
+const int WindowKeys::escape = SDLK_ESCAPE;
+const int WindowKeys::f2 = SDLK_F2;
+const int WindowKeys::f3 = SDLK_F3;
+const int WindowKeys::f4 = SDLK_F4;
+const int WindowKeys::f5 = SDLK_F5;
+
+WindowEvent DescribeWindowEvent(const SDL_Event& event, const SdlInput& input) {
+    WindowEvent described;
+    switch (event.type) {
+        case SDL_QUIT: described.kind = WindowEvent::Kind::Quit; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) described.kind = WindowEvent::Kind::Closed;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) described.kind = WindowEvent::Kind::Resized;
+            break;
+        case SDL_KEYDOWN:
+            described.kind = WindowEvent::Kind::KeyDown;
+            described.key = event.key.keysym.sym;
+            described.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            described.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            described.kind =
+                event.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp;
+            described.pointer = event.button.which == SDL_TOUCH_MOUSEID ? WindowEvent::Pointer::FingerMouse
+                                                                        : WindowEvent::Pointer::Mouse;
+            described.primary = event.button.button == SDL_BUTTON_LEFT;
+            described.at = input.FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            described.kind = WindowEvent::Kind::PointerMove;
+            described.pointer = event.motion.which == SDL_TOUCH_MOUSEID ? WindowEvent::Pointer::FingerMouse
+                                                                        : WindowEvent::Pointer::Mouse;
+            described.at = input.FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            described.kind = event.type == SDL_FINGERDOWN ? WindowEvent::Kind::PointerDown
+                             : event.type == SDL_FINGERUP ? WindowEvent::Kind::PointerUp
+                                                          : WindowEvent::Kind::PointerMove;
+            described.pointer = WindowEvent::Pointer::Finger;
+            described.finger = static_cast<int64_t>(event.tfinger.fingerId);
+            described.at = input.FromFinger(event.tfinger.x, event.tfinger.y);
+            break;
+        default: break;
+    }
+    return described;
+}
+
+void PollWindowEvents(SdlInput& input, const std::function<bool(const WindowEvent&)>& take) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (!take(DescribeWindowEvent(event, input))) input.Push(event);
+    }
+}
+
+void WindowSize(const Display& display, int& width, int& height) {
+    width = display.width();
+    height = display.height();
+    if (display.window() != nullptr) SDL_GetWindowSize(display.window(), &width, &height);
+}
+
+void ClearFrame(Display& display, Rgba colour) {
+    SDL_SetRenderDrawColor(display.renderer(), colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(display.renderer());
+}
+
+double SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void RestBriefly() { SDL_Delay(1); }
+
+}  // namespace platform::sdl
