@@ -13,6 +13,7 @@
 #include "foundation/qa/QAReadPorts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/HardLevelsBaseSO.h"
@@ -129,9 +130,10 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
                 hub->onPlayOnBannerPurchaseSuccess(signal);
             }));
     }
-    buttons_ = std::make_unique<LevelScreenButtons>(*popups_, session.bus, [moves = playOnMoves_] {
-        return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove());
-    });
+    buttons_ = std::make_unique<LevelScreenButtons>(
+        *popups_, session.bus,
+        [moves = playOnMoves_] { return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove()); },
+        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); });
 
     preLevelPowerUps_ = std::make_shared<PreLevelProvider>(
         session.refund,

@@ -23,6 +23,8 @@
 #include "match3/rules/LevelMovements.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
 
 namespace velmora_test {
 
@@ -95,6 +97,28 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     // Map leaves for the map scene, once the popup is up.
     for (int i = 0; i < 60; ++i) game.composition().Frame();
     const auto retry = game.composition().levelEnd->popups().ActivePopup();
+    // One goal item per goal of the level, in the level's order, each with a tick exactly when its
+    // goal was reached and a cross otherwise; the level was lost, so at least one shows a cross.
+    const auto goals =
+        game.composition().root->SceneContainer()->resolve<integration::ILevelDataProvider>()->GetMissionEntries();
+    platform::GameObject* row = nullptr;
+    for (auto* item : retry->ObjectInScene->getComponentsInChildren<platform::Transform>(true))
+        if (item->gameObject().name() == LevelScreenButtonNames::Goals) row = &item->gameObject();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->childCount(), goals.size());
+    ASSERT_FALSE(goals.empty());
+    size_t crosses = 0;
+    for (size_t i = 0; i < goals.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto& item = row->child(i);
+        EXPECT_EQ(item.child(0).activeSelf(), goals[i]->IsMissionCompleted());
+        EXPECT_EQ(item.child(1).activeSelf(), !goals[i]->IsMissionCompleted());
+        crosses += item.child(1).activeSelf() ? 1 : 0;
+        const auto sprite = goals[i]->GetSprite();
+        EXPECT_EQ(item.getComponent<platform::Image>()->sprite.name, sprite ? sprite->name : std::string());
+    }
+    EXPECT_GE(crosses, 1u);
+    EXPECT_EQ(log.countAny("MissionObjectUI sibling index is grater"), 0u);
     auto* map = ScreenButton(*retry, LevelScreenButtonNames::Map);
     ASSERT_TRUE(map);
     map->OnPointerClick({});
