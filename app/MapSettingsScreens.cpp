@@ -36,10 +36,10 @@ namespace velmora::app {
 
 namespace {
 
+using ombrix::ui::popups::PopupManager;
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
-using ombrix::ui::popups::PopupManager;
 namespace settings = ombrix::ui::settings;
 using Parts = MapSettingsParts;
 
@@ -230,8 +230,7 @@ private:
             item->popup = popup;
             item->Construct(popups);
         }
-        const std::shared_ptr<ombrix::utilities::common::CoroutineRunner> shared{std::shared_ptr<void>{},
-                                                                                 runner.get()};
+        const std::shared_ptr<ombrix::utilities::common::CoroutineRunner> shared{std::shared_ptr<void>{}, runner.get()};
         for (auto* item : window->getComponentsInChildren<settings::SocialMediaRewardAbstractListener>(true))
             item->Construct(player, flight, bus, shared, urlOpener);
         for (auto* item : window->getComponentsInChildren<settings::RateUsOpenShopButtonListener>(true))
@@ -264,8 +263,8 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
     wiring.bus = project.tryResolve<platform::SignalBus>();
     wiring.core = project.tryResolve<ombrix::data::CoreDataModel>();
     wiring.player = project.tryResolve<ombrix::data::PlayerData>();
-    wiring.flight =
-        std::make_shared<MapRewardLanding>(project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
+    wiring.flight = std::make_shared<MapRewardLanding>(
+        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
     wiring.attribution = project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
         ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId);
     // The browser, unless the run binds its own opener.

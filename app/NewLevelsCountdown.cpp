@@ -70,8 +70,7 @@ void AddNewLevelsCountdown(platform::Scene& scene, platform::DiContainer& projec
                            platform::DiContainer& sceneContainer) {
     const auto popups = sceneContainer.tryResolve<PopupManager>();
     const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
-    const auto soon =
-        catalog ? catalog->LoadPopup(ombrix::systems::levels::LevelPlayOpener::ComingSoonPopup) : nullptr;
+    const auto soon = catalog ? catalog->LoadPopup(ombrix::systems::levels::LevelPlayOpener::ComingSoonPopup) : nullptr;
     if (!popups || !soon || !soon->ContentTemplate()) {
         platform::Log::error("NewLevelsCountdown | the map has no coming-soon popup: its countdown is left out");
         return;

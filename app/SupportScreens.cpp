@@ -1,5 +1,6 @@
 #include "app/SupportScreens.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/ports/IMatchingPool.h"
+#include "online/nakama/NakamaSystem.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -155,6 +157,26 @@ private:
     std::shared_ptr<FieldsCarrier> fields_;
 };
 
+// The report's account ids from the game-server session, read when a report is made: the user id
+// of the signed-in account (none before the first sign-in, which the report logs and leaves
+// empty) and the device id the client signs in with.
+class GameServerReportAccount final : public support::IUserReportAccount {
+public:
+    explicit GameServerReportAccount(platform::DiContainer& project) : project_(project) {}
+    std::string ServerUserId() const override {
+        const auto system = project_.tryResolve<ombrix::nakama::NakamaSystem>();
+        if (!system || !system->Session()) throw std::runtime_error("no signed-in game-server account");
+        return system->Session()->UserId;
+    }
+    std::string DeviceId() const override {
+        const auto system = project_.tryResolve<ombrix::nakama::NakamaSystem>();
+        return system ? system->DeviceId() : std::string();
+    }
+
+private:
+    platform::DiContainer& project_;
+};
+
 }  // namespace
 
 void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog) {
@@ -180,7 +202,7 @@ SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop
              {"Version", ombrix::utility::VersionHelper::CurrentVersion()}}));
     auto& composer = scene.createGameObject("UserReporting").addComponent<support::UserReportingScript>();
     composer.Construct(sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(), nullptr,
-                       std::make_shared<support::NoUserReportAccount>(),
+                       std::make_shared<GameServerReportAccount>(project),
                        ombrix::installers::QALoggerInstaller::Logger(), client_);
     composer_ = &composer;
     boardLog_ = std::make_shared<BoardStateLog>(sceneServices.tryResolve<FieldsCarrier>());

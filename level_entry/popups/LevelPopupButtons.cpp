@@ -21,7 +21,8 @@ LevelQuitPopupQuitButtonListener::LevelQuitPopupQuitButtonListener(const LevelQu
       _menuPlayPowerUpsToSpawnProvider(other._menuPlayPowerUpsToSpawnProvider) {}
 
 void LevelQuitPopupQuitButtonListener::Construct(
-    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<gameplay::match3::GameStateManager> gameStateManager,
+    std::shared_ptr<platform::SignalBus> signalBus,
+    std::shared_ptr<gameplay::match3::GameStateManager> gameStateManager,
     std::shared_ptr<gameplay::integration::IFirstInputReceivedGetter> firstInputReceivedGetter,
     std::shared_ptr<gameplay::match3::MPPowerUpsToSpawnProviderBase> menuPlayPowerUpsToSpawnProvider) {
     _signalBus = std::move(signalBus);
@@ -33,8 +34,7 @@ void LevelQuitPopupQuitButtonListener::Construct(
 void LevelQuitPopupQuitButtonListener::OnClickListener() {
     if (_signalBus) {
         const bool firstInput = _firstInputReceivedGetter && _firstInputReceivedGetter->IsFirstInputReceived();
-        const bool won =
-            _gameStateManager && _gameStateManager->CurrentGameState() == gameplay::match3::GameState::Win;
+        const bool won = _gameStateManager && _gameStateManager->CurrentGameState() == gameplay::match3::GameState::Win;
         _signalBus->Fire(signals::SignalLevelQuit{firstInput, won});
     }
     if (_menuPlayPowerUpsToSpawnProvider) _menuPlayPowerUpsToSpawnProvider->ResetData();

@@ -22,8 +22,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/UrlOpener.h"
-#include "ui/popups/PopupManager.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 namespace {

@@ -33,7 +33,8 @@ TEST(NewLevelsCountdown, TheComingSoonWindowCarriesTheCountdownAndClosesWhenEver
     auto watch = popups->PopupOpened.connect([&](const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
         if (popup != soon || !popup->ObjectInScene) return;
         opened = true;
-        for (auto* timer : popup->ObjectInScene->getComponentsInChildren<ombrix::gameplay::integration::NewLevelsTimer>())
+        for (auto* timer :
+             popup->ObjectInScene->getComponentsInChildren<ombrix::gameplay::integration::NewLevelsTimer>())
             counted = timer->gameObject().name() == velmora::app::NewLevelsCountdownParts::Countdown;
     });
     popups->OpenPopup(soon);

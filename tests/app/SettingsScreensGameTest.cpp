@@ -193,6 +193,8 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
     Frames(40);
     EXPECT_EQ(top(), support::ContactUsNames::Unsuccess);
     EXPECT_EQ(log.countAny("no https report endpoint is set"), 1u);
+    EXPECT_EQ(log.countAny("the server user id cannot be read: no signed-in game-server account"), 1u)
+        << "the report asks the game-server session, which has no account in this run";
     EXPECT_EQ(composer->EmailString, "player@example.com");
     EXPECT_EQ(composer->DescriptionString, "");
     find(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)
