@@ -73,9 +73,13 @@ platform::InputField& SupportField(GameObject& parent, const char* name, const s
     GameObject& field = parent.createChild(name);
     PlaceScreenPart(field, at, size);
     field.addComponent<platform::Image>().setColor(supportFieldColour);
-    SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
+    // The caption shows while the field is empty; the typed text takes its place.
+    auto& hint = SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
+    auto& typed = SupportText(field, SupportParts::Typed, "", {0, 0}, size, supportTextColour);
     auto& input = field.addComponent<platform::InputField>();
     input.characterLimit = limit;
+    input.textComponent = platform::Ref<platform::UIText>(&typed);
+    input.placeholder = platform::Ref<GameObject>(&hint.gameObject());
     return input;
 }
 
@@ -99,6 +103,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> ContactUsForm() {
     auto& hint =
         SupportText(*panel, SupportParts::Hint, "Please enter a valid e-mail", {0, 60}, {340, 28}, supportHintColour);
     auto& message = SupportField(*panel, SupportParts::Message, "Your message", {0, -30}, {340, 130}, 4000);
+    message.multiLine = true;
     auto& submit = SupportButton<support::ContactUsSubmitButtonListener>(*panel, SupportParts::Submit, {80, -160});
     SupportButton<support::ContactUsCancelButtonListener>(*panel, SupportParts::Cancel, {-80, -160});
     auto& form = panel->addComponent<support::ContactUsPopupUI>();

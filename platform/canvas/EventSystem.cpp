@@ -1,5 +1,6 @@
 #include "platform/canvas/EventSystem.h"
 
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/scene/GameObject.h"
 
@@ -30,6 +31,12 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     pressDownHandler_ = FindHandler<IPointerDownHandler>(hit);
     pressUpHandler_ = FindHandler<IPointerUpHandler>(hit);
     pressClickHandler_ = FindHandler<IPointerClickHandler>(hit);
+    selected_ = static_cast<InputField*>(nullptr);
+    for (GameObject* at = hit; at; at = at->parent())
+        if (auto* field = at->getComponent<InputField>(); field && field->isActiveAndEnabled()) {
+            selected_ = field;
+            break;
+        }
     if (Component* handler = pressDownHandler_.get())
         dynamic_cast<IPointerDownHandler*>(handler)->OnPointerDown({screenPoint, hit});
 }
@@ -47,6 +54,12 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
     if (upHandler) dynamic_cast<IPointerUpHandler*>(upHandler)->OnPointerUp(data);
     if (pressed && pressed == FindHandler<IPointerClickHandler>(hit))
         dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick(data);
+}
+
+void EventSystem::Type(const std::string& typed) {
+    InputField* field = selected_.get();
+    if (typed.empty() || !field || !field->isActiveAndEnabled()) return;
+    field->AppendTyped(typed);
 }
 
 void EventSystem::Tap(Vector2 screenPoint) {

@@ -3,6 +3,7 @@
 // keys, and whether a pointer is over a UI element. Game code asks Input; the SDL window (later)
 // or a test script installs the source behind it.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -34,6 +35,8 @@ public:
     virtual bool getMouseButtonUp(int button) const = 0;
     virtual Vector2 mouseScrollDelta() const = 0;
     virtual bool getKey(KeyCode key) const = 0;
+    // The text typed during this frame, in UTF-8; a backspace is '\b', a return '\n'.
+    virtual std::string inputString() const { return {}; }
 };
 
 // What an absent source answers: no touch, no button, the mouse at the origin.
@@ -65,6 +68,7 @@ public:
     static bool getMouseButtonUp(int button) { return source().getMouseButtonUp(button); }
     static Vector2 mouseScrollDelta() { return source().mouseScrollDelta(); }
     static bool getKey(KeyCode key) { return source().getKey(key); }
+    static std::string inputString() { return source().inputString(); }
 
     // The UI's hit test for a pointer (finger id, -1 for the mouse). Without one there is no UI
     // event system, and no pointer is over UI.

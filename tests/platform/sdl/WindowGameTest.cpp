@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,7 @@
 #include "app/LevelScreens.h"
 #include "app/SettingsScreens.h"
 #include "app/StatusLine.h"
+#include "app/SupportScreens.h"
 #include "app/WinScreens.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
@@ -46,6 +48,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -1419,6 +1422,58 @@ TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecond
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
     EXPECT_EQ(MovesLeft(), before - 1);
     settings->SetMusic(100.0f);
+}
+
+// The support form reached from the settings takes the keyboard: a click selects the address
+// field, the typed text is drawn over its caption, a backspace takes a character back, and a
+// valid address lets the form be sent.
+TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheTypedText) {
+    using Parts = velmora::app::SettingsScreenParts;
+    using SupportParts = velmora::app::SupportScreenParts;
+    auto& composition = game_->game().composition();
+    auto& popups = composition.levelEnd->popups();
+    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
+        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
+        if (object.name() == name) return &object;
+        for (size_t i = 0; i < object.childCount(); ++i)
+            if (auto* found = find(object.child(i), name)) return found;
+        return nullptr;
+    };
+    const auto top = [&] {
+        const auto active = popups.ActivePopup();
+        return active ? active->name() : std::string();
+    };
+    Click(CentreOf(PixelsOf(composition.settingsScreens->button()->gameObject())));
+    ASSERT_TRUE(
+        RunUntil([&] { return top() == "Screen_SettingsGame" && popups.ActivePopupObjectInScene(); }, settleFrames));
+    for (int i = 0; i < 40; ++i) Frame();
+    Click(CentreOf(PixelsOf(*find(*popups.ActivePopupObjectInScene(), Parts::Contact))));
+    ASSERT_TRUE(
+        RunUntil([&] { return top() == "Popup_ContactUs" && popups.ActivePopupObjectInScene(); }, settleFrames));
+    for (int i = 0; i < 40; ++i) Frame();
+    platform::GameObject& form = *popups.ActivePopupObjectInScene();
+    platform::GameObject* email = find(form, SupportParts::Email);
+    ASSERT_TRUE(email);
+    auto* field = email->getComponent<platform::InputField>();
+    auto* submit = find(form, SupportParts::Submit)->getComponent<platform::Button>();
+    EXPECT_FALSE(submit->interactable);
+
+    Click(CentreOf(PixelsOf(*email)));
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "me@example.comm");
+    SDL_PushEvent(&typed);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&back);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(field->text(), "me@example.com");
+    const auto* drawn = DrawnText(*find(*email, SupportParts::Typed));
+    ASSERT_TRUE(drawn) << "the typed text is not drawn";
+    EXPECT_EQ(drawn->text, "me@example.com");
+    EXPECT_EQ(DrawnText(*find(*email, "Caption")), nullptr) << "the caption hides under the typed text";
+    EXPECT_TRUE(submit->interactable);
 }
 
 }  // namespace
