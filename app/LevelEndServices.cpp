@@ -90,10 +90,10 @@ int32_t PreLevelTutorialLevel(platform::DiContainer& container) {
 
 LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer)
     : catalog_(session.catalog), popups_(session.popups) {
-    AddLevelScreens(*catalog_);
-    AddWinScreens(*catalog_);
     auto& project = *session.project;
     const auto core = project.resolve<data::CoreDataModel>();
+    AddLevelScreens(*catalog_, core);
+    AddWinScreens(*catalog_);
     const auto player = project.resolve<data::PlayerData>();
     const auto shown = project.resolve<data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();

@@ -8,6 +8,7 @@
 #include "level_entry/popups/LevelPopups.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -35,6 +36,9 @@ constexpr Vector2 titleAt{0, 80};
 constexpr Vector2 offerAt{0, 20};
 constexpr Vector2 lineSize{320, 50};
 constexpr Vector2 buttonSize{140, 60};
+constexpr Color fieldColour{1.0f, 1.0f, 1.0f, 1.0f};
+// A level number: a few digits, never a long text.
+constexpr size_t levelFieldLimit = 6;
 constexpr Color tickColour{0.16f, 0.67f, 0.35f, 1.0f};
 constexpr Color crossColour{0.8f, 0.2f, 0.2f, 1.0f};
 constexpr Vector2 goalsAt{0, 15};
@@ -139,14 +143,31 @@ const std::vector<std::string>& LevelScreenNames::RetryPopups() {
     return names;
 }
 
-void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog) {
+void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
+                     std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel) {
     using Names = LevelScreenButtonNames;
     for (const auto& name : LevelScreenNames::PlayOnBars())
         catalog.Add(Screen(name, "Out of moves!", true, {{Names::Continue, goColour}, {Names::Close, stopColour}}));
     for (const auto& name : LevelScreenNames::RetryPopups())
         catalog.Add(Screen(name, "Level failed", false, {{Names::Map, goColour}}, true));
     catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, goColour}}));
-    catalog.Add(Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, goColour}}));
+    // The light mode's popup: the level to play typed into its field, taken by OK.
+    auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, goColour}});
+    auto& panel = const_cast<GameObject&>(*lite->ContentTemplate());
+    GameObject& field = panel.createChild(Names::LevelField);
+    PlaceScreenPart(field, offerAt, {160, 50});
+    field.addComponent<platform::Image>().setColor(fieldColour);
+    GameObject& typed = field.createChild("Text");
+    AnchorScreenPart(typed, {0, 0}, {1, 1});
+    auto& input = field.addComponent<platform::InputField>();
+    input.characterLimit = levelFieldLimit;
+    input.textComponent = platform::Ref<platform::UIText>(&ScreenLabel(typed, "", offerFont, titleColour));
+    auto& ui = panel.addComponent<ombrix::systems::levels::GameLiteLevelPlayPopupUI>();
+    ui.Construct(std::move(coreDataModel));
+    ui.levelInputField = platform::Ref<platform::InputField>(&input);
+    for (size_t i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).name() == Names::Ok) ui.levelPlayButton = panel.child(i).getComponent<platform::Button>();
+    catalog.Add(std::move(lite));
 }
 
 platform::Button* ScreenButton(const ombrix::ui::popups::Popup& popup, const std::string& name) {

@@ -23,6 +23,8 @@
 #include "match3/rules/LevelMovements.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
+#include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 
@@ -124,6 +126,32 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     map->OnPointerClick({});
     for (int i = 0; i < 200 && !game.composition().root->InMapScene(); ++i) game.composition().Frame();
     EXPECT_TRUE(game.composition().root->InMapScene());
+}
+
+// The light mode's popup offers the level before the current one in its field; OK takes what the
+// field holds as the level to play and closes the popup.
+TEST(LevelEndFlow, TheLightLevelPlayPopupTakesTheTypedLevel) {
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& popups = game.composition().levelEnd->popups();
+    const auto lite = popups.GetPopupWithGiveName(LevelScreenNames::GameLiteLevelPlay);
+    ASSERT_TRUE(lite);
+    popups.OpenPopup(lite);
+    for (int i = 0; i < 60 && !popups.IsPopupActive(lite); ++i) game.composition().Frame();
+    for (int i = 0; i < 30; ++i) game.composition().Frame();
+    ASSERT_TRUE(popups.IsPopupActive(lite));
+    platform::GameObject* field = nullptr;
+    for (auto* item : lite->ObjectInScene->getComponentsInChildren<platform::InputField>())
+        if (item->gameObject().name() == LevelScreenButtonNames::LevelField) field = &item->gameObject();
+    ASSERT_TRUE(field);
+    auto* input = field->getComponent<platform::InputField>();
+    EXPECT_EQ(input->text(), "4");
+    EXPECT_EQ(input->textComponent->text, "4");
+    input->AppendTyped("\b12");
+    ScreenButton(*lite, LevelScreenButtonNames::Ok)->OnPointerClick({});
+    for (int i = 0; i < 60 && popups.IsPopupInStack(lite); ++i) game.composition().Frame();
+    EXPECT_FALSE(popups.IsPopupInStack(lite));
+    EXPECT_EQ(game.composition().root->Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 12);
 }
 
 TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {
