@@ -42,6 +42,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/LevelMovements.h"
@@ -1422,6 +1423,53 @@ TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecond
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
     EXPECT_EQ(MovesLeft(), before - 1);
     settings->SetMusic(100.0f);
+}
+
+// The level whose first board falls sideways: its slots' arrows are drawn, and a wave moves them,
+// so the pixels where an arrow stands change from one moment of the wave to the next.
+TEST_F(WindowGameTest, TheSidewaysBoardsArrowsAreDrawnInTheirSlotsAndMoveInWaves) {
+    ASSERT_NO_FATAL_FAILURE(Start(34));
+    std::vector<m3::GravityHintUI*> arrows;
+    // The waves begin after their start delay.
+    const auto moving = [&] {
+        arrows.clear();
+        auto& scene = *game_->game().composition().scene;
+        for (size_t i = 0; i < scene.rootCount(); ++i)
+            for (auto* arrow : scene.root(i).getComponentsInChildren<m3::GravityHintUI>())
+                if (arrow->animSequence && arrow->sprite) arrows.push_back(arrow);
+        return arrows.size() == 36u;
+    };
+    RunUntil(moving, settleFrames);
+    ASSERT_EQ(arrows.size(), 36u) << "every slot of the sideways board shows a moving arrow";
+    const Vector2 at = game_->view().ToPixel(arrows.front()->sprite->transform().position());
+    const int half = std::max(2, static_cast<int>(SlotPixels() * 0.5f));
+    const auto region = [&](const platform::sdl::Frame& frame) {
+        std::vector<uint8_t> pixels;
+        for (int y = static_cast<int>(at.y) - half; y < static_cast<int>(at.y) + half; ++y)
+            for (int x = static_cast<int>(at.x) - half; x < static_cast<int>(at.x) + half; ++x) {
+                const auto c = frame.at(std::clamp(x, 0, frame.width - 1), std::clamp(y, 0, frame.height - 1));
+                pixels.insert(pixels.end(), {c.r, c.g, c.b});
+            }
+        return pixels;
+    };
+    const auto first = region(game_->display().ReadBack());
+    bool moved = false;
+    // The bound holds a whole wave of the shipped settings and the pause after it.
+    for (int i = 0; i < settleFrames && !moved; ++i) {
+        Frame();
+        moved = region(game_->display().ReadBack()) != first;
+    }
+    EXPECT_TRUE(moved) << "the arrow's slot looks the same all through its waves";
+
+    // A board that falls down shows no arrow: the same pixels of a settled board stay as they are.
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    const auto still = region(game_->display().ReadBack());
+    bool changed = false;
+    for (int i = 0; i < 300 && !changed; ++i) {
+        Frame();
+        changed = region(game_->display().ReadBack()) != still;
+    }
+    EXPECT_FALSE(changed) << "a settled board without arrows changes where an arrow would stand";
 }
 
 // The support form reached from the settings takes the keyboard: a click selects the address
