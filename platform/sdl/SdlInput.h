@@ -54,7 +54,7 @@ private:
         KeyCode key = KeyCode::Space;
         // False for the mouse SDL makes of a finger: the finger is a touch of its own already.
         bool asTouch = true;
-        std::string text;
+        std::string text = {};
     };
     int FingerOf(int64_t sdlFinger, bool make);
     void Apply(const Queued& event);

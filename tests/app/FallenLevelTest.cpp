@@ -53,7 +53,8 @@ TEST(FallenLevel, EachBoardsArrowsTurnTheWayItsPiecesFallAndMoveOnceItPlays) {
     EXPECT_EQ(turned(90.0f), 36u) << "the sideways board: a quarter turn in every slot";
     EXPECT_EQ(turned(180.0f), 0u) << "the upward board does not play yet";
     for (int i = 0; i < 40000 && log.countAny("Starting field gameplay for field index: 1") == 0; ++i) game.Step();
-    ASSERT_EQ(log.countAny("Starting field gameplay for field index: 1"), 1u) << "the seeded player never cleared board one";
+    ASSERT_EQ(log.countAny("Starting field gameplay for field index: 1"), 1u)
+        << "the seeded player never cleared board one";
     for (int i = 0; i < 90; ++i) game.composition().Frame();
     EXPECT_EQ(turned(180.0f), 36u) << "the upward board: a half turn in every slot";
     EXPECT_EQ(log.countAny("GravityHintsManager.TryStartGravityHintsAnimation"), 0u);
