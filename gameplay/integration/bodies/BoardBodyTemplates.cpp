@@ -161,8 +161,9 @@ void DefineSlots(platform::Prefabs& prefabs, const std::string& name) {
                                          BoardBodyTemplates::SlotsOrder + 2);
         auto& slotBody = cell.addComponent<m3::SlotBody>();
         // The arrow of a cell whose pieces fall another way than down: over the pieces, small,
-        // moved along its own axis by its waves.
+        // moved along its own axis by its waves; hidden until its board's play shows it.
         auto& arrow = cell.createChild("Arrow");
+        arrow.setActive(false);
         auto& hint = arrow.addComponent<m3::GravityHintUI>();
         auto& look = AddSprite(arrow.createChild("Look"), BoardBodyTemplates::GravityArrowSprite,
                                m3::Slot::Offset * BodyArrowShare, BoardBodyTemplates::ArrowOrder);
