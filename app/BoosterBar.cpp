@@ -40,6 +40,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
 
@@ -61,15 +62,6 @@ constexpr platform::Color LockColor{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr platform::Color PanelColor{0.93f, 0.9f, 0.84f, 1.0f};
 constexpr platform::Color OkColor{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
-
-platform::UIText& BarText(platform::GameObject& object, const std::string& text, float size, platform::Color color) {
-    auto& label = object.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = size;
-    label.setColor(color);
-    label.raycastTarget = false;
-    return label;
-}
 
 platform::GameObject& Part(platform::GameObject& parent, const std::string& name, platform::Vector2 anchorMin,
                            platform::Vector2 anchorMax, bool shown) {
@@ -103,7 +95,7 @@ std::shared_ptr<platform::GameObject> PanelTemplate(const std::string& name, con
     AnchorScreenPart(*panel, {0.2f, 0.3f}, {0.8f, 0.7f});
     panel->addComponent<platform::Image>().setColor(PanelColor);
     auto& heading = Part(*panel, "Title", {0.05f, 0.62f}, {0.95f, 0.92f}, true);
-    BarText(heading, title, 30.0f, DarkText);
+    ScreenLabel(heading, title, 30.0f, DarkText);
     return panel;
 }
 
@@ -113,7 +105,7 @@ platform::GameObject& PanelButton(platform::GameObject& panel, const std::string
     button.addComponent<platform::Image>().setColor(OkColor);
     button.addComponent<platform::Button>();
     auto& label = Part(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
-    BarText(label, caption, 26.0f, platform::Color::white());
+    ScreenLabel(label, caption, 26.0f, platform::Color::white());
     return button;
 }
 
@@ -163,7 +155,7 @@ void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& s
                  const std::string& title) {
     auto popup = std::make_shared<Popup>(name);
     auto panel = PanelTemplate(name, title);
-    BarText(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, DarkText);
+    ScreenLabel(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, DarkText);
     // The buy button's caption is its price label.
     auto& buy = PanelButton(*panel, "Buy", "", {0.08f, 0.1f}, {0.48f, 0.4f});
     auto& button = buy.addComponent<BuyButton>();
@@ -180,7 +172,7 @@ template <class Context>
 void AddLook(platform::GameObject& root, Context& context, const std::string& caption) {
     auto& picture = Part(root, "Picture", {0.1f, 0.2f}, {0.9f, 0.8f}, true);
     Quad(picture, BarPictureColor);
-    BarText(Part(picture, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, true), caption, 18.0f, DarkText);
+    ScreenLabel(Part(picture, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, true), caption, 18.0f, DarkText);
     context.boosterImageObject = &picture;
     auto& selected = Part(root, "Selected", {0.0f, 0.0f}, {1.0f, 0.12f}, false);
     Quad(selected, SelectedColor);
@@ -190,11 +182,11 @@ void AddLook(platform::GameObject& root, Context& context, const std::string& ca
     context.countBadge = &count;
     auto& plus = Part(root, "PlusBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
     Quad(plus, OkColor);
-    BarText(Part(plus, "Plus", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "+", 22.0f, platform::Color::white());
+    ScreenLabel(Part(plus, "Plus", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "+", 22.0f, platform::Color::white());
     context.plusBadge = &plus;
     auto& tick = Part(root, "TickBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
     Quad(tick, SelectedColor);
-    BarText(Part(tick, "Tick", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "v", 22.0f, platform::Color::white());
+    ScreenLabel(Part(tick, "Tick", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "v", 22.0f, platform::Color::white());
     context.tickBadge = &tick;
     auto& lock = Part(root, "LockBadge", {0.2f, 0.2f}, {0.8f, 0.8f}, false);
     Quad(lock, LockColor);
@@ -202,7 +194,8 @@ void AddLook(platform::GameObject& root, Context& context, const std::string& ca
 }
 
 platform::UIText& CountText(platform::GameObject& countBadge) {
-    return BarText(Part(countBadge, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 20.0f, platform::Color::white());
+    return ScreenLabel(Part(countBadge, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 20.0f,
+                       platform::Color::white());
 }
 
 struct BarBoosterKind {
@@ -226,8 +219,8 @@ std::shared_ptr<platform::GameObject> UsageScreen(const std::string& caption,
     std::shared_ptr<platform::GameObject> screen = platform::GameObject::createDetached("UsageScreen_" + caption);
     AnchorScreenPart(*screen, {0.1f, 0.8f}, {0.9f, 0.88f});
     Quad(*screen, PanelColor);
-    BarText(Part(*screen, "Hint", {0.0f, 0.0f}, {1.0f, 1.0f}, true),
-            shuffle ? "Shuffle the board?" : "Tap a piece for the " + caption, 24.0f, DarkText);
+    ScreenLabel(Part(*screen, "Hint", {0.0f, 0.0f}, {1.0f, 1.0f}, true),
+                shuffle ? "Shuffle the board?" : "Tap a piece for the " + caption, 24.0f, DarkText);
     if (shuffle) {
         auto& confirm = PanelButton(*screen, "Confirm", "Shuffle", {0.55f, -1.2f}, {0.95f, -0.1f});
         confirm.addComponent<pu::ShuffleButtonUI>().Construct(bus);
@@ -258,7 +251,7 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
     AddLook(root, context, kind.caption);
     auto& free = Part(root, "FreeBadge", {0.0f, 0.7f}, {0.5f, 1.0f}, false);
     Quad(free, OkColor);
-    BarText(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, platform::Color::white());
+    ScreenLabel(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, platform::Color::white());
     context.freeBadge = &free;
     context.button = root.getComponent<platform::Button>();
     context.imagesToDarken = {context.boosterImageObject->template getComponent<platform::Image>()};
@@ -325,7 +318,8 @@ struct BoxKind {
     const char* buyPopup;
 };
 
-template <class Type>
+// Each power-up's button shows its unlimited time counting down, by the timer of its items.
+template <class Type, class Timer>
 void AddBoxButton(platform::GameObject& box, size_t index, const BoxKind& kind, platform::DiContainer& project,
                   const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<pu::ChosenPowerUps>& chosen,
                   const std::shared_ptr<Popup>& buy) {
@@ -345,15 +339,18 @@ void AddBoxButton(platform::GameObject& box, size_t index, const BoxKind& kind, 
     AddLook(root, context, kind.caption);
     auto& unlimited = Part(root, "UnlimitedBadge", {0.0f, 0.7f}, {0.6f, 1.0f}, false);
     Quad(unlimited, SelectedColor);
-    BarText(Part(unlimited, "Unlimited", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "oo", 18.0f, platform::Color::white());
+    ScreenLabel(Part(unlimited, "Unlimited", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "oo", 18.0f, platform::Color::white());
     context.unlimitedBadge = &unlimited;
     auto& timer = Part(root, "UnlimitedTimer", {0.0f, -0.3f}, {1.0f, 0.0f}, false);
-    BarText(timer, "", 16.0f, DarkText);
+    auto& countdown = timer.addComponent<Timer>();
+    countdown._timerText = &ScreenLabel(timer, "", 16.0f, DarkText);
+    countdown.Construct(std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{shown}));
+    type._timer = &countdown;
     context.unlimitedTimerText = &timer;
     context.button = root.getComponent<platform::Button>();
     CountText(*context.countBadge).gameObject().addComponent<pu::PowerUpCounter>();
-    auto& level = BarText(Part(*context.lockBadge, "OpenLevel", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 22.0f,
-                          platform::Color::white());
+    auto& level = ScreenLabel(Part(*context.lockBadge, "OpenLevel", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 22.0f,
+                              platform::Color::white());
     level.gameObject().addComponent<pu::PowerUpLockLevel>();
 }
 
@@ -393,7 +390,7 @@ std::shared_ptr<platform::GameObject> GoalItemTemplate(
     ui.Construct(goals);
     auto& picture = Part(*item, "Picture", {0.15f, 0.35f}, {0.85f, 1.0f}, true);
     ui.missionImage = &Quad(picture, BarPictureColor);
-    ui.targetCountText = &BarText(Part(*item, "Target", {0.0f, 0.0f}, {1.0f, 0.35f}, true), "", 22.0f, DarkText);
+    ui.targetCountText = &ScreenLabel(Part(*item, "Target", {0.0f, 0.0f}, {1.0f, 0.35f}, true), "", 22.0f, DarkText);
     return item;
 }
 
@@ -469,10 +466,13 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
     const std::array<BoxKind, 3> kinds{{{"PowerUp_Rocket", "Rocket", "Popup_BuyRocket"},
                                         {"PowerUp_CrossRocket", "Bomb", "Popup_BuyCrossRocket"},
                                         {"PowerUp_Bomb", "Rubic", "Popup_BuyBomb"}}};
-    AddBoxButton<pu::PowerUpRocket>(box, 0, kinds[0], project, popups, chosen, catalog.LoadPopup(kinds[0].buyPopup));
-    AddBoxButton<pu::PowerUpCrossRocket>(box, 1, kinds[1], project, popups, chosen,
-                                         catalog.LoadPopup(kinds[1].buyPopup));
-    AddBoxButton<pu::PowerUpBomb>(box, 2, kinds[2], project, popups, chosen, catalog.LoadPopup(kinds[2].buyPopup));
+    namespace timers = ombrix::ui::timers;
+    AddBoxButton<pu::PowerUpRocket, timers::MPPowerUp1Timer>(box, 0, kinds[0], project, popups, chosen,
+                                                             catalog.LoadPopup(kinds[0].buyPopup));
+    AddBoxButton<pu::PowerUpCrossRocket, timers::MPPowerUp2Timer>(box, 1, kinds[1], project, popups, chosen,
+                                                                  catalog.LoadPopup(kinds[1].buyPopup));
+    AddBoxButton<pu::PowerUpBomb, timers::MPPowerUp3Timer>(box, 2, kinds[2], project, popups, chosen,
+                                                           catalog.LoadPopup(kinds[2].buyPopup));
 }
 
 }  // namespace velmora::app

@@ -6,6 +6,8 @@
 #include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
 #include "app/MapScene.h"
+#include "app/MapSettingsScreens.h"
+#include "app/NewLevelsCountdown.h"
 #include "app/OnlineComposition.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -18,6 +20,8 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/NetworkTimeManager.h"
 #include "foundation/time/NtpClient.h"
+#include "foundation/utility/AppStateListeners.h"
+#include "foundation/utility/SceneManagerEvents.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/ContentDownloadInstaller.h"
@@ -113,6 +117,14 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     project_ = std::make_unique<installers::OmbProjectContext>(
         loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
+    // The scene listeners (the settings, the support form) learn which scene is active. The load
+    // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and
+    // every scene would log the missing bank.
+    ombrix::utility::SceneListener::SubscribeToSceneManager();
+    sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
+        ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
+        previous = name;
+    });
     scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
     scenes_.registerScene(GameSceneName);
     // The map is built by its scene's installer, into the scene that has just become active.
@@ -123,6 +135,9 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
 }
 
 GameRoot::~GameRoot() {
+    sceneNames_.disconnect();
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
     contexts_.reset();
     project_.reset();
     networkTime_.reset();
@@ -212,6 +227,8 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
+    InstallMapSettings(scene, Project(), sceneContainer);
+    AddNewLevelsCountdown(scene, Project(), sceneContainer);
 }
 
 }  // namespace velmora::app

@@ -20,6 +20,7 @@
 #include "foundation/scenes/SceneContexts.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "platform/audio/RecordingAudioEngine.h"
+#include "platform/base/Event.h"
 #include "platform/net/Reachability.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Resources.h"
@@ -140,6 +141,8 @@ private:
     std::optional<platform::ScopedResources> shippedResources_;
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
+    // Tells the game's scene listeners which scene is active.
+    platform::Connection sceneNames_;
 };
 
 }  // namespace velmora::app

@@ -13,6 +13,7 @@
 #include "foundation/qa/QAReadPorts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "gameplay/loop/GameWinInstallers.h"
 #include "gameplay/loop/ports/AdsController.h"
@@ -90,10 +91,10 @@ int32_t PreLevelTutorialLevel(platform::DiContainer& container) {
 
 LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer)
     : catalog_(session.catalog), popups_(session.popups) {
-    AddLevelScreens(*catalog_);
-    AddWinScreens(*catalog_);
     auto& project = *session.project;
     const auto core = project.resolve<data::CoreDataModel>();
+    AddLevelScreens(*catalog_, core);
+    AddWinScreens(*catalog_);
     const auto player = project.resolve<data::PlayerData>();
     const auto shown = project.resolve<data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
     const auto playOnCounts = project.resolve<integration::PlayOnCommonDataModel>();
@@ -130,9 +131,10 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
                 hub->onPlayOnBannerPurchaseSuccess(signal);
             }));
     }
-    buttons_ = std::make_unique<LevelScreenButtons>(*popups_, session.bus, [moves = playOnMoves_] {
-        return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove());
-    });
+    buttons_ = std::make_unique<LevelScreenButtons>(
+        *popups_, session.bus,
+        [moves = playOnMoves_] { return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove()); },
+        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); });
 
     preLevelPowerUps_ = std::make_shared<PreLevelProvider>(
         session.refund,

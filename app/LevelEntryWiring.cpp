@@ -299,6 +299,7 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     // them, and they end with it.
     if (sceneContainer) {
         sceneContainer->bindInstance<PopupManager>(services.popups);
+        sceneContainer->bindInstance<ombrix::ui::popups::PopupCatalog>(services.catalog);
         sceneContainer->bindInstance<levels::ILevelPlayOpener>(services.opener);
         sceneContainer->bindInstance<levels::LevelPlayOpener>(services.opener);
         const std::weak_ptr<ombrix::ui::popups::PopupCatalog> catalog = services.catalog;

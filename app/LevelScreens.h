@@ -1,8 +1,9 @@
 #pragma once
 // The screens of a level's end, as plain templates in the game scene's popup catalog under the
 // names the level flow opens: the play-on bars (a title, the "+{moves}" offer, Continue and
-// Close), the retry popups (a title and Map), the no-moves popup (OK) and the light mode's
-// level-play popup (OK). They are built in code, the same headless, in tests and in the window.
+// Close), the retry popups (a title, one goal item per goal of the level with a tick or a
+// cross, and Map), the no-moves popup (OK) and the light mode's level-play popup (the level to
+// play and OK). They are built in code, the same headless, in tests and in the window.
 //
 // Their buttons act when a window opens: Continue announces a play-on paid with coins (it charges
 // nothing yet, as the light mode's continue does), Close declines it, Map leaves for the map, OK
@@ -23,6 +24,14 @@ class Button;
 class GameObject;
 }  // namespace platform
 
+namespace ombrix::data {
+class CoreDataModel;
+}  // namespace ombrix::data
+
+namespace ombrix::gameplay::integration {
+class ILevelDataProvider;
+}  // namespace ombrix::gameplay::integration
+
 namespace velmora::app {
 
 struct LevelScreenNames {
@@ -39,25 +48,35 @@ struct LevelScreenButtonNames {
     static constexpr const char* Map = "Map";
     static constexpr const char* Ok = "OK";
     static constexpr const char* Offer = "Offer";
+    static constexpr const char* LevelField = "LevelField";
+    static constexpr const char* Goals = "Goals";
+    static constexpr const char* GoalTick = "Tick";
+    static constexpr const char* GoalCross = "Cross";
 };
 
-void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog);
+// The light popup stores the typed level as the current level of `coreDataModel`.
+void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
+                     std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel = nullptr);
 
 class LevelScreenButtons {
 public:
-    // `playOnMoves` answers the moves a play-on grants now.
+    // `playOnMoves` answers the moves a play-on grants now, `goals` the level's goals when a retry popup opens (none
+    // shows no goal item).
     LevelScreenButtons(ombrix::ui::popups::PopupManager& popups, std::shared_ptr<platform::SignalBus> bus,
-                       std::function<int32_t()> playOnMoves);
+                       std::function<int32_t()> playOnMoves,
+                       std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals = {});
     ~LevelScreenButtons();
     LevelScreenButtons(const LevelScreenButtons&) = delete;
     LevelScreenButtons& operator=(const LevelScreenButtons&) = delete;
 
 private:
     void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
+    void ShowGoals(const ombrix::ui::popups::Popup& popup) const;
 
     ombrix::ui::popups::PopupManager& popups_;
     std::shared_ptr<platform::SignalBus> bus_;
     std::function<int32_t()> playOnMoves_;
+    std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals_;
     platform::Connection opened_;
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };

@@ -6,7 +6,10 @@
 #include "app/ScreenParts.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
+#include "level_entry/popups/LevelPopupButtons.h"
+#include "level_entry/popups/LevelPopups.h"
 #include "match3/model/field/Field.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "platform/canvas/Button.h"
@@ -45,12 +48,7 @@ platform::UIText& SettingsLabel(GameObject& object, const std::string& text, flo
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    auto& label = object.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = size;
-    label.setColor(settingsTextColour);
-    label.raycastTarget = false;
-    return label;
+    return ScreenLabel(object, text, size, settingsTextColour);
 }
 
 template <class Handler>
@@ -112,9 +110,42 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
     return popup;
 }
 
+// The confirmation that gives the level up, opened over the settings screen.
+std::shared_ptr<ombrix::ui::popups::Popup> LevelQuitScreen() {
+    namespace levels = ombrix::systems::levels;
+    std::shared_ptr<GameObject> panel =
+        GameObject::createDetached(std::string("Content_") + settings::SettingsScreenNames::LevelQuit);
+    PlaceScreenPart(*panel, {0, 0}, {360, 300});
+    panel->addComponent<platform::Image>().setColor(settingsPanelColour);
+    auto& quitUi = panel->addComponent<levels::LevelQuitPopupUI>();
+    quitUi.normalLifeIcon.name = "Life";
+    quitUi.unlimitedLifeIcon.name = "UnlimitedLife";
+    GameObject& title = panel->createChild("Title");
+    PlaceScreenPart(title, {0, 115}, {320, 50});
+    SettingsLabel(title.createChild("Text"), "Quit level?", 32.0f);
+    GameObject& life = panel->createChild(SettingsParts::Life);
+    PlaceScreenPart(life, {0, 50}, {64, 64});
+    quitUi.lifeImage = platform::Ref<platform::Image>(&life.addComponent<platform::Image>());
+    quitUi.lifeImage->setColor(settingsQuitColour);
+    GameObject& description = panel->createChild(SettingsParts::Description);
+    PlaceScreenPart(description, {0, -15}, {320, 40});
+    quitUi.descriptionText =
+        platform::Ref<platform::UIText>(&SettingsLabel(description.createChild("Text"), "", 18.0f));
+    SettingsButton<levels::LevelQuitPopupQuitButtonListener>(*panel, SettingsParts::QuitLevel, {-80, -95},
+                                                             settingsQuitColour, SettingsParts::Quit);
+    SettingsButton<levels::CloseButtonListener>(*panel, SettingsParts::Close, {80, -95}, settingsSwitchColour,
+                                                SettingsParts::Close);
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::LevelQuit);
+    popup->SetContentTemplate(std::move(panel));
+    return popup;
+}
+
 }  // namespace
 
-void AddSettingsScreens(ombrix::ui::popups::PopupCatalog& catalog) { catalog.Add(SettingsGameScreen()); }
+void AddSettingsScreens(ombrix::ui::popups::PopupCatalog& catalog) {
+    catalog.Add(SettingsGameScreen());
+    catalog.Add(LevelQuitScreen());
+}
 
 std::unique_ptr<SettingsScreens> InstallSettingsScreens(platform::Scene& scene, platform::DiContainer& project,
                                                         platform::Instantiator& sceneServices,
@@ -137,6 +168,10 @@ std::unique_ptr<SettingsScreens> InstallSettingsScreens(platform::Scene& scene, 
     if (!services.haptics) services.haptics = std::make_shared<platform::RecordingHaptics>();
     services.clickPattern =
         ombrix::ui::haptics::LoadHapticPattern(*platform::ContentStore::shipped(), SettingsParts::ClickPattern);
+    services.playerData = project.tryResolve<ombrix::data::PlayerData>();
+    services.gameState = sceneServices.tryResolve<ombrix::gameplay::integration::GameStateManager>();
+    services.firstInput = sceneServices.tryResolve<ombrix::gameplay::integration::IFirstInputReceivedGetter>();
+    services.preLevel = sceneServices.tryResolve<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>();
     return std::make_unique<SettingsScreens>(std::move(services));
 }
 
@@ -197,7 +232,9 @@ void SettingsScreens::PauseBoard(bool paused) const {
 
 void SettingsScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
     GameObject* window = popup->ObjectInScene.get();
-    if (!window || popup->name() != settings::SettingsScreenNames::SettingsGame) return;
+    if (!window || (popup->name() != settings::SettingsScreenNames::SettingsGame &&
+                    popup->name() != settings::SettingsScreenNames::LevelQuit))
+        return;
     // The stack shows a popup again when one above it closes; a window is wired once.
     for (const auto& done : wired_)
         if (done.get() == window) return;
@@ -210,6 +247,17 @@ void SettingsScreens::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
         item->Construct(services_.popups);
     for (auto* item : window->getComponentsInChildren<settings::OpenPageButtonListener>(true))
         item->Construct(services_.urlOpener);
+    namespace levels = ombrix::systems::levels;
+    if (auto* quit = window->getComponentInChildren<levels::LevelQuitPopupUI>()) {
+        quit->Construct(services_.playerData);
+        quit->CheckLifeTypeAndChangeUI();
+    }
+    for (auto* item : window->getComponentsInChildren<levels::LevelQuitPopupQuitButtonListener>(true))
+        item->Construct(services_.bus, services_.gameState, services_.firstInput, services_.preLevel);
+    for (auto* item : window->getComponentsInChildren<levels::CloseButtonListener>(true)) {
+        item->popup = popup;
+        item->Construct(services_.popups);
+    }
     for (auto* item : window->getComponentsInChildren<ombrix::ui::haptics::ButtonClickUIHaptic>(true)) {
         item->hapticConstantScriptableObject = services_.clickPattern;
         item->Construct(services_.settings, runner_.get(), services_.haptics);

@@ -2,8 +2,10 @@
 // The in-level settings of the game scene, built in code the same headless, in tests and in the
 // window: the settings button at the top bar's right end (above the popup layer), and "Screen_SettingsGame" in the
 // popup catalog (the level, the version, the music, sound, vibration and notification switches with their crossing
-// lines, Quit, which asks for "Popup_LevelQuit", and Contact, which opens the contact-us form). The screen's parts
-// receive the scene's services when the stack opens it.
+// lines, Quit, which asks for "Popup_LevelQuit", and Contact, which opens the contact-us form), and
+// "Popup_LevelQuit" itself (the life the player would lose, Quit, which gives the level up and returns to the map,
+// and Close, which goes back to the settings). The screens' parts receive the scene's services when the stack opens
+// them.
 //
 // While the screen is open the board takes no drag: the pause and continue signals reach the
 // board in play.
@@ -11,9 +13,13 @@
 #include <vector>
 
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
+#include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameLoopFieldData.h"
 #include "match3/model/ports/DataCarrier.h"
+#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"
@@ -48,6 +54,10 @@ struct SettingsScreenParts {
     static constexpr const char* Line = "Line";
     static constexpr const char* Quit = "Quit";
     static constexpr const char* Contact = "Contact";
+    static constexpr const char* Life = "Life";
+    static constexpr const char* Description = "Description";
+    static constexpr const char* QuitLevel = "QuitLevel";
+    static constexpr const char* Close = "Close";
     static constexpr const char* ClickPattern = "UIHaptic_ButtonClick";
     // Over the popups and their dimming: a second click on the button closes its own screen.
     static constexpr int ButtonSortingOrder = 1001;
@@ -69,6 +79,12 @@ public:
         // The device's motor and the pattern every button of the screen plays when clicked.
         std::shared_ptr<platform::Haptics> haptics;
         std::shared_ptr<const ombrix::ui::haptics::UIHapticConstantScriptableObject> clickPattern;
+        // What the level-quit popup reads and resets: the persistent inventory (its lives), the level's state and
+        // first move, and the chosen pre-level power-ups.
+        std::shared_ptr<ombrix::data::PlayerData> playerData;
+        std::shared_ptr<ombrix::gameplay::match3::GameStateManager> gameState;
+        std::shared_ptr<ombrix::gameplay::integration::IFirstInputReceivedGetter> firstInput;
+        std::shared_ptr<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase> preLevel;
     };
 
     explicit SettingsScreens(Services services);

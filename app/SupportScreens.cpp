@@ -1,5 +1,6 @@
 #include "app/SupportScreens.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/ports/IMatchingPool.h"
+#include "online/nakama/NakamaSystem.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -71,9 +73,13 @@ platform::InputField& SupportField(GameObject& parent, const char* name, const s
     GameObject& field = parent.createChild(name);
     PlaceScreenPart(field, at, size);
     field.addComponent<platform::Image>().setColor(supportFieldColour);
-    SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
+    // The caption shows while the field is empty; the typed text takes its place.
+    auto& hint = SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
+    auto& typed = SupportText(field, SupportParts::Typed, "", {0, 0}, size, supportTextColour);
     auto& input = field.addComponent<platform::InputField>();
     input.characterLimit = limit;
+    input.textComponent = platform::Ref<platform::UIText>(&typed);
+    input.placeholder = platform::Ref<GameObject>(&hint.gameObject());
     return input;
 }
 
@@ -97,6 +103,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> ContactUsForm() {
     auto& hint =
         SupportText(*panel, SupportParts::Hint, "Please enter a valid e-mail", {0, 60}, {340, 28}, supportHintColour);
     auto& message = SupportField(*panel, SupportParts::Message, "Your message", {0, -30}, {340, 130}, 4000);
+    message.multiLine = true;
     auto& submit = SupportButton<support::ContactUsSubmitButtonListener>(*panel, SupportParts::Submit, {80, -160});
     SupportButton<support::ContactUsCancelButtonListener>(*panel, SupportParts::Cancel, {-80, -160});
     auto& form = panel->addComponent<support::ContactUsPopupUI>();
@@ -155,6 +162,26 @@ private:
     std::shared_ptr<FieldsCarrier> fields_;
 };
 
+// The report's account ids from the game-server session, read when a report is made: the user id
+// of the signed-in account (none before the first sign-in, which the report logs and leaves
+// empty) and the device id the client signs in with.
+class GameServerReportAccount final : public support::IUserReportAccount {
+public:
+    explicit GameServerReportAccount(platform::DiContainer& project) : project_(project) {}
+    std::string ServerUserId() const override {
+        const auto system = project_.tryResolve<ombrix::nakama::NakamaSystem>();
+        if (!system || !system->Session()) throw std::runtime_error("no signed-in game-server account");
+        return system->Session()->UserId;
+    }
+    std::string DeviceId() const override {
+        const auto system = project_.tryResolve<ombrix::nakama::NakamaSystem>();
+        return system ? system->DeviceId() : std::string();
+    }
+
+private:
+    platform::DiContainer& project_;
+};
+
 }  // namespace
 
 void AddSupportScreens(ombrix::ui::popups::PopupCatalog& catalog) {
@@ -180,7 +207,7 @@ SupportScreens::SupportScreens(platform::Scene& scene, platform::FrameLoop& loop
              {"Version", ombrix::utility::VersionHelper::CurrentVersion()}}));
     auto& composer = scene.createGameObject("UserReporting").addComponent<support::UserReportingScript>();
     composer.Construct(sceneServices.tryResolve<ombrix::qa::CorvaneLogger>(), nullptr,
-                       std::make_shared<support::NoUserReportAccount>(),
+                       std::make_shared<GameServerReportAccount>(project),
                        ombrix::installers::QALoggerInstaller::Logger(), client_);
     composer_ = &composer;
     boardLog_ = std::make_shared<BoardStateLog>(sceneServices.tryResolve<FieldsCarrier>());

@@ -33,6 +33,8 @@ namespace velmora::app {
 struct SupportScreenParts {
     static constexpr const char* Contact = "Contact";
     static constexpr const char* Email = "Email";
+    // A field's typed text, over its caption.
+    static constexpr const char* Typed = "Typed";
     static constexpr const char* Message = "Message";
     static constexpr const char* Hint = "Hint";
     static constexpr const char* Submit = "Submit";

@@ -40,15 +40,6 @@ constexpr Vector2 winButtonSize{180, 60};
 // How far past the panel's edges the tap to continue reaches: beyond any screen.
 constexpr float tapToContinueReach = 4000.0f;
 
-platform::UIText& WinText(GameObject& object, const std::string& text, float size, Color colour) {
-    auto& label = object.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = size;
-    label.setColor(colour);
-    label.raycastTarget = false;
-    return label;
-}
-
 std::shared_ptr<GameObject> WinPanel(const std::string& name, Vector2 size, Color colour) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0, 0}, size);
@@ -60,7 +51,7 @@ platform::UIText& WinLine(GameObject& panel, const char* name, const std::string
                           Color colour) {
     GameObject& line = panel.createChild(name);
     PlaceScreenPart(line, at, winLineSize);
-    return WinText(line, text, font, colour);
+    return ScreenLabel(line, text, font, colour);
 }
 
 std::shared_ptr<ombrix::ui::popups::Popup> AsPopup(const std::string& name, std::shared_ptr<GameObject> content) {
@@ -91,7 +82,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
     at.anchorMax = {0.5f, 0.0f};
     at.anchoredPosition = {0, 80};
     at.sizeDelta = winLineSize;
-    WinText(caption, "Tap to skip", 28.0f, winLabelColour);
+    ScreenLabel(caption, "Tap to skip", 28.0f, winLabelColour);
     auto& screen = catcher->addComponent<integration::TapToSkipScreenUI>();
     screen.tapToSkipButton = platform::Ref<platform::Button>(&button);
     screen.tapToSkipTextGO = platform::Ref<GameObject>(&caption);
@@ -121,7 +112,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     auto& labelRect = label.addComponent<platform::RectTransform>();
     labelRect.anchorMin = {0, 0};
     labelRect.anchorMax = {1, 1};
-    WinText(label, Names::Continue, 26.0f, winLabelColour);
+    ScreenLabel(label, Names::Continue, 26.0f, winLabelColour);
     // Title first, then the coins (no rewarded offer in this build), the level-reach step and
     // Continue.
     coins.gameObject().setActive(false);

@@ -1,6 +1,7 @@
 #include "apps/window/WindowGame.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/StatusLine.h"
@@ -216,6 +217,10 @@ void WindowGame::Step() {
         return;
     }
     input_.BeginFrame();
+    // What was typed goes to the field a press selected, on the map or in the level.
+    const std::string typed = input_.inputString();
+    for (EventSystem* pointer : {mapPointer_.get(), pointer_.get()})
+        if (pointer) pointer->Type(typed);
     game_.composition().Frame();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/CloneMap.h"
@@ -115,7 +116,7 @@ void LevelPlayPopupUI::ResetMenuPlayPowerUps() {
 void GameLiteLevelPlayPopupUI::awake() {
     if (auto* button = levelPlayButton.get()) button->onClick.AddListener([this] { SetLevelToData(); });
     if (auto* field = levelInputField.get(); field && _coreDataModel)
-        field->text = std::to_string(_coreDataModel->currentLevel() - 1);
+        field->setText(std::to_string(_coreDataModel->currentLevel() - 1));
 }
 
 void GameLiteLevelPlayPopupUI::onCloned(const platform::CloneMap& map) {
@@ -126,7 +127,7 @@ void GameLiteLevelPlayPopupUI::onCloned(const platform::CloneMap& map) {
 void GameLiteLevelPlayPopupUI::SetLevelToData() {
     auto* field = levelInputField.get();
     if (!field || !_coreDataModel) return;
-    const std::string& typed = field->text;
+    const std::string typed = field->text();
     int level = 0;
     const auto* end = typed.data() + typed.size();
     const auto [at, error] = std::from_chars(typed.data(), end, level);

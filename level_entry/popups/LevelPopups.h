@@ -28,6 +28,7 @@ namespace platform {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class UIText;
 }  // namespace platform
 
@@ -109,7 +110,7 @@ private:
     std::shared_ptr<gameplay::integration::MenuPlayPowerUpsCarrier> _menuPlayPowerUps;
 };
 
-// The level typed into the light popup's field; a field is a text the player edits.
+// The level typed into the light popup's field.
 class GameLiteLevelPlayPopupUI final : public platform::Cloneable<GameLiteLevelPlayPopupUI> {
 public:
     static constexpr const char* RefusedLine = "GameLiteLevelPlayPopupUI | '{0}' is not a level; the level stays {1}.";
@@ -117,7 +118,7 @@ public:
     void Construct(std::shared_ptr<data::CoreDataModel> coreDataModel) { _coreDataModel = std::move(coreDataModel); }
     void SetLevelToData();
 
-    platform::Ref<platform::UIText> levelInputField;
+    platform::Ref<platform::InputField> levelInputField;
     platform::Ref<platform::Button> levelPlayButton;
 
 protected:

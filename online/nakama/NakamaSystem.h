@@ -47,6 +47,8 @@ public:
     const std::shared_ptr<::nakama::IClient>& Client() const { return _client; }
     const ::nakama::ApiAccountPtr& Account() const { return _account; }
     const ::nakama::SessionPtr& Session() const { return _session; }
+    // The id the device signs in with; empty when the run gives none.
+    std::string DeviceId() const { return _deviceId ? _deviceId() : std::string(); }
     bool IsInitialized() const override { return _isInitialized; }
     bool IsAuthenticated() const { return _isAuthenticated; }
     platform::Event<::nakama::SessionPtr>& OnInitialized() { return _onInitialized; }

@@ -1,6 +1,8 @@
 #include "platform/canvas/EventSystem.h"
 
 #include "platform/canvas/PointerEvents.h"
+#include "platform/canvas/InputField.h"
+#include "platform/canvas/PointerHandlers.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -34,6 +36,12 @@ void EventSystem::PointerDown(Vector2 screenPoint) {
     exitHandler_ = FindHandler<IPointerExitHandler>(hit);
     pressPosition_ = screenPoint;
     dragging_ = false;
+    selected_ = static_cast<InputField*>(nullptr);
+    for (GameObject* at = hit; at; at = at->parent())
+        if (auto* field = at->getComponent<InputField>(); field && field->isActiveAndEnabled()) {
+            selected_ = field;
+            break;
+        }
     if (Component* handler = pressDownHandler_.get())
         dynamic_cast<IPointerDownHandler*>(handler)->OnPointerDown({screenPoint, hit, screenPoint});
 }
@@ -80,6 +88,12 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
         dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick(data);
     // A lifted finger is over nothing any more.
     if (left) dynamic_cast<IPointerExitHandler*>(left)->OnPointerExit(data);
+}
+
+void EventSystem::Type(const std::string& typed) {
+    InputField* field = selected_.get();
+    if (typed.empty() || !field || !field->isActiveAndEnabled()) return;
+    field->AppendTyped(typed);
 }
 
 void EventSystem::Tap(Vector2 screenPoint) {

@@ -3,7 +3,11 @@
 // element and up its ancestors to the first down handler; the release goes to the up handler
 // the press found, wherever the pointer is then; a click is sent when the release reaches the
 // same click handler as the press did.
-// The window feeds it from the mouse or touches, tests from scripted points.
+// The window feeds it from the mouse or touches, tests from scripted points. A press on a text
+// field selects it (a press anywhere else lets it go), and the text typed is given to the
+// selected field while it takes part in the frame.
+#include <string>
+
 #include "platform/base/Vector.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/scene/Ref.h"
@@ -12,6 +16,7 @@ namespace platform {
 
 class Component;
 class GameObject;
+class InputField;
 class Scene;
 
 class EventSystem {
@@ -32,6 +37,9 @@ public:
 
     // How far a press must move, in pixels, before it becomes a drag (and no longer a click).
     float dragThreshold = 10.0f;
+    // The text typed this frame (UTF-8, '\b' a backspace, '\n' a return), for the selected field.
+    void Type(const std::string& typed);
+    InputField* Selected() const { return selected_.get(); }
 
 private:
     // What a press may hit; a hit test reads the tree again only after it changed.
@@ -44,6 +52,7 @@ private:
     Ref<Component> exitHandler_;
     Vector2 pressPosition_;
     bool dragging_ = false;
+    Ref<InputField> selected_;
 };
 
 }  // namespace platform

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "platform/canvas/UIText.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
+
 namespace platform {
 
 namespace {
@@ -14,11 +18,38 @@ std::string CutAtLimit(const std::string& text, size_t limit) {
 }
 }  // namespace
 
+void InputField::onCloned(const CloneMap& map) {
+    textComponent = map.map(textComponent);
+    placeholder = map.map(placeholder);
+}
+
 void InputField::setText(const std::string& text) {
     std::string cut = CutAtLimit(text, characterLimit);
     if (cut == text_) return;
     text_ = std::move(cut);
+    Show();
     onValueChanged.Invoke(text_);
+}
+
+void InputField::AppendTyped(const std::string& typed) {
+    std::string edited = text_;
+    for (const char c : typed) {
+        if (c == '\b') {
+            // Back over the continuation bytes to the character's first byte.
+            while (!edited.empty() && (static_cast<unsigned char>(edited.back()) & 0xC0) == 0x80) edited.pop_back();
+            if (!edited.empty()) edited.pop_back();
+        } else if (c == '\n') {
+            if (multiLine) edited += c;
+        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            edited += c;
+        }
+    }
+    setText(edited);
+}
+
+void InputField::Show() {
+    if (UIText* shown = textComponent.get()) shown->text = text_;
+    if (GameObject* hint = placeholder.get()) hint->setActive(text_.empty());
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // or a test script installs the source behind it.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -39,6 +40,8 @@ public:
     // for itself included (the window keeps a press on its canvas off the game's touches, so
     // that the board never sees it). A later count than one remembered means a new touch landed.
     virtual uint64_t touchesBegun() const { return 0; }
+    // The text typed during this frame, in UTF-8; a backspace is '\b', a return '\n'.
+    virtual std::string inputString() const { return {}; }
 };
 
 // What an absent source answers: no touch, no button, the mouse at the origin.
@@ -71,6 +74,7 @@ public:
     static Vector2 mouseScrollDelta() { return source().mouseScrollDelta(); }
     static bool getKey(KeyCode key) { return source().getKey(key); }
     static uint64_t touchesBegun() { return source().touchesBegun(); }
+    static std::string inputString() { return source().inputString(); }
 
     // The UI's hit test for a pointer (finger id, -1 for the mouse). Without one there is no UI
     // event system, and no pointer is over UI.

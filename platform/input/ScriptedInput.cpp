@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/loop/FrameLoop.h"
 
@@ -70,6 +71,8 @@ void ScriptedInput::beginFrame() {
     mouseScript_.clear();
     scrollNow_ = scrollScript_;
     scrollScript_ = 0.0f;
+    textNow_ = std::move(textScript_);
+    textScript_.clear();
 }
 
 void ScriptedInput::attach(FrameLoop& loop) {

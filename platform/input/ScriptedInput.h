@@ -5,6 +5,7 @@
 // that was not moved in a frame is Stationary; an ended or cancelled touch is gone a frame later.
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/base/Event.h"
@@ -26,6 +27,8 @@ public:
     void mouseUp(Vector2 position);
     void scroll(float vertical);
     void setKey(KeyCode key, bool held);
+    // Text typed during the coming frame ('\b' a backspace, '\n' a return).
+    void type(const std::string& text) { textScript_ += text; }
 
     // Applies the script: this frame's input becomes what was scripted since the last call.
     void beginFrame();
@@ -44,6 +47,7 @@ public:
     // A touch a UI in front of the game took: it counts as begun at once, and is no touch of the
     // game's.
     void noteUITouchBegan() { ++touchesBegun_; }
+    std::string inputString() const override { return textNow_; }
 
 private:
     struct TouchEvent {
@@ -60,6 +64,8 @@ private:
     std::vector<TouchEvent> touchScript_;
     std::vector<MouseEvent> mouseScript_;
     float scrollScript_ = 0.0f;
+    std::string textScript_;
+    std::string textNow_;
 
     std::vector<Touch> touches_;
     Vector3 mouse_;

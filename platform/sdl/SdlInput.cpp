@@ -71,9 +71,18 @@ void SdlInput::Push(const SDL_Event& event) {
             if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
             return;
         }
+        case SDL_TEXTINPUT:
+            queue_.push_back({Kind::Text, mouseFinger, {}, 0.0f, KeyCode::Space, true, event.text.text});
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keycode code = event.key.keysym.sym;
+            // The editing keys a text field reads, as the text they stand for.
+            if (event.type == SDL_KEYDOWN && (code == SDLK_BACKSPACE || code == SDLK_RETURN)) {
+                queue_.push_back(
+                    {Kind::Text, mouseFinger, {}, 0.0f, KeyCode::Space, true, code == SDLK_BACKSPACE ? "\b" : "\n"});
+                return;
+            }
             KeyCode key;
             if (code == SDLK_MINUS)
                 key = KeyCode::Minus;
@@ -110,6 +119,7 @@ void SdlInput::Apply(const Queued& event) {
         case Kind::Scroll: state_.scroll(event.scroll); return;
         case Kind::KeyDown: state_.setKey(event.key, true); return;
         case Kind::KeyUp: state_.setKey(event.key, false); return;
+        case Kind::Text: state_.type(event.text); return;
     }
 }
 

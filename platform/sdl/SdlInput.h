@@ -4,9 +4,11 @@
 // the mouse state the desktop reader asks for); real fingers are touches 1 and up. A step takes
 // at most one press or release per pointer, so that a quick click seen between two steps is
 // still a press in one step and a release in the next. Positions are screen pixels with the
-// origin at the lower left, as the engine's input gives them.
+// origin at the lower left, as the engine's input gives them. Typed text (and backspace and
+// return) reaches the game in the step it was typed before.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -38,6 +40,7 @@ public:
     uint64_t touchesBegun() const override { return state_.touchesBegun(); }
     // A press the window's canvas took: no touch of the game's, but a touch all the same.
     void NoteUITouchBegan() { state_.noteUITouchBegan(); }
+    std::string inputString() const override { return state_.inputString(); }
 
     // A mouse position in window units and a finger's in fractions of the window, as screen
     // pixels with the origin at the lower left.
@@ -45,7 +48,7 @@ public:
     Vector2 FromFinger(float x, float y) const;
 
 private:
-    enum class Kind { Press, Move, Release, Scroll, KeyDown, KeyUp };
+    enum class Kind { Press, Move, Release, Scroll, KeyDown, KeyUp, Text };
     struct Queued {
         Kind kind;
         int finger;  // 0 the mouse
@@ -54,6 +57,7 @@ private:
         KeyCode key = KeyCode::Space;
         // False for the mouse SDL makes of a finger: the finger is a touch of its own already.
         bool asTouch = true;
+        std::string text = {};
     };
     int FingerOf(int64_t sdlFinger, bool make);
     void Apply(const Queued& event);

@@ -11,6 +11,7 @@
 #include "app/GameComposition.h"
 #include "app/LevelEntryWiring.h"
 #include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -127,6 +128,27 @@ TEST_F(BoosterBoxRoad, AnOwnedPowerUpIsChosenByATap) {
     ASSERT_TRUE(chosen->Data);
     ASSERT_EQ(chosen->Data->size(), 1u);
     EXPECT_EQ(chosen->Data->front().ballType.first, "Bomb");
+}
+
+TEST_F(BoosterBoxRoad, RunningUnlimitedTimeShowsItsCountdownOnTheButton) {
+    ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    const int64_t end = ombrix::data::ConsumableItemExtensions::DeviceNowSeconds() + 2 * 3600 + 5 * 60 + 30;
+    for (const char* id : {"", velmora::app::DataModelsInstaller::UIPlayerDataId}) {
+        ombrix::data::ConsumableData change;
+        auto item = std::make_shared<ombrix::data::ConsumableItem>("MPPowerUpUnlimited1", end);
+        item->SetIsUnlimited(true);
+        change.ConsumableItems.push_back(item);
+        game.root->Project().resolve<ombrix::data::PlayerData>(id)->consumableData()->Set(change);
+    }
+    OpenLevelPlay();
+    auto* rocket = Find("PowerUp_Rocket");
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_TRUE(Shown(*rocket, "UnlimitedBadge"));
+    auto* timer = FindBoxObject(*rocket, "UnlimitedTimer");
+    ASSERT_NE(timer, nullptr);
+    const std::string shown = timer->getComponent<platform::UIText>()->text;
+    EXPECT_TRUE(shown.rfind("02:05", 0) == 0 || shown.rfind("02:06", 0) == 0) << shown;
+    EXPECT_FALSE(FindBoxObject(*Find("PowerUp_Bomb"), "UnlimitedTimer")) << "no unlimited bomb: no countdown";
 }
 
 TEST_F(BoosterBoxRoad, AtLevelOneTheThreePowerUpsAreLockedAndShowTheirOpenLevel) {

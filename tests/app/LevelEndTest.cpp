@@ -23,6 +23,10 @@
 #include "match3/rules/LevelMovements.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
 
 namespace velmora_test {
 
@@ -95,11 +99,59 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     // Map leaves for the map scene, once the popup is up.
     for (int i = 0; i < 60; ++i) game.composition().Frame();
     const auto retry = game.composition().levelEnd->popups().ActivePopup();
+    // One goal item per goal of the level, in the level's order, each with a tick exactly when its
+    // goal was reached and a cross otherwise; the level was lost, so at least one shows a cross.
+    const auto goals =
+        game.composition().root->SceneContainer()->resolve<integration::ILevelDataProvider>()->GetMissionEntries();
+    platform::GameObject* row = nullptr;
+    for (auto* item : retry->ObjectInScene->getComponentsInChildren<platform::Transform>(true))
+        if (item->gameObject().name() == LevelScreenButtonNames::Goals) row = &item->gameObject();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->childCount(), goals.size());
+    ASSERT_FALSE(goals.empty());
+    size_t crosses = 0;
+    for (size_t i = 0; i < goals.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto& item = row->child(i);
+        EXPECT_EQ(item.child(0).activeSelf(), goals[i]->IsMissionCompleted());
+        EXPECT_EQ(item.child(1).activeSelf(), !goals[i]->IsMissionCompleted());
+        crosses += item.child(1).activeSelf() ? 1 : 0;
+        const auto sprite = goals[i]->GetSprite();
+        EXPECT_EQ(item.getComponent<platform::Image>()->sprite.name, sprite ? sprite->name : std::string());
+    }
+    EXPECT_GE(crosses, 1u);
+    EXPECT_EQ(log.countAny("MissionObjectUI sibling index is grater"), 0u);
     auto* map = ScreenButton(*retry, LevelScreenButtonNames::Map);
     ASSERT_TRUE(map);
     map->OnPointerClick({});
     for (int i = 0; i < 200 && !game.composition().root->InMapScene(); ++i) game.composition().Frame();
     EXPECT_TRUE(game.composition().root->InMapScene());
+}
+
+// The light mode's popup offers the level before the current one in its field; OK takes what the
+// field holds as the level to play and closes the popup.
+TEST(LevelEndFlow, TheLightLevelPlayPopupTakesTheTypedLevel) {
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& popups = game.composition().levelEnd->popups();
+    const auto lite = popups.GetPopupWithGiveName(LevelScreenNames::GameLiteLevelPlay);
+    ASSERT_TRUE(lite);
+    popups.OpenPopup(lite);
+    for (int i = 0; i < 60 && !popups.IsPopupActive(lite); ++i) game.composition().Frame();
+    for (int i = 0; i < 30; ++i) game.composition().Frame();
+    ASSERT_TRUE(popups.IsPopupActive(lite));
+    platform::GameObject* field = nullptr;
+    for (auto* item : lite->ObjectInScene->getComponentsInChildren<platform::InputField>())
+        if (item->gameObject().name() == LevelScreenButtonNames::LevelField) field = &item->gameObject();
+    ASSERT_TRUE(field);
+    auto* input = field->getComponent<platform::InputField>();
+    EXPECT_EQ(input->text(), "4");
+    EXPECT_EQ(input->textComponent->text, "4");
+    input->AppendTyped("\b12");
+    ScreenButton(*lite, LevelScreenButtonNames::Ok)->OnPointerClick({});
+    for (int i = 0; i < 60 && popups.IsPopupInStack(lite); ++i) game.composition().Frame();
+    EXPECT_FALSE(popups.IsPopupInStack(lite));
+    EXPECT_EQ(game.composition().root->Project().resolve<ombrix::data::CoreDataModel>()->currentLevel(), 12);
 }
 
 TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {

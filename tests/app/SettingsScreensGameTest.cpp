@@ -17,6 +17,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "foundation/utility/SceneManagerEvents.h"
+#include "level_entry/popups/LevelPopups.h"
 #include "match3/model/field/Field.h"
 #include "match3/rules/MatchThreeGameplay.h"
 #include "platform/base/Log.h"
@@ -102,6 +103,50 @@ TEST_F(InLevelSettings, WithTheEnableSignalOffTheButtonIgnoresClicks) {
     EXPECT_TRUE(Board()->CanAcceptInput());
 }
 
+// The settings' Quit asks for the level-quit popup over the screen; its Close goes back to the
+// settings, its Quit gives the level up before the first move and asks for the map behind the cover.
+TEST_F(InLevelSettings, QuitOpensTheLevelQuitPopupWhoseQuitGivesTheLevelUpAndAsksForTheMap) {
+    namespace signals = ombrix::signals;
+    auto& bus = game.composition().root->Bus();
+    std::vector<std::string> heard;
+    auto quits = bus.Subscribe<signals::SignalLevelQuit>([&](const signals::SignalLevelQuit& quit) {
+        heard.push_back(std::string("quit ") + (quit.isFirstInputReceived ? "1" : "0") + (quit.isGameWin ? "1" : "0"));
+    });
+    auto cover = bus.Subscribe<signals::ILoadingEffectEvent::OnReturnMap>([&] { heard.push_back("cover"); });
+    auto loads = bus.Subscribe<signals::OmbSignalLoadScene>(
+        [&](const signals::OmbSignalLoadScene& load) { heard.push_back("load '" + load.sceneName + "'"); });
+    const auto named = [](platform::GameObject& window, const char* name) -> platform::Button* {
+        for (auto* item : window.getComponentsInChildren<platform::Button>(true))
+            if (item->gameObject().name() == name) return item;
+        return nullptr;
+    };
+    const auto top = [&] {
+        const auto active = Popups().ActivePopup();
+        return active ? active->name() : std::string();
+    };
+    game.composition().settingsScreens->button()->onClick.Invoke();
+    Frames(30);
+    ASSERT_EQ(top(), "Screen_SettingsGame");
+    named(*Popups().ActivePopupObjectInScene(), SettingsScreenParts::Quit)->onClick.Invoke();
+    Frames(30);
+    ASSERT_EQ(top(), "Popup_LevelQuit");
+    platform::GameObject* quitWindow = Popups().ActivePopupObjectInScene();
+    const auto* description = quitWindow->getComponentInChildren<ombrix::systems::levels::LevelQuitPopupUI>();
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->lifeImage->sprite.name, "Life") << "the new player has no unlimited lives";
+    named(*quitWindow, SettingsScreenParts::Close)->onClick.Invoke();
+    Frames(30);
+    ASSERT_EQ(top(), "Screen_SettingsGame");
+    EXPECT_TRUE(heard.empty());
+
+    named(*Popups().ActivePopupObjectInScene(), SettingsScreenParts::Quit)->onClick.Invoke();
+    Frames(30);
+    ASSERT_EQ(top(), "Popup_LevelQuit");
+    named(*Popups().ActivePopupObjectInScene(), SettingsScreenParts::QuitLevel)->onClick.Invoke();
+    Frames(30);
+    EXPECT_EQ(heard, (std::vector<std::string>{"quit 00", "cover", "load ''"}));
+}
+
 // Without a support service a report fails: the form, the waiting screen and the failure popup
 // follow one another, the address stays for the next report and OK closes the popup.
 TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWithoutASupportService) {
@@ -148,6 +193,8 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
     Frames(40);
     EXPECT_EQ(top(), support::ContactUsNames::Unsuccess);
     EXPECT_EQ(log.countAny("no https report endpoint is set"), 1u);
+    EXPECT_EQ(log.countAny("the server user id cannot be read: no signed-in game-server account"), 1u)
+        << "the report asks the game-server session, which has no account in this run";
     EXPECT_EQ(composer->EmailString, "player@example.com");
     EXPECT_EQ(composer->DescriptionString, "");
     find(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)

@@ -16,6 +16,7 @@
 #include "level_entry/popups/LevelPopups.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "tests/ui/UiScene.h"
@@ -139,22 +140,22 @@ TEST_F(LevelPopupsTest, TheLightPopupOffersTheLevelBeforeAndTakesOnlyAWholeLevel
     holder.setActive(false);
     auto& popup = holder.addComponent<levels::GameLiteLevelPlayPopupUI>();
     popup.Construct(core);
-    popup.levelInputField = &ui.Rect("Field", &holder).addComponent<platform::UIText>();
+    popup.levelInputField = &ui.Rect("Field", &holder).addComponent<platform::InputField>();
     popup.levelPlayButton = &ui.Rect("Play", &holder).addComponent<platform::Button>();
     holder.setActive(true);
-    EXPECT_EQ(popup.levelInputField->text, "11");
+    EXPECT_EQ(popup.levelInputField->text(), "11");
     popup.levelPlayButton->onClick.Invoke();
     EXPECT_EQ(core->currentLevel(), 11);
 
     platform::LogCapture log;
     for (const char* typed : {"0", "-3", "", "7a", "abc", "99999999999999999999"}) {
         SCOPED_TRACE(typed);
-        popup.levelInputField->text = typed;
+        popup.levelInputField->setText(typed);
         popup.levelPlayButton->onClick.Invoke();
         EXPECT_EQ(core->currentLevel(), 11);
     }
     EXPECT_EQ(log.count(platform::LogLevel::Warning, "is not a level"), 6u);
-    popup.levelInputField->text = "40";
+    popup.levelInputField->setText("40");
     popup.levelPlayButton->onClick.Invoke();
     EXPECT_EQ(core->currentLevel(), 40);
 }

@@ -175,6 +175,22 @@ TEST_F(ConsumableTimerTest, APowerUpWhoseUnlimitedTimeEndedShowsItsCountAndTells
     EXPECT_EQ(owned.back(), false);
 }
 
+TEST_F(ConsumableTimerTest, ACopyOfATemplateCountsDownTheTemplatesInventoryOnItsOwnLabel) {
+    auto unlimited = std::make_shared<ConsumableItem>("MPPowerUpUnlimited1", clock.wallMicros() / 1'000'000 + 125);
+    unlimited->SetIsUnlimited(true);
+    shown->playerData->consumableData()->ConsumableItems.push_back(unlimited);
+    std::shared_ptr<platform::GameObject> original = platform::GameObject::createDetached("Timer");
+    auto& templateText = original->addComponent<platform::UIText>();
+    auto& templateTimer = original->addComponent<MPPowerUp1Timer>();
+    templateTimer._timerText = templateText;
+    templateTimer.ConsumableTimerBase::Construct(shown);
+    auto& copy = ui.scene.instantiate(*original, &ui.Canvas());
+    ui.Step();
+    auto* label = copy.getComponent<platform::UIText>();
+    EXPECT_EQ(label->text, "02:05");
+    EXPECT_EQ(templateText.text, "");
+}
+
 class PassedTime final : public platform::Cloneable<PassedTime, ombrix::utilities::common::TimeSpanProviderBehaviour> {
 public:
     platform::TimeSpan time() const override { return platform::TimeSpan::FromSeconds(-30); }

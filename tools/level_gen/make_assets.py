@@ -302,6 +302,9 @@ def container():
             'scriptables': {'keyData': [r['ID'] for r in records], 'valueData': records}}
 
 
+SIDE_RIGHT = 1
+SIDE_LEFT = 2
+SIDE_TOP = 4
 SIDE_BOTTOM = 8
 # Blocking types of a slot: an obstacle stops what falls at a gap below it, a hole lets it pass.
 OBSTACLE = 0
@@ -335,7 +338,7 @@ def give_cover_runs(covers):
         previous = (row_index, x)
 
 
-def board(rows, legend=None):
+def board(rows, legend=None, fall=None):
     legend = legend or {}
     height = len(rows)
     width = max(len(r) for r in rows)
@@ -377,13 +380,32 @@ def board(rows, legend=None):
         above = [at[(x, height - 1 - r)] for r in range(row_index - 1, -1, -1) if (x, height - 1 - r) in at]
         if above:
             above[0]['blockingType'] = HOLE
-    for index in tops.values():
+    fall = fall or SIDE_BOTTOM
+    # The generators stand where the pieces come from: the top of each column for a board that
+    # falls down, the far end of each row or column for one that falls the other ways.
+    for index in feeders(slots, fall, tops):
         slots[index]['contentsInfoData'].insert(0, content('DefaultChipGenerator'))
-    # Every cell falls down. A cell the gravitation leaves out never lets a chip fall out of it.
+    # Every cell falls the board's way. A cell the gravitation leaves out never lets a chip fall out of it.
     down = var('EachSlotGravitationVariable', {'coordinates': [s['coordinates'] for s in slots],
-                                               'directions': [SIDE_BOTTOM for _ in slots]})
+                                               'directions': [fall for _ in slots]})
     return {'size': {'_x': width, '_y': height}, 'gameplay': 'MatchThreeGameplay', 'physics': 'RealisticChipPhysic',
             'slotsData': slots, 'extensionsData': [content('Gravitation', down)]}
+
+
+def feeders(slots, fall, tops):
+    if fall == SIDE_BOTTOM:
+        return list(tops.values())
+    # The first slot of each line along the fall, counted from where the pieces come.
+    along_x = fall in (SIDE_RIGHT, SIDE_LEFT)
+    first = {}
+    for index, slot in enumerate(slots):
+        x, y = slot['coordinates']['_x'], slot['coordinates']['_y']
+        line, at = (y, x) if along_x else (x, y)
+        # Pieces falling right come from the left end, falling left from the right, up from below.
+        key = at if fall in (SIDE_RIGHT, SIDE_TOP) else -at
+        if line not in first or key < first[line][0]:
+            first[line] = (key, index)
+    return [index for _, index in first.values()]
 
 
 def soil(group, count):
@@ -462,6 +484,18 @@ def level(number, moves, colours, goals, rows, legend=None):
             'ExtensionsData': [content('Movements', var('CountVariable', {'count': moves})),
                                content('GPBoosterSetAll')],
             'FieldsData': [field]}
+
+
+def fallen_level(number, moves, colours, fields):
+    # A level of boards whose pieces fall another way than down, one board a way, played one
+    # after the other.
+    record = level(number, moves, colours, [], ['.'])
+    record['FieldsData'] = []
+    for goals, rows, fall in fields:
+        field = board(rows, fall=fall)
+        field['extensionsData'] += goals
+        record['FieldsData'].append(field)
+    return record
 
 
 def multi_level(number, moves, colours, fields):
@@ -630,6 +664,12 @@ LEVELS = [
            'b': [stacked_child(2, 1, 2)], 'Q': [goal_collector(1)]}),
     # Two generators over two by two slots: once broken, one throws three pieces into the top
     # row to bring down to the exits, the other four two-layer chocolates onto random cells.
+    # Pieces that fall sideways on the first board and upwards on the second: their slots show
+    # the turned arrows of the way they fall.
+    fallen_level(34, 40, 4, [([colour_goal(0, 10)], ['......', '......', '......', '......', '......', '......'],
+                              SIDE_RIGHT),
+                             ([colour_goal(1, 10)], ['......', '......', '......', '......', '......', '......'],
+                              SIDE_TOP)]),
     level(31, 40, 5, [content_goal('LineCollect', 3), content_goal('Chocolate', 4)],
           ['........', '.__..__.', '.K_..C_.', '........', '........', '........', 'EEEEEEEE'],
           {'K': [layers('Gen3_Linecollect_22', 1)], 'C': [layers('Gen4_Match2_22', 2)],

@@ -2,6 +2,7 @@
 
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/canvas/UIText.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "ui/timers/TimerFormatter.h"
 
@@ -10,6 +11,11 @@ namespace ombrix::ui::timers {
 std::shared_ptr<data::ConsumableItem> ConsumableTimerBase::UiItem(const std::string& name) const {
     if (!PlayerData || !PlayerData->playerData || !PlayerData->playerData->consumableData()) return nullptr;
     return (*PlayerData->playerData->consumableData())[name];
+}
+
+void ConsumableTimerBase::onCloned(const platform::CloneMap& map) {
+    SlowBehaviour::onCloned(map);
+    _timerText = map.map(_timerText);
 }
 
 void ConsumableTimerBase::UpdateText(const std::string& text) {

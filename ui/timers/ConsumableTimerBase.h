@@ -22,8 +22,14 @@ namespace ombrix::ui::timers {
 class ConsumableTimerBase : public ombrix::utilities::common::SlowBehaviour {
 public:
     ConsumableTimerBase() = default;
+    // A copy made from a template shows the same inventory on its own copy of the label.
     ConsumableTimerBase(const ConsumableTimerBase& other)
-        : SlowBehaviour(other), _canBeFull(other._canBeFull), _timerText(other._timerText) {}
+        : SlowBehaviour(other),
+          PlayerData(other.PlayerData),
+          _canBeFull(other._canBeFull),
+          FullCount(other.FullCount),
+          _timerText(other._timerText) {}
+    void onCloned(const platform::CloneMap& map) override;
 
     void Construct(std::shared_ptr<UIPlayerData> playerData) { PlayerData = std::move(playerData); }
 

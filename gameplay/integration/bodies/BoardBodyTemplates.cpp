@@ -55,6 +55,8 @@ constexpr float BodyRimWidth = 0.09f;
 // A cell's own tile leaves a margin of the background around it, so the board reads as one
 // rounded sheet with its cells on it.
 constexpr float BodyCellTileShare = 0.8f;
+// An arrow takes this share of its cell.
+constexpr float BodyArrowShare = 0.4f;
 
 // Keys of the records whose names are bodies played in place: what is left of a piece, its
 // lost layer, its score. Other effect names (flights of power-ups, the boosters' usage, a
@@ -184,7 +186,16 @@ void DefineSlots(platform::Prefabs& prefabs, const std::string& name) {
         body.slotBackground = &AddSprite(cell, BoardBodyTemplates::SlotSprite, m3::Slot::Offset * BodyCellTileShare,
                                          BoardBodyTemplates::SlotsOrder + 2);
         auto& slotBody = cell.addComponent<m3::SlotBody>();
-        slotBody.GravityHint = &cell.createChild("Arrow").addComponent<m3::GravityHintUI>();
+        // The arrow of a cell whose pieces fall another way than down: over the pieces, small,
+        // moved along its own axis by its waves; hidden until its board's play shows it.
+        auto& arrow = cell.createChild("Arrow");
+        arrow.setActive(false);
+        auto& hint = arrow.addComponent<m3::GravityHintUI>();
+        auto& look = AddSprite(arrow.createChild("Look"), BoardBodyTemplates::GravityArrowSprite,
+                               m3::Slot::Offset * BodyArrowShare, BoardBodyTemplates::ArrowOrder);
+        hint.sprite = &look;
+        hint.spriteTransform = &look.transform();
+        slotBody.GravityHint = &hint;
         // The background under the cells' tiles, the rim under the background's edge.
         auto& tilesObject = root.createChild("Tiles");
         tilesObject.addComponent<platform::MeshRenderer>().sortingOrder = BoardBodyTemplates::SlotsOrder + 1;

@@ -41,6 +41,9 @@ public:
     // Drawing order: cells under pieces, pieces under effects.
     static constexpr int SlotsOrder = -10;
     static constexpr int PieceOrder = 10;
+    // The falling arrows of the cells, over the pieces and under the effects.
+    static constexpr int ArrowOrder = 15;
+    static constexpr const char* GravityArrowSprite = "GravityArrow";
     static constexpr int EffectOrder = 20;
 
     // Every body and effect name the records hold. "NULL" and empty names are no body.

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,7 @@
 #include "app/LevelScreens.h"
 #include "app/SettingsScreens.h"
 #include "app/StatusLine.h"
+#include "app/SupportScreens.h"
 #include "app/WinScreens.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/MapButtonPreview.h"
@@ -45,12 +47,14 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
+#include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/LevelMovements.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -1476,6 +1480,105 @@ TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecond
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != before; }, settleFrames));
     EXPECT_EQ(MovesLeft(), before - 1);
     settings->SetMusic(100.0f);
+}
+
+// The level whose first board falls sideways: its slots' arrows are drawn, and a wave moves them,
+// so the pixels where an arrow stands change from one moment of the wave to the next.
+TEST_F(WindowGameTest, TheSidewaysBoardsArrowsAreDrawnInTheirSlotsAndMoveInWaves) {
+    ASSERT_NO_FATAL_FAILURE(Start(34));
+    std::vector<m3::GravityHintUI*> arrows;
+    // The waves begin after their start delay.
+    const auto moving = [&] {
+        arrows.clear();
+        auto& scene = *game_->game().composition().scene;
+        for (size_t i = 0; i < scene.rootCount(); ++i)
+            for (auto* arrow : scene.root(i).getComponentsInChildren<m3::GravityHintUI>())
+                if (arrow->animSequence && arrow->sprite) arrows.push_back(arrow);
+        return arrows.size() == 36u;
+    };
+    RunUntil(moving, settleFrames);
+    ASSERT_EQ(arrows.size(), 36u) << "every slot of the sideways board shows a moving arrow";
+    const Vector2 at = game_->view().ToPixel(arrows.front()->sprite->transform().position());
+    const int half = std::max(2, static_cast<int>(SlotPixels() * 0.5f));
+    const auto region = [&](const platform::sdl::Frame& frame) {
+        std::vector<uint8_t> pixels;
+        for (int y = static_cast<int>(at.y) - half; y < static_cast<int>(at.y) + half; ++y)
+            for (int x = static_cast<int>(at.x) - half; x < static_cast<int>(at.x) + half; ++x) {
+                const auto c = frame.at(std::clamp(x, 0, frame.width - 1), std::clamp(y, 0, frame.height - 1));
+                pixels.insert(pixels.end(), {c.r, c.g, c.b});
+            }
+        return pixels;
+    };
+    const auto first = region(game_->display().ReadBack());
+    bool moved = false;
+    // The bound holds a whole wave of the shipped settings and the pause after it.
+    for (int i = 0; i < settleFrames && !moved; ++i) {
+        Frame();
+        moved = region(game_->display().ReadBack()) != first;
+    }
+    EXPECT_TRUE(moved) << "the arrow's slot looks the same all through its waves";
+
+    // A board that falls down shows no arrow: the same pixels of a settled board stay as they are.
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    const auto still = region(game_->display().ReadBack());
+    bool changed = false;
+    for (int i = 0; i < 300 && !changed; ++i) {
+        Frame();
+        changed = region(game_->display().ReadBack()) != still;
+    }
+    EXPECT_FALSE(changed) << "a settled board without arrows changes where an arrow would stand";
+}
+
+// The support form reached from the settings takes the keyboard: a click selects the address
+// field, the typed text is drawn over its caption, a backspace takes a character back, and a
+// valid address lets the form be sent.
+TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheTypedText) {
+    using Parts = velmora::app::SettingsScreenParts;
+    using SupportParts = velmora::app::SupportScreenParts;
+    auto& composition = game_->game().composition();
+    auto& popups = composition.levelEnd->popups();
+    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
+        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
+        if (object.name() == name) return &object;
+        for (size_t i = 0; i < object.childCount(); ++i)
+            if (auto* found = find(object.child(i), name)) return found;
+        return nullptr;
+    };
+    const auto top = [&] {
+        const auto active = popups.ActivePopup();
+        return active ? active->name() : std::string();
+    };
+    Click(CentreOf(PixelsOf(composition.settingsScreens->button()->gameObject())));
+    ASSERT_TRUE(
+        RunUntil([&] { return top() == "Screen_SettingsGame" && popups.ActivePopupObjectInScene(); }, settleFrames));
+    for (int i = 0; i < 40; ++i) Frame();
+    Click(CentreOf(PixelsOf(*find(*popups.ActivePopupObjectInScene(), Parts::Contact))));
+    ASSERT_TRUE(
+        RunUntil([&] { return top() == "Popup_ContactUs" && popups.ActivePopupObjectInScene(); }, settleFrames));
+    for (int i = 0; i < 40; ++i) Frame();
+    platform::GameObject& form = *popups.ActivePopupObjectInScene();
+    platform::GameObject* email = find(form, SupportParts::Email);
+    ASSERT_TRUE(email);
+    auto* field = email->getComponent<platform::InputField>();
+    auto* submit = find(form, SupportParts::Submit)->getComponent<platform::Button>();
+    EXPECT_FALSE(submit->interactable);
+
+    Click(CentreOf(PixelsOf(*email)));
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "me@example.comm");
+    SDL_PushEvent(&typed);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&back);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(field->text(), "me@example.com");
+    const auto* drawn = DrawnText(*find(*email, SupportParts::Typed));
+    ASSERT_TRUE(drawn) << "the typed text is not drawn";
+    EXPECT_EQ(drawn->text, "me@example.com");
+    EXPECT_EQ(DrawnText(*find(*email, "Caption")), nullptr) << "the caption hides under the typed text";
+    EXPECT_TRUE(submit->interactable);
 }
 
 }  // namespace

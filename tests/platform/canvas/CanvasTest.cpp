@@ -9,6 +9,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/InputField.h"
 #include "platform/canvas/RectMask.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -229,6 +230,45 @@ TEST_F(CanvasPointerTest, AClickReachesTheButtonAboveTheHitElementOnlyWhenPressA
     AddImage(canvasObject, "cover", {0, 0}, {1, 1}, {0, 0});
     events.Tap({400, 300});
     EXPECT_EQ(clicks, 1);
+}
+
+// A press selects the field under it and a press elsewhere lets it go; what is typed meanwhile
+// edits the selected field only, a backspace taking back a whole character.
+TEST_F(CanvasPointerTest, TypedTextEditsTheFieldAPressSelected) {
+    GameObject& emailObject = AddImage(canvasObject, "email", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 50});
+    GameObject& shown = AddRect(emailObject, "typed", {0, 0}, {1, 1}, {0, 0});
+    GameObject& hint = AddRect(emailObject, "hint", {0, 0}, {1, 1}, {0, 0});
+    auto& email = emailObject.addComponent<InputField>();
+    email.textComponent = &shown.addComponent<UIText>();
+    email.placeholder = &hint;
+    GameObject& notesObject = AddImage(canvasObject, "notes", {0, 0}, {0, 0}, {200, 100});
+    auto& notes = notesObject.addComponent<InputField>();
+    notes.multiLine = true;
+    EventSystem events(scene);
+
+    events.Type("lost");
+    EXPECT_EQ(email.text(), "") << "nothing is selected yet";
+    events.Tap({400, 300});
+    ASSERT_EQ(events.Selected(), &email);
+    events.Type("ab\xc3\xa9\n\x01");
+    EXPECT_EQ(email.text(), "ab\xc3\xa9") << "a single line takes no return, control characters drop";
+    EXPECT_EQ(email.textComponent->text, email.text());
+    EXPECT_FALSE(hint.activeSelf());
+    events.Type("\b");
+    EXPECT_EQ(email.text(), "ab") << "the backspace takes the whole two-byte character";
+    events.Type("\b\b\b");
+    EXPECT_EQ(email.text(), "");
+    EXPECT_TRUE(hint.activeSelf());
+
+    events.Tap({50, 20});
+    ASSERT_EQ(events.Selected(), &notes);
+    events.Type("a\nb");
+    EXPECT_EQ(notes.text(), "a\nb");
+    EXPECT_EQ(email.text(), "");
+    events.Tap({600, 500});
+    EXPECT_EQ(events.Selected(), nullptr);
+    events.Type("c");
+    EXPECT_EQ(notes.text(), "a\nb");
 }
 
 using CanvasRegistryTest = CanvasFixture;

@@ -68,6 +68,20 @@ TEST(ScriptedInput, MousePressAndReleaseInOneFrame) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.0f, 0.0f));
 }
 
+TEST(ScriptedInput, TypedTextLastsTheFrameItWasTypedFor) {
+    ScriptedInput input;
+    FrameLoop loop;
+    input.attach(loop);
+    ScopedInput scoped(input);
+    input.type("ab");
+    input.type("\b");
+    EXPECT_EQ(Input::inputString(), "");
+    loop.step(0.016f);
+    EXPECT_EQ(Input::inputString(), "ab\b");
+    loop.step(0.016f);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST(ScriptedInput, NoSourceMeansNoInputAndNoUI) {
     EXPECT_EQ(Input::installedSource(), nullptr);
     EXPECT_EQ(Input::touchCount(), 0);
