@@ -149,7 +149,8 @@ struct PopoverDrawing : ::testing::Test {
             event.button.button = SDL_BUTTON_LEFT;
             event.button.x = static_cast<Sint32>(x);
             event.button.y = static_cast<Sint32>(y);
-            game->Handle(event);
+            SDL_PushEvent(&event);
+            game->PollEvents();
             Frame();
         }
     }
