@@ -85,8 +85,8 @@ void MatchThreeGameplay::RateTrialSwap(Move& move, const std::shared_ptr<SlotCon
                                        const std::shared_ptr<SlotContent>& nextChip, const TrialCount& count) {
     // A counted pair was read on the colours of the dictionary as it stands, and without goals
     // that rate pieces the rating reads nothing of the board beyond what the analysis reads.
-    if (trialOnColours_ && count.counted && search_.trialColoursFresh && search_.trialColoursVersion == _isReadyDict.version() &&
-        GoalRaters().empty()) {
+    if (trialOnColours_ && count.counted && search_.trialColoursFresh &&
+        search_.trialColoursVersion == _isReadyDict.version() && GoalRaters().empty()) {
         RateTrialOnColours(move, count);
         return;
     }

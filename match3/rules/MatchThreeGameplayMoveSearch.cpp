@@ -202,7 +202,8 @@ bool MatchThreeGameplay::SkipsPlainPair(const SearchCell& cell, const SearchCell
     const uint64_t now = _isReadyDict.version();
     // The cells speak of this dictionary, and the grid is the one the trial's count would read
     // without filling it again.
-    if (search_.searchDictVersion != now || !search_.trialColoursFresh || search_.trialColoursVersion != now) return false;
+    if (search_.searchDictVersion != now || !search_.trialColoursFresh || search_.trialColoursVersion != now)
+        return false;
     return !PairMayMatch(cell.slot->coordinate, next.slot->coordinate);
 }
 
@@ -293,7 +294,9 @@ std::optional<Move> MatchThreeGameplay::BuildSwapMove(const std::shared_ptr<Slot
     if (SwapActivated(chip.get()) || SwapActivated(nextChip.get())) {
         Move move = made();
         move.solution = SolutionOfPieces(*this, chip, &nextChip);
-        const auto either = [&](PowerUpKind kind) { return move_search::IsKind(chip.get(), kind) || move_search::IsKind(nextChip.get(), kind); };
+        const auto either = [&](PowerUpKind kind) {
+            return move_search::IsKind(chip.get(), kind) || move_search::IsKind(nextChip.get(), kind);
+        };
         if (either(PowerUpKind::Rocket))
             move.potencial = GetPotentialForRocketAndNormalChip(move, chip, nextChip);
         else if (either(PowerUpKind::Bomb))

@@ -44,7 +44,8 @@ namespace {
 
 bool MatchThreeGameplay::QuickCellsHold() const {
     const uint64_t now = _isReadyDict.version();
-    return search_.quickCellsRead && search_.searchDictVersion == now && search_.trialColoursFresh && search_.trialColoursVersion == now;
+    return search_.quickCellsRead && search_.searchDictVersion == now && search_.trialColoursFresh &&
+           search_.trialColoursVersion == now;
 }
 
 void MatchThreeGameplay::ReadQuickCells() {

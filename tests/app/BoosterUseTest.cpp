@@ -81,8 +81,7 @@ TEST(BoosterUse, AHammerUsedOnTheBoardTakesOneFromTheInventoryAndItsSignalsReach
     auto tap = std::make_shared<m3::TouchStory>();
     tap->currentWorldPosition = space->clickables.GetWorldPoint(target->position());
     control->onTouchClick.raise(tap);
-    for (frames = 0; frames < 600 && !(heard.size() >= 4 && heard.back() == "completed"); ++frames)
-        composition.Frame();
+    for (frames = 0; frames < 600 && !(heard.size() >= 4 && heard.back() == "completed"); ++frames) composition.Frame();
 
     EXPECT_EQ(heard, (std::vector<std::string>{"selected", "target selected", "aborted", "completed"}));
     EXPECT_EQ(BoosterUseOwned(project, ""), 1);

@@ -55,12 +55,13 @@ bool ContinuesChain(const Candidate& candidate, const Current& current, int32_t 
 // The walk over pieces of one kind: each next piece is a piece of the kind on the same chain.
 template <class Chain, class Kind>
 Chain WalkChainOfKind(std::shared_ptr<Kind> first, int32_t sourceId) {
-    return WalkChainOfChildren<Chain>(
-        std::move(first), [sourceId](const Kind& current, const std::shared_ptr<Slot>& neighbour) {
-            auto candidate = ChildOfKindIn<Kind>(neighbour);
-            if (!candidate || !ContinuesChain(*candidate, current, sourceId)) return std::shared_ptr<Kind>();
-            return candidate;
-        });
+    return WalkChainOfChildren<Chain>(std::move(first),
+                                      [sourceId](const Kind& current, const std::shared_ptr<Slot>& neighbour) {
+                                          auto candidate = ChildOfKindIn<Kind>(neighbour);
+                                          if (!candidate || !ContinuesChain(*candidate, current, sourceId))
+                                              return std::shared_ptr<Kind>();
+                                          return candidate;
+                                      });
 }
 
 }  // namespace ombrix::gameplay::match3

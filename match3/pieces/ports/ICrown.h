@@ -2,7 +2,8 @@
 // The crown feature, one port for every library that asks it: the board's crown pieces (the
 // stage and the gifts it brings), the level session (a refunded level sets the stage back), the
 // game loop (the stage cached at the level's start, raised on a win, reset at the start), level
-// entry (the crown's tutorial level) and the QA dump. The challenges feature implements it; a game without it binds NoCrown (Crown.h).
+// entry (the crown's tutorial level) and the QA dump. The challenges feature implements it; a game without it binds
+// NoCrown (Crown.h).
 #include <cstdint>
 #include <optional>
 #include <string>
