@@ -20,7 +20,7 @@
 #include "foundation/sdk/UnityServiceInitializer.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
-#include "gameplay/integration/ports/CrownManager.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/DailyEventManager.h"
@@ -131,7 +131,7 @@ void GameSceneLevelDesignEventSenderInstaller::InstallBindings(platform::DiConta
         return std::make_shared<Match3LevelDesignEventSender>(
             owner.resolve<ombrix::data::CoreDataModel>(),
             owner.tryResolve<ombrix::utilities::common::GamePlaySessionTimeSpentCounter>(), std::move(levelEnd),
-            owner.resolve<IAnalyticsEvent>(), owner.tryResolve<ombrix::gameplay::integration::CrownManager>(),
+            owner.resolve<IAnalyticsEvent>(), owner.tryResolve<ombrix::gameplay::match3::ICrown>(),
             owner.resolve<IAnalyticsEvent>(AppsFlyerAnalyticsEventId), owner.resolve<platform::SignalBus>(),
             owner.resolve<DailyEventLevelDesignEvent>(), owner.tryResolve<gl::C7L1DSystemController>(),
             owner.tryResolve<ombrix::gameplay::integration::Match3PlayOnExtraMoveController>());

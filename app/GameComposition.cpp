@@ -313,7 +313,7 @@ void GameComposition::BoardInstaller(platform::DiContainer& sceneContainer) {
     services.input = input;
     services.tutorials = sceneContainer.resolve<ombrix::map::tutorials::TutorialControllerBase>();
     boosterDecrement = std::make_shared<ombrix::gameplay::integration::GPBoosterDecrementMiddleMan>();
-    services.boosterSignals = boosterDecrement;
+    services.boosterStock = boosterDecrement;
     haptics = GameplayHapticControllerInstaller::Install(*scene, root->Project(), store_);
     services.haptics = haptics.controller;
     BindTutorialHand(sceneContainer, scene);
@@ -352,13 +352,13 @@ void GameComposition::MiddleMenInstallerForGameScene(platform::DiContainer& scen
                 owner.resolve<integration::InteractionManager>());
         },
         eager);
-    // The boosters' decrement port, made with the board's services: the container injects it.
+    // The boosters' stock on the player's inventory, made with the board's services: the
+    // container injects it.
     sceneContainer.bindFactory<integration::GPBoosterDecrementMiddleMan>(
         [this](platform::DiContainer& owner) {
             boosterDecrement->Constructor(
                 owner.tryResolve<ombrix::data::PlayerData>(),
-                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId),
-                owner.resolve<platform::SignalBus>());
+                owner.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
             return boosterDecrement;
         },
         eager);

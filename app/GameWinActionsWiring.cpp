@@ -33,18 +33,6 @@ public:
     }
 };
 
-// The crown feature is not built: it brings no gifts and keeps no stage.
-class NoCrownGifts final : public m3::CrownManager {
-public:
-    std::vector<std::string> GetBallsToBeSpawned() override { return {}; }
-    void OnCrownSpawnFinished() override {}
-};
-
-template <class T>
-void BindUnlessBound(platform::DiContainer& sceneContainer, std::shared_ptr<T> instance) {
-    if (!sceneContainer.tryResolve<T>()) sceneContainer.bindInstance<T>(std::move(instance));
-}
-
 platform::Ref<platform::Transform> MakeAnchor(platform::Scene& scene, const char* name, platform::Transform* ui,
                                               platform::Camera* camera) {
     auto& object = scene.createGameObject(name);
@@ -92,21 +80,21 @@ GameWinActionsWiring::GameWinActionsWiring(
     objects->flyParticlePrefab = particleTemplate_;
     objects->mainCamera = platform::Ref<platform::Camera>(camera);
     objects->uiAndWorldCameraPosExchanger = positions;
-    BindUnlessBound<gl::GameWinActionsSceneObjects>(sceneContainer, objects);
-    BindUnlessBound<m3::UIAndWorldCameraPosExchanger>(sceneContainer, positions);
+    sceneContainer.bindInstanceIfAbsent<gl::GameWinActionsSceneObjects>(objects);
+    sceneContainer.bindInstanceIfAbsent<m3::UIAndWorldCameraPosExchanger>(positions);
 
     // The level start's spawns.
-    BindUnlessBound<integration::MPPowerUpsToSpawnProviderBase>(sceneContainer, std::move(preLevel));
-    BindUnlessBound<integration::MenuPlayPowerUpsCarrier>(
-        sceneContainer,
+    sceneContainer.bindInstanceIfAbsent<integration::MPPowerUpsToSpawnProviderBase>(std::move(preLevel));
+    sceneContainer.bindInstanceIfAbsent<integration::MenuPlayPowerUpsCarrier>(
         project.tryResolve<integration::MenuPlayPowerUpsCarrier>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId));
-    BindUnlessBound<integration::IsMPPowerUpsSpawnedCarrier>(
-        sceneContainer, project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
-                            ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
-    BindUnlessBound<m3::CrownManager>(sceneContainer, std::make_shared<NoCrownGifts>());
+    sceneContainer.bindInstanceIfAbsent<integration::IsMPPowerUpsSpawnedCarrier>(
+        project.tryResolve<integration::IsMPPowerUpsSpawnedCarrier>(
+            ombrix::signals::DataCarrierIds::IsMPPowerUpsSpawnedId));
+    // The crown feature is not built: the board's wiring bound the crown that brings no gifts.
+    sceneContainer.bindInstanceIfAbsent<m3::ICrown>(std::make_shared<m3::NoCrown>());
     auto crown = std::make_shared<gl::CrownSpawnScene>();
     crown->scene = &scene;
-    BindUnlessBound<gl::CrownSpawnScene>(sceneContainer, crown);
+    sceneContainer.bindInstanceIfAbsent<gl::CrownSpawnScene>(crown);
 }
 
 GameWinActionsWiring::~GameWinActionsWiring() {

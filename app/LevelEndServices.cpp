@@ -24,6 +24,7 @@
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/PowerUpSpawner.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -44,12 +45,6 @@ public:
     bool IsLevelSuperHard(int32_t) const override { return false; }
 };
 
-class NoCrown final : public gl::CrownStageManager {
-public:
-    std::optional<int32_t> CachedCrownStage() const override { return std::nullopt; }
-    void TryIncreaseCrownStage() override {}
-};
-
 // The piggy bank is not part of this build: it never runs, so a win opens no piggy-bank screen.
 class NoPiggyBank final : public gl::PiggyBankController {
 public:
@@ -67,16 +62,12 @@ public:
     }
 };
 
-// No decoration progress and no crown yet, for the QA dump.
-class NoMetaProgress final : public ombrix::qa::IConceptProgressReader,
-                             public ombrix::qa::ICrownStageReader,
-                             public ombrix::qa::ICrownLevelStartReader {
+// No decoration progress yet, for the QA dump.
+class NoMetaProgress final : public ombrix::qa::IConceptProgressReader {
 public:
     int CurrentConcept() const override { return 0; }
     bool RewardClaimed() const override { return false; }
     std::vector<int> CurrentCompletedQuests() const override { return {}; }
-    int Stage() const override { return 0; }
-    int CachedCrownStage() const override { return 0; }
 };
 
 }  // namespace
@@ -89,6 +80,8 @@ int32_t PreLevelTutorialLevel(platform::DiContainer& container) {
     return integration::LevelPlayTutorialLevel(schedule->GetTutorialLevel(LevelEndServices::PreLevelPowerUpTutorial));
 }
 
+// Kept whole: the level end's services in the order they are made and bound, each reading the
+// ones before it.
 LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform::DiContainer& sceneContainer)
     : catalog_(session.catalog), popups_(session.popups) {
     auto& project = *session.project;
@@ -158,7 +151,10 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
     sceneContainer.bindInstance(std::make_shared<gl::HardLevelPlayOnVariant>(hardLevels));
     sceneContainer.bindInstance(std::make_shared<gl::HardLevelRetryVariant>(hardLevels));
-    sceneContainer.bindInstance<gl::CrownStageManager>(std::make_shared<NoCrown>());
+    // The board's wiring binds the scene's crown; a scene built without a board gets none.
+    sceneContainer.bindInstanceIfAbsent<ombrix::gameplay::match3::ICrown>(
+        std::make_shared<ombrix::gameplay::match3::NoCrown>());
+    const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
     sceneContainer.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
@@ -202,9 +198,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     win.leave.uiPlayerData = shown;
     win.leave.synchronizer = std::make_shared<data::PlayerDataSynchronizer>();
     winScreens_ = std::make_unique<WinScreenWiring>(std::move(win));
-    sceneContainer.bindInstance(
-        std::make_shared<ombrix::qa::CorvaneLogger>(nullptr, player, core, std::make_shared<data::SettingsDataModel>(),
-                                                    shown, conceptProgress, noProgress, noProgress));
+    sceneContainer.bindInstance(std::make_shared<ombrix::qa::CorvaneLogger>(
+        nullptr, player, core, std::make_shared<data::SettingsDataModel>(), shown, conceptProgress, crown, crown));
 }
 
 LevelEndServices::~LevelEndServices() {

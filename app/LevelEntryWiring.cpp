@@ -35,11 +35,11 @@
 #include "level_entry/popups/LevelEntryPopups.h"
 #include "level_entry/ports/IConceptRooms.h"
 #include "level_entry/ports/IHardLevels.h"
-#include "level_entry/ports/ILevelPlayCrown.h"
 #include "level_entry/screens/LevelLabels.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "match3/model/ports/DataCarrier.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -226,7 +226,7 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     // every record as stored.
     container.bindInstanceIfAbsent<integration::ILevelDifficultyStrategy<m3::ScriptableLevel>>(
         std::make_shared<integration::UnchangedLevelDifficulty>());
-    container.bindInstance<levels::ILevelPlayCrown>(std::make_shared<levels::CrownTutorialShown>());
+    container.bindInstance<ombrix::gameplay::match3::ICrown>(std::make_shared<ombrix::gameplay::match3::NoCrown>());
     container.bindInstance<levels::IHardLevels>(std::make_shared<levels::NoHardLevels>());
     container.bindInstance(std::make_shared<m3::DataCarrier<levels::MoveModifierData>>(),
                            signals::DataCarrierIds::MoveModifierData);
@@ -241,6 +241,8 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     });
 }
 
+// Kept whole: the map scene's parts in the order they are made and bound, each reading the
+// ones before it.
 void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                            platform::DiContainer* sceneContainer) {
     platform::Log::info(GameRoot::MapPlaceholderLine);
@@ -287,7 +289,7 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     if (const auto content = project.tryResolve<platform::ContentSystem>())
         entry.levelBundleDownloader = std::make_shared<levels::ContentLevelDownload>(
             *content, project.tryResolve<ombrix::systems::bundles::LevelBundleDownloader>());
-    entry.crown = project.tryResolve<levels::ILevelPlayCrown>();
+    entry.crown = project.tryResolve<ombrix::gameplay::match3::ICrown>();
     entry.signalBus = bus;
     entry.connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>();
     entry.clock = std::shared_ptr<ombrix::utilities::common::IDateTimeNowProvider>(

@@ -14,11 +14,6 @@ namespace velmora::app {
 
 namespace {
 
-class LowestCrownStage final : public ombrix::gameplay::match3::CrownDataModel {
-public:
-    int32_t Stage() const override { return 0; }
-};
-
 // The application's transition as the level's opening step plays it.
 class TransitionOpening final : public ombrix::ui::screens::LoadingScreenController {
 public:
@@ -31,19 +26,15 @@ private:
     std::shared_ptr<ombrix::systems::levels::LoadingScreenController> transition_;
 };
 
-template <class Port, class Default, class... Args>
-void BindOpeningServiceIfAbsent(platform::DiContainer& sceneContainer, Args&&... args) {
-    if (!sceneContainer.tryResolve<Port>())
-        sceneContainer.bindInstance<Port>(std::make_shared<Default>(std::forward<Args>(args)...));
-}
-
 }  // namespace
 
 void BindLevelOpeningServices(platform::DiContainer& sceneContainer, platform::DiContainer& project) {
     namespace gl = ombrix::gameplay::loop;
-    BindOpeningServiceIfAbsent<ombrix::gameplay::match3::CrownDataModel, LowestCrownStage>(sceneContainer);
-    BindOpeningServiceIfAbsent<gl::C7L1DSystemController, gl::ClosedC7L1DSystemController>(sceneContainer);
-    BindOpeningServiceIfAbsent<gl::RewardedAdPrePlay, gl::NoRewardedAdPrePlay>(sceneContainer);
+    namespace m3 = ombrix::gameplay::match3;
+    // The crown of a game without the feature, unless the board's wiring bound one.
+    sceneContainer.bindInstanceIfAbsent<m3::ICrown>(std::make_shared<m3::NoCrown>());
+    sceneContainer.bindInstanceIfAbsent<gl::C7L1DSystemController>(std::make_shared<gl::ClosedC7L1DSystemController>());
+    sceneContainer.bindInstanceIfAbsent<gl::RewardedAdPrePlay>(std::make_shared<gl::NoRewardedAdPrePlay>());
     if (sceneContainer.tryResolve<ombrix::ui::screens::LoadingScreenController>()) return;
     if (auto transition = project.tryResolve<ombrix::systems::levels::LoadingScreenController>())
         sceneContainer.bindInstance<ombrix::ui::screens::LoadingScreenController>(

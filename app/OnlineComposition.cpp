@@ -189,6 +189,8 @@ bool OnlineComposition::Install(GameRoot& root) {
     return true;
 }
 
+// Kept whole: the account area's parts in the order they are made and bound, each reading the
+// ones before it.
 void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiContainer& project,
                                          platform::DiContainer* sceneContainer) {
     const auto authenticator = project.tryResolve<nk::Authenticator>();

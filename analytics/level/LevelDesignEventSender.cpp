@@ -5,7 +5,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
-#include "gameplay/integration/ports/CrownManager.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "match3/model/ports/DataCarrier.h"
@@ -37,7 +37,7 @@ Match3LevelDesignEventSender::Match3LevelDesignEventSender(
     std::shared_ptr<const ombrix::data::CoreDataModel> coreDataModel,
     std::shared_ptr<ombrix::utilities::common::GamePlaySessionTimeSpentCounter> timeSpentCounter,
     std::shared_ptr<const LevelEndCarrier> levelEndDataCarrier, std::shared_ptr<IAnalyticsEvent> firebaseAnalytics,
-    std::shared_ptr<const ombrix::gameplay::integration::CrownManager> crownManager,
+    std::shared_ptr<const ombrix::gameplay::match3::ICrown> crownManager,
     std::shared_ptr<IAnalyticsEvent> appsFlyerAnalytics, std::shared_ptr<platform::SignalBus> signalBus,
     std::shared_ptr<const DailyEventLevelDesignEvent> dailyEventLevelDesign,
     std::shared_ptr<const ombrix::gameplay::loop::C7L1DSystemController> c7L1DController,
@@ -69,7 +69,7 @@ std::shared_ptr<Match3LevelDesignEventSender::LongList> Match3LevelDesignEventSe
     list->emplace_back("RemainingMoves", record ? record->remainingMove : 0);
     list->emplace_back("SubLevel", core.currentLevelSubLevels());
     list->emplace_back("RevisionNumber", core.currentLevelRevision());
-    list->emplace_back("Crown", _crownManager ? _crownManager->CachedCrownStage() : 0);
+    list->emplace_back("Crown", _crownManager ? _crownManager->CachedCrownStage().value_or(0) : 0);
     list->emplace_back("RedChipCollected", _dailyEventLevelDesign->RedChipCollected());
     list->emplace_back("BombCreated", _dailyEventLevelDesign->BombCreated());
     list->emplace_back("RocketCreated", _dailyEventLevelDesign->RocketCreated());

@@ -21,10 +21,10 @@ class CoreDataModel;
 namespace ombrix::gameplay::match3 {
 template <class T>
 class DataCarrier;
+class ICrown;
 }  // namespace ombrix::gameplay::match3
 
 namespace ombrix::gameplay::integration {
-class CrownManager;
 class Match3PlayOnExtraMoveController;
 }  // namespace ombrix::gameplay::integration
 
@@ -77,7 +77,7 @@ public:
         std::shared_ptr<const ombrix::data::CoreDataModel> coreDataModel,
         std::shared_ptr<ombrix::utilities::common::GamePlaySessionTimeSpentCounter> timeSpentCounter,
         std::shared_ptr<const LevelEndCarrier> levelEndDataCarrier, std::shared_ptr<IAnalyticsEvent> firebaseAnalytics,
-        std::shared_ptr<const ombrix::gameplay::integration::CrownManager> crownManager,
+        std::shared_ptr<const ombrix::gameplay::match3::ICrown> crownManager,
         std::shared_ptr<IAnalyticsEvent> appsFlyerAnalytics, std::shared_ptr<platform::SignalBus> signalBus,
         std::shared_ptr<const DailyEventLevelDesignEvent> dailyEventLevelDesign,
         std::shared_ptr<const ombrix::gameplay::loop::C7L1DSystemController> c7L1DController,
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<ombrix::utilities::common::GamePlaySessionTimeSpentCounter> _timeSpentCounter;
     std::shared_ptr<const LevelEndCarrier> _levelEndDataCarrier;
     std::shared_ptr<IAnalyticsEvent> _firebaseAnalytics;
-    std::shared_ptr<const ombrix::gameplay::integration::CrownManager> _crownManager;
+    std::shared_ptr<const ombrix::gameplay::match3::ICrown> _crownManager;
     std::shared_ptr<IAnalyticsEvent> _appsFlyerAnalytics;
     std::shared_ptr<const DailyEventLevelDesignEvent> _dailyEventLevelDesign;
     std::shared_ptr<const ombrix::gameplay::loop::C7L1DSystemController> _c7L1DController;

@@ -10,8 +10,8 @@ CorvaneLogger::CorvaneLogger(std::shared_ptr<const utilities::common::IDateTimeN
                              std::shared_ptr<const data::SettingsDataModel> settings,
                              std::shared_ptr<const data::PlayerData> uiPlayerData,
                              std::shared_ptr<const IConceptProgressReader> conceptDataModel,
-                             std::shared_ptr<const ICrownLevelStartReader> crownManager,
-                             std::shared_ptr<const ICrownStageReader> crownDataModel)
+                             std::shared_ptr<const gameplay::match3::ICrown> crownManager,
+                             std::shared_ptr<const gameplay::match3::ICrown> crownDataModel)
     : QALogger(std::move(clock), std::move(playerData), std::move(coreData), std::move(settings)),
       _uiPlayerData(std::move(uiPlayerData)),
       _conceptDataModel(std::move(conceptDataModel)),
@@ -23,7 +23,7 @@ std::string CorvaneLogger::GetPlayerDataLog(std::string_view leadingText) const 
     // The block's last line break is also the break that follows the block.
     text += InventoryLines(*_uiPlayerData->consumableData(), "UI ");
     text += fmt::format("Crown stage: {0}\n", _crownDataModel->Stage());
-    text += fmt::format("Crown stage at Level Start: {0}\n", _crownManager->CachedCrownStage());
+    text += fmt::format("Crown stage at Level Start: {0}\n", _crownManager->CachedCrownStage().value_or(0));
     text += fmt::format("Current Decor Area: {0}\n", _conceptDataModel->CurrentConcept());
     text += "Completed Quests List: ";
     const auto quests = _conceptDataModel->CurrentCompletedQuests();

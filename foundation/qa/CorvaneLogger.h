@@ -9,6 +9,7 @@
 
 #include "foundation/qa/QALogger.h"
 #include "foundation/qa/QAReadPorts.h"
+#include "match3/pieces/ports/ICrown.h"
 
 namespace ombrix::qa {
 
@@ -20,16 +21,16 @@ public:
                   std::shared_ptr<const data::SettingsDataModel> settings,
                   std::shared_ptr<const data::PlayerData> uiPlayerData,
                   std::shared_ptr<const IConceptProgressReader> conceptDataModel,
-                  std::shared_ptr<const ICrownLevelStartReader> crownManager,
-                  std::shared_ptr<const ICrownStageReader> crownDataModel);
+                  std::shared_ptr<const gameplay::match3::ICrown> crownManager,
+                  std::shared_ptr<const gameplay::match3::ICrown> crownDataModel);
 
     std::string GetPlayerDataLog(std::string_view leadingText) const override;
 
 private:
     std::shared_ptr<const data::PlayerData> _uiPlayerData;
     std::shared_ptr<const IConceptProgressReader> _conceptDataModel;
-    std::shared_ptr<const ICrownLevelStartReader> _crownManager;
-    std::shared_ptr<const ICrownStageReader> _crownDataModel;
+    std::shared_ptr<const gameplay::match3::ICrown> _crownManager;
+    std::shared_ptr<const gameplay::match3::ICrown> _crownDataModel;
 };
 
 }  // namespace ombrix::qa

@@ -1,6 +1,7 @@
 #pragma once
-// What the QA logger reads from features above this library: the decoration progress and the
-// crown stage. Those features implement these ports and the wiring hands them to the logger.
+// What the QA logger reads from features above this library: the decoration progress. That
+// feature implements the port and the wiring hands it to the logger; the crown stage is read
+// through the crown's own port (match3/pieces/ports/ICrown.h).
 #include <vector>
 
 namespace ombrix::qa {
@@ -15,20 +16,6 @@ public:
     virtual bool RewardClaimed() const = 0;
     // The current room's completed-quest list, in order.
     virtual std::vector<int> CurrentCompletedQuests() const = 0;
-};
-
-// The crown model's current stage.
-class ICrownStageReader {
-public:
-    virtual ~ICrownStageReader() = default;
-    virtual int Stage() const = 0;
-};
-
-// The crown service's stage remembered when the current level started.
-class ICrownLevelStartReader {
-public:
-    virtual ~ICrownLevelStartReader() = default;
-    virtual int CachedCrownStage() const = 0;
 };
 
 }  // namespace ombrix::qa

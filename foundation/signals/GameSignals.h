@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/data/ConsumableData.h"
+#include "match3/pieces/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"
 
@@ -308,8 +309,9 @@ struct SignalEnableSettingsButton {
 struct OmbSignalBoosterDisabled {
     bool isDisabled = false;
 };
-struct OmbSignalForceSetTargetSlotRandomly {};
-struct OmbSignalForceAbortBoosterUsage {};
+// The board's own booster signals, under the names the game's senders use.
+using OmbSignalForceSetTargetSlotRandomly = gameplay::match3::OmbSignalForceSetTargetSlotRandomly;
+using OmbSignalForceAbortBoosterUsage = gameplay::match3::OmbSignalForceAbortBoosterUsage;
 struct OmbSignalForceCloseBoosterUsageScreen {};
 struct OmbSignalTapToSkipActivated {};
 struct OmbSignalOnFieldWin {};
@@ -334,7 +336,7 @@ struct SignalLevelQuit {
 };
 struct SignalGameQuit {};
 struct SignalContinueGameplay {};
-struct SignalPauseGameplay {};
+using SignalPauseGameplay = gameplay::match3::SignalPauseGameplay;
 struct SignalOnTutorialShow {};
 struct OmbSignalMPPowerUpsSpawned {};
 

@@ -21,7 +21,7 @@ constexpr int64_t spentLife = 1;
 }  // namespace
 
 NoPossibleMovesController::NoPossibleMovesController(std::shared_ptr<data::PlayerData> playerData,
-                                                     std::shared_ptr<CrownManager> crownManager,
+                                                     std::shared_ptr<match3::ICrown> crownManager,
                                                      std::shared_ptr<GameInputManager> gameInputManager,
                                                      std::shared_ptr<data::PlayerData> uiPlayerData,
                                                      std::shared_ptr<LifeController> lifeController)

@@ -11,8 +11,8 @@
 
 #include "foundation/data/ConsumableData.h"
 #include "gameplay/integration/GameInputManager.h"
-#include "gameplay/integration/ports/CrownManager.h"
 #include "gameplay/integration/ports/LifeController.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Event.h"
 
@@ -24,7 +24,8 @@ namespace ombrix::gameplay::integration {
 
 class NoPossibleMovesController : public match3::NoPossibleMovesController {
 public:
-    NoPossibleMovesController(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<CrownManager> crownManager,
+    NoPossibleMovesController(std::shared_ptr<data::PlayerData> playerData,
+                              std::shared_ptr<match3::ICrown> crownManager,
                               std::shared_ptr<GameInputManager> gameInputManager,
                               std::shared_ptr<data::PlayerData> uiPlayerData,
                               std::shared_ptr<LifeController> lifeController);
@@ -47,7 +48,7 @@ private:
 
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<data::PlayerData> _uiPlayerData;
-    std::shared_ptr<CrownManager> _crownManager;
+    std::shared_ptr<match3::ICrown> _crownManager;
     std::shared_ptr<GameInputManager> _gameInputManager;
     std::shared_ptr<LifeController> _lifeController;
     std::shared_ptr<data::ConsumableData> _refundData = std::make_shared<data::ConsumableData>();

@@ -13,7 +13,7 @@
 #include "gameplay/integration/ports/ILevelUnlockManager.h"
 #include "level_entry/loading/LevelLoader.h"
 #include "level_entry/ports/ILevelContentDownload.h"
-#include "level_entry/ports/ILevelPlayCrown.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/task/FrameTasks.h"

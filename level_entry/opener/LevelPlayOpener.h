@@ -45,10 +45,13 @@ namespace ombrix::utilities::common {
 class IDateTimeNowProvider;
 }  // namespace ombrix::utilities::common
 
+namespace ombrix::gameplay::match3 {
+class ICrown;
+}  // namespace ombrix::gameplay::match3
+
 namespace ombrix::systems::levels {
 
 class ILevelContentDownload;
-class ILevelPlayCrown;
 class LevelLoader;
 
 class LevelPlayOpener final : public ILevelPlayOpener {
@@ -71,7 +74,7 @@ public:
         std::shared_ptr<gameplay::integration::ILevelDataProvider> levelDataProvider;
         std::shared_ptr<LevelLoader> levelLoader;
         std::shared_ptr<ILevelContentDownload> levelBundleDownloader;
-        std::shared_ptr<ILevelPlayCrown> crown;
+        std::shared_ptr<gameplay::match3::ICrown> crown;
         std::shared_ptr<platform::SignalBus> signalBus;
         std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> connection;
         std::shared_ptr<utilities::common::IDateTimeNowProvider> clock;

@@ -1,3 +1,55 @@
+// The obstacle kinds by the code a level record names them with, a plain word for each and the
+// first shipped level that shows it ("-" where no shipped level places it; a part marked "part"
+// is laid by its kind, never placed on its own).
+//   Box                       crate, level 4 (two layers: "Box2", level 6)
+//   Undercollect1             flower under a piece, level 5 ("Grass")
+//   Cover                     blind over a cell, level 7; CoverFixedLooking its roller (part)
+//   Match12_22                two-by-two crate, level 11
+//   BS_Match6_22              two-by-two crate in a shell, level 11
+//   B_Match5_22               two-by-two crate only power-ups wear, level 12
+//   Match10_B5_33             three-by-three crate, level 12
+//   S_Match2_22               bubble plates, level 13
+//   B_Blocker                 cage, level 14
+//   Match1                    one-hit chip-like item, level 15
+//   Match2                    layered chip-like item, level 15 ("Chocolate": -)
+//   B_Match3                  chip-like item matches cannot hurt, level 15
+//   BS_Match2                 shelled chip-like item, level 15
+//   C_Match3                  colour jar, level 16
+//   Infected                  virus, level 19
+//   Spread                    jelly, level 19
+//   Groupblock                soil, level 20
+//   Groupblock_Divided        jar on a shelf, level 20
+//   Groupblock_Conveyor       conveyor belt, level 21
+//   RetractorSource/Retractor retractor with chains, level 22 (RetractorUnderlay its track, part)
+//   Single_RetractorSource/Single_Retractor, B_Single_RetractorSource/B_Single_Retractor
+//                             single retractor, level 22
+//   E_Collector_21            drill collector, level 23
+//   Cover_Collector           curtain collector, level 23 (Cover_CollectorFixedPart, part)
+//   P_Gen3_Match2             charged thrower, level 24
+//   Chip_Blocker              coloured cover bound to its chip, level 24
+//   Match2_Regen              regrowing chip-like item, level 24
+//   OpenCloseItem             opening and closing item, level 24
+//   LineCollect               ingredient, level 25; Exit_LineCollect its exit, level 25
+//   Overlay                   one-hit cover fixed to its cell, level 25
+//   P_Gen3_Chip               chip thrower, level 26
+//   UnderCollect2             layered sheet under a piece, level 26
+//   SlotTag                   tagged cell, level 26
+//   Cannon_B, CannonBP, CannonBR  cannons, level 27
+//   BigSimpleBlock            two-by-two one-hit block, level 28
+//   CustomBigSimpleBlock      block of the level's size and facing, level 28
+//   B_Box                     plain layered box, level 28
+//   ThrowingObjectBlocker     cell marker throwers skip, level 28
+//   E_C_Match8_22             dynamite box, level 29
+//   BS_C_Match4_22            shelled box with children, level 29
+//   C_Match4_22               closing container, level 29
+//   NG_C_Match4               one-cell crate with children, level 29
+//   E_Collector_22            two-by-two goal collector, level 30
+//   GroupBlock_Stacked3(Source) stacked pots, level 30
+//   Gen3_Linecollect_22       ingredient generator, level 31
+//   Gen4_Match2_22            chocolate generator, level 31
+//   Genx_Undercollect2_22     sheet emitter, level 32
+//   Genx_Undercollect1        flower emitter, level 32
+//   M_Collector, BMCollector, PMCollector  sacks, level 33
 #include "match3/obstacles/ObstacleKinds.h"
 
 #include "match3/model/ports/Chip.h"

@@ -55,7 +55,7 @@ void BindServices(platform::DiContainer& container, const BoardServices& service
     container.bindInstance<IBoardColorsMaker>(services.colors);
     container.bindInstance<GameplayHapticController>(services.haptics);
     container.bindInstance<BombReactionTracker>(services.bombReactionTracker);
-    container.bindInstance<BoosterSignalBus>(services.boosterSignals);
+    container.bindInstance<IBoosterStock>(services.boosterStock);
     container.bindInstance<GameStateManager>(services.gameState);
     container.bindInstance<ISpaceArguments>(std::make_shared<HintSpaceArguments>(
         services.hintBorders, services.objectPools, services.playOnSignals, services.moveHintPool));
@@ -65,7 +65,7 @@ void BindServices(platform::DiContainer& container, const BoardServices& service
 
 void BindPowerUpPlacement(platform::DiContainer& container, const BoardServices& services) {
     container.bindInstance<TutorialControllerAbstract>(services.tutorials);
-    container.bindInstance<CrownDataModel>(services.crownData);
+    container.bindInstance<ICrown>(services.crownData);
     if (!services.creator) return;
     const auto spawner = std::make_shared<PowerUpSpawner>(services.creator);
     container.bindInstance(spawner);

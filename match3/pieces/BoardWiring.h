@@ -97,12 +97,13 @@ struct BoardServices {
     std::shared_ptr<GameplayHapticController> haptics = std::make_shared<NoHaptics>();
     // One register of reacting power-ups for the scene's boards.
     std::shared_ptr<BombReactionTracker> bombReactionTracker = std::make_shared<BombReactionTracker>();
-    // What the in-level boosters announce and the game state they step back to play.
-    std::shared_ptr<BoosterSignalBus> boosterSignals = std::make_shared<RecordingBoosterSignals>();
+    // The stock the in-level boosters take units from and the game state they step back to
+    // play. They announce their uses on the container's signal bus, where it has one.
+    std::shared_ptr<IBoosterStock> boosterStock = std::make_shared<CountedBoosterStock>();
     std::shared_ptr<GameStateManager> gameState = std::make_shared<PlainGameState>();
     // What the power-up placement asks before the level-start steps place their pieces.
     std::shared_ptr<TutorialControllerAbstract> tutorials = std::make_shared<NoTutorials>();
-    std::shared_ptr<CrownDataModel> crownData = std::make_shared<NoCrownProgress>();
+    std::shared_ptr<ICrown> crownData = std::make_shared<NoCrown>();
     // The scores that rate the moves the boards find; the defaults unless the scene has its own.
     std::shared_ptr<IHighlightScoresProvider> highlightScores = std::make_shared<DefaultHighlightScoresProvider>();
     // The dark cover of the shuffle booster; a game without bodies shows none.

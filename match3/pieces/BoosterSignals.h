@@ -1,67 +1,43 @@
 #pragma once
-// The in-level booster's side of the game's signal bus and of the game state: the signals it
-// fires in the written order of a use, the three it hears while it is selected, and the one
-// game-state step it takes. The game's typed bus binds to these ports; a game without one gets
-// the recording stand-ins, which keep the order of what was fired.
+// The in-level booster's signals on the scene's bus: the ones a use fires in the written order,
+// and the three it hears while the player chooses a target. They are the board's own types; the
+// game declares them on its bus with the rest of its signals. The use's one question that needs
+// an answer, whether a unit could be taken, goes through the stock port (ports/IBoosterStock.h).
+// Also the one game-state step a use takes.
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "match3/pieces/ports/IBoosterStock.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::gameplay::match3 {
 
+// Fired by a use.
 struct OmbSignalBoosterSelected {
     int32_t boosterType = -1;
-};
-struct OmbSignalGPBoosterTryDecrement {
-    std::string boosterType;
-};
-// A use whose hit did not land gives its unit back.
-struct OmbSignalGPBoosterRefund {
-    std::string boosterType;
 };
 struct OmbSignalBoosterTargetSelected {};
 struct OmbSignalBoosterUsageAborted {};
 struct OmbSignalBoosterUsageCompleted {};
 
-class BoosterSignalBus {
-public:
-    virtual ~BoosterSignalBus() = default;
-    virtual void Fire(const OmbSignalBoosterSelected& signal) = 0;
-    // Whether a unit was taken from the player's stock.
-    virtual bool Fire(const OmbSignalGPBoosterTryDecrement& signal) = 0;
-    virtual void Fire(const OmbSignalGPBoosterRefund& signal) = 0;
-    virtual void Fire(const OmbSignalBoosterTargetSelected& signal) = 0;
-    virtual void Fire(const OmbSignalBoosterUsageAborted& signal) = 0;
-    virtual void Fire(const OmbSignalBoosterUsageCompleted& signal) = 0;
+// Heard while the player chooses a target: a pause and a forced abort end the selection, the
+// forced target lets the booster pick one itself.
+struct SignalPauseGameplay {};
+struct OmbSignalForceAbortBoosterUsage {};
+struct OmbSignalForceSetTargetSlotRandomly {};
 
-    platform::Event<> SignalPauseGameplay;
-    platform::Event<> OmbSignalForceAbortBoosterUsage;
-    platform::Event<> OmbSignalForceSetTargetSlotRandomly;
-};
-
-// The bus of a game without the typed bus: it writes each fired signal's name, in order, and
-// takes units from a stock it holds.
-class RecordingBoosterSignals final : public BoosterSignalBus {
+// A stock that only counts: the board's default where the game binds no inventory.
+class CountedBoosterStock final : public IBoosterStock {
 public:
-    void Fire(const OmbSignalBoosterSelected&) override { fired.emplace_back("OmbSignalBoosterSelected"); }
-    bool Fire(const OmbSignalGPBoosterTryDecrement&) override {
-        fired.emplace_back("OmbSignalGPBoosterTryDecrement");
-        if (stock <= 0) return false;
-        --stock;
+    explicit CountedBoosterStock(int32_t units = 0) : units(units) {}
+    bool TryTake(const std::string&) override {
+        if (units <= 0) return false;
+        --units;
         return true;
     }
-    void Fire(const OmbSignalGPBoosterRefund&) override {
-        fired.emplace_back("OmbSignalGPBoosterRefund");
-        ++stock;
-    }
-    void Fire(const OmbSignalBoosterTargetSelected&) override { fired.emplace_back("OmbSignalBoosterTargetSelected"); }
-    void Fire(const OmbSignalBoosterUsageAborted&) override { fired.emplace_back("OmbSignalBoosterUsageAborted"); }
-    void Fire(const OmbSignalBoosterUsageCompleted&) override { fired.emplace_back("OmbSignalBoosterUsageCompleted"); }
+    void GiveBack(const std::string&) override { ++units; }
 
-    std::vector<std::string> fired;
-    int32_t stock = 0;
+    int32_t units = 0;
 };
 
 // The coarse state of a level in play; `Win` is final.

@@ -51,12 +51,13 @@ void BoosterAnimationBody::Release() {
 }
 
 void GPBooster::Construct(std::shared_ptr<GameStateManager> gameStateManager,
-                          std::shared_ptr<BoosterSignalBus> signalBus,
+                          std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<IBoosterStock> boosterStock,
                           std::shared_ptr<LevelContentObjectPoolContainers> objectPoolContainers,
                           std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
                           std::shared_ptr<GameplayHapticController> gameplayHapticController) {
     _gameStateManager = std::move(gameStateManager);
     SignalBus = std::move(signalBus);
+    BoosterStock = std::move(boosterStock);
     _objectPoolContainers = std::move(objectPoolContainers);
     PrefabsContainer = std::move(prefabsContainer);
     _gameplayHapticController = std::move(gameplayHapticController);
@@ -108,7 +109,7 @@ platform::Routine GPBooster::InternalLogic(std::shared_ptr<GPBooster> self) {
 
 platform::Routine GPBooster::Logic() {
     const std::string name = match3::ToString(BoosterType());
-    if (SignalBus) SignalBus->Fire(OmbSignalBoosterSelected{static_cast<int32_t>(BoosterType())});
+    Announce(OmbSignalBoosterSelected{static_cast<int32_t>(BoosterType())});
     Subscribe();
     if (const auto mode = Mode()) mode->ClearControl();
     if (currentField && currentField->owner) control = currentField->owner->context()->GetArgument<TouchControl>();
@@ -129,7 +130,7 @@ platform::Routine GPBooster::Logic() {
         AbortUse();
         co_return;
     }
-    if (SignalBus) SignalBus->Fire(OmbSignalBoosterTargetSelected{});
+    Announce(OmbSignalBoosterTargetSelected{});
     OnBoosterUsed.raise(name);
     std::shared_ptr<void> ticket;
     if (const auto owner = context()) ticket = MatchingPool::Get(owner)->Use(UsageSource);
@@ -138,9 +139,9 @@ platform::Routine GPBooster::Logic() {
     auto hit = HitLogic(TargetSlot);
     co_yield hit;
     _isRunning = false;
-    if (!hitLanded && unitTaken && SignalBus) {
+    if (!hitLanded && unitTaken && BoosterStock) {
         platform::Log::warning(fmt::format("Booster '{0}' hit did not reach the board; its unit is given back.", name));
-        SignalBus->Fire(OmbSignalGPBoosterRefund{name});
+        BoosterStock->GiveBack(name);
     }
 }
 
@@ -176,15 +177,18 @@ void GPBooster::Deactivation() {
 
 void GPBooster::Subscribe() {
     if (!SignalBus) return;
-    onPause = SignalBus->SignalPauseGameplay.connect([this] { OnAbortSignal(); });
-    onForceAbort = SignalBus->OmbSignalForceAbortBoosterUsage.connect([this] { OnAbortSignal(); });
-    onForceTarget = SignalBus->OmbSignalForceSetTargetSlotRandomly.connect([this] { ForceSetTargetSlot(); });
+    if (SignalBus->IsSignalDeclared<SignalPauseGameplay>())
+        onPause = SignalBus->Subscribe<SignalPauseGameplay>([this] { OnAbortSignal(); });
+    if (SignalBus->IsSignalDeclared<OmbSignalForceAbortBoosterUsage>())
+        onForceAbort = SignalBus->Subscribe<OmbSignalForceAbortBoosterUsage>([this] { OnAbortSignal(); });
+    if (SignalBus->IsSignalDeclared<OmbSignalForceSetTargetSlotRandomly>())
+        onForceTarget = SignalBus->Subscribe<OmbSignalForceSetTargetSlotRandomly>([this] { ForceSetTargetSlot(); });
 }
 
 void GPBooster::Unsubscribe() {
-    onPause.disconnect();
-    onForceAbort.disconnect();
-    onForceTarget.disconnect();
+    onPause.unsubscribe();
+    onForceAbort.unsubscribe();
+    onForceTarget.unsubscribe();
 }
 
 void GPBooster::OnAbortSignal() {
@@ -203,7 +207,7 @@ void GPBooster::AbortUse() {
     Unsubscribe();
     if (_gameStateManager && _gameStateManager->CurrentGameState() == GameState::Booster)
         _gameStateManager->SetGameState(GameState::Play);
-    if (SignalBus) SignalBus->Fire(OmbSignalBoosterUsageAborted{});
+    Announce(OmbSignalBoosterUsageAborted{});
     TargetSlot.reset();
     HandTapsBack();
     _isActive = false;
@@ -211,11 +215,11 @@ void GPBooster::AbortUse() {
 
 void GPBooster::FinishUsage() {
     AbortUse();
-    if (SignalBus) SignalBus->Fire(OmbSignalBoosterUsageCompleted{});
+    Announce(OmbSignalBoosterUsageCompleted{});
 }
 
 bool GPBooster::DecrementCount() {
-    unitTaken = SignalBus && SignalBus->Fire(OmbSignalGPBoosterTryDecrement{match3::ToString(BoosterType())});
+    unitTaken = BoosterStock && BoosterStock->TryTake(match3::ToString(BoosterType()));
     return unitTaken;
 }
 

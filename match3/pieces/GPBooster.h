@@ -4,10 +4,10 @@
 // control, waits for the player to choose a target slot its kind accepts, consumes one unit,
 // hits the board under a matching ticket, then gives the taps back and reports the end of its use.
 //
-// A use announces itself in a fixed order: selected, try-decrement, target selected, the hit,
-// usage aborted, usage completed; the aborted signal ends every use, since the booster buttons
-// return to their normal state on it. A unit is consumed only when the decrement reports that it
-// was taken, and a use whose hit did not land gives it back. Once the target is taken the hit
+// A use announces itself in a fixed order: selected, (a unit taken from the stock), target
+// selected, the hit, usage aborted, usage completed; the aborted signal ends every use, since the
+// booster buttons return to their normal state on it. A unit is consumed only when the stock
+// reports that it was taken, and a use whose hit did not land gives it back. Once the target is taken the hit
 // runs to its end: a pause then no longer hands the taps back under it.
 #include <cstdint>
 #include <functional>
@@ -24,6 +24,7 @@
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Event.h"
+#include "platform/di/SignalBus.h"
 #include "platform/routine/Routine.h"
 
 namespace ombrix::gameplay::match3 {
@@ -86,7 +87,10 @@ public:
     // hold waiting for its events is released all the same.
     static constexpr float UsageAnimationWatchdog = 10.0f;
 
-    void Construct(std::shared_ptr<GameStateManager> gameStateManager, std::shared_ptr<BoosterSignalBus> signalBus,
+    // The scene's bus carries what a use announces and what it hears; the stock answers whether
+    // a unit could be taken. Either may be missing: a use then fires nothing, or takes nothing.
+    void Construct(std::shared_ptr<GameStateManager> gameStateManager, std::shared_ptr<platform::SignalBus> signalBus,
+                   std::shared_ptr<IBoosterStock> boosterStock,
                    std::shared_ptr<LevelContentObjectPoolContainers> objectPoolContainers,
                    std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
                    std::shared_ptr<GameplayHapticController> gameplayHapticController);
@@ -149,7 +153,8 @@ protected:
     std::string _animationName;
     std::string _descriptionText;
     std::shared_ptr<match3::GameplayPrefabsContainer> PrefabsContainer;
-    std::shared_ptr<BoosterSignalBus> SignalBus;
+    std::shared_ptr<platform::SignalBus> SignalBus;
+    std::shared_ptr<IBoosterStock> BoosterStock;
     std::shared_ptr<TouchControl> control;
 
 private:
@@ -157,6 +162,11 @@ private:
     void Deactivation();
     void Subscribe();
     void Unsubscribe();
+    // Fires on the scene's bus when the game declared the signal there.
+    template <class S>
+    void Announce(const S& signal) const {
+        if (SignalBus) SignalBus->TryFire(signal);
+    }
     // A pause or a forced abort: heard only while the player chooses a target.
     void OnAbortSignal();
     void HandTapsBack();
@@ -171,9 +181,9 @@ private:
     bool hitLanded = false;
     // Only a unit that was taken is given back.
     bool unitTaken = false;
-    platform::Connection onPause;
-    platform::Connection onForceAbort;
-    platform::Connection onForceTarget;
+    platform::SignalSubscription onPause;
+    platform::SignalSubscription onForceAbort;
+    platform::SignalSubscription onForceTarget;
     platform::Connection onTap;
 };
 

@@ -13,7 +13,7 @@ namespace ombrix::gameplay::match3 {
 
 Match3CanSpawnPowerUps::Match3CanSpawnPowerUps(std::shared_ptr<TutorialControllerAbstract> tutorialControllerBase,
                                                std::shared_ptr<PowerUpSpawner> powerUpSpawner,
-                                               std::shared_ptr<CrownDataModel> crownDataModel)
+                                               std::shared_ptr<ICrown> crownDataModel)
     : tutorialControllerBase(std::move(tutorialControllerBase)),
       _powerUpSpawner(std::move(powerUpSpawner)),
       _crownDataModel(std::move(crownDataModel)) {}

@@ -12,7 +12,7 @@
 
 namespace ombrix::gameplay::match3 {
 
-class CrownDataModel;
+class ICrown;
 class TutorialControllerAbstract;
 
 enum class MPPowerUpSource : int32_t { None = -1, RewardedVideo = 0, Crown = 1, MenuPlay = 2 };
@@ -33,8 +33,7 @@ public:
     static constexpr int32_t MaxTargetCount = 20;
 
     Match3CanSpawnPowerUps(std::shared_ptr<TutorialControllerAbstract> tutorialControllerBase,
-                           std::shared_ptr<PowerUpSpawner> powerUpSpawner,
-                           std::shared_ptr<CrownDataModel> crownDataModel);
+                           std::shared_ptr<PowerUpSpawner> powerUpSpawner, std::shared_ptr<ICrown> crownDataModel);
 
     bool CanSpawnPowerUps(int32_t count) override;
     bool IsSpawningPowerUps() const override { return _isSpawningPowerUps; }
@@ -66,7 +65,7 @@ private:
 
     std::shared_ptr<TutorialControllerAbstract> tutorialControllerBase;
     std::shared_ptr<PowerUpSpawner> _powerUpSpawner;
-    std::shared_ptr<CrownDataModel> _crownDataModel;
+    std::shared_ptr<ICrown> _crownDataModel;
     bool _isSpawningPowerUps = false;
 };
 

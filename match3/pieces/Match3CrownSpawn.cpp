@@ -36,7 +36,7 @@ void Match3CrownSpawn::onCloned(const platform::CloneMap& map) {
 
 void Match3CrownSpawn::Construct(std::shared_ptr<PowerUpSpawner> powerUpSpawner,
                                  std::shared_ptr<UIAndWorldCameraPosExchanger> uiAndWorldCameraPosExchanger,
-                                 std::shared_ptr<CrownDataModel> crownDataModel) {
+                                 std::shared_ptr<ICrown> crownDataModel) {
     _powerUpSpawner = std::move(powerUpSpawner);
     _uiAndWorldCameraPosExchanger = std::move(uiAndWorldCameraPosExchanger);
     _crownDataModel = std::move(crownDataModel);

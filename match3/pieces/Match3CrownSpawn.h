@@ -42,7 +42,7 @@ public:
     // manager is injected first, through the base.
     void Construct(std::shared_ptr<PowerUpSpawner> powerUpSpawner,
                    std::shared_ptr<UIAndWorldCameraPosExchanger> uiAndWorldCameraPosExchanger,
-                   std::shared_ptr<CrownDataModel> crownDataModel);
+                   std::shared_ptr<ICrown> crownDataModel);
 
     void onCloned(const platform::CloneMap& map) override;
 
@@ -78,7 +78,7 @@ private:
 
     std::shared_ptr<PowerUpSpawner> _powerUpSpawner;
     std::shared_ptr<UIAndWorldCameraPosExchanger> _uiAndWorldCameraPosExchanger;
-    std::shared_ptr<CrownDataModel> _crownDataModel;
+    std::shared_ptr<ICrown> _crownDataModel;
     std::vector<std::string> _chipsToBeSpawned;
     int32_t _crownStage = 0;
     std::vector<std::shared_ptr<Slot>> _targetSlots;

@@ -161,6 +161,8 @@ void BorderRenderer::Color(const platform::Color32& color) {
     SetDirty();
 }
 
+// Kept whole: one pass over the border's parts that writes the mesh, the order of its writes
+// being the mesh's layout.
 void BorderRenderer::FillMesh(MeshBuilder& builder) {
     if (!partData) CalcPartData();
     pointsHash = GetHash();

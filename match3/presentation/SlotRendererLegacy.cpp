@@ -155,6 +155,8 @@ const platform::Rect& SlotRendererLegacy::BorderRect(Side side) const {
     }
 }
 
+// Kept whole: its stages (each opened by a comment) rework the same point and face lists in
+// turn, and the order they run in is the mesh's layout.
 void SlotRendererLegacy::RebuildImmediate() {
     auto& target = MeshToWrite();
     target.clear();

@@ -45,6 +45,7 @@
 #include "match3/rules/HighlightScores.h"
 #include "match3/rules/Move.h"
 #include "match3/rules/MoveComparer.h"
+#include "match3/rules/MoveSearchScratch.h"
 #include "match3/rules/ReadyGrid.h"
 #include "match3/rules/ReadyState.h"
 #include "match3/rules/Solution.h"
@@ -508,17 +509,12 @@ private:
     bool SwapMakesMatch(const std::shared_ptr<Slot>& slotA, const std::shared_ptr<Slot>& slotB);
     void ForceMatching();
     void LogCollectionGoals() const;
-    // Move finding
-    // A cell as the search read it: its slot, the slot's current content and whether a mix
-    // recipe names the content's id.
-    // `plain` tells a chip that only a colour swap can move: coloured, no power-up, named by no
-    // recipe, and the piece the dictionary records in its cell.
-    struct SearchCell {
-        const Slot* slot = nullptr;
-        bool named = false;
-        bool plain = false;
-        std::shared_ptr<SlotContent> content;
-    };
+    // Move finding. What a search reads and keeps is its scratch (MoveSearchScratch.h).
+    using SearchCell = MoveSearchScratch::SearchCell;
+    using TrialCount = MoveSearchScratch::TrialCount;
+    using TrialColour = MoveSearchScratch::TrialColour;
+    using QuickCell = MoveSearchScratch::QuickCell;
+    using Ranking = MoveSearchScratch::Ranking;
     // The move of a slot and its neighbour in the search's direction, if the pair makes one.
     std::optional<Move> MoveBetween(const std::shared_ptr<Slot>& slot, const SearchCell& cell,
                                     const std::shared_ptr<Slot>& neighbour, const SearchCell& next);
@@ -533,25 +529,10 @@ private:
     std::optional<Move> BuildSwapMove(const std::shared_ptr<Slot>& slot, const std::shared_ptr<SlotContent>& chip,
                                       const std::shared_ptr<Slot>& neighbour,
                                       const std::shared_ptr<SlotContent>& nextChip, std::pair<bool, bool> named);
-    // Where the trial swap of a pair may make a match: at each cell, whether the count of the
-    // analysis finds one there. A pair it could not count may match at both.
-    struct TrialCount {
-        bool counted = false;
-        bool atA = true;
-        bool atB = true;
-        bool any() const { return atA || atB; }
-    };
     // The count of the analysis on the dictionary with the two entries exchanged. A pair the
     // dictionary does not record as these two pieces is not counted, and left to the trial.
     TrialCount CountTrialSwap(int2 a, int2 b, const std::shared_ptr<SlotContent>& chip,
                               const std::shared_ptr<SlotContent>& nextChip);
-    // A cell's piece as the trial swaps' count reads it: whether it is ready and of a colour
-    // that matches, and which colour.
-    struct TrialColour {
-        bool matchable = false;
-        bool universal = false;
-        int32_t id = 0;
-    };
     // Whether the piece of `colour` arriving in `cell` of the colour grid may match there, its
     // partner, now holding `partner`, lying against `away`; `across` is the grid's step across.
     static bool MayMatchAt(const TrialColour* cell, const TrialColour& colour, const TrialColour& partner, int32_t away,
@@ -577,10 +558,6 @@ private:
     int32_t GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group);
     // The rating providers among the collection goals, remade when the goal list changes.
     const std::vector<IContentRatingProvider*>& GoalRaters();
-    struct Ranking {
-        std::vector<Move> kept;
-        std::vector<std::shared_ptr<SlotContent>> taken;
-    };
     Ranking RankAll();
     // The search without a visitor behind a std::function: each move is handed over to be kept.
     template <class Visit>
@@ -600,66 +577,21 @@ private:
     // Mix ids already reported as missing from the content store, so a broken table costs one
     // line, not one per search.
     std::vector<std::string> _reportedMissingMixes;
-    // The content ids the mix recipes name, gathered at the start of each search, and one bit
-    // of 64 for each, drawn from the id's length and end letters: an id whose bit is not set is
-    // named by no recipe, which most chips show without a string compared.
-    std::vector<std::string> _mixIds;
-    uint64_t _mixIdBits = 0;
     bool plainPairPreTest_ = true;
     bool trialOnColours_ = true;
-    // The dictionary version the held cells were read against: a cell's `plain` speaks of the
-    // dictionary as it was then, and a trial swap that exchanged its two entries and back keeps
-    // it true.
-    uint64_t _searchDictVersion = 0;
-    // The ranking's scratch, kept between searches so that each does not allocate it anew: the
-    // moves found, their places best first, and the moves met so far (cleared with the found).
-    std::vector<Move> _rankFound;
-    std::vector<uint32_t> _rankOrder;
-    std::vector<const Move*> _rankSeen;
-    // A key of each move met, beside it, equal for any two moves the comparer takes as one:
-    // only moves of one key are compared.
-    std::vector<int64_t> _rankSeenKeys;
-    // The addresses of the pieces the kept moves take, in the ranking's order.
-    std::vector<const SlotContent*> _rankTaken;
-    // Each cell's current content as the search read it, and whether a mix recipe names its id:
-    // read once per search while what the cells hold stays (a visitor that changes it makes the
-    // search read them again), and let go when the search ends.
-    CellGrid<SearchCell> _searchCells;
-    // Where a slot the cells do not hold (off the board's grid, or not the board's slot at its
-    // coordinate) is read each time it is met, one for each of a pair.
-    std::array<SearchCell, 2> _unheldCells;
+    MoveSearchScratch search_;
     // Sizes the cells for the board and forgets what they held.
     void ResetSearchCells();
     void LetGoSearchCells();
     // Reads the slot into its cell, or into `unheld` when the cells do not hold it.
     const SearchCell& SearchCellOf(const Slot& slot, SearchCell& unheld);
-    // A cell of the board as the search's quick pass reads it, laid out as the trial colours
-    // are: the board's slot there and, for a plain chip that is ready, interactable and of one
-    // matchable colour (not universal), the chip. A pair of two such chips that are straight
-    // neighbours is told from the colours alone, with no handle copied: most pairs of a board.
-    struct QuickCell {
-        const std::shared_ptr<Slot>* slot = nullptr;
-        const Chip* chip = nullptr;
-        // The chip is read at the first pair that asks: a search the visitor stops early reads
-        // few cells.
-        bool read = false;
-    };
-    CellGrid<QuickCell> _quickCells;
-    // The trial colours as one byte a cell, in the same layout: the id plus one for a ready piece
-    // of a matchable colour, 255 for a universal one, 0 for a cell that matches nothing. A board
-    // with an id the byte cannot hold is not told quickly.
-    CellGrid<uint8_t> _quickColours;
-    static constexpr uint8_t QuickUniversalCode = 255;
-    // Whether the quick cells were read in this search and still speak of the board: while the
-    // search cells do (see `_searchDictVersion`) and the trial colours are of the same dictionary.
-    bool _quickCellsRead = false;
+    static constexpr uint8_t QuickUniversalCode = MoveSearchScratch::UniversalCode;
     bool QuickCellsHold() const;
     // Places the board's slots in the quick cells and codes the trial colours.
     void ReadQuickCells();
     // The chip of a quick cell, read at the first ask; none for a cell that is not told quickly.
     // `interactable` tells whether the player may act on a slot.
-    template <class Interactable>
-    const Chip* QuickChipOf(QuickCell& cell, const Interactable& interactable);
+    const Chip* QuickChipOf(QuickCell& cell, const MoveSearchScratch::Interactable& interactable);
     // What the colours tell of the pair of the slot at `order` in the board's slot order and its
     // neighbour toward `side`: `QuickLeft` for the full trial, `QuickNoMove`, or `QuickMayMatch`
     // with the cells where the swap lines up (`QuickAtSlot`, `QuickAtNeighbour`).
@@ -668,10 +600,8 @@ private:
     static constexpr uint8_t QuickMayMatch = 2;
     static constexpr uint8_t QuickAtSlot = 4;
     static constexpr uint8_t QuickAtNeighbour = 8;
-    template <class Interactable>
-    uint8_t TellQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, const Interactable& interactable);
-    // Per slot in the board's slot order, its place in the quick cells; -1 for none.
-    std::vector<int32_t> _quickPlaces;
+    uint8_t TellQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side,
+                          const MoveSearchScratch::Interactable& interactable);
     // The move of the slot at `order` in the board's slot order and its neighbour toward `side`,
     // which the colours tell may line up: false when it is none.
     bool RateQuickPair(size_t order, const std::shared_ptr<Slot>& slot, Side side, uint8_t pair, Move& move);
@@ -686,11 +616,6 @@ private:
     // `TrialShape` on the colour bytes, already exchanged by the caller, for the cell `at` at
     // `place` of the quick cells, whose piece arrives from its neighbour `from`.
     bool QuickTrialShape(size_t place, int2 at, int2 from, MatchShape& shape);
-    // The trial swaps' colours and the dictionary version they were read from; not fresh until
-    // read in the current search, as a piece may change colour between two searches of a frame.
-    CellGrid<TrialColour> _trialColours;
-    uint64_t _trialColoursVersion = 0;
-    bool _trialColoursFresh = false;
     // The blocker kinds of each content record the combination table has asked about (the
     // kinds' bits, RecordBlocks in the analysis). Telling a record's kind searches its type, and
     // a board holds few records, so each is told once; holding the record keeps its address

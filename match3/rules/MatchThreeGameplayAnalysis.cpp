@@ -325,18 +325,19 @@ std::shared_ptr<Solution> MatchThreeGameplay::AnalyseMatch(const std::shared_ptr
 
 std::shared_ptr<Solution> MatchThreeGameplay::AnalyseHeldMatch(int2 at) {
     const auto* entry = _isReadyDict.tryGet(at);
-    const TrialColour* centre = _trialColours.At(at);
+    const TrialColour* centre = search_.trialColours.At(at);
     // A matchable colour was read from a ready, coloured entry.
     if (entry == nullptr || centre == nullptr || !centre->matchable) return nullptr;
     MatchShape shape;
     shape.analysed = &entry->first;
     shape.center = at;
-    if (!ShapeAt(ColourCells<TrialColour>{centre, _trialColours.stride(), _isReadyDict, at}, shape)) return nullptr;
+    if (!ShapeAt(ColourCells<TrialColour>{centre, search_.trialColours.stride(), _isReadyDict, at}, shape))
+        return nullptr;
     return SolutionOf(shape);
 }
 
 bool MatchThreeGameplay::TrialShape(int2 at, int2 a, int2 b, MatchShape& shape) {
-    const TrialColour* centre = _trialColours.At(at);
+    const TrialColour* centre = search_.trialColours.At(at);
     if (centre == nullptr || !centre->matchable) return false;
     const auto* entryA = _isReadyDict.tryGet(a);
     const auto* entryB = _isReadyDict.tryGet(b);
@@ -344,8 +345,8 @@ bool MatchThreeGameplay::TrialShape(int2 at, int2 a, int2 b, MatchShape& shape) 
     // The piece analysed at either cell is the one the swap brings there.
     shape.analysed = at == a ? &entryB->first : &entryA->first;
     shape.center = at;
-    ColourCells<TrialColour> cells{centre, _trialColours.stride(), _isReadyDict,       at, a,
-                                   b,      entryA->first.get(),    entryB->first.get()};
+    ColourCells<TrialColour> cells{centre, search_.trialColours.stride(), _isReadyDict,       at, a,
+                                   b,      entryA->first.get(),           entryB->first.get()};
     return ShapeAt(cells, shape);
 }
 
@@ -361,12 +362,18 @@ bool MatchThreeGameplay::QuickTrialShape(size_t place, int2 at, int2 from, Match
     shape.analysed = &there->first;
     shape.center = at;
     const int32_t entryStride = _isReadyDict.max()._x - _isReadyDict.min()._x + 1;
-    const uint8_t* centre = &_quickColours.AtIndex(place);
-    const QuickCells cells{centre,      _quickColours.stride(), _isReadyDict,      entryPlace,
-                           entryStride, here->first.get(),      there->first.get()};
+    const uint8_t* centre = &search_.quickColours.AtIndex(place);
+    const QuickCells cells{centre,
+                           search_.quickColours.stride(),
+                           _isReadyDict,
+                           entryPlace,
+                           entryStride,
+                           here->first.get(),
+                           there->first.get()};
     return ShapeAt(cells, shape);
 }
 
+// Kept whole and written out: the move search asks it at every trial swap, for all four arms.
 template <class Cells>
 bool MatchThreeGameplay::ShapeAt(const Cells& cells, MatchShape& shape) {
     for (auto& arm : _sides) arm.clear();
@@ -570,7 +577,7 @@ void MatchThreeGameplay::FillTrialColours() {
     constexpr int32_t ring = 1;
     bool universal = false;
     _isReadyDict.Project(
-        _trialColours,
+        search_.trialColours,
         [&universal](const ReadyDictionary::Entry& entry) {
             const auto* colored = entry.second && entry.first ? entry.first->kinds().colored : nullptr;
             if (colored == nullptr) return TrialColour{};
@@ -582,13 +589,13 @@ void MatchThreeGameplay::FillTrialColours() {
         },
         ring);
     _trialColoursUniversal = universal;
-    _trialColoursVersion = _isReadyDict.version();
-    _trialColoursFresh = true;
+    search_.trialColoursVersion = _isReadyDict.version();
+    search_.trialColoursFresh = true;
 }
 
 bool MatchThreeGameplay::MarkLinedCells() {
-    const int32_t width = _trialColours.stride();
-    const auto cells = static_cast<int32_t>(_trialColours.end() - _trialColours.begin());
+    const int32_t width = search_.trialColours.stride();
+    const auto cells = static_cast<int32_t>(search_.trialColours.end() - search_.trialColours.begin());
     const int32_t height = width > 0 ? cells / width : 0;
     _linedRows.assign(static_cast<size_t>(height), 0);
     if (height == 0) return true;
@@ -600,7 +607,7 @@ bool MatchThreeGameplay::MarkLinedCells() {
     // The ring matches nothing: only the cells inside it are read.
     std::array<std::array<uint64_t, MaskedRows>, MaskedIds> ids;
     uint32_t present = 0;
-    const TrialColour* grid = &*_trialColours.begin();
+    const TrialColour* grid = &*search_.trialColours.begin();
     for (int32_t y = 1; y + 1 < height; ++y) {
         const TrialColour* colour = grid + y * width;
         for (int32_t x = 1; x + 1 < width; ++x) {
@@ -684,7 +691,7 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
         kept.squares = squaresMatch;
     }
     const bool byRows = kept.byRows;
-    const int2 origin = _trialColours.min();
+    const int2 origin = search_.trialColours.min();
     const auto rows = static_cast<int32_t>(_linedRows.size());
     // Most passes meet a board with no line at all: then only the cells the dictionary does not
     // hold are left to analyse.
@@ -699,7 +706,8 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
         if (!slot) continue;
         const bool held = map.tryGet(slot->coordinate) != nullptr;
         if (held && noneLined) continue;
-        if (held && !(byRows ? lined(slot->coordinate) : MakesAnyMatchAt(_trialColours, slot->coordinate))) continue;
+        if (held && !(byRows ? lined(slot->coordinate) : MakesAnyMatchAt(search_.trialColours, slot->coordinate)))
+            continue;
         // A held cell is analysed on the colours just read from the same dictionary.
         auto solution =
             held && &map == &_isReadyDict ? AnalyseHeldMatch(slot->coordinate) : AnalyseMatch(slot, &map, held);

@@ -263,6 +263,8 @@ bool readJsonInteger(const Json& in, I& value) {
     return true;
 }
 
+// Kept whole: one `if constexpr` branch per kind of value, so that each type compiles only its
+// own branch.
 template <class T>
 bool readJsonValue(const Json& in, T& value, JsonReadIssues* issues) {
     if constexpr (JsonCodecType<T>) {

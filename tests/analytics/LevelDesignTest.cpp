@@ -12,7 +12,7 @@
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
-#include "gameplay/integration/ports/CrownManager.h"
+#include "match3/pieces/ports/Crown.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "match3/model/level/LevelEvents.h"
@@ -33,10 +33,9 @@ namespace signals = ombrix::signals;
 using ombanalytics::DailyEventLevelDesignEvent;
 using ombanalytics::Match3LevelDesignEventSender;
 
-class LevelDesignTestCrown final : public ombrix::gameplay::integration::CrownManager {
+class LevelDesignTestCrown final : public ombrix::gameplay::match3::NoCrown {
 public:
-    void TrySetCrownStage(int32_t) override {}
-    int32_t CachedCrownStage() const override { return 2; }
+    std::optional<int32_t> CachedCrownStage() const override { return 2; }
 };
 
 // The seven-level challenge while it allows its pair on every event.

@@ -209,7 +209,7 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
         sceneContainer->resolve<integration::InteractionManagerAndCollectGoalMiddleMan>();
     const std::weak_ptr<integration::GPBoosterDecrementMiddleMan> firstDecrement =
         sceneContainer->resolve<integration::GPBoosterDecrementMiddleMan>();
-    EXPECT_EQ(sceneContainer->resolve<m3::BoosterSignalBus>(), firstDecrement.lock());
+    EXPECT_EQ(sceneContainer->resolve<m3::IBoosterStock>(), firstDecrement.lock());
     EXPECT_NE(sceneContainer->tryResolve<integration::ShuffleBoosterAndClearFocusMiddleMan>(), nullptr);
     EXPECT_NE(sceneContainer->tryResolve<integration::GameplayHapticMediator>(), nullptr);
     // The scene's own rewards list is new and empty; the application's carrier of that id keeps

@@ -102,7 +102,7 @@ protected:
     int started = 0, completed = 0, questStarted = 0;
     std::vector<events::IConceptEvents::QuestInspectCompleted> inspectsCompleted;
     std::vector<std::string> played;
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>(played);
+    std::shared_ptr<RecordingGameAudio> audio = std::make_shared<RecordingGameAudio>(played);
     std::shared_ptr<ombrix::decoration::ConceptDataModel> model =
         std::make_shared<ombrix::decoration::ConceptDataModel>(1);
     RoomTarget target;

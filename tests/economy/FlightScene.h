@@ -101,7 +101,7 @@ struct FlightScene {
     ShippedFlightResources shipped;
     UiScene ui;
     std::vector<std::string> played;
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>(played);
+    std::shared_ptr<RecordingGameAudio> audio = std::make_shared<RecordingGameAudio>(played);
     std::shared_ptr<platform::RecordingHaptics> vibration = std::make_shared<platform::RecordingHaptics>();
     std::shared_ptr<ombrix::data::SettingsDataModel> settings = std::make_shared<ombrix::data::SettingsDataModel>();
     std::shared_ptr<ombrix::ui::timers::UIPlayerData> uiCopy = std::make_shared<ombrix::ui::timers::UIPlayerData>(

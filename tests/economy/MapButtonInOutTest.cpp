@@ -61,7 +61,7 @@ protected:
 
     UiScene ui;
     std::vector<std::string> played;
-    std::shared_ptr<RecordingAudio> sounds = std::make_shared<RecordingAudio>(played);
+    std::shared_ptr<RecordingGameAudio> sounds = std::make_shared<RecordingGameAudio>(played);
     platform::GameObject& button = ui.Rect("BattlePassButton", nullptr, {100, 100}, false);
     platform::GameObject& icon = ui.Rect("InOutIcon", nullptr, {40, 40}, false);
     platform::GameObject& burstObject = ui.Rect("Burst", &button, {100, 100}, false);

@@ -4,7 +4,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/loading/LevelLoader.h"
 #include "level_entry/opener/LevelPlayOpener.h"
-#include "level_entry/ports/ILevelPlayCrown.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/task/FrameTasks.h"
@@ -18,11 +18,11 @@ using ombrix::systems::levels::LevelPlayOpener;
 using ombrix::utilities::connectivity::ConnectionStatus;
 using CloseArrow = ombrix::signals::ILevelPlayOpenerEvents::OnCloseTutorialArrow;
 
-class SetCrown final : public ombrix::systems::levels::ILevelPlayCrown {
+class SetCrown final : public ombrix::gameplay::match3::NoCrown {
 public:
-    int MinOpeningLevel() const override { return opening; }
+    int32_t MinOpeningLevel() const override { return opening; }
     bool IsCrownTutorialShown() const override { return shown; }
-    int opening = 0;
+    int32_t opening = 0;
     bool shown = true;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
+#include "tests/support/StandInGoals.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -27,34 +28,6 @@ namespace {
 namespace levels = ombrix::systems::levels;
 namespace integration = ombrix::gameplay::integration;
 using Texts = ombrix::localization::GetTranslationFromLocalizedTexts;
-
-class PopupGoal final : public ombrix::gameplay::match3::IMissionEntry {
-public:
-    PopupGoal(std::string kind, int32_t amount, bool done) : kind_(std::move(kind)), amount_(amount), done_(done) {}
-    std::string GetMainType() override { return kind_; }
-    std::string GetSubType() override { return "Normal"; }
-    int32_t GetMaxAmount() override { return amount_; }
-    bool IsMissionCompleted() override { return done_; }
-    std::optional<platform::Sprite> GetSprite() override { return platform::Sprite{"Goal_" + kind_}; }
-    const std::string& MissionTypeCache() const override { return cache_; }
-    void SetMissionTypeCache(std::string value) override { cache_ = std::move(value); }
-
-private:
-    std::string kind_;
-    int32_t amount_;
-    bool done_;
-    std::string cache_;
-};
-
-class PopupGoals final : public integration::ILevelDataProvider {
-public:
-    int32_t LevelNumber() const override { return 1; }
-    int32_t GetMissionsCount(int32_t) override { return static_cast<int32_t>(goals.size()); }
-    int32_t GetMissionsCount() override { return static_cast<int32_t>(goals.size()); }
-    integration::MissionEntries GetMissionEntries() override { return goals; }
-    std::optional<integration::MissionEntries> GetMissionEntries(int32_t) override { return goals; }
-    integration::MissionEntries goals;
-};
 
 struct LevelPopupsTest : ::testing::Test {
     // A goal item template: its picture and its target text.
@@ -81,15 +54,16 @@ struct LevelPopupsTest : ::testing::Test {
 
     UiScene ui;
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
-    std::shared_ptr<PopupGoals> goals = std::make_shared<PopupGoals>();
+    std::shared_ptr<StandInGoals> goals = std::make_shared<StandInGoals>();
     std::shared_ptr<integration::MenuPlayPowerUpsCarrier> chosen =
         std::make_shared<integration::MenuPlayPowerUpsCarrier>();
 };
 
 TEST_F(LevelPopupsTest, TheLevelPlayPopupWritesItsHeaderOneGoalItemPerGoalAndEmptiesTheChosenList) {
     core->SetCurrentLevel(57);
-    goals->goals = {std::make_shared<PopupGoal>("Red", 20, false), std::make_shared<PopupGoal>("Box", 7, false),
-                    std::make_shared<PopupGoal>("Jelly", 31, false)};
+    goals->goals = {std::make_shared<StandInGoal>("Red", 20, false, "Normal"),
+                    std::make_shared<StandInGoal>("Box", 7, false, "Normal"),
+                    std::make_shared<StandInGoal>("Jelly", 31, false, "Normal")};
     chosen->SetData(std::make_shared<std::vector<integration::MPPowerUpData>>(
         std::vector<integration::MPPowerUpData>{{{"Bomb", "Normal"}, false}}));
     auto& popup = Popup(ui.Rect("Popup_LevelPlay"));
@@ -109,7 +83,7 @@ TEST_F(LevelPopupsTest, TheLevelPlayPopupWritesItsHeaderOneGoalItemPerGoalAndEmp
 
 TEST_F(LevelPopupsTest, AGoalItemWithoutAGoalAtItsPlaceLogsAndKeepsItsLook) {
     platform::LogCapture log;
-    goals->goals = {std::make_shared<PopupGoal>("Red", 20, false)};
+    goals->goals = {std::make_shared<StandInGoal>("Red", 20, false, "Normal")};
     auto& parent = ui.Rect("Goals");
     auto item = GoalTemplate();
     ui.scene.instantiate(*item, &parent);
@@ -120,7 +94,8 @@ TEST_F(LevelPopupsTest, AGoalItemWithoutAGoalAtItsPlaceLogsAndKeepsItsLook) {
 }
 
 TEST_F(LevelPopupsTest, TheRetryGoalShowsATickOrACross) {
-    goals->goals = {std::make_shared<PopupGoal>("Red", 20, true), std::make_shared<PopupGoal>("Box", 7, false)};
+    goals->goals = {std::make_shared<StandInGoal>("Red", 20, true, "Normal"),
+                    std::make_shared<StandInGoal>("Box", 7, false, "Normal")};
     auto& parent = ui.Rect("Goals");
     std::shared_ptr<platform::GameObject> item = platform::GameObject::createDetached("Goal");
     auto& retry = item->addComponent<levels::MissionObjectUIRetryLevel>();

@@ -1,6 +1,7 @@
 #pragma once
-// A sound interface for tests that notes every one-shot sound it is asked for, muted or not, as
-// "sound <bank>/<sound>", and each mute switch as "muteStatus on" or "muteStatus off", in the log
+// The game's sound interface for tests (the board's own stand-in is match3's RecordingAudio): it
+// notes every one-shot sound it is asked for, muted or not, as "sound <bank>/<sound>", and each
+// mute switch as "muteStatus on" or "muteStatus off", in the log
 // it is given; music and looped sounds do nothing.
 #include <string>
 #include <vector>
@@ -9,9 +10,9 @@
 
 namespace velmora_test {
 
-class RecordingAudio final : public ombrix::audio::AudioController {
+class RecordingGameAudio final : public ombrix::audio::AudioController {
 public:
-    explicit RecordingAudio(std::vector<std::string>& log) : AudioController(nullptr), log_(&log) {}
+    explicit RecordingGameAudio(std::vector<std::string>& log) : AudioController(nullptr), log_(&log) {}
     void PlayOneShot(const std::string& bank, const std::string& sound) override {
         log_->push_back("sound " + bank + "/" + sound);
     }

@@ -51,7 +51,7 @@ protected:
         button = &object.addComponent<platform::Button>();
         listener = &object.addComponent<CountingButton>();
         listener->log = &log;
-        listener->Construct(std::make_shared<RecordingAudio>(log));
+        listener->Construct(std::make_shared<RecordingGameAudio>(log));
         ui.Step();
         log.clear();
     }
@@ -103,7 +103,7 @@ protected:
         uiCamera.transform().setPosition({400.0f, 300.0f, -10.0f});
         uiCamera.setOrthographicSize(300.0f);
         container.instantiator().registerClass<texts::FloatingTextUI>();
-        container.bindInstance<ombrix::audio::AudioController>(std::make_shared<RecordingAudio>(sounds));
+        container.bindInstance<ombrix::audio::AudioController>(std::make_shared<RecordingGameAudio>(sounds));
         container.bindInstance<UIAndWorldCameraPosExchanger>(exchanger);
 
         std::shared_ptr<platform::GameObject> label = platform::GameObject::createDetached("Message");

@@ -130,6 +130,8 @@ const std::array<Rgba, 6> palette = {{{232, 56, 64, 255},
                                       {153, 84, 217, 255},
                                       {247, 140, 38, 255}}};
 
+// Kept whole: a table of the game's pictures, one entry a sprite; split, it would only scatter
+// the table.
 std::vector<Sprite> Sprites() {
     const Rgba white{255, 255, 255, 255};
     const Rgba ink{34, 34, 46, 255};

@@ -42,28 +42,12 @@ void InteractionManagerAndCollectGoalMiddleMan::Dispose() {
 }
 
 void GPBoosterDecrementMiddleMan::Constructor(std::shared_ptr<data::PlayerData> playerData,
-                                              std::shared_ptr<data::PlayerData> uiPlayerData,
-                                              std::shared_ptr<platform::SignalBus> signalBus) {
+                                              std::shared_ptr<data::PlayerData> uiPlayerData) {
     _playerData = std::move(playerData);
     _uiPlayerData = std::move(uiPlayerData);
-    _signalBus = std::move(signalBus);
-    if (!_signalBus) return;
-    namespace gs = ombrix::signals;
-    if (_signalBus->IsSignalDeclared<gs::SignalPauseGameplay>())
-        heard_.push_back(_signalBus->Subscribe<gs::SignalPauseGameplay>([this] { SignalPauseGameplay.raise(); }));
-    if (_signalBus->IsSignalDeclared<gs::OmbSignalForceAbortBoosterUsage>())
-        heard_.push_back(_signalBus->Subscribe<gs::OmbSignalForceAbortBoosterUsage>(
-            [this] { OmbSignalForceAbortBoosterUsage.raise(); }));
-    if (_signalBus->IsSignalDeclared<gs::OmbSignalForceSetTargetSlotRandomly>())
-        heard_.push_back(_signalBus->Subscribe<gs::OmbSignalForceSetTargetSlotRandomly>(
-            [this] { OmbSignalForceSetTargetSlotRandomly.raise(); }));
 }
 
-void GPBoosterDecrementMiddleMan::Dispose() {
-    disposed_ = true;
-    heard_.clear();
-    _signalBus.reset();
-}
+void GPBoosterDecrementMiddleMan::Dispose() { disposed_ = true; }
 
 std::string GPBoosterDecrementMiddleMan::ConvertBoosterTypeStr(const std::string& boosterStr) {
     const auto known = std::find(ConsumableNames.begin(), ConsumableNames.end(), boosterStr);
@@ -75,35 +59,22 @@ std::string GPBoosterDecrementMiddleMan::ConvertBoosterTypeStr(const std::string
 
 // The persistent inventory decides: only a committed removal reaches the UI copy, so the
 // counter never shows a unit the player still has or lost.
-bool GPBoosterDecrementMiddleMan::Fire(const match3::OmbSignalGPBoosterTryDecrement& signal) {
+bool GPBoosterDecrementMiddleMan::TryTake(const std::string& boosterType) {
     if (disposed_ || !_playerData || !_playerData->consumableData()) return false;
-    const auto change = OneBoosterUnit(ConvertBoosterTypeStr(signal.boosterType));
+    const auto change = OneBoosterUnit(ConvertBoosterTypeStr(boosterType));
     data::Transaction<data::ConsumableData> transaction(*_playerData->consumableData());
     if (!transaction.RemoveThenCommit(change)) return false;
     if (_uiPlayerData && _uiPlayerData->consumableData()) _uiPlayerData->consumableData()->Remove(change);
     return true;
 }
 
-// A use whose hit did not land gives back the unit its decrement took, to both copies.
-void GPBoosterDecrementMiddleMan::Fire(const match3::OmbSignalGPBoosterRefund& signal) {
+// A use whose hit did not land gives back the unit it took, to both copies.
+void GPBoosterDecrementMiddleMan::GiveBack(const std::string& boosterType) {
     if (disposed_ || !_playerData || !_playerData->consumableData()) return;
-    const auto change = OneBoosterUnit(ConvertBoosterTypeStr(signal.boosterType));
+    const auto change = OneBoosterUnit(ConvertBoosterTypeStr(boosterType));
     data::Transaction<data::ConsumableData> transaction(*_playerData->consumableData());
     if (!transaction.AddThenCommit(change)) return;
     if (_uiPlayerData && _uiPlayerData->consumableData()) _uiPlayerData->consumableData()->Add(change);
-}
-
-void GPBoosterDecrementMiddleMan::Fire(const match3::OmbSignalBoosterSelected& signal) {
-    if (_signalBus) _signalBus->TryFire(signal);
-}
-void GPBoosterDecrementMiddleMan::Fire(const match3::OmbSignalBoosterTargetSelected& signal) {
-    if (_signalBus) _signalBus->TryFire(signal);
-}
-void GPBoosterDecrementMiddleMan::Fire(const match3::OmbSignalBoosterUsageAborted& signal) {
-    if (_signalBus) _signalBus->TryFire(signal);
-}
-void GPBoosterDecrementMiddleMan::Fire(const match3::OmbSignalBoosterUsageCompleted& signal) {
-    if (_signalBus) _signalBus->TryFire(signal);
 }
 
 ShuffleBoosterAndClearFocusMiddleMan::ShuffleBoosterAndClearFocusMiddleMan(

@@ -4,9 +4,9 @@
 //   InteractionManagerAndCollectGoalMiddleMan  a collected goal item in flight counts as a running
 //                                              interaction until it lands;
 //   GPBoosterDecrementMiddleMan                 a used in-level booster leaves the persistent
-//                                              inventory and then its UI copy (the booster's
-//                                              decrement port: it answers whether a unit was
-//                                              taken, and a refund gives it back to both);
+//                                              inventory and then its UI copy (the boosters'
+//                                              stock port: it answers whether a unit was taken,
+//                                              and one given back returns to both);
 //   ShuffleBoosterAndClearFocusMiddleMan        the shuffle booster's ask to clear the tutorial
 //                                              focus becomes the bus's clear-focus signal;
 //   GameplayHapticMediator                      what the haptic controller chooses is played on
@@ -16,14 +16,13 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/InteractionManager.h"
 #include "gameplay/integration/ports/ObjectPoolingDebugger.h"
 #include "match3/model/ports/GameplayHapticController.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/ports/IBoosterStock.h"
 #include "platform/base/Event.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
@@ -42,31 +41,23 @@ private:
     platform::Connection endFly_;
 };
 
-// The booster decrement port of the game: the boards' boosters fire their decrement and refund
-// here, and the other booster signals reach the scene's bus unchanged.
-class GPBoosterDecrementMiddleMan final : public match3::BoosterSignalBus, public platform::IDisposable {
+// The boosters' stock in the game: a unit a board's booster takes leaves the persistent
+// inventory and then its UI copy, and one given back returns to both.
+class GPBoosterDecrementMiddleMan final : public match3::IBoosterStock, public platform::IDisposable {
 public:
     static constexpr std::array<const char*, 4> ConsumableNames{"GPBooster1", "GPBooster2", "GPBooster3", "GPBooster4"};
 
-    void Constructor(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::PlayerData> uiPlayerData,
-                     std::shared_ptr<platform::SignalBus> signalBus);
+    void Constructor(std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::PlayerData> uiPlayerData);
     void Dispose() override;
 
-    void Fire(const match3::OmbSignalBoosterSelected& signal) override;
-    bool Fire(const match3::OmbSignalGPBoosterTryDecrement& signal) override;
-    void Fire(const match3::OmbSignalGPBoosterRefund& signal) override;
-    void Fire(const match3::OmbSignalBoosterTargetSelected& signal) override;
-    void Fire(const match3::OmbSignalBoosterUsageAborted& signal) override;
-    void Fire(const match3::OmbSignalBoosterUsageCompleted& signal) override;
+    bool TryTake(const std::string& boosterType) override;
+    void GiveBack(const std::string& boosterType) override;
 
 private:
     static std::string ConvertBoosterTypeStr(const std::string& boosterStr);
 
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<data::PlayerData> _uiPlayerData;
-    std::shared_ptr<platform::SignalBus> _signalBus;
-    // What the scene says to the board's boosters: pause, abort a use, pick the target for it.
-    std::vector<platform::SignalSubscription> heard_;
     bool disposed_ = false;
 };
 

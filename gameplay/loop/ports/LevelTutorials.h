@@ -25,13 +25,4 @@ public:
     platform::Event<> OnTutorialFinished;
 };
 
-// The crown stage as the level start resets it.
-class CrownStageReset {
-public:
-    virtual ~CrownStageReset() = default;
-    virtual int32_t CachedCrownStage() const = 0;
-    // The cached and the current stage back to the lowest.
-    virtual void ResetCrownStage() = 0;
-};
-
 }  // namespace ombrix::gameplay::loop

@@ -174,8 +174,7 @@ platform::Routine TickCreateLevelBasedObjectPools::Tick() {
 }
 
 void TickCacheCrownStageForNoPossibleMoves::Constructor(
-    std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
-    std::shared_ptr<m3::CrownDataModel> crownModel) {
+    std::shared_ptr<NoPossibleMovesController> noPossibleMovesController, std::shared_ptr<m3::ICrown> crownModel) {
     _noPossibleMovesController = std::move(noPossibleMovesController);
     crownDataModel = std::move(crownModel);
 }

@@ -23,7 +23,7 @@ class Instantiator;
 
 namespace ombrix::gameplay::match3 {
 class BombReactionTracker;
-class CrownDataModel;
+class ICrown;
 class GameplayPrefabsContainer;
 namespace obstacles {
 class CoverController;
@@ -94,16 +94,16 @@ private:
 class TickCacheCrownStageForNoPossibleMoves final : public TickBase {
 public:
     void Constructor(std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
-                     std::shared_ptr<match3::CrownDataModel> crownDataModel);
+                     std::shared_ptr<match3::ICrown> crownDataModel);
     void Construct(std::shared_ptr<NoPossibleMovesController> noPossibleMovesController,
-                   std::shared_ptr<match3::CrownDataModel> crownDataModel) {
+                   std::shared_ptr<match3::ICrown> crownDataModel) {
         Constructor(std::move(noPossibleMovesController), std::move(crownDataModel));
     }
     platform::Routine Tick() override;
 
 private:
     std::shared_ptr<NoPossibleMovesController> _noPossibleMovesController;
-    std::shared_ptr<match3::CrownDataModel> crownDataModel;
+    std::shared_ptr<match3::ICrown> crownDataModel;
 };
 
 // Forgets every blinds container of the last level.

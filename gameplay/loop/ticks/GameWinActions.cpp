@@ -117,6 +117,8 @@ bool TickGameWinActions::IsTapToSkipActivated() const {
     return _gameplayDataController && _gameplayDataController->GetTapToSkipActivated();
 }
 
+// Kept whole: one routine whose numbered steps share its waits and the tap-to-skip checks
+// between them; split, every step would have to carry that state across frames.
 platform::Routine TickGameWinActions::Tick() {
     // 1. The board just won.
     const auto fieldData = _fieldDataCarrier ? _fieldDataCarrier->Data : nullptr;

@@ -10,7 +10,7 @@ void TickSetLevelEndData::Construct(std::shared_ptr<LevelEndDataCarrier> levelEn
                                     std::shared_ptr<Match3PlayOnExtraMoveController> match3PlayOnExtraMoveController,
                                     std::shared_ptr<ScriptableLevelCarrier> levelDataCarrier,
                                     std::shared_ptr<FieldDataCarrier> gameLoopField,
-                                    std::shared_ptr<CrownStageManager> crownManager) {
+                                    std::shared_ptr<match3::ICrown> crownManager) {
     _levelEndDataCarrier = std::move(levelEndDataCarrier);
     _coreDataModel = std::move(coreDataModel);
     _gameplayDataController = std::move(gameplayDataController);
@@ -34,8 +34,8 @@ platform::Routine TickSetLevelEndData::Tick() {
 }
 
 void TickIncreaseCrownStage::Construct(std::shared_ptr<LevelEndDataCarrier> levelEndDataCarrier,
-                                       std::shared_ptr<CrownStageModel> crownDataModel,
-                                       std::shared_ptr<CrownStageManager> crownManager) {
+                                       std::shared_ptr<match3::ICrown> crownDataModel,
+                                       std::shared_ptr<match3::ICrown> crownManager) {
     _levelEndDataCarrier = std::move(levelEndDataCarrier);
     _crownDataModel = std::move(crownDataModel);
     _crownManager = std::move(crownManager);

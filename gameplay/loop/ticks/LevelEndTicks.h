@@ -27,7 +27,7 @@ public:
                    std::shared_ptr<Match3GameplayDataController> gameplayDataController,
                    std::shared_ptr<Match3PlayOnExtraMoveController> match3PlayOnExtraMoveController,
                    std::shared_ptr<ScriptableLevelCarrier> levelDataCarrier,
-                   std::shared_ptr<FieldDataCarrier> gameLoopField, std::shared_ptr<CrownStageManager> crownManager);
+                   std::shared_ptr<FieldDataCarrier> gameLoopField, std::shared_ptr<match3::ICrown> crownManager);
     platform::Routine Tick() override;
 
 private:
@@ -37,7 +37,7 @@ private:
     std::shared_ptr<Match3PlayOnExtraMoveController> _match3PlayOnExtraMoveController;
     std::shared_ptr<ScriptableLevelCarrier> _levelDataCarrier;
     std::shared_ptr<FieldDataCarrier> _gameLoopField;
-    std::shared_ptr<CrownStageManager> _crownManager;
+    std::shared_ptr<match3::ICrown> _crownManager;
 };
 
 // Notes the stage before the win and asks the crown for the next; the new stage is written into
@@ -45,15 +45,15 @@ private:
 class TickIncreaseCrownStage final : public TickBase {
 public:
     void Construct(std::shared_ptr<LevelEndDataCarrier> levelEndDataCarrier,
-                   std::shared_ptr<CrownStageModel> crownDataModel, std::shared_ptr<CrownStageManager> crownManager);
+                   std::shared_ptr<match3::ICrown> crownDataModel, std::shared_ptr<match3::ICrown> crownManager);
     platform::Routine Tick() override;
 
 private:
     void OnStageChanged(int32_t stage);
 
     std::shared_ptr<LevelEndDataCarrier> _levelEndDataCarrier;
-    std::shared_ptr<CrownStageModel> _crownDataModel;
-    std::shared_ptr<CrownStageManager> _crownManager;
+    std::shared_ptr<match3::ICrown> _crownDataModel;
+    std::shared_ptr<match3::ICrown> _crownManager;
     platform::Connection stageListener_;
 };
 

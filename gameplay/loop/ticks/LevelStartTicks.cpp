@@ -57,7 +57,7 @@ void SendLevelStartLongs(systems::analytics::analyticsevent::IAnalyticsEvent& an
 
 void TickSendLevelStartEvent::Construct(
     std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> analyticsEvent,
-    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<match3::CrownDataModel> crownDataModel,
+    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<match3::ICrown> crownDataModel,
     std::shared_ptr<data::CoreDataModel> coreDataModel, std::shared_ptr<C7L1DSystemController> c7L1DSystemController) {
     _analyticsEvent = std::move(analyticsEvent);
     _playerData = std::move(playerData);
@@ -257,7 +257,7 @@ platform::Routine TickSetGameState::Tick() {
     co_return;
 }
 
-void TickResetCrownStage::Construct(std::shared_ptr<CrownStageReset> crownManager,
+void TickResetCrownStage::Construct(std::shared_ptr<match3::ICrown> crownManager,
                                     std::shared_ptr<match3::DataCarrier<LevelEndData>> levelEndData) {
     _crownManager = std::move(crownManager);
     _levelEndData = std::move(levelEndData);
@@ -267,7 +267,7 @@ platform::Routine TickResetCrownStage::Tick() {
     if (!_crownManager) co_return;
     // Before the first level end of a run the carrier holds no record to write into.
     if (_levelEndData && _levelEndData->Data)
-        _levelEndData->Data->previousCrownStage = _crownManager->CachedCrownStage();
+        _levelEndData->Data->previousCrownStage = _crownManager->CachedCrownStage().value_or(0);
     else
         platform::Log::warning("TickResetCrownStage: no level end record yet, the cached crown stage is not kept");
     _crownManager->ResetCrownStage();

@@ -15,13 +15,14 @@
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/ports/ICrown.h"
 
 namespace platform {
 class SignalBus;
 }
 
 namespace ombrix::gameplay::match3 {
-class CrownDataModel;
+class ICrown;
 class ICanSpawnPowerUps;
 class MPPowerUpsToSpawnProviderBase;
 }  // namespace ombrix::gameplay::match3
@@ -54,7 +55,7 @@ namespace ombrix::gameplay::loop {
 class TickSendLevelStartEvent final : public TickBase {
 public:
     void Construct(std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> analyticsEvent,
-                   std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<match3::CrownDataModel> crownDataModel,
+                   std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<match3::ICrown> crownDataModel,
                    std::shared_ptr<data::CoreDataModel> coreDataModel,
                    std::shared_ptr<C7L1DSystemController> c7L1DSystemController);
     platform::Routine Tick() override;
@@ -62,7 +63,7 @@ public:
 private:
     std::shared_ptr<systems::analytics::analyticsevent::IAnalyticsEvent> _analyticsEvent;
     std::shared_ptr<data::PlayerData> _playerData;
-    std::shared_ptr<match3::CrownDataModel> _crownDataModel;
+    std::shared_ptr<match3::ICrown> _crownDataModel;
     std::shared_ptr<data::CoreDataModel> _coreDataModel;
     std::shared_ptr<C7L1DSystemController> _c7L1DSystemController;
 };
@@ -186,12 +187,12 @@ private:
 // Remembers the stage the level began with for the level's end, then resets it.
 class TickResetCrownStage final : public TickBase {
 public:
-    void Construct(std::shared_ptr<CrownStageReset> crownManager,
+    void Construct(std::shared_ptr<match3::ICrown> crownManager,
                    std::shared_ptr<match3::DataCarrier<LevelEndData>> levelEndData);
     platform::Routine Tick() override;
 
 private:
-    std::shared_ptr<CrownStageReset> _crownManager;
+    std::shared_ptr<match3::ICrown> _crownManager;
     std::shared_ptr<match3::DataCarrier<LevelEndData>> _levelEndData;
 };
 

@@ -286,13 +286,13 @@ bool TickSpawnRewardedVideoPowerUps::Spawn(const std::vector<std::shared_ptr<mat
 // ---- The crown's gifts ----
 
 void TickSpawnCrownBoosters::Construct(
-    std::shared_ptr<match3::CrownManager> crownManager, std::shared_ptr<platform::Instantiator> instantiator,
+    std::shared_ptr<match3::ICrown> crownManager, std::shared_ptr<platform::Instantiator> instantiator,
     std::shared_ptr<CrownSpawnScene> crownScene, std::shared_ptr<match3::ICanSpawnPowerUps> canSpawnPowerUps,
     std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ui::popups::PopupManager> popupManager,
     std::shared_ptr<integration::InteractionManager> interactionManager,
     std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner,
     std::shared_ptr<match3::DataCarrier<match3::ScriptableLevel>> levelDataCarrier,
-    std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<match3::CrownDataModel> crownDataModel,
+    std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<match3::ICrown> crownDataModel,
     std::shared_ptr<audio::AudioController> audioController) {
     ConstructBase(std::move(canSpawnPowerUps), std::move(powerUpSpawner), std::move(fieldDataCarrier),
                   std::move(signalBus), std::move(popupManager), std::move(interactionManager));
@@ -312,7 +312,7 @@ void TickSpawnCrownBoosters::ReadSettings(const platform::Json& entry) {
 bool TickSpawnCrownBoosters::WillSpawn() const {
     const int32_t stage = _crownDataModel ? _crownDataModel->Stage() : 0;
     const auto level = _levelDataCarrier ? _levelDataCarrier->Data : nullptr;
-    const int32_t opening = _crownManager ? _crownManager->MinOpeningLevel() : m3::CrownManager::DefaultMinOpeningLevel;
+    const int32_t opening = _crownManager ? _crownManager->MinOpeningLevel() : m3::ICrown::DefaultMinOpeningLevel;
     return stage >= 1 && level && level->LevelNumber >= opening;
 }
 

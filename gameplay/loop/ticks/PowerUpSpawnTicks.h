@@ -178,16 +178,15 @@ public:
 
     float yPositionOffset = 0.0f;
 
-    void Construct(std::shared_ptr<match3::CrownManager> crownManager,
-                   std::shared_ptr<platform::Instantiator> instantiator, std::shared_ptr<CrownSpawnScene> crownScene,
+    void Construct(std::shared_ptr<match3::ICrown> crownManager, std::shared_ptr<platform::Instantiator> instantiator,
+                   std::shared_ptr<CrownSpawnScene> crownScene,
                    std::shared_ptr<match3::ICanSpawnPowerUps> canSpawnPowerUps,
                    std::shared_ptr<platform::SignalBus> signalBus,
                    std::shared_ptr<ui::popups::PopupManager> popupManager,
                    std::shared_ptr<integration::InteractionManager> interactionManager,
                    std::shared_ptr<match3::PowerUpSpawner> powerUpSpawner,
                    std::shared_ptr<match3::DataCarrier<match3::ScriptableLevel>> levelDataCarrier,
-                   std::shared_ptr<FieldDataCarrier> fieldDataCarrier,
-                   std::shared_ptr<match3::CrownDataModel> crownDataModel,
+                   std::shared_ptr<FieldDataCarrier> fieldDataCarrier, std::shared_ptr<match3::ICrown> crownDataModel,
                    std::shared_ptr<audio::AudioController> audioController);
     void ReadSettings(const platform::Json& entry) override;
     bool WillSpawn() const;
@@ -204,11 +203,11 @@ protected:
 private:
     void OnCrownSpawnFinished();
 
-    std::shared_ptr<match3::CrownManager> _crownManager;
+    std::shared_ptr<match3::ICrown> _crownManager;
     std::shared_ptr<platform::Instantiator> _instantiator;
     std::shared_ptr<CrownSpawnScene> _crownScene;
     std::shared_ptr<match3::DataCarrier<match3::ScriptableLevel>> _levelDataCarrier;
-    std::shared_ptr<match3::CrownDataModel> _crownDataModel;
+    std::shared_ptr<match3::ICrown> _crownDataModel;
     std::shared_ptr<audio::AudioController> _audioController;
     int32_t _stage = 0;
     std::shared_ptr<const platform::GameObject> _template;

@@ -25,6 +25,7 @@ RecordClass entry() {
     return RecordClass{T::Class, [] { return std::make_shared<T>(); }};
 }
 
+// Kept whole: a table, one line a record class.
 const std::vector<RecordClass>& recordClasses() {
     static const std::vector<RecordClass> classes{
         entry<B_Match1Data>(),

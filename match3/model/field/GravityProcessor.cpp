@@ -430,6 +430,7 @@ platform::Routine GravityProcessor::SlotBakeLogic(std::shared_ptr<GravityProcess
     }
 }
 
+// Kept whole: one routine whose waits share the chips it follows across frames.
 platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self) {
     const auto owner = self->context();
     if (!owner) co_return;

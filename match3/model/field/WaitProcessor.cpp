@@ -168,6 +168,7 @@ bool WaitProcessor::ShouldShuffle() const {
     return found && !HasAnyFlag(gameplay->state(), State::ChipMixFlying | State::DynamiteBoxExplosion);
 }
 
+// Kept whole: one routine whose waits share its counters and verdict across frames.
 platform::Routine WaitProcessor::Logic(std::shared_ptr<WaitProcessor> self) {
     const auto gameplay = self->gameplay.lock();
     if (!gameplay) co_return;

@@ -90,6 +90,8 @@ bool LevelGameplayShuffle::TryShuffle(LevelGameplay& gameplay, std::function<voi
     return shuffled;
 }
 
+// Kept whole: every refusal must come before the first chip moves, and the steps after that
+// share the chips moved so far.
 bool LevelGameplayShuffle::Shuffle(LevelGameplay& gameplay, std::function<void()> onComplete, std::string& failReason,
                                    const ShuffleData* data, bool /*immediate*/) {
     if (!gameplay.shuffleLockers.empty()) {

@@ -1,10 +1,10 @@
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
 
 #include <algorithm>
-#include <array>
 
 #include "match3/model/field/Field.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/ChainOfChildren.h"
 #include "match3/obstacles/framework/LayerTriggers.h"
 #include "match3/runtime/anim/AnimatorHolder.h"
 #include "match3/runtime/space/SpaceObject.h"
@@ -13,9 +13,6 @@
 namespace ombrix::gameplay::match3 {
 
 namespace {
-
-// The straight neighbours in the board's order, which decides which neighbour wins a tie.
-constexpr std::array<Side, 4> StraightSides{Side::Right, Side::Top, Side::Left, Side::Bottom};
 
 // The holder on the object of the first trigger of that layer, when that trigger is a
 // child-object trigger; none otherwise.
@@ -28,13 +25,6 @@ Holder* LayerHolder(const std::vector<platform::Ref<LayerTrigger>>& triggers, in
     const auto* child = dynamic_cast<const ChildObjectLayerTrigger*>(first->get());
     if (child == nullptr || !child->LayerGO) return nullptr;
     return child->LayerGO->getComponent<Holder>();
-}
-
-std::shared_ptr<GroupBlock_Stacked3> StackedChildIn(const std::shared_ptr<Slot>& slot) {
-    if (!slot) return nullptr;
-    for (const auto& content : slot->GetAllContent())
-        if (auto child = std::dynamic_pointer_cast<GroupBlock_Stacked3>(content); child && Alive(child)) return child;
-    return nullptr;
 }
 
 }  // namespace
@@ -157,8 +147,8 @@ void GroupBlock_Stacked3Source::SetCurrentSourceBody() {
 void GroupBlock_Stacked3Source::GetChildObjects() {
     _side = Side::Top;
     if (const auto slot = currentSlot()) {
-        for (const Side side : StraightSides) {
-            const auto first = StackedChildIn((*slot)[side]);
+        for (const Side side : Sides::straight) {
+            const auto first = ChildOfKindIn<GroupBlock_Stacked3>((*slot)[side]);
             if (!first || first->SourceParentID() != sourceId_) continue;
             // A source links one chain: the last neighbour that qualifies.
             _side = side;
@@ -175,23 +165,7 @@ void GroupBlock_Stacked3Source::GetChildObjects() {
 
 std::vector<std::shared_ptr<GroupBlock_Stacked3>> GroupBlock_Stacked3Source::GetChild(
     const std::shared_ptr<GroupBlock_Stacked3>& first) const {
-    std::vector<std::shared_ptr<GroupBlock_Stacked3>> chain;
-    auto current = first;
-    while (current) {
-        chain.push_back(current);
-        const auto slot = current->currentSlot();
-        std::shared_ptr<GroupBlock_Stacked3> next;
-        for (const Side side : StraightSides) {
-            if (!slot) break;
-            auto candidate = StackedChildIn((*slot)[side]);
-            if (!candidate || std::find(chain.begin(), chain.end(), candidate) != chain.end()) continue;
-            if (candidate->SideID() != current->SideID() || candidate->SourceParentID() != sourceId_) continue;
-            next = std::move(candidate);
-            break;
-        }
-        current = std::move(next);
-    }
-    return chain;
+    return WalkChainOfKind<std::vector<std::shared_ptr<GroupBlock_Stacked3>>>(first, sourceId_);
 }
 
 void GroupBlock_Stacked3Source::SetLastChildIsEnd() {

@@ -11,6 +11,7 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/BombChipBase.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/ChainOfChildren.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/EulerAngles.h"
@@ -19,13 +20,6 @@
 namespace ombrix::gameplay::match3 {
 
 namespace {
-
-std::shared_ptr<Retractor> RetractorIn(const std::shared_ptr<Slot>& slot) {
-    if (!slot) return nullptr;
-    for (const auto& content : slot->GetAllContent())
-        if (auto piece = std::dynamic_pointer_cast<Retractor>(content); piece && Alive(piece)) return piece;
-    return nullptr;
-}
 
 bool ShareAnAxis(int2 a, int2 b) { return a.X() == b.X() || a.Y() == b.Y(); }
 
@@ -206,7 +200,7 @@ void RetractorSource::GetCandyCaneObjects() {
     const auto slot = currentSlot();
     if (!slot) return;
     for (const Side side : Sides::straight) {
-        const auto first = RetractorIn((*slot)[side]);
+        const auto first = ChildOfKindIn<Retractor>((*slot)[side]);
         if (!first || first->SourceParentID() != sourceId_ || FindChain(first->SideID())) continue;
         candyCaneSidesDic.push_back(Chain{first->SideID(), GetCandyNear(first)});
     }
@@ -220,23 +214,7 @@ void RetractorSource::GetCandyCaneObjects() {
 }
 
 std::deque<std::shared_ptr<Retractor>> RetractorSource::GetCandyNear(const std::shared_ptr<Retractor>& first) const {
-    std::deque<std::shared_ptr<Retractor>> chain;
-    auto current = first;
-    while (current) {
-        chain.push_back(current);
-        const auto slot = current->currentSlot();
-        std::shared_ptr<Retractor> next;
-        for (const Side side : Sides::straight) {
-            if (!slot) break;
-            auto candidate = RetractorIn((*slot)[side]);
-            if (!candidate || std::find(chain.begin(), chain.end(), candidate) != chain.end()) continue;
-            if (candidate->SideID() != current->SideID() || candidate->SourceParentID() != sourceId_) continue;
-            next = std::move(candidate);
-            break;
-        }
-        current = std::move(next);
-    }
-    return chain;
+    return WalkChainOfKind<std::deque<std::shared_ptr<Retractor>>>(first, sourceId_);
 }
 
 void RetractorSource::CheckIfObjectOtherEdge(const Chain& chain, size_t index) const {

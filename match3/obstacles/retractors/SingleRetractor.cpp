@@ -8,20 +8,13 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/obstacles/framework/ChainOfChildren.h"
 #include "match3/obstacles/retractors/Retractor.h"
 #include "match3/runtime/space/SpaceObject.h"
 
 namespace ombrix::gameplay::match3 {
 
 namespace {
-
-template <class K>
-std::shared_ptr<K> PieceIn(const std::shared_ptr<Slot>& slot) {
-    if (!slot) return nullptr;
-    for (const auto& content : slot->GetAllContent())
-        if (auto piece = std::dynamic_pointer_cast<K>(content); piece && Alive(piece)) return piece;
-    return nullptr;
-}
 
 bool StillRunning(const CoroutineCore::RoutinePtr& handle) { return handle && !handle->IsComplete(); }
 
@@ -53,22 +46,16 @@ void SingleRetractorChildBase::SetSourceBase(const std::shared_ptr<SingleRetract
 }
 
 template <class K>
-std::shared_ptr<SingleRetractorChildBase> SingleRetractorChildBase::NeighbourOfKind(
-    const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const {
-    const auto slot = currentSlot();
-    if (!slot) return nullptr;
-    for (const Side side : Sides::straight) {
-        auto candidate = PieceIn<K>((*slot)[side]);
-        if (!candidate || candidate->SideID() != SideID() || candidate->SourceParentID() != sourceId) continue;
-        const bool taken = std::any_of(list.begin(), list.end(), [&](const auto& each) { return each == candidate; });
-        if (!taken) return candidate;
-    }
-    return nullptr;
+std::shared_ptr<SingleRetractorChildBase> SingleRetractorChildBase::FollowerOfKindIn(
+    const std::shared_ptr<Slot>& neighbour, int32_t sourceId) const {
+    auto candidate = ChildOfKindIn<K>(neighbour);
+    if (!candidate || !ContinuesChain(*candidate, *this, sourceId)) return nullptr;
+    return candidate;
 }
 
-std::shared_ptr<SingleRetractorChildBase> Single_Retractor::GetNeighbour(
-    const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const {
-    return NeighbourOfKind<Single_Retractor>(list, sourceId);
+std::shared_ptr<SingleRetractorChildBase> Single_Retractor::FollowerIn(const std::shared_ptr<Slot>& neighbour,
+                                                                       int32_t sourceId) const {
+    return FollowerOfKindIn<Single_Retractor>(neighbour, sourceId);
 }
 
 void Single_Retractor::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
@@ -77,9 +64,9 @@ void Single_Retractor::LoadData(const std::shared_ptr<const dataholders::LevelCo
     LoadDestroyable(*singleRetractorData);
 }
 
-std::shared_ptr<SingleRetractorChildBase> B_Single_Retractor::GetNeighbour(
-    const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const {
-    return NeighbourOfKind<B_Single_Retractor>(list, sourceId);
+std::shared_ptr<SingleRetractorChildBase> B_Single_Retractor::FollowerIn(const std::shared_ptr<Slot>& neighbour,
+                                                                         int32_t sourceId) const {
+    return FollowerOfKindIn<B_Single_Retractor>(neighbour, sourceId);
 }
 
 void B_Single_Retractor::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
@@ -146,12 +133,13 @@ void SingleRetractorSourceBase::GetRetractorChildObjects() {
     const auto slot = currentSlot();
     if (!slot) return;
     for (const Side side : Sides::straight) {
-        auto first = PieceIn<SingleRetractorChildBase>((*slot)[side]);
+        auto first = ChildOfKindIn<SingleRetractorChildBase>((*slot)[side]);
         if (!first || first->SourceParentID() != sourceId_) continue;
         // A source has one chain: the last neighbour in the board's order that qualifies.
-        std::vector<std::shared_ptr<SingleRetractorChildBase>> chain;
-        for (auto current = first; current; current = current->GetNeighbour(chain, sourceId_)) chain.push_back(current);
-        retractorChildSide.assign(chain.begin(), chain.end());
+        retractorChildSide = WalkChainOfChildren<std::deque<std::shared_ptr<SingleRetractorChildBase>>>(
+            first, [this](const SingleRetractorChildBase& current, const std::shared_ptr<Slot>& neighbour) {
+                return current.FollowerIn(neighbour, sourceId_);
+            });
         side_ = side;
     }
     if (_bodyHolder && _bodyHolder->bodyObject)

@@ -75,10 +75,10 @@ public:
     platform::Enumerator Destroying() override { return nullptr; }
     int32_t scoreReward() const override { return scoreReward_; }
     void SetScoreReward(int32_t value) override { scoreReward_ = value; }
-    // The next piece of the chain after this one: the first straight neighbour holding a piece
-    // of the same kind, source and chain that the list does not hold yet.
-    virtual std::shared_ptr<SingleRetractorChildBase> GetNeighbour(
-        const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const = 0;
+    // The piece of the neighbour slot that continues the chain after this one: of the same kind,
+    // source and chain; none otherwise.
+    virtual std::shared_ptr<SingleRetractorChildBase> FollowerIn(const std::shared_ptr<Slot>& neighbour,
+                                                                 int32_t sourceId) const = 0;
 
     // Hands the hit to the source; the piece itself earns nothing. A piece no source claimed
     // has nothing to pull back and lets the hit pass.
@@ -96,10 +96,10 @@ public:
     SingleRetractorBodyHolder* bodyHolder() const { return _bodyHolder.get(); }
 
 protected:
-    // The neighbour walk, for the kinds: only pieces of the class K continue the chain.
+    // The follower, for the kinds: only pieces of the class K continue the chain.
     template <class K>
-    std::shared_ptr<SingleRetractorChildBase> NeighbourOfKind(
-        const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const;
+    std::shared_ptr<SingleRetractorChildBase> FollowerOfKindIn(const std::shared_ptr<Slot>& neighbour,
+                                                               int32_t sourceId) const;
     // The destroyable part of the kind's record.
     template <class Record>
     void LoadDestroyable(const Record& record) {
@@ -214,8 +214,8 @@ public:
     std::shared_ptr<const dataholders::Single_RetractorData> singleRetractorData;
 
     void OnNearHit(const std::shared_ptr<HitContext>& hit) override { SlotContent::OnNearHit(hit); }
-    std::shared_ptr<SingleRetractorChildBase> GetNeighbour(
-        const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const override;
+    std::shared_ptr<SingleRetractorChildBase> FollowerIn(const std::shared_ptr<Slot>& neighbour,
+                                                         int32_t sourceId) const override;
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "Single_Retractor"; }
 };
@@ -224,8 +224,8 @@ class B_Single_Retractor : public SingleRetractorChildBase {
 public:
     std::shared_ptr<const dataholders::B_Single_RetractorData> bSingleRetractorData;
 
-    std::shared_ptr<SingleRetractorChildBase> GetNeighbour(
-        const std::vector<std::shared_ptr<SingleRetractorChildBase>>& list, int32_t sourceId) const override;
+    std::shared_ptr<SingleRetractorChildBase> FollowerIn(const std::shared_ptr<Slot>& neighbour,
+                                                         int32_t sourceId) const override;
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "B_Single_Retractor"; }
 };

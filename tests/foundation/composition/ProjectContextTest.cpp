@@ -92,7 +92,7 @@ TEST_F(Project, ASceneFindsTheApplicationsSceneLoaderAndEagerServicesExistBefore
 TEST_F(Project, TheDeclaredSignalsAreOnTheApplicationsBusAndOnlyTheOptionalOnesFireUnheardWithoutAReport) {
     auto& bus = project->Bus();
     EXPECT_TRUE(bus.IsSignalDeclared<signals::SignalLevelQuit>());
-    EXPECT_TRUE(bus.IsSignalDeclared<m3::OmbSignalGPBoosterTryDecrement>());
+    EXPECT_TRUE(bus.IsSignalDeclared<m3::OmbSignalBoosterUsageCompleted>());
     EXPECT_FALSE(bus.IsSignalDeclared<signals::IPlayOnEvents::OnPlayOnFail>());
     platform::LogCapture log;
     bus.Fire(signals::IAllPopupsClosedEvent::AllPopupsClosed{});

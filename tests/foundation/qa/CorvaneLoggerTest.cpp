@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/qa/CorvaneLogger.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
 
 using namespace ombrix;
@@ -33,12 +34,10 @@ struct Concept final : qa::IConceptProgressReader {
     std::vector<int> quests{4, 7, 2};
 };
 
-struct CrownStage final : qa::ICrownStageReader {
-    int Stage() const override { return 2; }
-};
-
-struct CrownAtStart final : qa::ICrownLevelStartReader {
-    int CachedCrownStage() const override { return 1; }
+// The crown at stage 2 now, at stage 1 when the level started.
+struct CrownStage final : ombrix::gameplay::match3::NoCrown {
+    int32_t Stage() const override { return 2; }
+    std::optional<int32_t> CachedCrownStage() const override { return 1; }
 };
 
 std::shared_ptr<data::PlayerData> inventory(std::initializer_list<std::pair<const char*, int64_t>> items) {
@@ -109,7 +108,7 @@ protected:
 
     qa::CorvaneLogger logger(std::shared_ptr<const data::PlayerData> ui) const {
         return qa::CorvaneLogger(std::make_shared<FixedClock>(), persistent_, core_, settings_, std::move(ui), concept_,
-                                 std::make_shared<CrownAtStart>(), std::make_shared<CrownStage>());
+                                 std::make_shared<CrownStage>(), std::make_shared<CrownStage>());
     }
 
     std::shared_ptr<data::PlayerData> persistent_ = inventory({{"VirtualCurrency", 250},

@@ -63,9 +63,9 @@ TEST(GPBoosterDecrementMiddleMan, TakesAUsedBoosterFromBothCopiesOrNeither) {
         const auto player = MiddleMenInventory(c.before);
         const auto shown = MiddleMenInventory(c.before);
         integration::GPBoosterDecrementMiddleMan bridge;
-        bridge.Constructor(player, shown, std::make_shared<platform::SignalBus>());
-        m3::BoosterSignalBus& port = bridge;
-        EXPECT_EQ(port.Fire(m3::OmbSignalGPBoosterTryDecrement{c.booster}), c.taken);
+        bridge.Constructor(player, shown);
+        m3::IBoosterStock& port = bridge;
+        EXPECT_EQ(port.TryTake(c.booster), c.taken);
         EXPECT_EQ(MiddleMenBoosters(*player), c.after);
         EXPECT_EQ(MiddleMenBoosters(*shown), c.after);
         EXPECT_EQ(log.count(platform::LogLevel::Error, std::string("GPBoosterDecrementMiddleMan ConvertBoosterTypeStr "
@@ -75,18 +75,18 @@ TEST(GPBoosterDecrementMiddleMan, TakesAUsedBoosterFromBothCopiesOrNeither) {
     }
 }
 
-TEST(GPBoosterDecrementMiddleMan, ARefundGivesTheUnitBackToBothAndADisposedBridgeTakesNothing) {
+TEST(GPBoosterDecrementMiddleMan, AUnitGivenBackReturnsToBothAndADisposedBridgeTakesNothing) {
     const auto player = MiddleMenInventory(1);
     const auto shown = MiddleMenInventory(1);
     integration::GPBoosterDecrementMiddleMan bridge;
-    bridge.Constructor(player, shown, std::make_shared<platform::SignalBus>());
-    ASSERT_TRUE(bridge.Fire(m3::OmbSignalGPBoosterTryDecrement{"GPBooster3"}));
-    bridge.Fire(m3::OmbSignalGPBoosterRefund{"GPBooster3"});
+    bridge.Constructor(player, shown);
+    ASSERT_TRUE(bridge.TryTake("GPBooster3"));
+    bridge.GiveBack("GPBooster3");
     EXPECT_EQ(MiddleMenBoosters(*player), 1);
     EXPECT_EQ(MiddleMenBoosters(*shown), 1);
 
     bridge.Dispose();
-    EXPECT_FALSE(bridge.Fire(m3::OmbSignalGPBoosterTryDecrement{"GPBooster3"}));
+    EXPECT_FALSE(bridge.TryTake("GPBooster3"));
     EXPECT_EQ(MiddleMenBoosters(*player), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "platform/base/Log.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/ui/UiScene.h"
 #include "ui/tweens/UiTween.h"
 
@@ -29,24 +30,6 @@ public:
     platform::Task<> InitializeTask() const override { return {}; }
     platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
     std::vector<float> values{1.5f, 2.0f, 3.0f, 2.0f, 1.5f};
-};
-
-class ArrowSounds final : public ombrix::audio::AudioController {
-public:
-    ArrowSounds() : AudioController(nullptr) {}
-    void PlayOneShot(const std::string& bank, const std::string& sound) override {
-        heard.push_back(bank + "/" + sound);
-    }
-    void MuteStatus(bool) override {}
-    void PlayLoopedSound(const std::string&, const std::string&) override {}
-    void StopLoopedSound(const std::string&, const std::string&) override {}
-    void StartGameSceneSounds() override {}
-    void StopGameSceneSounds() override {}
-    void PlayMainSceneMusic() override {}
-    void PlayGameSceneMusic() override {}
-    void SetMainSceneMusic() override {}
-    void SetGameSceneMusic() override {}
-    std::vector<std::string> heard;
 };
 
 // Answers at once, as an ad service may: watched, refused, or none ready (no outcome).
@@ -115,7 +98,8 @@ struct BarRig {
     std::shared_ptr<MultiplierRecord> record = std::make_shared<MultiplierRecord>();
     std::shared_ptr<integration::GameWinRewardedManager> manager =
         std::make_shared<integration::GameWinRewardedManager>(record);
-    std::shared_ptr<ArrowSounds> sounds = std::make_shared<ArrowSounds>();
+    std::vector<std::string> heard;
+    std::shared_ptr<RecordingGameAudio> sounds = std::make_shared<RecordingGameAudio>(heard);
     std::shared_ptr<ScriptedRewarded> ads = std::make_shared<ScriptedRewarded>();
     std::shared_ptr<data::PlayerData> player = std::make_shared<data::PlayerData>();
     std::shared_ptr<data::ConsumableData> rewards;
@@ -148,14 +132,14 @@ TEST_F(MultiplierBar, TheArrowCrossesInItsDurationAndBackWithATickAtEachEnd) {
     EXPECT_NEAR(ombrix::ui::tweens::EulerAngles(bar._rewardedArrow->localRotation()).z, 51.0f, 102.0f / 33 + 0.1f);
     // 0.55 s is 33 frames at 60 a second; the first was stepped.
     ui.Step(31);
-    EXPECT_TRUE(sounds->heard.empty());
+    EXPECT_TRUE(heard.empty());
     ui.Step();
-    EXPECT_EQ(sounds->heard, (std::vector<std::string>{"UISounds/multiplierArrowTick"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"sound UISounds/multiplierArrowTick"}));
     EXPECT_NEAR(bar.arrowPosValue(), 1.0f, 0.04f);
     EXPECT_NEAR(ombrix::ui::tweens::EulerAngles(bar._rewardedArrow->localRotation()).z, 360.0f - 51.0f, 2.5f);
     EXPECT_NEAR(bar._rewardedArrow->localPosition().x, 100.0f, 5.0f);
     ui.Step(33);
-    EXPECT_EQ(sounds->heard.size(), 2u);
+    EXPECT_EQ(heard.size(), 2u);
     EXPECT_NEAR(bar.arrowPosValue(), 0.0f, 0.04f);
 }
 

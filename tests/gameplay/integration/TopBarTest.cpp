@@ -19,6 +19,7 @@
 #include "match3/rules/LevelMovements.h"
 #include "platform/di/DiContainer.h"
 #include "tests/support/AsciiLevel.h"
+#include "tests/support/StandInGoals.h"
 #include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 #include "ui/texts/FlyText.h"
@@ -29,33 +30,6 @@ namespace {
 namespace integration = ombrix::gameplay::integration;
 namespace m3 = ombrix::gameplay::match3;
 namespace signals = ombrix::signals;
-
-class TopBarGoal final : public m3::IMissionEntry {
-public:
-    TopBarGoal(std::string type, int32_t amount) : type_(std::move(type)), amount_(amount) {}
-    std::string GetMainType() override { return type_; }
-    std::string GetSubType() override { return {}; }
-    int32_t GetMaxAmount() override { return amount_; }
-    bool IsMissionCompleted() override { return false; }
-    std::optional<platform::Sprite> GetSprite() override { return platform::Sprite{"Goal_" + type_}; }
-    const std::string& MissionTypeCache() const override { return cache_; }
-    void SetMissionTypeCache(std::string value) override { cache_ = std::move(value); }
-
-private:
-    std::string type_;
-    int32_t amount_;
-    std::string cache_;
-};
-
-class TopBarGoals final : public integration::ILevelDataProvider {
-public:
-    int32_t LevelNumber() const override { return 1; }
-    int32_t GetMissionsCount(int32_t) override { return static_cast<int32_t>(goals.size()); }
-    int32_t GetMissionsCount() override { return static_cast<int32_t>(goals.size()); }
-    integration::MissionEntries GetMissionEntries() override { return goals; }
-    std::optional<integration::MissionEntries> GetMissionEntries(int32_t) override { return goals; }
-    integration::MissionEntries goals;
-};
 
 // The widget template: an icon, a count text and a tick, as the bar's designer lays them out.
 std::shared_ptr<const platform::GameObject> TopBarWidgetTemplate() {
@@ -74,7 +48,7 @@ std::shared_ptr<const platform::GameObject> TopBarWidgetTemplate() {
 
 struct TopBarGoalsFixture : ::testing::Test {
     TopBarGoalsFixture() {
-        goals->goals = {std::make_shared<TopBarGoal>("Red", 5), std::make_shared<TopBarGoal>("Box", 3)};
+        goals->goals = {std::make_shared<StandInGoal>("Red", 5), std::make_shared<StandInGoal>("Box", 3)};
         controller.PrepareMissionObjects();
     }
     integration::MissionObjectUI& Widget(const std::string& type) {
@@ -89,7 +63,7 @@ struct TopBarGoalsFixture : ::testing::Test {
     }
 
     UiScene ui;
-    std::shared_ptr<TopBarGoals> goals = std::make_shared<TopBarGoals>();
+    std::shared_ptr<StandInGoals> goals = std::make_shared<StandInGoals>();
     platform::GameObject& bar = ui.Rect("Goals");
     integration::GameTopBarMissionController controller{goals, TopBarWidgetTemplate(),
                                                         platform::Ref<platform::Transform>(&bar.transform())};

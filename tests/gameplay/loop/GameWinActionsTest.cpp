@@ -21,6 +21,7 @@
 #include "platform/task/Cancellation.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/gameplay/loop/LoopBoard.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace velmora_test {
 namespace {
@@ -30,24 +31,9 @@ namespace integration = ombrix::gameplay::integration;
 namespace data = ombrix::data;
 namespace signals = ombrix::signals;
 
-// Notes every one-shot sound in the shared timeline.
-class WinActionsAudio final : public ombrix::audio::AudioController {
-public:
-    explicit WinActionsAudio(std::vector<std::string>& timeline) : AudioController(nullptr), timeline_(&timeline) {}
-    void PlayOneShot(const std::string&, const std::string& sound) override { timeline_->push_back(sound); }
-    void MuteStatus(bool) override {}
-    void PlayLoopedSound(const std::string&, const std::string&) override {}
-    void StopLoopedSound(const std::string&, const std::string&) override {}
-    void StartGameSceneSounds() override {}
-    void StopGameSceneSounds() override {}
-    void PlayMainSceneMusic() override {}
-    void PlayGameSceneMusic() override {}
-    void SetMainSceneMusic() override {}
-    void SetGameSceneMusic() override {}
-
-private:
-    std::vector<std::string>* timeline_;
-};
+// The win's two sounds as the recording audio notes them in the shared timeline.
+constexpr const char* MovesParticleHeard = "sound WinScreenSounds/MovesParticle";
+constexpr const char* PowerUpSpawnHeard = "sound WinScreenSounds/PowerUpSpawn";
 
 struct WinActions : LoopBoard {
     ~WinActions() override {
@@ -120,7 +106,7 @@ struct WinActions : LoopBoard {
         sceneContainer.rebindInstance(plan);
         sceneContainer.rebindInstance(pool);
         sceneContainer.rebindInstance<integration::ICalculateCoinsToGiveOnWin>(coins);
-        sceneContainer.rebindInstance<ombrix::audio::AudioController>(std::make_shared<WinActionsAudio>(timeline));
+        sceneContainer.rebindInstance<ombrix::audio::AudioController>(std::make_shared<RecordingGameAudio>(timeline));
         sceneContainer.rebindInstance(grant);
         sceneContainer.rebindInstance(
             std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{&tasks, poolsRoot.token()}));
@@ -190,8 +176,8 @@ TEST_F(WinActions, FiveMovesOnThreeFreeChipsFlyThreeParticlesPayTwoSurplusCoinsA
     Frames(200);  // the last coins land after the board has gone
 
     EXPECT_EQ(shown, (std::vector<int32_t>{4, 3, 2, 1, 0}));
-    EXPECT_EQ(Count("MovesParticle"), 3);
-    EXPECT_EQ(Count("PowerUpSpawn"), 3);
+    EXPECT_EQ(Count(MovesParticleHeard), 3);
+    EXPECT_EQ(Count(PowerUpSpawnHeard), 3);
     ASSERT_FALSE(timeline.empty());
     EXPECT_EQ(timeline.front(), "grant") << "the coins are granted before anything flies";
     EXPECT_EQ(Count("grant"), 1);
@@ -222,7 +208,7 @@ TEST_F(WinActions, ZeroMovesSkipTheShowButStillPayThePiecesOnTheBoard) {
                         "Won with 0 remaining moves. Will skip spawning powerups for remaining moves..."),
               1u);
     EXPECT_TRUE(bombStoodAtTheEnd);
-    EXPECT_EQ(Count("MovesParticle"), 0);
+    EXPECT_EQ(Count(MovesParticleHeard), 0);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Held(), 100 + 20 + 2);
     EXPECT_EQ(counted, 0);
@@ -244,15 +230,15 @@ TEST_F(WinActions, WithoutABoardTheStepSetsTheSkipAndEndsAtOnce) {
 TEST_F(WinActions, ATapMidFlightDropsTheParticlesStopsTheCountdownAndStartsNoPass) {
     ASSERT_NO_FATAL_FAILURE(Start("r g b", 5));
     ASSERT_NO_FATAL_FAILURE(Run());
-    ASSERT_TRUE(RunUntil([&] { return Count("MovesParticle") == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return Count(MovesParticleHeard) == 2; }));
     bus->Fire(signals::OmbSignalTapToSkipActivated{});
     EXPECT_EQ(tick->particleCount(), 0u);
     EXPECT_FALSE(tick->ListensForTap());
     ASSERT_TRUE(RunToEnd());
     Frames(60);
 
-    EXPECT_EQ(Count("MovesParticle"), 2);
-    EXPECT_EQ(Count("PowerUpSpawn"), 0) << "no particle landed";
+    EXPECT_EQ(Count(MovesParticleHeard), 2);
+    EXPECT_EQ(Count(PowerUpSpawnHeard), 0) << "no particle landed";
     EXPECT_EQ(shown, (std::vector<int32_t>{4, 3}));
     EXPECT_EQ(counted, 0);
     EXPECT_EQ(Held(), 100 + coins->GetCoinsToGive()) << "the grant stands";
@@ -273,7 +259,7 @@ TEST_F(WinActions, AGeneratedPieceKeepsThePassesGoingUntilTheWatchdogSkips) {
 
     EXPECT_EQ(plan->GetData().TargetSlots, (std::vector<std::shared_ptr<m3::Slot>>{nullptr}));
     EXPECT_EQ(shown, (std::vector<int32_t>{0}));
-    EXPECT_EQ(Count("MovesParticle"), 0);
+    EXPECT_EQ(Count(MovesParticleHeard), 0);
     EXPECT_EQ(skips, 1);
     // The first pass ends after the 0.2 s wait and two short pauses.
     EXPECT_GE(skippedAt - startedAt, 8.2);
@@ -287,12 +273,12 @@ TEST_F(WinActions, AGeneratedPieceKeepsThePassesGoingUntilTheWatchdogSkips) {
 TEST_F(WinActions, ATargetWhoseChipIsGoneHandsItsPieceToAFreeChip) {
     ASSERT_NO_FATAL_FAILURE(Start("r g b y", 2));
     ASSERT_NO_FATAL_FAILURE(Run());
-    ASSERT_TRUE(RunUntil([&] { return Count("MovesParticle") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Count(MovesParticleHeard) == 1; }));
     const auto second = plan->GetData().TargetSlots.at(1);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(spawner->SpawnPowerUp("Bomb", second, false), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Count("PowerUpSpawn") == 2; }));
-    EXPECT_EQ(Count("MovesParticle"), 2);
+    ASSERT_TRUE(RunUntil([&] { return Count(PowerUpSpawnHeard) == 2; }));
+    EXPECT_EQ(Count(MovesParticleHeard), 2);
     EXPECT_EQ(Contents<m3::pieces::BombChipBase>().size(), 3u) << "both planned pieces and the one put there";
     ASSERT_TRUE(RunToEnd());
 }

@@ -11,6 +11,7 @@
 
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/ObstacleResetTicks.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int32_t openingLevel = 10;
 constexpr int32_t topStage = 3;
 
-class Crown final : public CrownStageModel, public CrownStageManager {
+class Crown final : public m3::NoCrown {
 public:
     int32_t Stage() const override { return stage; }
     std::optional<int32_t> CachedCrownStage() const override { return cached; }

@@ -10,6 +10,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/NoPossibleMovesController.h"
 #include "gameplay/loop/OnLevelExitTrySpendLife.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {
@@ -82,7 +83,7 @@ private:
     std::shared_ptr<data::PlayerData> screen_;
 };
 
-class LevelExitCrown final : public integration::CrownManager {
+class LevelExitCrown final : public ombrix::gameplay::match3::NoCrown {
 public:
     void TrySetCrownStage(int32_t value) override { stage = value; }
     int32_t CachedCrownStage() const override { return stage; }

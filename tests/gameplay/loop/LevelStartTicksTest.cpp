@@ -64,8 +64,8 @@ struct StandInSpawner final : m3::ICanSpawnPowerUps {
     bool spawning = false;
 };
 
-struct StandInCrowns final : gl::CrownStageReset {
-    int32_t CachedCrownStage() const override { return cached; }
+struct StandInCrowns final : m3::NoCrown {
+    std::optional<int32_t> CachedCrownStage() const override { return cached; }
     void ResetCrownStage() override {
         ++resets;
         cached = 0;
@@ -91,7 +91,7 @@ struct LevelPlayHardState final : gl::HardLevelsBaseSO {
     int32_t state = HardState;
 };
 
-struct LevelStartCrownModel final : m3::CrownDataModel {
+struct LevelStartCrownModel final : m3::NoCrown {
     int32_t Stage() const override { return stage; }
     int32_t stage = 2;
 };

@@ -46,10 +46,6 @@ struct CountedPreLevelPowerUps final : ombrix::gameplay::match3::MPPowerUpsToSpa
     int resets = 0;
 };
 
-struct LoopBoardCrown final : ombrix::gameplay::match3::CrownDataModel {
-    int32_t Stage() const override { return 0; }
-};
-
 struct LoopBoard : PlayBoard {
     using GameLooperManager = ombrix::gameplay::loop::GameLooperManager;
     using GameLoopList = ombrix::gameplay::loop::GameLoopList;
@@ -79,7 +75,7 @@ struct LoopBoard : PlayBoard {
         sceneContainer.rebindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(analytics);
         sceneContainer.rebindInstance(std::make_shared<ombrix::data::PlayerData>());
         sceneContainer.rebindInstance(std::make_shared<ombrix::data::CoreDataModel>());
-        sceneContainer.rebindInstance<m3::CrownDataModel>(std::make_shared<LoopBoardCrown>());
+        sceneContainer.rebindInstance<m3::ICrown>(std::make_shared<m3::NoCrown>());
         sceneContainer.rebindInstance<ombrix::gameplay::loop::C7L1DSystemController>(
             std::make_shared<ombrix::gameplay::loop::ClosedC7L1DSystemController>());
         m3::BindObstacleServices(sceneContainer);

@@ -14,6 +14,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/LoseTicks.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
@@ -376,14 +377,10 @@ TEST_F(LevelEvents, TheWinLogFollowsTheSignalAndTheSynchronizeSignalStandsBetwee
     EXPECT_EQ(designLoses, 1);
 }
 
-struct NoProgress final : ombrix::qa::IConceptProgressReader,
-                          ombrix::qa::ICrownStageReader,
-                          ombrix::qa::ICrownLevelStartReader {
+struct NoProgress final : ombrix::qa::IConceptProgressReader, ombrix::gameplay::match3::NoCrown {
     int CurrentConcept() const override { return 2; }
     bool RewardClaimed() const override { return false; }
     std::vector<int> CurrentCompletedQuests() const override { return {}; }
-    int Stage() const override { return 0; }
-    int CachedCrownStage() const override { return 0; }
 };
 
 TEST_F(LevelEvents, TheQALogWritesItsHeaderTagCallerAndDumpInOrder) {

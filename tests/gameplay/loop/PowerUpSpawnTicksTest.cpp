@@ -15,6 +15,7 @@
 #include "match3/pieces/BombChipBase.h"
 #include "match3/pieces/GPBooster.h"
 #include "match3/pieces/PowerUpSpawner.h"
+#include "match3/pieces/ports/Crown.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
@@ -45,16 +46,10 @@ public:
     std::optional<std::vector<std::string>> chips;
 };
 
-class SpawnTestCrown final : public m3::CrownDataModel {
+class SpawnTestCrown final : public m3::NoCrown {
 public:
     int32_t Stage() const override { return stage; }
     int32_t stage = 0;
-};
-
-class SpawnTestCrownManager final : public m3::CrownManager {
-public:
-    std::vector<std::string> GetBallsToBeSpawned() override { return {}; }
-    void OnCrownSpawnFinished() override {}
 };
 
 struct PowerUpSpawns : LoopBoard {
@@ -106,9 +101,8 @@ struct PowerUpSpawns : LoopBoard {
         sceneContainer.rebindInstance(chosen);
         sceneContainer.rebindInstance(spawnedFlag);
         sceneContainer.rebindInstance<gl::RewardedAdPrePlay>(ad);
-        sceneContainer.rebindInstance<m3::CrownManager>(std::make_shared<SpawnTestCrownManager>());
         sceneContainer.rebindInstance(std::make_shared<gl::CrownSpawnScene>());
-        sceneContainer.rebindInstance<m3::CrownDataModel>(crown);
+        sceneContainer.rebindInstance<m3::ICrown>(crown);
         sceneContainer.rebindInstance<platform::Instantiator>(
             std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), instantiator.get()));
         sceneContainer.rebindInstance<ombrix::audio::AudioController>(

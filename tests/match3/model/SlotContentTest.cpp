@@ -16,25 +16,13 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/GameObject.h"
+#include "tests/support/NamedEffects.h"
 
 namespace velmora_test {
 
 using namespace ombrix::gameplay::match3;
 
 namespace {
-
-// Records the effects contents ask for.
-class RecordingEffects final : public EffectCreator {
-public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string& templateName, platform::Vector2,
-                                 Callbacks callbacks) override {
-        emitted.push_back(templateName);
-        callbackCounts.push_back(callbacks.size());
-        return nullptr;
-    }
-    std::vector<std::string> emitted;
-    std::vector<size_t> callbackCounts;
-};
 
 // A chip that writes every stage of its destruction, with the frame it happened in.
 class RecordingChip final : public FakeChip {
@@ -133,7 +121,7 @@ TEST(SlotContent, WithoutADelayTheSequenceStartsDestroyingAtOnce) {
 
 TEST(SlotContent, ALayeredContentLosesTwoLayersThenIsDestroyed) {
     CellBoard board;
-    auto effects = std::make_shared<RecordingEffects>();
+    auto effects = std::make_shared<NamedEffects>();
     auto slot = board.MakeSlot(0, 0);
     auto box = std::make_shared<FakeLayeredBlock>();
     box->Construct(effects, nullptr);
@@ -149,7 +137,7 @@ TEST(SlotContent, ALayeredContentLosesTwoLayersThenIsDestroyed) {
     EXPECT_FALSE(box->destroying());
     EXPECT_EQ(box->changes, (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(breaks, 2);
-    EXPECT_EQ(effects->emitted, (std::vector<std::string>{"LayerDown", "LayerDown"}));
+    EXPECT_EQ(effects->names, (std::vector<std::string>{"LayerDown", "LayerDown"}));
     EXPECT_EQ(effects->callbackCounts, (std::vector<size_t>{1, 1}));
 
     EXPECT_EQ(slot->Hit(hit()), box->reward);
@@ -443,10 +431,6 @@ TEST(SlotContent, ABodyWithoutALivePoolIsDestroyedWithItsContent) {
 namespace velmora_test {
 namespace {
 
-class SilentEffects final : public EffectCreator {
-public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string&, platform::Vector2, Callbacks) override { return nullptr; }
-};
 class SilentHaptics final : public GameplayHapticController {
 public:
     void StartConstant(const std::string&, GameplayHapticSource) override {}
@@ -466,7 +450,7 @@ TEST(SlotContent, AContentMadeByTheContainerGetsBothSetsOfServices) {
     auto templates = std::make_shared<GameplayPrefabsContainer>();
     auto creator = std::make_shared<GameplayItemCreator>(templates, self);
     auto sounds = std::make_shared<SilentSounds>();
-    auto effects = std::make_shared<SilentEffects>();
+    auto effects = std::make_shared<NoEffects>();
     auto haptics = std::make_shared<SilentHaptics>();
     sceneContainer.rebindInstance(self);
     sceneContainer.rebindInstance(templates);

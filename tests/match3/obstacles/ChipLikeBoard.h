@@ -18,18 +18,9 @@
 #include "match3/model/ports/ObjectPools.h"
 #include "platform/scene/GameObject.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
+#include "tests/support/NamedEffects.h"
 
 namespace velmora_test {
-
-// Effects are not made, only named, in the order they were asked for.
-class NamedEffects final : public m3::EffectCreator {
-public:
-    std::shared_ptr<m3::Effect> Emit(m3::Field&, const std::string& name, platform::Vector2, Callbacks) override {
-        if (!name.empty()) names.push_back(name);
-        return nullptr;
-    }
-    std::vector<std::string> names;
-};
 
 // Bodies built fresh by the description given for their template name; a name without one
 // gets no body.
@@ -132,7 +123,11 @@ struct ChipLikeBoard : ObstacleBoard {
         return ContentAt<Kind>(1, 0);
     }
 
-    std::shared_ptr<NamedEffects> effects = std::make_shared<NamedEffects>();
+    std::shared_ptr<NamedEffects> effects = [] {
+        auto named = std::make_shared<NamedEffects>();
+        named->skipEmptyNames = true;
+        return named;
+    }();
     std::shared_ptr<DescribedBodies> bodies = std::make_shared<DescribedBodies>(*scene);
 };
 

@@ -26,6 +26,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/render/TextMesh.h"
 #include "tests/match3/obstacles/ChipLikeBoard.h"
+#include "tests/support/HeldEffects.h"
 
 namespace velmora_test {
 namespace {
@@ -67,26 +68,9 @@ constexpr const char* kBoard = R"(
     X X _
 )";
 
-// Collecting flights that stay in the air until the test lands them; none while `held` is off,
-// as when the effect's template has no bodies. Every other effect is only named.
-class CollectorFlights final : public EffectCreator {
-public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
-        names.push_back(name);
-        if (!held || name != "CollectSpark") return nullptr;
-        auto effect = std::make_shared<Effect>();
-        effect->callbacks = callbacks;
-        flights.push_back(callbacks.empty()
-                              ? nullptr
-                              : std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.front()));
-        effects.push_back(effect);
-        return effect;
-    }
-    bool held = false;
-    std::vector<std::string> names;
-    std::vector<std::shared_ptr<TransitionEffectLogicProvider::Callback>> flights;
-    std::vector<std::shared_ptr<Effect>> effects;
-};
+// Collecting flights stay in the air until the test lands them; none is made until a test holds
+// them, as when the effect's template has no bodies. Every other effect is only named.
+bool GoalCollectorSpark(const std::string& name) { return name == "CollectSpark"; }
 
 struct GoalCollector : ObstacleBoard {
     GoalCollector() {
@@ -125,7 +109,11 @@ struct GoalCollector : ObstacleBoard {
         ASSERT_TRUE(RunUntil([&] { return !ContentAt<Box>(x, 0); }, 100));
     }
 
-    std::shared_ptr<CollectorFlights> effects = std::make_shared<CollectorFlights>();
+    std::shared_ptr<HeldEffects> effects = [] {
+        auto held = std::make_shared<HeldEffects>();
+        held->makes = [](const std::string&) { return false; };
+        return held;
+    }();
     std::shared_ptr<DescribedBodies> bodies = std::make_shared<DescribedBodies>(*scene);
 };
 
@@ -169,7 +157,7 @@ TEST_F(GoalCollector, TheLastItemPlaysCollectAndDestroyAndThenBlastsTheBoardUnde
 // collector counts down when the item lands, and the board waits for the flight.
 TEST_F(GoalCollector, EachItemFliesAsTheShippedCollectingEffectAndCountsDownWhenItLands) {
     bodies->descriptions["Box"] = [](platform::GameObject&) {};
-    effects->held = true;
+    effects->makes = GoalCollectorSpark;
     ASSERT_NO_FATAL_FAILURE(BuildWith({ContentGoalFor("Box", 2, GoalCollectorTestId)}));
     const auto collector = Collector();
     ASSERT_TRUE(collector);
@@ -181,8 +169,8 @@ TEST_F(GoalCollector, EachItemFliesAsTheShippedCollectingEffectAndCountsDownWhen
 
     for (int box = 0; box < 2; ++box) {
         ASSERT_NO_FATAL_FAILURE(CollectBox(box));
-        ASSERT_EQ(effects->flights.size(), static_cast<size_t>(box + 1));
-        const auto& flight = effects->flights.back();
+        ASSERT_EQ(effects->effects.size(), static_cast<size_t>(box + 1));
+        const auto flight = effects->FlightOf(static_cast<size_t>(box));
         ASSERT_TRUE(flight);
         const auto target = collector->body()->transform().position();
         EXPECT_EQ(flight->destinationPoint, platform::Vector2(target.x, target.y));

@@ -27,6 +27,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
+#include "tests/support/HeldEffects.h"
 
 namespace velmora_test {
 namespace {
@@ -34,26 +35,6 @@ namespace {
 using namespace ombrix::gameplay::match3;
 
 constexpr int32_t IngredientScore = 40;
-
-// Flights that stay in the air until the test lands them.
-struct HeldFlights final : EffectCreator {
-    std::shared_ptr<Effect> Emit(Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
-        auto effect = std::make_shared<Effect>();
-        effect->callbacks = std::move(callbacks);
-        names.push_back(name);
-        flights.push_back(effect);
-        return effect;
-    }
-    void LandAll() {
-        for (const auto& flight : flights)
-            for (const auto& callback : flight->callbacks)
-                if (auto* transition = dynamic_cast<TransitionEffectLogicProvider::Callback*>(callback.get());
-                    transition && transition->onComplete)
-                    transition->onComplete();
-    }
-    std::vector<std::string> names;
-    std::vector<std::shared_ptr<Effect>> flights;
-};
 
 struct Generators : ObstacleBoard {
     Generators() {
@@ -161,7 +142,7 @@ TEST_F(Generators, ChainsThatMeetThrowOneIngredientIntoTheirCommonCell) {
 // The generator is gone as soon as its throw is under way; its ingredients land when their
 // flights end, their cells kept from gravity and the board from settling until then.
 TEST_F(Generators, ThrownIngredientsLandWhenTheirFlightsEndAfterTheGeneratorHasGone) {
-    const auto flights = std::make_shared<HeldFlights>();
+    const auto flights = std::make_shared<HeldEffects>();
     sceneContainer.rebindInstance<EffectCreator>(flights);
     ASSERT_NO_FATAL_FAILURE(BuildWith(R"(
         [Gr] [Gg] [Gb] _

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefabs.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
+#include "tests/support/NamedEffects.h"
 #include "tests/support/TemplateBodies.h"
 
 namespace velmora_test {
@@ -42,18 +43,6 @@ m3::ContentInfoData PieceOf(const std::string& contentId, int32_t source, int32_
          "SourceChildVariable"});
     return placed;
 }
-
-class RecordingEffects final : public EffectCreator {
-public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string& templateName, platform::Vector2, Callbacks) override {
-        emitted.push_back(templateName);
-        return nullptr;
-    }
-    int32_t CountOf(const std::string& name) const {
-        return static_cast<int32_t>(std::count(emitted.begin(), emitted.end(), name));
-    }
-    std::vector<std::string> emitted;
-};
 
 class RecordingHaptics final : public GameplayHapticController {
 public:
@@ -448,7 +437,7 @@ TEST_F(Retractors, ASingleChainTakesOneStepAHitAndItsSourceGoesWithIt) {
 }
 
 TEST_F(Retractors, EachSingleStepShowsTheSourcesEffectAndEachMovingPieceShakes) {
-    const auto effects = std::make_shared<RecordingEffects>();
+    const auto effects = std::make_shared<NamedEffects>();
     const auto haptics = std::make_shared<RecordingHaptics>();
     sceneContainer.rebindInstance<EffectCreator>(effects);
     sceneContainer.rebindInstance<GameplayHapticController>(haptics);

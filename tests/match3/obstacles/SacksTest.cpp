@@ -22,6 +22,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "tests/support/HeldEffects.h"
 
 namespace velmora_test {
 namespace {
@@ -29,25 +30,7 @@ namespace {
 using namespace ombrix::gameplay::match3;
 
 // The goal's flights are held until the test lands them; other effects are not made.
-class SackHeldFlights final : public EffectCreator {
-public:
-    std::shared_ptr<Effect> Emit(Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
-        if (name != kFlight) return nullptr;
-        auto effect = std::make_shared<Effect>();
-        effect->callbacks = callbacks;
-        flights.push_back(
-            {effect, std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.at(0))});
-        return effect;
-    }
-    void Land(size_t flight) { flights.at(flight).callback->onComplete(); }
-
-    static constexpr const char* kFlight = "FlyToGoal";
-    struct Flight {
-        std::shared_ptr<Effect> effect;
-        std::shared_ptr<TransitionEffectLogicProvider::Callback> callback;
-    };
-    std::vector<Flight> flights;
-};
+constexpr const char* SacksFlight = "FlyToGoal";
 
 class Widget final : public MissionObjectUI {
 public:
@@ -91,7 +74,7 @@ struct Sacks : ChipLikeBoard {
         board.extensions = std::move(goals);
         ASSERT_NO_FATAL_FAILURE(Build(AsciiLevel({board}, table)));
         for (const auto& goal : field->fieldContext->GetAll<ContentCollectionGoal>())
-            goal->collectingEffect = SackHeldFlights::kFlight;
+            goal->collectingEffect = SacksFlight;
     }
     // Each sack gives out an icon that flies until the test lands it.
     void ItemsFly() {
@@ -105,7 +88,11 @@ struct Sacks : ChipLikeBoard {
     int32_t Blast(int x, int y, HitReason reason = HitReason::BombExplosion) { return HitCell(x, y, reason); }
     static bool Gone(const std::shared_ptr<SlotContent>& item) { return item->GetIsDestroyed(); }
 
-    std::shared_ptr<SackHeldFlights> flights = std::make_shared<SackHeldFlights>();
+    std::shared_ptr<HeldEffects> flights = [] {
+        auto held = std::make_shared<HeldEffects>();
+        held->makes = [](const std::string& name) { return name == SacksFlight; };
+        return held;
+    }();
     std::shared_ptr<TopBar> topBar = std::make_shared<TopBar>();
     std::vector<std::shared_ptr<dataholders::M_CollectorData>> sackRecords;
     std::shared_ptr<dataholders::B_BoxData> boxRecord;
@@ -138,7 +125,7 @@ TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
     // once.
     const auto land = [&](size_t flight) {
         if (!GetParam().InTheAir()) return;
-        ASSERT_EQ(flights->flights.size(), flight + 1);
+        ASSERT_EQ(flights->effects.size(), flight + 1);
         flights->Land(flight);
     };
     size_t flight = 0;
@@ -151,7 +138,7 @@ TEST_P(FullGoal, TheFifthItemRemovesEverySackOfItsKindAndNoOther) {
     EXPECT_EQ(goal->collected, 5);
     EXPECT_EQ(audio->Count("Throw"), 5);
     if (!GetParam().topBar) {
-        EXPECT_TRUE(flights->flights.empty()) << "nowhere to fly to";
+        EXPECT_TRUE(flights->effects.empty()) << "nowhere to fly to";
     }
     if (GetParam().InTheAir()) {
         EXPECT_FALSE(Gone(first) || Gone(second)) << "the fifth item is still on its way";
@@ -184,7 +171,7 @@ TEST_F(Sacks, AHitOnceTheGoalIsFullButItsLastItemStillFliesRemovesTheSacksAtOnce
     EXPECT_TRUE(Gone(second));
     ASSERT_TRUE(RunUntil([&] { return !ContentAt(0, 1) && !ContentAt(1, 1); }, 100));
     const int sounds = audio->Count("SacksGone");
-    for (size_t flight = 0; flight < flights->flights.size(); ++flight) flights->Land(flight);
+    for (size_t flight = 0; flight < flights->effects.size(); ++flight) flights->Land(flight);
     EXPECT_EQ(audio->Count("SacksGone"), sounds) << "the late landings start no second removal";
     EXPECT_EQ(first->Hit(HitOn(0, 1, HitReason::BombExplosion)), 0) << "a sack on its way out takes no more hits";
 }
@@ -222,10 +209,10 @@ TEST_F(Sacks, AFullBlastOnlyGoalRemovesEveryBlastOnlySackButNoPlainOne) {
     const auto second = ContentAt<BMCollector>(2, 1);
     ASSERT_TRUE(first && plain && second);
     Blast(0, 1);
-    ASSERT_EQ(flights->flights.size(), 1u);
+    ASSERT_EQ(flights->effects.size(), 1u);
     flights->Land(0);
     Blast(2, 1, HitReason::Player);
-    ASSERT_EQ(flights->flights.size(), 2u);
+    ASSERT_EQ(flights->effects.size(), 2u);
     EXPECT_FALSE(Gone(first) || Gone(second)) << "the second item is still on its way";
     flights->Land(1);
     EXPECT_TRUE(Gone(first));

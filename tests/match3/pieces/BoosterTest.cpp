@@ -16,6 +16,7 @@
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"
 #include "platform/base/Log.h"
+#include "tests/support/BoosterSignalLog.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
@@ -40,7 +41,7 @@ public:
         MarkHitLanded();
     }
 
-    m3::RecordingBoosterSignals* signals = nullptr;
+    BoosterSignalLog* signals = nullptr;
     m3::int2 refused{0, 0};
     int hitFrames = 3;
     bool lands = true;
@@ -55,11 +56,11 @@ struct Booster : PlayBoard {
         field->root->setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
         field->root->setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
         m3::GPBoosterField::CurrentField = field;
-        signals = std::make_shared<m3::RecordingBoosterSignals>();
+        signals = std::make_shared<BoosterSignalLog>();
         signals->stock = 1;
         booster = std::make_shared<TestBooster>();
         booster->signals = signals.get();
-        booster->Construct(gameState, signals, nullptr, container, nullptr);
+        booster->Construct(gameState, signals->bus, signals, nullptr, container, nullptr);
         booster->Init();
         control = space->context()->GetArgument<m3::TouchControl>();
         ASSERT_TRUE(control);
@@ -83,12 +84,12 @@ struct Booster : PlayBoard {
     }
 
     std::shared_ptr<m3::PlainGameState> gameState = std::make_shared<m3::PlainGameState>();
-    std::shared_ptr<m3::RecordingBoosterSignals> signals;
+    std::shared_ptr<BoosterSignalLog> signals;
     std::shared_ptr<TestBooster> booster;
     std::shared_ptr<m3::TouchControl> control;
 };
 
-const Signals completedUse{"OmbSignalBoosterSelected",       "OmbSignalGPBoosterTryDecrement",
+const Signals completedUse{"OmbSignalBoosterSelected",       "TryTake",
                            "OmbSignalBoosterTargetSelected", "hit",
                            "OmbSignalBoosterUsageAborted",   "OmbSignalBoosterUsageCompleted"};
 const Signals abortedUse{"OmbSignalBoosterSelected", "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageAborted",
@@ -122,8 +123,8 @@ TEST_F(Booster, EveryWayOfAbortingASelectionConsumesNothingAndEndsWithAbortedThe
         std::function<void(Booster&)> abort;
     };
     const Case cases[] = {
-        {"pause", [](Booster& b) { b.signals->SignalPauseGameplay.raise(); }},
-        {"forced abort", [](Booster& b) { b.signals->OmbSignalForceAbortBoosterUsage.raise(); }},
+        {"pause", [](Booster& b) { b.signals->Fire(m3::SignalPauseGameplay{}); }},
+        {"forced abort", [](Booster& b) { b.signals->Fire(m3::OmbSignalForceAbortBoosterUsage{}); }},
         {"button pressed again", [](Booster& b) { b.booster->AbortUse(); }},
         {"tap beside the board", [](Booster& b) { b.TapAt(Vector2(40.0f, 40.0f)); }},
     };
@@ -162,9 +163,8 @@ TEST_F(Booster, AUseWithoutAUnitInStockIsAbortedBeforeItsHit) {
     Frames(2);
     Tap(1, 1);
     ASSERT_TRUE(UseEnds());
-    EXPECT_EQ(signals->fired,
-              (Signals{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement", "OmbSignalBoosterUsageAborted",
-                       "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"}));
+    EXPECT_EQ(signals->fired, (Signals{"OmbSignalBoosterSelected", "TryTake", "OmbSignalBoosterUsageAborted",
+                                       "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"}));
 }
 
 TEST_F(Booster, AHitThatDoesNotLandGivesItsUnitBack) {
@@ -173,9 +173,8 @@ TEST_F(Booster, AHitThatDoesNotLandGivesItsUnitBack) {
     Frames(2);
     Tap(1, 1);
     ASSERT_TRUE(UseEnds());
-    EXPECT_EQ(signals->fired, (Signals{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement",
-                                       "OmbSignalBoosterTargetSelected", "hit", "OmbSignalGPBoosterRefund",
-                                       "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"}));
+    EXPECT_EQ(signals->fired, (Signals{"OmbSignalBoosterSelected", "TryTake", "OmbSignalBoosterTargetSelected", "hit",
+                                       "GiveBack", "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"}));
     EXPECT_EQ(signals->stock, 1);
 }
 
@@ -185,7 +184,7 @@ TEST_F(Booster, APauseWhileTheHitRunsHandsNothingBackUnderIt) {
     Frames(2);
     Tap(1, 1);
     ASSERT_TRUE(RunUntil([&] { return booster->IsRunning(); }, 10));
-    signals->SignalPauseGameplay.raise();
+    signals->Fire(m3::SignalPauseGameplay{});
     Frames(2);
     EXPECT_TRUE(booster->IsRunning());
     EXPECT_FALSE(gameplay->control) << "the taps stay with the booster until its hit ends";

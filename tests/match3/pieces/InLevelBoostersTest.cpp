@@ -32,6 +32,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "tests/support/BoosterSignalLog.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
@@ -143,8 +144,8 @@ struct InLevelBoosters : PlayBoard {
         field->root->setLocalPosition(platform::Vector3(0.0f, 0.0f, 0.0f));
         field->root->setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
         m3::GPBoosterField::CurrentField = field;
-        signals =
-            std::dynamic_pointer_cast<m3::RecordingBoosterSignals>(instantiator->tryResolve<m3::BoosterSignalBus>());
+        sceneContainer.rebindInstance<platform::SignalBus>(signals->bus);
+        sceneContainer.rebindInstance<m3::IBoosterStock>(signals);
         signals->stock = 1;
         control = space->context()->GetArgument<m3::TouchControl>();
         auto booster = instantiator->instantiate<B>();
@@ -197,13 +198,12 @@ struct InLevelBoosters : PlayBoard {
 
     std::shared_ptr<RecordingJelly> jelly = std::make_shared<RecordingJelly>();
     std::shared_ptr<RecordingCover> cover = std::make_shared<RecordingCover>();
-    std::shared_ptr<m3::RecordingBoosterSignals> signals;
+    std::shared_ptr<BoosterSignalLog> signals = std::make_shared<BoosterSignalLog>();
     std::shared_ptr<m3::TouchControl> control;
 };
 
-const Signals inLevelCompletedUse{"OmbSignalBoosterSelected", "OmbSignalGPBoosterTryDecrement",
-                                  "OmbSignalBoosterTargetSelected", "OmbSignalBoosterUsageAborted",
-                                  "OmbSignalBoosterUsageCompleted"};
+const Signals inLevelCompletedUse{"OmbSignalBoosterSelected", "TryTake", "OmbSignalBoosterTargetSelected",
+                           "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"};
 
 // Row 3 and column 4 are empty; row 2 holds one chip. Nothing falls: there is no generator, no
 // chip stands over an empty slot, and a column of holes keeps the chips from sliding into column 4.
@@ -369,7 +369,7 @@ TEST_F(InLevelBoosters, TheShuffleBoosterDarkensTheBoardIgnoresTapsAndItsCancelU
     EXPECT_TRUE(booster->IsActive()) << "taps neither choose nor abort";
     EXPECT_EQ(signals->fired, Signals{"OmbSignalBoosterSelected"});
 
-    signals->OmbSignalForceAbortBoosterUsage.raise();
+    signals->Fire(m3::OmbSignalForceAbortBoosterUsage{});
     ASSERT_TRUE(UseEnds(*booster));
     EXPECT_FALSE(cover->last->on);
     EXPECT_FALSE(field->interactionLayer);
@@ -388,12 +388,12 @@ TEST_F(InLevelBoosters, TheShuffleButtonPicksTheFirstSlotWithContentButNotWhileP
     Frames(2);
 
     gameplay->SetState(State::PowerUpSpawning, true);
-    signals->OmbSignalForceSetTargetSlotRandomly.raise();
+    signals->Fire(m3::OmbSignalForceSetTargetSlotRandomly{});
     EXPECT_FALSE(booster->TargetSlot);
     gameplay->SetState(State::PowerUpSpawning, false);
 
     platform::LogCapture log;
-    signals->OmbSignalForceSetTargetSlotRandomly.raise();
+    signals->Fire(m3::OmbSignalForceSetTargetSlotRandomly{});
     ASSERT_TRUE(booster->TargetSlot);
     EXPECT_EQ(booster->TargetSlot, std::next(field->slots->all.begin())->second)
         << "the empty first slot is passed over";
@@ -412,7 +412,7 @@ TEST_F(InLevelBoosters, AShuffleGathersTheChipsAndThrowsThemBackIntoTheirNewSlot
     const auto before = Contents<m3::Chip>();
     ASSERT_TRUE(booster->Select());
     Frames(2);
-    signals->OmbSignalForceSetTargetSlotRandomly.raise();
+    signals->Fire(m3::OmbSignalForceSetTargetSlotRandomly{});
     ASSERT_TRUE(RunUntil(
         [&] { return std::all_of(before.begin(), before.end(), [](const auto& chip) { return !chip->enabled(); }); },
         60))
@@ -441,7 +441,7 @@ TEST_F(InLevelBoosters, AShuffleTheBoardRefusesBringsEveryChipBackAndGivesTheUni
 
     ASSERT_TRUE(booster->Select());
     Frames(2);
-    signals->OmbSignalForceSetTargetSlotRandomly.raise();
+    signals->Fire(m3::OmbSignalForceSetTargetSlotRandomly{});
     ASSERT_TRUE(UseEnds(*booster));
 
     const std::string reason = "'shuffleLockers' is not empty.";
@@ -518,7 +518,7 @@ TEST_F(InLevelBoosters, TheShuffleBoosterThrowsTheChipsBackOnlyAtItsClipsSecondO
     };
     ASSERT_TRUE(booster->Select());
     Frames(2);
-    signals->OmbSignalForceSetTargetSlotRandomly.raise();
+    signals->Fire(m3::OmbSignalForceSetTargetSlotRandomly{});
     ASSERT_TRUE(RunUntil([&] { return clips->body != nullptr; }, 5));
     Frames(10);
     EXPECT_FALSE(hidden()) << "the chips wait for the booster to open";
@@ -549,7 +549,7 @@ const TutorialCase tutorialCases[] = {
     {"VerticalBoosterForTutorial",
      [](InLevelBoosters& b) { return b.Start<m3::LinedBoosterVerticalForTutorial>(ShuffleBoard); }, TapMiddle},
     {"ShakerForTutorial", [](InLevelBoosters& b) { return b.Start<m3::ShuffleBoosterForTutorial>(ShuffleBoard); },
-     [](InLevelBoosters& b) { b.signals->OmbSignalForceSetTargetSlotRandomly.raise(); }},
+     [](InLevelBoosters& b) { b.signals->Fire(m3::OmbSignalForceSetTargetSlotRandomly{}); }},
 };
 
 struct TutorialBoosters : InLevelBoosters, ::testing::WithParamInterface<TutorialCase> {};

@@ -71,13 +71,13 @@ public:
     bool hard = false;
 };
 
-class CrownAt final : public m3::CrownDataModel {
+class CrownAt final : public m3::NoCrown {
 public:
     int32_t Stage() const override { return stage; }
     int32_t stage = 0;
 };
 
-class GiftingCrown final : public m3::CrownManager {
+class GiftingCrown final : public m3::NoCrown {
 public:
     std::vector<std::string> GetBallsToBeSpawned() override { return gifts; }
     void OnCrownSpawnFinished() override { ++finished; }

@@ -31,6 +31,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "platform/scene/GameObject.h"
+#include "tests/support/HeldEffects.h"
 #include "tests/support/PlayBoard.h"
 
 namespace velmora_test {
@@ -45,31 +46,6 @@ using velmora_test::ColourGoal;
 using velmora_test::ContentGoal;
 using State = LevelGameplay::State;
 
-// Flights the test lands by hand: every emitted effect and the callback it was given.
-class FlightEffects : public EffectCreator {
-public:
-    struct Flight {
-        std::shared_ptr<Effect> effect;
-        std::shared_ptr<TransitionEffectLogicProvider::Callback> callback;
-    };
-    std::shared_ptr<Effect> Emit(Field&, const std::string& name, platform::Vector2, Callbacks callbacks) override {
-        if (refuse) return nullptr;
-        auto effect = std::make_shared<Effect>();
-        effect->callbacks = callbacks;
-        if (dead) effect->Kill();
-        names.push_back(name);
-        flights.push_back(
-            {effect, std::dynamic_pointer_cast<TransitionEffectLogicProvider::Callback>(callbacks.at(0))});
-        return effect;
-    }
-    std::vector<Flight> flights;
-    std::vector<std::string> names;
-    bool refuse = false;
-    // Effects that die as they are made, as those of a template without bodies do.
-    bool dead = false;
-};
-
-// One pool of flying icons, made of scene objects of the test's scene.
 class IconPool : public GenericObjectPool {
 public:
     explicit IconPool(platform::Scene& scene) : scene(scene) {}
@@ -161,9 +137,9 @@ struct GoalBoard : velmora_test::PlayBoard {
     }
     void StartDestroying(SlotContent& content) { field->events->onStartDestroying(content, nullptr); }
     void TakeOff(size_t flight) {
-        effects->flights.at(flight).callback->setupBody(scene->createGameObject("flying").addComponent<SpaceObject>());
+        effects->FlightOf(flight)->setupBody(scene->createGameObject("flying").addComponent<SpaceObject>());
     }
-    void Land(size_t flight) { effects->flights.at(flight).callback->onComplete(); }
+    void Land(size_t flight) { effects->Land(flight); }
     int Logged(const std::string& text) const {
         int found = 0;
         for (const auto& entry : log.entries())
@@ -171,7 +147,7 @@ struct GoalBoard : velmora_test::PlayBoard {
         return found;
     }
 
-    std::shared_ptr<FlightEffects> effects = std::make_shared<FlightEffects>();
+    std::shared_ptr<HeldEffects> effects = std::make_shared<HeldEffects>();
     std::shared_ptr<IconPools> pools = std::make_shared<IconPools>(*scene);
     std::shared_ptr<TopBar> topBar = std::make_shared<TopBar>();
     std::shared_ptr<CountingInput> input = std::make_shared<CountingInput>();
@@ -202,7 +178,7 @@ TEST_F(GoalBoard, TenRedsCountAtOnceAndReachTheTopBarWhenTheyLand) {
         EXPECT_EQ(goal->collected, i + 1);
     }
     EXPECT_TRUE(heard.empty()) << "the top bar hears of an item only when it lands";
-    ASSERT_EQ(effects->flights.size(), 10u);
+    ASSERT_EQ(effects->effects.size(), 10u);
     EXPECT_EQ(effects->names.front(), "CollectSpark");
     EXPECT_NE(std::find(pools->requested.begin(), pools->requested.end(), "FlyToGoal"), pools->requested.end());
 
@@ -227,7 +203,7 @@ TEST_F(GoalBoard, TenRedsCountAtOnceAndReachTheTopBarWhenTheyLand) {
 
     StartDestroying(*red);
     EXPECT_EQ(goal->collected, 10) << "never more than the goal asks";
-    ASSERT_EQ(effects->flights.size(), 11u) << "a late item still flies";
+    ASSERT_EQ(effects->effects.size(), 11u) << "a late item still flies";
     TakeOff(10);
     Land(10);
     EXPECT_EQ(heard.size(), 11u);
@@ -245,14 +221,14 @@ TEST_F(GoalBoard, AFlightThatNeverLandsOrNeverStartsHoldsNothing) {
     StartDestroying(*red);
     TakeOff(0);
     ASSERT_EQ(locker->Count(), 1u);
-    effects->flights[0].effect->Kill();
+    effects->effects[0]->Kill();
     EXPECT_EQ(locker->Count(), 0u);
     EXPECT_EQ(tickets->Open(), 0);
 
     // The effect is dropped unheard, without being killed.
     StartDestroying(*red);
     TakeOff(1);
-    effects->flights.clear();
+    effects->effects.clear();
     EXPECT_EQ(locker->Count(), 0u);
     EXPECT_EQ(tickets->Open(), 0);
 
@@ -286,7 +262,7 @@ TEST_F(GoalBoard, WithoutAnEffectNameTheItemArrivesAtOnceAndACountOfZeroNeverCom
     const auto green = WithBody(1, 1);
 
     StartDestroying(*red);
-    EXPECT_TRUE(effects->flights.empty());
+    EXPECT_TRUE(effects->effects.empty());
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], std::make_pair(std::string("ColorCollectionGoal_Known_0"), 1));
     EXPECT_EQ(audio->Count("CollectGoal"), 0);
