@@ -5,10 +5,10 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
-#include "match3/pieces/ports/ICrown.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "match3/model/ports/DataCarrier.h"
+#include "match3/pieces/ports/ICrown.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AnalyticsSdk.h"
 

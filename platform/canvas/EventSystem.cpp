@@ -1,7 +1,7 @@
 #include "platform/canvas/EventSystem.h"
 
-#include "platform/canvas/PointerEvents.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/PointerEvents.h"
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/scene/GameObject.h"
 

@@ -63,7 +63,7 @@ protected:
         bus->DeclareSignal<ombrix::signals::IShopRewardsTutorialEvent::SlideToMainTab>();
         heard = bus->Subscribe<ombrix::signals::IShopRewardsTutorialEvent::SlideToMainTab>(
             [this] { log.push_back("main tab"); });
-        controller.Construct(std::make_shared<RecordingAudio>(log), bus);
+        controller.Construct(std::make_shared<RecordingGameAudio>(log), bus);
         listeners += controller.OnScreenStartSlide.connect([this](int from, int to) { Note("start", from, to); });
         listeners += controller.OnScreenSlide.connect([this](int from, int to) { Note("slide", from, to); });
         listeners += controller.OnScreenSlided.connect([this](int from, int to) { Note("slided", from, to); });

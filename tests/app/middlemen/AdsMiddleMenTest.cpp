@@ -39,7 +39,7 @@ struct AdsMiddleMen : ::testing::Test {
     platform::FrameLoop frames;
     platform::audio::RecordingAudioEngine engine;
     std::shared_ptr<AdsTestAds> ads = std::make_shared<AdsTestAds>();
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>(engine.journal);
+    std::shared_ptr<RecordingGameAudio> audio = std::make_shared<RecordingGameAudio>(engine.journal);
     velmora::app::SoundControllerForAdsMiddleMan bridge{ads, audio, frames.time(), engine};
 };
 

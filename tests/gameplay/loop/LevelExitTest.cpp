@@ -86,7 +86,7 @@ private:
 class LevelExitCrown final : public ombrix::gameplay::match3::NoCrown {
 public:
     void TrySetCrownStage(int32_t value) override { stage = value; }
-    int32_t CachedCrownStage() const override { return stage; }
+    std::optional<int32_t> CachedCrownStage() const override { return stage; }
     int32_t stage = -1;
 };
 

@@ -203,7 +203,7 @@ struct InLevelBoosters : PlayBoard {
 };
 
 const Signals inLevelCompletedUse{"OmbSignalBoosterSelected", "TryTake", "OmbSignalBoosterTargetSelected",
-                           "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"};
+                                  "OmbSignalBoosterUsageAborted", "OmbSignalBoosterUsageCompleted"};
 
 // Row 3 and column 4 are empty; row 2 holds one chip. Nothing falls: there is no generator, no
 // chip stands over an empty slot, and a column of holes keeps the chips from sliding into column 4.
