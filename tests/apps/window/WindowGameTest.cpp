@@ -427,12 +427,16 @@ TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWind
     EXPECT_EQ(game_->game().record()->LevelNumber, 2);
     EXPECT_EQ(composition.gameScenesBuilt, 2);
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));
-    const auto frame = game_->display().ReadBack();
-    int sheet = 0;
-    for (int y = 0; y < frame.height; y += 2)
-        for (int x = 0; x < frame.width; x += 2)
-            if (NearColour(frame.at(x, y), sheetColour)) ++sheet;
-    EXPECT_GT(sheet, 100) << "the second level's board is not drawn";
+    // The level's cover lifts over the board that already plays; then the board shows.
+    const auto sheetShown = [&] {
+        const auto frame = game_->display().ReadBack();
+        int sheet = 0;
+        for (int y = 0; y < frame.height; y += 2)
+            for (int x = 0; x < frame.width; x += 2)
+                if (NearColour(frame.at(x, y), sheetColour)) ++sheet;
+        return sheet > 100;
+    };
+    EXPECT_TRUE(RunUntil(sheetShown, settleFrames)) << "the second level's board is not drawn";
     const int movesLeft = MovesLeft();
     EXPECT_TRUE(RunUntil([&] { return MovesLeft() < movesLeft; }, settleFrames)) << "nobody plays the second level";
 }
