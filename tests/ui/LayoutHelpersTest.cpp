@@ -162,7 +162,8 @@ TEST_F(ButtonAnimationsTest, APressScalesTheBackgroundAndTheReleaseScalesItBack)
     EXPECT_FLOAT_EQ(background->localScale().x, 1.0f);
     events.PointerDown({400, 300});
     ui.Seconds(0.2f);
-    animations->OnPointerExit({});
+    // The finger slides off the button: the canvas tells it, and it stands up again.
+    events.PointerMove({20, 20});
     ui.Seconds(0.2f);
     EXPECT_FLOAT_EQ(background->localScale().y, 1.0f);
 }

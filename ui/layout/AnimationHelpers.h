@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/canvas/PointerEvents.h"
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -25,7 +26,8 @@ namespace ombrix::ui::layout {
 // react at all. A new scale replaces one still running.
 class ButtonAnimationsController final : public platform::Cloneable<ButtonAnimationsController>,
                                          public platform::IPointerDownHandler,
-                                         public platform::IPointerUpHandler {
+                                         public platform::IPointerUpHandler,
+                                         public platform::IPointerExitHandler {
 public:
     ButtonAnimationsController() = default;
     ButtonAnimationsController(const ButtonAnimationsController& other)
@@ -42,7 +44,7 @@ public:
 
     void OnPointerDown(const platform::PointerEventData& data) override;
     void OnPointerUp(const platform::PointerEventData& data) override;
-    void OnPointerExit(const platform::PointerEventData& data);
+    void OnPointerExit(const platform::PointerEventData& data) override;
     void onCloned(const platform::CloneMap& map) override;
 
 protected:
