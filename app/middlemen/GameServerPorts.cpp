@@ -2,9 +2,20 @@
 
 #include <stdexcept>
 
+#include "map/sequence/MapSessionSteps.h"
 #include "online/nakama/NakamaSystem.h"
 
 namespace velmora::app {
+
+void MapLoginLogoutSequenceFlags::SetLoginSequence(bool value) {
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetLoginSequence(value);
+}
+void MapLoginLogoutSequenceFlags::SetLogoutSequence(bool value) {
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetLogoutSequence(value);
+}
+void MapLoginLogoutSequenceFlags::SetDeleteSequence(bool value) {
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew::SetDeleteSequence(value);
+}
 
 bool NakamaSystemUser::IsInitialized() const { return nakamaSystem_ && nakamaSystem_->IsInitialized(); }
 

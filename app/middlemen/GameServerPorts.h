@@ -5,7 +5,8 @@
 //   ILoginLogoutSequenceControllerNew  the map's session step that shows the outcome of a
 //                                      sign-in, sign-out or account deletion the next time the map
 //                                      runs its session list.
-// NakamaSystemUser reads the session of the game-server client.
+// NakamaSystemUser reads the session of the game-server client; MapLoginLogoutSequenceFlags sets
+// the map step's flags, which outlive the scenes.
 #include <memory>
 #include <string>
 
@@ -29,6 +30,13 @@ public:
     virtual void SetLoginSequence(bool value) = 0;
     virtual void SetLogoutSequence(bool value) = 0;
     virtual void SetDeleteSequence(bool value) = 0;
+};
+
+class MapLoginLogoutSequenceFlags final : public ILoginLogoutSequenceControllerNew {
+public:
+    void SetLoginSequence(bool value) override;
+    void SetLogoutSequence(bool value) override;
+    void SetDeleteSequence(bool value) override;
 };
 
 class NakamaSystemUser final : public IGameServerUser {

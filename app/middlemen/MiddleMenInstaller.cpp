@@ -22,7 +22,7 @@ namespace loop = ombrix::gameplay::loop;
 namespace ev = ombrix::systems::analytics::analyticsevent;
 using Ids = ombrix::signals::DataCarrierIds;
 
-constexpr platform::BindOptions MiddleManEager{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true};
+const platform::BindOptions MiddleManEager{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true};
 
 // The game-server session's user, when the online feature is bound.
 std::shared_ptr<IGameServerUser> GameServerUserOf(platform::DiContainer& container) {
@@ -70,7 +70,9 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
     const auto gameServerUser = GameServerUserOf(container);
     const auto authenticator = container.tryResolve<ombrix::nakama::Authenticator>();
     const auto synchronizer = container.tryResolve<ombrix::nakama::DataSynchronizer>();
-    const auto sequence = container.tryResolve<ILoginLogoutSequenceControllerNew>();
+    // The map's session step keeps its flags across the scenes; a bound one (a test's) stands in.
+    std::shared_ptr<ILoginLogoutSequenceControllerNew> sequence = container.tryResolve<ILoginLogoutSequenceControllerNew>();
+    if (!sequence) sequence = std::make_shared<MapLoginLogoutSequenceFlags>();
     const auto sceneLoader = container.tryResolve<ombrix::systems::SceneLoader>();
     if (authenticator && gameServerUser && synchronizer && bus && sequence && sceneLoader && userProperty) {
         container.bindFactory<NakamaAuthenticationMiddleMan>(

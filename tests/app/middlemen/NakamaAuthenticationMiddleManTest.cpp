@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/middlemen/GameServerPorts.h"
 #include "app/middlemen/NakamaAuthenticationMiddleMan.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/sequence/MapSessionSteps.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -167,4 +169,22 @@ TEST_F(SignInBridge, APurchaseAndAFinishedRoomEachUploadOnceAndADisposedBridgeHe
 }
 
 }  // namespace
+// The game's own flags are the map step's: each outcome gives the step its action, and taking it
+// away leaves none.
+TEST(SignInSequenceFlags, EachOutcomeGivesTheMapsSessionStepItsAction) {
+    velmora::app::MapLoginLogoutSequenceFlags flags;
+    ombrix::map::sequence::LoginLogoutSequenceControllerNew step(nullptr);
+    const std::vector<void (velmora::app::MapLoginLogoutSequenceFlags::*)(bool)> setters{
+        &velmora::app::MapLoginLogoutSequenceFlags::SetLoginSequence,
+        &velmora::app::MapLoginLogoutSequenceFlags::SetLogoutSequence,
+        &velmora::app::MapLoginLogoutSequenceFlags::SetDeleteSequence};
+    for (const auto setter : setters) {
+        EXPECT_FALSE(step.HasAction());
+        (flags.*setter)(true);
+        EXPECT_TRUE(step.HasAction());
+        (flags.*setter)(false);
+    }
+    EXPECT_FALSE(step.HasAction());
+}
+
 }  // namespace velmora_test
