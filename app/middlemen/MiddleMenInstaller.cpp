@@ -71,7 +71,8 @@ void MiddleMenInstaller::InstallBindings(platform::DiContainer& container) {
     const auto authenticator = container.tryResolve<ombrix::nakama::Authenticator>();
     const auto synchronizer = container.tryResolve<ombrix::nakama::DataSynchronizer>();
     // The map's session step keeps its flags across the scenes; a bound one (a test's) stands in.
-    std::shared_ptr<ILoginLogoutSequenceControllerNew> sequence = container.tryResolve<ILoginLogoutSequenceControllerNew>();
+    std::shared_ptr<ILoginLogoutSequenceControllerNew> sequence =
+        container.tryResolve<ILoginLogoutSequenceControllerNew>();
     if (!sequence) sequence = std::make_shared<MapLoginLogoutSequenceFlags>();
     const auto sceneLoader = container.tryResolve<ombrix::systems::SceneLoader>();
     if (authenticator && gameServerUser && synchronizer && bus && sequence && sceneLoader && userProperty) {
