@@ -160,6 +160,9 @@ bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
     if (!game_->root->InMapScene()) {
         // A won level leaves through its win screen; any other through the scene's own exit.
         if (!(Won() && PlayWinToMap(maxFrames))) {
+            // The boards hold the scene's container: they let it go while the level's record
+            // still names them, before the scene's end clears it.
+            LeaveLevel();
             game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
             if (!RunUntil([&] { return game_->root->InMapScene(); }, maxFrames))
                 return Fail("the level did not return to the map");

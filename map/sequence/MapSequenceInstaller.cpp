@@ -8,8 +8,20 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "map/sequence/MapSequenceController.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/Lifecycle.h"
 
 namespace ombrix::map::sequence {
+
+namespace {
+
+// The map scene's end: a run still going is cancelled and its step killed. A step waits for what
+// the scene shows (a reward's flight lands, a popup closes); once the scene is gone nothing would
+// finish it, and the run, the step and all they hold would wait for ever.
+struct MapSequenceRelease final : platform::DisposeAction {
+    using DisposeAction::DisposeAction;
+};
+
+}  // namespace
 
 void SequenceManagerInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstance(std::make_shared<SequenceManager>(container.resolve<platform::SignalBus>(), tasks_));
@@ -76,6 +88,17 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
                                                 container.tryResolve<economy::store::ISliderMenuController>());
     container.bindInstance(controller);
     container.bindInstance<SequenceControllerBase>(controller);
+    const auto manager = container.resolve<SequenceManager>();
+    const std::weak_ptr<MapSequenceController> run = controller;
+    const std::weak_ptr<SequenceManager> runner = manager;
+    container.bindFactory<MapSequenceRelease>(
+        [run, runner](platform::DiContainer&) {
+            return std::make_shared<MapSequenceRelease>([run, runner] {
+                if (const auto controller = run.lock()) controller->CancelSequence();
+                if (const auto manager = runner.lock()) manager->KillCurrentSequenceElement();
+            });
+        },
+        {.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
 }
 
 void MapSequenceFreezeMiddleManInstaller::InstallBindings(platform::DiContainer& container) {
