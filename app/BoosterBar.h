@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "foundation/data/PlayerData.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"

@@ -41,7 +41,7 @@
 #include "match3/model/level/Match3Initializer.h"
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoardWiring.h"
-#include "match3/presentation/TutorialMaskCover.h"
+#include "match3/presentation/tutorial/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

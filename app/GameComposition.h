@@ -46,7 +46,7 @@
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/IFieldArea.h"
 #include "match3/model/ports/PlayOnSignals.h"
-#include "match3/presentation/BoardEffectCreator.h"
+#include "match3/presentation/effects/BoardEffectCreator.h"
 #include "platform/base/Clock.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"

@@ -34,7 +34,7 @@
 #include "gameplay/loop/OnGameWinGiveCoins.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "match3/model/ports/PlayOnSignals.h"
-#include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
+#include "match3/pieces/spawning/MPPowerUpsToSpawnProviderMatch3.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Scene.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/pools/PoolData.h"
 #include "match3/model/ports/ObjectPools.h"
-#include "match3/presentation/BoardEffectCreator.h"
+#include "match3/presentation/effects/BoardEffectCreator.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefabs.h"

@@ -16,7 +16,7 @@
 #include "gameplay/integration/win/GameWinCoinInOut.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/rules/SlotHintBorderData.h"
+#include "match3/rules/hints/SlotHintBorderData.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Instantiator.h"
 #include "platform/scene/Scene.h"

@@ -7,8 +7,8 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/rules/MatchThreeGameplay.h"
-#include "match3/rules/MoveComparer.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
+#include "match3/rules/matching/MoveComparer.h"
 #include "platform/scene/Camera.h"
 
 namespace velmora::app {

@@ -11,7 +11,7 @@
 #include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/popups/LevelPopups.h"
 #include "match3/model/field/Field.h"
-#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"

@@ -18,7 +18,7 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/GameLoopFieldData.h"
 #include "match3/model/ports/DataCarrier.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "match3/model/field/Field.h"
-#include "match3/rules/CollectionGoal.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/goals/CollectionGoal.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/Space.h"
 

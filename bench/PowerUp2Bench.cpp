@@ -11,9 +11,9 @@
 #include "bench/ShippedLevel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/pieces/Bomb.h"
-#include "match3/pieces/ContentRating.h"
-#include "match3/rules/MatchingPool.h"
+#include "match3/pieces/powerups/Bomb.h"
+#include "match3/pieces/powerups/ContentRating.h"
+#include "match3/rules/matching/MatchingPool.h"
 #include "platform/base/Log.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/rules/MatchThreeGameplay.h"
-#include "match3/rules/MatchingPool.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
+#include "match3/rules/matching/MatchingPool.h"
 #include "platform/base/Log.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "match3/presentation/BorderRenderer.h"
-#include "match3/presentation/SlotRenderer.h"
+#include "match3/presentation/slots/BorderRenderer.h"
+#include "match3/presentation/slots/SlotRenderer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
 

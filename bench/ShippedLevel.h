@@ -11,7 +11,7 @@
 #include "app/HeadlessGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/rules/MatchingPool.h"
+#include "match3/rules/matching/MatchingPool.h"
 
 namespace velmora_bench {
 

@@ -25,7 +25,7 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/level/Level.h"
-#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "tests/support/AsciiLevel.h"

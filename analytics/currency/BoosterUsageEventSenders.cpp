@@ -4,7 +4,7 @@
 #include "foundation/analytics/EventListsData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/boosters/GPBooster.h"
 #include "platform/services/AnalyticsSdk.h"
 
 namespace ombanalytics {

@@ -6,7 +6,7 @@
 
 #include "foundation/analytics/EventData.h"
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/ShuffleBooster.h"
+#include "match3/pieces/boosters/ShuffleBooster.h"
 #include "platform/services/AnalyticsSdk.h"
 
 namespace velmora::app {

@@ -12,7 +12,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/SignalApplicationPause.h"
 #include "match3/model/ports/PlayOnSignals.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 
 namespace ombrix::gameplay::match3 {
 // Booster kinds, named only as the type argument of a button's enabling signal.

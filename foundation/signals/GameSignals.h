@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/data/ConsumableData.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"
 

@@ -6,7 +6,7 @@
 // continue signal follows the change event, so its listeners already read `Resume`.
 #include <memory>
 
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 

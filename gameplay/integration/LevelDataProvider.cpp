@@ -8,8 +8,8 @@
 #include "match3/model/dataholders/LevelContentData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
-#include "match3/rules/CollectionGoal.h"
-#include "match3/rules/CollectorItemGoals.h"
+#include "match3/rules/goals/CollectionGoal.h"
+#include "match3/rules/goals/CollectorItemGoals.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 

@@ -7,7 +7,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace ombrix::gameplay::integration {

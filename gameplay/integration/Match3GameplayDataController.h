@@ -14,7 +14,7 @@
 #include "gameplay/integration/GameplayData.h"
 #include "gameplay/integration/LevelInitializer.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/Routine.h"

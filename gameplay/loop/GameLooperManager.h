@@ -25,7 +25,7 @@
 #include "gameplay/loop/GameLoopType.h"
 #include "gameplay/loop/LooperData.h"
 #include "match3/model/ports/GameLooperManager.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/di/Instantiator.h"
 #include "platform/routine/RoutineScheduler.h"

@@ -11,7 +11,7 @@
 #include "gameplay/loop/LevelEndData.h"
 #include "gameplay/loop/OnGameWinGiveCoins.h"
 #include "match3/model/ports/DataCarrier.h"
-#include "match3/pieces/PowerUpSpawner.h"
+#include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/di/DiContainer.h"
 
 namespace ombrix::gameplay::loop {

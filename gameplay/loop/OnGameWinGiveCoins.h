@@ -11,7 +11,7 @@
 #include "gameplay/integration/win/WinCoins.h"
 #include "gameplay/loop/LevelEndData.h"
 #include "match3/model/ports/DataCarrier.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 
 namespace ombrix::gameplay::loop {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "gameplay/integration/GameInputManager.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/Routine.h"

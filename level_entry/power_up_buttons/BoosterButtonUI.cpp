@@ -1,7 +1,7 @@
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 
 #include "level_entry/power_up_buttons/BoosterBoughtEvent.h"
-#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/boosters/GPBooster.h"
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

@@ -18,7 +18,7 @@
 #include "level_entry/ports/IBoosterTutorials.h"
 #include "level_entry/power_up_buttons/IGPBoosterBase.h"
 #include "level_entry/power_up_buttons/PowerUpTypes.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/base/UnityEvent.h"

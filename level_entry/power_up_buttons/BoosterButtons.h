@@ -2,9 +2,9 @@
 // The booster bar's eight buttons: hammer, horizontal, vertical and shuffle over the board's
 // boosters, and their tutorial forms over the boosters that take nothing from the stock.
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
-#include "match3/pieces/LinedBooster.h"
-#include "match3/pieces/LollipopBooster.h"
-#include "match3/pieces/ShuffleBooster.h"
+#include "match3/pieces/boosters/LinedBooster.h"
+#include "match3/pieces/boosters/LollipopBooster.h"
+#include "match3/pieces/boosters/ShuffleBooster.h"
 
 namespace ombrix::powerupuistatemachine {
 

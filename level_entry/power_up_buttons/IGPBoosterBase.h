@@ -4,7 +4,7 @@
 // GPBoosterOf, so a button does not know the board.
 #include <memory>
 
-#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/boosters/GPBooster.h"
 
 namespace ombrix::powerupuistatemachine {
 

@@ -1,7 +1,7 @@
 #include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
 
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/render/Graphic.h"
 
 namespace ombrix::powerupuistatemachine {

@@ -19,7 +19,7 @@
 #include "match3/model/slots/SlotLayerBase.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/BoardCover.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"

@@ -16,7 +16,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/GameplayDataCarriersInstaller.h"
 #include "gameplay/loop/ports/AdsController.h"
-#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/boosters/GPBooster.h"
 #include "platform/di/DiContainer.h"
 #include "tests/analytics/RecordedAnalytics.h"
 

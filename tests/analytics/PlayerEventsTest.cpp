@@ -19,7 +19,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/loop/ports/AdsController.h"
 #include "gameplay/loop/ports/DailyEventManager.h"
-#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/boosters/GPBooster.h"
 #include "platform/base/Clock.h"
 #include "tests/analytics/RecordedAnalytics.h"
 

@@ -19,7 +19,7 @@
 #include "match3/model/ports/Chip.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"

@@ -18,9 +18,9 @@
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/pieces/PowerUpSpawner.h"
-#include "match3/pieces/Rocket.h"
-#include "match3/pieces/SimpleChip.h"
+#include "match3/pieces/chips/SimpleChip.h"
+#include "match3/pieces/powerups/Rocket.h"
+#include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

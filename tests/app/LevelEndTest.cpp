@@ -20,7 +20,7 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"

@@ -19,7 +19,7 @@
 #include "foundation/utility/SceneManagerEvents.h"
 #include "level_entry/popups/LevelPopups.h"
 #include "match3/model/field/Field.h"
-#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"

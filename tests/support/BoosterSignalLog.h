@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/IBoosterStock.h"
 #include "platform/di/SignalBus.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"

@@ -1,7 +1,7 @@
 #include "ui/statemodifiers/StateModifiers.h"
 
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 
 namespace ombrix::utilities::common::ui::statemodifiers {
 

@@ -12,7 +12,7 @@
 #include "foundation/config/PathData.h"
 #include "foundation/config/RemoteServiceDataInitializer.h"
 #include "foundation/data/IHasVersion.h"
-#include "match3/rules/ChipColorStrategy.h"
+#include "match3/rules/spawning/ChipColorStrategy.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::gameplay::integration {

@@ -6,8 +6,8 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/Transaction.h"
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/ShuffleBooster.h"
-#include "match3/rules/CollectionGoal.h"
+#include "match3/pieces/boosters/ShuffleBooster.h"
+#include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Log.h"
 

@@ -18,7 +18,7 @@
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnRecords.h"
 #include "match3/model/ports/PlayOnSignals.h"
-#include "match3/pieces/PowerUpSpawner.h"
+#include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 #include "ui/popups/PopupManager.h"

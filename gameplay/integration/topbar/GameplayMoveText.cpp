@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "platform/scene/CloneMap.h"
 
 namespace ombrix::gameplay::integration {

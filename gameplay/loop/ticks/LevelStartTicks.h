@@ -14,7 +14,7 @@
 #include "gameplay/loop/ports/LevelStartServices.h"
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "match3/model/ports/DataCarrier.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/ICrown.h"
 
 namespace platform {

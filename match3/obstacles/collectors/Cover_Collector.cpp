@@ -11,7 +11,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/Cover_CollectorController.h"
-#include "match3/rules/CollectorItemGoals.h"
+#include "match3/rules/goals/CollectorItemGoals.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "match3/runtime/space/SpaceTime.h"

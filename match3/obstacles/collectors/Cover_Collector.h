@@ -22,7 +22,7 @@
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/obstacles/collectors/CollectorBodyHolder.h"
 #include "match3/obstacles/framework/Seamless.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Event.h"

@@ -15,7 +15,7 @@
 
 #include "core/geometry/Side.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
+#include "match3/obstacles/blocks/multi_slot/CustomBigSimpleBlock.h"
 #include "match3/rules/ports/InfectionController.h"
 #include "platform/base/Event.h"
 #include "platform/base/Vector.h"

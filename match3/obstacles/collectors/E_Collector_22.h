@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/obstacles/blocks/BigSimpleBlock.h"
-#include "match3/pieces/BombReactionTracker.h"
+#include "match3/obstacles/blocks/multi_slot/BigSimpleBlock.h"
+#include "match3/pieces/powerups/BombReactionTracker.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"
 

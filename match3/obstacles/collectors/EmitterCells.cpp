@@ -4,7 +4,7 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
-#include "match3/pieces/SimpleChip.h"
+#include "match3/pieces/chips/SimpleChip.h"
 
 namespace ombrix::gameplay::match3::emitter_cells {
 

@@ -17,7 +17,7 @@
 
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/obstacles/blocks/BigSimpleBlock.h"
+#include "match3/obstacles/blocks/multi_slot/BigSimpleBlock.h"
 #include "match3/obstacles/collectors/IDynamicGoal.h"
 #include "match3/obstacles/framework/LayeredObstacle.h"
 #include "match3/obstacles/framework/ObstacleHitGuards.h"

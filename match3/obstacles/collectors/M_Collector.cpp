@@ -6,7 +6,7 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/obstacles/collectors/SackController.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 
 namespace ombrix::gameplay::match3 {
 

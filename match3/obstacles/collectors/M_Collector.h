@@ -19,7 +19,7 @@
 #include "match3/obstacles/framework/IMultiHitWiths.h"
 #include "match3/obstacles/framework/IUnderCollectBlocker.h"
 #include "match3/obstacles/framework/ObstacleGoal.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"

@@ -20,7 +20,7 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/IGenerator.h"
 #include "match3/obstacles/framework/IUnderCollectBlocker.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Event.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "match3/obstacles/blocks/CoverController.h"
+#include "match3/obstacles/blocks/blinds/CoverController.h"
 #include "match3/obstacles/collectors/Cover_CollectorController.h"
 #include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
 

@@ -14,7 +14,7 @@
 #include "match3/model/dataholders/ContentSubRecords.h"
 #include "match3/model/ports/LayerTrigger.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"

@@ -2,7 +2,7 @@
 
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/pieces/BombReactionTracker.h"
+#include "match3/pieces/powerups/BombReactionTracker.h"
 #include "match3/runtime/routines/Wait.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceTime.h"

@@ -4,7 +4,7 @@
 // id, looked up on first use and remembered while that goal lives.
 #include <memory>
 
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 
 namespace ombrix::gameplay::match3 {
 

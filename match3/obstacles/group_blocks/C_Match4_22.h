@@ -6,7 +6,7 @@
 // blast, no dynamite-box state, and no hit ever passes through it.
 #include <memory>
 
-#include "match3/obstacles/blocks/E_C_Match8_22.h"
+#include "match3/obstacles/blocks/multi_slot/E_C_Match8_22.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -17,7 +17,7 @@
 
 #include "core/geometry/int2.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/obstacles/blocks/BlindsSeamlessLookingHandler.h"
+#include "match3/obstacles/blocks/blinds/BlindsSeamlessLookingHandler.h"
 #include "match3/obstacles/framework/LayeredObstacle.h"
 #include "match3/obstacles/group_blocks/GroupblockController.h"
 #include "match3/rules/ports/Groupblock.h"

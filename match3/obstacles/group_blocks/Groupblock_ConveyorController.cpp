@@ -8,7 +8,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/MoveSettleWait.h"
 #include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
-#include "match3/pieces/BombReactionTracker.h"
+#include "match3/pieces/powerups/BombReactionTracker.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
 
 namespace ombrix::gameplay::match3 {

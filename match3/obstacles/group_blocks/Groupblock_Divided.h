@@ -16,7 +16,7 @@
 #include "match3/obstacles/framework/ObstacleGoal.h"
 #include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Event.h"

@@ -25,7 +25,7 @@
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/obstacles/retractors/RetractorLooks.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Event.h"

@@ -13,7 +13,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/obstacles/framework/IMultiHitWiths.h"
 #include "match3/obstacles/framework/LayeredObstacle.h"
-#include "match3/pieces/Chip.h"
+#include "match3/pieces/chips/Chip.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
 
 namespace ombrix::gameplay::match3 {

@@ -9,7 +9,7 @@
 #include "match3/obstacles/framework/IUnderCollectBlocker.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
-#include "match3/rules/CountController.h"
+#include "match3/rules/goals/CountController.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -10,8 +10,8 @@
 
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/obstacles/blocks/LayeredItem.h"
-#include "match3/obstacles/blocks/Match1.h"
+#include "match3/obstacles/blocks/cell/Match1.h"
+#include "match3/obstacles/blocks/layers/LayeredItem.h"
 #include "match3/obstacles/collectors/IDynamicGoal.h"
 #include "platform/base/Event.h"
 

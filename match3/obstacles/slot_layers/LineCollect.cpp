@@ -4,8 +4,8 @@
 
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/obstacles/blocks/B_Blocker.h"
-#include "match3/rules/Portal.h"
+#include "match3/obstacles/blocks/cell/B_Blocker.h"
+#include "match3/rules/falling/Portal.h"
 #include "match3/runtime/space/SpaceTime.h"
 
 namespace ombrix::gameplay::match3 {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/pieces/Chip.h"
-#include "match3/rules/IContentRatingProvider.h"
+#include "match3/pieces/chips/Chip.h"
+#include "match3/rules/hints/IContentRatingProvider.h"
 #include "match3/rules/ports/ISwipeableWithDisco.h"
 
 namespace ombrix::gameplay::match3 {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "match3/obstacles/blocks/LayeredItem.h"
-#include "match3/obstacles/blocks/Match1.h"
+#include "match3/obstacles/blocks/cell/Match1.h"
+#include "match3/obstacles/blocks/layers/LayeredItem.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Event.h"
 

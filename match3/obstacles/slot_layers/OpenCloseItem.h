@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "match3/obstacles/blocks/Match1.h"
+#include "match3/obstacles/blocks/cell/Match1.h"
 #include "match3/obstacles/slot_layers/OpenCloseItemSoundContainer.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Event.h"

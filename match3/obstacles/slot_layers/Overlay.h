@@ -17,7 +17,7 @@
 #include "match3/model/hits/HitReason.h"
 #include "match3/model/ports/SlotOverlay.h"
 #include "match3/obstacles/framework/IMultiHitWiths.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Ref.h"

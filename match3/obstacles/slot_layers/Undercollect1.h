@@ -7,7 +7,7 @@
 
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/SlotModifier.h"
-#include "match3/pieces/SeekingTargets.h"
+#include "match3/pieces/powerups/SeekingTargets.h"
 
 namespace ombrix::gameplay::match3 {
 

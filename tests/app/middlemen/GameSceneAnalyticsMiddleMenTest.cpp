@@ -12,7 +12,7 @@
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/signals/GameSignals.h"
-#include "match3/pieces/ShuffleBooster.h"
+#include "match3/pieces/boosters/ShuffleBooster.h"
 #include "platform/base/Clock.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 

@@ -50,7 +50,7 @@
 #include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"

@@ -9,7 +9,7 @@
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "platform/loop/FrameLoop.h"
 #include "tests/support/AsciiLevel.h"
 #include "tests/support/PlayBoard.h"

@@ -12,7 +12,7 @@
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/powerups/ConsumablePrice.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
-#include "match3/pieces/MPPowerUpsToSpawnProviderMatch3.h"
+#include "match3/pieces/spawning/MPPowerUpsToSpawnProviderMatch3.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"

@@ -16,7 +16,7 @@
 #include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/integration/topbar/GameplayMoveText.h"
 #include "match3/model/level/ScriptableLevel.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "platform/di/DiContainer.h"
 #include "tests/support/AsciiLevel.h"
 #include "tests/support/StandInGoals.h"

@@ -11,7 +11,7 @@
 
 #include "gameplay/integration/Match3GameplayDataController.h"
 #include "gameplay/integration/win/WinCoins.h"
-#include "match3/pieces/PowerUpSpawner.h"
+#include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "tests/support/PlayBoard.h"

@@ -13,7 +13,7 @@
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/field/WaitProcessor.h"
 #include "match3/model/gameplay/LevelTasks.h"
-#include "match3/rules/LevelMovements.h"
+#include "match3/rules/level/LevelMovements.h"
 #include "platform/base/Log.h"
 #include "tests/gameplay/loop/LoopBoard.h"
 

@@ -20,7 +20,7 @@
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
-#include "match3/rules/CollectionGoal.h"
+#include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/gameplay/loop/LoopBoard.h"

@@ -23,7 +23,7 @@
 #include "gameplay/loop/ports/LevelTutorials.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "match3/obstacles/ObstacleKinds.h"
-#include "match3/pieces/BoosterSignals.h"
+#include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"

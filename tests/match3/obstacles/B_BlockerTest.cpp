@@ -4,8 +4,8 @@
 
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/Chip.h"
-#include "match3/obstacles/blocks/B_Blocker.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/obstacles/blocks/cell/B_Blocker.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
 namespace velmora_test {

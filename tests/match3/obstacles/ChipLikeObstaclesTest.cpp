@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "ChipLikeBoard.h"
-#include "match3/obstacles/blocks/BS_Match2.h"
-#include "match3/obstacles/blocks/B_Match3.h"
-#include "match3/obstacles/blocks/Match1.h"
-#include "match3/obstacles/blocks/Match2.h"
-#include "match3/pieces/Bomb.h"
-#include "match3/pieces/Rocket.h"
+#include "match3/obstacles/blocks/cell/BS_Match2.h"
+#include "match3/obstacles/blocks/cell/B_Match3.h"
+#include "match3/obstacles/blocks/cell/Match1.h"
+#include "match3/obstacles/blocks/cell/Match2.h"
+#include "match3/pieces/powerups/Bomb.h"
+#include "match3/pieces/powerups/Rocket.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

@@ -17,7 +17,7 @@
 #include "match3/obstacles/framework/BoardSetUpSteps.h"
 #include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
 #include "match3/obstacles/group_blocks/Groupblock_ConveyorController.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefabs.h"

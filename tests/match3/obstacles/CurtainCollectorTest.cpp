@@ -12,7 +12,7 @@
 
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/obstacles/blocks/Box.h"
+#include "match3/obstacles/blocks/cell/Box.h"
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/Cover_Collector.h"
 #include "match3/obstacles/collectors/Cover_CollectorController.h"

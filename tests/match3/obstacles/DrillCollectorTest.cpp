@@ -13,7 +13,7 @@
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/obstacles/blocks/Box.h"
+#include "match3/obstacles/blocks/cell/Box.h"
 #include "match3/obstacles/collectors/CollectorBodyHolder.h"
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
 #include "match3/obstacles/collectors/E_Collector_21.h"

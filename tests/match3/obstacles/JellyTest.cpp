@@ -18,7 +18,7 @@
 #include "match3/obstacles/jelly/InfectionHelper.h"
 #include "match3/obstacles/jelly/NodeBombNodeBombMergeInfectionHelper.h"
 #include "match3/obstacles/jelly/Spread.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "platform/render/Renderers.h"
 #include "tests/match3/obstacles/ChipLikeBoard.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"

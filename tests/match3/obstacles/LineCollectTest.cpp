@@ -11,7 +11,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/obstacles/blocks/B_Blocker.h"
+#include "match3/obstacles/blocks/cell/B_Blocker.h"
 #include "match3/obstacles/slot_layers/Exit_LineCollect.h"
 #include "match3/obstacles/slot_layers/LineCollect.h"
 #include "match3/runtime/space/SpaceObject.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "match3/model/slots/SlotModule.h"
-#include "match3/obstacles/blocks/BigSimpleBlock.h"
-#include "match3/obstacles/blocks/CustomBigSimpleBlock.h"
-#include "match3/obstacles/blocks/RectBigShape.h"
+#include "match3/obstacles/blocks/multi_slot/BigSimpleBlock.h"
+#include "match3/obstacles/blocks/multi_slot/CustomBigSimpleBlock.h"
+#include "match3/obstacles/blocks/multi_slot/RectBigShape.h"
 #include "platform/base/Log.h"
 #include "tests/match3/obstacles/MultiSlotBoard.h"
 

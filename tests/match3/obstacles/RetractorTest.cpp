@@ -17,7 +17,7 @@
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/obstacles/retractors/Retractor.h"
 #include "match3/obstacles/retractors/SingleRetractor.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "platform/base/EulerAngles.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefabs.h"

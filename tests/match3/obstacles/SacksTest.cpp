@@ -16,7 +16,7 @@
 #include "match3/obstacles/collectors/B_Box.h"
 #include "match3/obstacles/collectors/M_Collector.h"
 #include "match3/obstacles/collectors/SackController.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "match3/rules/ports/GameTopBarMissionController.h"
 #include "match3/rules/ports/TransitionEffect.h"
 #include "platform/anim/Animator.h"

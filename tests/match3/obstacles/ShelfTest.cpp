@@ -13,7 +13,7 @@
 #include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/group_blocks/Groupblock_Divided.h"
 #include "match3/obstacles/group_blocks/Groupblock_DividedController.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 

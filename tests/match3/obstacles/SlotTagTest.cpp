@@ -16,8 +16,8 @@
 #include "match3/obstacles/slot_layers/Overlay.h"
 #include "match3/obstacles/slot_layers/SlotTag.h"
 #include "match3/obstacles/slot_layers/SlotTagAttribute.h"
-#include "match3/rules/ChipGeneratorCharge.h"
-#include "match3/rules/ChipGenerators.h"
+#include "match3/rules/spawning/ChipGeneratorCharge.h"
+#include "match3/rules/spawning/ChipGenerators.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
 namespace velmora_test {

@@ -14,7 +14,7 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/obstacles/framework/LayerTriggers.h"
 #include "match3/obstacles/group_blocks/GroupBlock_Stacked3.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "platform/base/EulerAngles.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/GameObject.h"

@@ -12,14 +12,14 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/obstacles/blocks/Match1.h"
-#include "match3/obstacles/blocks/Match2.h"
+#include "match3/obstacles/blocks/cell/Match1.h"
+#include "match3/obstacles/blocks/cell/Match2.h"
 #include "match3/obstacles/collectors/EmitterCells.h"
 #include "match3/obstacles/slot_layers/Genx_Undercollect1.h"
 #include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
 namespace velmora_test {

@@ -10,8 +10,8 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/slot_layers/UnderCollect2.h"
 #include "match3/obstacles/slot_layers/Undercollect1.h"
-#include "match3/pieces/B_Match1.h"
-#include "match3/rules/ContentCollectionGoal.h"
+#include "match3/pieces/chips/B_Match1.h"
+#include "match3/rules/goals/ContentCollectionGoal.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 
 namespace velmora_test {

@@ -11,9 +11,9 @@
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/ports/AudioController.h"
-#include "match3/obstacles/blocks/Infected.h"
-#include "match3/obstacles/blocks/VirusController.h"
-#include "match3/pieces/SimpleChip.h"
+#include "match3/obstacles/blocks/virus/Infected.h"
+#include "match3/obstacles/blocks/virus/VirusController.h"
+#include "match3/pieces/chips/SimpleChip.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "tests/match3/obstacles/ChipLikeBoard.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/random/QRandom.h"
-#include "match3/rules/ChipGenerators.h"
+#include "match3/rules/spawning/ChipGenerators.h"
 #include "tests/match3/pieces/PiecesBoard.h"
 
 namespace velmora_test {

@@ -11,7 +11,7 @@
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/pieces/BoardWiring.h"
-#include "match3/rules/MatchThreeGameplay.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Component.h"

@@ -11,7 +11,7 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/BoosterField.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/pieces/GPBooster.h"
+#include "match3/pieces/boosters/GPBooster.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/touch/TouchControl.h"
 #include "match3/runtime/touch/TouchStory.h"

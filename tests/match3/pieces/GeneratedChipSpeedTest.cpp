@@ -4,7 +4,7 @@
 #include "PiecesBoard.h"
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
-#include "match3/rules/ChipGenerators.h"
+#include "match3/rules/spawning/ChipGenerators.h"
 
 namespace velmora_test {
 

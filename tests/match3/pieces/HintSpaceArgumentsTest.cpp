@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "match3/pieces/BoardWiring.h"
-#include "match3/rules/MoveHintUI.h"
+#include "match3/rules/hints/MoveHintUI.h"
 #include "match3/runtime/context/LiveContext.h"
 
 namespace velmora_test {

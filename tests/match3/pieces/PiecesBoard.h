@@ -7,8 +7,8 @@
 #include "match3/model/contents/LevelContentTypes.h"
 #include "match3/model/contents/SlotContentFamilies.h"
 #include "match3/model/ports/SlotOverlay.h"
-#include "match3/pieces/SimpleChip.h"
-#include "match3/rules/RealisticChipPhysic.h"
+#include "match3/pieces/chips/SimpleChip.h"
+#include "match3/rules/falling/RealisticChipPhysic.h"
 #include "match3/rules/ports/Cover.h"
 #include "tests/support/PlayBoard.h"
 

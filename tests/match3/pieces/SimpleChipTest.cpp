@@ -11,10 +11,10 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/BombChipBase.h"
-#include "match3/pieces/CoconutCandy.h"
-#include "match3/pieces/SpecialChip.h"
-#include "match3/rules/ChipGenerators.h"
-#include "match3/rules/ItemColorInfoExtensions.h"
+#include "match3/pieces/chips/CoconutCandy.h"
+#include "match3/pieces/chips/SpecialChip.h"
+#include "match3/rules/colors/ItemColorInfoExtensions.h"
+#include "match3/rules/spawning/ChipGenerators.h"
 
 namespace velmora_test {
 

@@ -9,10 +9,10 @@
 
 #include "PresentationScene.h"
 #include "core/random/QRandom.h"
-#include "match3/presentation/ParticleObjectHolder.h"
-#include "match3/presentation/SetRandomSprite.h"
-#include "match3/presentation/TeddyIdleAnimationRandomizer.h"
 #include "match3/presentation/UIAreaRect.h"
+#include "match3/presentation/bodies/SetRandomSprite.h"
+#include "match3/presentation/bodies/TeddyIdleAnimationRandomizer.h"
+#include "match3/presentation/effects/ParticleObjectHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Random.h"
 #include "platform/canvas/UICanvas.h"

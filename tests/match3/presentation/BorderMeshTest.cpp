@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "PresentationScene.h"
-#include "match3/presentation/BorderRenderer.h"
+#include "match3/presentation/slots/BorderRenderer.h"
 
 namespace velmora_test {
 using namespace ombrix::gameplay::match3;

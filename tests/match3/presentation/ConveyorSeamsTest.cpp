@@ -12,7 +12,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/group_blocks/Groupblock_Conveyor.h"
-#include "match3/presentation/ConveyorSeams.h"
+#include "match3/presentation/seams/ConveyorSeams.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "tests/match3/obstacles/ObstacleBoard.h"
 

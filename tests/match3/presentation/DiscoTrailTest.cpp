@@ -11,11 +11,11 @@
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/ports/GameplayHapticController.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/pieces/Disco.h"
-#include "match3/pieces/SimpleChip.h"
-#include "match3/presentation/BoardEffectCreator.h"
-#include "match3/presentation/DiscoTrailEffect.h"
-#include "match3/presentation/EffectProviders.h"
+#include "match3/pieces/chips/SimpleChip.h"
+#include "match3/pieces/powerups/Disco.h"
+#include "match3/presentation/effects/BoardEffectCreator.h"
+#include "match3/presentation/effects/DiscoTrailEffect.h"
+#include "match3/presentation/effects/EffectProviders.h"
 #include "platform/anim/AnimationClip.h"
 
 namespace velmora_test {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "match3/model/ports/ObjectPools.h"
-#include "match3/presentation/BoardEffect.h"
-#include "match3/presentation/BoardEffectCreator.h"
-#include "match3/presentation/EffectBody.h"
+#include "match3/presentation/effects/BoardEffect.h"
+#include "match3/presentation/effects/BoardEffectCreator.h"
+#include "match3/presentation/effects/EffectBody.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"

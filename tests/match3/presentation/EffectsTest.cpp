@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "EffectBoard.h"
-#include "match3/presentation/BoardEffectCreator.h"
-#include "match3/presentation/EffectProviders.h"
-#include "match3/presentation/ShardParticles.h"
-#include "match3/presentation/SlotRenderer.h"
-#include "match3/rules/MatchThreeGameplay.h"
-#include "match3/rules/MatchingPool.h"
+#include "match3/presentation/effects/BoardEffectCreator.h"
+#include "match3/presentation/effects/EffectProviders.h"
+#include "match3/presentation/effects/ShardParticles.h"
+#include "match3/presentation/slots/SlotRenderer.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
+#include "match3/rules/matching/MatchingPool.h"
 #include "platform/anim/AnimationClip.h"
 
 namespace velmora_test {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "EffectBoard.h"
-#include "match3/presentation/FlyEffect.h"
-#include "match3/presentation/HelperHand.h"
-#include "match3/presentation/NodeEffect.h"
+#include "match3/presentation/effects/FlyEffect.h"
+#include "match3/presentation/effects/NodeEffect.h"
+#include "match3/presentation/tutorial/HelperHand.h"
 #include "match3/runtime/mesh/QLine2D.h"
 #include "platform/base/Random.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PresentationScene.h"
-#include "match3/presentation/SlotRendererLegacy.h"
+#include "match3/presentation/slots/SlotRendererLegacy.h"
 #include "platform/render/Renderers.h"
 
 namespace velmora_test {

@@ -11,9 +11,9 @@
 #include "EffectBoard.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/slots/Slot.h"
-#include "match3/presentation/BoardEffectCreator.h"
-#include "match3/presentation/LinedExplosionEffect.h"
-#include "match3/presentation/SlotRenderer.h"
+#include "match3/presentation/effects/BoardEffectCreator.h"
+#include "match3/presentation/effects/LinedExplosionEffect.h"
+#include "match3/presentation/slots/SlotRenderer.h"
 #include "platform/render/Material.h"
 
 namespace velmora_test {

@@ -9,7 +9,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/framework/Seamless.h"
 #include "match3/obstacles/slot_layers/Overlay.h"
-#include "match3/presentation/OverlaySeams.h"
+#include "match3/presentation/seams/OverlaySeams.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PresentationScene.h"
-#include "match3/presentation/SlotRenderer.h"
-#include "match3/presentation/TutorialMaskRenderer.h"
+#include "match3/presentation/slots/SlotRenderer.h"
+#include "match3/presentation/tutorial/TutorialMaskRenderer.h"
 
 namespace velmora_test {
 using namespace ombrix::gameplay::match3;

@@ -6,7 +6,7 @@
 #include "PresentationScene.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/presentation/BoardSlotsBody.h"
+#include "match3/presentation/slots/BoardSlotsBody.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "platform/anim/AnimationClip.h"
 

@@ -10,8 +10,8 @@
 #include "PresentationScene.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "match3/model/ports/SlotsBody.h"
-#include "match3/presentation/TutorialMaskCover.h"
-#include "match3/presentation/TutorialMaskRenderer.h"
+#include "match3/presentation/tutorial/TutorialMaskCover.h"
+#include "match3/presentation/tutorial/TutorialMaskRenderer.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"
 

@@ -9,10 +9,10 @@
 
 #include "RulesBoard.h"
 #include "core/random/QRandom.h"
-#include "match3/rules/ChipColorStrategy.h"
-#include "match3/rules/ICollectorGoalColors.h"
-#include "match3/rules/ItemColorInfoExtensions.h"
-#include "match3/rules/LevelColorSettings.h"
+#include "match3/rules/colors/ItemColorInfoExtensions.h"
+#include "match3/rules/colors/LevelColorSettings.h"
+#include "match3/rules/goals/ICollectorGoalColors.h"
+#include "match3/rules/spawning/ChipColorStrategy.h"
 
 namespace velmora_test {
 

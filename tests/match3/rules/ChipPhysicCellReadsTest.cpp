@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match3/model/slots/Slot.h"
-#include "match3/rules/ChipPhysic.h"
+#include "match3/rules/falling/ChipPhysic.h"
 
 namespace velmora_test {
 namespace {

@@ -11,10 +11,10 @@
 #include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "match3/model/slots/SlotInfo.h"
-#include "match3/rules/ColorBake.h"
-#include "match3/rules/ItemColorInfoExtensions.h"
-#include "match3/rules/ItemColorPalette.h"
-#include "match3/rules/LevelColorSettings.h"
+#include "match3/rules/colors/ColorBake.h"
+#include "match3/rules/colors/ItemColorInfoExtensions.h"
+#include "match3/rules/colors/ItemColorPalette.h"
+#include "match3/rules/colors/LevelColorSettings.h"
 #include "match3/runtime/context/LiveContext.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match3/rules/LevelScriptBase.h"
+#include "match3/rules/level/LevelScriptBase.h"
 
 namespace velmora_test {
 

@@ -11,7 +11,7 @@
 #include "RulesBoard.h"
 #include "match3/model/dataholders/ChipData.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/rules/Solution.h"
+#include "match3/rules/matching/Solution.h"
 
 namespace {
 

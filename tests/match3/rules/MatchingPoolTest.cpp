@@ -5,7 +5,7 @@
 #include "RulesBoard.h"
 #include "match3/model/level/LevelEvents.h"
 #include "match3/model/ports/IMatchingPool.h"
-#include "match3/rules/MatchingPool.h"
+#include "match3/rules/matching/MatchingPool.h"
 #include "platform/base/Log.h"
 
 namespace {

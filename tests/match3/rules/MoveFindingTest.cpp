@@ -20,9 +20,9 @@
 #include "match3/model/ports/ILevelGoal.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
-#include "match3/rules/IContentRatingProvider.h"
-#include "match3/rules/ItemColorInfoExtensions.h"
-#include "match3/rules/MoveComparer.h"
+#include "match3/rules/colors/ItemColorInfoExtensions.h"
+#include "match3/rules/hints/IContentRatingProvider.h"
+#include "match3/rules/matching/MoveComparer.h"
 #include "platform/base/Log.h"
 #include "tests/support/PlayBoard.h"
 

@@ -1,0 +1,227 @@
+#pragma once
+// Every board piece that falls and can be swapped: the ordinary chips, the power-up pieces and
+// the chip-like obstacles. A chip moves itself: once its fall starts it heads for the centre of
+// its cell, asks the board's falling rules for the next cell as it goes and is handed on
+// without stopping, speeding up to the rules' top speed, and lands once in the cell where it
+// comes to rest. Its icon bounces from landings and explosions like a damped spring.
+//
+// It completes the board's view of a chip, under the same name in the pieces' namespace.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/geometry/Side.h"
+#include "match3/model/dataholders/ChipData.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/IChipFallLog.h"
+#include "match3/model/ports/IChipFixTime.h"
+#include "match3/model/ports/IChipImpulse.h"
+#include "match3/model/ports/IChipMotion.h"
+#include "match3/rules/falling/ChipPhysic.h"
+#include "match3/rules/ports/IChipToLand.h"
+#include "match3/rules/ports/InfectionController.h"
+#include "match3/rules/spawning/ChipGenerators.h"
+#include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/routines/CoroutineCore.h"
+#include "platform/base/Vector.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+
+namespace ombrix::gameplay::match3::pieces {
+
+class Chip : public match3::Chip,
+             public IChipMotion,
+             public IChipImpulse,
+             public IChipFixTime,
+             public IChipToLand,
+             public IChipVelocity,
+             public IChipFallLog,
+             public IInfectable {
+public:
+    // A chip nearer its centre than this counts as centred.
+    static constexpr float centeredDistance = 0.175f;
+    // A chip that is two cell steps from the next cell is handed on only this near its own.
+    static constexpr float handOnDistance = 1.4f;
+    static constexpr float handOnOffset = 0.21f;
+    static constexpr float settledDistance = 0.001f;
+
+    // What a frame of the fall reads comes first, together: every running fall reads it on every
+    // frame, resting chips included, and a few cache lines a chip are what the frame costs then.
+    bool simulationAllowed = false;
+    bool toLand = true;
+    // The current falling speed; read by a generator through Velocity() so the chip it makes
+    // next never overtakes this one.
+    float velocity = 0.0f;
+    float deltaDistance = 0.0f;
+
+private:
+    float _lastFixTime = -1.0f;
+    // A frame that found the chip resting at its centre on a kept answer that takes it nowhere
+    // (RestsAsKept) keeps the chip's own place count and the board's contents count it found it
+    // at. While the place count stays, the chip stands where it stood (its position, its module,
+    // a trial swap and its module's cell all move it); while the contents count stays, or the
+    // cells the answer read were not stamped since, the answer stands. The frames after then rest
+    // too without the rest of the frame's questions, whose answers would change nothing. The
+    // answer it stood on is kept beside it, and rewriting that drops this.
+    struct KeptRest {
+        const BoardVersion* version = nullptr;  // null for nothing kept
+        uint64_t contentsAt = 0;
+        uint64_t placeAt = 0;
+        const rules::ChipPhysic* rules = nullptr;
+    };
+    KeptRest keptRest;
+
+public:
+    std::shared_ptr<rules::ChipPhysic> physic;
+    std::shared_ptr<const dataholders::ChipData> _chipData;
+    bool isInfected = false;
+    platform::Ref<platform::Transform> icon;
+    CoroutineCore::RoutinePtr simulationProcess;
+    platform::Vector2 impuls;
+    CoroutineCore::RoutinePtr bouncing;
+
+    // Jelly carried into the next match.
+    bool IsInfected() const override { return isInfected; }
+    void SetIsInfected(bool value) override { isInfected = value; }
+
+    // A piece's gravity and its destruction are read on every frame of every fall; no piece
+    // answers them otherwise than its content does, so the fall reads them without a virtual call.
+    Side gravityFlags() const final { return match3::Chip::gravityFlags(); }
+    bool destroying() const final { return match3::Chip::destroying(); }
+
+    // Whether a hit on this chip also reaches the under-collect modifiers of its cell.
+    bool CanHitUnderCollectOnHit() const override { return false; }
+    virtual void OnLand();
+
+    // A negative initial speed starts at the physics' own. Asked of every chip on every pass of
+    // the board's gravity, and refused nearly always: the refusal costs no more than its test.
+    void StartSimulation(float initialSpeed) override {
+        if (!isMovementSuspended && !Chip::IsSimulating() && !field.expired()) BeginSimulation(initialSpeed);
+    }
+    void StopSimulation() override;
+    bool IsSimulating() override { return simulationProcess != nullptr && IsAlive(); }
+    bool IsStable() override;
+    bool IsStableByVelocity() override;
+    float Velocity() const override { return velocity; }
+    bool IsCentered() override;
+    bool IsAtRest() override;
+    void FixTime(bool ready) override;
+    float lastFixTime() const override { return _lastFixTime; }
+    void SetLastFixTime(float value) {
+        _lastFixTime = value;
+        // A time never fixed is fixed by the next question, which a kept rest would skip.
+        if (value < 0.0f) keptRest.version = nullptr;
+    }
+    void AddImpuls(platform::Vector2 impulse) override;
+    void MarkToLand() override { toLand = true; }
+
+    std::shared_ptr<Slot> GetNextSlot();
+    // The same cell without taking a share of it: valid until the board's cells change.
+    Slot* NextCell();
+    // Ends in the first step in which the chip is centred or `cancel` answers true.
+    platform::Routine WaitCenteredWithCancellation(std::function<bool()> cancel);
+    platform::Routine WaitCentered();
+    // The destroy sound of the body's sound container; empty without one.
+    std::string GetSound() const;
+    std::string TestForLog();
+    ChipFallLog GetFallLog() override;
+
+    void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
+    std::string ClassName() const override { return "Chip"; }
+
+    void OnAddToSpace(Space& space) override;
+    void OnRemoveFromSpace(Space& space) override;
+
+    // Hands the chip on to its next cell when it may go there now. Whether it did.
+    bool GravityReaction();
+
+private:
+    void BeginSimulation(float initialSpeed);
+    // currentCell, read inline: a chip stands by a single module nearly always.
+    Slot* CellNow() const;
+    // localPosition, read the same way.
+    platform::Vector2 OffsetInCell() const;
+    // NextCell for the chip standing in `cell`, its current one (or none), the chip alive.
+    Slot* NextCellFrom(Slot* cell);
+    // The search of the falling rules, when no kept answer stands.
+    Slot* NextCellAnew(Slot& cell, const BoardVersion* version);
+    // The cell the chip in `cell` is handed on to now, or none; it only reads the board.
+    Slot* HandOnCell(Slot& cell);
+    // Whether the chip rests at the centre of `cell`, its current one, on a kept answer that takes
+    // it nowhere now: the frame's hand-on question would answer none and change nothing. False
+    // whenever that question has more to do or to find out.
+    bool RestsAsKept(const Slot& cell) const;
+    // Whether the chip still rests as a frame before found it (see KeptRest), read in a few
+    // loads: asked first on every frame of a running fall.
+    bool RestsAsBefore();
+    // Keeps the rest RestsAsKept just found in `cell`, when its answer takes the chip nowhere
+    // whatever the cells' locks do.
+    void KeepRest(const Slot& cell);
+    // Files the chip in `next`, which may change the board's cells.
+    void HandOn(Slot& next);
+    // The board's gameplay without taking a share of it: the one locked last, while the handle
+    // still names it and it lives. None without one.
+    const LevelGameplay* PlayedOn();
+    const LevelGameplay* LockPlayedOn();
+
+    // What one frame of the fall simulation does before moving the chip: end the routine (the
+    // chip died or its simulation was stopped), give the routine up (the chip left its cell), sit
+    // the frame out (paused board, disabled, being destroyed, movement suspended) or fall.
+    enum class FrameVerdict { Stop, Abandon, Skip, Fall };
+
+    static platform::Routine SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed);
+    // The chip's cell joins a Fall: the frame's steps all read the same one.
+    FrameVerdict SimulationFrameVerdict(bool destroyable, Slot*& cell);
+    // Speeds the fall up for this frame and sets how far the chip may travel in it; whether the
+    // fall is animated (without animations the chip arrives at once).
+    bool AccelerateFall(float initialSpeed);
+    // One frame of the last approach to the centre at the current speed.
+    void StepTowardsCentre();
+    // The chip has come to rest: it stops and, when it was marked to, lands.
+    void FinishFall();
+    static platform::Routine Bouncing(std::weak_ptr<Chip> weak);
+    // Moves the chip towards its centre by up to deltaDistance in straight passes, landing when
+    // it arrives.
+    void Travel();
+    platform::Vector2 SlotCentre() const;
+    bool AllowAnimations() const;
+    float Delta() const;
+
+    // The falling rules' answer for this chip at the centre of its cell, kept while the cell,
+    // the cells the answer read and the chip's gravity stay: a still chip is asked whether it may
+    // fall every frame of every fall on the board, and the rules would search anew each time.
+    // Chips are handed on somewhere on the board nearly every frame of a fall; only a change of a
+    // cell the answer read (its stamp moving past the count the answer was made at) drops it.
+    struct KeptFall {
+        const BoardVersion* version = nullptr;  // null for nothing kept
+        uint64_t answeredAt = 0;
+        // The contents count at which the answer was last found standing: while the count has
+        // not moved since, no cell has changed and the reads need no check.
+        mutable uint64_t standsAt = 0;
+        const Slot* from = nullptr;
+        const rules::ChipPhysic* rules = nullptr;
+        Side gravity = Side::Null;
+        // The cell itself takes the chip nowhere (a block or cover in it, or no way out).
+        bool stays = false;
+        // Whether the answer is a cell, which `next` names.
+        bool toCell = false;
+        std::weak_ptr<Slot> next;
+        Slot* nextCell = nullptr;
+        // The cells read, the chip's own among them.
+        rules::ChipPhysic::CellReads reads;
+    };
+    // The kept answer for the chip in `slot`, when it still stands.
+    const KeptFall* KeptFallFrom(const Slot& slot, const BoardVersion* version) const;
+    // Whether the kept answer stands now that the board's contents count is `now`: none of the
+    // cells it read was stamped since it was made.
+    bool KeptFallStands(uint64_t now) const;
+    // Keeps what was found for the chip in `slot`, read from `keptFall.reads`.
+    void KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next);
+
+    KeptFall keptFall;
+    std::weak_ptr<LevelGameplay> playedOn_;
+    const LevelGameplay* playedOnRaw_ = nullptr;
+};
+
+}  // namespace ombrix::gameplay::match3::pieces

@@ -1,0 +1,42 @@
+#include "match3/presentation/effects/EffectBody.h"
+
+namespace ombrix::gameplay::match3 {
+
+const std::vector<IEffectLogicProvider*>& EffectBody::GetLogicProviders() {
+    if (decided_) return logicProviders;
+    decided_ = true;
+    for (const auto& util : _effectBodyUtils) {
+        if (!util) continue;
+        auto* provider = util->GetLogicProvider();
+        // Two utilities of one class on one body are a template error: the first one counts.
+        if (!provider || _logicProviderToEffectBodyUtils.contains(provider)) continue;
+        _logicProviderToEffectBodyUtils.emplace(provider, util);
+        if (util->IsSuitable()) logicProviders.push_back(provider);
+    }
+    return logicProviders;
+}
+
+bool EffectBody::GetEffectBodyUtil(const IEffectLogicProvider* provider, EffectBodyUtil*& util) const {
+    util = nullptr;
+    const auto found = _logicProviderToEffectBodyUtils.find(provider);
+    if (found == _logicProviderToEffectBodyUtils.end() || !found->second) return false;
+    util = found->second.get();
+    return true;
+}
+
+void EffectBody::onCloned(const platform::CloneMap& map) {
+    SpaceObject::onCloned(map);
+    for (auto& util : _effectBodyUtils) util = map.map(util);
+}
+
+void EffectBody::OnKill() {
+    if (!ReleaseToParentPool(*this)) SpaceObject::OnKill();
+}
+
+void AnimationEvent::EmitAnimationEvent(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= emit.size()) return;
+    for (const auto& handler : emit[static_cast<size_t>(index)])
+        if (handler) handler();
+}
+
+}  // namespace ombrix::gameplay::match3

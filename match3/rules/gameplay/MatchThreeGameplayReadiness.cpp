@@ -1,0 +1,213 @@
+// The mode's answers to which pieces have come to rest and may match now.
+#include <algorithm>
+#include <utility>
+
+#include "match3/model/contents/SlotContent.h"
+#include "match3/model/contents/SlotContentInterfaces.h"
+#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/IChipFixTime.h"
+#include "match3/model/ports/IChipMotion.h"
+#include "match3/model/slots/Slot.h"
+#include "match3/model/slots/Slots.h"
+#include "match3/rules/gameplay/MatchThreeGameplay.h"
+#include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/space/SpaceTime.h"
+#include "platform/loop/FrameLoop.h"
+
+namespace ombrix::gameplay::match3 {
+
+namespace {
+
+// A chip that has just landed stays out of matches this long, in board time.
+constexpr float LandingSettleTime = 0.05f;
+
+}  // namespace
+
+namespace {
+
+// The readiness of one content. `motionIgnored` is the board's word that its pieces' motion does
+// not hold them back; `now` tells the board time, asked only of a chip that landed.
+// Inlined: the ready dictionary asks it of every cell on every fill.
+template <class Now>
+[[gnu::always_inline]] inline ReadyState ReadyStateOf(SlotContent& content, bool motionIgnored, const Now& now) {
+    if (!content.IsAlive()) return ReadyState::Break;
+    const auto& kinds = content.kinds();
+    if (!motionIgnored && kinds.chip != nullptr) {
+        if (auto* motion = kinds.motion) {
+            if (!motion->IsCentered() || !motion->IsStableByVelocity()) return ReadyState::NotReady;
+        }
+        if (const auto* fixed = kinds.fixTime) {
+            const float landed = fixed->lastFixTime();
+            if (landed > 0.0f && now() - landed < LandingSettleTime) return ReadyState::NotReady;
+        }
+    }
+    if (kinds.destroyable != nullptr && content.destroying()) return ReadyState::Break;
+    return ReadyState::Ready;
+}
+
+// Whether each entry of the board's map still holds the slot, at the coordinate, that the last
+// fill read there: then the board has the cells it had, and its bounds are the grid's.
+bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotMap& board) {
+    if (cells.size() != board.size()) return false;
+    auto cell = cells.begin();
+    for (const auto& [coordinate, slot] : board) {
+        if (slot.get() != cell->slot || coordinate._x != cell->coordinate._x || coordinate._y != cell->coordinate._y)
+            return false;
+        ++cell;
+    }
+    return true;
+}
+
+// A refill from the last fill's reading of the same cells; `counted` is cleared when a piece
+// given an entry is not counted by `counter`.
+template <class ReadyOf>
+void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells, const ReadyOf& readyOf,
+                       const BoardVersion* counter, bool& counted) {
+    for (ReadyGrid::ReadCell& cell : cells) {
+        if (cell.place == CellGrid<uint8_t>::npos) continue;
+        const Slot* slot = cell.slot;
+        cell.throwable = slot->CanThrowable;
+        if (!cell.throwable) continue;
+        // A cell once shown in a trial swap is read on every fill: the handle it holds, and
+        // whether it held a live piece, may speak of the piece the swap showed.
+        cell.shown = cell.shown || slot->IsTempSwapOn();
+        if (!cell.shown && cell.stamped && slot->changedAt() == cell.stamp) {
+            if (!cell.live) continue;
+            if (SlotContent* held = grid.heldContent(cell.place)) {
+                if (held->IsAlive()) {
+                    grid.keep(cell.place, readyOf(*held));
+                    counted = counted && cell.counted;
+                }
+                continue;
+            }
+        }
+        // The cell's content moved, it took no pieces at the last fill, or a trial swap shows
+        // another piece in it: its content is read now.
+        const auto current = slot->GetCurrentContent();
+        const bool live = Alive(current);
+        if (!cell.shown) {
+            cell.stamp = slot->changedAt();
+            cell.live = live;
+        }
+        if (!live) continue;
+        grid.addAt(cell.place, current, readyOf(*current));
+        cell.counted = current->boardVersion() == counter;
+        counted = counted && cell.counted;
+    }
+}
+
+// Whether every cell the reading placed still takes pieces as it did at the last fill, shows no
+// trial swap and was shown none, and is still counted by `counter`: whether a cell takes pieces
+// moves no count, and a trial swap shown moves only the count of shifts.
+bool CellsStand(const std::vector<ReadyGrid::ReadCell>& cells, const BoardVersion* counter) {
+    for (const ReadyGrid::ReadCell& cell : cells) {
+        if (cell.place == CellGrid<uint8_t>::npos) continue;
+        const Slot* slot = cell.slot;
+        if (slot->CanThrowable != cell.throwable || cell.shown || slot->IsTempSwapOn() ||
+            slot->boardVersion() != counter)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReadyState MatchThreeGameplay::GetReadyState(SlotContent& content) const {
+    return ReadyStateOf(content, HasAnyFlag(state(), State::GravityStable | State::LazyMatching),
+                        [this] { return time() ? time()->AbsoluteTime : 0.0f; });
+}
+
+bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
+    return GetReadyState(content) == ReadyState::Ready;
+}
+
+MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
+    if (!slots || slots->all.empty()) {
+        isReadyDict.clear();
+        return isReadyDict;
+    }
+    // Neither the board's state nor its time moves while the dictionary is filled: both are read
+    // once for every piece.
+    const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
+    const SpaceTime* clock = time();
+    const float now = clock ? clock->AbsoluteTime : 0.0f;
+    const auto boardTime = [now] { return now; };
+    const auto owner = context();
+    const BoardVersion* counter = owner ? owner->version().get() : nullptr;
+    // Whether every piece given an entry is counted by the board's count.
+    bool counted = counter != nullptr;
+    const auto readyOf = [&](SlotContent& content) {
+        return ReadyStateOf(content, motionIgnored, boardTime) == ReadyState::Ready;
+    };
+
+    // Which content a cell holds is told by the cell's stamp, which every filing into or out of
+    // it moves; whether the cell takes pieces now and how ready its piece is are not, and are
+    // read on every fill. A kill leaves the content in its cell: a live one is asked again.
+    ReadyDictionary::Reading& reading = isReadyDict.reading();
+    const bool kept = counter != nullptr && reading.counter == counter && reading.board == slots.get() &&
+                      reading.version == isReadyDict.version() && SameCells(reading.cells, slots->all);
+    // With the motion of the pieces ignored, an entry changes only with what a cell holds, a
+    // kill, a destruction (all of which move the board's count by more than its shifts), a trial
+    // swap shown in its cell or whether its cell takes pieces: while none of them changed since
+    // a fill that read the pieces the same way, the grid holds what a fill would give it, and is
+    // left as it is.
+    if (kept && motionIgnored && reading.still &&
+        counter->value() - reading.value == counter->shifts() - reading.shifts && CellsStand(reading.cells, counter))
+        return isReadyDict;
+
+    // The grid's bounds hold every cell of the board. A refill over the bounds of the last one
+    // keeps the cells' storage, and a cell whose piece stayed keeps its handle.
+    int2 min = isReadyDict.min();
+    int2 max = isReadyDict.max();
+    if (!kept) slots->CellBounds(min, max);
+    isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
+        if (kept) {
+            RefillFromReading(grid, reading.cells, readyOf, counter, counted);
+            return;
+        }
+        reading.cells.clear();
+        reading.cells.reserve(slots->all.size());
+        for (const auto& [coordinate, slot] : slots->all) {
+            ReadyDictionary::ReadCell& cell = reading.cells.emplace_back();
+            cell.slot = slot.get();
+            cell.coordinate = coordinate;
+            cell.place = slot ? grid.PlaceOf(coordinate) : CellGrid<uint8_t>::npos;
+            if (cell.place == CellGrid<uint8_t>::npos) continue;
+            const auto current = slot->GetCurrentContent();
+            cell.live = Alive(current);
+            cell.shown = slot->IsTempSwapOn();
+            cell.stamped = slot->boardVersion() == counter;
+            cell.stamp = slot->changedAt();
+            cell.throwable = slot->CanThrowable;
+            if (!cell.live || !cell.throwable) continue;
+            grid.addAt(cell.place, current, readyOf(*current));
+            cell.counted = current->boardVersion() == counter;
+            counted = counted && cell.counted;
+        }
+    });
+    reading.counter = counter;
+    reading.board = slots.get();
+    reading.version = isReadyDict.version();
+    reading.value = counter ? counter->value() : 0;
+    reading.shifts = counter ? counter->shifts() : 0;
+    reading.still = motionIgnored && counted;
+    return isReadyDict;
+}
+
+MatchThreeGameplay::ReadyDictionary MatchThreeGameplay::GetIsReadyDictionary() const {
+    ReadyDictionary made;
+    GetIsReadyDictionary(made);
+    return made;
+}
+
+const MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionaryFast() {
+    const platform::FrameLoop* loop = platform::FrameLoop::main();
+    // Without a frame loop there is no frame to share: every call reads the board again.
+    if (loop && loop->time().frameCount() == _frameNumberForIsReadyDict) return _isReadyDict;
+    GetIsReadyDictionary(_isReadyDict);
+    if (loop) _frameNumberForIsReadyDict = loop->time().frameCount();
+    return _isReadyDict;
+}
+
+}  // namespace ombrix::gameplay::match3

@@ -1,0 +1,137 @@
+#pragma once
+// What the mode's move search reads and keeps while it runs, in one place: the cells it read,
+// the quick pass's cells and colour bytes, the trial swaps' colours, the recipe ids it gathered
+// and the ranking's lists. It is kept between searches so that a search allocates none of it,
+// and each search says itself when a part of it speaks of the board as it stands (the versions
+// and flags below); nothing here is read outside a search.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/rules/gameplay/CellGrid.h"
+#include "match3/rules/matching/Move.h"
+
+namespace ombrix::gameplay::match3 {
+
+class Chip;
+class Field;
+class Slot;
+class SlotContent;
+
+class MoveSearchScratch {
+public:
+    // The colour byte of a universal piece in the quick pass's grid.
+    static constexpr uint8_t UniversalCode = 255;
+
+    // The bit of `mixIdBits` for an id: drawn from its length and its two end letters, so that
+    // ids of one length still mostly differ.
+    static uint64_t IdBit(const std::string& id) {
+        if (id.empty()) return 1;
+        const auto front = static_cast<unsigned char>(id.front());
+        const auto back = static_cast<unsigned char>(id.back());
+        return uint64_t{1} << ((id.size() + front * 7u + back * 13u) & 63u);
+    }
+
+    // Whether a mix recipe names the id, as the search gathered them.
+    bool NamesId(const std::string& id) const {
+        return (mixIdBits & IdBit(id)) != 0 && std::find(mixIds.begin(), mixIds.end(), id) != mixIds.end();
+    }
+
+    // Whether the player may act on a slot of the board the search runs on: any slot there is
+    // when the search has no board.
+    struct Interactable {
+        const Field* board = nullptr;
+        bool operator()(const std::shared_ptr<Slot>& slot) const;
+    };
+    // A cell as the search read it: its slot, the slot's current content and whether a mix
+    // recipe names the content's id. `plain` tells a chip that only a colour swap can move:
+    // coloured, no power-up, named by no recipe, and the piece the dictionary records in its cell.
+    struct SearchCell {
+        const Slot* slot = nullptr;
+        bool named = false;
+        bool plain = false;
+        std::shared_ptr<SlotContent> content;
+    };
+    // Where the trial swap of a pair may make a match: at each cell, whether the count of the
+    // analysis finds one there. A pair it could not count may match at both.
+    struct TrialCount {
+        bool counted = false;
+        bool atA = true;
+        bool atB = true;
+        bool any() const { return atA || atB; }
+    };
+    // A cell's piece as the trial swaps' count reads it: whether it is ready and of a colour
+    // that matches, and which colour.
+    struct TrialColour {
+        bool matchable = false;
+        bool universal = false;
+        int32_t id = 0;
+    };
+    // A cell of the board as the quick pass reads it, laid out as the trial colours are: the
+    // board's slot there and, for a plain chip that is ready, interactable and of one matchable
+    // colour (not universal), the chip. A pair of two such chips that are straight neighbours
+    // is told from the colours alone, with no handle copied: most pairs of a board.
+    struct QuickCell {
+        const std::shared_ptr<Slot>* slot = nullptr;
+        const Chip* chip = nullptr;
+        // The chip is read at the first pair that asks: a search the visitor stops early reads
+        // few cells.
+        bool read = false;
+    };
+    // The moves kept by a ranking, best first, and the pieces they take.
+    struct Ranking {
+        std::vector<Move> kept;
+        std::vector<std::shared_ptr<SlotContent>> taken;
+    };
+
+    // Each cell's current content as the search read it, and whether a mix recipe names its id:
+    // read once per search while what the cells hold stays (a visitor that changes it makes the
+    // search read them again), and let go when the search ends.
+    CellGrid<SearchCell> searchCells;
+    // Where a slot the cells do not hold (off the board's grid, or not the board's slot at its
+    // coordinate) is read each time it is met, one for each of a pair.
+    std::array<SearchCell, 2> unheldCells;
+    // The dictionary version the held cells were read against: a cell's `plain` speaks of the
+    // dictionary as it was then, and a trial swap that exchanged its two entries and back keeps
+    // it true.
+    uint64_t searchDictVersion = 0;
+
+    CellGrid<QuickCell> quickCells;
+    // The trial colours as one byte a cell, in the same layout: the id plus one for a ready piece
+    // of a matchable colour, 255 for a universal one, 0 for a cell that matches nothing. A board
+    // with an id the byte cannot hold is not told quickly.
+    CellGrid<uint8_t> quickColours;
+    // Whether the quick cells were read in this search and still speak of the board: while the
+    // search cells do (see `searchDictVersion`) and the trial colours are of the same dictionary.
+    bool quickCellsRead = false;
+    // Per slot in the board's slot order, its place in the quick cells; -1 for none.
+    std::vector<int32_t> quickPlaces;
+
+    // The trial swaps' colours and the dictionary version they were read from; not fresh until
+    // read in the current search, as a piece may change colour between two searches of a frame.
+    CellGrid<TrialColour> trialColours;
+    uint64_t trialColoursVersion = 0;
+    bool trialColoursFresh = false;
+
+    // The content ids the mix recipes name, gathered at the start of each search, and one bit
+    // of 64 for each, drawn from the id's length and end letters: an id whose bit is not set is
+    // named by no recipe, which most chips show without a string compared.
+    std::vector<std::string> mixIds;
+    uint64_t mixIdBits = 0;
+
+    // The ranking's lists: the moves found, their places best first, and the moves met so far
+    // (cleared with the found).
+    std::vector<Move> rankFound;
+    std::vector<uint32_t> rankOrder;
+    std::vector<const Move*> rankSeen;
+    // A key of each move met, beside it, equal for any two moves the comparer takes as one:
+    // only moves of one key are compared.
+    std::vector<int64_t> rankSeenKeys;
+    // The addresses of the pieces the kept moves take, in the ranking's order.
+    std::vector<const SlotContent*> rankTaken;
+};
+
+}  // namespace ombrix::gameplay::match3
