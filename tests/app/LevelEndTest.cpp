@@ -246,6 +246,8 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
     ASSERT_EQ(core->currentLevel(), 1);
     ASSERT_TRUE((*player->consumableData())["MetaCurrency"]) << "a fresh install holds the star item";
     const int64_t stars = (*player->consumableData())["MetaCurrency"]->amount();
+    ASSERT_TRUE((*player->consumableData())["Energy"]);
+    const int64_t lives = (*player->consumableData())["Energy"]->amount();
 
     // The top bar: a widget per goal with the goal's count, and the level's moves.
     for (int i = 0; i < 5; ++i) game.Step();
@@ -270,6 +272,8 @@ TEST(LevelEndFlow, AWonLevelRaisesTheLevelAndHandsTheStarItPaidToTheApplications
     EXPECT_EQ(core->currentLevel(), 2);
     EXPECT_EQ(core->levelFailCount(), 0);
     EXPECT_EQ((*player->consumableData())["MetaCurrency"]->amount(), stars + 1);
+    EXPECT_EQ((*player->consumableData())["Energy"]->amount(), lives)
+        << "the life the first move spent comes back with the win";
     ASSERT_TRUE(carrier->Data);
     EXPECT_EQ(carrier->Data.get(), &game.composition().levelEnd->gameWinRewards()) << "the bundle itself, not a copy";
     ASSERT_TRUE((*carrier->Data)["MetaCurrency"]);
