@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/common/WaitFor.h"
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/routine/Waits.h"
 #include "platform/scene/RoutineBehaviour.h"
@@ -60,7 +61,7 @@ void MultipleInOutController::StartInoutSequence(const data::ConsumableData& dat
     }
     _coroutineRunner = CoroutineRunner;
     if (UsingButtonActivator && references->SignalBus)
-        references->SignalBus->TryFire(IButtonActivateEvents::LevelPlayButtonButtonActivate{});
+        references->SignalBus->TryFire(signals::IButtonActivateEvents::LevelPlayButtonButtonActivate{});
     auto self = std::static_pointer_cast<MultipleInOutController>(shared_from_this());
     auto walk = StartMultipleInOutSequence(self, std::make_shared<data::ConsumableData>(data), onEnded, flight_);
     if (!CoroutineRunner || !CoroutineRunner->TryStartCoroutine(std::move(walk))) {

@@ -5,6 +5,7 @@
 #include "economy/flights/ChestInOutController.h"
 #include "economy/flights/InOutHaptics.h"
 #include "foundation/data/Transaction.h"
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/routine/Waits.h"
@@ -58,12 +59,12 @@ void InOutController::StartInoutSequence(const data::ConsumableData&, platform::
 
 void InOutController::ActivateButtons() {
     if (_inOutControllerReferences && _inOutControllerReferences->SignalBus)
-        _inOutControllerReferences->SignalBus->TryFire(IButtonActivateEvents::MapButtonActivate{});
+        _inOutControllerReferences->SignalBus->TryFire(signals::IButtonActivateEvents::MapButtonActivate{});
 }
 
 void InOutController::DeactivateButtons() {
     if (_inOutControllerReferences && _inOutControllerReferences->SignalBus)
-        _inOutControllerReferences->SignalBus->TryFire(IButtonActivateEvents::MapButtonDeactivate{});
+        _inOutControllerReferences->SignalBus->TryFire(signals::IButtonActivateEvents::MapButtonDeactivate{});
 }
 
 std::vector<InOutController::FlightKind> InOutController::KindsOf(const data::ConsumableData& data, bool,

@@ -39,13 +39,6 @@
 
 namespace ombrix::economy::flights {
 
-// Signals of the map's buttons around flights.
-struct IButtonActivateEvents {
-    struct MapButtonActivate {};
-    struct MapButtonDeactivate {};
-    struct LevelPlayButtonButtonActivate {};
-};
-
 // Clones a flying-item template under a parent and injects it; null when it cannot.
 using InOutInstantiator =
     std::function<platform::GameObject*(const platform::GameObject& original, platform::GameObject* parent)>;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/flights/DefaultInOutController.h"
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/economy/FlightScene.h"
@@ -220,7 +221,7 @@ TEST_F(InOutControllersTest, AFloatKillKillsEveryItemLeftAndEmptiesTheList) {
 
 TEST_F(InOutControllersTest, TheButtonSignalsGoOnTheReferencesBus) {
     scene.references->SignalBus = std::make_shared<platform::SignalBus>();
-    using Events = ombrix::economy::flights::IButtonActivateEvents;
+    using Events = ombrix::signals::IButtonActivateEvents;
     scene.references->SignalBus->DeclareSignal<Events::MapButtonActivate>();
     scene.references->SignalBus->DeclareSignal<Events::MapButtonDeactivate>();
     std::vector<std::string> heard;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/flights/InOutScreenAssets.h"
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "tests/economy/FlightScene.h"
@@ -77,7 +78,7 @@ protected:
 TEST_F(ScreenFlightsTest, TheClaimScreenPopsInOnItsPlacesThenFliesAtItsInterval) {
     platform::LogCapture log;
     scene.references->SignalBus = std::make_shared<platform::SignalBus>();
-    using Events = ombrix::economy::flights::IButtonActivateEvents;
+    using Events = ombrix::signals::IButtonActivateEvents;
     scene.references->SignalBus->DeclareSignal<Events::LevelPlayButtonButtonActivate>();
     int activations = 0;
     auto heard = scene.references->SignalBus->Subscribe<Events::LevelPlayButtonButtonActivate>(
