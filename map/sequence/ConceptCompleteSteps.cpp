@@ -55,7 +55,8 @@ bool ConceptPopupWaitingElement::WaitForClose(const std::vector<std::string>& po
         if (auto popup = _popupManager ? _popupManager->GetPopupWithGiveName(name) : nullptr)
             awaited_.push_back(std::move(popup));
     if (awaited_.empty()) {
-        platform::Log::warning("Sequence: no popup " + popupNames.front() + " to wait for, the step has nothing to show");
+        platform::Log::warning("Sequence: no popup " + popupNames.front() +
+                               " to wait for, the step has nothing to show");
         OnSequenceElementNoAction();
         return false;
     }
@@ -85,7 +86,8 @@ void ConceptAnimateAllDecorations::StartElementSequence() {
         if (self) self->OnSequenceElementCompleted();
     });
     if (!platform::ComponentRoutines::StartCoroutine(*this, preview))
-        platform::Log::warning("ConceptAnimateAllDecorations could not start the room's replay: its object is inactive");
+        platform::Log::warning(
+            "ConceptAnimateAllDecorations could not start the room's replay: its object is inactive");
 }
 
 void ConceptClaimRewards::StartElementSequence() {

@@ -199,8 +199,7 @@ private:
     std::shared_ptr<IConceptDataModel> _dataModel;
 };
 
-class ConceptSlideInMetaButtons final
-    : public platform::Cloneable<ConceptSlideInMetaButtons, AbstractSequenceElement> {
+class ConceptSlideInMetaButtons final : public platform::Cloneable<ConceptSlideInMetaButtons, AbstractSequenceElement> {
 public:
     void StartElementSequence() override;
 

@@ -37,7 +37,8 @@ namespace ombrix::map::sequence {
 
 class LevelButtonActivator final : public platform::Cloneable<LevelButtonActivator, AbstractSequenceElement> {
 public:
-    void Construct(std::shared_ptr<systems::levels::OpenLevelPlayPopupButtonListener> openLevelPlayPopupButtonListener) {
+    void Construct(
+        std::shared_ptr<systems::levels::OpenLevelPlayPopupButtonListener> openLevelPlayPopupButtonListener) {
         _openLevelPlayPopupButtonListener = std::move(openLevelPlayPopupButtonListener);
     }
     void StartElementSequence() override;

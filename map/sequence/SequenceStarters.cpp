@@ -34,8 +34,9 @@ void SequenceStarter::StartSequence() {
     const auto& previous = utility::SceneListener::PreviousSceneName();
     const bool afterLevel = previous && *previous == utility::SceneListener::GAME_SCENE_NAME;
     // A copy: a step started inside the chain may start another list of this starter.
-    const std::shared_ptr<SequenceManagerBase> runner = afterLevel ? sequences_.Replace(mapSequenceElements, MapSequenceName)
-                                    : sequences_.Replace(sessionSequenceElements, SessionSequenceName);
+    const std::shared_ptr<SequenceManagerBase> runner =
+        afterLevel ? sequences_.Replace(mapSequenceElements, MapSequenceName)
+                   : sequences_.Replace(sessionSequenceElements, SessionSequenceName);
     std::erase_if(killSubscriptions_, [](const KillSubscription& kill) { return kill.runner.expired(); });
     if (_signalBus) {
         const std::weak_ptr<SequenceManagerBase> weak = runner;
@@ -63,12 +64,11 @@ ConceptSequenceStarter::ConceptSequenceStarter(const ConceptSequenceStarter& oth
       conceptCompleteSequenceElements(other.conceptCompleteSequenceElements),
       _questCompleteSequenceElements(other._questCompleteSequenceElements) {}
 
-void ConceptSequenceStarter::Construct(std::shared_ptr<IConceptLoader> conceptLoader,
-                                       std::shared_ptr<IConceptDataModel> conceptDataModel,
-                                       std::shared_ptr<gameplay::integration::MetaRewardController> metaRewardController,
-                                       std::shared_ptr<IDialogueChecker> dialogueChecker,
-                                       std::shared_ptr<platform::SignalBus> signalBus,
-                                       std::shared_ptr<gameplay::integration::TutorialDataModel> tutorialDataModel) {
+void ConceptSequenceStarter::Construct(
+    std::shared_ptr<IConceptLoader> conceptLoader, std::shared_ptr<IConceptDataModel> conceptDataModel,
+    std::shared_ptr<gameplay::integration::MetaRewardController> metaRewardController,
+    std::shared_ptr<IDialogueChecker> dialogueChecker, std::shared_ptr<platform::SignalBus> signalBus,
+    std::shared_ptr<gameplay::integration::TutorialDataModel> tutorialDataModel) {
     _conceptLoader = std::move(conceptLoader);
     _conceptDataModel = std::move(conceptDataModel);
     _metaRewardController = std::move(metaRewardController);
