@@ -35,11 +35,13 @@ using ombrix::ui::popups::PopupManager;
 
 std::shared_ptr<ConsumableData> RoomStepsBundle(std::initializer_list<std::pair<const char*, int64_t>> items) {
     auto bundle = std::make_shared<ConsumableData>();
-    for (const auto& [name, amount] : items) bundle->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
+    for (const auto& [name, amount] : items)
+        bundle->ConsumableItems.push_back(std::make_shared<ConsumableItem>(name, amount));
     return bundle;
 }
 
-class RoomStepsTestCamera final : public platform::Cloneable<RoomStepsTestCamera>, public ombrix::map::ICameraToTexture {
+class RoomStepsTestCamera final : public platform::Cloneable<RoomStepsTestCamera>,
+                                  public ombrix::map::ICameraToTexture {
 public:
     void GetScreenshotFromCamera(const std::string& fileName) override { shots.push_back(fileName); }
     std::vector<std::string> shots;
@@ -82,12 +84,12 @@ protected:
         bus->DeclareSignal<signals::IConceptEvents::ConceptFinished>();
         bus->DeclareSignal<signals::IConceptEvents::CheckForDialogSequence>();
         auto& coroutines = runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
-        for (const char* name : {"Screen_AreaCompleted", "Screen_AreaCompletedPhoto", "Screen_DecorationMotto",
-                                 "Popup_RateUs", "Screen_DecorationNewRoomUnlocked", "Popup_NoConnection",
-                                 "Popup_NewStoriesComingSoon", "Popup_Other"})
+        for (const char* name :
+             {"Screen_AreaCompleted", "Screen_AreaCompletedPhoto", "Screen_DecorationMotto", "Popup_RateUs",
+              "Screen_DecorationNewRoomUnlocked", "Popup_NoConnection", "Popup_NewStoriesComingSoon", "Popup_Other"})
             catalog->Add(EmptyWindowPopup(name));
-        popups = std::make_shared<PopupManager>(layer.transform(), &background.transform(), coroutines, container,
-                                                catalog);
+        popups =
+            std::make_shared<PopupManager>(layer.transform(), &background.transform(), coroutines, container, catalog);
     }
     bool Open(const char* name) const {
         const auto active = popups->ActivePopup();
@@ -192,8 +194,9 @@ TEST_F(RoomCompleteStepsTest, EachScreenOpensWithOrWithoutTheBackgroundAndEndsIt
         const char* popup;
         bool background;
     };
-    for (const Case& c : {Case{&completed, "Screen_AreaCompleted", false}, Case{&photo, "Screen_AreaCompletedPhoto", false},
-                          Case{&motto, "Screen_DecorationMotto", true}}) {
+    for (const Case& c :
+         {Case{&completed, "Screen_AreaCompleted", false}, Case{&photo, "Screen_AreaCompletedPhoto", false},
+          Case{&motto, "Screen_DecorationMotto", true}}) {
         SCOPED_TRACE(c.popup);
         RunStep(*c.step);
         ui.Seconds(0.5f);

@@ -24,7 +24,8 @@
 namespace velmora_test {
 
 // A step that notes its start (and runs `onStart`), then completes unless it is told to wait.
-class RoomTestMarker final : public platform::Cloneable<RoomTestMarker, ombrix::map::sequence::AbstractSequenceElement> {
+class RoomTestMarker final
+    : public platform::Cloneable<RoomTestMarker, ombrix::map::sequence::AbstractSequenceElement> {
 public:
     void StartElementSequence() override {
         if (started) started->push_back(gameObject().name());
@@ -99,7 +100,8 @@ struct RoomSequenceBed {
         for (auto* step : steps) list->sequenceElements.emplace_back(step);
         return list;
     }
-    std::shared_ptr<ombrix::map::sequence::SequenceManagerBase> RunStep(ombrix::map::sequence::AbstractSequenceElement& step) {
+    std::shared_ptr<ombrix::map::sequence::SequenceManagerBase> RunStep(
+        ombrix::map::sequence::AbstractSequenceElement& step) {
         if (!noAction_) {
             noAction_ = &Marker("NoAction");
             after_ = &Marker("After");
