@@ -24,6 +24,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
+#include "foundation/signals/GameSignals.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -39,12 +40,9 @@
 
 namespace ombrix::economy::flights {
 
-// Signals of the map's buttons around flights.
-struct IButtonActivateEvents {
-    struct MapButtonActivate {};
-    struct MapButtonDeactivate {};
-    struct LevelPlayButtonButtonActivate {};
-};
+// Signals of the map's buttons around flights: the game's declared ones, so the map's run and
+// its button steps hear what a flight fires.
+using IButtonActivateEvents = signals::IButtonActivateEvents;
 
 // Clones a flying-item template under a parent and injects it; null when it cannot.
 using InOutInstantiator =

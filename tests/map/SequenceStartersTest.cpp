@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/flights/InOutController.h"
 #include "economy/flights/MapButton.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -58,13 +59,15 @@ public:
     int CurrentPage() const override { return 1; }
 };
 
-class StartersTestListener final : public platform::Cloneable<StartersTestListener, ombrix::ui::AbstractButtonListener> {
+class StartersTestListener final
+    : public platform::Cloneable<StartersTestListener, ombrix::ui::AbstractButtonListener> {
 public:
     void OnClickListener() override {}
 };
 
 // A map button whose pop-in plays or not, with a set in-out time.
-class StartersTestMapButton final : public platform::Cloneable<StartersTestMapButton, ombrix::economy::flights::MapButton> {
+class StartersTestMapButton final
+    : public platform::Cloneable<StartersTestMapButton, ombrix::economy::flights::MapButton> {
 public:
     float GetInOutTime() override { return inOutTime; }
     bool CheckInOut(std::function<void()>) override {
@@ -95,7 +98,9 @@ protected:
     seq::SequenceManagerBase::Lists Lists(const std::string& marker, bool waits = false) {
         return {List({&Marker(marker, waits)})};
     }
-    void Confirm(bool isNewQuest) { bus->Fire(signals::IConceptEvents::QuestInspectCompleted{room.placed, isNewQuest}); }
+    void Confirm(bool isNewQuest) {
+        bus->Fire(signals::IConceptEvents::QuestInspectCompleted{room.placed, isNewQuest});
+    }
     seq::ConceptSequenceStarter& RoomStarter(bool completeWaits = false) {
         auto& starter = ui.scene.createGameObject("ConceptSequenceStarter").addComponent<seq::ConceptSequenceStarter>();
         starter.conceptCompleteSequenceElements = Lists("Complete", completeWaits);
@@ -127,8 +132,9 @@ TEST_F(SequenceStartersTest, AfterTheLevelThePostLevelListRunsAfterAnyOtherScene
         const char* list;
         const char* runner;
     };
-    for (const Case& c : {Case{{"Game", "Map"}, "Map", "MapSequence"}, Case{{"Main", "Map"}, "Session", "SessionSequence"},
-                          Case{{"Map", "Map"}, "Session", "SessionSequence"}, Case{{"Map"}, "Session", "SessionSequence"}}) {
+    for (const Case& c :
+         {Case{{"Game", "Map"}, "Map", "MapSequence"}, Case{{"Main", "Map"}, "Session", "SessionSequence"},
+          Case{{"Map", "Map"}, "Session", "SessionSequence"}, Case{{"Map"}, "Session", "SessionSequence"}}) {
         SCOPED_TRACE(c.runner);
         SceneListener::Reset();
         SceneManagerEvents::Reset();
@@ -278,8 +284,12 @@ TEST_F(MapButtonStepsTest, TheActivatorAnswersTheFlightsSignalWhileEnabledAndIts
     off.mapButtons = {&a};
     off.Construct(slider);
 
+    // A flight that gives the map back fires the signal the activator hears.
+    ombrix::economy::flights::InOutController flight;
+    flight._inOutControllerReferences = std::make_shared<ombrix::economy::flights::InOutControllerReferences>();
+    flight._inOutControllerReferences->SignalBus = bus;
     off.DeactivateButtons();
-    bus->Fire(signals::IButtonActivateEvents::MapButtonActivate{});
+    flight.ActivateButtons();
     EXPECT_TRUE(slider->canSlide && a.GetInteractable());
 
     off.DeactivateButtons();
