@@ -103,7 +103,8 @@ protected:
     }
     seq::ConceptSequenceStarter& RoomStarter(bool completeWaits = false) {
         auto& starter = ui.scene.createGameObject("ConceptSequenceStarter").addComponent<seq::ConceptSequenceStarter>();
-        starter.conceptCompleteSequenceElements = Lists("Complete", completeWaits);
+        completeMarker = &Marker("Complete", completeWaits);
+        starter.conceptCompleteSequenceElements = {List({completeMarker}), List({&Marker("CompleteEnd")})};
         starter._questCompleteSequenceElements = Lists("Dialogue", true);
         auto data = std::make_shared<ombrix::gameplay::integration::MetaRewardData>();
         auto bundle = std::make_shared<ombrix::data::ConsumableData>();
@@ -119,6 +120,7 @@ protected:
     std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
     std::shared_ptr<StartersTestTutorials> tutorials = std::make_shared<StartersTestTutorials>();
     std::shared_ptr<StartersTestDialogues> dialogues = std::make_shared<StartersTestDialogues>();
+    RoomTestMarker* completeMarker = nullptr;
 };
 
 TEST_F(SequenceStartersTest, AfterTheLevelThePostLevelListRunsAfterAnyOtherSceneTheSessionList) {
@@ -181,6 +183,12 @@ TEST_F(SequenceStartersTest, TheLastItemOfAnUnpaidRoomStartsTheCompletionListOnc
     Confirm(true);
     EXPECT_EQ(started, (Names{"Complete", "Dialogue"}));
     EXPECT_EQ(room.inspectSets.size(), 1u);
+
+    // The dialogue list took the starter's place; the completion list still goes on when its
+    // step reports.
+    ASSERT_EQ(starter.sequenceManager()->name(), "DialogMetaRewardSequence");
+    completeMarker->OnSequenceElementCompleted();
+    EXPECT_EQ(started, (Names{"Complete", "Dialogue", "CompleteEnd"}));
 }
 
 TEST_F(SequenceStartersTest, TheCompletionListNeedsEveryConditionAndOtherwiseOnlyTheTutorialOpensTheDialogueCheck) {
