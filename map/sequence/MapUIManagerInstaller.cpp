@@ -13,7 +13,7 @@ namespace ombrix::map::sequence {
 namespace {
 
 template <class T>
-void InjectSceneObject(platform::DiContainer& container, T* object) {
+void InjectMapUIObject(platform::DiContainer& container, T* object) {
     if (!object) return;
     platform::Instantiator& instantiator = container.instantiator();
     instantiator.registerClass<T>();
@@ -24,9 +24,9 @@ void InjectSceneObject(platform::DiContainer& container, T* object) {
 }  // namespace
 
 void MapUIManagerInstaller::InstallBindings(platform::DiContainer& container) {
-    InjectSceneObject(container, _mapButtonDeactivator);
-    InjectSceneObject(container, _mapButtonsActivator);
-    InjectSceneObject(container, _levelButtonActivator);
+    InjectMapUIObject(container, _mapButtonDeactivator);
+    InjectMapUIObject(container, _mapButtonsActivator);
+    InjectMapUIObject(container, _levelButtonActivator);
 }
 
 }  // namespace ombrix::map::sequence
