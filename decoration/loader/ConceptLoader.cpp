@@ -220,8 +220,7 @@ std::pair<int, int> ConceptLoader::GetConceptProgress() const {
         for (int entry : model.Concepts()[static_cast<size_t>(current - 1)].List)
             if (entry != 0) ++placed;
     const auto* controller = _conceptController.get();
-    const int items =
-        controller && controller->Concept() ? static_cast<int>(controller->Concept()->Quests.size()) : 0;
+    const int items = controller && controller->Concept() ? static_cast<int>(controller->Concept()->Quests.size()) : 0;
     return {placed, items};
 }
 

@@ -10,8 +10,8 @@ void OnConceptPreviewActions::Construct(platform::SignalBus* signalBus) {
     _started.unsubscribe();
     _closed.unsubscribe();
     if (!signalBus) return;
-    _started =
-        signalBus->Subscribe<signals::IConceptPreviewEvent::ConceptPreviewStarted>([this] { OnConceptPreviewStarted(); });
+    _started = signalBus->Subscribe<signals::IConceptPreviewEvent::ConceptPreviewStarted>(
+        [this] { OnConceptPreviewStarted(); });
     _closed = signalBus->Subscribe<signals::IConceptPreviewEvent::ConceptPreviewCloseButtonPressed>(
         [this] { OnConceptPreviewClosed(); });
 }

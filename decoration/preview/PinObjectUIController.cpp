@@ -24,10 +24,8 @@ void PinObjectUIController::Construct(platform::SignalBus* signalBus, std::share
     _subscriptions.push_back(bus.Subscribe<Concept::QuestInspectStarted>([this] { DisablePinObject(); }));
     _subscriptions.push_back(bus.Subscribe<Concept::DecorationInspectCompleted>([this] { DisablePinObject(); }));
     _subscriptions.push_back(bus.Subscribe<Concept::QuestInspectCompleted>([this] { DisablePinObject(); }));
-    _subscriptions.push_back(
-        bus.Subscribe<Preview::ConceptPreviewCloseButtonPressed>([this] { DisablePinObject(); }));
-    _subscriptions.push_back(
-        bus.Subscribe<Preview::ConceptPreviewQuestInspectStarted>([this] { DisablePinObject(); }));
+    _subscriptions.push_back(bus.Subscribe<Preview::ConceptPreviewCloseButtonPressed>([this] { DisablePinObject(); }));
+    _subscriptions.push_back(bus.Subscribe<Preview::ConceptPreviewQuestInspectStarted>([this] { DisablePinObject(); }));
 }
 
 void PinObjectUIController::onDestroy() { _subscriptions.clear(); }

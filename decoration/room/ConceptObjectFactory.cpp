@@ -15,16 +15,14 @@ namespace ombrix::decoration {
 
 namespace {
 
-// The variation shader's range properties, declared for the most variations a room may have.
+// The variation shader's range properties, declared for the most variations a room may have
+// (again if something declared the shader otherwise since).
 void DeclareVariationShader() {
-    static const bool declared = [] {
-        std::vector<std::string> ranges{QuestVariationsController::SubTexAlpha};
-        for (size_t v = 1; v <= Concept::MaxVariations; ++v)
-            ranges.push_back(QuestVariationsController::Blend(static_cast<int>(v)));
-        platform::Material::DeclareShaderRanges(ConceptObjectFactory::VariationShader, std::move(ranges));
-        return true;
-    }();
-    (void)declared;
+    std::vector<std::string> ranges{QuestVariationsController::SubTexAlpha};
+    for (size_t v = 1; v <= Concept::MaxVariations; ++v)
+        ranges.push_back(QuestVariationsController::Blend(static_cast<int>(v)));
+    if (platform::Material::ShaderRangeProperties(ConceptObjectFactory::VariationShader) == ranges) return;
+    platform::Material::DeclareShaderRanges(ConceptObjectFactory::VariationShader, std::move(ranges));
 }
 
 // The pin stands over the item's top edge, hidden until the decoration view opens.

@@ -273,9 +273,9 @@ TEST_F(ConceptLoaderTest, TheRoomSwitchAdvancesSendsTheMilestonePrefetchesAndRel
     Settle();
     EXPECT_EQ(model->CurrentConcept(), 3);
     EXPECT_EQ(RoomObjects(), std::vector<std::string>{"Concept_3"});
-    EXPECT_EQ(log.count(platform::LogLevel::Info,
-                        "ConceptLoader -> Download Concept : 4. Concept Locally available : True"),
-              1u);
+    EXPECT_EQ(
+        log.count(platform::LogLevel::Info, "ConceptLoader -> Download Concept : 4. Concept Locally available : True"),
+        1u);
     ASSERT_EQ(attribution->sent().size(), 1u);
     EXPECT_EQ(attribution->sent()[0].eventName, "VM_Room_2_Completed");
 
