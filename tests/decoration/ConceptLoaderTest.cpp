@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
@@ -310,6 +311,44 @@ TEST_F(ConceptLoaderTest, TwoSwitchesDuringOneLoadLeaveOneRoom) {
     Settle();
     EXPECT_EQ(RoomObjects(), std::vector<std::string>{"Concept_2"});
     EXPECT_EQ(started, 3);
+}
+
+// Records where it was sent.
+class LoaderSlideChanger final
+    : public platform::Cloneable<LoaderSlideChanger,
+                                 ombrix::utilities::common::ui::statemodifiers::ChangePositionBase> {
+public:
+    std::vector<float> moves;
+
+protected:
+    void ChangePosition(platform::Vector3 position) override { moves.push_back(position.y); }
+    platform::Vector3 GetNewPosition() override { return defaultPosition + offset; }
+    void SubscribeToEvents() override {}
+    void UnsubscribeFromEvents() override {}
+};
+
+TEST_F(ConceptLoaderTest, ASlideForADialogueMovesTheDialogueListOnlyWhileTheViewIsOpen) {
+    platform::PlayerPrefs::SetInt(ConceptLoader::ValidateMetaCurrencyDataKey, 1);
+    StartLoader();
+    auto& ui = scene.createGameObject("MetaUI");
+    auto& plain = ui.addComponent<LoaderSlideChanger>();
+    auto& dialog = ui.addComponent<LoaderSlideChanger>();
+    plain.offset = dialog.offset = {0, -5, 0};
+    auto& slide = ui.addComponent<ombrix::decoration::ConceptSlideListedItems>();
+    slide._changePositionsList = {&plain};
+    slide._dialogChangePositionsList = {&dialog};
+    slide.Construct(loader);
+
+    slide.ToNewPosition(true);
+    EXPECT_EQ(plain.moves, std::vector<float>{-5});
+    EXPECT_TRUE(dialog.moves.empty());
+    ASSERT_NE(loader->GetConceptController(), nullptr);
+    loader->GetConceptController()->SetOnInspect(true);
+    slide.ToNewPosition(true);
+    slide.ToDefaultPosition(true);
+    EXPECT_EQ(dialog.moves, (std::vector<float>{-5, 0}));
+    slide.ToDefaultPosition(false);
+    EXPECT_EQ(plain.moves, (std::vector<float>{-5, 0}));
 }
 
 }  // namespace
