@@ -51,8 +51,7 @@ std::shared_ptr<const ombrix::decoration::Concept> PreviewTestRoom(const std::ve
         const std::string q = std::to_string(i + 1);
         items += (i ? "," : "") + std::string(R"({"QuestIndex":)") + q + R"(,"Position":{"x":)" +
                  std::to_string(places[i].x) + R"(,"y":)" + std::to_string(places[i].y) +
-                 R"(},"Size":{"x":2,"y":2},"Collider":{"x":2,"y":2},"SortingOrder":)" + std::to_string(orders[i]) +
-                 "}";
+                 R"(},"Size":{"x":2,"y":2},"Collider":{"x":2,"y":2},"SortingOrder":)" + std::to_string(orders[i]) + "}";
         quests += (i ? "," : "") + std::string(R"({"QuestIndex":)") + q + R"(,"RequiredStar":)" +
                   std::to_string(prices[i]) + R"(,"VariationsTexture":["a","b"]})";
     }
@@ -68,8 +67,8 @@ std::string PreviewRoomBody(int items) {
     std::string quests, places;
     for (int q = 1; q <= items; ++q) {
         const std::string comma = q > 1 ? "," : "";
-        quests += comma + R"({"QuestIndex":)" + std::to_string(q) +
-                  R"(,"RequiredStar":2,"VariationsTexture":["a","b","c"]})";
+        quests +=
+            comma + R"({"QuestIndex":)" + std::to_string(q) + R"(,"RequiredStar":2,"VariationsTexture":["a","b","c"]})";
         places += comma + R"({"QuestIndex":)" + std::to_string(q) + R"(,"Position":{"x":)" + std::to_string(q) +
                   R"(,"y":0}})";
     }
@@ -102,8 +101,7 @@ protected:
         auto& cameraObject = ui.scene.createGameObject("MainCamera");
         cameraObject.transform().setPosition({0, 0, -10});
         camera = &cameraObject.addComponent<platform::Camera>();
-        subscriptions.push_back(
-            bus.Subscribe<events::IConceptEvents::QuestInspectStarted>([this] { ++inspections; }));
+        subscriptions.push_back(bus.Subscribe<events::IConceptEvents::QuestInspectStarted>([this] { ++inspections; }));
         subscriptions.push_back(bus.Subscribe<events::IConceptPreviewEvent::ConceptPreviewQuestInspectStarted>(
             [this] { ++previewInspections; }));
     }
@@ -276,9 +274,8 @@ TEST_F(RoomPreviewTest, ARoomNeverReachedOrOutsideTheCatalogueShowsNothing) {
             preview.PreviewConceptAsync();
             ADD_FAILURE() << "room " << room << " was shown";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Concept with index (" + std::to_string(room) +
-                                                      ") not found! Error Message: ",
-                                                  0),
+            EXPECT_EQ(std::string(e.what()).rfind(
+                          "Concept with index (" + std::to_string(room) + ") not found! Error Message: ", 0),
                       0u)
                 << e.what();
         }
@@ -290,8 +287,9 @@ TEST_F(RoomPreviewTest, ARoomNeverReachedOrOutsideTheCatalogueShowsNothing) {
 }
 
 // A slide element that hears no signals of its own.
-class SlideTestChanger final : public platform::Cloneable<
-                                   SlideTestChanger, ombrix::utilities::common::ui::statemodifiers::ChangeLocalPositionBase> {
+class SlideTestChanger final
+    : public platform::Cloneable<SlideTestChanger,
+                                 ombrix::utilities::common::ui::statemodifiers::ChangeLocalPositionBase> {
 protected:
     void SubscribeToEvents() override {}
     void UnsubscribeFromEvents() override {}
