@@ -6,16 +6,20 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/ScreenParts.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/loader/MetaInstaller.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/store/ScriptedSliderMenu.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/sequence/MapSequenceController.h"
@@ -26,9 +30,11 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
@@ -229,6 +235,43 @@ void SequenceRow(MapRows& rows) {
     controller->OnSceneLoaded(fromBoot);
 }
 
+// The current room in the world behind the map's interface, with the decoration's scene rows;
+// its first-placement particles fly to the star counter.
+void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    namespace deco = ombrix::decoration;
+    const auto exchanger = rows.sceneContainer.tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
+    auto* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
+    auto& loader = rows.scene.createGameObject(deco::ConceptLoader::ObjectName).addComponent<deco::ConceptLoader>();
+    auto* starTarget = holder.metaCurrencyInOutTarget.get();
+    auto target =
+        std::make_shared<deco::ConceptQuestParticleTargetProvider>(starTarget ? &starTarget->transform() : nullptr);
+    deco::MetaInstaller(rows.project, loader, target, camera, rows.tasks).InstallBindings(rows.sceneContainer);
+    const auto assets = deco::MetaInstaller::AssetLoaderOf(rows.project, rows.tasks);
+    const auto catalogue = rows.project.tryResolve<deco::ConceptReferenceHolder>();
+    const auto model = rows.project.tryResolve<deco::ConceptDataModel>();
+    const auto content = rows.project.tryResolve<platform::ContentSystem>();
+    // A run without the decoration's models or content shows no room.
+    if (!assets || !catalogue || !model || !content) return;
+    deco::ConceptLoaderServices services;
+    services.conceptReferenceHolder = catalogue;
+    services.playerData = rows.project.tryResolve<ombrix::data::PlayerData>();
+    services.uiPlayerData = rows.uiCopy->playerData;
+    services.conceptDataModel = model;
+    services.coreDataModel = rows.project.tryResolve<ombrix::data::CoreDataModel>();
+    services.conceptAssetLoader = assets;
+    services.signalBus = rows.project.resolve<platform::SignalBus>().get();
+    services.appsFlyerAnalytics = rows.project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+        ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId);
+    services.roomServices.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.roomServices.targetProvider = target;
+    services.roomServices.cameraPosExchanger = exchanger;
+    services.locallyAvailable = [content](const std::string& key) {
+        return ombrix::utilities::assets::AssetDownloadUtil::GetAssetAvailability(*content, key) ==
+               ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
+    };
+    loader.Construct(std::move(services));
+}
+
 }  // namespace
 
 void MapLoadingScreen::Construct(platform::SignalBus& bus) {
@@ -258,6 +301,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
+    ConceptRow(rows, holder);
     SliderRow(rows);
     TutorialControllerRow(rows);
     SequenceRow(rows);

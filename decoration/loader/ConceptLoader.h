@@ -58,6 +58,7 @@ struct ConceptLoaderServices {
 
 class ConceptLoader final : public platform::Cloneable<ConceptLoader> {
 public:
+    static constexpr const char* ObjectName = "ConceptLoader";
     static constexpr const char* ValidateMetaCurrencyDataKey = "ValidateMetaCurrencyData";
     static constexpr const char* RewardSource = "RoomComplete";
     static constexpr int RepairCoins = 1000;

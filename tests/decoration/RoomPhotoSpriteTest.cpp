@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <string>
-#include <vector>
-
 #include <jpeglib.h>
 #include <png.h>
+#include <string>
+#include <vector>
 
 #include "decoration/preview/ImageFileToSprite.h"
 #include "tests/support/TempDataFolder.h"
@@ -63,8 +62,8 @@ std::vector<uint8_t> PhotoPng(int width, int height) {
 
 std::string WritePhoto(const TempDataFolder& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
     const auto path = (folder.path() / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
