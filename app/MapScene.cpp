@@ -270,6 +270,11 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
                ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
     };
     loader.Construct(std::move(services));
+    // The map's page is the room: the placeholder's flat backdrop stops painting over it (it still
+    // takes the touches that no button takes).
+    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+        for (auto* image : mapCanvas->getComponentsInChildren<platform::Image>(true))
+            if (image->gameObject().name() == "Backdrop") image->setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
 }
 
 }  // namespace
