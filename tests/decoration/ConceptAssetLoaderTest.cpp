@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
 
 namespace velmora_test {
@@ -32,19 +33,6 @@ std::string RoomBody(int room) {
            R"({"QuestIndex":2,"RequiredStar":3,"Description":"Lamp","VariationsTexture":["l1","l2","l3"]}]})";
 }
 
-std::shared_ptr<ConceptReferenceHolder> ThreeRooms() {
-    std::vector<AddressableConcept> rooms;
-    for (int room = 1; room <= 3; ++room) {
-        AddressableConcept entry;
-        entry.Concept.RuntimeKey = "Room_" + std::to_string(room);
-        entry.ConceptName = "ConceptName_" + std::to_string(room);
-        entry.ConceptIndex = room;
-        entry.EndLevel = 20 * room;
-        rooms.push_back(entry);
-    }
-    return std::make_shared<ConceptReferenceHolder>(rooms);
-}
-
 class RoomLoaderTest : public ::testing::Test, public ContentServerFixture {
 protected:
     RoomLoaderTest() : ContentServerFixture(0) {
@@ -61,7 +49,7 @@ protected:
     void step() { loop.step(0.016f); }
 
     std::shared_ptr<ConceptDataModel> model = std::make_shared<ConceptDataModel>(1);
-    std::shared_ptr<ConceptReferenceHolder> rooms = ThreeRooms();
+    std::shared_ptr<ConceptReferenceHolder> rooms = TestRoomCatalogue(3, 20);
     platform::FrameTasks tasks{loop};
     std::unique_ptr<ConceptAssetLoader> loaderOwner;
     ConceptAssetLoader& loader() { return *loaderOwner; }

@@ -25,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
 
@@ -46,19 +47,6 @@ std::string LoaderRoomBody(int room) {
            std::to_string(100 * room) +
            R"(}]},"Quests":[{"QuestIndex":1,"RequiredStar":3,"Description":"Sofa","VariationsTexture":["s1","s2"]},)"
            R"({"QuestIndex":2,"RequiredStar":5,"Description":"Lamp","VariationsTexture":["l1","l2"]}]})";
-}
-
-std::shared_ptr<ConceptReferenceHolder> LoaderTestCatalogue() {
-    std::vector<AddressableConcept> rooms;
-    for (int room = 1; room <= kLoaderTestRooms; ++room) {
-        AddressableConcept entry;
-        entry.Concept.RuntimeKey = "Room_" + std::to_string(room);
-        entry.ConceptName = "ConceptName_" + std::to_string(room);
-        entry.ConceptIndex = room;
-        entry.EndLevel = 10 * room;
-        rooms.push_back(entry);
-    }
-    return std::make_shared<ConceptReferenceHolder>(rooms);
 }
 
 std::shared_ptr<ombrix::data::PlayerData> LoaderInventory(int stars, int coins, bool withCoins = true) {
@@ -92,17 +80,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(updateCatalog());
         assets = std::make_shared<ConceptAssetLoader>(model, rooms, *system, shipped, tasks);
-        bus.DeclareSignal<events::IConceptEvents::ConceptStarted>();
-        bus.DeclareSignal<events::IConceptEvents::ConceptFinished>();
-        bus.DeclareSignal<events::IConceptEvents::DecorationInspectStarted>();
-        bus.DeclareSignal<events::IConceptEvents::DecorationInspectCompleted>();
-        bus.DeclareSignal<events::IConceptEvents::QuestInspectStarted>();
-        bus.DeclareSignal<events::IConceptEvents::QuestInspectCompleted>();
-        bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewStarted>();
-        bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewCloseButtonPressed>();
-        bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectStarted>();
-        bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted>();
-        bus.DeclareSignal<events::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
+        DeclareRoomTestSignals(bus);
         subscriptions.push_back(bus.Subscribe<events::IConceptEvents::ConceptStarted>([this] { ++started; }));
         subscriptions.push_back(bus.Subscribe<events::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>(
             [this](const events::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency& e) { earned.push_back(e); }));
@@ -150,7 +128,7 @@ protected:
     }
 
     std::shared_ptr<ConceptDataModel> model = std::make_shared<ConceptDataModel>(1);
-    std::shared_ptr<ConceptReferenceHolder> rooms = LoaderTestCatalogue();
+    std::shared_ptr<ConceptReferenceHolder> rooms = TestRoomCatalogue(kLoaderTestRooms, 10);
     std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
     std::shared_ptr<ombrix::data::PlayerData> player = LoaderInventory(10, 0);
     std::shared_ptr<ombrix::data::PlayerData> shown = LoaderInventory(10, 0);

@@ -29,6 +29,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
 #include "tests/ui/UiScene.h"
 
@@ -83,21 +84,10 @@ std::shared_ptr<ombrix::data::PlayerData> PreviewStars(int stars) {
     return player;
 }
 
-void DeclareRoomSignals(platform::SignalBus& bus) {
-    bus.DeclareSignal<events::IConceptEvents::DecorationInspectStarted>();
-    bus.DeclareSignal<events::IConceptEvents::DecorationInspectCompleted>();
-    bus.DeclareSignal<events::IConceptEvents::QuestInspectStarted>();
-    bus.DeclareSignal<events::IConceptEvents::QuestInspectCompleted>();
-    bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewStarted>();
-    bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewCloseButtonPressed>();
-    bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectStarted>();
-    bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted>();
-}
-
 class RoomTapAndPinTest : public ::testing::Test {
 protected:
     RoomTapAndPinTest() {
-        DeclareRoomSignals(bus);
+        DeclareRoomTestSignals(bus);
         auto& cameraObject = ui.scene.createGameObject("MainCamera");
         cameraObject.transform().setPosition({0, 0, -10});
         camera = &cameraObject.addComponent<platform::Camera>();
@@ -208,15 +198,8 @@ protected:
         std::ofstream(shippedFolder() / "Room_2.json") << PreviewRoomBody(4);
         std::ofstream(shippedFolder() / "Room_3.json") << PreviewRoomBody(1);
         makeSystem();
-        DeclareRoomSignals(bus);
-        std::vector<ombrix::decoration::AddressableConcept> entries;
-        for (int room = 1; room <= 3; ++room) {
-            ombrix::decoration::AddressableConcept entry;
-            entry.Concept.RuntimeKey = "Room_" + std::to_string(room);
-            entry.ConceptIndex = room;
-            entries.push_back(entry);
-        }
-        rooms = std::make_shared<ombrix::decoration::ConceptReferenceHolder>(entries);
+        DeclareRoomTestSignals(bus);
+        rooms = TestRoomCatalogue(3, 0);
         assets = std::make_shared<ombrix::decoration::ConceptAssetLoader>(model, rooms, *system, shipped, tasks);
         subscriptions.push_back(
             bus.Subscribe<events::IConceptPreviewEvent::ConceptPreviewStarted>([this] { ++previews; }));
@@ -327,7 +310,7 @@ TEST(MetaUiStepsAside, SlidesStartTogetherAndWithoutARoomThePlainListMoves) {
 TEST(MetaUiStepsAside, PreviewReactionsAndTheButtonLockFollowTheirSignals) {
     UiScene ui;
     platform::SignalBus bus;
-    DeclareRoomSignals(bus);
+    DeclareRoomTestSignals(bus);
     auto& hidden = ui.scene.createGameObject("HiddenDuringPreview");
     hidden.addComponent<ombrix::decoration::OnConceptPreviewActionsSetActive>().Construct(&bus);
     auto& shown = ui.scene.createGameObject("ShownDuringPreview");

@@ -36,22 +36,7 @@ bool MapRoomNear(Rgba a, int r, int g, int b) {
     return std::abs(a.r - r) <= 14 && std::abs(a.g - g) <= 14 && std::abs(a.b - b) <= 14;
 }
 
-struct MapRoomDrawing : ::testing::Test {
-    void SetUp() override {
-        session = std::make_unique<platform::sdl::SdlSession>(false);
-        if (!session->ok()) GTEST_SKIP() << session->error();
-        std::string reason;
-        game = OffScreenGame(WindowGame::Player::Person, {}, reason);
-        ASSERT_TRUE(game) << reason;
-    }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    void Frame() {
-        game->Step();
-        game->Render();
-    }
+struct MapRoomDrawing : OffScreenGameTest {
     velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     // The colour the last drawing gave the world point.
     Rgba At(platform::Vector3 world) {
@@ -62,8 +47,6 @@ struct MapRoomDrawing : ::testing::Test {
         return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<WindowGame> game;
     platform::LogCapture log;
 };
 
