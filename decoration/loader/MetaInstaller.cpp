@@ -16,6 +16,23 @@ std::shared_ptr<T> SceneOwned(T* component) {
 
 }  // namespace
 
+std::pair<int, int> ConceptLoaderProgress::GetConceptProgress() {
+    const auto* loader = _loader.get();
+    return loader ? loader->GetConceptProgress() : std::pair<int, int>{0, 0};
+}
+
+int ConceptLoaderProgress::ConceptIndex() const {
+    const auto* loader = _loader.get();
+    const auto* room = loader ? loader->GetConceptController() : nullptr;
+    return room ? room->ConceptIndex() : (loader ? loader->CurrentConceptIndex() : 0);
+}
+
+int ConceptLoaderProgress::LastCompletedQuestIndex() const {
+    const auto* loader = _loader.get();
+    const auto* room = loader ? loader->GetConceptController() : nullptr;
+    return room ? room->LastCompletedQuestIndex() : 0;
+}
+
 std::shared_ptr<ConceptAssetLoader> MetaInstaller::AssetLoaderOf(platform::DiContainer& project,
                                                                  platform::FrameTasks& tasks) {
     if (auto bound = project.tryResolve<ConceptAssetLoader>()) return bound;
@@ -34,6 +51,8 @@ std::shared_ptr<ConceptAssetLoader> MetaInstaller::AssetLoaderOf(platform::DiCon
 void MetaInstaller::InstallBindings(platform::DiContainer& container) {
     AssetLoaderOf(project_, tasks_);
     container.bindInstance(SceneOwned(conceptLoader_));
+    container.bindInstance<gameplay::integration::ConceptLoader>(
+        std::make_shared<ConceptLoaderProgress>(*conceptLoader_));
     if (targetProvider_) {
         container.bindInstance(targetProvider_);
         container.bindInstance<ITargetProvider>(targetProvider_);

@@ -3,13 +3,15 @@
 // items' first-placement particle flies to (as ITargetProvider and as itself), and one input
 // listener for taps on the room. The room asset loader lives in the application container, made
 // at the first map scene only, so a later map scene keeps the downloads and loaded rooms of the
-// first. The preview's container gets its own controller and input listener.
+// first. The room's progress is also bound for the level session's screens. The preview's container gets its own
+// controller and input listener.
 #include <memory>
 
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/room/QuestVariationsController.h"
+#include "gameplay/integration/ports/ConceptLoader.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Installer.h"
 #include "platform/scene/Ref.h"
@@ -33,6 +35,19 @@ public:
 
 private:
     platform::Ref<platform::Transform> _target;
+};
+
+// The loaded room as the level session's screens read it (its progress, number and last placed
+// item), answered by the scene's room loader.
+class ConceptLoaderProgress final : public gameplay::integration::ConceptLoader {
+public:
+    explicit ConceptLoaderProgress(decoration::ConceptLoader& loader) : _loader(&loader) {}
+    std::pair<int, int> GetConceptProgress() override;
+    int ConceptIndex() const override;
+    int LastCompletedQuestIndex() const override;
+
+private:
+    platform::Ref<decoration::ConceptLoader> _loader;
 };
 
 class MetaInstaller final : public platform::Installer {

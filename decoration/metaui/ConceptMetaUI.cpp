@@ -63,6 +63,8 @@ void ConceptInteractionBlocker::DisableButtons() {
     if (_deactivateButtons) _deactivateButtons();
 }
 
+void ConceptSlideListedItems::Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }
+
 const std::vector<platform::Ref<ConceptSlideListedItems::PositionChanger>>& ConceptSlideListedItems::ListFor(
     bool dialog) const {
     if (!dialog) return _changePositionsList;

@@ -101,7 +101,7 @@ public:
           _changePositionsList(other._changePositionsList),
           _dialogChangePositionsList(other._dialogChangePositionsList) {}
 
-    void Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }
+    void Construct(ConceptLoader* conceptLoader);
     void ToDefaultPosition(bool dialog);
     void ToNewPosition(bool dialog);
 

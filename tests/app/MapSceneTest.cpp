@@ -24,6 +24,7 @@
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "map/sequence/MapSequenceController.h"
 #include "platform/base/Log.h"
@@ -160,6 +161,10 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     const auto model = root.Project().resolve<deco::ConceptDataModel>();
     ASSERT_FALSE(room.QuestObjects().empty());
     EXPECT_EQ(model->CurrentCompletedQuests().Count(), static_cast<int>(room.QuestObjects().size()));
+    // The level session's screens read the same room.
+    const auto progress = root.SceneContainer()->resolve<ombrix::gameplay::integration::ConceptLoader>();
+    EXPECT_EQ(progress->ConceptIndex(), 1);
+    EXPECT_EQ(progress->GetConceptProgress(), std::make_pair(0, static_cast<int>(room.QuestObjects().size())));
 
     // A tap at the screen point of an unplaced item opens it with its faint hint.
     auto* item = room.QuestObjects().front().second.get();

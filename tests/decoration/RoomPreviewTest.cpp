@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "decoration/loader/MetaInstaller.h"
 #include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/preview/ConceptPreviewController.h"
@@ -22,6 +23,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Camera.h"
@@ -248,6 +250,14 @@ TEST_F(RoomPreviewTest, APreviewedRoomShowsEveryItemAndRecordsThemPlaced) {
     EXPECT_EQ(preview.GetCurrentConceptIndex(), 2);
     EXPECT_EQ(carrier->Data, 0);
     EXPECT_EQ(previews, 1);
+
+    // The preview's container answers with its controller and an input listener of its own.
+    platform::DiContainer map;
+    map.bindInstance(std::make_shared<ConceptPlayerInputListener>());
+    platform::DiContainer own(&map);
+    ombrix::decoration::ConceptPreviewInstaller(preview, nullptr).InstallBindings(own);
+    EXPECT_EQ(own.resolve<ombrix::decoration::ConceptPreviewController>().get(), &preview);
+    EXPECT_NE(own.resolve<ConceptPlayerInputListener>(), map.resolve<ConceptPlayerInputListener>());
 }
 
 TEST_F(RoomPreviewTest, ARoomNeverReachedOrOutsideTheCatalogueShowsNothing) {
