@@ -8,6 +8,7 @@
 #include "app/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
+#include "decoration/metaui/ConceptMetaUI.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
@@ -259,7 +260,8 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
     services.conceptDataModel = model;
     services.coreDataModel = rows.project.tryResolve<ombrix::data::CoreDataModel>();
     services.conceptAssetLoader = assets;
-    services.signalBus = rows.project.resolve<platform::SignalBus>().get();
+    auto* bus = rows.project.resolve<platform::SignalBus>().get();
+    services.signalBus = bus;
     services.appsFlyerAnalytics = rows.project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
         ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId);
     services.roomServices.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
@@ -270,6 +272,22 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
                ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
     };
     loader.Construct(std::move(services));
+    // While an item's variation is chosen the map's pages stop sliding. The map's buttons join the
+    // lock when the map has its button activators.
+    auto& blocker = loader.gameObject().addComponent<deco::ConceptInteractionBlocker>();
+    const auto slider = rows.sceneContainer.tryResolve<ombrix::economy::store::ISliderMenuController>();
+    blocker.Construct(
+        [slider] {
+            if (slider) slider->canSlide = true;
+        },
+        [slider] {
+            if (slider) slider->canSlide = false;
+        },
+        bus);
+    // The meta UI's slides, whose members are the map's own elements (none yet).
+    auto& slides = loader.gameObject().addComponent<deco::ConceptSlideListedItems>();
+    slides.Construct(&loader);
+    rows.sceneContainer.bindInstance(std::shared_ptr<deco::ConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
     // The map's page is the room: the placeholder's flat backdrop stops painting over it (it still
     // takes the touches that no button takes).
     if (auto* mapCanvas = rows.scene.find("MapCanvas"))
@@ -306,8 +324,8 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    ConceptRow(rows, holder);
     SliderRow(rows);
+    ConceptRow(rows, holder);
     TutorialControllerRow(rows);
     SequenceRow(rows);
 }

@@ -18,6 +18,7 @@
 #include "decoration/room/QuestVariationsController.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
 #include "economy/flights/ConsumableItemInOut.h"
+#include "economy/store/StoreRoute.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -176,6 +177,12 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     for (int i = 0; i < 30; ++i) loop.step(MapSceneFrame);
     EXPECT_FLOAT_EQ(item->_spriteRenderer->sharedMaterial->GetFloat(deco::QuestVariationsController::SubTexAlpha),
                     deco::QuestVariationsController::HintAlpha);
+
+    // While it is inspected the map's pages stay put.
+    const auto slider = root.SceneContainer()->resolve<ombrix::economy::store::ISliderMenuController>();
+    EXPECT_FALSE(slider->canSlide);
+    root.Bus().Fire(ombrix::signals::IConceptEvents::QuestInspectCompleted{1, false});
+    EXPECT_TRUE(slider->canSlide);
 
     const auto assets = root.Project().resolve<deco::ConceptAssetLoader>();
     const auto loads = assets->LoadedStack().size();
