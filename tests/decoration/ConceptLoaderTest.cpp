@@ -224,6 +224,17 @@ TEST_F(ConceptLoaderTest, RoomOneStandsInForARoomNotOnTheDeviceWithoutFillReward
     EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
 }
 
+TEST_F(ConceptLoaderTest, AStarRepairThatCannotRunIsLoggedAndTheRoomStillStarts) {
+    platform::LogCapture log;
+    core = nullptr;  // no progress to reckon the stars from
+    StartLoader();
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "ConceptLoader | ValidateMetaCurrencyData failed"), 1u);
+    EXPECT_EQ(RoomObjects(), std::vector<std::string>{"Concept_1"});
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(ConceptLoader::ValidateMetaCurrencyDataKey)) << "tried again later";
+    EXPECT_EQ(AmountOf(player, "MetaCurrency"), 10);
+}
+
 TEST_F(ConceptLoaderTest, ARoomThatCannotBeLoadedLeavesNoRoomAndNoStart) {
     platform::LogCapture log;
     auto entries = rooms->Entries();
