@@ -41,14 +41,6 @@ namespace events = ombrix::signals;
 
 constexpr int kLoaderTestRooms = 6;
 
-// Two items costing 3 and 5 stars; the reward is 100 coins a room number.
-std::string LoaderRoomBody(int room) {
-    return R"({"ConceptController":{"Background":"bg","Items":[{"QuestIndex":1,"Position":{"x":-1,"y":0}},{"QuestIndex":2,"Position":{"x":1,"y":0}}]},"Rewards":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":)" +
-           std::to_string(100 * room) +
-           R"(}]},"Quests":[{"QuestIndex":1,"RequiredStar":3,"Description":"Sofa","VariationsTexture":["s1","s2"]},)"
-           R"({"QuestIndex":2,"RequiredStar":5,"Description":"Lamp","VariationsTexture":["l1","l2"]}]})";
-}
-
 std::shared_ptr<ombrix::data::PlayerData> LoaderInventory(int stars, int coins, bool withCoins = true) {
     auto items = std::make_shared<ombrix::data::ConsumableData>();
     items->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
@@ -68,10 +60,10 @@ class ConceptLoaderTest : public ::testing::Test, public ContentServerFixture {
 protected:
     ConceptLoaderTest() : ContentServerFixture(0) {
         for (int room = 1; room <= kLoaderTestRooms; ++room)
-            server->setAsset("Room_" + std::to_string(room), LoaderRoomBody(room));
+            server->setAsset("Room_" + std::to_string(room), TestRoomBody(room, 3, 5));
         // Downloads whole, but is no room.
         server->setAsset("Room_Broken", "{\"Quests\": 7");
-        std::ofstream(shippedFolder() / "Room_1.json") << LoaderRoomBody(1);
+        std::ofstream(shippedFolder() / "Room_1.json") << TestRoomBody(1, 3, 5);
         makeSystem();
         platform::PlayerPrefs::DeleteKey(ConceptLoader::ValidateMetaCurrencyDataKey);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the decoration tests share: the signals a room object and its loader fire and hear, and a
-// catalogue of rooms "Room_1".. with end levels a fixed step apart.
+// catalogue of rooms "Room_1".. with end levels a fixed step apart, and a room asset of two items,
+// a sofa and a lamp, paying 100 coins a room number.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ inline void DeclareRoomTestSignals(platform::SignalBus& bus) {
     bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectStarted>();
     bus.DeclareSignal<events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted>();
     bus.DeclareSignal<events::IAnalyticVirtualCurrencyEvent::EarnVirtualCurrency>();
+}
+
+inline std::string TestRoomBody(int room, int sofaPrice, int lampPrice) {
+    return R"({"ConceptController":{"Background":"bg","Items":[{"QuestIndex":1,"Position":{"x":-1,"y":0}},{"QuestIndex":2,"Position":{"x":1,"y":0}}]},"Rewards":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":)" +
+           std::to_string(100 * room) + R"(}]},"Quests":[{"QuestIndex":1,"RequiredStar":)" + std::to_string(sofaPrice) +
+           R"(,"Description":"Sofa","VariationsTexture":["s1","s2"]},{"QuestIndex":2,"RequiredStar":)" +
+           std::to_string(lampPrice) + R"(,"Description":"Lamp","VariationsTexture":["l1","l2","l3"]}]})";
 }
 
 inline std::shared_ptr<ombrix::decoration::ConceptReferenceHolder> TestRoomCatalogue(int rooms, int endLevelStep) {
