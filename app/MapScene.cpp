@@ -6,16 +6,21 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/ScreenParts.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/loader/MetaInstaller.h"
+#include "decoration/metaui/ConceptMetaUI.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
 #include "economy/store/ScriptedSliderMenu.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "map/sequence/MapSequenceController.h"
@@ -26,9 +31,11 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
@@ -229,6 +236,65 @@ void SequenceRow(MapRows& rows) {
     controller->OnSceneLoaded(fromBoot);
 }
 
+// The current room in the world behind the map's interface, with the decoration's scene rows;
+// its first-placement particles fly to the star counter.
+void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    namespace deco = ombrix::decoration;
+    const auto exchanger = rows.sceneContainer.tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
+    auto* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
+    auto& loader = rows.scene.createGameObject(deco::ConceptLoader::ObjectName).addComponent<deco::ConceptLoader>();
+    auto* starTarget = holder.metaCurrencyInOutTarget.get();
+    auto target =
+        std::make_shared<deco::ConceptQuestParticleTargetProvider>(starTarget ? &starTarget->transform() : nullptr);
+    deco::MetaInstaller(rows.project, loader, target, camera, rows.tasks).InstallBindings(rows.sceneContainer);
+    const auto assets = deco::MetaInstaller::AssetLoaderOf(rows.project, rows.tasks);
+    const auto catalogue = rows.project.tryResolve<deco::ConceptReferenceHolder>();
+    const auto model = rows.project.tryResolve<deco::ConceptDataModel>();
+    const auto content = rows.project.tryResolve<platform::ContentSystem>();
+    // A run without the decoration's models or content shows no room.
+    if (!assets || !catalogue || !model || !content) return;
+    deco::ConceptLoaderServices services;
+    services.conceptReferenceHolder = catalogue;
+    services.playerData = rows.project.tryResolve<ombrix::data::PlayerData>();
+    services.uiPlayerData = rows.uiCopy->playerData;
+    services.conceptDataModel = model;
+    services.coreDataModel = rows.project.tryResolve<ombrix::data::CoreDataModel>();
+    services.conceptAssetLoader = assets;
+    auto* bus = rows.project.resolve<platform::SignalBus>().get();
+    services.signalBus = bus;
+    services.appsFlyerAnalytics = rows.project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+        ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId);
+    services.roomServices.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.roomServices.targetProvider = target;
+    services.roomServices.cameraPosExchanger = exchanger;
+    services.locallyAvailable = [content](const std::string& key) {
+        return ombrix::utilities::assets::AssetDownloadUtil::GetAssetAvailability(*content, key) ==
+               ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
+    };
+    loader.Construct(std::move(services));
+    // While an item's variation is chosen the map's pages stop sliding. The map's buttons join the
+    // lock when the map has its button activators.
+    auto& blocker = loader.gameObject().addComponent<deco::ConceptInteractionBlocker>();
+    const auto slider = rows.sceneContainer.tryResolve<ombrix::economy::store::ISliderMenuController>();
+    blocker.Construct(
+        [slider] {
+            if (slider) slider->canSlide = true;
+        },
+        [slider] {
+            if (slider) slider->canSlide = false;
+        },
+        bus);
+    // The meta UI's slides, whose members are the map's own elements (none yet).
+    auto& slides = loader.gameObject().addComponent<deco::ConceptSlideListedItems>();
+    slides.Construct(&loader);
+    rows.sceneContainer.bindInstance(std::shared_ptr<deco::ConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
+    // The map's page is the room: the placeholder's flat backdrop stops painting over it (it still
+    // takes the touches that no button takes).
+    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+        for (auto* image : mapCanvas->getComponentsInChildren<platform::Image>(true))
+            if (image->gameObject().name() == "Backdrop") image->setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+}
+
 }  // namespace
 
 void MapLoadingScreen::Construct(platform::SignalBus& bus) {
@@ -259,6 +325,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
+    ConceptRow(rows, holder);
     TutorialControllerRow(rows);
     SequenceRow(rows);
 }

@@ -7,6 +7,7 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/json/Json.h"
+#include "platform/render/ImageDecode.h"
 
 namespace velmora::fuzz {
 
@@ -48,6 +49,23 @@ int RoomAssetsInput(const uint8_t* data, size_t size) {
             quest.VariationsTexture.size() > ombrix::decoration::Concept::MaxVariations)
             Broken("an item kept with a wrong number of variations");
     }
+    return 0;
+}
+
+int ImageFileInput(const uint8_t* data, size_t size) {
+    Quiet();
+    const std::vector<uint8_t> bytes(data, data + size);
+    std::string error;
+    const auto texture = platform::ImageDecode::Decode(bytes, &error);
+    if (!texture) {
+        if (error.empty()) Broken("an image refused without a reason");
+        return 0;
+    }
+    if (texture->width < 1 || texture->height < 1 || texture->width > platform::ImageDecode::MaxSide ||
+        texture->height > platform::ImageDecode::MaxSide)
+        Broken("a picture out of bounds");
+    if (texture->rgba.size() != static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4u)
+        Broken("a picture whose pixels do not fill it");
     return 0;
 }
 

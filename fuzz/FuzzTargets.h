@@ -69,6 +69,9 @@ int TutorialScheduleInput(const uint8_t* data, size_t size);
 int TutorialContainerInput(const uint8_t* data, size_t size);
 // The decoration rooms' catalogue and a room asset, as downloaded content gives them.
 int RoomAssetsInput(const uint8_t* data, size_t size);
+// An image file of the device (a room photo) as PNG or JPEG bytes: a decoded picture is within
+// the bounds with four bytes a pixel, a refusal says why.
+int ImageFileInput(const uint8_t* data, size_t size);
 // A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
 // answer within the table's lists, a progress within its range.
 int RewardTablesInput(const uint8_t* data, size_t size);

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/sdl/WindowEvents.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
 namespace platform::sdl {
 
@@ -252,12 +253,24 @@ void WindowGame::Render() {
         canvas_->Draw(canvasGraphics_->BuildDrawList());
     }
     FollowMapScene();
+    if (mapGraphics_) DrawMapWorld();
     if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
     if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
     canvas_->EndFrame();
     status_->EndFrame();
     labels_->EndFrame();
     atlas_->EndFrame();
+}
+
+void WindowGame::DrawMapWorld() {
+    // The map's world (the decoration room) lies behind its interface, seen by its main camera.
+    auto& root = *game_.composition().root;
+    auto* scene = root.Scenes().activeScene();
+    auto* container = root.SceneContainer();
+    const auto exchanger = container ? container->tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>() : nullptr;
+    const Camera* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
+    if (scene == nullptr || camera == nullptr) return;
+    drawer_->Draw(*scene, {camera, display_->width(), display_->height(), Vector2::zero()});
 }
 
 void WindowGame::DrawBoard() {

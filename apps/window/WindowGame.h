@@ -105,6 +105,7 @@ private:
     void Resize();
     // The map scene's canvas and pointer while the map is the active scene.
     void FollowMapScene();
+    void DrawMapWorld();
     void FollowGameScene();
     void ForgetGameScene();
     // The board's scene (its cells, pieces and effects) and the status line above it.

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "decoration/preview/PinObjectUIController.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
+#include "platform/scene/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -13,16 +15,37 @@ namespace ombrix::decoration {
 
 namespace {
 
-// The variation shader's range properties, declared for the most variations a room may have.
+// The variation shader's range properties, declared for the most variations a room may have
+// (again if something declared the shader otherwise since).
 void DeclareVariationShader() {
-    static const bool declared = [] {
-        std::vector<std::string> ranges{QuestVariationsController::SubTexAlpha};
-        for (size_t v = 1; v <= Concept::MaxVariations; ++v)
-            ranges.push_back(QuestVariationsController::Blend(static_cast<int>(v)));
-        platform::Material::DeclareShaderRanges(ConceptObjectFactory::VariationShader, std::move(ranges));
-        return true;
-    }();
-    (void)declared;
+    std::vector<std::string> ranges{QuestVariationsController::SubTexAlpha};
+    for (size_t v = 1; v <= Concept::MaxVariations; ++v)
+        ranges.push_back(QuestVariationsController::Blend(static_cast<int>(v)));
+    if (platform::Material::ShaderRangeProperties(ConceptObjectFactory::VariationShader) == ranges) return;
+    platform::Material::DeclareShaderRanges(ConceptObjectFactory::VariationShader, std::move(ranges));
+}
+
+// The pin stands over the item's top edge, hidden until the decoration view opens.
+void AddPin(platform::Scene& scene, platform::GameObject& object, QuestVariationsController& item,
+            platform::Vector2 itemSize, const ConceptObjectServices& services) {
+    auto& pin = scene.createGameObject("Pin", &object);
+    pin.transform().setLocalPosition({0.0f, itemSize.y * 0.5f, 0.0f});
+    auto& pinRenderer = pin.addComponent<platform::SpriteRenderer>();
+    pinRenderer.sprite.name = ConceptObjectFactory::PinSprite;
+    pinRenderer.sprite.size = {0.5f, 0.5f};
+    pinRenderer.sortingOrder = ConceptObjectFactory::PinSortingOrder;
+    auto& circle = scene.createGameObject("GreenCircle", &pin);
+    auto& circleRenderer = circle.addComponent<platform::SpriteRenderer>();
+    circleRenderer.sprite.name = ConceptObjectFactory::GreenCircleSprite;
+    circleRenderer.sprite.size = {0.6f, 0.6f};
+    circleRenderer.sortingOrder = ConceptObjectFactory::PinSortingOrder - 1;
+    pin.setActive(false);
+    circle.setActive(false);
+    auto& controller = object.addComponent<PinObjectUIController>();
+    controller._pinObject = &pin;
+    controller._greenCircle = &circle;
+    controller._questVariationsController = &item;
+    controller.Construct(services.signalBus, services.playerData);
 }
 
 }  // namespace
@@ -64,6 +87,9 @@ ConceptController& ConceptObjectFactory::Create(platform::Scene& scene, platform
         auto& tail = scene.createGameObject("TailParticle", &object);
         item._tailParticle = &tail.addComponent<platform::ParticleSystem>();
         tail.setActive(false);
+        auto& collider = object.addComponent<platform::BoxCollider2D>();
+        collider.size = placed ? placed->Collider : platform::Vector2::one();
+        if (services.playerData) AddPin(scene, object, item, renderer.sprite.size, services);
         item.SetQuest(quest);
         item.Construct(services.audioController, services.targetProvider, services.signalBus, services.conceptDataModel,
                        services.cameraPosExchanger);

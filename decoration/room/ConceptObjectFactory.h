@@ -2,7 +2,8 @@
 // Makes a room object from a room asset: a root with the room controller, the room's background,
 // and one object per item placed as the room's scene says, each with its sprite renderer over a
 // layered material (one layer per variation picture), its item component, its completion
-// particle and its tail particle (hidden until a first placement). The objects are constructed
+// particle, its tail particle (hidden until a first placement), the box a tap picks it by, and its
+// pin with the green circle (hidden until the decoration view opens). The objects are constructed
 // with the room's number and services, as the room loader and the preview need them.
 #include <memory>
 
@@ -18,6 +19,10 @@ class Scene;
 class SignalBus;
 }  // namespace platform
 
+namespace ombrix::data {
+class PlayerData;
+}  // namespace ombrix::data
+
 namespace ombrix::decoration {
 
 struct ConceptObjectServices {
@@ -26,6 +31,8 @@ struct ConceptObjectServices {
     std::shared_ptr<audio::AudioController> audioController;
     std::shared_ptr<ITargetProvider> targetProvider;                             // optional
     std::shared_ptr<const ui::UIAndWorldCameraPosExchanger> cameraPosExchanger;  // optional
+    // The stars the pins compare; without it the items get no pins.
+    std::shared_ptr<data::PlayerData> playerData;
 };
 
 class ConceptObjectFactory {
@@ -34,6 +41,10 @@ public:
     // one switch per variation.
     static constexpr const char* VariationShader = "Decoration/Variations";
     static constexpr int BackgroundSortingOrder = -100;
+    static constexpr const char* PinSprite = "DecorationPin";
+    static constexpr const char* GreenCircleSprite = "DecorationPinGreenCircle";
+    // Pins draw over every item.
+    static constexpr int PinSortingOrder = 1000;
 
     // The room controller of the new object, under `parent` (or at the scene's root).
     static ConceptController& Create(platform::Scene& scene, platform::GameObject* parent,

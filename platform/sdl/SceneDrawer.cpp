@@ -115,9 +115,15 @@ void SceneDrawer::DrawSpriteRenderer(const SpriteRenderer& renderer, const View&
         DrawQuad(renderer.sprite.name, corners, SceneDrawer::Tint(renderer.color));
         return;
     }
-    // Each shown layer over the ones before it, at its own opacity.
+    // Each shown layer over the ones before it, at its own opacity. With no layer switched on the
+    // first layer stands at the layers' opacity alone: the faint hint of an empty slot.
+    bool anyShown = false;
+    for (size_t layer = 1; layer <= layered->layerTextures.size(); ++layer)
+        anyShown = anyShown || layered->LayerAlpha(layer) > 0.0f;
     for (size_t layer = 1; layer <= layered->layerTextures.size(); ++layer) {
-        const float alpha = layered->LayerAlpha(layer);
+        const float alpha = anyShown     ? layered->LayerAlpha(layer)
+                            : layer == 1 ? layered->GetFloat("_SubTexAlpha")
+                                         : 0.0f;
         if (alpha <= 0.0f) continue;
         Color tint = renderer.color;
         tint.a *= alpha > 1.0f ? 1.0f : alpha;

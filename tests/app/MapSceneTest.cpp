@@ -12,13 +12,20 @@
 #include "app/GameRoot.h"
 #include "app/HeadlessGame.h"
 #include "app/MapScene.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/preview/ConceptPlayerInputListener.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/room/QuestVariationsController.h"
+#include "decoration/rooms/ConceptAssetLoader.h"
 #include "economy/flights/ConsumableItemInOut.h"
+#include "economy/store/StoreRoute.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "map/sequence/MapSequenceController.h"
 #include "platform/base/Log.h"
@@ -26,6 +33,8 @@
 #include "platform/canvas/UIText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/app/ShippedRun.h"
@@ -137,6 +146,59 @@ TEST_F(MapSceneRoot, AWonLevelsStarFliesInThenItsCoinsCountUpAndTheCountersEndAt
     EXPECT_EQ(Text("CoinCounterText"), std::to_string(Persistent("VirtualCurrency")));
     EXPECT_EQ(Text("CoinCounterText"), "150");
     EXPECT_EQ(carrier->Data, nullptr);
+}
+
+TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheRoomAssets) {
+    namespace deco = ombrix::decoration;
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunEnds(500));
+    auto* scene = root.Scenes().activeScene();
+    auto* object = scene->find(deco::ConceptLoader::ObjectName);
+    ASSERT_NE(object, nullptr);
+    auto* loader = object->getComponent<deco::ConceptLoader>();
+    ASSERT_NE(loader->GetConceptController(), nullptr);
+    auto& room = *loader->GetConceptController();
+    EXPECT_EQ(room.gameObject().name(), "Concept_1");
+    const auto model = root.Project().resolve<deco::ConceptDataModel>();
+    ASSERT_FALSE(room.QuestObjects().empty());
+    EXPECT_EQ(model->CurrentCompletedQuests().Count(), static_cast<int>(room.QuestObjects().size()));
+    // The level session's screens read the same room.
+    const auto progress = root.SceneContainer()->resolve<ombrix::gameplay::integration::ConceptLoader>();
+    EXPECT_EQ(progress->ConceptIndex(), 1);
+    EXPECT_EQ(progress->GetConceptProgress(), std::make_pair(0, static_cast<int>(room.QuestObjects().size())));
+
+    // A tap at the screen point of an unplaced item opens it with its faint hint.
+    auto* item = room.QuestObjects().front().second.get();
+    ASSERT_EQ(item->CurrentVariationIndex(), 0);
+    const auto listener = root.SceneContainer()->resolve<deco::ConceptPlayerInputListener>();
+    auto* camera = scene->find("Main Camera")->getComponent<platform::Camera>();
+    const auto opened = listener->DecorationRaycastAt(camera->WorldToScreenPoint(item->transform().position()), false);
+    EXPECT_EQ(opened, item);
+    for (int i = 0; i < 30; ++i) loop.step(MapSceneFrame);
+    EXPECT_FLOAT_EQ(item->_spriteRenderer->sharedMaterial->GetFloat(deco::QuestVariationsController::SubTexAlpha),
+                    deco::QuestVariationsController::HintAlpha);
+
+    // While it is inspected the map's pages stay put.
+    const auto slider = root.SceneContainer()->resolve<ombrix::economy::store::ISliderMenuController>();
+    EXPECT_FALSE(slider->canSlide);
+    root.Bus().Fire(ombrix::signals::IConceptEvents::QuestInspectCompleted{1, false});
+    EXPECT_TRUE(slider->canSlide);
+
+    const auto assets = root.Project().resolve<deco::ConceptAssetLoader>();
+    const auto loads = assets->LoadedStack().size();
+    const auto sceneLoader = root.Project().resolve<ombrix::systems::SceneLoader>();
+    sceneLoader->LoadScene(GameRoot::GameSceneName);
+    for (int i = 0; i < 200 && !root.InGameScene(); ++i) loop.step(MapSceneFrame);
+    sceneLoader->LoadScene(GameRoot::MapSceneName);
+    for (int i = 0; i < 200 && !root.InMapScene(); ++i) loop.step(MapSceneFrame);
+    ASSERT_TRUE(root.InMapScene());
+    for (int i = 0; i < 20; ++i) loop.step(MapSceneFrame);
+    EXPECT_EQ(root.Project().resolve<deco::ConceptAssetLoader>(), assets);
+    EXPECT_EQ(assets->LoadedStack().size(), loads) << "the held room serves the second visit";
+    auto* again = root.Scenes().activeScene()->find(deco::ConceptLoader::ObjectName);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->getComponent<deco::ConceptLoader>()->GetConceptController(), nullptr);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
 }
 
 // The headless game after a won level: back on the map the list has flown the rewards in, so the

@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
 
 namespace velmora_test {
@@ -25,33 +26,14 @@ using ombrix::decoration::ConceptAssetLoader;
 using ombrix::decoration::ConceptDataModel;
 using ombrix::decoration::ConceptReferenceHolder;
 
-std::string RoomBody(int room) {
-    return R"({"ConceptController":{"Background":"bg","Items":[{"QuestIndex":1,"Position":{"x":-1,"y":0}},{"QuestIndex":2,"Position":{"x":1,"y":0}}]},"Rewards":{"ConsumableItems":[{"_name":"VirtualCurrency","_amount":)" +
-           std::to_string(100 * room) +
-           R"(}]},"Quests":[{"QuestIndex":1,"RequiredStar":2,"Description":"Sofa","VariationsTexture":["s1","s2"]},)"
-           R"({"QuestIndex":2,"RequiredStar":3,"Description":"Lamp","VariationsTexture":["l1","l2","l3"]}]})";
-}
-
-std::shared_ptr<ConceptReferenceHolder> ThreeRooms() {
-    std::vector<AddressableConcept> rooms;
-    for (int room = 1; room <= 3; ++room) {
-        AddressableConcept entry;
-        entry.Concept.RuntimeKey = "Room_" + std::to_string(room);
-        entry.ConceptName = "ConceptName_" + std::to_string(room);
-        entry.ConceptIndex = room;
-        entry.EndLevel = 20 * room;
-        rooms.push_back(entry);
-    }
-    return std::make_shared<ConceptReferenceHolder>(rooms);
-}
-
 class RoomLoaderTest : public ::testing::Test, public ContentServerFixture {
 protected:
     RoomLoaderTest() : ContentServerFixture(0) {
-        for (int room = 1; room <= 3; ++room) server->setAsset("Room_" + std::to_string(room), RoomBody(room));
+        for (int room = 1; room <= 3; ++room)
+            server->setAsset("Room_" + std::to_string(room), TestRoomBody(room, 2, 3));
         model->SetCurrentConcept(2);
         // Room 1 ships with the game as well.
-        std::ofstream(shippedFolder() / "Room_1.json") << RoomBody(1);
+        std::ofstream(shippedFolder() / "Room_1.json") << TestRoomBody(1, 2, 3);
         makeSystem();
     }
     void SetUp() override {
@@ -61,7 +43,7 @@ protected:
     void step() { loop.step(0.016f); }
 
     std::shared_ptr<ConceptDataModel> model = std::make_shared<ConceptDataModel>(1);
-    std::shared_ptr<ConceptReferenceHolder> rooms = ThreeRooms();
+    std::shared_ptr<ConceptReferenceHolder> rooms = TestRoomCatalogue(3, 20);
     platform::FrameTasks tasks{loop};
     std::unique_ptr<ConceptAssetLoader> loaderOwner;
     ConceptAssetLoader& loader() { return *loaderOwner; }

@@ -1,6 +1,8 @@
 #pragma once
 // Level 1 with seed 1 in a window drawn off-screen, for the drawing tests: null with the reason
 // when the display or the level does not come up.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/SdlSession.h"
 
 namespace velmora_test {
 
@@ -27,5 +30,29 @@ inline std::unique_ptr<platform::sdl::WindowGame> OffScreenGame(platform::sdl::W
     }
     return game;
 }
+
+// A test over a person's off-screen game: skipped without SDL, a failure when the game does not
+// come up; a frame steps the game and draws it.
+class OffScreenGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session = std::make_unique<platform::sdl::SdlSession>(false);
+        if (!session->ok()) GTEST_SKIP() << session->error();
+        std::string reason;
+        game = OffScreenGame(platform::sdl::WindowGame::Player::Person, {}, reason);
+        ASSERT_TRUE(game) << reason;
+    }
+    void TearDown() override {
+        game.reset();
+        session.reset();
+    }
+    void Frame() {
+        game->Step();
+        game->Render();
+    }
+
+    std::unique_ptr<platform::sdl::SdlSession> session;
+    std::unique_ptr<platform::sdl::WindowGame> game;
+};
 
 }  // namespace velmora_test

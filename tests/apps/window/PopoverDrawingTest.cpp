@@ -51,24 +51,13 @@ bool PopoverNear(Rgba a, Rgba b) {
     return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
 }
 
-struct PopoverDrawing : ::testing::Test {
+struct PopoverDrawing : OffScreenGameTest {
     void SetUp() override {
-        session = std::make_unique<platform::sdl::SdlSession>(false);
-        if (!session->ok()) GTEST_SKIP() << session->error();
-        std::string reason;
-        game = OffScreenGame(WindowGame::Player::Person, {}, reason);
-        ASSERT_TRUE(game) << reason;
+        OffScreenGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         const auto cover =
             game->game().composition().root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
         for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
-    }
-    void TearDown() override {
-        game.reset();
-        session.reset();
-    }
-    void Frame() {
-        game->Step();
-        game->Render();
     }
     platform::GameObject& Rect(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
                                platform::Vector2 size) {
@@ -156,8 +145,6 @@ struct PopoverDrawing : ::testing::Test {
     }
 
     platform::LogCapture quiet;
-    std::unique_ptr<platform::sdl::SdlSession> session;
-    std::unique_ptr<WindowGame> game;
 };
 
 TEST_F(PopoverDrawing, ARewardPopoverAFillBarAndASliderAreDrawnAndAClickAnywhereClosesThePopover) {
