@@ -27,7 +27,7 @@
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
-#include "map/tutorials/BoardTutorialSteps.h"
+#include "map/tutorials/AllTutorialStepKinds.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "platform/base/Log.h"
@@ -96,7 +96,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     namespace tutorials = ombrix::map::tutorials;
     list.push_back(std::make_unique<tutorials::TutorialsContainerRemoteInitializerInstaller>(tasks));
     list.push_back(std::make_unique<tutorials::TutorialsContainerLoaderInstaller>(
-        platform::ContentStore::shipped(), tutorials::BoardTutorialStepKinds(), tasks,
+        platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
     list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));

@@ -209,6 +209,7 @@ public:
         asked.push_back(count);
         return added;
     }
+    void StartPiggyBank() override {}
     bool active = true;
     bool completed = false;
     bool stepCompleted = false;
