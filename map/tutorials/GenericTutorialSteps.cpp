@@ -277,9 +277,8 @@ void RegisterGenericTutorialSteps(TutorialStepKinds& kinds) {
         Member(r, "contentTemplate", step.contentTemplate, i);
         Member(r, "openBackground", step.openBackground, i);
     });
-    records::Register<TutorialStepClosePopup>(kinds, "TutorialStepClosePopup", [](auto& step, const auto& r, auto* i) {
-        Member(r, "popup", step.popup, i);
-    });
+    records::Register<TutorialStepClosePopup>(
+        kinds, "TutorialStepClosePopup", [](auto& step, const auto& r, auto* i) { Member(r, "popup", step.popup, i); });
     records::Register<TutorialStepWaitForPopupClose>(
         kinds, "TutorialStepWaitForPopupClose",
         [](auto& step, const auto& r, auto* i) { Member(r, "tutorialPopup", step.tutorialPopup, i); });
@@ -289,33 +288,32 @@ void RegisterGenericTutorialSteps(TutorialStepKinds& kinds) {
     records::Register<TutorialStepPressMetaQuestsButtonAndOpenPopup>(
         kinds, "TutorialStepPressMetaQuestsButtonAndOpenPopup",
         [](auto& step, const auto& r, auto* i) { Member(r, "tutorialPopup", step.tutorialPopup, i); });
-    records::Register<TutorialStepPressBoosterButtonAndOpenPopup>(
-        kinds, "TutorialStepPressBoosterButtonAndOpenPopup", [](auto& step, const auto& r, auto* i) {
-            Member(r, "tutorialPopup", step.tutorialPopup, i);
-            Member(r, "popupContent", step.popupContent, i);
-        });
+    records::Register<TutorialStepPressBoosterButtonAndOpenPopup>(kinds, "TutorialStepPressBoosterButtonAndOpenPopup",
+                                                                  [](auto& step, const auto& r, auto* i) {
+                                                                      Member(r, "tutorialPopup", step.tutorialPopup, i);
+                                                                      Member(r, "popupContent", step.popupContent, i);
+                                                                  });
     records::Register<TutorialStepDelay>(kinds, "TutorialStepDelay", [](auto& step, const auto& r, auto* i) {
         Member(r, "waitForSeconds", step.waitForSeconds, i);
     });
     records::Register<TutorialStepWaitForTapAnywhere>(kinds, "TutorialStepWaitForTapAnywhere");
-    records::Register<TutorialStepBlockGameInput>(kinds, "TutorialStepBlockGameInput",
-                                                  [](auto& step, const auto& r, auto* i) {
-                                                      Member(r, "blockInput", step.blockInput, i);
-                                                  });
+    records::Register<TutorialStepBlockGameInput>(
+        kinds, "TutorialStepBlockGameInput",
+        [](auto& step, const auto& r, auto* i) { Member(r, "blockInput", step.blockInput, i); });
     records::Register<TutorialStepBattlePassInvokeOpenedScreenForTutorialEvent>(
         kinds, "TutorialStepBattlePassInvokeOpenedScreenForTutorialEvent");
-    records::Register<TutorialStepBattlePassInvokeAnimationStartEvent>(kinds,
-                                                                        "TutorialStepBattlePassInvokeAnimationStartEvent");
+    records::Register<TutorialStepBattlePassInvokeAnimationStartEvent>(
+        kinds, "TutorialStepBattlePassInvokeAnimationStartEvent");
     records::Register<TutorialStepInvokeDecorationTutorialFinishedEvent>(
         kinds, "TutorialStepInvokeDecorationTutorialFinishedEvent");
     records::Register<TutorialStepListenDecorationQuestCompletedEvent>(
         kinds, "TutorialStepListenDecorationQuestCompletedEvent");
-    records::Register<TutorialStepGiftConsumables>(
-        kinds, "TutorialStepGiftConsumables", [](auto& step, const auto& r, auto* i) {
-            Member(r, "uniqueStepKey", step.uniqueStepKey, i);
-            std::shared_ptr<data::ConsumableData> gift = step.ToGift();
-            if (Member(r, "ToGift", gift, i)) step.SetToGift(gift);
-        });
+    records::Register<TutorialStepGiftConsumables>(kinds, "TutorialStepGiftConsumables",
+                                                   [](auto& step, const auto& r, auto* i) {
+                                                       Member(r, "uniqueStepKey", step.uniqueStepKey, i);
+                                                       std::shared_ptr<data::ConsumableData> gift = step.ToGift();
+                                                       if (Member(r, "ToGift", gift, i)) step.SetToGift(gift);
+                                                   });
     records::Register<TutorialStepGiveLotus>(kinds, "TutorialStepGiveLotus");
     records::Register<TutorialStepGivePowerUps>(kinds, "TutorialStepGivePowerUps");
 }

@@ -10,9 +10,9 @@
 //   most once per player (its key in the shown-tutorial record says it was).
 //
 // Popups are named by their asset names. The references a step keeps on its asset are held
-// weakly: the bundle and its scene end together, the asset lives on. A waiting step holds its subscriptions in its routine, so
-// a routine stopped with its scene leaves none behind on the step asset, which lives for the run.
-// One step asset serves one running tutorial at a time.
+// weakly: the bundle and its scene end together, the asset lives on. A waiting step holds its subscriptions in its
+// routine, so a routine stopped with its scene leaves none behind on the step asset, which lives for the run. One step
+// asset serves one running tutorial at a time.
 #include <memory>
 #include <string>
 

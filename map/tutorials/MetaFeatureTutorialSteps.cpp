@@ -38,8 +38,8 @@ Service* MetaStepService(const std::shared_ptr<Match3TutorialReferences>& refere
 platform::Routine TutorialStepBattlePassStart::ShowTutorialStep(std::shared_ptr<TutorialReferences> references) {
     const auto match3 = MetaStepReferences(references);
     _references = match3;
-    if (auto* pass = MetaStepService(match3, &Match3TutorialReferences::battlePassController,
-                                     "TutorialStepBattlePassStart"))
+    if (auto* pass =
+            MetaStepService(match3, &Match3TutorialReferences::battlePassController, "TutorialStepBattlePassStart"))
         pass->StartBattlePass();
     co_return;
 }
@@ -66,8 +66,8 @@ platform::Routine TutorialStepPiggyBankStart::ShowTutorialStep(std::shared_ptr<T
 platform::Routine TutorialStepSlideInAppStore::ShowTutorialStep(std::shared_ptr<TutorialReferences> references) {
     const auto match3 = MetaStepReferences(references);
     _references = match3;
-    if (auto* menu = MetaStepService(match3, &Match3TutorialReferences::SliderMenuController,
-                                     "TutorialStepSlideInAppStore"))
+    if (auto* menu =
+            MetaStepService(match3, &Match3TutorialReferences::SliderMenuController, "TutorialStepSlideInAppStore"))
         menu->SlideScreen(0);
     co_return;
 }
@@ -75,8 +75,9 @@ platform::Routine TutorialStepSlideInAppStore::ShowTutorialStep(std::shared_ptr<
 platform::Routine TutorialStepMoveMetaUIDefaultPositions::ShowTutorialStep(
     std::shared_ptr<TutorialReferences> references) {
     isTutorialStepFinished = false;
-    if (auto* items = MetaStepService(MetaStepReferences(references), &Match3TutorialReferences::ConceptSlideListedItems,
-                                      "TutorialStepMoveMetaUIDefaultPositions"))
+    if (auto* items =
+            MetaStepService(MetaStepReferences(references), &Match3TutorialReferences::ConceptSlideListedItems,
+                            "TutorialStepMoveMetaUIDefaultPositions"))
         items->ToDefaultPosition(false);
     isTutorialStepFinished = true;
     while (!isTutorialStepFinished) co_yield nullptr;
@@ -84,8 +85,9 @@ platform::Routine TutorialStepMoveMetaUIDefaultPositions::ShowTutorialStep(
 
 platform::Routine TutorialStepMoveMetaUINewPositions::ShowTutorialStep(std::shared_ptr<TutorialReferences> references) {
     isTutorialStepFinished = false;
-    if (auto* items = MetaStepService(MetaStepReferences(references), &Match3TutorialReferences::ConceptSlideListedItems,
-                                      "TutorialStepMoveMetaUINewPositions"))
+    if (auto* items =
+            MetaStepService(MetaStepReferences(references), &Match3TutorialReferences::ConceptSlideListedItems,
+                            "TutorialStepMoveMetaUINewPositions"))
         items->ToNewPosition(false);
     isTutorialStepFinished = true;
     while (!isTutorialStepFinished) co_yield nullptr;
@@ -126,7 +128,8 @@ void TutorialStepShowShopRewardsTutorial::OnRewardClaimed() {
     _isFirstRewardClaim = true;
 }
 
-platform::Routine TutorialStepShowShopRewardsTutorial::ShowTutorialStep(std::shared_ptr<TutorialReferences> references) {
+platform::Routine TutorialStepShowShopRewardsTutorial::ShowTutorialStep(
+    std::shared_ptr<TutorialReferences> references) {
     using Events = signals::IShopRewardsTutorialEvent;
     _references = references;
     _isFirstRewardClaim = false;

@@ -16,8 +16,8 @@
 #include "foundation/data/PlayerData.h"
 #include "map/tutorials/GenericTutorialSteps.h"
 #include "platform/base/Vector.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Ref.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/popups/Popup.h"
 
@@ -116,7 +116,8 @@ private:
 };
 
 // The step-one popup's button: slides the main menu to its page, then closes the popup.
-class ShopRewardsTutorialButton final : public platform::Cloneable<ShopRewardsTutorialButton, ui::AbstractButtonListener> {
+class ShopRewardsTutorialButton final
+    : public platform::Cloneable<ShopRewardsTutorialButton, ui::AbstractButtonListener> {
 public:
     static constexpr const char* StepOnePopup = "Popup_ShopRewards_Tutorial_StepOne";
     int screenIndex = 0;
@@ -182,8 +183,7 @@ public:
 
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
                    std::shared_ptr<economy::flights::InOutControllerReferences> inOutControllerReferences,
-                   std::shared_ptr<utilities::common::CoroutineRunner> coroutineRunner,
-                   MapButtonSwitches mapButtons) {
+                   std::shared_ptr<utilities::common::CoroutineRunner> coroutineRunner, MapButtonSwitches mapButtons) {
         _popupManager = std::move(popupManager);
         _inOutControllerReferences = std::move(inOutControllerReferences);
         _coroutineRunner = std::move(coroutineRunner);
