@@ -7,6 +7,7 @@
 #include "app/LevelProgressionInstaller.h"
 #include "app/MapScene.h"
 #include "app/MapSettingsScreens.h"
+#include "app/MapTutorialPopup.h"
 #include "app/NewLevelsCountdown.h"
 #include "app/OnlineComposition.h"
 #include "economy/lives/LifeSystemInstaller.h"
@@ -229,6 +230,7 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
     InstallMapSettings(scene, Project(), sceneContainer);
     AddNewLevelsCountdown(scene, Project(), sceneContainer);
+    AddMapTutorialPopup(sceneContainer);
 }
 
 }  // namespace velmora::app

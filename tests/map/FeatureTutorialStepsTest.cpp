@@ -38,7 +38,9 @@ struct FeatureTutorialStepsTest : ::testing::Test, TutorialStepBed {
         object.addComponent<platform::Button>();
         return object.addComponent<T>();
     }
-    static platform::Button& ButtonOf(const platform::Component& c) { return *c.gameObject().getComponent<platform::Button>(); }
+    static platform::Button& ButtonOf(const platform::Component& c) {
+        return *c.gameObject().getComponent<platform::Button>();
+    }
     static platform::Color ColourOf(const platform::Component& c) {
         return c.gameObject().getComponent<platform::Image>()->color();
     }
@@ -149,8 +151,7 @@ TEST_F(FeatureTutorialStepsTest, FeatureStepsDriveTheBundlesServicesAndStartNoth
     tut::TutorialStepSlideInAppStore store;
     tut::TutorialStepMoveMetaUINewPositions moveOut;
     tut::TutorialStepMoveMetaUIDefaultPositions moveBack;
-    const std::vector<tut::TutorialStepAbstract*> steps{&passStart, &sequence, &bankStart,
-                                                        &store,     &moveOut,  &moveBack};
+    const std::vector<tut::TutorialStepAbstract*> steps{&passStart, &sequence, &bankStart, &store, &moveOut, &moveBack};
     // References of another kind, then the bundle with every member empty.
     auto plain = std::make_shared<tut::TutorialReferences>();
     for (auto* step : steps) EXPECT_TRUE(Ended(Start(*step, plain)));
@@ -324,10 +325,10 @@ TEST_F(FeatureTutorialStepsTest, TheGiftClaimClosesThePopupThenFliesTheGiftWithT
 TEST_F(FeatureTutorialStepsTest, StepRecordsReadTheirMembersAndNameAWrongOne) {
     const auto kinds = tut::AllTutorialStepKinds();
     platform::JsonReadIssues issues;
-    const auto gift = kinds->Create(
-        platform::Json::parse(R"({"$type": "TutorialStepGiftConsumables", "uniqueStepKey": "Welcome",
+    const auto gift =
+        kinds->Create(platform::Json::parse(R"({"$type": "TutorialStepGiftConsumables", "uniqueStepKey": "Welcome",
             "ToGift": {"ConsumableItems": [{"_name": "Coin", "_amount": 30}]}})"),
-        &issues);
+                      &issues);
     ASSERT_NE(gift, nullptr);
     auto* consumables = static_cast<tut::TutorialStepGiftConsumables*>(gift.get());
     EXPECT_EQ(consumables->uniqueStepKey, "Welcome");
