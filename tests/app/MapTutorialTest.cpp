@@ -19,6 +19,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 
@@ -84,7 +85,8 @@ TEST_F(MapTutorialRoot, TheMapTutorialOfLevelTwoShowsItsTextsEndsAtTheClickAndIs
     EXPECT_TRUE(running()) << "the tutorial is the list's last step and holds it";
     ASSERT_NE(Part(MapTutorialParts::Title), nullptr);
     EXPECT_EQ(Part(MapTutorialParts::Title)->getComponent<platform::UIText>()->text, "Welcome to the map!");
-    EXPECT_NE(Part(MapTutorialParts::Description)->getComponent<platform::UIText>()->text.find("decorating"), std::string::npos);
+    EXPECT_NE(Part(MapTutorialParts::Description)->getComponent<platform::UIText>()->text.find("decorating"),
+              std::string::npos);
     platform::Button* button = Part(MapTutorialParts::Continue)->getComponent<platform::Button>();
     ASSERT_NE(button, nullptr);
     for (int i = 0; i < 50; ++i) loop.step(MapTutorialFrame);

@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Prefabs.h"
+#include "platform/scene/RoutineBehaviour.h"
 #include "tests/map/TutorialStepBed.h"
 
 namespace velmora_test {
