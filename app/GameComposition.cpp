@@ -34,6 +34,7 @@
 #include "level_entry/screens/GameSceneAndSceneLoaderMiddleMan.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/LevelTutorialsBridge.h"
+#include "map/tutorials/Match3TutorialReferences.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "match3/model/field/Field.h"
@@ -435,18 +436,19 @@ void GameComposition::GravityHintsManagerInstaller(platform::DiContainer& sceneC
 void GameComposition::TutorialControllerInstaller(platform::DiContainer& sceneContainer) {
     namespace tut = ombrix::map::tutorials;
     auto& project = root->Project();
-    auto references = std::make_shared<tut::TutorialReferences>();
+    auto references = std::make_shared<tut::Match3TutorialReferences>();
     references->popupManager = popups;
     references->playerData = project.tryResolve<ombrix::data::PlayerData>();
     references->TutorialDataModel = project.tryResolve<tut::TutorialDataModel>();
     references->signalBus = AppBus();
     references->instantiator = instantiator.get();
+    references->UIPlayerData = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
     tutorials = &scene->createGameObject("TutorialController").addComponent<tut::GameTutorialController>();
     tutorials->Construct(
         project.tryResolve<ombrix::data::CoreDataModel>(), references->TutorialDataModel, references,
         project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::GameId));
     const auto controller = tut::TutorialControllerInstaller::Unowned(*tutorials);
-    sceneContainer.bindInstance(references);
+    sceneContainer.bindInstance<tut::TutorialReferences>(references);
     sceneContainer.bindInstance(controller);
     sceneContainer.bindInstance<tut::IGetCurrentTutorial>(controller);
     sceneContainer.bindInstance<ombrix::gameplay::loop::LevelTutorials>(

@@ -7,6 +7,7 @@
 #include "app/LevelProgressionInstaller.h"
 #include "app/MapScene.h"
 #include "app/MapSettingsScreens.h"
+#include "app/MapTutorialPopup.h"
 #include "app/NewLevelsCountdown.h"
 #include "app/OnlineComposition.h"
 #include "economy/lives/LifeSystemInstaller.h"
@@ -27,7 +28,7 @@
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/DownloadProgressViews.h"
-#include "map/tutorials/BoardTutorialSteps.h"
+#include "map/tutorials/AllTutorialStepKinds.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "platform/base/Log.h"
@@ -96,7 +97,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     namespace tutorials = ombrix::map::tutorials;
     list.push_back(std::make_unique<tutorials::TutorialsContainerRemoteInitializerInstaller>(tasks));
     list.push_back(std::make_unique<tutorials::TutorialsContainerLoaderInstaller>(
-        platform::ContentStore::shipped(), tutorials::BoardTutorialStepKinds(), tasks,
+        platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
         &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
     list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
     list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
@@ -229,6 +230,7 @@ void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& scen
     OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
     InstallMapSettings(scene, Project(), sceneContainer);
     AddNewLevelsCountdown(scene, Project(), sceneContainer);
+    AddMapTutorialPopup(sceneContainer);
 }
 
 }  // namespace velmora::app

@@ -19,6 +19,7 @@
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/TapToContinueTutorialStepPopupUI.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -39,6 +40,8 @@
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora::app {
 
@@ -179,7 +182,26 @@ bool HeadlessGame::PassMap(int64_t maxFrames) {
         const auto controller = scene ? scene->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
         return controller && controller->IsRunning();
     };
-    return RunUntil([&] { return !running(); }, maxFrames);
+    // A map tutorial waits for its continue button: the player taps it once its popup is on top.
+    const auto tapTutorialContinue = [&] {
+        auto* scene = game_->root->InMapScene() ? game_->root->SceneContainer() : nullptr;
+        const auto popups = scene ? scene->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        platform::GameObject* window = popups ? popups->ActivePopupObjectInScene() : nullptr;
+        auto* buttons =
+            window ? window->getComponent<ombrix::map::tutorials::TapToContinueTutorialStepPopupUI>() : nullptr;
+        if (!buttons) return;
+        for (platform::Button* button : buttons->tapToContinueButtons)
+            if (button && button->interactable && button->gameObject().activeInHierarchy()) {
+                button->OnPointerClick({});
+                return;
+            }
+    };
+    return RunUntil(
+        [&] {
+            tapTutorialContinue();
+            return !running();
+        },
+        maxFrames);
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
+#include "platform/base/Log.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -52,6 +53,9 @@ public:
     bool IsPiggyBankCompleted() const override { return false; }
     bool IsCurrentStepCompleted() const override { return false; }
     int32_t GetProgressAsPossible(int32_t) override { return 0; }
+    void StartPiggyBank() override {
+        platform::Log::warning("PiggyBank | this build has no piggy bank: nothing starts");
+    }
 };
 
 class NoInterstitials final : public gl::AdsController {

@@ -7,7 +7,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
-#include "map/tutorials/BoardTutorialSteps.h"
+#include "map/tutorials/AllTutorialStepKinds.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialsContainerLoader.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
@@ -137,7 +137,7 @@ int TutorialContainerInput(const uint8_t* data, size_t size) {
     kinds->Register("FuzzTutorialStep", [](const platform::Json&, platform::JsonReadIssues*) {
         return std::make_shared<FuzzTutorialStep>();
     });
-    tut::RegisterBoardTutorialSteps(*kinds);
+    tut::RegisterAllTutorialSteps(*kinds);
     const auto store = std::make_shared<platform::ContentStore>(std::vector<fs::path>{content.path()});
     tut::TutorialsContainerLoader loader(key, std::make_shared<tut::TutorialAssets>(store, kinds));
     if (const auto container = loader.LoadContainer()) {

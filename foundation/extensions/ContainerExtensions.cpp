@@ -13,13 +13,19 @@ size_t ContainerExtensions::componentIndex(const platform::GameObject& object, c
 platform::GameObject& ContainerExtensions::instantiateInjected(platform::DiContainer& container,
                                                                const platform::GameObject& original,
                                                                platform::Scene& scene, platform::GameObject* parent) {
+    return InstantiateInjected(container.instantiator(), original, scene, parent);
+}
+
+platform::GameObject& ContainerExtensions::InstantiateInjected(platform::Instantiator& instantiator,
+                                                               const platform::GameObject& original,
+                                                               platform::Scene& scene, platform::GameObject* parent) {
     // The clone is made under an inactive holder, so nothing on it wakes before its services are
     // in; moving it to its place then wakes it as a plain instantiation would.
     platform::GameObject& holder = scene.createGameObject("PrefabInjectionHolder");
     holder.setActive(false);
     platform::GameObject& clone = scene.instantiate(original, &holder);
     try {
-        injectTree(container.instantiator(), clone);
+        injectTree(instantiator, clone);
     } catch (...) {
         scene.destroyImmediate(holder);
         throw;

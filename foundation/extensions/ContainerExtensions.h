@@ -52,6 +52,12 @@ public:
         return static_cast<T&>(clone.component(index));
     }
 
+    // The same from an instantiator alone (a holder of the instantiator, not of its container):
+    // answers the clone of the template object.
+    static platform::GameObject& InstantiateInjected(platform::Instantiator& instantiator,
+                                                     const platform::GameObject& original, platform::Scene& scene,
+                                                     platform::GameObject* parent = nullptr);
+
     // A T built by the container's instantiator through its constructor of exactly these
     // argument types, with `Construct` injected from the container.
     template <class T, class... Args>

@@ -12,6 +12,11 @@ void TapToContinueTutorialStepPopupUI::BindCloseFunction(const void* owner, std:
     }
 }
 
+void TapToContinueTutorialStepPopupUI::onCloned(const platform::CloneMap& map) {
+    for (auto*& button : tapToContinueButtons)
+        if (button) button = map.map(platform::Ref<platform::Button>(button)).get();
+}
+
 void TapToContinueTutorialStepPopupUI::onDisable() {
     for (auto* button : tapToContinueButtons)
         if (button) button->onClick.RemoveRuntimeListeners();

@@ -11,6 +11,7 @@
 
 #include "platform/base/UnityEvent.h"
 #include "platform/canvas/Button.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 
 namespace ombrix::map::tutorials {
@@ -29,6 +30,8 @@ public:
     void BindCloseFunction(const void* owner, std::function<void()> callback);
 
     void onDisable() override;
+    // A popup's window is a clone of its template: its buttons are the clone's, not the template's.
+    void onCloned(const platform::CloneMap& map) override;
 
 private:
     std::map<std::pair<platform::Button*, const void*>, platform::UnityEvent<>::ListenerId> bound_;

@@ -13,11 +13,15 @@ namespace ombrix::map::tutorials {
 
 class TutorialControllerInstaller final : public platform::Installer {
 public:
+    // The id under which the scenes bind the inventory the interface shows.
+    static constexpr const char* UIPlayerDataId = "UIPlayerData";
+
     explicit TutorialControllerInstaller(TutorialControllerBase& tutorialControllerBase)
         : tutorialControllerBase(tutorialControllerBase) {}
     void InstallBindings(platform::DiContainer& container) override;
 
-    // The references from what the container binds (what it lacks stays none).
+    // The references from what the container binds (what it lacks stays none): a
+    // Match3TutorialReferences.
     static std::shared_ptr<TutorialReferences> MakeReferences(platform::DiContainer& container);
     // The controller as a shared object that does not own it.
     static std::shared_ptr<TutorialControllerBase> Unowned(TutorialControllerBase& controller) {

@@ -10,6 +10,7 @@
 
 #include "map/tutorials/TutorialControllers.h"
 #include "platform/canvas/UIText.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -22,6 +23,12 @@ public:
 
     void Construct(std::shared_ptr<const IGetCurrentTutorial> currentTutorialGetter) {
         _currentTutorialGetter = std::move(currentTutorialGetter);
+    }
+
+    // A window copied from a template shows its texts in its own labels.
+    void onCloned(const platform::CloneMap& map) override {
+        titleText = map.map(titleText);
+        descriptionText = map.map(descriptionText);
     }
 
 protected:

@@ -17,9 +17,15 @@ class PopupManager;
 
 namespace ombrix::map::tutorials {
 
+class Match3TutorialReferences;
+
 class TutorialReferences {
 public:
     virtual ~TutorialReferences() = default;
+
+    // The richer bundle the scenes bind, when this is one; steps that drive the map's features
+    // ask here rather than by a cast.
+    virtual Match3TutorialReferences* AsMatch3() { return nullptr; }
 
     std::shared_ptr<ui::popups::PopupManager> popupManager;
     std::shared_ptr<data::PlayerData> playerData;

@@ -40,6 +40,8 @@ public:
     // Adds to the current step's progress at most what is left up to its last checkpoint;
     // answers the amount added.
     virtual int32_t GetProgressAsPossible(int32_t count) = 0;
+    // The bank starts for the player now: at step 1, no progress, from the current level.
+    virtual void StartPiggyBank() = 0;
 
     // The bank's progress, each with the status the controller chose: "start", "minimum", "full".
     platform::Event<const std::string&> OnPiggyBankStart;
@@ -55,6 +57,12 @@ public:
     virtual ~BattlePassController() = default;
     virtual bool IsBattlePassActive() const = 0;
     virtual bool IsBattlePassCompleted() const = 0;
+    // The pass starts for the player now; rewards left unclaimed from an earlier pass are given
+    // first, the keys are set to one, the claimed steps and the ownership are cleared.
+    virtual void StartBattlePass() = 0;
+    // Opens the pass's popup-analytics sequence with that source; SendOpenEvent sends its open.
+    virtual void StartEventSequence(const std::string& source) = 0;
+    virtual void SendOpenEvent() = 0;
 
     // The paid pass was bought; the pass ended.
     platform::Event<> OnBattlePassPurchased;

@@ -39,6 +39,9 @@ class LiveEventTestPass final : public loop::BattlePassController {
 public:
     bool IsBattlePassActive() const override { return true; }
     bool IsBattlePassCompleted() const override { return false; }
+    void StartBattlePass() override {}
+    void StartEventSequence(const std::string&) override {}
+    void SendOpenEvent() override {}
 };
 
 class LiveEventTestBank final : public loop::PiggyBankController {
@@ -47,6 +50,7 @@ public:
     bool IsPiggyBankCompleted() const override { return false; }
     bool IsCurrentStepCompleted() const override { return false; }
     int32_t GetProgressAsPossible(int32_t count) override { return count; }
+    void StartPiggyBank() override {}
 };
 
 // What reached the bus: the signal's kind, its source and its parameter lists.

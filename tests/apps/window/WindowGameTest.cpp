@@ -24,6 +24,7 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
+#include "app/MapTutorialPopup.h"
 #include "app/SettingsScreens.h"
 #include "app/StatusLine.h"
 #include "app/SupportScreens.h"
@@ -1267,10 +1268,22 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     auto* starText = mapPart("StarCounterText");
     auto* coinCount = mapPart("CoinCounterText");
     ASSERT_TRUE(starText && coinCount);
-    bool starDrawnFlying = false;
+    bool starDrawnFlying = false, tutorialClicked = false;
     std::set<std::string> coinTexts;
     ASSERT_TRUE(RunUntil(
         [&] {
+            // Level 2's map tutorial ends the run; its continue button is clicked as a player would.
+            const auto popups = root.SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
+            platform::GameObject* tutorial = popups ? popups->ActivePopupObjectInScene() : nullptr;
+            if (!tutorialClicked && tutorial &&
+                popups->ActivePopup()->name() == velmora::app::MapTutorialPopupParts::Popup) {
+                for (auto* rect : tutorial->getComponentsInChildren<platform::RectTransform>(true))
+                    if (rect->gameObject().name() == velmora::app::MapTutorialPopupParts::Continue) {
+                        tutorialClicked = true;
+                        Click(CentreOf(PixelsOf(rect->gameObject())));
+                        break;
+                    }
+            }
             for (const auto& item : platform::CanvasSystem::BuildDrawList(map))
                 starDrawnFlying = starDrawnFlying || (item.kind == platform::CanvasDrawKind::Image &&
                                                       item.sprite.name.rfind("FlightStar", 0) == 0);
@@ -1281,6 +1294,7 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
         settleFrames));
     for (int i = 0; i < 80; ++i) Frame();
     EXPECT_TRUE(starDrawnFlying) << "no star drawn in flight on the map";
+    EXPECT_TRUE(tutorialClicked) << "the map tutorial of level 2 was not shown";
     EXPECT_GT(coinTexts.size(), 2u) << "the coin counter did not count up";
     const auto& inventory = *root.Project().resolve<ombrix::data::PlayerData>()->consumableData();
     EXPECT_EQ(starText->getComponent<platform::UIText>()->text, std::to_string(inventory["MetaCurrency"]->amount()));

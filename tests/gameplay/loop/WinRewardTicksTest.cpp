@@ -209,6 +209,7 @@ public:
         asked.push_back(count);
         return added;
     }
+    void StartPiggyBank() override {}
     bool active = true;
     bool completed = false;
     bool stepCompleted = false;
@@ -266,6 +267,9 @@ TEST_F(WinBookings, TheBattlePassTakesTheDifficultysKeysOnlyWhileItRunsUncomplet
     struct Pass final : gl::BattlePassController, gl::BattlePassDataModel {
         bool IsBattlePassActive() const override { return active; }
         bool IsBattlePassCompleted() const override { return completed; }
+        void StartBattlePass() override {}
+        void StartEventSequence(const std::string&) override {}
+        void SendOpenEvent() override {}
         int32_t TempKeyCount() const override { return keys; }
         void SetTempKeyCount(int32_t value) override { keys = value; }
         bool active = true;

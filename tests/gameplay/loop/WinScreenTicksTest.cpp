@@ -359,6 +359,7 @@ public:
     bool IsPiggyBankCompleted() const override { return completed; }
     bool IsCurrentStepCompleted() const override { return false; }
     int32_t GetProgressAsPossible(int32_t) override { return 0; }
+    void StartPiggyBank() override {}
     bool active = false;
     bool completed = false;
 };

@@ -1,0 +1,106 @@
+// The shipped soft map tutorial of level 2: back on the map after a level it runs as the last step
+// of the list "Map", its popup shows the tutorial's localized title and description with a
+// continue button, a click ends it, and once recorded in the shown-tutorial record it is never
+// offered again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameRoot.h"
+#include "app/MapTutorialPopup.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/TutorialDataModel.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora_test {
+namespace {
+
+using velmora::app::GameRoot;
+using MapTutorialParts = velmora::app::MapTutorialPopupParts;
+constexpr float MapTutorialFrame = 0.02f;
+
+struct MapTutorialRoot : ::testing::Test {
+    TempDataFolder data;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    GameRoot root{loop};
+
+    // Plays a level's round trip: the game scene, then the map again.
+    bool BackFromALevel() {
+        const auto loader = root.Project().resolve<ombrix::systems::SceneLoader>();
+        loader->LoadScene(GameRoot::GameSceneName);
+        for (int i = 0; i < 200 && !root.InGameScene(); ++i) loop.step(MapTutorialFrame);
+        loader->LoadScene(GameRoot::MapSceneName);
+        for (int i = 0; i < 200 && !root.InMapScene(); ++i) loop.step(MapTutorialFrame);
+        return root.InMapScene();
+    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() const {
+        return root.SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
+    }
+    bool TutorialOpen() const {
+        const auto active = Popups() ? Popups()->ActivePopup() : nullptr;
+        return active && active->name() == MapTutorialParts::Popup;
+    }
+    // Steps until the tutorial's popup is on top, within a bound.
+    bool AwaitTutorial(int frames) {
+        for (int i = 0; i < frames && !TutorialOpen(); ++i) loop.step(MapTutorialFrame);
+        return TutorialOpen();
+    }
+    platform::GameObject* Part(const char* name) const {
+        platform::GameObject* window = Popups()->ActivePopupObjectInScene();
+        if (!window) return nullptr;
+        for (auto* text : window->getComponentsInChildren<platform::Transform>(true))
+            if (text->gameObject().name() == name) return &text->gameObject();
+        return nullptr;
+    }
+};
+
+TEST_F(MapTutorialRoot, TheMapTutorialOfLevelTwoShowsItsTextsEndsAtTheClickAndIsNotOfferedAgain) {
+    root.StartBoot();
+    for (int i = 0; i < 1000 && !root.InMapScene(); ++i) loop.step(MapTutorialFrame);
+    ASSERT_TRUE(root.InMapScene());
+    for (int i = 0; i < 300; ++i) loop.step(MapTutorialFrame);
+    EXPECT_FALSE(TutorialOpen()) << "level 1 has no map tutorial";
+    root.Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(2);
+    const auto record = root.Project().resolve<ombrix::map::tutorials::TutorialDataModel>();
+
+    ASSERT_TRUE(BackFromALevel());
+    ASSERT_TRUE(AwaitTutorial(1500));
+    // Asked afresh each time: a controller held past its scene would still hear the next load.
+    const auto running = [this] {
+        const auto controller = root.SceneContainer()->tryResolve<ombrix::map::sequence::MapSequenceController>();
+        return controller && controller->IsRunning();
+    };
+    EXPECT_TRUE(running()) << "the tutorial is the list's last step and holds it";
+    ASSERT_NE(Part(MapTutorialParts::Title), nullptr);
+    EXPECT_EQ(Part(MapTutorialParts::Title)->getComponent<platform::UIText>()->text, "Welcome to the map!");
+    EXPECT_NE(Part(MapTutorialParts::Description)->getComponent<platform::UIText>()->text.find("decorating"),
+              std::string::npos);
+    platform::Button* button = Part(MapTutorialParts::Continue)->getComponent<platform::Button>();
+    ASSERT_NE(button, nullptr);
+    for (int i = 0; i < 50; ++i) loop.step(MapTutorialFrame);
+    EXPECT_TRUE(TutorialOpen()) << "it waits for the click";
+    EXPECT_FALSE(record->HasShownGivenTutorial("MapIntro"));
+    button->OnPointerClick({});
+    for (int i = 0; i < 100 && running(); ++i) loop.step(MapTutorialFrame);
+    EXPECT_FALSE(TutorialOpen());
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(record->HasShownGivenTutorial("MapIntro"));
+
+    ASSERT_TRUE(BackFromALevel());
+    EXPECT_FALSE(AwaitTutorial(800)) << "recorded, it is not offered again";
+}
+
+}  // namespace
+}  // namespace velmora_test
