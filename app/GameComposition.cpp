@@ -133,6 +133,7 @@ void GameComposition::BuildGameScene(platform::DiContainer& sceneContainer) {
     OnLevelExitTrySpendLifeInstaller(sceneContainer);
     LevelFlowCarriers(sceneContainer);
     TutorialControllerInstaller(sceneContainer);
+    Match3InitializerInstaller().InstallBindings(sceneContainer);
     BoardInstaller(sceneContainer);
     GravityHintsManagerInstaller(sceneContainer);
     LevelEndInstallers(sceneContainer);
@@ -213,8 +214,8 @@ void GameComposition::UIAndWorldCameraPosExchangerInstaller(platform::DiContaine
 
 // The scene's controller, gameplay data and level initialiser (also its `ILevelInitializer`). The
 // controller is injected once the container is complete, from the container: the builder, the
-// level carrier, the board initialiser (none in this game: the content storage is the
-// process's) and the scene's game loop.
+// level carrier, the scene's board initialiser (its content storage is in force while the scene
+// lives) and the scene's game loop.
 void GameComposition::GameSceneManagersInstaller(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     gameplayData = std::make_shared<integration::Match3GameplayDataController>();

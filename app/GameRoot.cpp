@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsInstallers.h"
 #include "analytics/AppOpenAndAdIDHandlerInstaller.h"
+#include "app/BundleSystemInstaller.h"
 #include "app/DataModelsInstaller.h"
 #include "app/LevelEntryWiring.h"
 #include "app/LevelProgressionInstaller.h"
@@ -10,6 +11,7 @@
 #include "app/MapTutorialPopup.h"
 #include "app/NewLevelsCountdown.h"
 #include "app/OnlineComposition.h"
+#include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
@@ -88,7 +90,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombanalytics::UnityAnalyticsInstaller>());
     list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
     list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
-        loop, tasks, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
+        loop, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
     // After the start-up services and the content downloads: its records, read at once, take the
     // remote configuration those bind (and its HTTP client).
     list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
@@ -126,11 +128,16 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
         ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
         previous = name;
     });
-    scenes_.registerScene(BootSceneName, [this](platform::Scene& scene) { BuildBootScene(scene); });
+    // The boot scene is built by its scene's installer, after the bundle installer has bound the
+    // downloaders the start-up checker waits for.
+    scenes_.registerScene(BootSceneName);
+    SetSceneInstaller(BootSceneName, [this](platform::DiContainer&, platform::SignalBus&) {
+        if (auto* scene = scenes_.activeScene()) BuildBootScene(*scene);
+    });
     scenes_.registerScene(GameSceneName);
     // The map is built by its scene's installer, into the scene that has just become active.
     scenes_.registerScene(MapSceneName);
-    contexts_->SetInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+    SetSceneInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         if (auto* scene = scenes_.activeScene()) BuildMapScene(*scene, sceneContainer);
     });
 }
@@ -165,6 +172,15 @@ void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop,
     networkTime_ = std::make_unique<ombrix::utilities::common::NetworkTimeManager>(*ntpClient_);
     networkTime_->Start();
     networkTime_->RefreshNetworkTimeAsync();
+}
+
+ombrix::systems::SceneContexts::Installer GameRoot::WithBundleSystem(
+    ombrix::systems::SceneContexts::Installer installer) {
+    return [this, installer = std::move(installer)](platform::DiContainer& sceneContainer, platform::SignalBus& bus) {
+        BundleSystemInstaller(tasks_, Project().tryResolve<ombrix::decoration::ConceptReferenceHolder>())
+            .InstallBindings(sceneContainer);
+        if (installer) installer(sceneContainer, bus);
+    };
 }
 
 std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> GameRoot::LevelCarrier() {

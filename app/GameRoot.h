@@ -110,8 +110,9 @@ public:
 
     // What a scene's own container binds each time the scene becomes active; the container and
     // what it made go when the scene goes.
+    // Every scene runs the bundle installer before its own.
     void SetSceneInstaller(const std::string& sceneName, ombrix::systems::SceneContexts::Installer installer) {
-        contexts_->SetInstaller(sceneName, std::move(installer));
+        contexts_->SetInstaller(sceneName, WithBundleSystem(std::move(installer)));
     }
     // The active scene's container; null between scenes.
     platform::DiContainer* SceneContainer() const { return contexts_->Container(); }
@@ -122,6 +123,7 @@ public:
     bool InMapScene() const { return scenes_.activeSceneName() == MapSceneName; }
 
 private:
+    ombrix::systems::SceneContexts::Installer WithBundleSystem(ombrix::systems::SceneContexts::Installer installer);
     void BuildBootScene(platform::Scene& scene);
     void BuildBundleProgressBar(platform::Scene& scene);
     // The connectivity listener and the network clock, each when its setting names a server.

@@ -77,6 +77,8 @@ TEST_F(ContentBoot, TheBootBarIsDrawnAtTheCollectionsProgress) {
     server.setReply("*", velmora::tools::ReplyMode::Hold, sentOfEach);
     GameComposition game(Assets, 1);
     game.root->StartBoot();
+    // The boot scene's bundle installer binds the collection when the scene opens.
+    for (int i = 0; i < 100 && !game.root->Project().hasBinding<BundleDownloaderCollection>(); ++i) game.Frame();
     const auto collection = game.root->Project().resolve<BundleDownloaderCollection>();
     const auto levels = game.root->Project().resolve<ombrix::systems::bundles::LevelBundleDownloader>();
     // Real I/O: the catalog, then the first bundles held part way.

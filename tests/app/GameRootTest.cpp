@@ -24,9 +24,13 @@
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/bundles/BundleDownloaderCollection.h"
+#include "level_entry/bundles/IBundleDownloader.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "match3/model/contents/LevelContentStorage.h"
+#include "match3/model/level/Match3Initializer.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -225,6 +229,16 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     firstRewards->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("Coin", 5));
     // The booster bar's position as it stood while the scene was built.
     const auto bar = sceneContainer->resolve<platform::Vector3>(GameComposition::BottomBoostersBarPositionId);
+    // The board's set-up is the scene's, and the content storage in force is the one it made over
+    // the scene's builder; both go with the scene, and the storage in force before comes back.
+    ASSERT_TRUE(sceneContainer->hasLocalBinding<m3::Match3Initializer>());
+    const std::weak_ptr<m3::Match3Initializer> firstSetUp = sceneContainer->resolve<m3::Match3Initializer>();
+    const std::weak_ptr<m3::LevelContentStorage> firstStorage = m3::LevelContent::CurrentStorage();
+    ASSERT_FALSE(firstStorage.expired());
+    EXPECT_TRUE(firstStorage.lock()->IsLoaded());
+    // The run's content downloaders, bound by the boot scene into the application container.
+    const auto downloaders = game.root->Project().resolve<ombrix::systems::bundles::BundleDownloaderCollection>();
+    EXPECT_FALSE(sceneContainer->hasLocalBinding<ombrix::systems::bundles::BundleDownloaderCollection>());
 
     game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
     for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
@@ -242,6 +256,11 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_TRUE(firstInitializer.expired());
     EXPECT_TRUE(firstFlights.expired());
     EXPECT_TRUE(firstDecrement.expired());
+    EXPECT_TRUE(firstSetUp.expired());
+    EXPECT_TRUE(firstStorage.expired());
+    const std::shared_ptr<m3::LevelContentStorage> mapStorage = m3::LevelContent::CurrentStorage();
+    ASSERT_NE(mapStorage, nullptr);
+    EXPECT_TRUE(mapStorage->IsLoaded());
 
     // The map scene's container holds the map's own popup stack and level-play opener.
     auto* mapContainer = game.root->SceneContainer();
@@ -273,11 +292,25 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
     EXPECT_NE(secondRewards, firstRewards);
     EXPECT_TRUE(secondRewards->ConsumableItems.empty());
     EXPECT_EQ(appRewards->Data, kept);
+    // The second visit has a set-up and storage of its own, and the map's storage is back
+    // once it ends.
+    const std::weak_ptr<m3::LevelContentStorage> secondStorage = m3::LevelContent::CurrentStorage();
+    EXPECT_NE(secondStorage.lock(), mapStorage);
+    EXPECT_NE(game.root->SceneContainer()->resolve<m3::Match3Initializer>(), nullptr);
     EXPECT_EQ(*game.root->SceneContainer()->resolve<platform::Vector3>(GameComposition::BottomBoostersBarPositionId),
               *bar);
     // The map's stack ended with the map scene.
     for (int i = 0; i < 5; ++i) game.Frame();
     EXPECT_TRUE(mapPopups.expired());
+    game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+    for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
+    ASSERT_TRUE(game.root->InMapScene());
+    EXPECT_TRUE(secondStorage.expired());
+    EXPECT_EQ(m3::LevelContent::CurrentStorage(), mapStorage);
+    // Boot, game, map, game, map: the downloaders were made once and still answer.
+    EXPECT_EQ(game.root->Project().resolve<ombrix::systems::bundles::BundleDownloaderCollection>(), downloaders);
+    EXPECT_EQ(game.root->Project().resolveAll<ombrix::systems::bundles::IBundleDownloader>().size(), 3u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Cannot find parent container"), 0u);
 }
 
 // The game scene's build makes the level's top bar and binds its move counter and its coin counter

@@ -57,6 +57,8 @@ void LevelContent::SetStorage(std::shared_ptr<LevelContentStorage> value) {
     sharedStorage() = std::move(value);
 }
 
+std::shared_ptr<LevelContentStorage> LevelContent::CurrentStorage() { return sharedStorage(); }
+
 void LevelContent::ResetStorage() { sharedStorage().reset(); }
 
 void LevelContent::Construct(std::shared_ptr<platform::Instantiator> instantiator,

@@ -69,6 +69,8 @@ public:
     // the call that asked for it, since a replacement ends the storage it named.
     static LevelContentStorage& storage();
     static void SetStorage(std::shared_ptr<LevelContentStorage> value);
+    // The storage in force, or null before the first use; made by nothing.
+    static std::shared_ptr<LevelContentStorage> CurrentStorage();
     // Back to a fresh storage made without an instantiator, as on first use.
     static void ResetStorage();
 

@@ -53,6 +53,39 @@ TEST(Match3Initializer, BuildsTheStorageThroughTheContainerWhenTaughtHow) {
     EXPECT_NE(LevelContent::storage().GetItemByID("Chip"), nullptr);
 }
 
+// A scene's set-up lives with the scene's container: when the container ends, the storage in force
+// before it is back and the scene's storage is gone; a set-up that ends after a later one has
+// replaced its storage leaves the later one in force.
+TEST(Match3Initializer, TheContainersEndPutsTheEarlierStorageBack) {
+    RegisterCellFakes();
+    StorageGuard guard;
+    auto before = std::make_shared<LevelContentStorage>(nullptr, [] { return nullptr; });
+    LevelContent::SetStorage(before);
+    platform::DiContainer app;
+    std::weak_ptr<LevelContentStorage> sceneStorage;
+    {
+        auto scene = app.createSubContainer();
+        Match3InitializerInstaller().InstallBindings(*scene);
+        EXPECT_FALSE(app.hasBinding<Match3Initializer>());
+        scene->start();
+        ASSERT_TRUE(scene->resolve<Match3Initializer>()->IsInitialized());
+        sceneStorage = LevelContent::CurrentStorage();
+        EXPECT_NE(sceneStorage.lock(), before);
+        EXPECT_NE(LevelContent::storage().GetItemByID("Chip"), nullptr);
+    }
+    EXPECT_TRUE(sceneStorage.expired());
+    EXPECT_EQ(LevelContent::CurrentStorage(), before);
+
+    const auto instantiator = std::make_shared<platform::Instantiator>();
+    Match3Initializer first(instantiator);
+    Match3Initializer second(instantiator);
+    const auto secondStorage = LevelContent::CurrentStorage();
+    first.Dispose();
+    EXPECT_EQ(LevelContent::CurrentStorage(), secondStorage);
+    second.Dispose();
+    EXPECT_EQ(LevelContent::CurrentStorage(), before) << "the storage in force before the second set-up";
+}
+
 TEST(LevelContentStorage, TheSharedStorageCanBeReplacedAndReset) {
     RegisterCellFakes();
     StorageGuard guard;
