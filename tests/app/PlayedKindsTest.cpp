@@ -191,7 +191,10 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
     };
     const Case cases[] = {
         {30, {"E_Collector_22"}, {{"E_Collector_22", {"_Collect", "_Destroy"}}}},
-        {23, {"E_Collector_21", "Cover_Collector"}, {{"E_Collector_21", {"_OnFly"}}}},
+        // The curtain's chain stone, hung from its main piece, takes the items and breaks.
+        {23,
+         {"E_Collector_21", "Cover_Collector"},
+         {{"E_Collector_21", {"_OnFly"}}, {"Cover_Collector", {"_Collect", "_Destroy"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -207,7 +210,8 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
             for (const auto& [item, state] : ItemsOf(*board)) {
                 seen.insert(state.id);
                 if (!c.triggers.count(state.id) || !item->body()) continue;
-                if (const auto* animator = item->body()->gameObject().getComponent<platform::Animator>())
+                for (const auto* animator :
+                     item->body()->gameObject().getComponentsInChildren<platform::Animator>(true))
                     for (const auto& trigger : animator->triggerRecord()) played[state.id].insert(trigger);
             }
         }
