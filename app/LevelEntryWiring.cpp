@@ -9,7 +9,6 @@
 #include "app/MapScene.h"
 #include "app/ScreenParts.h"
 #include "foundation/async/IInitializeAsync.h"
-#include "foundation/async/TaskExtensions.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
@@ -105,33 +104,6 @@ std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platf
     return cover;
 }
 
-// Holds what the cover and the transition need across the scenes: the load events of the
-// stand-in steps.
-class LevelEntrySteps {
-public:
-    LevelEntrySteps(std::shared_ptr<ombrix::systems::SceneLoader> loader, levels::LoadingScreenController& transition,
-                    std::shared_ptr<platform::SignalBus> bus)
-        : loader_(std::move(loader)), transition_(&transition), bus_(std::move(bus)) {
-        loaded_ = loader_->OnSceneLoaded.connect([this](const ombrix::systems::SceneLoadEventArgs& args) {
-            if (args.NewScene == GameRoot::GameSceneName)
-                ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(OpenGameScene());
-        });
-    }
-
-private:
-    // Stands in for the game scene's first-time step that opens the level.
-    platform::Task<> OpenGameScene() {
-        const auto bus = bus_;
-        if (auto* transition = transition_.get()) co_await transition->OpenAnimationAsync();
-        bus->Fire(signals::ILoadingEffectEvent::OnFadeOut{});
-    }
-
-    std::shared_ptr<ombrix::systems::SceneLoader> loader_;
-    platform::Ref<levels::LoadingScreenController> transition_;
-    std::shared_ptr<platform::SignalBus> bus_;
-    platform::Connection loaded_;
-};
-
 // The services of one placeholder map scene, which end with it.
 class MapPlaceholderServices final : public platform::Cloneable<MapPlaceholderServices> {
 public:
@@ -218,7 +190,6 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindInstance<levels::LoadingToGameManager>(
         std::shared_ptr<levels::LoadingToGameManager>(&cover, [](levels::LoadingToGameManager*) {}));
 
-    container.bindInstance(std::make_shared<LevelEntrySteps>(sceneLoader, transition, bus));
     if (const auto content = container.tryResolve<platform::ContentSystem>())
         container.bindInstanceIfAbsent<integration::ILevelUnlockManager>(
             std::make_shared<levels::ContentLevelUnlock>(*content));

@@ -4,9 +4,9 @@
 //   objects that outlive the scenes, the level gate when the weekly schedule is not bound (every
 //   level the content holds is open), the
 //   unchanged difficulty, a crown whose tutorial counts as shown, no hard levels, and the level
-//   loader, made on first use from the level records the game binds (ILevelRecordSource). Its
-//   stand-in step: the game scene plays the open animation and then fires OnFadeOut (on the map
-//   the load-screen step of the map's run fires it).
+//   loader, made on first use from the level records the game binds (ILevelRecordSource). The
+//   game scene's first-time list ends by playing the open animation and firing OnFadeOut
+//   (TickOpenLeaves); on the map the load-screen step of the map's run fires it.
 // - MapPlaceholder::Build (the "Map" scene): a popup stack with the level-entry popups, the
 //   level-play opener, and the play button with the current level on it.
 // - EnterLevelFromMap: what a player does on the placeholder map, for the headless game: tap

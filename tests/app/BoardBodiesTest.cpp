@@ -128,27 +128,19 @@ TEST(BoardBodies, EveryContentOfTheShippedLevelsGetsTheBodyItsRecordNames) {
 }
 
 // Played with the moves player, the levels with the obstacles that name effects in their own
-// code (the jar layer 16, the shelf 20, the generators 24, 31 and 32) find a template at every
-// emission, but for the effects of the kinds that time their own flights and combinations, which
-// have none yet.
+// code (the jar layer 16, the shelf 20, the generators 24, 31 and 32) and those whose power-ups
+// fly, trail and sweep (1 and 5) find a template at every emission.
 TEST(BoardBodies, InPlayEveryEffectOfTheObstaclesLevelsHasItsTemplate) {
-    const std::set<std::string> withoutBody = {"PropellerFly", "DiscoTrail", "DiscoBurst", "CollectSpark",
-                                               "CrossLines"};
     const std::string missing = "Could not find prefab with given id: '";
-    for (const int level : {16, 20, 24, 31, 32}) {
+    for (const int level : {1, 5, 16, 20, 24, 31, 32}) {
         platform::LogCapture log;
         GameOptions options = BodiesLevel(level);
         options.player = PlayerKind::Moves;
         HeadlessGame game(options);
         ASSERT_TRUE(game.Load()) << "level " << level << ": " << game.error();
         EXPECT_FALSE(game.Play().moves.empty()) << "level " << level;
-        for (const auto& entry : log.entries()) {
-            const size_t at = entry.text.find(missing);
-            if (at == std::string::npos) continue;
-            const size_t from = at + missing.size();
-            const std::string name = entry.text.substr(from, entry.text.find('\'', from) - from);
-            EXPECT_TRUE(withoutBody.contains(name)) << "level " << level << ": " << entry.text;
-        }
+        for (const auto& entry : log.entries())
+            EXPECT_EQ(entry.text.find(missing), std::string::npos) << "level " << level << ": " << entry.text;
     }
 }
 

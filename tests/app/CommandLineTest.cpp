@@ -168,9 +168,9 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
         EXPECT_NE(out.str().find(level), std::string::npos) << level << " in " << out.str();
     EXPECT_NE(out.str().find("game scenes: 3 built, 3 disposed\n"), std::string::npos) << out.str();
     // The shipped levels 1 to 3 are won by this seed: each pays its coins and one star.
-    for (const char* line : {"level 1: won, 11 moves used; inventory: coins 135, stars 1, lives ",
-                             "level 2: won, 7 moves used; inventory: coins 173, stars 2, lives ",
-                             "level 3: won, 17 moves used; inventory: coins 203, stars 3, lives "})
+    for (const char* line : {"level 1: won, 5 moves used; inventory: coins 145, stars 1, lives ",
+                             "level 2: won, 6 moves used; inventory: coins 188, stars 2, lives ",
+                             "level 3: won, 13 moves used; inventory: coins 218, stars 3, lives "})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
     // The last scene goes with the game.
     EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);

@@ -36,12 +36,12 @@ using namespace velmora::app;
 namespace gl = ombrix::gameplay::loop;
 namespace integration = ombrix::gameplay::integration;
 
-// Level 5 on seed 3 runs out of moves with a goal open, and the five moves of a play-on then finish
+// Level 5 on seed 6 runs out of moves with a goal open, and the five moves of a play-on then finish
 // it.
 GameOptions LostLevel() {
     GameOptions options;
     options.level = 5;
-    options.seed = 3;
+    options.seed = 6;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
 }

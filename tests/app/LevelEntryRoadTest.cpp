@@ -10,9 +10,12 @@
 #include "app/GameComposition.h"
 #include "app/LevelEntryWiring.h"
 #include "foundation/data/CoreDataModel.h"
+#include "gameplay/loop/TickRegistry.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"
+#include "platform/json/Json.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -74,7 +77,21 @@ TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover
     EXPECT_TRUE(coverSeen);
     EXPECT_FLOAT_EQ(coverPeak, 1.0f);
     EXPECT_TRUE(coverInGame) << "the cover stays over the scene change";
-    // The game scene opens (0.3 s) and then the cover fades out (0.5 s) and goes.
+    // Only the level's first list opens the scene: until its last step runs the cover stays.
+    for (int i = 0; i < 60; ++i) frame();
+    ASSERT_NE(cover->CurrentScreen(), nullptr) << "nothing but the level's opening step lifts the cover";
+    // That step, made in the game scene as its loop makes it: the scene opens (0.3 s) and then the
+    // cover fades out (0.5 s) and goes.
+    ASSERT_TRUE(game.instantiator);
+    const auto opening = ombrix::gameplay::loop::TickRegistry::Game().Make(platform::Json{{"tick", "TickOpenLeaves"}},
+                                                                           *game.instantiator);
+    ASSERT_TRUE(opening);
+    platform::Routine steps = opening->Tick();
+    int openFrames = 0;
+    for (; openFrames < 60 && steps.MoveNext(); ++openFrames) frame();
+    EXPECT_GE(openFrames, 14) << "the step waits for the scene's open animation";
+    EXPECT_LT(openFrames, 60);
+    EXPECT_NE(cover->CurrentScreen(), nullptr) << "the fade-out starts as the step ends";
     for (int i = 0; i < 60 && cover->CurrentScreen(); ++i) frame();
     EXPECT_EQ(cover->CurrentScreen(), nullptr);
 }

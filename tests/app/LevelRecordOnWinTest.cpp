@@ -39,7 +39,7 @@ TEST(LevelRecordOnWin, ARaisedLevelLoadsItsRecordOnceAndALevelPastTheUnlockedOne
     auto& composition = game.composition();
     auto& project = composition.root->Project();
     const auto gate = project.resolve<ombrix::gameplay::integration::ILevelUnlockManager>();
-    EXPECT_EQ(gate->UnlockedLevel(), 33) << "the shipped schedule opens the shipped levels";
+    EXPECT_EQ(gate->UnlockedLevel(), 34) << "the shipped schedule opens the shipped levels";
     EXPECT_TRUE(gate->AreAllLevelsUnlocked());
 
     const auto core = project.resolve<ombrix::data::CoreDataModel>();

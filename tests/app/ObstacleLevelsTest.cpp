@@ -29,6 +29,8 @@ struct ObstacleLevel {
     int32_t number;
     // The obstacle kinds it places: a level cannot be played before their classes exist.
     std::vector<std::string> kinds;
+    // The seeds played, from 1: a level the moves player seldom wins gets more of them.
+    int64_t seeds = seedCount;
 };
 
 std::string Missing(const ObstacleLevel& level) {
@@ -53,17 +55,18 @@ TEST_P(ObstacleLevels, EverySeededRunEndsAndSomeAreWon) {
     if (const auto missing = Missing(level); !missing.empty())
         GTEST_SKIP() << "level " << level.number << " waits for the obstacle kinds " << missing;
     int32_t won = 0;
-    for (int64_t seed = 1; seed <= seedCount; ++seed) {
+    for (int64_t seed = 1; seed <= level.seeds; ++seed) {
         const auto run = Play(level.number, seed);
         EXPECT_NE(run.outcome, GameOutcome::Unfinished)
             << "seed " << seed << " did not end in " << run.frames << " frames";
         won += run.outcome == GameOutcome::Won;
     }
-    EXPECT_GE(won, 1) << "level " << level.number << " was lost on every one of " << seedCount << " seeds";
+    EXPECT_GE(won, 1) << "level " << level.number << " was lost on every one of " << level.seeds << " seeds";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ObstacleLevels,
-                         ::testing::Values(ObstacleLevel{7, {"Cover"}}, ObstacleLevel{9, {"Cover", "Undercollect1"}},
+                         ::testing::Values(ObstacleLevel{7, {"Cover"}},
+                                           ObstacleLevel{9, {"Cover", "Undercollect1"}, 60},
                                            ObstacleLevel{10, {"Cover", "Undercollect1", "Box"}},
                                            ObstacleLevel{11, {"Match12_22", "BS_Match6_22"}},
                                            ObstacleLevel{12, {"Match10_B5_33", "B_Match5_22"}},

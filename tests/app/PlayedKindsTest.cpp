@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "gameplay/integration/bodies/BoardBodyTemplates.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/GameplayPrefabsContainerLoader.h"
 #include "match3/model/contents/SlotContent.h"
@@ -190,7 +191,10 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
     };
     const Case cases[] = {
         {30, {"E_Collector_22"}, {{"E_Collector_22", {"_Collect", "_Destroy"}}}},
-        {23, {"E_Collector_21", "Cover_Collector"}, {{"E_Collector_21", {"_OnFly"}}}},
+        // The curtain's chain stone, hung from its main piece, takes the items and breaks.
+        {23,
+         {"E_Collector_21", "Cover_Collector"},
+         {{"E_Collector_21", {"_OnFly"}}, {"Cover_Collector", {"_Collect", "_Destroy"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -206,7 +210,8 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
             for (const auto& [item, state] : ItemsOf(*board)) {
                 seen.insert(state.id);
                 if (!c.triggers.count(state.id) || !item->body()) continue;
-                if (const auto* animator = item->body()->gameObject().getComponent<platform::Animator>())
+                for (const auto* animator :
+                     item->body()->gameObject().getComponentsInChildren<platform::Animator>(true))
                     for (const auto& trigger : animator->triggerRecord()) played[state.id].insert(trigger);
             }
         }
@@ -226,7 +231,8 @@ TEST(PlayedCollectors, TheCollectorsHaveLeftTheBoardWhenTheWinListStarts) {
 }
 
 // Every kind a shipped level places has its picture, and a layered one a picture for each layer
-// count it starts with and every count below it: "<body>_<layers left>".
+// count it starts with and every count below it: "<body>_<layers left>"; the slots' gravity arrow
+// has its own.
 TEST(ShippedSprites, EveryPlacedKindHasASpriteForItsBodyAndEachLayerCountItShows) {
     const auto assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     const auto sprites = assets / "sprites";
@@ -235,7 +241,9 @@ TEST(ShippedSprites, EveryPlacedKindHasASpriteForItsBodyAndEachLayerCountItShows
         m3::GameplayPrefabsContainerLoader(std::make_shared<platform::ContentStore>(std::vector{assets})).Load();
     ASSERT_TRUE(container);
     std::set<std::string> missing;
-    for (int32_t level = 1; level <= 33; ++level) {
+    const std::string arrow = ombrix::gameplay::integration::BoardBodyTemplates::GravityArrowSprite;
+    if (!std::filesystem::exists(sprites / (arrow + ".png"))) missing.insert(arrow);
+    for (int32_t level = 1; level <= 34; ++level) {
         HeadlessGame probe(ShippedMovesRun(level, 1, kindsFrameBound));
         ASSERT_TRUE(probe.Load()) << probe.error();
         for (const auto& board : probe.record()->FieldsData) {

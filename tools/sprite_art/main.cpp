@@ -314,6 +314,15 @@ std::vector<Sprite> Sprites() {
              t.Paint(Circle(-0.28f, 0.1f, 0.12f), Rgba{255, 255, 255, 160});
              return t;
          }},
+        // A board's fall direction, pointing down as drawn: the slot turns it to its gravity.
+        {"GravityArrow",
+         [=] {
+             Tile t;
+             const Rgba pale{235, 240, 255, 210};
+             t.Paint(Box(0, 0.25f, 0.14f, 0.4f, 0.05f), pale);
+             t.Paint([](float x, float y) { return Polygon(3, 0.5f, pi)(x, y + 0.3f); }, pale);
+             return t;
+         }},
         {"Slot",
          [=] {
              Tile t;

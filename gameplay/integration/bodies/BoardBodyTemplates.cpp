@@ -8,18 +8,23 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/ports/SlotsBody.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/obstacles/collectors/CollectorSlotContentBody.h"
+#include "match3/obstacles/collectors/Cover_Collector.h"
 #include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
 #include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "match3/obstacles/group_blocks/Groupblock_Divided.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
 #include "match3/pieces/chips/SimpleChipIconReferencer.h"
+#include "match3/presentation/effects/DiscoTrailEffect.h"
 #include "match3/presentation/effects/EffectBody.h"
 #include "match3/presentation/effects/EffectProviders.h"
+#include "match3/presentation/effects/FlyEffect.h"
+#include "match3/presentation/effects/LinedExplosionEffect.h"
 #include "match3/presentation/slots/BoardSlotsBody.h"
 #include "match3/presentation/slots/BorderRenderer.h"
 #include "match3/presentation/slots/SlotRenderer.h"
@@ -30,6 +35,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/json/Json.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scene/Prefabs.h"
 
 namespace ombrix::gameplay::integration {
@@ -57,19 +63,26 @@ constexpr float BodyRimWidth = 0.09f;
 constexpr float BodyCellTileShare = 0.8f;
 // An arrow takes this share of its cell.
 constexpr float BodyArrowShare = 0.4f;
+// A disco trail's spark is smaller than a piece.
+constexpr float BodySparkShare = 0.4f;
 
 // Keys of the records whose names are bodies played in place: what is left of a piece, its
 // lost layer, its score. Other effect names (flights of power-ups, the boosters' usage, a
 // collector's intake) belong to kinds that drive their bodies themselves and keep their own
 // fallback while no body of theirs exists.
-constexpr const char* BodyBurstKeys[] = {"DestroyingEffectName", "LayerDownEffectPrefabName", "ScoreEffectPrefabName",
-                                         "JumpingExplosionEffectPrefabName", "HitEffectPrefabName"};
+constexpr const char* BodyBurstKeys[] = {
+    "DestroyingEffectName", "LayerDownEffectPrefabName", "ScoreEffectPrefabName", "JumpingExplosionEffectPrefabName",
+    "HitEffectPrefabName",  "DiscoEffectPrefabName",     "DiscoChipEffectName"};
 // Effects the board names in its own code rather than in a record: the swap's trail and the
 // shelf's jar breaking.
 constexpr const char* BodyCodeEffects[] = {"ChipSwipe", m3::Groupblock_Divided::HitParticle};
 // Flights: a goal item's to the top bar, and a thrown piece's from its generator to its cell
 // (the records' own and those the generators name in code).
-constexpr const char* BodyFlightKeys[] = {"FlyingEffectPrefabName"};
+constexpr const char* BodyFlightKeys[] = {"FlyingEffectPrefabName", "CollectingEffectName"};
+// The seeking pieces' flights: the propeller's own and the one its combination with a power-up
+// hands it (a combination of propellers names its flights as its node effect).
+constexpr const char* BodySeekerKeys[] = {"JumpingEffectPrefabName", "PaperPlaneBoosterMixEffectPrefabName"};
+constexpr const char* BodyTrailKeys[] = {"DiscoTrailEffectName"};
 constexpr const char* BodyCodeFlights[] = {m3::Genx_Undercollect2_22::SheetEffect, m3::Gen4_Match2_22::ChocolateEffect,
                                            m3::Gen3_Linecollect_22::TeddyEffect};
 // The jar layer's particle of each chip colour.
@@ -114,8 +127,43 @@ platform::SpriteRenderer& AddSprite(platform::GameObject& object, const std::str
 // the drill's flight, the last blast.
 constexpr const char* BodyCollectorTriggers[] = {"_Collect", "_Destroy", "_OnCollect", "_OnFly"};
 
+// The most rows a shipped curtain hangs over; its stone is the same at every height.
+constexpr int32_t BodyCurtainRows = 9;
+constexpr float BodyStoneShare = 0.6f;
+
+// The curtain's piece: its look rolls up row by row into the last row; the main piece hangs the
+// chain stone, which shows the goal item's picture (by colour id, the chips' icons) and its
+// count, and takes the goal's items.
+void AddCurtain(platform::GameObject& root, platform::GameObject& look, const dh::SimpleChipData* chips) {
+    root.addComponent<m3::Cover_CollectorSlotContentBody>().MoveObject = &look.transform();
+    auto& holder = root.addComponent<m3::Cover_CollectorBodyHolder>();
+    auto& items = root.createChild("CollectItems");
+    items.setActive(false);
+    holder.collectItems = &items.transform();
+    // The stone's template waits, switched off, under the body; the main piece hangs a copy.
+    auto& stone = root.createChild("ChainStone");
+    stone.setActive(false);
+    auto& chain = stone.addComponent<m3::Cover_CollectorChainBodyHolder>();
+    chain.chainStoneSpriteRenderer = &AddSprite(stone.createChild("Stone"), "ChipIcon", BodyPieceSize * BodyStoneShare,
+                                                BoardBodyTemplates::EffectOrder);
+    chain.chainCollectText = &stone.createChild("Count").addComponent<platform::TextMesh>();
+    auto& animator = stone.addComponent<platform::Animator>();
+    for (const char* trigger : BodyCollectorTriggers) animator.addTrigger(trigger);
+    animator.addTrigger("_OnClick");
+    chain.animator = &animator;
+    if (chips)
+        for (size_t id = 0; id < chips->Icons.size(); ++id) {
+            platform::Sprite shown;
+            shown.name = chips->Icons[id];
+            shown.size = platform::Vector2(BodyPieceSize * BodyStoneShare, BodyPieceSize * BodyStoneShare);
+            chain.curtainChainStoneSpriteDictionary[static_cast<int32_t>(id)] = shown;
+        }
+    for (int32_t rows = 0; rows <= BodyCurtainRows; ++rows) holder.curtainChainDictionary[rows] = &stone;
+}
+
 void DefineContent(platform::Prefabs& prefabs, const std::string& name, const std::string& sprite,
-                   const dh::SimpleChipData* chip, bool collector) {
+                   const dh::SimpleChipData* chip, bool collector, const dh::SimpleChipData* curtainChips,
+                   bool curtain) {
     prefabs.define(name, [&](platform::GameObject& root) {
         root.addComponent<m3::SlotContentBody>();
         auto& icon = root.createChild("Icon");
@@ -129,6 +177,7 @@ void DefineContent(platform::Prefabs& prefabs, const std::string& name, const st
             // clip to wait for.
             root.addComponent<m3::CollectorSlotContentBody>().SetAnimator(&animator);
         }
+        if (curtain) AddCurtain(root, icon, curtainChips);
         if (!chip) return;
         // A chip shows the icon of its colour, and bounces as its icon.
         icon.addComponent<m3::SimpleChipIconReferencer>();
@@ -142,12 +191,20 @@ void DefineContent(platform::Prefabs& prefabs, const std::string& name, const st
     });
 }
 
+// Gives the effect body the logic of `Util`, played on `suitable`.
+template <class Util, class Suitable>
+void AddLogic(platform::GameObject& root, m3::EffectBody& body, Suitable* suitable) {
+    auto& util = root.addComponent<Util>();
+    util.suitables.emplace_back(suitable);
+    body._effectBodyUtils.emplace_back(&util);
+}
+
 // The "Start" clip grows the burst and fades it; the effect ends with the clip.
-std::shared_ptr<const platform::AnimationClip> BurstClip() {
-    auto clip = std::make_shared<platform::AnimationClip>("Start", BoardBodyTemplates::EffectSeconds);
-    clip->sampler = [](platform::GameObject* target, float time) {
+std::shared_ptr<const platform::AnimationClip> BurstClip(float seconds = BoardBodyTemplates::EffectSeconds) {
+    auto clip = std::make_shared<platform::AnimationClip>("Start", seconds);
+    clip->sampler = [seconds](platform::GameObject* target, float time) {
         if (!target) return;
-        const float t = std::clamp(time / BoardBodyTemplates::EffectSeconds, 0.0f, 1.0f);
+        const float t = std::clamp(time / seconds, 0.0f, 1.0f);
         const float scale = 1.0f + BodyEffectGrowth * t;
         target->transform().setLocalScale({scale, scale, scale});
         if (auto* sprite = target->getComponentInChildren<platform::SpriteRenderer>(true))
@@ -166,16 +223,59 @@ void DefineEffect(platform::Prefabs& prefabs, const std::string& name, bool flie
         if (flies) {
             auto& info = root.addComponent<m3::TransitionEffectInfo>();
             info.speed = {BodyFlightSpeed, BodyFlightSpeed};
-            auto& util = root.addComponent<m3::TransitionEffectBodyUtil>();
-            util.suitables.emplace_back(&info);
-            body._effectBodyUtils.emplace_back(&util);
+            AddLogic<m3::TransitionEffectBodyUtil>(root, body, &info);
             return;
         }
         auto& animator = root.addComponent<m3::ContentAnimator>();
         animator.clips.push_back({"Start", false, BurstClip()});
-        auto& util = root.addComponent<m3::AnimationEffectBodyUtil>();
-        util.suitables.emplace_back(&animator);
-        body._effectBodyUtils.emplace_back(&util);
+        AddLogic<m3::AnimationEffectBodyUtil>(root, body, &animator);
+    });
+}
+
+// The flash every effect shows, the size of a piece unless told.
+platform::SpriteRenderer& AddFlash(platform::GameObject& object, float size = BodyPieceSize) {
+    auto& look = AddSprite(object, BoardBodyTemplates::SlotSprite, size, BoardBodyTemplates::EffectOrder);
+    look.color = BodyFlashColour;
+    return look;
+}
+
+// A seeking flight: the flight logic flies it along its curve to the target its piece holds,
+// blending the take-off and landing poses on its animator.
+void DefineSeeker(platform::Prefabs& prefabs, const std::string& name) {
+    prefabs.define(name, [](platform::GameObject& root) {
+        auto& body = root.addComponent<m3::EffectBody>();
+        AddFlash(root.createChild("Look"));
+        auto& info = root.addComponent<m3::FlyEffectInfo>();
+        info.Animator = &root.addComponent<platform::Animator>();
+        AddLogic<m3::FlyEffectBodyUtil>(root, body, &info);
+    });
+}
+
+// A disco's trail: its spark flies to the piece in its flight's time, and the flash over the
+// disco fades over the same time.
+void DefineTrail(platform::Prefabs& prefabs, const std::string& name) {
+    prefabs.define(name, [](platform::GameObject& root) {
+        auto& body = root.addComponent<m3::DiscoTrailEffect>();
+        auto& spark = root.createChild("Spark");
+        AddFlash(spark, BodyPieceSize * BodySparkShare);
+        body.tweenMoveTransform = &spark.transform();
+        auto& animator = root.addComponent<m3::ContentAnimator>();
+        animator.clips.push_back({"Start", false, BurstClip(m3::DiscoTrailEffect::duration)});
+        AddLogic<m3::AnimationEffectBodyUtil>(root, body, &animator);
+    });
+}
+
+// A line combination's effect: one wave, copied for each further line of the blast, drawn over
+// the line's cells.
+void DefineLines(platform::Prefabs& prefabs, const std::string& name) {
+    prefabs.define(name, [](platform::GameObject& root) {
+        auto& body = root.addComponent<m3::EffectBody>();
+        auto& waves = root.addComponent<m3::LinedExplosionEffect>();
+        auto& wave = root.createChild("Wave");
+        waves.rightWave = &wave.addComponent<m3::ContentAnimator>();
+        wave.addComponent<platform::MeshRenderer>().sortingOrder = BoardBodyTemplates::EffectOrder;
+        wave.addComponent<m3::SlotRenderer>().m_Color = BodyFlashColour;
+        AddLogic<m3::LinedExplosionEffectBodyUtil>(root, body, &waves);
     });
 }
 
@@ -233,24 +333,36 @@ BoardBodyNames BoardBodyTemplates::Collect(const m3::GameplayPrefabsContainer& c
             for (const auto& name : Collected(stored, key)) names.effects.insert(name);
         for (const char* key : BodyFlightKeys)
             for (const auto& name : Collected(stored, key)) names.flights.insert(name);
-        // The generator's throw; the propeller's flight, also a node effect of a combination, is
-        // timed by the propeller itself and has no body of its own.
+        for (const char* key : BodySeekerKeys)
+            for (const auto& name : Collected(stored, key)) names.seekers.insert(name);
+        for (const char* key : BodyTrailKeys)
+            for (const auto& name : Collected(stored, key)) names.trails.insert(name);
+        // The generator's throw, and the propellers' combination's flights.
         if (const auto* generator = dynamic_cast<const dh::P_Gen3_Match2Data*>(record.get());
             generator && IsBodyName(generator->NodeEffectPrefabName))
             names.flights.insert(generator->NodeEffectPrefabName);
+        if (const auto* swarm = dynamic_cast<const dh::JumpingMixData*>(record.get());
+            swarm && IsBodyName(swarm->NodeEffectPrefabName))
+            names.seekers.insert(swarm->NodeEffectPrefabName);
+        if (const auto* cross = dynamic_cast<const dh::LineExplosionMixData*>(record.get());
+            cross && IsBodyName(cross->EffectPrefabName))
+            names.lines.insert(cross->EffectPrefabName);
     }
     for (const char* particle : ChipParticles) names.effects.insert(particle);
     for (const char* effect : BodyCodeEffects) names.effects.insert(effect);
     for (int32_t colour = 0; colour < BodyJarColours; ++colour)
         names.effects.insert(m3::C_Match3::GetLayerEffect(colour));
     for (const char* flight : BodyCodeFlights) names.flights.insert(flight);
-    // A name is one kind of body: a piece's own body first, then the cells, then what flies.
-    for (auto* set : {&names.effects, &names.flights}) {
-        std::erase_if(*set,
-                      [&](const std::string& name) { return names.contents.contains(name) || name == names.slots; });
-    }
-    std::erase_if(names.effects, [&](const std::string& name) { return names.flights.contains(name); });
+    // A name is one kind of body: a piece's own body first, then the cells, then the effects
+    // with logic of their own (seeking flights, trails, line waves), then what flies, then the
+    // bursts.
     names.contents.erase(names.slots);
+    std::set<std::string> taken = names.contents;
+    taken.insert(names.slots);
+    for (auto* set : {&names.seekers, &names.trails, &names.lines, &names.flights, &names.effects}) {
+        std::erase_if(*set, [&](const std::string& name) { return taken.contains(name); });
+        taken.insert(set->begin(), set->end());
+    }
     return names;
 }
 
@@ -259,6 +371,12 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
     // The sprite of a body is that of the first record showing it: most bodies carry their
     // record's id as their name, a few are shared.
     std::vector<std::pair<std::string, std::string>> spriteOf;
+    // The chips' icons, by colour id, for the pictures of goal items.
+    const dh::SimpleChipData* chipIcons = nullptr;
+    for (const auto& entry : container.GetLevelContentsData())
+        if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(entry.second.get());
+            simple && !simple->Icons.empty() && !chipIcons)
+            chipIcons = simple;
     for (const auto& entry : container.GetLevelContentsData()) {
         // Named, not bound as a structured pair: clang 14 refuses a lambda that captures one.
         const auto& id = entry.first;
@@ -274,17 +392,22 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
         const std::string sprite = found != spriteOf.end() ? found->second : name;
         const dh::SimpleChipData* icons = nullptr;
         bool collector = false;
+        bool curtain = false;
         for (const auto& [id, data] : container.GetLevelContentsData()) {
             if (!data || data->BodyPrefabName != name) continue;
             collector = collector || dynamic_cast<const dh::E_Collector_22Data*>(data.get()) ||
                         dynamic_cast<const dh::E_Collector_21Data*>(data.get());
+            curtain = curtain || dynamic_cast<const dh::Cover_CollectorData*>(data.get());
             if (auto* simple = dynamic_cast<const dh::SimpleChipData*>(data.get()); simple && !simple->Icons.empty())
                 icons = icons ? icons : simple;
         }
-        DefineContent(prefabs, name, sprite, icons, collector);
+        DefineContent(prefabs, name, sprite, icons, collector, chipIcons, curtain);
     }
     for (const auto& name : names.effects) DefineEffect(prefabs, name, false);
     for (const auto& name : names.flights) DefineEffect(prefabs, name, true);
+    for (const auto& name : names.seekers) DefineSeeker(prefabs, name);
+    for (const auto& name : names.trails) DefineTrail(prefabs, name);
+    for (const auto& name : names.lines) DefineLines(prefabs, name);
     if (!names.slots.empty()) DefineSlots(prefabs, names.slots);
     DefineMoveHint(prefabs, MoveHintBorder);
     return names;

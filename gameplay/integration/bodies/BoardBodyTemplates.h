@@ -4,7 +4,9 @@
 // template here, once per run, alike with and without a window. A piece shows the sprite of its
 // record id (a chip the icon of its colour), the cells a rounded background mesh, a sprite per
 // cell and a border strip, and an effect a short fading burst that ends on its own; an effect
-// that flies (a goal item going to the top bar) travels to its point.
+// that flies (a goal item going to the top bar) travels to its point; the power-ups' own effects
+// (the propeller's seeking flight, the disco's trail, a line combination's waves) carry the logic
+// their kinds play on them, and the curtain collector its chain stone and its roll.
 #include <set>
 #include <string>
 
@@ -25,6 +27,13 @@ struct BoardBodyNames {
     std::set<std::string> effects;
     // Effects that fly to a point rather than play in place.
     std::set<std::string> flights;
+    // Flights of the pieces that seek their target and turn to a new one on the way (the
+    // propeller and its combinations), along a curve.
+    std::set<std::string> seekers;
+    // The disco's trails, whose spark flies to each piece of its colour.
+    std::set<std::string> trails;
+    // The line combinations' effects, whose waves sweep the lines of their blast.
+    std::set<std::string> lines;
     std::string slots;
 };
 

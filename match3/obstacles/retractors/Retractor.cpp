@@ -87,6 +87,59 @@ platform::Routine RetractorMotion::Wait(std::weak_ptr<SlotContent> content, floa
     co_yield pause;
 }
 
+// The shared steps.
+
+bool RetractorSteps::TakesChildHit(const HitContext& hit, int32_t& lastMix, bool sourceVisible) {
+    if (hit.IsNodeBombAndBombMix && hit.nodeBombAndBombMixId == lastMix) return false;
+    if (!sourceVisible) return false;
+    if (hit.IsNodeBombAndBombMix) lastMix = hit.nodeBombAndBombMixId;
+    return true;
+}
+
+void RetractorSteps::EnterCellAhead(const std::shared_ptr<Block>& piece, Slot& into) {
+    const platform::Vector2 from = piece->position();
+    piece->BreakParent(false);
+    into.AddContent(piece, false);
+    piece->SetPosition(from);
+}
+
+void RetractorSteps::LeaveForSource(Block& piece) {
+    const platform::Vector2 from = piece.position();
+    piece.BreakParent(false);
+    piece.SetPosition(from);
+}
+
+platform::Routine RetractorSteps::Retract(std::shared_ptr<Block> piece) {
+    piece->flyingEffect.clear();
+    piece->OnChangeSlot();
+    const auto board = piece->field.lock();
+    if (!board || board->isKilled()) co_return;
+    const auto destruction = board->core().Run(piece->DestroyingBase(true, false));
+    while (Waiting(destruction)) co_yield nullptr;
+}
+
+void RetractorSteps::CollectWhenEmpty(Block& source, bool chainsLeft) {
+    if (chainsLeft) return;
+    const auto board = source.field.lock();
+    if (!board || board->isKilled()) return;
+    board->core().Run(source.DestroyingBase(true, false));
+}
+
+bool RetractorSteps::SourceTakesHit(Block& source, const HitContext& hit,
+                                    const std::function<bool(const std::function<bool(const Slot&)>&)>& anyPieceWhere) {
+    if (source.isKilled() || source.destroying() || source.GetIsDestroyed()) return false;
+    if (HitReachesAPiece(hit, anyPieceWhere)) return false;
+    if (!source.CanBeHit(hit)) return false;
+    if (hit.IsNodeBombAndBombMix) source.lastHitFromNodeBombAndBombMixId = hit.nodeBombAndBombMixId;
+    return true;
+}
+
+platform::Connection RetractorSteps::OnBoardBuilt(Block& source, std::function<void()> then) {
+    const auto board = source.field.lock();
+    if (!board) return {};
+    return board->OnFieldInitialized.connect(std::move(then));
+}
+
 // The track.
 
 void RetractorUnderlay::OnAddToSpace(Space& joined) {
@@ -165,12 +218,8 @@ void RetractorSource::UnSubscribeToSpecialHaptic() { specialHaptic_.disconnect()
 void RetractorSource::OnAddToSpace(Space& joined) {
     SubscribeToSpecialHaptic();
     Block::OnAddToSpace(joined);
-    const auto board = field.lock();
-    if (!board) return;
-    std::weak_ptr<RetractorSource> self = std::static_pointer_cast<RetractorSource>(shared_from_this());
-    fieldInitialized_ = board->OnFieldInitialized.connect([self] {
-        if (const auto source = self.lock()) source->GetCandyCaneObjects();
-    });
+    fieldInitialized_ = RetractorSteps::FindChainsOnceBuilt(
+        std::static_pointer_cast<RetractorSource>(shared_from_this()), &RetractorSource::GetCandyCaneObjects);
 }
 
 void RetractorSource::OnRemoveFromSpace(Space& left) {
@@ -315,13 +364,10 @@ bool RetractorSource::IsLineHit(const HitContext& hit) {
 }
 
 int32_t RetractorSource::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || isKilled() || destroying() || GetIsDestroyed()) return 0;
-    // A hit that also reaches a piece is the piece's to carry.
-    if (HitReachesAPiece(*hit,
-                         [this](const std::function<bool(const Slot&)>& inCells) { return AnyPieceWhere(inCells); }))
+    if (!hit || !RetractorSteps::SourceTakesHit(*this, *hit, [this](const std::function<bool(const Slot&)>& inCells) {
+            return AnyPieceWhere(inCells);
+        }))
         return 0;
-    if (!CanBeHit(*hit)) return 0;
-    if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
     if (candyCaneSidesDic.empty()) return 0;
 
     const auto chosen = platform::Random::Range(0, static_cast<int32_t>(candyCaneSidesDic.size()));
@@ -341,10 +387,7 @@ void RetractorSource::TryHitFromChildCor(const std::shared_ptr<HitContext>& hit,
                                          const std::shared_ptr<Retractor>& piece) {
     if (!hit || !piece) return;
     const int32_t side = piece->SideID();
-    int32_t& lastMix = lastHitFromNodeBombDic[side];
-    if (hit->IsNodeBombAndBombMix && hit->nodeBombAndBombMixId == lastMix) return;
-    if (!visible()) return;
-    if (hit->IsNodeBombAndBombMix) lastMix = hit->nodeBombAndBombMixId;
+    if (!RetractorSteps::TakesChildHit(*hit, lastHitFromNodeBombDic[side], visible())) return;
     auto& waiting = tryHitCandySideDic[side];
     waiting.push_back(CandyHitData{hit, piece, hit->currentHitId, IsLineHit(*hit)});
     if (waiting.size() == 1)
@@ -441,17 +484,13 @@ platform::Routine RetractorSource::AnimateHit(std::shared_ptr<RetractorSource> s
     const size_t index = static_cast<size_t>(at - chain->pieces.begin());
     const bool isLast = index + 1 == chain->pieces.size();
     const bool alone = chain->pieces.size() == 1;
-    const platform::Vector2 from = piece->position();
     const std::weak_ptr<SlotContent> moving = piece;
 
     if (index > 0) {
         const auto into = chain->pieces[index - 1]->currentSlot();
         if (!into) co_return;
         const int2 d = left->coordinate - into->coordinate;
-        // For a moment the cell holds two blocks: the one ahead leaves it a little later.
-        piece->BreakParent(false);
-        into->AddContent(piece, false);
-        piece->SetPosition(from);
+        RetractorSteps::EnterCellAhead(piece, *into);
         const auto& holder = piece->BodyHolder;
         if (holder && holder->isBodyObjectAllowRotate && holder->bodyObject) {
             auto turn = RetractorMotion::Turn(moving, holder->bodyObject, RetractorLooks::CheckCandyRotation(d));
@@ -467,8 +506,7 @@ platform::Routine RetractorSource::AnimateHit(std::shared_ptr<RetractorSource> s
         co_return;
     }
 
-    piece->BreakParent(false);
-    piece->SetPosition(from);
+    RetractorSteps::LeaveForSource(*piece);
     if (const auto home = self->currentSlot()) {
         auto slide = RetractorMotion::Move(moving, home->position(), piece->motionToken);
         co_yield slide;
@@ -478,17 +516,7 @@ platform::Routine RetractorSource::AnimateHit(std::shared_ptr<RetractorSource> s
         co_yield pause;
         self->DestroyLastCandyCaneUnderlay(left);
     }
-    self->RunRoutine(DestroyPiece(piece));
-}
-
-// A retracted piece counts for its goal, but flies nothing to the goal display.
-platform::Routine RetractorSource::DestroyPiece(std::shared_ptr<Retractor> piece) {
-    piece->flyingEffect.clear();
-    piece->OnChangeSlot();
-    const auto board = piece->field.lock();
-    if (!board || board->isKilled()) co_return;
-    const auto destruction = board->core().Run(piece->DestroyingBase(true, false));
-    while (Waiting(destruction)) co_yield nullptr;
+    self->RunRoutine(RetractorSteps::Retract(piece));
 }
 
 void RetractorSource::DestroyLastCandyCaneUnderlay(const std::shared_ptr<Slot>& slot) const {
@@ -507,12 +535,7 @@ void RetractorSource::TryRemoveCandyFromSide(int32_t sideID) {
     CheckCanSourceCollect();
 }
 
-void RetractorSource::CheckCanSourceCollect() {
-    if (!candyCaneSidesDic.empty()) return;
-    const auto board = field.lock();
-    if (!board || board->isKilled()) return;
-    board->core().Run(DestroyingBase(true, false));
-}
+void RetractorSource::CheckCanSourceCollect() { RetractorSteps::CollectWhenEmpty(*this, !candyCaneSidesDic.empty()); }
 
 void RetractorSource::OnKill() {
     fieldInitialized_.disconnect();

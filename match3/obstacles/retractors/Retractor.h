@@ -233,7 +233,6 @@ private:
     static platform::Routine ProcessHit(std::shared_ptr<RetractorSource> self, int32_t sideID);
     static platform::Routine AnimateHit(std::shared_ptr<RetractorSource> self, int32_t sideID,
                                         std::shared_ptr<Retractor> piece);
-    static platform::Routine DestroyPiece(std::shared_ptr<Retractor> piece);
 
     int32_t sourceId_ = 0;
     int32_t scoreReward_ = 0;
@@ -260,6 +259,36 @@ struct RetractorMotion {
                                   Side side);
     // Waits that many seconds of the content's board clock (one frame without a clock).
     static platform::Routine Wait(std::weak_ptr<SlotContent> content, float seconds);
+};
+
+// The steps of a retraction both families take alike, around the motions they pace themselves.
+struct RetractorSteps {
+    // Whether a hit that reached a piece is taken: a node-bomb-and-bomb combination reaches a
+    // chain once (`lastMix`, per chain, keeps its id), and a hidden source takes nothing.
+    static bool TakesChildHit(const HitContext& hit, int32_t& lastMix, bool sourceVisible);
+    // A piece not next to the source moves into the cell of the piece ahead of it; for a moment
+    // that cell holds both.
+    static void EnterCellAhead(const std::shared_ptr<Block>& piece, Slot& into);
+    // The piece next to the source leaves its cell on its way into the source.
+    static void LeaveForSource(Block& piece);
+    // A retracted piece counts for its goal, but flies nothing to the goal display.
+    static platform::Routine Retract(std::shared_ptr<Block> piece);
+    // A source whose chains are all gone goes too.
+    static void CollectWhenEmpty(Block& source, bool chainsLeft);
+    // Whether a hit on the source is the source's own: not while it goes, not when it also
+    // reaches a piece (`anyPieceWhere` asks the source's pieces; the piece carries it), and only
+    // one it can take. A taken node-bomb-and-bomb combination is noted on the source.
+    static bool SourceTakesHit(Block& source, const HitContext& hit,
+                               const std::function<bool(const std::function<bool(const Slot&)>&)>& anyPieceWhere);
+    // Has the source find its chains once its board is built, for as long as it lives.
+    template <class Source>
+    static platform::Connection FindChainsOnceBuilt(const std::shared_ptr<Source>& source, void (Source::*find)()) {
+        const std::weak_ptr<Source> self = source;
+        return OnBoardBuilt(*source, [self, find] {
+            if (const auto held = self.lock()) (held.get()->*find)();
+        });
+    }
+    static platform::Connection OnBoardBuilt(Block& source, std::function<void()> then);
 };
 
 }  // namespace ombrix::gameplay::match3

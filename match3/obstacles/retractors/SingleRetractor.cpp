@@ -113,13 +113,9 @@ void SingleRetractorSourceBase::OnAddToSpace(Space& joined) {
     SubscribeToSpecialHaptic();
     const SpaceObject* shown = body();
     _bodyHolder = shown ? shown->gameObject().getComponent<SingleRetractorBodyHolder>() : nullptr;
-    const auto board = field.lock();
-    if (!board) return;
-    std::weak_ptr<SingleRetractorSourceBase> self =
-        std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this());
-    fieldInitialized_ = board->OnFieldInitialized.connect([self] {
-        if (const auto source = self.lock()) source->GetRetractorChildObjects();
-    });
+    fieldInitialized_ =
+        RetractorSteps::FindChainsOnceBuilt(std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this()),
+                                            &SingleRetractorSourceBase::GetRetractorChildObjects);
 }
 
 void SingleRetractorSourceBase::OnRemoveFromSpace(Space& left) {
@@ -159,13 +155,10 @@ bool SingleRetractorSourceBase::AnyPieceWhere(const std::function<bool(const Slo
 // The sources: hits.
 
 int32_t SingleRetractorSourceBase::Hit(const std::shared_ptr<HitContext>& hit) {
-    if (!hit || isKilled() || destroying() || GetIsDestroyed()) return 0;
-    // A hit that also reaches a piece is the piece's to carry.
-    if (HitReachesAPiece(*hit,
-                         [this](const std::function<bool(const Slot&)>& inCells) { return AnyPieceWhere(inCells); }))
+    if (!hit || !RetractorSteps::SourceTakesHit(*this, *hit, [this](const std::function<bool(const Slot&)>& inCells) {
+            return AnyPieceWhere(inCells);
+        }))
         return 0;
-    if (!CanBeHit(*hit)) return 0;
-    if (hit->IsNodeBombAndBombMix) lastHitFromNodeBombAndBombMixId = hit->nodeBombAndBombMixId;
     if (retractorChildSide.empty()) return 0;
     const bool again = std::any_of(retractorHitInfo.begin(), retractorHitInfo.end(), [&](const RetractorHitData& each) {
         return each.currentHitId_ == hit->currentHitId;
@@ -180,10 +173,7 @@ int32_t SingleRetractorSourceBase::Hit(const std::shared_ptr<HitContext>& hit) {
 void SingleRetractorSourceBase::TryHitFromChildCor(const std::shared_ptr<HitContext>& hit,
                                                    const std::shared_ptr<SingleRetractorChildBase>& piece) {
     if (!hit || !piece) return;
-    int32_t& lastMix = lastHitFromNodeBombDic[piece->SideID()];
-    if (hit->IsNodeBombAndBombMix && hit->nodeBombAndBombMixId == lastMix) return;
-    if (!visible()) return;
-    if (hit->IsNodeBombAndBombMix) lastMix = hit->nodeBombAndBombMixId;
+    if (!RetractorSteps::TakesChildHit(*hit, lastHitFromNodeBombDic[piece->SideID()], visible())) return;
     tryHitRetractorQue.push_back(RetractorHitData{hit, piece, hit->currentHitId});
     if (tryHitRetractorQue.size() == 1)
         RunRoutine(ProcessTryHitFromChild(std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this())));
@@ -263,22 +253,18 @@ platform::Routine SingleRetractorSourceBase::AnimateHit(std::shared_ptr<SingleRe
     if (at == chain.end()) co_return;
     const size_t index = static_cast<size_t>(at - chain.begin());
     const bool alone = chain.size() == 1;
-    const platform::Vector2 from = piece->position();
     const std::weak_ptr<SlotContent> moving = piece;
 
     if (index > 0) {
         const auto into = chain[index - 1]->currentSlot();
         if (!into) co_return;
-        piece->BreakParent(false);
-        into->AddContent(piece, false);
-        piece->SetPosition(from);
+        RetractorSteps::EnterCellAhead(piece, *into);
         auto slide = RetractorMotion::Move(moving, into->position(), piece->motionToken);
         co_yield slide;
         co_return;
     }
 
-    piece->BreakParent(false);
-    piece->SetPosition(from);
+    RetractorSteps::LeaveForSource(*piece);
     if (const auto home = self->currentSlot()) {
         auto slide = RetractorMotion::Move(moving, home->position(), piece->motionToken);
         co_yield slide;
@@ -287,17 +273,7 @@ platform::Routine SingleRetractorSourceBase::AnimateHit(std::shared_ptr<SingleRe
         auto pause = RetractorMotion::Wait(moving, RetractorTiming::UnderlayDelay);
         co_yield pause;
     }
-    self->RunRoutine(DestroyPiece(piece));
-}
-
-// A retracted piece counts for its goal, but flies nothing to the goal display.
-platform::Routine SingleRetractorSourceBase::DestroyPiece(std::shared_ptr<SingleRetractorChildBase> piece) {
-    piece->flyingEffect.clear();
-    piece->OnChangeSlot();
-    const auto board = piece->field.lock();
-    if (!board || board->isKilled()) co_return;
-    const auto destruction = board->core().Run(piece->DestroyingBase(true, false));
-    while (StillRunning(destruction)) co_yield nullptr;
+    self->RunRoutine(RetractorSteps::Retract(piece));
 }
 
 void SingleRetractorSourceBase::TryRemoveItem() {
@@ -306,10 +282,7 @@ void SingleRetractorSourceBase::TryRemoveItem() {
 }
 
 void SingleRetractorSourceBase::CheckCanSourceCollect() {
-    if (!retractorChildSide.empty()) return;
-    const auto board = field.lock();
-    if (!board || board->isKilled()) return;
-    board->core().Run(DestroyingBase(true, false));
+    RetractorSteps::CollectWhenEmpty(*this, !retractorChildSide.empty());
 }
 
 void SingleRetractorSourceBase::OnKill() {

@@ -197,7 +197,6 @@ private:
     static platform::Routine ProcessHit(std::shared_ptr<SingleRetractorSourceBase> self);
     static platform::Routine AnimateHit(std::shared_ptr<SingleRetractorSourceBase> self,
                                         std::shared_ptr<SingleRetractorChildBase> piece);
-    static platform::Routine DestroyPiece(std::shared_ptr<SingleRetractorChildBase> piece);
 
     int32_t sourceId_ = 0;
     int32_t scoreReward_ = 0;

@@ -3,6 +3,7 @@
 // template for each that makes the body the board asks for.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,18 +13,26 @@
 #include "match3/model/contents/GameplayPrefabsContainer.h"
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/dataholders/ChipData.h"
+#include "match3/model/dataholders/ChipMixData.h"
 #include "match3/model/dataholders/LevelGameplayData.h"
+#include "match3/model/dataholders/LevelGoalData.h"
 #include "match3/model/dataholders/ObstacleData.h"
+#include "match3/obstacles/collectors/Cover_Collector.h"
 #include "match3/obstacles/collectors/Gen3_Linecollect_22.h"
 #include "match3/obstacles/collectors/Gen4_Match2_22.h"
 #include "match3/obstacles/group_blocks/Groupblock_Divided.h"
 #include "match3/obstacles/slot_layers/C_Match3.h"
 #include "match3/obstacles/slot_layers/Genx_Undercollect2_22.h"
+#include "match3/presentation/effects/DiscoTrailEffect.h"
 #include "match3/presentation/effects/EffectBody.h"
 #include "match3/presentation/effects/EffectProviders.h"
+#include "match3/presentation/effects/FlyEffect.h"
+#include "match3/presentation/effects/LinedExplosionEffect.h"
 #include "match3/presentation/slots/BoardSlotsBody.h"
+#include "match3/presentation/slots/SlotRenderer.h"
 #include "match3/rules/hints/MoveHintUI.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
+#include "platform/anim/Animator.h"
 #include "platform/scene/Prefabs.h"
 #include "platform/scene/Scene.h"
 
@@ -68,7 +77,88 @@ std::shared_ptr<m3::GameplayPrefabsContainer> TemplatesRecords() {
     return container;
 }
 
+// A record of the type with its id and body name.
+template <class Record>
+std::shared_ptr<Record> BodyRecord(const char* id, const char* body) {
+    auto record = std::make_shared<Record>();
+    record->ID = id;
+    record->BodyPrefabName = body;
+    return record;
+}
+
+// The power-ups' own effects: the propeller's flight "Fly", the disco's trail "Trail", its flash
+// "Mark" and burst "Burst", a line combination's "Cross"; the colour goal's item flight "Spark"
+// and the curtain's body "Curtain", beside the chip whose icons its stone shows.
+std::shared_ptr<m3::GameplayPrefabsContainer> PowerUpRecords() {
+    auto container = TemplatesRecords();
+    auto propeller = BodyRecord<dh::PropellerData>("Propeller", "Propeller");
+    propeller->JumpingEffectPrefabName = "Fly";
+    auto disco = BodyRecord<dh::DiscoData>("Disco", "Disco");
+    disco->Hit->DiscoTrailEffectName = "Trail";
+    disco->Hit->DiscoChipEffectName = "Mark";
+    disco->DiscoEffectPrefabName = "Burst";
+    auto cross = BodyRecord<dh::LineExplosionMixData>("Cross", "CrossMix");
+    cross->EffectPrefabName = "Cross";
+    auto goal = BodyRecord<dh::ColorCollectionGoalData>("ColorCollectionGoal", "NULL");
+    goal->CollectingEffectName = "Spark";
+    auto curtain = BodyRecord<dh::Cover_CollectorData>("Curtain", "Curtain");
+    for (const auto& record :
+         std::initializer_list<std::shared_ptr<dh::LevelContentData>>{propeller, disco, cross, goal, curtain})
+        container->scriptables.emplace_back(record->ID, record);
+    return container;
+}
+
 }  // namespace
+
+TEST(BoardBodyTemplates, ThePowerUpsEffectsAndTheCurtainGetBodiesWithTheirOwnLogic) {
+    const auto container = PowerUpRecords();
+    const auto names = BoardBodyTemplates::Collect(*container);
+    EXPECT_EQ(names.seekers, (std::set<std::string>{"Fly"}));
+    EXPECT_EQ(names.trails, (std::set<std::string>{"Trail"}));
+    EXPECT_EQ(names.lines, (std::set<std::string>{"Cross"}));
+    EXPECT_TRUE(names.flights.contains("Spark"));
+    EXPECT_TRUE(names.effects.contains("Burst") && names.effects.contains("Mark"));
+    for (const char* name : {"Fly", "Trail", "Cross", "Spark"}) EXPECT_FALSE(names.effects.contains(name)) << name;
+
+    platform::Prefabs prefabs;
+    BoardBodyTemplates::Define(prefabs, *container);
+    platform::Scene scene;
+    const auto logic = [](platform::GameObject* made) {
+        auto* body = made ? made->getComponent<m3::EffectBody>() : nullptr;
+        return body ? body->GetLogicProviders().size() : 0u;
+    };
+    auto* fly = prefabs.instantiate(scene, "Fly");
+    ASSERT_NE(fly, nullptr);
+    const auto* info = fly->getComponent<m3::FlyEffectInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Animator.get(), fly->getComponent<platform::Animator>()) << "the copy blends on its own animator";
+    EXPECT_EQ(logic(fly), 1u);
+    auto* trail = prefabs.instantiate(scene, "Trail");
+    ASSERT_NE(trail, nullptr);
+    const auto* spark = trail->getComponent<m3::DiscoTrailEffect>();
+    ASSERT_NE(spark, nullptr);
+    ASSERT_TRUE(spark->tweenMoveTransform);
+    EXPECT_EQ(spark->tweenMoveTransform->gameObject().parent(), trail) << "the copy's own spark flies";
+    EXPECT_EQ(logic(trail), 1u);
+    auto* lines = prefabs.instantiate(scene, "Cross");
+    ASSERT_NE(lines, nullptr);
+    const auto* waves = lines->getComponent<m3::LinedExplosionEffect>();
+    ASSERT_TRUE(waves && waves->rightWave);
+    EXPECT_NE(waves->rightWave->gameObject().getComponent<m3::SlotRenderer>(), nullptr) << "a wave draws its cells";
+    EXPECT_EQ(logic(lines), 1u);
+
+    auto* curtain = prefabs.instantiate(scene, "Curtain");
+    ASSERT_NE(curtain, nullptr);
+    const auto* roll = curtain->getComponent<m3::Cover_CollectorSlotContentBody>();
+    ASSERT_TRUE(roll && roll->MoveObject);
+    const auto* holder = curtain->getComponent<m3::Cover_CollectorBodyHolder>();
+    ASSERT_TRUE(holder && holder->collectItems);
+    ASSERT_TRUE(holder->curtainChainDictionary.contains(4)) << "a curtain four rows high has its stone";
+    const auto* stone = holder->curtainChainDictionary.at(4)->getComponent<m3::Cover_CollectorChainBodyHolder>();
+    ASSERT_TRUE(stone && stone->chainStoneSpriteRenderer && stone->chainCollectText && stone->animator);
+    ASSERT_TRUE(stone->curtainChainStoneSpriteDictionary.contains(1));
+    EXPECT_EQ(stone->curtainChainStoneSpriteDictionary.at(1).name, "ChipGreen") << "a colour's stone shows its chip";
+}
 
 TEST(BoardBodyTemplates, EachNameTheRecordsGiveIsOneKindOfBody) {
     const auto names = BoardBodyTemplates::Collect(*TemplatesRecords());

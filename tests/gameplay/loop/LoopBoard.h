@@ -28,8 +28,10 @@
 #include "match3/pieces/ports/PreLevelPowerUps.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/task/Task.h"
 #include "tests/support/PlayBoard.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
+#include "ui/screens/GameWinScreenUI.h"
 
 namespace velmora_test {
 
@@ -38,6 +40,12 @@ struct NoLevelTutorials final : ombrix::gameplay::loop::LevelTutorials {
     bool WillShowTutorial(ombrix::gameplay::loop::LevelTutorialKind) const override { return false; }
     void TryShowCurrentLevelTutorial() override {}
     bool IsTutorialRunning() const override { return false; }
+};
+
+// A level that opens at once: its opening animation has nothing to play.
+struct InstantLoopCurtain final : ombrix::ui::screens::LoadingScreenController {
+    platform::Task<> CloseAnimationAsync() override { return platform::completedTask(); }
+    platform::Task<> OpenAnimationAsync() override { return platform::completedTask(); }
 };
 
 // Counts how often the level's lists empty the pre-level power-ups still to place.
@@ -78,6 +86,8 @@ struct LoopBoard : PlayBoard {
         sceneContainer.rebindInstance<m3::ICrown>(std::make_shared<m3::NoCrown>());
         sceneContainer.rebindInstance<ombrix::gameplay::loop::C7L1DSystemController>(
             std::make_shared<ombrix::gameplay::loop::ClosedC7L1DSystemController>());
+        sceneContainer.rebindInstance<ombrix::ui::screens::LoadingScreenController>(
+            std::make_shared<InstantLoopCurtain>());
         m3::BindObstacleServices(sceneContainer);
         watch = manager->onListStarted.connect([this](GameLoopList list) { started.push_back(list); });
     }
