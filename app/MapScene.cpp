@@ -23,8 +23,10 @@
 #include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
+#include "map/sequence/MapUIManagerInstaller.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
@@ -35,6 +37,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/timers/ConsumableTimers.h"
 
@@ -62,6 +65,8 @@ struct MapRows {
     std::shared_ptr<UIPlayerData> uiCopy;
     platform::GameObject* bar = nullptr;
     platform::GameObject* canvas = nullptr;
+    sequence::MapButtonsActivator* buttonsActivator = nullptr;
+    sequence::MapButtonDeactivator* buttonDeactivator = nullptr;
 };
 
 platform::UIText& CounterText(platform::GameObject& parent, const std::string& name) {
@@ -208,6 +213,23 @@ void SliderRow(MapRows& rows) {
         std::make_shared<ombrix::economy::store::ScriptedSliderMenu>());
 }
 
+// The map UI's three button switches, scene objects of the map that the container injects; the
+// two that lock and free the map's buttons hold the buttons of the map's canvas.
+void MapUIRow(MapRows& rows) {
+    auto& manager = rows.scene.createGameObject("MapUIManager");
+    auto& deactivator = manager.createChild("MapButtonDeactivator").addComponent<sequence::MapButtonDeactivator>();
+    auto& activator = manager.createChild("MapButtonsActivator").addComponent<sequence::MapButtonsActivator>();
+    auto& levelButton = manager.createChild("LevelButtonActivator").addComponent<sequence::LevelButtonActivator>();
+    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+        for (auto* button : mapCanvas->getComponentsInChildren<ombrix::ui::AbstractButtonListener>(true)) {
+            deactivator.mapButtons.emplace_back(button);
+            activator.mapButtons.emplace_back(button);
+        }
+    sequence::MapUIManagerInstaller(&deactivator, &activator, &levelButton).InstallBindings(rows.sceneContainer);
+    rows.buttonsActivator = &activator;
+    rows.buttonDeactivator = &deactivator;
+}
+
 // The run's flight style is the run's one default flight asset, made at the first visit.
 std::shared_ptr<flights::InOutAssets> FlightAssets(platform::DiContainer& project) {
     if (auto assets = project.tryResolve<flights::InOutAssets>()) return assets;
@@ -272,22 +294,19 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
                ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
     };
     loader.Construct(std::move(services));
-    // While an item's variation is chosen the map's pages stop sliding. The map's buttons join the
-    // lock when the map has its button activators.
+    // While an item's variation is chosen the map's buttons and pages are locked.
     auto& blocker = loader.gameObject().addComponent<deco::ConceptInteractionBlocker>();
-    const auto slider = rows.sceneContainer.tryResolve<ombrix::economy::store::ISliderMenuController>();
-    blocker.Construct(
-        [slider] {
-            if (slider) slider->canSlide = true;
-        },
-        [slider] {
-            if (slider) slider->canSlide = false;
-        },
-        bus);
+    blocker.Construct(rows.buttonsActivator, rows.buttonDeactivator, bus);
     // The meta UI's slides, whose members are the map's own elements (none yet).
     auto& slides = loader.gameObject().addComponent<deco::ConceptSlideListedItems>();
     slides.Construct(&loader);
     rows.sceneContainer.bindInstance(std::shared_ptr<deco::ConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
+    // The map's steps and starters see the same room, record and slides through their ports.
+    rows.sceneContainer.bindInstance<ombrix::map::IConceptLoader>(
+        std::shared_ptr<ombrix::map::IConceptLoader>(std::shared_ptr<void>{}, &loader));
+    rows.sceneContainer.bindInstance<ombrix::map::IConceptDataModel>(model);
+    rows.sceneContainer.bindInstance<ombrix::map::IConceptSlideListedItems>(
+        std::shared_ptr<ombrix::map::IConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
     // The map's page is the room: the placeholder's flat backdrop stops painting over it (it still
     // takes the touches that no button takes).
     if (auto* mapCanvas = rows.scene.find("MapCanvas"))
@@ -325,6 +344,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
+    MapUIRow(rows);
     ConceptRow(rows, holder);
     TutorialControllerRow(rows);
     SequenceRow(rows);

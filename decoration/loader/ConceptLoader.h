@@ -20,6 +20,7 @@
 #include "decoration/rooms/ConceptAssetLoader.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/ports/IConceptLoader.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -56,7 +57,7 @@ struct ConceptLoaderServices {
     std::function<bool(const std::string& key)> locallyAvailable;
 };
 
-class ConceptLoader final : public platform::Cloneable<ConceptLoader> {
+class ConceptLoader final : public platform::Cloneable<ConceptLoader>, public map::IConceptLoader {
 public:
     static constexpr const char* ObjectName = "ConceptLoader";
     static constexpr const char* ValidateMetaCurrencyDataKey = "ValidateMetaCurrencyData";
@@ -64,7 +65,7 @@ public:
     static constexpr int RepairCoins = 1000;
 
     ConceptLoader() = default;
-    ConceptLoader(const ConceptLoader&) : platform::Cloneable<ConceptLoader>() {}
+    ConceptLoader(const ConceptLoader&) : platform::Cloneable<ConceptLoader>(), map::IConceptLoader() {}
 
     // Stores the services and listens for finished rooms; the first load starts when the
     // object starts.
@@ -77,13 +78,15 @@ public:
     void CompleteConceptPlayerData();
     void DownloadConcept(int conceptIndex);
     void CheckAndGiveReward();
-    bool ConceptIsComplete() const;
+    bool ConceptIsComplete() const override;
     std::pair<int, int> GetConceptProgress() const;
     bool IsLastConcept() const;
     void ValidateAndFillDataList();
     void ValidateMetaCurrencyData();
 
-    ConceptController* GetConceptController() const { return _conceptController.get(); }
+    decoration::ConceptController* GetConceptController() const { return _conceptController.get(); }
+    // The loaded room as the map's steps see it.
+    map::IConceptController* ConceptController() const override { return _conceptController.get(); }
     int CurrentConceptIndex() const { return _currentConceptIndex; }
     // Whether a load is running (or waiting to run).
     bool IsLoading() const { return _loading; }
@@ -98,7 +101,7 @@ private:
     void DestroyRoom();
 
     ConceptLoaderServices _services;
-    platform::Ref<ConceptController> _conceptController;
+    platform::Ref<decoration::ConceptController> _conceptController;
     int _currentConceptIndex = 0;
     bool _loading = false;
     bool _started = false;

@@ -2,6 +2,7 @@
 
 #include "decoration/loader/ConceptLoader.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/sequence/MapButtonSteps.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::decoration {
@@ -35,10 +36,11 @@ void OnConceptPreviewActionsSetActive::OnConceptPreviewStarted() { gameObject().
 
 void OnConceptPreviewActionsSetActive::OnConceptPreviewClosed() { gameObject().setActive(!_setActiveOnStart); }
 
-void ConceptInteractionBlocker::Construct(std::function<void()> activateButtons,
-                                          std::function<void()> deactivateButtons, platform::SignalBus* signalBus) {
-    _activateButtons = std::move(activateButtons);
-    _deactivateButtons = std::move(deactivateButtons);
+void ConceptInteractionBlocker::Construct(map::sequence::MapButtonsActivator* mapButtonsActivator,
+                                          map::sequence::MapButtonDeactivator* mapButtonDeactivator,
+                                          platform::SignalBus* signalBus) {
+    _mapButtonsActivator = mapButtonsActivator;
+    _mapButtonDeactivator = mapButtonDeactivator;
     _signalBus = signalBus;
     Subscribe();
 }
@@ -56,11 +58,11 @@ void ConceptInteractionBlocker::Unsubscribe() {
 }
 
 void ConceptInteractionBlocker::EnableButtons() {
-    if (_activateButtons) _activateButtons();
+    if (auto* activator = _mapButtonsActivator.get()) activator->ActivateButtons();
 }
 
 void ConceptInteractionBlocker::DisableButtons() {
-    if (_deactivateButtons) _deactivateButtons();
+    if (auto* deactivator = _mapButtonDeactivator.get()) deactivator->DeactivateButtons();
 }
 
 void ConceptSlideListedItems::Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }

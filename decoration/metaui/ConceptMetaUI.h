@@ -7,10 +7,16 @@
 #include <functional>
 #include <vector>
 
+#include "map/ports/IConceptSlideListedItems.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "ui/statemodifiers/ChangePositionBase.h"
+
+namespace ombrix::map::sequence {
+class MapButtonDeactivator;
+class MapButtonsActivator;
+}  // namespace ombrix::map::sequence
 
 namespace ombrix::decoration {
 
@@ -63,15 +69,15 @@ public:
     bool _setActiveOnStart = false;
 };
 
-// Locks the map's buttons and sliding while an item is inspected. The map's button activator
-// and deactivator are handed in as their two operations.
+// Locks the map's buttons and sliding while an item is inspected, through the map's own button
+// deactivator, and frees them through its activator. Either may be missing (nothing happens then).
 class ConceptInteractionBlocker final : public platform::Cloneable<ConceptInteractionBlocker> {
 public:
     ConceptInteractionBlocker() = default;
     ConceptInteractionBlocker(const ConceptInteractionBlocker&) : platform::Cloneable<ConceptInteractionBlocker>() {}
 
-    void Construct(std::function<void()> activateButtons, std::function<void()> deactivateButtons,
-                   platform::SignalBus* signalBus);
+    void Construct(map::sequence::MapButtonsActivator* mapButtonsActivator,
+                   map::sequence::MapButtonDeactivator* mapButtonDeactivator, platform::SignalBus* signalBus);
     void Subscribe();
     void Unsubscribe();
     void EnableButtons();
@@ -81,8 +87,8 @@ protected:
     void onDestroy() override { Unsubscribe(); }
 
 private:
-    std::function<void()> _activateButtons;
-    std::function<void()> _deactivateButtons;
+    platform::Ref<map::sequence::MapButtonsActivator> _mapButtonsActivator;
+    platform::Ref<map::sequence::MapButtonDeactivator> _mapButtonDeactivator;
     platform::SignalBus* _signalBus = nullptr;
     platform::SignalSubscription _started;
     platform::SignalSubscription _completed;
@@ -91,19 +97,21 @@ private:
 // Slides its elements to their new positions or back, all starting at once. With `dialog` and
 // the decoration view open the dialogue's list moves, else the plain list; without `dialog` the
 // room is not asked.
-class ConceptSlideListedItems final : public platform::Cloneable<ConceptSlideListedItems> {
+class ConceptSlideListedItems final : public platform::Cloneable<ConceptSlideListedItems>,
+                                      public map::IConceptSlideListedItems {
 public:
     using PositionChanger = utilities::common::ui::statemodifiers::ChangePositionBase;
 
     ConceptSlideListedItems() = default;
     ConceptSlideListedItems(const ConceptSlideListedItems& other)
         : platform::Cloneable<ConceptSlideListedItems>(other),
+          map::IConceptSlideListedItems(),
           _changePositionsList(other._changePositionsList),
           _dialogChangePositionsList(other._dialogChangePositionsList) {}
 
     void Construct(ConceptLoader* conceptLoader);
-    void ToDefaultPosition(bool dialog);
-    void ToNewPosition(bool dialog);
+    void ToDefaultPosition(bool dialog) override;
+    void ToNewPosition(bool dialog) override;
 
     // Set by the scene.
     std::vector<platform::Ref<PositionChanger>> _changePositionsList;

@@ -33,6 +33,7 @@ ConceptDataModel::ConceptDataModel(int currentConcept) : _concepts(1), _currentC
 ConceptDataModel::ConceptDataModel(const ConceptDataModel& other)
     : IHasOnChangedEvent<ConceptDataModel>(),
       IHasVersion(),
+      map::IConceptDataModel(),
       _concepts(other._concepts),
       _currentConcept(other._currentConcept),
       _rewardClaimed(other._rewardClaimed),

@@ -16,13 +16,16 @@
 #include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/IHasVersion.h"
+#include "map/ports/IConceptDataModel.h"
 #include "platform/json/JsonFields.h"
 
 namespace ombrix::decoration {
 
 class ConceptDataHandler;
 
-class ConceptDataModel final : public data::IHasOnChangedEvent<ConceptDataModel>, public data::IHasVersion {
+class ConceptDataModel final : public data::IHasOnChangedEvent<ConceptDataModel>,
+                               public data::IHasVersion,
+                               public map::IConceptDataModel {
 public:
     // One room's variation numbers, by item position.
     struct IntList {
@@ -51,14 +54,14 @@ public:
     // The current room's list; std::out_of_range when it does not exist.
     const IntList& CurrentCompletedQuests() const;
 
-    int CurrentConcept() const { return _currentConcept; }
+    int CurrentConcept() const override { return _currentConcept; }
     // Writes the preference, stores the room and appends one empty list, whatever the value:
     // callers move one room at a time (or clear the rooms before going back to room 1).
     void SetCurrentConcept(int value);
 
-    bool RewardClaimed() const { return _rewardClaimed; }
+    bool RewardClaimed() const override { return _rewardClaimed; }
     // Raises the change also when the value stays.
-    void SetRewardClaimed(bool value);
+    void SetRewardClaimed(bool value) override;
 
     // Grows the room's list to `questCount` entries of `questIndex` (the loader passes 0, the
     // preview 1); a longer list is kept as it is. The change is raised in every case. A room

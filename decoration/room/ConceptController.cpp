@@ -94,6 +94,10 @@ platform::Routine ConceptController::AnimateAllQuests() {
     }
 }
 
+std::shared_ptr<const data::ConsumableData> ConceptController::ConceptRewards() const {
+    return _concept ? _concept->Rewards : nullptr;
+}
+
 platform::Routine ConceptController::PreviewConcept(std::function<void()> callback) {
     ResetConcept(false);
     auto walk = AnimateAllQuests();

@@ -11,6 +11,7 @@
 
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rooms/ConceptAssets.h"
+#include "map/ports/IConceptController.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
@@ -23,7 +24,8 @@ namespace ombrix::decoration {
 
 class QuestVariationsController;
 
-class ConceptController final : public platform::Cloneable<ConceptController, platform::RoutineBehaviour> {
+class ConceptController final : public platform::Cloneable<ConceptController, platform::RoutineBehaviour>,
+                                public map::IConceptController {
 public:
     // Each item of the room with its component in the room object, by the item's number.
     using QuestDictionary = std::vector<std::pair<int, platform::Ref<QuestVariationsController>>>;
@@ -35,23 +37,25 @@ public:
     void SetConcept(std::shared_ptr<const decoration::Concept> room) { _concept = std::move(room); }
     const QuestDictionary& QuestObjects() const { return _questObjects; }
     QuestDictionary& QuestObjects() { return _questObjects; }
-    int ConceptIndex() const { return _conceptIndex; }
+    int ConceptIndex() const override { return _conceptIndex; }
+    // The room asset's reward; none before the asset is set.
+    std::shared_ptr<const data::ConsumableData> ConceptRewards() const override;
 
     QuestVariationsController* OnInspectQuestVariationsController() const {
         return _onInspectQuestVariationsController.get();
     }
     void SetOnInspectQuestVariationsController(QuestVariationsController* item);
-    int LastCompletedQuestIndex() const { return _lastCompletedQuestIndex; }
+    int LastCompletedQuestIndex() const override { return _lastCompletedQuestIndex; }
     void SetLastCompletedQuestIndex(int value) { _lastCompletedQuestIndex = value; }
 
     bool OnInspect() const { return _onInspect; }
     // Fires the view's start or end every time, also when the value stays.
-    void SetOnInspect(bool value);
+    void SetOnInspect(bool value) override;
 
     void EnableQuestProgress();
     void EnableAllQuests();
     platform::Routine AnimateAllQuests();
-    platform::Routine PreviewConcept(std::function<void()> callback = {});
+    platform::Routine PreviewConcept(std::function<void()> callback = {}) override;
     void ResetConcept(bool playerDataAccess);
     void EnableQuestDirectly();
 

@@ -13,6 +13,7 @@
 #include "app/HeadlessGame.h"
 #include "app/MapScene.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/QuestVariationsController.h"
@@ -27,6 +28,11 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "map/ports/IConceptController.h"
+#include "map/ports/IConceptDataModel.h"
+#include "map/ports/IConceptLoader.h"
+#include "map/ports/IConceptSlideListedItems.h"
+#include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -178,11 +184,14 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     EXPECT_FLOAT_EQ(item->_spriteRenderer->sharedMaterial->GetFloat(deco::QuestVariationsController::SubTexAlpha),
                     deco::QuestVariationsController::HintAlpha);
 
-    // While it is inspected the map's pages stay put.
+    // While it is inspected the map's pages stay put and its buttons take no taps.
     const auto slider = root.SceneContainer()->resolve<ombrix::economy::store::ISliderMenuController>();
+    auto* playButton = scene->find("PlayButton")->getComponent<platform::Button>();
     EXPECT_FALSE(slider->canSlide);
+    EXPECT_FALSE(playButton->interactable);
     root.Bus().Fire(ombrix::signals::IConceptEvents::QuestInspectCompleted{1, false});
     EXPECT_TRUE(slider->canSlide);
+    EXPECT_TRUE(playButton->interactable);
 
     const auto assets = root.Project().resolve<deco::ConceptAssetLoader>();
     const auto loads = assets->LoadedStack().size();
@@ -199,6 +208,45 @@ TEST_F(MapSceneRoot, TheMapShowsTheRoomATapInspectsAnItemAndALaterVisitKeepsTheR
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->getComponent<deco::ConceptLoader>()->GetConceptController(), nullptr);
     EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+}
+
+// The map's steps reach the scene's own room loader, saved record, slides and button switches
+// through the scene's container.
+TEST_F(MapSceneRoot, TheMapsStepsResolveTheScenesRoomObjectsThroughTheirPorts) {
+    namespace deco = ombrix::decoration;
+    namespace seq = ombrix::map::sequence;
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunEnds(500));
+    auto* scene = root.Scenes().activeScene();
+    auto& container = *root.SceneContainer();
+    auto* loaderObject = scene->find(deco::ConceptLoader::ObjectName);
+    ASSERT_NE(loaderObject, nullptr);
+    auto* loader = loaderObject->getComponent<deco::ConceptLoader>();
+    const auto port = container.resolve<ombrix::map::IConceptLoader>();
+    EXPECT_EQ(port.get(), static_cast<ombrix::map::IConceptLoader*>(loader));
+    ASSERT_NE(port->ConceptController(), nullptr);
+    EXPECT_EQ(port->ConceptController(), static_cast<ombrix::map::IConceptController*>(loader->GetConceptController()));
+    EXPECT_EQ(port->ConceptController()->ConceptIndex(), 1);
+    EXPECT_EQ(port->ConceptIsComplete(), loader->ConceptIsComplete());
+    const auto model = root.Project().resolve<deco::ConceptDataModel>();
+    EXPECT_EQ(container.resolve<ombrix::map::IConceptDataModel>().get(),
+              static_cast<ombrix::map::IConceptDataModel*>(model.get()));
+    EXPECT_EQ(container.resolve<ombrix::map::IConceptSlideListedItems>().get(),
+              static_cast<ombrix::map::IConceptSlideListedItems*>(
+                  loaderObject->getComponent<deco::ConceptSlideListedItems>()));
+    // The three switches are the map UI's scene objects, and the lock holds the map's play button.
+    auto* manager = scene->find("MapUIManager");
+    ASSERT_NE(manager, nullptr);
+    const auto deactivator = container.resolve<seq::MapButtonDeactivator>();
+    EXPECT_EQ(deactivator.get(), manager->getComponentInChildren<seq::MapButtonDeactivator>());
+    EXPECT_EQ(container.resolve<seq::MapButtonsActivator>().get(),
+              manager->getComponentInChildren<seq::MapButtonsActivator>());
+    EXPECT_EQ(container.resolve<seq::LevelButtonActivator>().get(),
+              manager->getComponentInChildren<seq::LevelButtonActivator>());
+    auto* play = scene->find("PlayButton");
+    const auto& buttons = deactivator->mapButtons;
+    EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
+                            [&](const auto& button) { return button && &button->gameObject() == play; }));
 }
 
 // The headless game after a won level: back on the map the list has flown the rewards in, so the

@@ -19,10 +19,12 @@
 #include "decoration/room/ConceptObjectFactory.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
+#include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/sequence/MapButtonSteps.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -346,15 +348,22 @@ TEST(MetaUiStepsAside, PreviewReactionsAndTheButtonLockFollowTheirSignals) {
     EXPECT_TRUE(first.enabled());
     EXPECT_TRUE(second.enabled()) << "the close enables every listed receiver";
 
-    std::vector<std::string> calls;
+    // The lock goes through the map's own switches, which hold the page slider.
+    const auto slider = std::make_shared<ombrix::economy::store::ScriptedSliderMenu>();
+    auto& switches = ui.scene.createGameObject("MapButtonSwitches");
+    auto& deactivator = switches.addComponent<ombrix::map::sequence::MapButtonDeactivator>();
+    deactivator.Construct(slider);
+    auto& activator = switches.addComponent<ombrix::map::sequence::MapButtonsActivator>();
+    activator.Construct(slider, nullptr);
     auto& blocker = ui.scene.createGameObject("Blocker").addComponent<ombrix::decoration::ConceptInteractionBlocker>();
-    blocker.Construct([&] { calls.push_back("activate"); }, [&] { calls.push_back("deactivate"); }, &bus);
+    blocker.Construct(&activator, &deactivator, &bus);
     bus.Fire(events::IConceptEvents::QuestInspectStarted{});
+    EXPECT_FALSE(slider->canSlide);
     bus.Fire(events::IConceptEvents::QuestInspectCompleted{1, true});
-    EXPECT_EQ(calls, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_TRUE(slider->canSlide);
     ui.scene.destroyImmediate(blocker.gameObject());
     bus.Fire(events::IConceptEvents::QuestInspectStarted{});
-    EXPECT_EQ(calls.size(), 2u) << "a destroyed blocker hears nothing";
+    EXPECT_TRUE(slider->canSlide) << "a destroyed blocker hears nothing";
 }
 
 }  // namespace
