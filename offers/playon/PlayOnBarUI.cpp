@@ -54,7 +54,8 @@ void PlayOnFreeCoinSectionController::StartFreePlayOnAction() {
 
 // The coins the free play-on saves: the first play-on's price.
 void PlayOnFreeCoinSectionController::SetCoinText() {
-    if (freeCoinText && _priceProvider) freeCoinText->text = std::to_string(_priceProvider->GetPlayOnPriceBasedFailCount(1));
+    if (freeCoinText && _priceProvider)
+        freeCoinText->text = std::to_string(_priceProvider->GetPlayOnPriceBasedFailCount(1));
 }
 
 void PlayOnFreeCoinSectionController::SetCorvaneSpeechText() {
@@ -178,8 +179,8 @@ void PlayOnBarBase::CloseButtonListener() {
         if (runningTransition_.next) runningTransition_.next->Show();
     }
     running_.reset();
-    runningTransition_ = _playOnItemController ? _playOnItemController->CurrentTransition()
-                                               : PlayOnItemController::Transition{};
+    runningTransition_ =
+        _playOnItemController ? _playOnItemController->CurrentTransition() : PlayOnItemController::Transition{};
     auto step = OpenItem();
     running_ = StartCoroutine(step);
 }

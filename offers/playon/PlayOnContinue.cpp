@@ -54,8 +54,8 @@ void PlayOnBarContinueButtonListener::OnClickListener() {
         return;
     }
     data::ConsumableData cost;
-    cost.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::VirtualCurrency,
-                                                                          amount, -1));
+    cost.ConsumableItems.push_back(
+        std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::VirtualCurrency, amount, -1));
     data::Transaction<data::ConsumableData> transaction(*services_.playerData->consumableData());
     // No play-on without the coins really taken.
     if (!transaction.RemoveThenCommit(cost)) {

@@ -40,7 +40,9 @@ void PlayOnPopoverController::onEnable() {
     PopoverAnimationCor();
     const int32_t failCount =
         _match3PlayOnExtraMoveController ? _match3PlayOnExtraMoveController->GetFailCountForExtraMove() : 0;
-    platform::GameObject* shown = failCount == 2 ? SecondGroup.get() : failCount >= 3 ? ThirdGroup.get() : FirstGroup.get();
+    platform::GameObject* shown = failCount == 2   ? SecondGroup.get()
+                                  : failCount >= 3 ? ThirdGroup.get()
+                                                   : FirstGroup.get();
     for (platform::GameObject* group : {FirstGroup.get(), SecondGroup.get(), ThirdGroup.get()})
         if (group) group->setActive(group == shown);
 }
@@ -85,7 +87,8 @@ void PlayonTapToSee::awake() {
 // Only a player who has had the free play-on is shown the way to look at the board.
 void PlayonTapToSee::start() {
     if (_tapToseeButton)
-        _tapToseeButton->gameObject().setActive(_playOnCommonDataModel && _playOnCommonDataModel->HasPlayerGetFreePlayOn());
+        _tapToseeButton->gameObject().setActive(_playOnCommonDataModel &&
+                                                _playOnCommonDataModel->HasPlayerGetFreePlayOn());
     if (const auto popups = _popupManager.lock()) popups->CloseBackground();
 }
 
