@@ -127,7 +127,8 @@ struct PlayOnBarFixture : ::testing::Test {
         bar.ui->descriptionText = platform::Ref<platform::UIText>(&description);
         bar.ui->standardPlayOnGroup = platform::Ref<platform::GameObject>(&standard);
         bar.ui->rewardedPlayOnGroup = platform::Ref<platform::GameObject>(&rewardedGroup);
-        bar.ui->playOnFreeCoinSectionController = platform::Ref<ombrix::playon::PlayOnFreeCoinSectionController>(&section);
+        bar.ui->playOnFreeCoinSectionController =
+            platform::Ref<ombrix::playon::PlayOnFreeCoinSectionController>(&section);
         bar.ui->extraMovesAnimationController = platform::Ref<ombrix::playon::ExtraMovesAnimationController>(&extra);
         bar.ui->Construct(services.bus, services.moves, services.counts, services.audio, rewarded, banner);
         bar.root->setActive(true);

@@ -59,8 +59,8 @@ struct PlayOnServices {
     // The texts of the bar's keys in the tests: "Text of <key>".
     static std::string EnglishTable() {
         platform::Json keys = platform::Json::array(), values = platform::Json::array();
-        for (const char* key : {"Description_Item0", "Description_Item1", "Description_Item2",
-                                "Description_PlayOn_FreePlayOn_Speech"}) {
+        for (const char* key :
+             {"Description_Item0", "Description_Item1", "Description_Item2", "Description_PlayOn_FreePlayOn_Speech"}) {
             keys.push_back(key);
             values.push_back(std::string("Text of ") + key);
         }
