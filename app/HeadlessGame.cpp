@@ -8,6 +8,7 @@
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "app/MonkeyTouchReader.h"
+#include "app/PlayOnBarScreens.h"
 #include "app/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -35,6 +36,7 @@
 #include "match3/rules/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "offers/playon/PlayOnBarUI.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -100,7 +102,7 @@ void HeadlessGame::LeaveLevel() {
     space_.reset();
     monkey_.reset();
     endList_.reset();
-    declinedBar_ = nullptr;
+    paidBar_ = nullptr;
     shownBar_ = nullptr;
     winPresses_.clear();
 }
@@ -408,20 +410,26 @@ bool HeadlessGame::Ended() const {
     return *endList_ != gl::GameLoopList::Lose || AtRetryPopup();
 }
 
-void HeadlessGame::DeclinePlayOn() {
+void HeadlessGame::AnswerPlayOn() {
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
     const auto& bars = LevelScreenNames::PlayOnBars();
     if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
-    const void* window = active->ObjectInScene.get();
-    if (window == declinedBar_) return;
-    // A press before the stack announced the bar open would meet a button not wired yet.
-    if (window != shownBar_) return;
-    auto* close = ScreenButton(*active, LevelScreenButtonNames::Close);
-    if (close && close->isActiveAndEnabled()) {
-        declinedBar_ = window;
-        close->OnPointerClick({});
+    platform::GameObject* window = active->ObjectInScene.get();
+    // A press before the stack announced the bar open would meet a bar not set up yet.
+    if (window != shownBar_ || window == paidBar_) return;
+    auto* bar = window->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+    if (!bar || bar->StepRunning()) return;
+    platform::Button* close = bar->closeButton.get();
+    const bool canClose = close && close->isActiveAndEnabled();
+    if (options_.payPlayOn || !canClose) {
+        platform::Button* pay = PlayOnContinueButton(*active);
+        if (!pay || !pay->isActiveAndEnabled()) return;
+        paidBar_ = window;
+        pay->OnPointerClick({});
+        return;
     }
+    close->OnPointerClick({});
 }
 
 std::vector<GoalStatus> HeadlessGame::Goals() const {
@@ -433,7 +441,7 @@ std::vector<GoalStatus> HeadlessGame::Goals() const {
 
 std::optional<PlayerMove> HeadlessGame::Step() {
     if (!board()) return std::nullopt;
-    DeclinePlayOn();
+    AnswerPlayOn();
     auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
     game_->Frame();
     return move;

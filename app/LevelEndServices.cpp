@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/DataModelsInstaller.h"
+#include "economy/store/StoreRoute.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/UnfetchedRemoteConfig.h"
 #include "foundation/data/CoreDataModel.h"
@@ -25,6 +26,7 @@
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/PowerUpSpawner.h"
 #include "match3/pieces/ports/Crown.h"
+#include "offers/playon/PlayOnContinue.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -60,6 +62,16 @@ public:
                              const std::string&) override {
         if (OnFailedCallback) OnFailedCallback();
     }
+};
+
+// The crown stage a loss would cost, as the board's crown holds it.
+class PlayOnCrownOfBoard final : public ombrix::playon::IPlayOnCrownStage {
+public:
+    explicit PlayOnCrownOfBoard(std::shared_ptr<ombrix::gameplay::match3::ICrown> crown) : crown_(std::move(crown)) {}
+    int32_t Stage() const override { return crown_ ? crown_->Stage() : 0; }
+
+private:
+    std::shared_ptr<ombrix::gameplay::match3::ICrown> crown_;
 };
 
 // No decoration progress yet, for the QA dump.
@@ -144,8 +156,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstance(core);
     sceneContainer.bindInstance(playOnCounts);
     sceneContainer.bindInstance(playOnMoves_);
-    sceneContainer.bindInstance<integration::IPlayOnPriceProvider>(
-        std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_));
+    const auto playOnPrices = std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_);
+    sceneContainer.bindInstance<integration::IPlayOnPriceProvider>(playOnPrices);
     sceneContainer.bindInstance(playOnController_);
     sceneContainer.bindInstance(consumablePrices_);
     sceneContainer.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
@@ -155,6 +167,17 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstanceIfAbsent<ombrix::gameplay::match3::ICrown>(
         std::make_shared<ombrix::gameplay::match3::NoCrown>());
     const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
+    PlayOnBarServices bar{session.bus, playOnMoves_, playOnCounts, playOnPrices, playOnController_, sounds_,
+                          player,      shown,        core,         popups_,      hardLevels};
+    bar.rewarded = sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>();
+    bar.crown = std::make_shared<PlayOnCrownOfBoard>(crown);
+    AddPlayOnBars(*catalog_, bar);
+    playOnEvents_ = std::make_shared<ombrix::playon::PlayOnEventHandler>();
+    playOnEvents_->Construct(playOnController_,
+                             std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
+                                 project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>()),
+                             session.bus, sceneContainer.tryResolve<gl::C7L1DSystemController>());
+    sceneContainer.bindInstance(playOnEvents_);
     sceneContainer.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
@@ -207,6 +230,7 @@ LevelEndServices::~LevelEndServices() {
     poolsRootLife_.cancel();
     toBoards_.clear();
     if (preLevelPowerUps_) preLevelPowerUps_->Dispose();
+    if (playOnEvents_) playOnEvents_->Dispose();
     if (playOnController_) playOnController_->Dispose();
     buttons_.reset();
     popups_.reset();

@@ -172,6 +172,8 @@ void PlayOnBarBase::CreateSteps() {
     closeButton->onClick.Invoke();
 }
 
+bool PlayOnBarBase::StepRunning() const { return running_ && !running_->done(); }
+
 void PlayOnBarBase::CloseButtonListener() {
     if (running_ && !running_->done()) {
         StopCoroutine(running_);

@@ -132,6 +132,8 @@ public:
     virtual void CloseButtonListener();
     platform::Routine OpenItem();
     const PlayOnItemController* Steps() const { return _playOnItemController.get(); }
+    // A step routine is under way (a press now would cut it short).
+    bool StepRunning() const;
 
     platform::Ref<platform::Button> closeButton;
     platform::Ref<ExtraMovesAnimationController> extraMovesAnimationController;

@@ -48,9 +48,10 @@ void PlayOnBarContinueButtonListener::OnClickListener() {
         platform::Log::error("PlayOnBarContinueButtonListener: no inventory to pay the play-on from.");
         return;
     }
+    const auto controller = services_.playOnController.lock();
     if (PlayOnCoinsOf(*services_.playerData) < amount) {
-        if (services_.popupManager) services_.popupManager->OpenPopup(StoreScreen);
-        if (services_.playOnController) services_.playOnController->OnSendMatch3PlayOnStoreOpenEvent();
+        if (const auto popups = services_.popupManager.lock()) popups->OpenPopup(StoreScreen);
+        if (controller) controller->OnSendMatch3PlayOnStoreOpenEvent();
         return;
     }
     data::ConsumableData cost;
@@ -62,7 +63,7 @@ void PlayOnBarContinueButtonListener::OnClickListener() {
         platform::Log::info(data::transactionFailedLine("PlayOnBarContinueButtonListener", "OnClickListener"));
         return;
     }
-    if (services_.playOnController) services_.playOnController->OnSendMatch3PlayOnSpendVirtualCurrencyEvent(cost);
+    if (controller) controller->OnSendMatch3PlayOnSpendVirtualCurrencyEvent(cost);
     if (services_.uiPlayerData && services_.uiPlayerData->consumableData())
         services_.uiPlayerData->consumableData()->Remove(cost);
     if (services_.signalBus) services_.signalBus->Fire(gameplay::match3::SignalPlayOnSuccess{true});

@@ -41,12 +41,14 @@ public:
         std::shared_ptr<data::PlayerData> playerData;
         // The interface copy ("UIPlayerData").
         std::shared_ptr<data::PlayerData> uiPlayerData;
-        std::shared_ptr<ui::popups::PopupManager> popupManager;
+        // Held weakly: the scene's stack holds the bar that holds this button.
+        std::weak_ptr<ui::popups::PopupManager> popupManager;
         std::shared_ptr<platform::SignalBus> signalBus;
         std::shared_ptr<gameplay::integration::IPlayOnPriceProvider> priceProvider;
         std::shared_ptr<gameplay::integration::Match3PlayOnExtraMoveController> extraMoves;
         std::shared_ptr<gameplay::integration::PlayOnCommonDataModel> playOnCommonDataModel;
-        std::shared_ptr<gameplay::integration::Match3PlayOnController> playOnController;
+        // Held weakly, as it holds the scene's stack.
+        std::weak_ptr<gameplay::integration::Match3PlayOnController> playOnController;
     };
     void Construct(Services services) { services_ = std::move(services); }
 

@@ -92,7 +92,8 @@ MoveItem BuildMoveItem(PlayOnServices& services) {
     auto& iconObject = services.ui.Rect("Icon", made.root);
     iconObject.setActive(false);
     auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
-    icon._amountText = platform::Ref<platform::UIText>(&services.ui.Rect("Amount", &iconObject).addComponent<platform::UIText>());
+    icon._amountText =
+        platform::Ref<platform::UIText>(&services.ui.Rect("Amount", &iconObject).addComponent<platform::UIText>());
     icon._image = platform::Ref<platform::Image>(&iconObject.addComponent<platform::Image>());
     made.item = &made.root->addComponent<PlayOnItemMove>();
     made.item->dataHelper = ContentsVisuals();
@@ -218,8 +219,8 @@ TEST(PlayOnItems, TheSecondStepCountsKeysByTheHardListFirstAndOpensForTheRunning
         core->SetCurrentLevel(level);
         const auto challenge = std::make_shared<ContentsTestChallenge>();
         challenge->state = level == 4 ? ombrix::playon::IPlayOnChallenge::PlayingState : 1;
-        step.Construct(std::make_shared<ombrix::playon::AbsentBattlePass>(),
-                       std::make_shared<ContentsTestHardLevels>(), core, challenge);
+        step.Construct(std::make_shared<ombrix::playon::AbsentBattlePass>(), std::make_shared<ContentsTestHardLevels>(),
+                       core, challenge);
         step.Prepare();
         EXPECT_EQ(keyText.text, std::to_string(expected)) << "level " << level;
         EXPECT_EQ(step.CanOpen(), level == 4) << "only the running challenge opens it without a battle pass";

@@ -48,8 +48,8 @@ struct ContinueFixture : ::testing::Test {
     void SetCoins(int64_t coins) {
         for (const auto& data : {player, shown}) {
             data->consumableData()->ConsumableItems.clear();
-            data->consumableData()->ConsumableItems.push_back(
-                std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
+            data->consumableData()->ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(
+                ombrix::data::ConsumableItemNames::VirtualCurrency, coins));
         }
     }
     static int64_t CoinsOf(const ombrix::data::PlayerData& data) {
