@@ -52,8 +52,8 @@ GameObject& BarPart(GameObject& parent, const std::string& name, Vector2 at, Vec
     return part;
 }
 
-platform::UIText& BarText(GameObject& parent, const std::string& name, Vector2 at, const std::string& text,
-                          float font, Color colour, Vector2 size = barLineSize) {
+platform::UIText& BarText(GameObject& parent, const std::string& name, Vector2 at, const std::string& text, float font,
+                          Color colour, Vector2 size = barLineSize) {
     return ScreenLabel(BarPart(parent, name, at, size), text, font, colour);
 }
 
@@ -97,8 +97,8 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& iconObject = BarPart(object, "Icon", {0, -18}, {60, 36});
     auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
     icon._image = platform::Ref<platform::Image>(&iconObject.addComponent<platform::Image>());
-    icon._amountText =
-        platform::Ref<platform::UIText>(&BarText(iconObject, "Amount", {20, 0}, "", barTextFont, barOfferColour, {40, 36}));
+    icon._amountText = platform::Ref<platform::UIText>(
+        &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, barOfferColour, {40, 36}));
     iconObject.setActive(false);
     auto& item = object.addComponent<ombrix::playon::PlayOnItemMove>();
     item.description = "Description_PlayOn_ExtraMoves";
@@ -161,7 +161,7 @@ ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, c
 }
 
 ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& panel, const PlayOnBarServices& services,
-                                                                 GameObject& continueButton) {
+                                                                GameObject& continueButton) {
     GameObject& free = BarPart(panel, "Free", {0, 0}, barPanelSize);
     auto& section = free.addComponent<ombrix::playon::PlayOnFreeCoinSectionController>();
     GameObject& shade = BarPart(free, "Background", {0, 0}, barPanelSize);
@@ -175,7 +175,8 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     first.setActive(false);
     // The hand points at continue.
     const auto* target = continueButton.getComponent<platform::RectTransform>();
-    GameObject& hand = BarPart(free, "Hand", {target->anchoredPosition.x + 60, target->anchoredPosition.y - 30}, {30, 30});
+    GameObject& hand =
+        BarPart(free, "Hand", {target->anchoredPosition.x + 60, target->anchoredPosition.y - 30}, {30, 30});
     hand.addComponent<platform::Image>().setColor(barHintColour);
     hand.setActive(false);
     section.freeCoinText = platform::Ref<platform::UIText>(&coins);
@@ -192,8 +193,7 @@ void AddPopover(GameObject& panel, const PlayOnBarServices& services) {
     object.addComponent<platform::Image>().setColor(barHintColour);
     auto& group = object.addComponent<platform::CanvasGroup>();
     auto& popover = object.addComponent<ombrix::playon::PlayOnPopoverController>();
-    const std::vector<std::string> messages{"Just a few more moves!", "So close, keep going!",
-                                            "Don't give up now!"};
+    const std::vector<std::string> messages{"Just a few more moves!", "So close, keep going!", "Don't give up now!"};
     std::vector<GameObject*> groups;
     for (size_t i = 0; i < messages.size(); ++i)
         groups.push_back(
