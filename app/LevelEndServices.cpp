@@ -27,6 +27,7 @@
 #include "match3/pieces/PowerUpSpawner.h"
 #include "match3/pieces/ports/Crown.h"
 #include "offers/playon/PlayOnContinue.h"
+#include "offers/playon/PlayOnInstallers.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -106,14 +107,11 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
     const auto remote = std::make_shared<ombrix::config::UnfetchedRemoteConfig>();
-    prices_ = std::make_shared<integration::PlayOnInitializer>(*tasks_, integration::PlayOnInitializer::DefaultPath(),
-                                                               remote);
-    playOnConfig_ = std::make_shared<integration::PlayOnConfigInitializer>(
-        *tasks_, integration::PlayOnConfigInitializer::DefaultPath(), remote);
+    ombrix::playon::PlayOnDataModelInstaller(*tasks_, remote).InstallBindings(sceneContainer);
+    prices_ = sceneContainer.resolve<integration::PlayOnInitializer>();
+    playOnConfig_ = sceneContainer.resolve<integration::PlayOnConfigInitializer>();
     consumablePrices_ = std::make_shared<integration::ConsumablePriceInitializer>(
         *tasks_, integration::ConsumablePriceInitializer::DefaultPath(), remote);
-    started_.push_back(prices_->InitializeAsync());
-    started_.push_back(playOnConfig_->InitializeAsync());
     started_.push_back(consumablePrices_->InitializeAsync());
     levelReach_ = std::make_shared<integration::LevelReachInitializer>(
         *tasks_, integration::LevelReachInitializer::DefaultPath(), remote);

@@ -20,6 +20,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -38,6 +39,8 @@ struct PlayOnServices {
         ombrix::localization::LocalizationEditorClasses::Unload();
         bus->DeclareSignal<ombrix::signals::SignalPlayOnFail>();
         bus->DeclareSignal<ombrix::gameplay::match3::SignalPlayOnSuccess>();
+        bus->DeclareSignal<ombrix::gameplay::match3::SignalPlayOnSuccessWithRewarded>();
+        bus->DeclareSignal<ombrix::gameplay::match3::SignalPlayOnBannerPurchaseSuccess>();
         bus->DeclareSignal<ombrix::signals::IPlayOnTapToSee::TapToSee>();
         bus->DeclareSignal<ombrix::signals::IAnalyticVirtualCurrencyEvent::SpendVirtualCurrency>();
         failed = bus->Subscribe<ombrix::signals::SignalPlayOnFail>([this] { ++failures; });
@@ -73,6 +76,8 @@ struct PlayOnServices {
         counts->SetGameFailCount(failCount);
     }
 
+    // Record caches go to a folder of the test's own.
+    TempDataFolder folder;
     UiScene ui;
     std::map<std::string, std::string> shipped{{"PlayOnPrice", playOnTestPrice}};
     platform::ScopedResources resources{platform::ResourcesInfo{[this](const std::string& path) {
