@@ -96,7 +96,10 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& icons = BarPart(object, "Icons", {0, -18}, {380, 36});
     GameObject& iconObject = BarPart(object, "Icon", {0, -18}, {60, 36});
     auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
-    icon._image = platform::Ref<platform::Image>(&iconObject.addComponent<platform::Image>());
+    // Without a picture the template shows nothing; each copy gets its power-up's.
+    auto& picture = iconObject.addComponent<platform::Image>();
+    picture.setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    icon._image = platform::Ref<platform::Image>(&picture);
     icon._amountText = platform::Ref<platform::UIText>(
         &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, barOfferColour, {40, 36}));
     iconObject.setActive(false);

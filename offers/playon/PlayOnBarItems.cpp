@@ -72,8 +72,11 @@ void PlayOnPowerUpIcon::SetAmountText(const std::string& text) {
     if (_amountText) _amountText->text = text;
 }
 
+// A picture shows untinted, whatever colour the template's image had before it got one.
 void PlayOnPowerUpIcon::SetPowerUpIcon(const platform::Sprite& sprite) {
-    if (_image) _image->sprite = sprite;
+    if (!_image) return;
+    _image->sprite = sprite;
+    _image->setColor(platform::Color::white());
 }
 
 void PlayOnItemMove::onCloned(const platform::CloneMap& map) {

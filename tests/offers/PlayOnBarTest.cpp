@@ -292,6 +292,34 @@ TEST_F(PlayOnBarFixture, FromTheFifthFailTheMoveCountGrowsTurnsIntoTheGrantedMov
     EXPECT_NEAR(scale(), 1.0f, 1e-3f);
 }
 
+TEST_F(PlayOnBarFixture, TheLightBarWalksItsItemsAndGivesUpWithTheSignalAlone) {
+    auto& root = services.ui.Rect("Bar_GameLitePlayOn");
+    root.setActive(false);
+    auto& close = services.ui.Rect("Close", &root).addComponent<platform::Button>();
+    std::vector<platform::GameObject*> items;
+    for (int i = 0; i < 2; ++i) {
+        auto& object = services.ui.Rect("Item" + std::to_string(i), &root);
+        object.setActive(false);
+        object.addComponent<PlayOnBarItem>();
+        items.push_back(&object);
+    }
+    auto& bar = root.addComponent<ombrix::playon::GameLitePlayOnStep2BarUI>();
+    bar.closeButton = platform::Ref<platform::Button>(&close);
+    bar.Construct(services.bus, services.moves);
+    root.setActive(true);
+    Settle();
+    EXPECT_TRUE(items[0]->activeSelf());
+    close.onClick.Invoke();
+    Settle();
+    EXPECT_TRUE(items[1]->activeSelf());
+    EXPECT_EQ(services.failures, 0);
+    close.onClick.Invoke();
+    Settle();
+    EXPECT_EQ(services.failures, 1);
+    EXPECT_TRUE(services.sounds.empty()) << "the light bar plays no sound";
+    EXPECT_TRUE(close.gameObject().activeSelf()) << "a new player's light bar keeps its close button";
+}
+
 }  // namespace
 
 }  // namespace velmora_test
