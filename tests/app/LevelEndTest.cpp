@@ -153,6 +153,22 @@ TEST(LevelEndFlow, ANewPlayersFirstBarIsTheFreePlayOnWhichTheSeededPlayerTakesAn
     EXPECT_GE((*player->consumableData())["VirtualCurrency"]->amount(), coins) << "the free play-on costs nothing";
 }
 
+TEST(LevelEndFlow, ASeededPlayerWhoPaysBuysThePlayOnWithCoinsAndPlaysOn) {
+    platform::LogCapture log;
+    GameOptions options = LostLevel();
+    options.payPlayOn = true;
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
+    const auto player = game.composition().root->Project().resolve<ombrix::data::PlayerData>();
+    (*player->consumableData())["VirtualCurrency"]->SetAmount(5000);
+    game.Play();
+    EXPECT_GE(log.countAny("game loop: back to the game after a play-on"), 1u);
+    const int64_t left = (*player->consumableData())["VirtualCurrency"]->amount();
+    EXPECT_LE(left, 5000 - 900) << "the first paid play-on costs the first price";
+    EXPECT_FALSE(game.AtRetryPopup()) << "a player who pays never meets the retry popup";
+}
+
 TEST(LevelEndFlow, TheLightLevelPlayPopupTakesTheTypedLevel) {
     HeadlessGame game(LostLevel());
     ASSERT_TRUE(game.Load()) << game.error();
