@@ -91,11 +91,17 @@ struct ContinueFixture : ::testing::Test {
 };
 
 TEST_F(ContinueFixture, ANewPlayersFirstOfferShowsTheFirstPriceCostsNothingAndTakesTheFreePlayOn) {
+    // The counters as the game keeps them: saved on every change.
+    ombrix::gameplay::integration::PlayOnCommonDataProvider saved;
+    services.counts = saved.Model;
+    services.moves->Construct(services.counts, services.configs);
     SetCoins(10);
     auto& button = Button();
     EXPECT_EQ(button.priceText->text, "900");
     Press(button);
     EXPECT_TRUE(services.counts->HasPlayerGetFreePlayOn());
+    EXPECT_TRUE(ombrix::gameplay::integration::PlayOnCommonDataProvider().Model->HasPlayerGetFreePlayOn())
+        << "the taken free play-on is saved";
     EXPECT_EQ(CoinsOf(*player), 10);
     EXPECT_EQ(CoinsOf(*shown), 10);
     EXPECT_EQ(services.successes, 1);
