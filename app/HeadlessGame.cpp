@@ -102,7 +102,7 @@ void HeadlessGame::LeaveLevel() {
     space_.reset();
     monkey_.reset();
     endList_.reset();
-    paidBar_ = nullptr;
+    answeredBar_ = nullptr;
     shownBar_ = nullptr;
     winPresses_.clear();
 }
@@ -417,7 +417,7 @@ void HeadlessGame::AnswerPlayOn() {
     if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
     platform::GameObject* window = active->ObjectInScene.get();
     // A press before the stack announced the bar open would meet a bar not set up yet.
-    if (window != shownBar_ || window == paidBar_) return;
+    if (window != shownBar_ || window == answeredBar_) return;
     auto* bar = window->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
     if (!bar || bar->StepRunning()) return;
     platform::Button* close = bar->closeButton.get();
@@ -425,10 +425,13 @@ void HeadlessGame::AnswerPlayOn() {
     if (options_.payPlayOn || !canClose) {
         platform::Button* pay = PlayOnContinueButton(*active);
         if (!pay || !pay->isActiveAndEnabled()) return;
-        paidBar_ = window;
+        answeredBar_ = window;
         pay->OnPointerClick({});
         return;
     }
+    // A press on the last item gives the play-on up: that bar is answered.
+    if (const auto* steps = bar->Steps(); steps && steps->Index() + 1 >= static_cast<int32_t>(steps->Count()))
+        answeredBar_ = window;
     close->OnPointerClick({});
 }
 

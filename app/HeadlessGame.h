@@ -201,8 +201,8 @@ private:
     platform::Connection listWatch_;
     platform::Connection levelLoaded_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
-    // The window of the bar last paid for, so one bar is paid once.
-    const void* paidBar_ = nullptr;
+    // The window of the bar last paid for or given up, so one bar is answered once.
+    const void* answeredBar_ = nullptr;
     // The window of the bar the stack last announced open.
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;

@@ -97,6 +97,9 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     EXPECT_TRUE(game.AtRetryPopup());
     EXPECT_EQ(ActiveName(game), "Popup_RetryLevel");
     EXPECT_EQ(log.countAny("PopupManager | Bar_PlayOn added to popup stack."), 1u);
+    const auto& heard = game.composition().levelEnd->sounds().heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play PlayOnSounds/PlayOnOpen"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play PlayOnSounds/PlayOnClose"), 1) << "the bar is given up once";
     EXPECT_EQ(log.countAny("Showing fail interstitial ad is done!"), 1u);
     EXPECT_EQ(log.countAny("This method called from: TickQALogs"), 1u);
     const auto core = game.composition().root->Project().resolve<ombrix::data::CoreDataModel>();
