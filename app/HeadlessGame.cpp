@@ -8,6 +8,7 @@
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "app/MonkeyTouchReader.h"
+#include "app/PlayOnBarScreens.h"
 #include "app/WinScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -36,6 +37,7 @@
 #include "match3/rules/goals/CollectionGoal.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"
+#include "offers/playon/PlayOnBarUI.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/SignalBus.h"
 #include "platform/json/Json.h"
@@ -103,7 +105,7 @@ void HeadlessGame::LeaveLevel() {
     space_.reset();
     monkey_.reset();
     endList_.reset();
-    declinedBar_ = nullptr;
+    answeredBar_ = nullptr;
     shownBar_ = nullptr;
     winPresses_.clear();
 }
@@ -430,20 +432,29 @@ bool HeadlessGame::Ended() const {
     return *endList_ != gl::GameLoopList::Lose || AtRetryPopup();
 }
 
-void HeadlessGame::DeclinePlayOn() {
+void HeadlessGame::AnswerPlayOn() {
     const auto active = game_->levelEnd->popups().ActivePopup();
     if (!active || !active->ObjectInScene) return;
     const auto& bars = LevelScreenNames::PlayOnBars();
     if (std::find(bars.begin(), bars.end(), active->name()) == bars.end()) return;
-    const void* window = active->ObjectInScene.get();
-    if (window == declinedBar_) return;
-    // A press before the stack announced the bar open would meet a button not wired yet.
-    if (window != shownBar_) return;
-    auto* close = ScreenButton(*active, LevelScreenButtonNames::Close);
-    if (close && close->isActiveAndEnabled()) {
-        declinedBar_ = window;
-        close->OnPointerClick({});
+    platform::GameObject* window = active->ObjectInScene.get();
+    // A press before the stack announced the bar open would meet a bar not set up yet.
+    if (window != shownBar_ || window == answeredBar_) return;
+    auto* bar = window->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+    if (!bar || bar->StepRunning()) return;
+    platform::Button* close = bar->closeButton.get();
+    const bool canClose = close && close->isActiveAndEnabled();
+    if (options_.payPlayOn || !canClose) {
+        platform::Button* pay = PlayOnContinueButton(*active);
+        if (!pay || !pay->isActiveAndEnabled()) return;
+        answeredBar_ = window;
+        pay->OnPointerClick({});
+        return;
     }
+    // A press on the last item gives the play-on up: that bar is answered.
+    if (const auto* steps = bar->Steps(); steps && steps->Index() + 1 >= static_cast<int32_t>(steps->Count()))
+        answeredBar_ = window;
+    close->OnPointerClick({});
 }
 
 std::vector<GoalStatus> HeadlessGame::Goals() const {
@@ -455,7 +466,7 @@ std::vector<GoalStatus> HeadlessGame::Goals() const {
 
 std::optional<PlayerMove> HeadlessGame::Step() {
     if (!board()) return std::nullopt;
-    DeclinePlayOn();
+    AnswerPlayOn();
     auto move = player_->BeforeFrame(*board(), game_->camera, game_->frames());
     game_->Frame();
     return move;

@@ -48,6 +48,9 @@ struct GameOptions {
     PlayerKind player = PlayerKind::Drag;
     // The game loop played in place of the shipped "GameLoop_Default"; none plays the shipped one.
     std::optional<ombrix::gameplay::loop::GameLoopTemplate> loop;
+    // The answer to a play-on bar: give up (Close through its items) or pay (Continue). The free
+    // first play-on hides Close, so a player who would give up takes that one.
+    bool payPlayOn = false;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };
@@ -175,8 +178,9 @@ private:
     void WatchPowerUps(m3::Field& field);
     void Note(PowerUpEvent::Kind kind, const m3::SlotContent& piece, m3::int2 cell);
     std::vector<GoalStatus> Goals() const;
-    // The seeded player's answer to a play-on bar: Close, once the bar's window is up.
-    void DeclinePlayOn();
+    // The seeded player's answer to a play-on bar once its window is up and no step is under way:
+    // Close towards giving up, or Continue (once per bar).
+    void AnswerPlayOn();
     template <class Pred>
     bool RunUntil(Pred done, int64_t maxFrames);
 
@@ -197,8 +201,8 @@ private:
     platform::Connection listWatch_;
     platform::Connection levelLoaded_;
     std::optional<ombrix::gameplay::loop::GameLoopList> endList_;
-    // The window of the bar last declined, so one bar is declined once.
-    const void* declinedBar_ = nullptr;
+    // The window of the bar last paid for or given up, so one bar is answered once.
+    const void* answeredBar_ = nullptr;
     // The window of the bar the stack last announced open.
     const void* shownBar_ = nullptr;
     platform::Connection barShown_;

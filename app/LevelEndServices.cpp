@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/DataModelsInstaller.h"
+#include "economy/store/StoreRoute.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/UnfetchedRemoteConfig.h"
 #include "foundation/data/CoreDataModel.h"
@@ -25,6 +26,8 @@
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
+#include "offers/playon/PlayOnContinue.h"
+#include "offers/playon/PlayOnInstallers.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/render/Graphic.h"
@@ -66,6 +69,16 @@ public:
     }
 };
 
+// The crown stage a loss would cost, as the board's crown holds it.
+class PlayOnCrownOfBoard final : public ombrix::playon::IPlayOnCrownStage {
+public:
+    explicit PlayOnCrownOfBoard(std::shared_ptr<ombrix::gameplay::match3::ICrown> crown) : crown_(std::move(crown)) {}
+    int32_t Stage() const override { return crown_ ? crown_->Stage() : 0; }
+
+private:
+    std::shared_ptr<ombrix::gameplay::match3::ICrown> crown_;
+};
+
 // No decoration progress yet, for the QA dump.
 class NoMetaProgress final : public ombrix::qa::IConceptProgressReader {
 public:
@@ -98,14 +111,11 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
 
     tasks_ = std::make_unique<platform::FrameTasks>(*session.loop);
     const auto remote = std::make_shared<ombrix::config::UnfetchedRemoteConfig>();
-    prices_ = std::make_shared<integration::PlayOnInitializer>(*tasks_, integration::PlayOnInitializer::DefaultPath(),
-                                                               remote);
-    playOnConfig_ = std::make_shared<integration::PlayOnConfigInitializer>(
-        *tasks_, integration::PlayOnConfigInitializer::DefaultPath(), remote);
+    ombrix::playon::PlayOnDataModelInstaller(*tasks_, remote).InstallBindings(sceneContainer);
+    prices_ = sceneContainer.resolve<integration::PlayOnInitializer>();
+    playOnConfig_ = sceneContainer.resolve<integration::PlayOnConfigInitializer>();
     consumablePrices_ = std::make_shared<integration::ConsumablePriceInitializer>(
         *tasks_, integration::ConsumablePriceInitializer::DefaultPath(), remote);
-    started_.push_back(prices_->InitializeAsync());
-    started_.push_back(playOnConfig_->InitializeAsync());
     started_.push_back(consumablePrices_->InitializeAsync());
     levelReach_ = std::make_shared<integration::LevelReachInitializer>(
         *tasks_, integration::LevelReachInitializer::DefaultPath(), remote);
@@ -148,8 +158,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstance(core);
     sceneContainer.bindInstance(playOnCounts);
     sceneContainer.bindInstance(playOnMoves_);
-    sceneContainer.bindInstance<integration::IPlayOnPriceProvider>(
-        std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_));
+    const auto playOnPrices = std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_);
+    sceneContainer.bindInstance<integration::IPlayOnPriceProvider>(playOnPrices);
     sceneContainer.bindInstance(playOnController_);
     sceneContainer.bindInstance(consumablePrices_);
     sceneContainer.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
@@ -159,6 +169,17 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstanceIfAbsent<ombrix::gameplay::match3::ICrown>(
         std::make_shared<ombrix::gameplay::match3::NoCrown>());
     const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
+    PlayOnBarServices bar{session.bus, playOnMoves_, playOnCounts, playOnPrices, playOnController_, sounds_,
+                          player,      shown,        core,         popups_,      hardLevels};
+    bar.rewarded = sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>();
+    bar.crown = std::make_shared<PlayOnCrownOfBoard>(crown);
+    AddPlayOnBars(*catalog_, bar);
+    playOnEvents_ = std::make_shared<ombrix::playon::PlayOnEventHandler>();
+    playOnEvents_->Construct(playOnController_,
+                             std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
+                                 project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>()),
+                             session.bus, sceneContainer.tryResolve<gl::C7L1DSystemController>());
+    sceneContainer.bindInstance(playOnEvents_);
     sceneContainer.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
@@ -211,6 +232,7 @@ LevelEndServices::~LevelEndServices() {
     poolsRootLife_.cancel();
     toBoards_.clear();
     if (preLevelPowerUps_) preLevelPowerUps_->Dispose();
+    if (playOnEvents_) playOnEvents_->Dispose();
     if (playOnController_) playOnController_->Dispose();
     buttons_.reset();
     popups_.reset();

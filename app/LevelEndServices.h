@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/LevelScreens.h"
+#include "app/PlayOnBarScreens.h"
 #include "app/WinScreens.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
@@ -47,6 +48,10 @@
 namespace platform {
 class FrameLoop;
 }  // namespace platform
+
+namespace ombrix::playon {
+class PlayOnEventHandler;
+}  // namespace ombrix::playon
 
 namespace velmora::app {
 
@@ -107,6 +112,7 @@ private:
     std::vector<platform::Task<>> started_;
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnExtraMoveController> playOnMoves_;
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnController> playOnController_;
+    std::shared_ptr<ombrix::playon::PlayOnEventHandler> playOnEvents_;
     std::shared_ptr<PreLevelProvider> preLevelPowerUps_;
     std::shared_ptr<ombrix::gameplay::loop::GameWinRewards> gameWinRewards_ =
         std::make_shared<ombrix::gameplay::loop::GameWinRewards>();

@@ -6,7 +6,6 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/popups/LevelPopups.h"
-#include "match3/model/ports/PlayOnSignals.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -29,7 +28,6 @@ constexpr Color panelColour{0.93f, 0.9f, 0.84f, 1.0f};
 constexpr Color titleColour{0.1f, 0.08f, 0.2f, 1.0f};
 constexpr Color offerColour{0.55f, 0.25f, 0.05f, 1.0f};
 constexpr Color goColour{0.16f, 0.67f, 0.35f, 1.0f};
-constexpr Color stopColour{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr Color labelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vector2 panelSize{360, 260};
 constexpr Vector2 titleAt{0, 80};
@@ -146,8 +144,6 @@ const std::vector<std::string>& LevelScreenNames::RetryPopups() {
 void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
                      std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel) {
     using Names = LevelScreenButtonNames;
-    for (const auto& name : LevelScreenNames::PlayOnBars())
-        catalog.Add(Screen(name, "Out of moves!", true, {{Names::Continue, goColour}, {Names::Close, stopColour}}));
     for (const auto& name : LevelScreenNames::RetryPopups())
         catalog.Add(Screen(name, "Level failed", false, {{Names::Map, goColour}}, true));
     catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, goColour}}));
@@ -207,10 +203,6 @@ void LevelScreenButtons::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& 
         if (done.get() == window) return;
     wired_.emplace_back(*window);
     if (Listed(LevelScreenNames::RetryPopups(), popup->name())) ShowGoals(*popup);
-    if (auto* button = ScreenButton(*popup, Names::Continue))
-        button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::gameplay::match3::SignalPlayOnSuccess{true}); });
-    if (auto* button = ScreenButton(*popup, Names::Close))
-        button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::signals::SignalPlayOnFail{}); });
     if (auto* button = ScreenButton(*popup, Names::Map))
         button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::signals::OmbSignalLoadScene{}); });
     if (auto* button = ScreenButton(*popup, Names::Ok))

@@ -1,13 +1,11 @@
 #pragma once
 // The screens of a level's end, as plain templates in the game scene's popup catalog under the
-// names the level flow opens: the play-on bars (a title, the "+{moves}" offer, Continue and
-// Close), the retry popups (a title, one goal item per goal of the level with a tick or a
-// cross, and Map), the no-moves popup (OK) and the light mode's level-play popup (the level to
-// play and OK). They are built in code, the same headless, in tests and in the window.
+// names the level flow opens (the play-on bars are app/PlayOnBarScreens): the retry popups (a title, one goal item per
+// goal of the level with a tick or a cross, and Map), the no-moves popup (OK) and the light mode's level-play popup
+// (the level to play and OK). They are built in code, the same headless, in tests and in the window.
 //
-// Their buttons act when a window opens: Continue announces a play-on paid with coins (it charges
-// nothing yet, as the light mode's continue does), Close declines it, Map leaves for the map, OK
-// closes its popup. The offer shows the moves the play-on would grant when the bar opens.
+// Their buttons act when a window opens: Map leaves for the map, OK closes its popup. A play-on
+// bar's offer shows the moves the play-on would grant when the bar opens.
 #include <functional>
 #include <memory>
 #include <string>

@@ -14,7 +14,12 @@ public:
     // Fires SignalPlayOnSuccessWithRewarded with `moves`.
     virtual void FirePlayOnSuccessEvent(int32_t moves) = 0;
 
+    // Whether the play-on bar offers the rewarded ad in place of the coin offer.
+    virtual bool CanShowRewarded() const = 0;
+
     platform::Event<int32_t> SendPlayOnRewardedAdjustEvent;
+    // The rewarded ad of the offer did not pay: the bar falls back to the coin offer.
+    platform::Event<> OnRewardedClaimFail;
 };
 
 }  // namespace ombrix::store

@@ -11,12 +11,14 @@
 
 #include "app/HeadlessGame.h"
 #include "app/LevelScreens.h"
+#include "app/PlayOnBarScreens.h"
 #include "app/WinScreens.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -44,6 +46,11 @@ GameOptions LostLevel() {
     options.seed = 6;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
+}
+
+// A player who has had the free play-on: the bar's Close is there, and the seeded player gives up.
+void HadTheFreePlayOn(HeadlessGame& game) {
+    game.composition().root->Project().resolve<integration::PlayOnCommonDataModel>()->SetHasPlayerGetFreePlayOn(true);
 }
 
 std::string ActiveName(HeadlessGame& game) {
@@ -83,12 +90,16 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     platform::LogCapture log;
     HeadlessGame game(LostLevel());
     ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
     const auto result = game.Play();
     EXPECT_EQ(result.outcome, GameOutcome::Lost);
     EXPECT_EQ(result.endList, "lose");
     EXPECT_TRUE(game.AtRetryPopup());
     EXPECT_EQ(ActiveName(game), "Popup_RetryLevel");
     EXPECT_EQ(log.countAny("PopupManager | Bar_PlayOn added to popup stack."), 1u);
+    const auto& heard = game.composition().levelEnd->sounds().heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play PlayOnSounds/PlayOnOpen"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play PlayOnSounds/PlayOnClose"), 1) << "the bar is given up once";
     EXPECT_EQ(log.countAny("Showing fail interstitial ad is done!"), 1u);
     EXPECT_EQ(log.countAny("This method called from: TickQALogs"), 1u);
     const auto core = game.composition().root->Project().resolve<ombrix::data::CoreDataModel>();
@@ -130,6 +141,37 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
 
 // The light mode's popup offers the level before the current one in its field; OK takes what the
 // field holds as the level to play and closes the popup.
+TEST(LevelEndFlow, ANewPlayersFirstBarIsTheFreePlayOnWhichTheSeededPlayerTakesAndPlaysOn) {
+    platform::LogCapture log;
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    const auto player = game.composition().root->Project().resolve<ombrix::data::PlayerData>();
+    const int64_t coins = (*player->consumableData())["VirtualCurrency"]->amount();
+    const auto result = game.Play();
+    EXPECT_EQ(result.outcome, GameOutcome::Won) << "the free play-on's five moves finish the level";
+    EXPECT_EQ(log.countAny("PopupManager | Bar_PlayOn added to popup stack."), 1u);
+    EXPECT_EQ(log.countAny("game loop: back to the game after a play-on"), 1u);
+    EXPECT_TRUE(
+        game.composition().root->Project().resolve<integration::PlayOnCommonDataModel>()->HasPlayerGetFreePlayOn());
+    EXPECT_GE((*player->consumableData())["VirtualCurrency"]->amount(), coins) << "the free play-on costs nothing";
+}
+
+TEST(LevelEndFlow, ASeededPlayerWhoPaysBuysThePlayOnWithCoinsAndPlaysOn) {
+    platform::LogCapture log;
+    GameOptions options = LostLevel();
+    options.payPlayOn = true;
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
+    const auto player = game.composition().root->Project().resolve<ombrix::data::PlayerData>();
+    (*player->consumableData())["VirtualCurrency"]->SetAmount(5000);
+    game.Play();
+    EXPECT_GE(log.countAny("game loop: back to the game after a play-on"), 1u);
+    const int64_t left = (*player->consumableData())["VirtualCurrency"]->amount();
+    EXPECT_LE(left, 5000 - 900) << "the first paid play-on costs the first price";
+    EXPECT_FALSE(game.AtRetryPopup()) << "a player who pays never meets the retry popup";
+}
+
 TEST(LevelEndFlow, TheLightLevelPlayPopupTakesTheTypedLevel) {
     HeadlessGame game(LostLevel());
     ASSERT_TRUE(game.Load()) << game.error();
@@ -173,7 +215,7 @@ TEST(LevelEndFlow, ATakenPlayOnClosesTheBarGrantsTheMovesAndTheBoardPlaysOn) {
     ASSERT_TRUE(field->gameplay->IsLevelFailed());
     const int32_t turns = field->gameplay->Turns();
 
-    ScreenButton(*bar, LevelScreenButtonNames::Continue)->OnPointerClick({});
+    PlayOnContinueButton(*bar)->OnPointerClick({});
     for (int i = 0; i < 100 && !popups.PopupStack().empty(); ++i) game.composition().Frame();
     EXPECT_TRUE(popups.PopupStack().empty());
     EXPECT_EQ(game.composition().gameState->GetGameState(), integration::GameState::Resume);

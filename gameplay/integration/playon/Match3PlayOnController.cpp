@@ -102,8 +102,7 @@ void Match3PlayOnController::OnAllPopupsClosed() {
 }
 
 void Match3PlayOnController::TrySpawnBoosters() {
-    const int32_t key =
-        std::min(_match3PlayOnExtraMoveController->GetLevelFailCount(), _playOnConfig.MaxFailPlayOnSequenceCount);
+    const int32_t key = _match3PlayOnExtraMoveController->GetRewardsFailCount();
     const auto table = Match3PlayOnRewardsDataHolderSO::Load();
     const auto* entry = table ? table->GetPlayOnRewardsDataBasedFailCount(key) : nullptr;
     if (!entry) {

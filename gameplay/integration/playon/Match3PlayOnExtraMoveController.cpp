@@ -30,6 +30,10 @@ void Match3PlayOnExtraMoveController::ResetFailCountForExtraMove() {
     _playOnCommonDataModel->SetGameFailCount(0);
 }
 
+int32_t Match3PlayOnExtraMoveController::GetRewardsFailCount() const {
+    return std::min(_levelFailCount, _playOnConfig.MaxFailPlayOnSequenceCount);
+}
+
 int32_t Match3PlayOnExtraMoveController::GetMoveAmountToAdd(bool dataWithCoin, int32_t failCount) const {
     (void)dataWithCoin;
     if (failCount < _playOnConfig.ExtraMoveStartFailCount) return _playOnConfig.MoveAmountWithCoin;

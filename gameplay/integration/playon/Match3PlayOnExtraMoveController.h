@@ -29,6 +29,9 @@ public:
     void TryIncreaseGameFailCountForExtraMove();
     void TryIncreaseGameFailCountForLevel() { ++_levelFailCount; }
     void ResetFailCountForExtraMove();
+    // The booster table's entry a play-on of this scene grants (and the bar shows): the scene's
+    // fail count, no higher than the move record's highest looked-up count.
+    int32_t GetRewardsFailCount() const;
 
     // `dataWithCoin` does not change the answer.
     int32_t GetMoveAmountToAdd(bool dataWithCoin, int32_t failCount) const;
@@ -47,6 +50,8 @@ public:
     virtual ~IPlayOnPriceProvider() = default;
     // The coin price of the next play-on of this scene.
     virtual int32_t GetPlayOnPrice() = 0;
+    // The coin price of the play-on for that fail count.
+    virtual int32_t GetPlayOnPriceBasedFailCount(int32_t failCount) = 0;
 };
 
 class Match3PlayOnPriceProvider final : public IPlayOnPriceProvider {
@@ -57,7 +62,7 @@ public:
     int32_t GetPlayOnPrice() override;
     // 0 and 1 the first price, 2 to 4 their own, 5 or more and negative counts the fifth. A read
     // that fails is logged and answers the first price (0 without any price record).
-    int32_t GetPlayOnPriceBasedFailCount(int32_t failCount);
+    int32_t GetPlayOnPriceBasedFailCount(int32_t failCount) override;
 
 private:
     std::shared_ptr<PlayOnInitializer> _playOnInitializer;

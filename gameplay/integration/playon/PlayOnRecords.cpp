@@ -24,4 +24,12 @@ const platform::JsonFields<PlayOnPrice>& PlayOnPrice::jsonFields() {
     return table;
 }
 
+bool PlayOnInitializer::ValidateRemoteData(const PlayOnPrice& dataFromRemote) {
+    for (const int32_t price :
+         {dataFromRemote.PlayOn1Price(), dataFromRemote.PlayOn2Price(), dataFromRemote.PlayOn3Price(),
+          dataFromRemote.PlayOn4Price(), dataFromRemote.PlayOn5Price()})
+        if (price < 0) return false;
+    return true;
+}
+
 }  // namespace ombrix::gameplay::integration

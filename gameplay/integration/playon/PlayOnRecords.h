@@ -65,6 +65,11 @@ public:
     PlayOnInitializer(platform::FrameTasks& timers, config::PathData pathData,
                       std::shared_ptr<config::IRemoteConfig> remoteConfig)
         : RemoteServiceDataInitializer(timers, std::move(pathData), std::move(remoteConfig)) {}
+
+protected:
+    // A negative price would pay coins out at the continue button: such a record is refused
+    // (logged by the base) and the record in use stays.
+    bool ValidateRemoteData(const PlayOnPrice& dataFromRemote) override;
 };
 
 class PlayOnConfigInitializer final : public config::RemoteServiceDataInitializer<PlayOnConfig> {

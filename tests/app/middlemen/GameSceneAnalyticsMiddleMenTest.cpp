@@ -32,6 +32,7 @@ public:
 class AnalyticsTestPlayOn final : public ombrix::store::PlayOnRewardedManager {
 public:
     void FirePlayOnSuccessEvent(int32_t moves) override { continued.push_back(moves); }
+    bool CanShowRewarded() const override { return false; }
     std::vector<int32_t> continued;
 };
 

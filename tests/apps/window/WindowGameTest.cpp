@@ -25,6 +25,7 @@
 #include "app/LevelEntryWiring.h"
 #include "app/LevelScreens.h"
 #include "app/MapTutorialPopup.h"
+#include "app/PlayOnBarScreens.h"
 #include "app/SettingsScreens.h"
 #include "app/StatusLine.h"
 #include "app/SupportScreens.h"
@@ -40,6 +41,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -53,6 +55,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/level/LevelMovements.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "offers/playon/PlayOnBarUI.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
@@ -741,6 +744,12 @@ protected:
 };
 
 TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
+    // A player who has had the free play-on: the bar asks the price and offers Close.
+    game_->game()
+        .composition()
+        .root->Project()
+        .resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>()
+        ->SetHasPlayerGetFreePlayOn(true);
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar) << "no play-on bar after the last move";
@@ -756,11 +765,27 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
         for (int x = std::max(title.x, 0); x < std::min(title.x + title.width, frame.width); ++x)
             if (frame.at(x, y).r < 80 && frame.at(x, y).g < 80 && frame.at(x, y).b < 80) ++dark;
     EXPECT_GT(dark, 100) << "no title text on the bar";
-    const auto dimmed = [](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * (1.0f - dimming))); };
-    EXPECT_TRUE(NearColour(frame.at(1, 1), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
-        << "the board is not dimmed under the bar";
+    EXPECT_TRUE(NearColour(frame.at(1, 1), backdrop)) << "the bar leaves the board undimmed, to be looked at";
+    // The price on continue and the popover above the bar are drawn.
+    bool price = false, popover = false;
+    const platform::GameObject& popoverPart = PartOf(*bar, "Popover");
+    for (const auto& item : platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene)) {
+        if (item.kind == platform::CanvasDrawKind::Text && item.text == "900" &&
+            item.object->name() == velmora::app::PlayOnBarNames::Price)
+            price = true;
+        if (item.kind == platform::CanvasDrawKind::Image && item.object == &popoverPart) popover = true;
+    }
+    EXPECT_TRUE(price) << "no price on continue";
+    EXPECT_TRUE(popover) << "no popover";
 
-    Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
+    // Close walks the bar's two items: the second press on the last one gives the play-on up.
+    auto* steps = bar->ObjectInScene->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+    ASSERT_TRUE(steps);
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(RunUntil([&] { return !steps->StepRunning(); }, settleFrames));
+        Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
+        Frame();
+    }
     const auto retry = WaitShown("Popup_RetryLevel");
     ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
@@ -774,7 +799,9 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar);
-    Click(CentreOf(PixelsOf(PartOf(*bar, "Continue"))));
+    // A new player's first play-on: free, Close hidden, continue the only way on.
+    EXPECT_FALSE(PartOf(*bar, "Close").activeSelf());
+    Click(CentreOf(PixelsOf(velmora::app::PlayOnContinueButton(*bar)->gameObject())));
     ASSERT_TRUE(RunUntil([&] { return Popups().PopupStack().empty(); }, settleFrames));
     EXPECT_NE(Status().find("Moves 5"), std::string::npos) << Status();
     ASSERT_TRUE(RunUntil([&] { return WaitsForTurn(); }, settleFrames));

@@ -143,6 +143,17 @@ TEST_F(PlayOnCounters, ThePriceFollowsTheLadderAndTheRecordInForceAtEachRequest)
     EXPECT_EQ(provider.GetPlayOnPrice(), 40) << "the remote record replaced the shipped one mid-scene";
 }
 
+TEST_F(PlayOnCounters, ARemotePriceBelowZeroIsRefusedAndTheRecordInUseStays) {
+    const auto prices = Start<PlayOnInitializer>();
+    Match3PlayOnPriceProvider provider(prices, Moves(std::make_shared<PlayOnCommonDataModel>()));
+    platform::LogCapture log;
+    remote->strings["PlayOnPrice"] = R"({"version":2,"_playOn1Price":100,"_playOn3Price":-50})";
+    remote->finish(true);
+    EXPECT_EQ(provider.GetPlayOnPriceBasedFailCount(1), 900) << "a record with one price below zero pays out";
+    EXPECT_EQ(provider.GetPlayOnPriceBasedFailCount(3), 1500);
+    EXPECT_EQ(log.countAny("Failed to validate remote data"), 1);
+}
+
 TEST_F(PlayOnCounters, APriceThatCannotBeReadIsLoggedAndAnswersTheFirstPrice) {
     shipped.erase("PlayOnPrice");
     Match3PlayOnPriceProvider provider(Start<PlayOnInitializer>(), Moves(std::make_shared<PlayOnCommonDataModel>()));

@@ -1,0 +1,67 @@
+#pragma once
+// The play-on bars as templates in the game scene's popup catalog: "Bar_PlayOn" and its hard and
+// super-hard variants (title, the "+moves" offer, the description under the items, the offer
+// item and the lose item, the coin offer with its priced Continue, Close, the free play-on's
+// section, the popover and tap-to-see with its return button beside the body) and the light
+// mode's "Bar_GameLitePlayOn" (its items, Continue for nothing and Close). Their components are
+// given the scene's services here; every opening makes a new bar from the template.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/audio/AudioController.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "gameplay/integration/playon/Match3PlayOnController.h"
+#include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/loop/ports/HardLevelsBaseSO.h"
+#include "offers/playon/PlayOnPorts.h"
+#include "platform/di/SignalBus.h"
+#include "store/PlayOnRewardedManager.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+
+namespace platform {
+class Button;
+}  // namespace platform
+
+namespace velmora::app {
+
+struct PlayOnBarNames {
+    static const std::vector<std::string>& NormalBars();
+    static constexpr const char* GameLiteBar = "Bar_GameLitePlayOn";
+    // The parts the drivers and tests look for.
+    static constexpr const char* Continue = "Continue";
+    static constexpr const char* Close = "Close";
+    static constexpr const char* Price = "Price";
+    static constexpr const char* Offer = "Offer";
+    static constexpr const char* Popover = "Popover";
+    static constexpr const char* Description = "Description";
+};
+
+struct PlayOnBarServices {
+    std::shared_ptr<platform::SignalBus> bus;
+    std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnExtraMoveController> moves;
+    std::shared_ptr<ombrix::gameplay::integration::PlayOnCommonDataModel> counts;
+    std::shared_ptr<ombrix::gameplay::integration::IPlayOnPriceProvider> prices;
+    std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnController> controller;
+    std::shared_ptr<ombrix::audio::AudioController> audio;
+    std::shared_ptr<ombrix::data::PlayerData> player;
+    std::shared_ptr<ombrix::data::PlayerData> shown;
+    std::shared_ptr<ombrix::data::CoreDataModel> core;
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+    std::shared_ptr<ombrix::gameplay::loop::HardLevelsBaseSO> hardLevels;
+    // Each may be absent: the rewarded offer then never shows and no banner view is counted.
+    std::shared_ptr<ombrix::store::PlayOnRewardedManager> rewarded;
+    std::shared_ptr<ombrix::playon::IPlayOnBannerViews> banner;
+    std::shared_ptr<ombrix::playon::IPlayOnCrownStage> crown;
+};
+
+void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarServices& services);
+
+// The continue button of an open bar's window (normal or light); none when the popup has no window
+// or is no bar.
+platform::Button* PlayOnContinueButton(const ombrix::ui::popups::Popup& popup);
+
+}  // namespace velmora::app

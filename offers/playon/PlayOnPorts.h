@@ -1,0 +1,100 @@
+#pragma once
+// What the play-on bar asks of features this build may not have: the live events, the win
+// streak, the crowns, the one-day tournament, the battle pass, the seven-level challenge and the
+// play-on offer banner. Each is a small interface; the Absent* classes answer as for a player to
+// whom the feature is not open (nothing to lose, nothing shown, no banner to count).
+#include <cstdint>
+
+namespace ombrix::playon {
+
+// The daily event: whether it runs, what this level collected so far, and whether that would
+// complete the player's current step.
+class IPlayOnDailyEvent {
+public:
+    virtual ~IPlayOnDailyEvent() = default;
+    virtual bool IsEventAvailable() const = 0;
+    virtual int32_t TempProgress() const = 0;
+    // currentProgress + TempProgress reaches the target of the step at the player's index.
+    virtual bool WouldCompleteCurrentStep() const = 0;
+};
+
+// The lives of the win streak (0 when it does not run).
+class IPlayOnWinStreak {
+public:
+    virtual ~IPlayOnWinStreak() = default;
+    virtual int32_t Life() const = 0;
+};
+
+// The crown stage the level would cost (0 none).
+class IPlayOnCrownStage {
+public:
+    virtual ~IPlayOnCrownStage() = default;
+    virtual int32_t Stage() const = 0;
+};
+
+// The one-day tournament's multiplier (a loss from 5 on costs it).
+class IPlayOnTournamentMultiplier {
+public:
+    virtual ~IPlayOnTournamentMultiplier() = default;
+    virtual int32_t GetCurrentMultiplier() const = 0;
+};
+
+// The battle pass: running with steps still to complete.
+class IPlayOnBattlePass {
+public:
+    virtual ~IPlayOnBattlePass() = default;
+    virtual bool IsActiveWithStepsLeft() const = 0;
+};
+
+// The seven-level challenge's state (Playing is 3) and stage.
+class IPlayOnChallenge {
+public:
+    static constexpr int32_t PlayingState = 3;
+    virtual ~IPlayOnChallenge() = default;
+    virtual int32_t State() const = 0;
+    virtual int32_t Stage() const = 0;
+    bool IsPlaying() const { return State() == PlayingState; }
+};
+
+// The play-on offer banner's record: bought, and how often the offer was seen after a give-up.
+class IPlayOnBannerViews {
+public:
+    // The banners' limit of counted views.
+    static constexpr int32_t MaxShowCount = 2;
+    virtual ~IPlayOnBannerViews() = default;
+    virtual bool IsBought() const = 0;
+    virtual int32_t NumberOfViews() const = 0;
+    // Stores and saves the count.
+    virtual void SetNumberOfViews(int32_t value) = 0;
+};
+
+class AbsentDailyEvent final : public IPlayOnDailyEvent {
+public:
+    bool IsEventAvailable() const override { return false; }
+    int32_t TempProgress() const override { return 0; }
+    bool WouldCompleteCurrentStep() const override { return false; }
+};
+
+class AbsentWinStreak final : public IPlayOnWinStreak {
+public:
+    int32_t Life() const override { return 0; }
+};
+
+class AbsentTournamentMultiplier final : public IPlayOnTournamentMultiplier {
+public:
+    int32_t GetCurrentMultiplier() const override { return 0; }
+};
+
+class AbsentBattlePass final : public IPlayOnBattlePass {
+public:
+    bool IsActiveWithStepsLeft() const override { return false; }
+};
+
+class AbsentChallenge final : public IPlayOnChallenge {
+public:
+    // Not started (0): never Playing.
+    int32_t State() const override { return 0; }
+    int32_t Stage() const override { return 0; }
+};
+
+}  // namespace ombrix::playon
