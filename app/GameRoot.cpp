@@ -9,6 +9,7 @@
 #include "app/MapSettingsScreens.h"
 #include "app/NewLevelsCountdown.h"
 #include "app/OnlineComposition.h"
+#include "app/leaving/LevelCommonScene.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
@@ -132,6 +133,13 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     contexts_->SetInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         if (auto* scene = scenes_.activeScene()) BuildMapScene(*scene, sceneContainer);
     });
+    // A retry plays the level again from there.
+    scenes_.registerScene(LevelCommonScene::SceneName);
+    contexts_->SetInstaller(LevelCommonScene::SceneName,
+                            [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+                                if (auto* scene = scenes_.activeScene())
+                                    LevelCommonScene::Build(*scene, Project(), tasks_, sceneContainer);
+                            });
 }
 
 GameRoot::~GameRoot() {

@@ -5,7 +5,9 @@
 #include "app/ScreenParts.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/popups/LevelPopups.h"
+#include "level_entry/screens/LoadingScreenController.h"
 #include "match3/model/ports/PlayOnSignals.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
@@ -149,7 +151,7 @@ void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
     for (const auto& name : LevelScreenNames::PlayOnBars())
         catalog.Add(Screen(name, "Out of moves!", true, {{Names::Continue, goColour}, {Names::Close, stopColour}}));
     for (const auto& name : LevelScreenNames::RetryPopups())
-        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, goColour}}, true));
+        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, stopColour}, {Names::Retry, goColour}}, true));
     catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, goColour}}));
     // The light mode's popup: the level to play typed into its field, taken by OK.
     auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, goColour}});
@@ -193,6 +195,12 @@ LevelScreenButtons::LevelScreenButtons(
 
 LevelScreenButtons::~LevelScreenButtons() { opened_.disconnect(); }
 
+void LevelScreenButtons::SetRetryRoad(std::shared_ptr<ombrix::systems::SceneLoader> sceneLoader,
+                                      ombrix::systems::levels::LoadingScreenController* loadingScreen) {
+    retrySceneLoader_ = std::move(sceneLoader);
+    retryLoadingScreen_ = platform::Ref<ombrix::systems::levels::LoadingScreenController>(loadingScreen);
+}
+
 void LevelScreenButtons::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
     using Names = LevelScreenButtonNames;
     GameObject* window = popup->ObjectInScene.get();
@@ -211,8 +219,13 @@ void LevelScreenButtons::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& 
         button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::gameplay::match3::SignalPlayOnSuccess{true}); });
     if (auto* button = ScreenButton(*popup, Names::Close))
         button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::signals::SignalPlayOnFail{}); });
+    // The retry popup leaves through the loading cover, as the level's quit does.
     if (auto* button = ScreenButton(*popup, Names::Map))
-        button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::signals::OmbSignalLoadScene{}); });
+        button->gameObject().addComponent<ombrix::systems::levels::RetryLevelPopupCloseButtonListener>().Construct(
+            bus_);
+    if (auto* button = ScreenButton(*popup, Names::Retry))
+        button->gameObject().addComponent<ombrix::systems::levels::RetryLevelPopupRetryButtonListener>().Construct(
+            retrySceneLoader_, retryLoadingScreen_.get());
     if (auto* button = ScreenButton(*popup, Names::Ok))
         button->onClick.AddListener([this, popup] {
             if (popups_.IsPopupActive(popup)) popups_.ClosePopup(popup);

@@ -31,9 +31,8 @@ void PurchaseCompleteButtonListener::OnClickListener() {
     auto& popups = services_.popupManager;
     if (!popups) return;
     if (RemoveAdsOnStack()) {
-        const bool lost =
-            services_.gameStateManager &&
-            services_.gameStateManager->CurrentGameState() == gameplay::match3::GameState::Lose;
+        const bool lost = services_.gameStateManager &&
+                          services_.gameStateManager->CurrentGameState() == gameplay::match3::GameState::Lose;
         if (!lost) {
             popups->CloseAllPopups();
             return;

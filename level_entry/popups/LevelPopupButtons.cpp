@@ -84,17 +84,21 @@ void RetryLevelPopupRetryButtonListener::Construct(std::shared_ptr<SceneLoader> 
 }
 
 void RetryLevelPopupRetryButtonListener::OnClickListener() {
-    if (!_sceneLoader) return;
-    const platform::Ref<LoadingScreenController> screen = _loadingScreenController;
-    _sceneLoader->AppendBeforeLoad([screen]() -> platform::Task<> {
+    if (_sceneLoader) LoadSceneBehindCover(*_sceneLoader, _loadingScreenController.get(), RetrySceneName);
+}
+
+void LoadSceneBehindCover(SceneLoader& sceneLoader, LoadingScreenController* loadingScreen,
+                          const std::string& sceneName) {
+    const platform::Ref<LoadingScreenController> screen(loadingScreen);
+    sceneLoader.AppendBeforeLoad([screen]() -> platform::Task<> {
         if (auto* alive = screen.get()) return alive->CloseAnimationAsync();
         return platform::completedTask();
     });
-    _sceneLoader->AppendAfterLoad([screen]() -> platform::Task<> {
+    sceneLoader.AppendAfterLoad([screen]() -> platform::Task<> {
         if (auto* alive = screen.get()) return alive->OpenAnimationAsync();
         return platform::completedTask();
     });
-    _sceneLoader->LoadScene(RetrySceneName);
+    sceneLoader.LoadScene(sceneName);
 }
 
 }  // namespace ombrix::systems::levels

@@ -18,6 +18,7 @@
 //   guard of its own: while a load runs the scene loader refuses the two steps ("Scene load in
 //   progress", once each) and starts no second load.
 #include <memory>
+#include <string>
 
 #include "gameplay/integration/GameInputManager.h"
 #include "gameplay/integration/ports/RewardedAds.h"
@@ -42,6 +43,11 @@ class LoadingScreenController;
 // The road back to the map of the leaving buttons: the loading cover fades in, and after
 // `delaySeconds` of scaled game time the load-scene signal without a name asks for "Map".
 platform::Routine ReturnToMapRoutine(std::shared_ptr<platform::SignalBus> signalBus, float delaySeconds);
+// Loads `sceneName` through the scene loader, not awaited, with the loading cover's close
+// animation before the load and its open animation after it. While a load runs the loader
+// refuses both steps (logged) and starts no second load.
+void LoadSceneBehindCover(SceneLoader& sceneLoader, LoadingScreenController* loadingScreen,
+                          const std::string& sceneName);
 
 class CloseButtonListener : public platform::Cloneable<CloseButtonListener, ui::AbstractButtonListener> {
 public:

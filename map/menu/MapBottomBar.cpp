@@ -21,9 +21,8 @@ void BottomBarButtonAnimationController::Start(int index) {
 void MapBottomBarButtonListener::start() {
     AbstractButtonListener::start();
     if (!sliderMenuController) return;
-    slide_ = sliderMenuController->OnScreenSlide.connect([this](int oldPage, int newPage) {
-        OnScreenSlide(oldPage, newPage);
-    });
+    slide_ = sliderMenuController->OnScreenSlide.connect(
+        [this](int oldPage, int newPage) { OnScreenSlide(oldPage, newPage); });
     if (const auto* own = gameObject().getComponent<ui::tweens::TweenSequence>())
         if (!own->sequences.empty() && !own->sequences.front().TweenDatas.empty())
             _tweenDuration = own->sequences.front().TweenDatas.front().duration;
@@ -57,12 +56,12 @@ void MapBottomBarButtonListener::MoveHighlight() {
     if (!own || !background) return;
     if (highlightMove_) highlightMove_->kill();
     const platform::Ref<platform::RectTransform> moved = background;
-    highlightMove_ = std::make_shared<platform::ValueTween<float>>(
-        [moved] { return moved ? moved->anchoredPosition.x : 0.0f; },
-        [moved](const float& x) {
-            if (moved) moved->anchoredPosition.x = x;
-        },
-        own->anchoredPosition.x, _tweenDuration);
+    highlightMove_ =
+        std::make_shared<platform::ValueTween<float>>([moved] { return moved ? moved->anchoredPosition.x : 0.0f; },
+                                                      [moved](const float& x) {
+                                                          if (moved) moved->anchoredPosition.x = x;
+                                                      },
+                                                      own->anchoredPosition.x, _tweenDuration);
     platform::TweenManager::main().add(highlightMove_);
 }
 

@@ -135,11 +135,11 @@ TEST_F(PurchaseCompleteTest, AfterRemoveAdsALostLevelGetsItsRetryPopupBackAnyOth
         const char* left;
     };
     using Hard = ombrix::gameplay::loop::HardLevelsBaseSO;
-    for (const Case& item : {Case{m3::GameState::Lose, Hard::NormalState, "Popup_RetryLevel"},
-                             Case{m3::GameState::Lose, Hard::HardState, "Popup_RetryLevel_Hard"},
-                             Case{m3::GameState::Lose, Hard::SuperHardState, "Popup_RetryLevel_SuperHard"},
-                             Case{m3::GameState::Play, Hard::HardState, ""},
-                             Case{m3::GameState::Pause, Hard::NormalState, ""}}) {
+    for (const Case& item :
+         {Case{m3::GameState::Lose, Hard::NormalState, "Popup_RetryLevel"},
+          Case{m3::GameState::Lose, Hard::HardState, "Popup_RetryLevel_Hard"},
+          Case{m3::GameState::Lose, Hard::SuperHardState, "Popup_RetryLevel_SuperHard"},
+          Case{m3::GameState::Play, Hard::HardState, ""}, Case{m3::GameState::Pause, Hard::NormalState, ""}}) {
         SCOPED_TRACE(item.left);
         stack.manager->CloseAllPopups();
         stack.ui.Step(20);
