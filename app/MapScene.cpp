@@ -6,6 +6,7 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/ScreenParts.h"
+#include "app/mapmenu/MapMenu.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
@@ -259,6 +260,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
+    MapMenu::Build(scene, project, sceneContainer);
     TutorialControllerRow(rows);
     SequenceRow(rows);
 }

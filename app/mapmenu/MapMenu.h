@@ -1,0 +1,35 @@
+#pragma once
+// The map's ways to its store and its campaign, as a player reaches them:
+// - the bottom bar along the screen's bottom edge, one button a page of the map's sliding menu
+//   (the store, the map, the events), with the highlight behind the page shown; each label
+//   grows when its page is reached and shrinks back when it is left;
+// - the taps on the top bar's counters: the coins slide the menu to the store page and record
+//   the visit, the stars open "Popup_NotEnoughStar";
+// - the campaign theme button, which opens "Popup_CampaignTheme": the theme's buy button on the
+//   store in force (none is built yet, so it reads "BUY" and a tap asks for a connection) and a
+//   close button.
+// Build adds them to the active map scene after the top bar and the menu slider are there.
+#include "platform/di/DiContainer.h"
+#include "platform/scene/Scene.h"
+
+namespace velmora::app {
+
+class MapMenu {
+public:
+    static constexpr const char* BottomBarName = "MapBottomBar";
+    static constexpr const char* HighlightName = "MapBottomBarHighlight";
+    static constexpr const char* CampaignThemeButtonName = "CampaignThemeButton";
+    static constexpr const char* CampaignThemeProduct = "campaign_theme";
+    static constexpr const char* BuyButtonName = "Buy";
+    static constexpr const char* CloseButtonName = "Close";
+    // The pages of the menu, by index.
+    static constexpr const char* PageNames[] = {"Store", "Map", "Events"};
+    static constexpr int SortingOrder = 500;
+    // How long a label takes to grow or shrink back; the highlight moves as fast.
+    static constexpr float LabelSeconds = 0.2f;
+    static constexpr float SelectedLabelScale = 1.2f;
+
+    static void Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer);
+};
+
+}  // namespace velmora::app
