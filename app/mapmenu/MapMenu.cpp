@@ -98,29 +98,29 @@ public:
     MapMenuPopupWiring(const MapMenuPopupWiring&) : platform::Cloneable<MapMenuPopupWiring>() {}
 
     void Construct(const std::shared_ptr<PopupManager>& popups, std::shared_ptr<ombrix::store::IAPStore> shop) {
-        opened_ = popups->PopupOpened.connect(
-            [weak = std::weak_ptr<PopupManager>(popups), shop](const PopupManager::PopupPtr& popup) {
-                const auto held = weak.lock();
-                auto* window = popup ? popup->ObjectInScene.get() : nullptr;
-                if (!held || !window) return;
-                const bool ours = popup->name() == ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup ||
-                                  popup->name() == ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup;
-                if (!ours) return;
-                if (auto* close = ChildNamed(*window, MapMenu::CloseButtonName);
-                    close && !close->getComponent<ombrix::systems::levels::CloseButtonListener>()) {
-                    auto& listener = close->addComponent<ombrix::systems::levels::CloseButtonListener>();
-                    listener.Construct(held);
-                    listener.popup = popup;
-                }
-                if (auto* buy = ChildNamed(*window, MapMenu::BuyButtonName);
-                    buy && !buy->getComponent<ombrix::store::InAppBuyButtonListener>()) {
-                    auto& listener = buy->addComponent<ombrix::store::InAppBuyButtonListener>();
-                    listener.Construct(held, shop);
-                    if (auto* label = ChildNamed(*buy, "Label"))
-                        listener.priceText = platform::Ref<platform::UIText>(label->getComponent<platform::UIText>());
-                    listener.SetProduct(MapMenu::CampaignThemeProduct);
-                }
-            });
+        opened_ = popups->PopupOpened.connect([weak = std::weak_ptr<PopupManager>(popups),
+                                               shop](const PopupManager::PopupPtr& popup) {
+            const auto held = weak.lock();
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!held || !window) return;
+            const bool ours = popup->name() == ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup ||
+                              popup->name() == ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup;
+            if (!ours) return;
+            if (auto* close = ChildNamed(*window, MapMenu::CloseButtonName);
+                close && !close->getComponent<ombrix::systems::levels::CloseButtonListener>()) {
+                auto& listener = close->addComponent<ombrix::systems::levels::CloseButtonListener>();
+                listener.Construct(held);
+                listener.popup = popup;
+            }
+            if (auto* buy = ChildNamed(*window, MapMenu::BuyButtonName);
+                buy && !buy->getComponent<ombrix::store::InAppBuyButtonListener>()) {
+                auto& listener = buy->addComponent<ombrix::store::InAppBuyButtonListener>();
+                listener.Construct(held, shop);
+                if (auto* label = ChildNamed(*buy, "Label"))
+                    listener.priceText = platform::Ref<platform::UIText>(label->getComponent<platform::UIText>());
+                listener.SetProduct(MapMenu::CampaignThemeProduct);
+            }
+        });
     }
 
 private:
@@ -134,9 +134,8 @@ void CounterTaps(platform::Scene& scene, platform::DiContainer& project, const s
         coins->addComponent<platform::Image>().setColor(MenuClear);
         coins->addComponent<platform::Button>();
         coins->addComponent<ombrix::economy::store::CoinBarButtonListener>().Construct(
-            slider,
-            std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
-                project.tryResolve<analytics::IAnalyticsEvent>()));
+            slider, std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
+                        project.tryResolve<analytics::IAnalyticsEvent>()));
     }
     if (auto* stars = FindInScene(scene, MapScene::StarCounterName)) {
         stars->addComponent<platform::Image>().setColor(MenuClear);
@@ -170,7 +169,8 @@ void BottomBar(platform::Scene& scene, const std::shared_ptr<ombrix::ui::slider:
         auto& listener = button.addComponent<ombrix::map::menu::MapBottomBarButtonListener>();
         listener.Construct(slider);
         listener.screenIndex = page++;
-        listener.textAnimationController = platform::Ref<ombrix::map::menu::BottomBarButtonAnimationController>(&animations);
+        listener.textAnimationController =
+            platform::Ref<ombrix::map::menu::BottomBarButtonAnimationController>(&animations);
         listener.background = platform::Ref<platform::RectTransform>(&highlightRect);
         if (slider && slider->DefaultPage() == listener.screenIndex) highlightRect.anchoredPosition = at;
     }
@@ -183,8 +183,10 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
     const auto slider = sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>();
     if (!popups || !catalog) return;
-    catalog->Add(MenuPopup(ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup, "Not enough stars", false));
-    catalog->Add(MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
+    catalog->Add(
+        MenuPopup(ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup, "Not enough stars", false));
+    catalog->Add(
+        MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
     // The store feature binds its purchase service; until then the store is absent.
     auto shop = project.tryResolve<ombrix::store::IAPStore>();
     if (!shop) shop = std::make_shared<ombrix::store::AbsentIAPStore>();
@@ -193,7 +195,8 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     CounterTaps(scene, project, popups, slider);
     BottomBar(scene, slider);
     if (auto* mapCanvas = FindInScene(scene, "MapCanvas")) {
-        auto& theme = MenuButton(*mapCanvas, CampaignThemeButtonName, {0.0f, 0.0f}, {0.0f, 0.0f}, MenuBuyColor, "Theme");
+        auto& theme =
+            MenuButton(*mapCanvas, CampaignThemeButtonName, {0.0f, 0.0f}, {0.0f, 0.0f}, MenuBuyColor, "Theme");
         auto& rect = *theme.getComponent<platform::RectTransform>();
         rect.anchorMin = {0.02f, 0.74f};
         rect.anchorMax = {0.2f, 0.82f};

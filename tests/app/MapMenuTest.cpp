@@ -83,14 +83,16 @@ TEST_F(MapMenuTest, TheBottomBarFollowsThePagesAndTheCoinCounterSlidesToTheStore
     EXPECT_EQ(slider->CurrentPage(), 2);
     EXPECT_FLOAT_EQ(LabelScale("Events"), MapMenu::SelectedLabelScale);
     EXPECT_FLOAT_EQ(LabelScale("Map"), 1.0f);
-    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x, Find("Events")->getComponent<platform::RectTransform>()->anchoredPosition.x);
+    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
+                    Find("Events")->getComponent<platform::RectTransform>()->anchoredPosition.x);
 
     Tap(Find(velmora::app::MapScene::CoinCounterName));
     Seconds(0.5f);
     EXPECT_EQ(slider->CurrentPage(), 0);
     EXPECT_FLOAT_EQ(LabelScale("Store"), MapMenu::SelectedLabelScale);
     EXPECT_FLOAT_EQ(LabelScale("Events"), 1.0f);
-    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x, Find("Store")->getComponent<platform::RectTransform>()->anchoredPosition.x);
+    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
+                    Find("Store")->getComponent<platform::RectTransform>()->anchoredPosition.x);
 }
 
 TEST_F(MapMenuTest, TheStarCounterAndTheThemeButtonOpenTheirPopupsWhoseButtonsWork) {

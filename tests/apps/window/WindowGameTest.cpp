@@ -40,6 +40,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/sequence/MapSequenceController.h"
@@ -783,6 +784,41 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     Drag(*swap->first, *swap->second, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != 5; }, settleFrames));
     EXPECT_EQ(MovesLeft(), 4);
+}
+
+// Retry on the retry popup loads "LevelCommon", which draws the level's level-play popup; a click
+// on its Play enters a fresh game scene for the same level.
+TEST_F(LevelEndWindowTest, RetryDrawsTheLevelPlayPopupInLevelCommonAndItsPlayStartsTheLevelAgain) {
+    ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
+    const auto bar = WaitShown("Bar_PlayOn");
+    ASSERT_TRUE(bar);
+    Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
+    const auto retry = WaitShown("Popup_RetryLevel");
+    ASSERT_TRUE(retry);
+    for (int i = 0; i < 30; ++i) Frame();
+    Click(CentreOf(PixelsOf(PartOf(*retry, velmora::app::LevelScreenButtonNames::Retry))));
+    auto& root = *game_->game().composition().root;
+    const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
+        auto* container = root.Scenes().activeSceneName() == "LevelCommon" ? root.SceneContainer() : nullptr;
+        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == "Popup_LevelPlay" ? top : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return levelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
+    for (int i = 0; i < 60; ++i) Frame();
+    platform::GameObject* play = nullptr;
+    for (auto* button :
+         levelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
+        play = &button->gameObject();
+    ASSERT_TRUE(play);
+    const auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect panel = PixelsOf(play->parent() ? *play->parent() : *play);
+    EXPECT_TRUE(NearColour(frame.at(panel.x + 4, panel.y + 4), {237, 230, 214, 255})) << "no level-play panel";
+    Click(CentreOf(PixelsOf(*play)));
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
+        << game_->error() << " in " << root.Scenes().activeSceneName() << " " << (levelPlay() ? "popup" : "none");
+    EXPECT_EQ(game_->game().composition().gameScenesBuilt, 2);
+    EXPECT_EQ(game_->game().record()->LevelNumber, 1);
 }
 
 // The developer popup is one of the game scene's popups: a level paused before it opened
