@@ -36,8 +36,9 @@ constexpr platform::Color MenuDarkText{0.1f, 0.08f, 0.2f, 1.0f};
 constexpr platform::Color MenuBuyColor{0.16f, 0.67f, 0.35f, 1.0f};
 constexpr platform::Color MenuCloseColor{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr platform::Color MenuClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr platform::Vector2 MenuButtonSize{240.0f, 50.0f};
-constexpr float MenuButtonStep = 260.0f;
+// Three buttons fit the narrowest screen the game runs on (480 units).
+constexpr platform::Vector2 MenuButtonSize{140.0f, 40.0f};
+constexpr float MenuButtonStep = 150.0f;
 
 tweens::TweenDataList MenuScale(platform::Transform& target, float scale) {
     tweens::TweenData entry;

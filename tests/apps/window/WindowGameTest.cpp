@@ -65,6 +65,7 @@
 #include "platform/sdl/SdlSession.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
 
 namespace velmora_test {
 
@@ -819,6 +820,43 @@ TEST_F(LevelEndWindowTest, RetryDrawsTheLevelPlayPopupInLevelCommonAndItsPlaySta
         << game_->error() << " in " << root.Scenes().activeSceneName() << " " << (levelPlay() ? "popup" : "none");
     EXPECT_EQ(game_->game().composition().gameScenesBuilt, 2);
     EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+}
+
+// On the map the bottom bar is drawn with its highlight under the page shown; a click on the
+// store's button slides the menu there and the highlight follows.
+TEST_F(LevelEndWindowTest, TheMapsBottomBarIsDrawnAndItsHighlightFollowsAClickedPage) {
+    ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
+    const auto bar = WaitShown("Bar_PlayOn");
+    ASSERT_TRUE(bar);
+    Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
+    const auto retry = WaitShown("Popup_RetryLevel");
+    ASSERT_TRUE(retry);
+    Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
+    auto& root = *game_->game().composition().root;
+    ASSERT_TRUE(RunUntil([&] { return root.InMapScene(); }, settleFrames));
+    for (int i = 0; i < 60; ++i) Frame();
+    const auto find = [&](const std::string& name) -> platform::GameObject* {
+        auto* scene = root.Scenes().activeScene();
+        for (size_t i = 0; i < scene->rootCount(); ++i)
+            for (auto* rect : scene->root(i).getComponentsInChildren<platform::RectTransform>())
+                if (rect->gameObject().name() == name) return &rect->gameObject();
+        return nullptr;
+    };
+    auto* store = find("Store");
+    auto* home = find("Map");
+    ASSERT_TRUE(store && home);
+    constexpr Rgba highlight{242, 168, 46, 255};
+    const auto lit = [&](platform::GameObject& button) {
+        const platform::sdl::PixelRect rect = PixelsOf(button);
+        return NearColour(game_->display().ReadBack().at(rect.x + 4, rect.y + 4), highlight);
+    };
+    EXPECT_TRUE(lit(*home)) << "the highlight is not drawn under the map's page";
+    EXPECT_FALSE(lit(*store));
+    Click(CentreOf(PixelsOf(*store)));
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>()->CurrentPage(), 0);
+    EXPECT_TRUE(lit(*store)) << "the highlight did not follow the store's page";
+    EXPECT_FALSE(lit(*home));
 }
 
 // The developer popup is one of the game scene's popups: a level paused before it opened
