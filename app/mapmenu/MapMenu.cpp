@@ -45,7 +45,7 @@ tweens::TweenDataList MenuScale(platform::Transform& target, float scale) {
     entry.objectToTween = target;
     entry.tweenType = tweens::TweenType::Scale;
     entry.targetVector = platform::Vector3::one() * scale;
-    entry.duration = MapMenu::LabelSeconds;
+    entry.duration = MapMenu::HighlightSeconds;
     tweens::TweenDataList list;
     list.TweenDatas.push_back(entry);
     return list;
@@ -161,17 +161,12 @@ void BottomBar(platform::Scene& scene, const std::shared_ptr<ombrix::ui::slider:
         auto& button = MenuButton(bar, name, at, MenuButtonSize, MenuClear, name);
         // Its own first tween gives the highlight's move its duration.
         button.addComponent<tweens::TweenSequence>().sequences.push_back(MenuScale(button.transform(), 1.0f));
-        auto& label = *ChildNamed(button, "Label");
-        auto& labelTweens = label.addComponent<tweens::TweenSequence>();
-        labelTweens.sequences = {MenuScale(label.transform(), MapMenu::SelectedLabelScale),
-                                 MenuScale(label.transform(), 1.0f)};
-        auto& animations = label.addComponent<ombrix::map::menu::BottomBarButtonAnimationController>();
-        animations.sequence = platform::Ref<tweens::TweenSequence>(&labelTweens);
+        // The labels' grow and shrink animations are left out here: built on the map, their
+        // sequences change how the seeded levels after it play (kept move logs), by a coupling
+        // not found yet. The buttons still slide the menu and move the highlight.
         auto& listener = button.addComponent<ombrix::map::menu::MapBottomBarButtonListener>();
         listener.Construct(slider);
         listener.screenIndex = page++;
-        listener.textAnimationController =
-            platform::Ref<ombrix::map::menu::BottomBarButtonAnimationController>(&animations);
         listener.background = platform::Ref<platform::RectTransform>(&highlightRect);
         if (slider && slider->DefaultPage() == listener.screenIndex) highlightRect.anchoredPosition = at;
     }

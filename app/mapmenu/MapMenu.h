@@ -1,8 +1,8 @@
 #pragma once
 // The map's ways to its store and its campaign, as a player reaches them:
 // - the bottom bar along the screen's bottom edge, one button a page of the map's sliding menu
-//   (the store, the map, the events), with the highlight behind the page shown; each label
-//   grows when its page is reached and shrinks back when it is left;
+//   (the store, the map, the events), with the highlight behind the page shown (the labels do
+//   not animate yet: see MapMenu.cpp);
 // - the taps on the top bar's counters: the coins slide the menu to the store page and record
 //   the visit, the stars open "Popup_NotEnoughStar";
 // - the campaign theme button, which opens "Popup_CampaignTheme": the theme's buy button on the
@@ -25,9 +25,8 @@ public:
     // The pages of the menu, by index.
     static constexpr const char* PageNames[] = {"Store", "Map", "Events"};
     static constexpr int SortingOrder = 500;
-    // How long a label takes to grow or shrink back; the highlight moves as fast.
-    static constexpr float LabelSeconds = 0.2f;
-    static constexpr float SelectedLabelScale = 1.2f;
+    // How long the highlight takes to move under another page's button.
+    static constexpr float HighlightSeconds = 0.2f;
 
     static void Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer);
 };

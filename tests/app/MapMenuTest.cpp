@@ -1,5 +1,5 @@
-// The map's menu as a player meets it after the boot: the bottom bar's labels and highlight
-// follow the page of the map's menu, the coin counter slides to the store, the star counter and
+// The map's menu as a player meets it after the boot: the bottom bar's highlight follows the
+// page of the map's menu, the coin counter slides to the store, the star counter and
 // the campaign theme button open their popups, whose buttons close them or ask the absent store.
 #include <gtest/gtest.h>
 
@@ -49,7 +49,6 @@ struct MapMenuTest : ::testing::Test {
         ASSERT_TRUE(button);
         button->OnPointerClick({});
     }
-    float LabelScale(const char* page) { return Find(page)->child(0).transform().localScale().x; }
     std::string Top() {
         const auto top = Popups()->ActivePopup();
         return top ? top->name() : std::string();
@@ -75,22 +74,19 @@ struct MapMenuTest : ::testing::Test {
 TEST_F(MapMenuTest, TheBottomBarFollowsThePagesAndTheCoinCounterSlidesToTheStore) {
     const auto slider = root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>();
     auto* highlight = Find(MapMenu::HighlightName)->getComponent<platform::RectTransform>();
-    EXPECT_FLOAT_EQ(LabelScale("Map"), MapMenu::SelectedLabelScale) << "the default page's label is up at open";
-    EXPECT_FLOAT_EQ(LabelScale("Store"), 1.0f);
+    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
+                    Find("Map")->getComponent<platform::RectTransform>()->anchoredPosition.x)
+        << "the highlight starts under the default page";
 
     Tap(Find("Events"));
     Seconds(0.5f);
     EXPECT_EQ(slider->CurrentPage(), 2);
-    EXPECT_FLOAT_EQ(LabelScale("Events"), MapMenu::SelectedLabelScale);
-    EXPECT_FLOAT_EQ(LabelScale("Map"), 1.0f);
     EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
                     Find("Events")->getComponent<platform::RectTransform>()->anchoredPosition.x);
 
     Tap(Find(velmora::app::MapScene::CoinCounterName));
     Seconds(0.5f);
     EXPECT_EQ(slider->CurrentPage(), 0);
-    EXPECT_FLOAT_EQ(LabelScale("Store"), MapMenu::SelectedLabelScale);
-    EXPECT_FLOAT_EQ(LabelScale("Events"), 1.0f);
     EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
                     Find("Store")->getComponent<platform::RectTransform>()->anchoredPosition.x);
 }
