@@ -1,20 +1,20 @@
 #include "map/dialogue/DialogueController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "foundation/common/WaitFor.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/routine/Waits.h"
 #include "platform/tween/Sequence.h"
 #include "ui/tweens/UiTween.h"
-#include "foundation/common/WaitFor.h"
 
 namespace ombrix::map::dialogue {
 
@@ -67,6 +67,18 @@ DialogueController::DialogueController(const DialogueController& other)
       _conceptLoader(other._conceptLoader),
       _popupManager(other._popupManager) {}
 
+void DialogueController::onCloned(const platform::CloneMap& map) {
+    _dialogueText = map.map(_dialogueText);
+    _speakerImage1 = map.map(_speakerImage1);
+    _speakerImage2 = map.map(_speakerImage2);
+    _dialogueArrow = map.map(_dialogueArrow);
+    _dialogueCircle = map.map(_dialogueCircle);
+    _topBlack = map.map(_topBlack);
+    _botBlack = map.map(_botBlack);
+    _headerLeft = map.map(_headerLeft);
+    _headerRight = map.map(_headerRight);
+}
+
 void DialogueController::Construct(std::shared_ptr<DialogueDatabase> dialogueDatabase,
                                    std::shared_ptr<IDialogueRoom> conceptLoader,
                                    std::shared_ptr<ombrix::ui::popups::PopupManager> popupManager) {
@@ -111,8 +123,8 @@ void DialogueController::LoadLines() {
 
 void DialogueController::SetUpPortraits() {
     const auto& lines = _currentDialogueLines;
-    _isMainCharacterInDialogue = std::any_of(lines.begin(), lines.end(),
-                                             [this](const DialogueLine& line) { return line.Speaker == _mainCharacter; });
+    _isMainCharacterInDialogue = std::any_of(
+        lines.begin(), lines.end(), [this](const DialogueLine& line) { return line.Speaker == _mainCharacter; });
     const auto startPortrait = [&lines](Speaker speaker) {
         for (const DialogueLine& line : lines)
             if (line.Speaker == speaker) return line.SpeakerSprite;
@@ -208,7 +220,8 @@ void DialogueController::ShowHeader(bool left, Speaker speaker) {
     if (hidden) hidden->setActive(false);
     if (!shown) return;
     shown->setActive(true);
-    if (auto* name = shown->getComponentInChildren<platform::UIText>(true)) name->text = std::string(SpeakerName(speaker));
+    if (auto* name = shown->getComponentInChildren<platform::UIText>(true))
+        name->text = std::string(SpeakerName(speaker));
 }
 
 void DialogueController::SetIndicator(const DialogueLine& line) {
@@ -238,8 +251,8 @@ std::shared_ptr<platform::Tween> DialogueController::Activation(platform::Image&
     image.transform().setLocalScale({sign * _inactiveSpeakerScale, _inactiveSpeakerScale, 1.0f});
     image.setColor(_inactiveSpeakerColor);
     auto group = std::make_shared<platform::Sequence>();
-    auto scale =
-        tweens::Scale(image.transform(), {sign * _activeSpeakerScale, _activeSpeakerScale, 1.0f}, _speakerTransitionDuration);
+    auto scale = tweens::Scale(image.transform(), {sign * _activeSpeakerScale, _activeSpeakerScale, 1.0f},
+                               _speakerTransitionDuration);
     scale->setEase(transitionEase);
     group->append(scale);
     group->join(tweens::ColorTo(image, platform::Color::white(), _speakerTransitionDuration));
@@ -281,9 +294,14 @@ platform::Routine DialogueController::DialogueRoutine() {
 
 platform::Routine DialogueController::SlideBlackAreas() {
     if (_topBlack) tweens::Play(tweens::AnchorMove(*_topBlack, {0.0f, 0.0f}, _slideBlackAreasDuration));
+    // The next frame's routines run before that frame's tween step: a tween started there would
+    // move in the same frame as the top one. Past that frame's end it moves a frame later.
     co_yield nullptr;
+    const auto frameEnd = utilities::common::WaitFor::EndOfFrame();
+    co_yield frameEnd;
     if (!_botBlack) co_return;
-    std::shared_ptr<platform::Tween> bottom = tweens::Play(tweens::AnchorMove(*_botBlack, {0.0f, 0.0f}, _slideBlackAreasDuration));
+    std::shared_ptr<platform::Tween> bottom =
+        tweens::Play(tweens::AnchorMove(*_botBlack, {0.0f, 0.0f}, _slideBlackAreasDuration));
     const auto end = DialogueTweenEnd(bottom);
     co_yield end;
 }
@@ -317,11 +335,14 @@ platform::Routine DialogueController::DisplayLine(DialogueLine line) {
     bool first = true;
     const auto add = [&group, &first](std::shared_ptr<platform::Tween> tween) {
         if (!tween) return;
-        if (first) group->append(std::move(tween));
-        else group->join(std::move(tween));
+        if (first)
+            group->append(std::move(tween));
+        else
+            group->join(std::move(tween));
         first = false;
     };
-    if (other) add(Deactivation(*other, !onLeft));
+    // The other side is the right one exactly when this line is on the left.
+    if (other) add(Deactivation(*other, onLeft));
     if (portraitChanged && self) add(Activation(*self, !onLeft, line.SpeakerSprite));
     if (speakerChanged) add(HeaderChange(onLeft, line.Speaker));
     std::shared_ptr<platform::Tween> played = tweens::Play(group);
@@ -356,8 +377,10 @@ platform::Routine DialogueController::Typing(std::string text) {
 }
 
 void DialogueController::HandleNextButtonClick() {
-    if (_isTypingComplete) DisplayNextDialogueLine();
-    else SkipTypewriter();
+    if (_isTypingComplete)
+        DisplayNextDialogueLine();
+    else
+        SkipTypewriter();
 }
 
 void DialogueController::SkipTypewriter() {

@@ -31,9 +31,10 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -98,6 +99,9 @@ public:
     Speaker LeftSpeaker() const { return _currentLeftSpeaker; }
     Speaker RightSpeaker() const { return _currentRightSpeaker; }
 
+    // A screen cloned from its template points at its own parts.
+    void onCloned(const platform::CloneMap& map) override;
+
 protected:
     void start() override;
 
@@ -147,6 +151,7 @@ public:
     void OnClickListener() override {
         if (_dialogueController) _dialogueController->HandleNextButtonClick();
     }
+    void onCloned(const platform::CloneMap& map) override { _dialogueController = map.map(_dialogueController); }
     platform::Ref<DialogueController> _dialogueController;
 };
 
@@ -172,6 +177,10 @@ public:
     bool IsSkipButtonActive() const { return _isSkipButtonActive; }
     // Whether a line of this key turns the skip on ("DLG_1.0.3" and later).
     static bool UnlocksSkip(const std::string& key);
+    void onCloned(const platform::CloneMap& map) override {
+        _dialogueController = map.map(_dialogueController);
+        _skipText = map.map(_skipText);
+    }
 
     platform::Ref<DialogueController> _dialogueController;
     platform::Ref<platform::UIText> _skipText;

@@ -1,11 +1,11 @@
 #include "map/dialogue/DialogueDatabase.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
@@ -167,7 +167,8 @@ std::shared_ptr<DialogueDatabase> DialogueDatabase::FromJson(const platform::Jso
     }
     for (const auto& entry : *dialogues) {
         if (database->Dialogues.size() == MaxEntries) {
-            DialogueRefusal(fmt::format("the database holds more than {} dialogues; the rest are left out", MaxEntries));
+            DialogueRefusal(
+                fmt::format("the database holds more than {} dialogues; the rest are left out", MaxEntries));
             break;
         }
         const auto key = entry.is_object() ? entry.find("Key") : entry.end();

@@ -1,9 +1,9 @@
 #include "map/sequence/NewCorvUpdate.h"
 
+#include "map/sequence/PopupOpening.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Sequence.h"
-#include "map/sequence/PopupOpening.h"
 #include "ui/tweens/UiTween.h"
 
 namespace ombrix::map::sequence {
@@ -40,6 +40,14 @@ void NewCorvUpdateSequenceController::CompleteSequence() {
     SetFirsTimeNewCorv(true);
     popupClosed_.disconnect();
     OnSequenceElementCompleted();
+}
+
+void NewCorvUpdateManager::onCloned(const platform::CloneMap& map) {
+    for (auto& box : itemBoxes) box = map.map(box);
+    corvane = map.map(corvane);
+    bar = map.map(bar);
+    corvaneTargetPos = map.map(corvaneTargetPos);
+    tapToContinue = map.map(tapToContinue);
 }
 
 void NewCorvUpdateManager::onEnable() {

@@ -19,6 +19,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "map/sequence/AbstractSequenceElement.h"
 #include "platform/base/Event.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -94,6 +95,8 @@ public:
     platform::Ref<platform::Transform> corvaneTargetPos;
     float corvaneMovementDuration = 0.0f;
     platform::Ref<platform::GameObject> tapToContinue;
+
+    void onCloned(const platform::CloneMap& map) override;
 
 protected:
     void onEnable() override;

@@ -10,7 +10,8 @@ PopupOpening::PopupPtr PopupOpening::Find(ombrix::ui::popups::PopupManager* popu
                                           std::string_view stepName) {
     PopupPtr popup = popups ? popups->GetPopupWithGiveName(popupName) : nullptr;
     if (!popup)
-        platform::Log::warning("Sequence: " + std::string(stepName) + " found no popup " + popupName + ", the step ends");
+        platform::Log::warning("Sequence: " + std::string(stepName) + " found no popup " + popupName +
+                               ", the step ends");
     return popup;
 }
 
