@@ -20,8 +20,8 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/di/DiContainer.h"
-#include "platform/scene/Ref.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Ref.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -154,8 +154,8 @@ protected:
         platform::Log::setConsoleEnabled(false);
         auto& runner = ui.scene.createGameObject("Runner").addComponent<ombrix::utilities::common::CoroutineRunner>();
         catalog->Add(dlg::MakeDialogueScreen());
-        popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), nullptr, runner, container,
-                                                                     catalog);
+        popups =
+            std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), nullptr, runner, container, catalog);
         container.bindInstance(popups);
         container.bindInstance<dlg::IDialogueRoom>(room);
         container.bindInstance(core);
@@ -175,9 +175,8 @@ protected:
         auto popup = popups->GetPopupWithGiveName(dlg::DialogueController::PopupName);
         window = popup->ObjectInScene.get();
         controller = window->getComponentInChildren<dlg::DialogueController>(true);
-        lineChanged = controller->OnDialogueLineChanged.connect([this](const DialogueLine& line) {
-            events.push_back("changed " + line.Text);
-        });
+        lineChanged = controller->OnDialogueLineChanged.connect(
+            [this](const DialogueLine& line) { events.push_back("changed " + line.Text); });
         lineStarted = controller->OnDialogueLineStarted.connect([this](const DialogueLine& line) {
             events.push_back("line " + line.Text);
             lineStartedAt.push_back(ui.Now());
@@ -330,9 +329,9 @@ TEST_F(DialogueScreenTest, TheMainCharacterSpeakingSecondStartsLeftAndDimmedAndT
 }
 
 TEST_F(DialogueScreenTest, AThirdSpeakerTakesTheMirroredRightPortraitWithItsNameInTheRightHeader) {
-    AddDialogue(*database, "1.0",
-                {Said(Speaker::Bram, "b1"), Said(Speaker::Tove, "t1", {}, DialogueType::Bubble),
-                 Said(Speaker::Osric, "o1")});
+    AddDialogue(
+        *database, "1.0",
+        {Said(Speaker::Bram, "b1"), Said(Speaker::Tove, "t1", {}, DialogueType::Bubble), Said(Speaker::Osric, "o1")});
     Open();
     Millis(10);
     EXPECT_EQ(controller->LeftSpeaker(), Speaker::Bram);
@@ -395,7 +394,7 @@ TEST_F(DialogueScreenTest, WithoutLinesTheScreenEndsAtOnceWithoutStartingAndLogs
 
 TEST(DialogueSkipGate, OnlyKeysFromTheGateOnUnlockTheSkip) {
     const std::pair<const char*, bool> cases[] = {
-        {"DLG_1.0.3", true},  {"DLG_1.0.2", false}, {"DLG_1.1.0", true}, {"X.0.7", true},  {"DLG_1.0", false},
+        {"DLG_1.0.3", true},  {"DLG_1.0.2", false}, {"DLG_1.1.0", true},  {"X.0.7", true}, {"DLG_1.0", false},
         {"DLG_1.a.3", false}, {"DLG_1.0.", false},  {"DLG_1.0.12", true}, {"", false},     {"DLG_2.-1.2", false}};
     for (const auto& [key, unlocks] : cases)
         EXPECT_EQ(dlg::DiaogueEndDialogueButtonListener::UnlocksSkip(key), unlocks) << key;
