@@ -6,6 +6,8 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/ScreenParts.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/progress/ConceptProgressPorts.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
@@ -18,17 +20,25 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/dialogue/DialogueDatabase.h"
+#include "map/dialogue/DialogueInstaller.h"
+#include "map/dialogue/DialogueScreen.h"
+#include "map/dialogue/DialogueSequenceElement.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
@@ -209,6 +219,27 @@ std::shared_ptr<flights::InOutAssets> FlightAssets(platform::DiContainer& projec
     return assets;
 }
 
+// The dialogues: the shipped database and its checker in the map's container, the room's key
+// from the saved progress unless the decoration game binds its loaded room, "Screen_Dialogue" in
+// the map's catalogue, and the dialogue step for the room's dialogue-and-reward list.
+void DialogueRow(MapRows& rows) {
+    namespace dlg = ombrix::map::dialogue;
+    const auto shipped = platform::ContentStore::shipped();
+    dlg::DialogueInstaller(shipped ? dlg::DialogueDatabase::Read(*shipped) : nullptr)
+        .InstallBindings(rows.sceneContainer);
+    if (!rows.sceneContainer.hasBinding<dlg::IDialogueRoom>())
+        rows.sceneContainer.bindInstance<dlg::IDialogueRoom>(
+            std::make_shared<ombrix::decoration::ConceptProgressDialogueRoom>(
+                rows.project.tryResolve<ombrix::decoration::ConceptDataModel>()));
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        catalog->Add(dlg::MakeDialogueScreen());
+    auto& object = rows.scene.createGameObject(MapScene::DialogueStepName);
+    object.addComponent<dlg::DialogueSequenceElement>().Construct(
+        rows.sceneContainer.resolve<dlg::DialogueChecker>(), popups, rows.sceneContainer.resolve<dlg::IDialogueRoom>());
+    object.addComponent<sequence::SequenceElementBase>();
+}
+
 void SequenceRow(MapRows& rows) {
     sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
     sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), nullptr)
@@ -260,6 +291,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
     TutorialControllerRow(rows);
+    DialogueRow(rows);
     SequenceRow(rows);
 }
 
