@@ -69,6 +69,8 @@ int TutorialScheduleInput(const uint8_t* data, size_t size);
 int TutorialContainerInput(const uint8_t* data, size_t size);
 // The decoration rooms' catalogue and a room asset, as downloaded content gives them.
 int RoomAssetsInput(const uint8_t* data, size_t size);
+// The map's dialogue database as its asset's text, asked for every room it names.
+int DialogueDatabaseInput(const uint8_t* data, size_t size);
 // A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
 // answer within the table's lists, a progress within its range.
 int RewardTablesInput(const uint8_t* data, size_t size);
