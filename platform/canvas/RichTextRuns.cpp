@@ -80,8 +80,10 @@ std::vector<RichTextRun> RichTextRuns::Split(std::string_view text) {
     const auto flush = [&] {
         if (stretch.empty()) return;
         const auto colour = current();
-        if (!runs.empty() && runs.back().color == colour) runs.back().text += stretch;
-        else runs.push_back({std::move(stretch), colour});
+        if (!runs.empty() && runs.back().color == colour)
+            runs.back().text += stretch;
+        else
+            runs.push_back({std::move(stretch), colour});
         stretch.clear();
     };
     for (size_t i = 0; i < text.size(); ++i) {
@@ -95,12 +97,16 @@ std::vector<RichTextRun> RichTextRuns::Split(std::string_view text) {
         i = close;
         if (tag.substr(0, 6) == "color=") {
             flush();
-            if (open.size() < MaxDepth) open.push_back(ParseColor(tag.substr(6)));
-            else ++beyond;
+            if (open.size() < MaxDepth)
+                open.push_back(ParseColor(tag.substr(6)));
+            else
+                ++beyond;
         } else if (tag == "/color") {
             flush();
-            if (beyond > 0) --beyond;
-            else if (!open.empty()) open.pop_back();
+            if (beyond > 0)
+                --beyond;
+            else if (!open.empty())
+                open.pop_back();
         }
     }
     flush();

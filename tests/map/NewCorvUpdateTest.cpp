@@ -34,8 +34,8 @@ protected:
         auto& runner = ui.scene.createGameObject("Runner").addComponent<ombrix::utilities::common::CoroutineRunner>();
         catalog->Add(EmptyWindowPopup(NewCorvUpdateSequenceController::SequencePopup));
         catalog->Add(EmptyWindowPopup("Popup_Other"));
-        popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), nullptr, runner, container,
-                                                                     catalog);
+        popups =
+            std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), nullptr, runner, container, catalog);
         auto& object = ui.scene.createGameObject("NewCorvStep");
         step = &object.addComponent<NewCorvUpdateSequenceController>();
         auto& connector = object.addComponent<ombrix::map::sequence::SequenceElementBase>();

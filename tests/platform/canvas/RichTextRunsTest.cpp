@@ -29,7 +29,8 @@ TEST(RichTextRuns, SplitsTheVisibleTextAtItsColourTags) {
         {"typed<color=#00000000>", {{"typed", std::nullopt}}},
         {"a<color=red>b<color=#0000FF>c</color>d</color>e",
          {{"a", std::nullopt}, {"b", red}, {"c", Color{0, 0, 1, 1}}, {"d", red}, {"e", std::nullopt}}},
-        {"<b>bold</b> <color=#FF000080>half</color>", {{"bold ", std::nullopt}, {"half", Color{1, 0, 0, 128 / 255.0f}}}},
+        {"<b>bold</b> <color=#FF000080>half</color>",
+         {{"bold ", std::nullopt}, {"half", Color{1, 0, 0, 128 / 255.0f}}}},
         // Not understood: the stretch keeps the colour around it, and its close is its own.
         {"<color=red>x<color=#12>y</color>z", {{"xyz", red}}},
         {"a</color>b", {{"ab", std::nullopt}}},
