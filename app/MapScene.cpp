@@ -232,8 +232,13 @@ void DialogueRow(MapRows& rows) {
             std::make_shared<ombrix::decoration::ConceptProgressDialogueRoom>(
                 rows.project.tryResolve<ombrix::decoration::ConceptDataModel>()));
     const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    // The map's stack builds its windows through the application's container, which does not
+    // reach the map's: the template carries the screen's services.
+    const dlg::DialogueScreenServices services{rows.sceneContainer.resolve<dlg::DialogueDatabase>(),
+                                               rows.sceneContainer.resolve<dlg::IDialogueRoom>(), popups,
+                                               rows.project.tryResolve<ombrix::data::CoreDataModel>()};
     if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
-        catalog->Add(dlg::MakeDialogueScreen());
+        catalog->Add(dlg::MakeDialogueScreen(&services));
     auto& object = rows.scene.createGameObject(MapScene::DialogueStepName);
     object.addComponent<dlg::DialogueSequenceElement>().Construct(
         rows.sceneContainer.resolve<dlg::DialogueChecker>(), popups, rows.sceneContainer.resolve<dlg::IDialogueRoom>());

@@ -103,7 +103,7 @@ platform::Image& Indicator(GameObject& parent, const char* name, Vector2 size) {
 
 }  // namespace
 
-std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen() {
+std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScreenServices* services) {
     auto content = GameObject::createDetached(DialogueController::PopupName);
     DialogueSpan(*content, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& controller = content->addComponent<DialogueController>();
@@ -140,6 +140,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen() {
     auto& skipListener = skip.addComponent<DiaogueEndDialogueButtonListener>();
     skipListener._dialogueController = &controller;
     skipListener._skipText = &DialogueLabel(label, "Skip", 24.0f, Color::white());
+    if (services) {
+        controller.Construct(services->database, services->room, services->popups);
+        skipListener.Construct(services->core);
+    }
 
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(DialogueController::PopupName);
     popup->SetContentTemplate(std::move(content));

@@ -6,7 +6,11 @@
 // Ilsa. The parts are named so tests and the window's checks can find them.
 #include <memory>
 
+#include "foundation/data/CoreDataModel.h"
+#include "map/dialogue/DialogueDatabase.h"
+#include "map/dialogue/IDialogueRoom.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupManager.h"
 
 namespace ombrix::map::dialogue {
 
@@ -28,6 +32,16 @@ struct DialogueScreenParts {
     static constexpr float BlackHeight = 110.0f;
 };
 
-std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen();
+// The services the screen's parts take. A stack whose container injects them (the installer made
+// their classes known there) needs none; for one that builds its windows through another
+// container they are handed to the template, and every window cloned from it has them.
+struct DialogueScreenServices {
+    std::shared_ptr<DialogueDatabase> database;
+    std::shared_ptr<IDialogueRoom> room;
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
+    std::shared_ptr<data::CoreDataModel> core;
+};
+
+std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScreenServices* services = nullptr);
 
 }  // namespace ombrix::map::dialogue

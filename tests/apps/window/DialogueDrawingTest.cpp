@@ -78,7 +78,7 @@ TEST(DialogueDrawing, TheScreenShowsItsPartsInPlaceAndTheUntypedRestKeepsItsPlac
     catalog->Add(dlg::MakeDialogueScreen());
     platform::DiContainer container;
     auto popups = std::make_shared<ombrix::ui::popups::PopupManager>(ui.Rect("Popups").transform(), nullptr, runner,
-                                                                      container, catalog);
+                                                                     container, catalog);
     auto database = std::make_shared<dlg::DialogueDatabase>();
     auto lines = std::make_shared<dlg::DialogueLineList>();
     dlg::DialogueLine first;
