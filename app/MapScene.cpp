@@ -26,6 +26,7 @@
 #include "map/dialogue/DialogueSequenceElement.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
+#include "map/sequence/NewCorvUpdate.h"
 #include "map/sequence/SequenceElementBase.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
@@ -245,6 +246,17 @@ void DialogueRow(MapRows& rows) {
     object.addComponent<sequence::SequenceElementBase>();
 }
 
+// The update announcement: its popup in the map's catalogue and its step for the older lists.
+void UpdateAnnouncementRow(MapRows& rows) {
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        catalog->Add(sequence::MakeNewCorvUpdatePopup(popups));
+    auto& object = rows.scene.createGameObject(MapScene::UpdateAnnouncementStepName);
+    object.addComponent<sequence::NewCorvUpdateSequenceController>().Construct(
+        rows.project.tryResolve<ombrix::data::CoreDataModel>(), popups);
+    object.addComponent<sequence::SequenceElementBase>();
+}
+
 void SequenceRow(MapRows& rows) {
     sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
     sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), nullptr)
@@ -297,6 +309,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     SliderRow(rows);
     TutorialControllerRow(rows);
     DialogueRow(rows);
+    UpdateAnnouncementRow(rows);
     SequenceRow(rows);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
+#include "ui/buttons/AbstractButtonListener.h"
 #include "ui/popups/PopupManager.h"
 
 namespace ombrix::map::sequence {
@@ -110,5 +111,22 @@ private:
 
     std::vector<std::shared_ptr<platform::Tween>> running_;
 };
+
+// The tap prompt: closes the announcement, which completes its step.
+class NewCorvTapToContinueButtonListener final
+    : public platform::Cloneable<NewCorvTapToContinueButtonListener, ombrix::ui::AbstractButtonListener> {
+public:
+    void OnClickListener() override {
+        if (_popupManager) _popupManager->ClosePopup(NewCorvUpdateSequenceController::SequencePopup);
+    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> _popupManager;
+};
+
+// The announcement's popup as the game ships it: a panel with the mascot sliding in from the left,
+// the bar, three item boxes and the tap prompt, played by its introduction. The prompt closes the
+// popup on the given stack (the template holds it; the stack's scene clears its catalogue when it
+// ends, which lets both go).
+std::shared_ptr<ombrix::ui::popups::Popup> MakeNewCorvUpdatePopup(
+    std::shared_ptr<ombrix::ui::popups::PopupManager> popupManager);
 
 }  // namespace ombrix::map::sequence

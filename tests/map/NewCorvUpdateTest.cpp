@@ -80,6 +80,8 @@ TEST_F(NewCorvUpdateTest, AFreshPlayerIsMarkedAtLevelOneAndNeverSeesIt) {
 }
 
 TEST_F(NewCorvUpdateTest, AnExistingPlayerSeesItOnceAndItsCloseMarksTheDevice) {
+    // The popup the game ships, whose tap prompt closes it.
+    catalog->Add(ombrix::map::sequence::MakeNewCorvUpdatePopup(popups));
     core->SetCurrentLevel(2);
     step->StartElementSequence();
     EXPECT_TRUE(Open(NewCorvUpdateSequenceController::SequencePopup));
@@ -89,7 +91,14 @@ TEST_F(NewCorvUpdateTest, AnExistingPlayerSeesItOnceAndItsCloseMarksTheDevice) {
     ui.Seconds(0.5f);
     Close("Popup_Other");
     EXPECT_TRUE(reports.empty());
-    Close(NewCorvUpdateSequenceController::SequencePopup);
+    ui.Seconds(4.0f);
+    auto* window = popups->ActivePopupObjectInScene();
+    ASSERT_NE(window, nullptr);
+    auto* prompt = window->getComponentInChildren<ombrix::map::sequence::NewCorvTapToContinueButtonListener>(true);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->gameObject().activeSelf()) << "the introduction ends on the prompt";
+    prompt->OnClickListener();
+    ui.Seconds(0.5f);
     EXPECT_EQ(reports, Reports{"complete"});
     EXPECT_EQ(platform::PlayerPrefs::GetInt(kNewCorvKey, -1), 1);
 
