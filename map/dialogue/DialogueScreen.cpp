@@ -8,6 +8,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace ombrix::map::dialogue {
 
@@ -27,31 +28,16 @@ constexpr Vector2 kDialoguePortraitSize{230.0f, 320.0f};
 
 // A rectangle around one anchor point of its parent, at an offset, of a size.
 platform::RectTransform& DialoguePart(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<platform::RectTransform>();
+    auto& rect = ombrix::ui::PlaceScreenPart(object, at, size);
     rect.anchorMin = anchor;
     rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-// A rectangle spanning its parent between two anchors.
-platform::RectTransform& DialogueSpan(GameObject& object, Vector2 anchorMin, Vector2 anchorMax) {
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.sizeDelta = {0.0f, 0.0f};
     return rect;
 }
 
 platform::UIText& DialogueLabel(GameObject& object, const std::string& text, float size, Color colour,
                                 platform::TextAlignment alignment = platform::TextAlignment::Center) {
-    auto& label = object.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = size;
+    auto& label = ombrix::ui::ScreenLabel(object, text, size, colour);
     label.alignment = alignment;
-    label.setColor(colour);
-    label.raycastTarget = false;
     return label;
 }
 
@@ -87,7 +73,7 @@ GameObject& Header(GameObject& parent, const char* name, float anchorX) {
     DialoguePart(header, {anchorX, 0.36f}, {0.0f, 0.0f}, {200.0f, 44.0f});
     DialogueImage(header, kDialogueHeader);
     GameObject& text = header.createChild("Name");
-    DialogueSpan(text, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ombrix::ui::AnchorScreenPart(text, {0.0f, 0.0f}, {1.0f, 1.0f});
     DialogueLabel(text, "", 26.0f, Color::white());
     return header;
 }
@@ -105,7 +91,7 @@ platform::Image& Indicator(GameObject& parent, const char* name, Vector2 size) {
 
 std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScreenServices* services) {
     auto content = GameObject::createDetached(DialogueController::PopupName);
-    DialogueSpan(*content, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ombrix::ui::AnchorScreenPart(*content, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& controller = content->addComponent<DialogueController>();
     controller._mainCharacter = Speaker::Ilsa;
     controller._topBlack = &BlackArea(*content, Parts::TopBlack, true);
@@ -114,10 +100,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScre
     controller._speakerImage2 = &Portrait(*content, Parts::RightPortrait, 0.78f, true);
 
     GameObject& panel = content->createChild(Parts::Panel);
-    DialogueSpan(panel, {0.04f, 0.12f}, {0.96f, 0.32f});
+    ombrix::ui::AnchorScreenPart(panel, {0.04f, 0.12f}, {0.96f, 0.32f});
     DialogueImage(panel, kDialoguePanel);
     GameObject& text = panel.createChild(Parts::Text);
-    DialogueSpan(text, {0.04f, 0.1f}, {0.96f, 0.9f});
+    ombrix::ui::AnchorScreenPart(text, {0.04f, 0.1f}, {0.96f, 0.9f});
     controller._dialogueText = &DialogueLabel(text, "", 28.0f, kDialogueInk, platform::TextAlignment::Left);
 
     controller._headerLeft = &Header(*content, Parts::HeaderLeft, 0.22f);
@@ -126,7 +112,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScre
     controller._dialogueCircle = &Indicator(*content, Parts::Circle, {28.0f, 28.0f});
 
     GameObject& next = content->createChild(Parts::Next);
-    DialogueSpan(next, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ombrix::ui::AnchorScreenPart(next, {0.0f, 0.0f}, {1.0f, 1.0f});
     DialogueImage(next, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     next.addComponent<platform::Button>();
     next.addComponent<DialogueNextLineButtonListener>()._dialogueController = &controller;
@@ -136,7 +122,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScre
     DialogueImage(skip, kDialogueSkip, true);
     skip.addComponent<platform::Button>();
     GameObject& label = skip.createChild(Parts::SkipLabel);
-    DialogueSpan(label, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ombrix::ui::AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& skipListener = skip.addComponent<DiaogueEndDialogueButtonListener>();
     skipListener._dialogueController = &controller;
     skipListener._skipText = &DialogueLabel(label, "Skip", 24.0f, Color::white());

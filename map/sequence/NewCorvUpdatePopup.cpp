@@ -6,6 +6,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace ombrix::map::sequence {
 
@@ -24,19 +25,8 @@ constexpr Color kNewCorvInk{0.15f, 0.12f, 0.1f, 1.0f};
 
 GameObject& NewCorvPart(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
     GameObject& object = parent.createChild(name);
-    auto& rect = object.addComponent<platform::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
+    ombrix::ui::PlaceScreenPart(object, at, size);
     return object;
-}
-
-platform::UIText& NewCorvLabel(GameObject& object, const std::string& text, float size, Color colour) {
-    auto& label = object.addComponent<platform::UIText>();
-    label.text = text;
-    label.fontSize = size;
-    label.setColor(colour);
-    label.raycastTarget = false;
-    return label;
 }
 
 }  // namespace
@@ -46,7 +36,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeNewCorvUpdatePopup(
     auto content = GameObject::createDetached(NewCorvUpdateSequenceController::SequencePopup);
     content->addComponent<platform::RectTransform>().sizeDelta = {560.0f, 440.0f};
     content->addComponent<platform::Image>().setColor(kNewCorvPanel);
-    NewCorvLabel(NewCorvPart(*content, "Title", {0.0f, 180.0f}, {500.0f, 50.0f}), "What's new", 34.0f, kNewCorvInk);
+    ombrix::ui::ScreenLabel(NewCorvPart(*content, "Title", {0.0f, 180.0f}, {500.0f, 50.0f}), "What's new", 34.0f,
+                            kNewCorvInk);
 
     auto& intro = content->addComponent<NewCorvUpdateManager>();
     GameObject& mascot = NewCorvPart(*content, "Corvane", {-420.0f, 60.0f}, {140.0f, 180.0f});
@@ -68,8 +59,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeNewCorvUpdatePopup(
     prompt.addComponent<platform::Image>().setColor(kNewCorvPrompt);
     prompt.addComponent<platform::Button>();
     prompt.addComponent<NewCorvTapToContinueButtonListener>()._popupManager = std::move(popupManager);
-    NewCorvLabel(NewCorvPart(prompt, "Label", {0.0f, 0.0f}, {300.0f, 50.0f}), "Tap to continue", 26.0f,
-                 Color::white());
+    ombrix::ui::ScreenLabel(NewCorvPart(prompt, "Label", {0.0f, 0.0f}, {300.0f, 50.0f}), "Tap to continue", 26.0f,
+                            Color::white());
     intro.tapToContinue = &prompt;
 
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(NewCorvUpdateSequenceController::SequencePopup);
