@@ -10,6 +10,8 @@
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
 #include "decoration/metaui/ConceptMetaUI.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/progress/ConceptProgressPorts.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "economy/flights/InOutTargets.h"
@@ -24,22 +26,31 @@
 #include "foundation/downloads/AssetDownloadUtil.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
+#include "map/dialogue/DialogueDatabase.h"
+#include "map/dialogue/DialogueInstaller.h"
+#include "map/dialogue/DialogueScreen.h"
+#include "map/dialogue/DialogueSequenceElement.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/MapSequenceInstaller.h"
 #include "map/sequence/MapUIManagerInstaller.h"
+#include "map/sequence/NewCorvUpdate.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "map/tutorials/TutorialsContainerLoaderInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentStore.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
@@ -239,6 +250,43 @@ std::shared_ptr<flights::InOutAssets> FlightAssets(platform::DiContainer& projec
     return assets;
 }
 
+// The dialogues: the shipped database and its checker in the map's container, the room's key
+// from the saved progress unless the decoration game binds its loaded room, "Screen_Dialogue" in
+// the map's catalogue, and the dialogue step for the room's dialogue-and-reward list.
+void DialogueRow(MapRows& rows) {
+    namespace dlg = ombrix::map::dialogue;
+    const auto shipped = platform::ContentStore::shipped();
+    dlg::DialogueInstaller(shipped ? dlg::DialogueDatabase::Read(*shipped) : nullptr)
+        .InstallBindings(rows.sceneContainer);
+    if (!rows.sceneContainer.hasBinding<dlg::IDialogueRoom>())
+        rows.sceneContainer.bindInstance<dlg::IDialogueRoom>(
+            std::make_shared<ombrix::decoration::ConceptProgressDialogueRoom>(
+                rows.project.tryResolve<ombrix::decoration::ConceptDataModel>()));
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    // The map's stack builds its windows through the application's container, which does not
+    // reach the map's: the template carries the screen's services.
+    const dlg::DialogueScreenServices services{rows.sceneContainer.resolve<dlg::DialogueDatabase>(),
+                                               rows.sceneContainer.resolve<dlg::IDialogueRoom>(), popups,
+                                               rows.project.tryResolve<ombrix::data::CoreDataModel>()};
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        catalog->Add(dlg::MakeDialogueScreen(&services));
+    auto& object = rows.scene.createGameObject(MapScene::DialogueStepName);
+    object.addComponent<dlg::DialogueSequenceElement>().Construct(
+        rows.sceneContainer.resolve<dlg::DialogueChecker>(), popups, rows.sceneContainer.resolve<dlg::IDialogueRoom>());
+    object.addComponent<sequence::SequenceElementBase>();
+}
+
+// The update announcement: its popup in the map's catalogue and its step for the older lists.
+void UpdateAnnouncementRow(MapRows& rows) {
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        catalog->Add(sequence::MakeNewCorvUpdatePopup(popups));
+    auto& object = rows.scene.createGameObject(MapScene::UpdateAnnouncementStepName);
+    object.addComponent<sequence::NewCorvUpdateSequenceController>().Construct(
+        rows.project.tryResolve<ombrix::data::CoreDataModel>(), popups);
+    object.addComponent<sequence::SequenceElementBase>();
+}
+
 void SequenceRow(MapRows& rows) {
     sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
     sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), nullptr)
@@ -349,6 +397,8 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapUIRow(rows);
     ConceptRow(rows, holder);
     TutorialControllerRow(rows);
+    DialogueRow(rows);
+    UpdateAnnouncementRow(rows);
     SequenceRow(rows);
 }
 

@@ -3,8 +3,9 @@
 // top bar with the star and coin counters and the lives widget, which show the interface's copy
 // of the inventory; the holder of the reward flights' targets with the start point of the
 // post-level flights; the map's one bundle of flight references; the menu slider; the meta
-// tutorial controller; and the run of the map's steps, whose lock reaches the level button. Each part is one row of
-// Build, so a feature adds its part as one more row.
+// tutorial controller; the dialogues with their screen and step; the update announcement with its popup and step; and
+// the run of the map's steps, whose lock reaches the level button. Each part is one row of Build, so a feature adds its
+// part as one more row.
 #include <memory>
 
 #include "platform/di/DiContainer.h"
@@ -40,6 +41,10 @@ public:
     static constexpr const char* LivesTimerName = "LivesTimer";
     static constexpr const char* TargetHolderName = "InOutTargetHolder";
     static constexpr const char* CurrencyStartName = "MapCurrencyInOutStartPosition";
+    // The dialogue step's object, which the room's dialogue-and-reward list runs.
+    static constexpr const char* DialogueStepName = "DialogueSequenceElement";
+    // The update announcement's step, for the older lists that show it.
+    static constexpr const char* UpdateAnnouncementStepName = "NewCorvUpdateSequenceController";
     // Above the map, below its popups.
     static constexpr int TopBarSortingOrder = 500;
     // The top bar's share of the screen's height, from its top edge.

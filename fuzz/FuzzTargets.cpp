@@ -160,6 +160,7 @@ Entry EntryNamed(std::string_view name) {
     if (name == "cloud_save_value") return CloudSaveValueInput;
     if (name == "room_assets") return RoomAssetsInput;
     if (name == "image_file") return ImageFileInput;
+    if (name == "dialogue_database") return DialogueDatabaseInput;
     if (name == "reward_tables") return RewardTablesInput;
     if (name == "level_progression_records") return LevelProgressionRecordsInput;
     if (name == "haptic_pattern") return HapticPatternInput;

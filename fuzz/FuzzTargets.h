@@ -72,6 +72,8 @@ int RoomAssetsInput(const uint8_t* data, size_t size);
 // An image file of the device (a room photo) as PNG or JPEG bytes: a decoded picture is within
 // the bounds with four bytes a pixel, a refusal says why.
 int ImageFileInput(const uint8_t* data, size_t size);
+// The map's dialogue database as its asset's text, asked for every room it names.
+int DialogueDatabaseInput(const uint8_t* data, size_t size);
 // A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
 // answer within the table's lists, a progress within its range.
 int RewardTablesInput(const uint8_t* data, size_t size);

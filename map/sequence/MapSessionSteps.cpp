@@ -9,8 +9,6 @@ namespace ombrix::map::sequence {
 
 namespace {
 
-using ombrix::ui::popups::Popup;
-
 // The first pending tutorial of the level is the given one (ordinal name equality).
 bool IsDue(const std::shared_ptr<tutorials::TutorialAbstract>& due,
            const std::shared_ptr<tutorials::TutorialAbstract>& wanted) {
@@ -27,24 +25,9 @@ platform::Task<> MapLoadScreenController::StartTaskAsync(platform::CancellationT
 }
 
 bool PopupSequenceElement::OpenAndWatch(const std::string& popupName, std::function<void()> onClosed) {
-    _sequencePopup = _popupManager ? _popupManager->GetPopupWithGiveName(popupName) : nullptr;
-    if (!_sequencePopup) {
-        platform::Log::warning("Sequence: " + Name() + " found no popup " + popupName + ", the step ends");
-        return false;
-    }
-    popupClosed_ = _popupManager->PopupClosed.connect(
-        [this, onClosed = std::move(onClosed)](const std::shared_ptr<Popup>& closed) {
-            if (!closed || closed != _sequencePopup) return;
-            popupClosed_.disconnect();
-            onClosed();
-        });
-    _popupManager->OpenPopup(_sequencePopup, true);
-    if (!_popupManager->IsPopupInStack(_sequencePopup)) {
-        popupClosed_.disconnect();
-        platform::Log::warning("Sequence: " + Name() + " could not open " + popupName + ", the step ends");
-        return false;
-    }
-    return true;
+    const bool opened = watch_.OpenAndWatch(_popupManager.get(), popupName, true, Name(), std::move(onClosed));
+    _sequencePopup = watch_.popup();
+    return opened;
 }
 
 bool DecorationTutorialSequenceController::HasAction() {

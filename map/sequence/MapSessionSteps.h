@@ -17,6 +17,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "map/sequence/FeaturesWithFlyerSequenceElement.h"
 #include "map/sequence/NewSequenceElement.h"
+#include "map/sequence/PopupOpening.h"
 #include "map/tutorials/TutorialAbstract.h"
 #include "map/tutorials/TutorialControllers.h"
 #include "platform/base/Event.h"
@@ -115,7 +116,7 @@ private:
 // Base of the steps that open one popup and wait for it to close.
 class PopupSequenceElement : public NewSequenceElement {
 public:
-    ~PopupSequenceElement() override { popupClosed_.disconnect(); }
+    ~PopupSequenceElement() override { watch_.Stop(); }
 
 protected:
     explicit PopupSequenceElement(std::shared_ptr<ombrix::ui::popups::PopupManager> popupManager)
@@ -123,13 +124,13 @@ protected:
     // Opens the popup with the shared background and runs `onClosed` when that very popup closes
     // (the handler is then removed). False, logged, when it cannot be found or does not open.
     bool OpenAndWatch(const std::string& popupName, std::function<void()> onClosed);
-    void StopWatching() { popupClosed_.disconnect(); }
+    void StopWatching() { watch_.Stop(); }
 
     std::shared_ptr<ombrix::ui::popups::PopupManager> _popupManager;
     std::shared_ptr<ombrix::ui::popups::Popup> _sequencePopup;
 
 private:
-    platform::Connection popupClosed_;
+    PopupCloseWatch watch_;
 };
 
 class DecorationTutorialSequenceController final : public NewSequenceElement {

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/canvas/RichTextRuns.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace platform::sdl {
@@ -95,7 +99,14 @@ void CanvasDrawer::DrawText(const CanvasDrawItem& item) {
     if (item.text.empty()) return;
     TextPainter& font = FontOf(item.fontSize);
     const Rgba colour = SceneDrawer::Tint(item.color);
-    const TextPainter::Size size = font.Measure(item.text, colour);
+    const bool tagged = RichTextRuns::HasTags(item.text);
+    const std::vector<RichTextRun> runs =
+        tagged ? RichTextRuns::Split(item.text) : std::vector<RichTextRun>{{item.text, std::nullopt}};
+    std::string whole;
+    for (const RichTextRun& run : runs) whole += run.text;
+    if (whole.empty()) return;
+    // The line is laid out whole, every run in its place, whatever colour each is drawn in.
+    const TextPainter::Size size = font.Measure(whole, colour);
     const SceneDrawer::Quad quad = QuadOf(item);
     const float left = std::min(quad[0].x, quad[3].x);
     const float right = std::max(quad[1].x, quad[2].x);
@@ -103,8 +114,21 @@ void CanvasDrawer::DrawText(const CanvasDrawItem& item) {
     float x = (left + right - static_cast<float>(size.width)) * 0.5f;
     if (item.alignment == TextAlignment::Left) x = left;
     if (item.alignment == TextAlignment::Right) x = right - static_cast<float>(size.width);
-    font.Draw(item.text, static_cast<int>(std::lround(x)),
-              static_cast<int>(std::lround(middle - static_cast<float>(size.height) * 0.5f)), colour);
+    const int top = static_cast<int>(std::lround(middle - static_cast<float>(size.height) * 0.5f));
+    const int start = static_cast<int>(std::lround(x));
+    if (!tagged) {
+        font.Draw(whole, start, top, colour);
+        return;
+    }
+    std::string before;
+    for (const RichTextRun& run : runs) {
+        Color tint = item.color;
+        // A tag's colour replaces the label's; the label's alpha still carries its canvas groups.
+        if (run.color) tint = Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a};
+        // Measured with what comes before it, so the run starts where it stands in the whole line.
+        if (tint.a > 0.0f) font.Draw(run.text, start + font.Width(before), top, SceneDrawer::Tint(tint));
+        before += run.text;
+    }
 }
 
 void CanvasDrawer::DrawMesh(const CanvasDrawItem& item) {

@@ -45,6 +45,13 @@ TextPainter::Size TextPainter::Measure(const std::string& text, Rgba color) {
     return {cached->width, cached->height};
 }
 
+int TextPainter::Width(const std::string& text) const {
+    int width = 0;
+    int height = 0;
+    if (font_ == nullptr || text.empty() || TTF_SizeUTF8(font_, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
 int TextPainter::Draw(const std::string& text, int x, int y, Rgba color) {
     const Cached* cached = Find(text, color);
     if (cached == nullptr) return 0;

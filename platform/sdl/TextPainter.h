@@ -31,6 +31,8 @@ public:
     bool ok() const { return font_ != nullptr; }
     // The size the text is drawn at, in renderer pixels (none without a font).
     Size Measure(const std::string& text, Rgba color);
+    // The text's advance in renderer pixels, measured without drawing it (0 without a font).
+    int Width(const std::string& text) const;
     // Draws the text with its top left at (x, y) in renderer pixels; gives its width.
     int Draw(const std::string& text, int x, int y, Rgba color);
     // Draws the text centred on (x, y).

@@ -28,12 +28,16 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "map/dialogue/DialogueController.h"
+#include "map/dialogue/DialogueScreen.h"
+#include "map/dialogue/DialogueSequenceElement.h"
 #include "map/ports/IConceptController.h"
 #include "map/ports/IConceptDataModel.h"
 #include "map/ports/IConceptLoader.h"
 #include "map/ports/IConceptSlideListedItems.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/sequence/SequenceElementBase.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -45,6 +49,7 @@
 #include "platform/scene/SceneManager.h"
 #include "tests/app/ShippedRun.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 namespace {
@@ -263,6 +268,41 @@ TEST(MapSceneHeadless, AfterAWonLevelTheMapsCountersEqualTheInventory) {
     EXPECT_EQ(game.ShownInventory(), after);
     EXPECT_EQ(after.stars, before.stars + 1);
     EXPECT_GT(after.coins, before.coins);
+}
+
+// The map's dialogue step plays the shipped opening of room 1 for a new player through the map's
+// own container: the screen's parts receive their services, the first line types, and the skip
+// stays off before the first win; the screen's end completes the step.
+TEST_F(MapSceneRoot, TheDialogueStepPlaysTheShippedOpeningOfRoomOne) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunEnds(500));
+    auto* object = root.Scenes().activeScene()->find(MapScene::DialogueStepName);
+    ASSERT_NE(object, nullptr);
+    auto* connector = object->getComponent<ombrix::map::sequence::SequenceElementBase>();
+    ASSERT_NE(connector, nullptr);
+    int completed = 0;
+    connector->OnElementComplete.push_back([&] { ++completed; });
+    object->getComponent<ombrix::map::dialogue::DialogueSequenceElement>()->StartElementSequence();
+    const auto popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    ASSERT_FALSE(popups->PopupStack().empty());
+    EXPECT_EQ(popups->PopupStack().back()->name(), ombrix::map::dialogue::DialogueController::PopupName);
+    for (int i = 0; i < 100; ++i) loop.step(MapSceneFrame);
+    auto* window = popups->ActivePopupObjectInScene();
+    ASSERT_NE(window, nullptr);
+    auto* controller = window->getComponentInChildren<ombrix::map::dialogue::DialogueController>(true);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->CurrentLine());
+    EXPECT_EQ(controller->CurrentLine()->Text, "DLG_1.0.1");
+    // The whole line typed (no localization table ships: the line shows its key).
+    EXPECT_EQ(Text(ombrix::map::dialogue::DialogueScreenParts::Text),
+              std::string("DLG_1.0.1") + ombrix::map::dialogue::DialogueController::HiddenRestTag);
+    EXPECT_EQ(Text("Name"), "Ilsa");
+    const auto* skip = root.Scenes().activeScene()->find(ombrix::map::dialogue::DialogueScreenParts::Skip);
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->getComponent<platform::Button>()->interactable);
+    controller->EndDialogue();
+    for (int i = 0; i < 50; ++i) loop.step(MapSceneFrame);
+    EXPECT_EQ(completed, 1);
 }
 
 }  // namespace

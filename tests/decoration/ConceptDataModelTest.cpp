@@ -14,6 +14,7 @@
 
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/progress/ConceptDataModelInstaller.h"
+#include "decoration/progress/ConceptProgressPorts.h"
 #include "foundation/data/DataCipherSettings.h"
 #include "foundation/data/OmbEncryptor.h"
 #include "foundation/qa/QAReadPorts.h"
@@ -231,6 +232,24 @@ TEST_F(ConceptRecordTest, TheInstallerAnswersTheQaDumpAndTheRoomListFromTheLiveR
     EXPECT_EQ(rooms->CurrentConcept(), 2) << "the downloads follow the player, not the catalogue's first room";
     ASSERT_EQ(rooms->Concepts().size(), 2u);
     EXPECT_EQ(rooms->Concepts()[1].RuntimeKey, "Room_2");
+}
+
+// The dialogues' key from the saved progress: the current room and its items with a variation,
+// none while the room's list is not there yet.
+TEST(ConceptProgressDialogueRoom, CountsThePlacedItemsOfTheCurrentRoomOnly) {
+    platform::LogCapture quiet;
+    const auto model = std::make_shared<ConceptDataModel>(1);
+    const ombrix::decoration::ConceptProgressDialogueRoom room(model);
+    EXPECT_EQ(room.ConceptIndex(), 1);
+    EXPECT_EQ(room.LastCompletedQuestIndex(), 0);
+    model->FillQuestList(4, 0);
+    model->ChangeCurrentConceptVariationQuest(1, 2);
+    model->ChangeCurrentConceptVariationQuest(3, 1);
+    EXPECT_EQ(room.LastCompletedQuestIndex(), 2);
+    model->SetCurrentConcept(2);
+    EXPECT_EQ(room.ConceptIndex(), 2);
+    EXPECT_EQ(room.LastCompletedQuestIndex(), 0);
+    platform::PlayerPrefs::DeleteKey(ConceptDataModel::LastOpenedRoomIndexKey);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The two ways the code-built screens place a part: a rectangle at a point of its parent (canvas
+// units from the parent's centre) with a size, or one spanning a share of its parent between two
+// anchors; and their one kind of label, which lets touches through to what lies under it.
+#include <string>
+
+#include "platform/base/Color.h"
+#include "platform/base/Vector.h"
+#include "platform/canvas/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+
+namespace ombrix::ui {
+
+inline platform::RectTransform& PlaceScreenPart(platform::GameObject& object, platform::Vector2 at,
+                                                platform::Vector2 size) {
+    auto& rect = object.addComponent<platform::RectTransform>();
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+inline platform::RectTransform& AnchorScreenPart(platform::GameObject& object, platform::Vector2 anchorMin,
+                                                 platform::Vector2 anchorMax) {
+    auto& rect = object.addComponent<platform::RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.sizeDelta = {0.0f, 0.0f};
+    return rect;
+}
+
+inline platform::UIText& ScreenLabel(platform::GameObject& object, const std::string& text, float size,
+                                     platform::Color colour) {
+    auto& label = object.addComponent<platform::UIText>();
+    label.text = text;
+    label.fontSize = size;
+    label.setColor(colour);
+    label.raycastTarget = false;
+    return label;
+}
+
+}  // namespace ombrix::ui
