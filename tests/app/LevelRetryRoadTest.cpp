@@ -13,6 +13,7 @@
 #include "app/leaving/LevelCommonScene.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
 #include "ui/popups/PopupManager.h"
@@ -22,11 +23,12 @@ namespace {
 
 namespace app = velmora::app;
 
-// Level 5 on seed 3 runs out of moves; the seeded player declines the play-on.
+// Level 5 on seed 6 runs out of moves; the seeded player, who has had the free play-on, declines
+// the paid one.
 app::GameOptions RetryRoadLostLevel() {
     app::GameOptions options;
     options.level = 5;
-    options.seed = 3;
+    options.seed = 6;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
 }
@@ -34,6 +36,10 @@ app::GameOptions RetryRoadLostLevel() {
 struct RetryRoadTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(game.Load()) << game.error();
+        game.composition()
+            .root->Project()
+            .resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>()
+            ->SetHasPlayerGetFreePlayOn(true);
         ASSERT_EQ(game.Play().outcome, app::GameOutcome::Lost);
         ASSERT_TRUE(game.AtRetryPopup());
         // The buttons take their clicks once the popup's window has started.

@@ -743,15 +743,37 @@ protected:
         throw std::logic_error("no " + name + " in " + popup.name());
     }
     std::string Status() { return velmora::app::StatusLine::Text(1, board(), game_->game().space()); }
+    // A player who has had the free play-on: the bar asks the price and offers Close.
+    void HadTheFreePlayOn() {
+        game_->game()
+            .composition()
+            .root->Project()
+            .resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>()
+            ->SetHasPlayerGetFreePlayOn(true);
+    }
+    // Close walks the bar's two items: the second press on the last one gives the play-on up.
+    void CloseThroughTheBar(const ombrix::ui::popups::Popup& bar) {
+        auto* steps = bar.ObjectInScene->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
+        ASSERT_TRUE(steps);
+        for (int press = 0; press < 2; ++press) {
+            ASSERT_TRUE(RunUntil([&] { return !steps->StepRunning(); }, settleFrames));
+            Click(CentreOf(PixelsOf(PartOf(bar, "Close"))));
+            Frame();
+        }
+    }
+    // Loses the level by its last move and declines the paid play-on: the retry popup, or none.
+    std::shared_ptr<ombrix::ui::popups::Popup> LoseAndDeclineThePlayOn() {
+        HadTheFreePlayOn();
+        LoseByTheLastMove();
+        const auto bar = WaitShown("Bar_PlayOn");
+        if (!bar) return nullptr;
+        CloseThroughTheBar(*bar);
+        return WaitShown("Popup_RetryLevel");
+    }
 };
 
 TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
-    // A player who has had the free play-on: the bar asks the price and offers Close.
-    game_->game()
-        .composition()
-        .root->Project()
-        .resolve<ombrix::gameplay::integration::PlayOnCommonDataModel>()
-        ->SetHasPlayerGetFreePlayOn(true);
+    HadTheFreePlayOn();
     ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
     const auto bar = WaitShown("Bar_PlayOn");
     ASSERT_TRUE(bar) << "no play-on bar after the last move";
@@ -780,14 +802,7 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_TRUE(price) << "no price on continue";
     EXPECT_TRUE(popover) << "no popover";
 
-    // Close walks the bar's two items: the second press on the last one gives the play-on up.
-    auto* steps = bar->ObjectInScene->getComponentInChildren<ombrix::playon::PlayOnBarBase>();
-    ASSERT_TRUE(steps);
-    for (int press = 0; press < 2; ++press) {
-        ASSERT_TRUE(RunUntil([&] { return !steps->StepRunning(); }, settleFrames));
-        Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
-        Frame();
-    }
+    ASSERT_NO_FATAL_FAILURE(CloseThroughTheBar(*bar));
     const auto retry = WaitShown("Popup_RetryLevel");
     ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
@@ -818,12 +833,8 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
 // Retry on the retry popup loads "LevelCommon", which draws the level's level-play popup; a click
 // on its Play enters a fresh game scene for the same level.
 TEST_F(LevelEndWindowTest, RetryDrawsTheLevelPlayPopupInLevelCommonAndItsPlayStartsTheLevelAgain) {
-    ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
-    const auto bar = WaitShown("Bar_PlayOn");
-    ASSERT_TRUE(bar);
-    Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
-    const auto retry = WaitShown("Popup_RetryLevel");
-    ASSERT_TRUE(retry);
+    const auto retry = LoseAndDeclineThePlayOn();
+    ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     for (int i = 0; i < 30; ++i) Frame();
     Click(CentreOf(PixelsOf(PartOf(*retry, velmora::app::LevelScreenButtonNames::Retry))));
     auto& root = *game_->game().composition().root;
@@ -853,12 +864,8 @@ TEST_F(LevelEndWindowTest, RetryDrawsTheLevelPlayPopupInLevelCommonAndItsPlaySta
 // On the map the bottom bar is drawn with its highlight under the page shown; a click on the
 // store's button slides the menu there and the highlight follows.
 TEST_F(LevelEndWindowTest, TheMapsBottomBarIsDrawnAndItsHighlightFollowsAClickedPage) {
-    ASSERT_NO_FATAL_FAILURE(LoseByTheLastMove());
-    const auto bar = WaitShown("Bar_PlayOn");
-    ASSERT_TRUE(bar);
-    Click(CentreOf(PixelsOf(PartOf(*bar, "Close"))));
-    const auto retry = WaitShown("Popup_RetryLevel");
-    ASSERT_TRUE(retry);
+    const auto retry = LoseAndDeclineThePlayOn();
+    ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     auto& root = *game_->game().composition().root;
     ASSERT_TRUE(RunUntil([&] { return root.InMapScene(); }, settleFrames));
