@@ -12,6 +12,8 @@ void DialogueInstaller::InstallBindings(platform::DiContainer& container) {
     auto database = _dialogueDatabase ? _dialogueDatabase : std::make_shared<DialogueDatabase>();
     container.bindInstance(database);
     container.bind<DialogueChecker, DialogueChecker, DialogueDatabase>();
+    // The room-completion lists ask the same checker through the map's port.
+    container.bindAlias<IDialogueChecker, DialogueChecker>();
     // The skip control's and the step's own services only: the next-line control needs none.
     container.instantiator().registerClass<DialogueController>();
     container.instantiator().registerClass<DiaogueEndDialogueButtonListener>();

@@ -16,6 +16,7 @@
 #include "map/dialogue/DialogueInstaller.h"
 #include "map/dialogue/DialogueScreen.h"
 #include "map/dialogue/DialogueSequenceElement.h"
+#include "map/ports/IDialogueChecker.h"
 #include "map/sequence/SequenceElementBase.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
@@ -439,6 +440,11 @@ TEST_F(DialogueScreenTest, TheStepOpensTheScreenWithoutBackgroundAndCompletesWhe
     connector.OnElementComplete.push_back([&] { reports.push_back("complete"); });
     connector.OnElementNoAction.push_back([&] { reports.push_back("none"); });
     step.Construct(container.resolve<dlg::DialogueChecker>(), popups, room);
+    // The room-completion lists ask the same checker through the map's port.
+    const auto port = container.resolve<ombrix::map::IDialogueChecker>();
+    EXPECT_EQ(port.get(), container.resolve<dlg::DialogueChecker>().get());
+    EXPECT_TRUE(port->IsDialogueExists(1, 1));
+    EXPECT_FALSE(port->IsDialogueExists(1, 0));
 
     step.StartElementSequence();
     EXPECT_EQ(reports, Texts{"none"});
