@@ -15,7 +15,6 @@ public:
         OnScreenStartSlide(currentPage_, pageIndex);
         if (pageIndex < 0 || pageIndex >= pageCount_) return;
         const int previous = currentPage_;
-        OnScreenSlide(previous, pageIndex);
         currentPage_ = pageIndex;
         OnScreenSlided(previous, currentPage_);
     }
@@ -26,7 +25,6 @@ public:
         return true;
     }
     int CurrentPage() const override { return currentPage_; }
-    int DefaultPage() const override { return kMainPage; }
 
 private:
     int pageCount_;
