@@ -55,9 +55,13 @@ LevelContentStorage& LevelContent::storage() {
 void LevelContent::SetStorage(std::shared_ptr<LevelContentStorage> value) {
     if (!value) throw std::invalid_argument("value");
     sharedStorage() = std::move(value);
+    ++storageGeneration_;
 }
 
-void LevelContent::ResetStorage() { sharedStorage().reset(); }
+void LevelContent::ResetStorage() {
+    sharedStorage().reset();
+    ++storageGeneration_;
+}
 
 void LevelContent::Construct(std::shared_ptr<platform::Instantiator> instantiator,
                              std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
