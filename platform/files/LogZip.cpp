@@ -48,10 +48,15 @@ bool AddFile(zip_t& archive, const std::filesystem::path& file) {
     std::vector<char> bytes;
     char block[LogZip::BlockBytes];
     while (in.read(block, sizeof block) || in.gcount() > 0) bytes.insert(bytes.end(), block, block + in.gcount());
-    void* owned = std::malloc(std::max<size_t>(bytes.size(), 1));
-    if (!owned) return false;
-    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(owned));
-    zip_source_t* source = zip_source_buffer(&archive, owned, bytes.size(), 1);
+    // An empty file gets a source of no buffer: libzip keeps no block of no bytes, so a byte
+    // handed over for one would never be freed.
+    void* owned = nullptr;
+    if (!bytes.empty()) {
+        owned = std::malloc(bytes.size());
+        if (!owned) return false;
+        std::copy(bytes.begin(), bytes.end(), static_cast<char*>(owned));
+    }
+    zip_source_t* source = zip_source_buffer(&archive, owned, bytes.size(), owned ? 1 : 0);
     if (!source) {
         std::free(owned);
         return false;

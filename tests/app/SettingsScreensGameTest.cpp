@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "platform/canvas/InputField.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Haptics.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -151,13 +151,6 @@ TEST_F(InLevelSettings, QuitOpensTheLevelQuitPopupWhoseQuitGivesTheLevelUpAndAsk
 // follow one another, the address stays for the next report and OK closes the popup.
 TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWithoutASupportService) {
     namespace support = ombrix::ui::support;
-    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
-        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
-        if (object.name() == name) return &object;
-        for (size_t i = 0; i < object.childCount(); ++i)
-            if (auto* found = find(object.child(i), name)) return found;
-        return nullptr;
-    };
     const auto top = [&] {
         const auto active = Popups().ActivePopup();
         return active ? active->name() : std::string();
@@ -171,7 +164,7 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
     Frames(30);
     platform::GameObject* settings = Popups().ActivePopupObjectInScene();
     ASSERT_TRUE(settings);
-    platform::GameObject* contact = find(*settings, SettingsScreenParts::Contact);
+    platform::GameObject* contact = FindNamedObject(*settings, SettingsScreenParts::Contact);
     ASSERT_TRUE(contact);
     contact->getComponent<platform::Button>()->onClick.Invoke();
     Frames(30);
@@ -181,10 +174,14 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
     EXPECT_EQ(log.count(platform::LogLevel::Error, boardState), 2u)
         << "the contact button and the game scene's report logger each write the board's state";
     platform::GameObject* form = Popups().ActivePopupObjectInScene();
-    auto* submit = find(*form, SupportScreenParts::Submit)->getComponent<platform::Button>();
+    auto* submit = FindNamedObject(*form, SupportScreenParts::Submit)->getComponent<platform::Button>();
     EXPECT_FALSE(submit->interactable);
-    find(*form, SupportScreenParts::Email)->getComponent<platform::InputField>()->setText("player@example.com ");
-    find(*form, SupportScreenParts::Message)->getComponent<platform::InputField>()->setText("The board froze.");
+    FindNamedObject(*form, SupportScreenParts::Email)
+        ->getComponent<platform::InputField>()
+        ->setText("player@example.com ");
+    FindNamedObject(*form, SupportScreenParts::Message)
+        ->getComponent<platform::InputField>()
+        ->setText("The board froze.");
     EXPECT_TRUE(submit->interactable);
     auto* composer = game.composition().supportScreens->composer();
     ASSERT_TRUE(composer->CurrentUserReport) << "the report is made while the form shows";
@@ -197,7 +194,7 @@ TEST_F(InLevelSettings, TheContactButtonLeadsThroughTheFormToTheFailurePopupWith
         << "the report asks the game-server session, which has no account in this run";
     EXPECT_EQ(composer->EmailString, "player@example.com");
     EXPECT_EQ(composer->DescriptionString, "");
-    find(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)
+    FindNamedObject(*Popups().ActivePopupObjectInScene(), SupportScreenParts::Ok)
         ->getComponent<platform::Button>()
         ->onClick.Invoke();
     Frames(30);

@@ -55,11 +55,15 @@ LevelContentStorage& LevelContent::storage() {
 void LevelContent::SetStorage(std::shared_ptr<LevelContentStorage> value) {
     if (!value) throw std::invalid_argument("value");
     sharedStorage() = std::move(value);
+    ++storageGeneration_;
 }
 
 std::shared_ptr<LevelContentStorage> LevelContent::CurrentStorage() { return sharedStorage(); }
 
-void LevelContent::ResetStorage() { sharedStorage().reset(); }
+void LevelContent::ResetStorage() {
+    sharedStorage().reset();
+    ++storageGeneration_;
+}
 
 void LevelContent::Construct(std::shared_ptr<platform::Instantiator> instantiator,
                              std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,

@@ -7,6 +7,7 @@
 //
 // Routines of a content run on its board's scheduler, or on the global one when it has no
 // board, with the default options in the per-frame loop.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,9 @@ public:
     static std::shared_ptr<LevelContentStorage> CurrentStorage();
     // Back to a fresh storage made without an instantiator, as on first use.
     static void ResetStorage();
+    // Counts the storage's replacements: what a cell learns once from the prototypes (the base
+    // type a class files under) holds for one storage only, and is learnt again from the next.
+    static uint64_t storageGeneration() { return storageGeneration_; }
 
     void Construct(std::shared_ptr<platform::Instantiator> instantiator,
                    std::shared_ptr<match3::GameplayPrefabsContainer> prefabsContainer,
@@ -185,6 +189,7 @@ private:
     static void ReportCastFailure(const std::string& declared, const std::string& wanted);
     static platform::Routine Blinking(std::weak_ptr<LevelContent> self);
 
+    inline static uint64_t storageGeneration_ = 0;
     std::string id_;
     std::shared_ptr<const dataholders::LevelContentData> _data;
 };

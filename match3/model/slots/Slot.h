@@ -174,8 +174,8 @@ public:
     // The first content of the list C files under, when it is a C.
     template <class C>
     std::shared_ptr<C> GetContent() const {
-        static SlotContentTable::Place known;
-        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>(), known));
+        auto& filing = BaseFilingOf<C>();
+        const ContentList* list = content.TryGet(content.Find(filing.type, filing.place));
         if (list == nullptr || list->empty()) return nullptr;
         return ContentAs<C>(list->front());
     }
@@ -186,8 +186,8 @@ public:
     }
     template <class C>
     bool HasContent() const {
-        static SlotContentTable::Place known;
-        const ContentList* list = content.TryGet(content.Find(GetBaseType<C>(), known));
+        auto& filing = BaseFilingOf<C>();
+        const ContentList* list = content.TryGet(content.Find(filing.type, filing.place));
         if (list == nullptr) return false;
         for (const auto& item : *list)
             if (ContentAs<C>(item)) return true;
@@ -240,12 +240,28 @@ protected:
     void OnKill() override;
 
 private:
-    // The base type the first prototype of class C files under; SlotContent without one.
+    // Where class C files: the base type the first prototype of C files under (SlotContent
+    // without one) and that type's place in the cells' tables. Learnt once per storage: another
+    // storage may hold other prototypes first (a board of the shipped records, then one of a
+    // test's own), and the old one's answer would look for C in another list.
+    struct BaseFiling {
+        uint64_t generation = 0;
+        bool learnt = false;
+        std::type_index type = typeid(void);
+        SlotContentTable::Place place;
+    };
     template <class C>
-    static std::type_index GetBaseType() {
-        static const std::type_index cached =
-            BaseTypeOf([](const SlotContent& prototype) { return dynamic_cast<const C*>(&prototype) != nullptr; });
-        return cached;
+    static BaseFiling& BaseFilingOf() {
+        static BaseFiling filing;
+        const uint64_t generation = LevelContent::storageGeneration();
+        if (!filing.learnt || filing.generation != generation) {
+            filing.type =
+                BaseTypeOf([](const SlotContent& prototype) { return dynamic_cast<const C*>(&prototype) != nullptr; });
+            filing.place = {};
+            filing.generation = generation;
+            filing.learnt = true;
+        }
+        return filing;
     }
     static std::type_index BaseTypeOf(const std::function<bool(const SlotContent&)>& isC);
     // The list filed under exactly C, or none.

@@ -66,6 +66,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
+#include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -1477,13 +1478,6 @@ TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecond
     ASSERT_TRUE(screen);
     const auto settings = composition.root->Project().resolve<ombrix::data::SettingsDataModel>();
     settings->SetMusic(100.0f);
-    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
-        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
-        if (object.name() == name) return &object;
-        for (size_t i = 0; i < object.childCount(); ++i)
-            if (auto* found = find(object.child(i), name)) return found;
-        return nullptr;
-    };
     const auto swap = MatchingSwap();
     ASSERT_TRUE(swap);
     const int before = MovesLeft();
@@ -1500,15 +1494,15 @@ TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecond
     EXPECT_TRUE(
         NearColour(frame.at(1, frame.height - 2), {dimmed(backdrop.r), dimmed(backdrop.g), dimmed(backdrop.b), 255}))
         << "the board is not dimmed under the settings";
-    const auto* level = DrawnText(find(panel, Parts::Level)->child(0));
+    const auto* level = DrawnText(FindNamedObject(panel, Parts::Level)->child(0));
     ASSERT_TRUE(level);
     EXPECT_EQ(level->text, "Level 1");
-    const auto* version = DrawnText(find(panel, Parts::Version)->child(0));
+    const auto* version = DrawnText(FindNamedObject(panel, Parts::Version)->child(0));
     ASSERT_TRUE(version);
     EXPECT_EQ(version->text.rfind("Version ", 0), 0u);
-    platform::GameObject* music = find(panel, Parts::Music);
+    platform::GameObject* music = FindNamedObject(panel, Parts::Music);
     ASSERT_TRUE(music);
-    EXPECT_NEAR(CentreOf(PixelsOf(*find(panel, "Buttons"))).y, CentreOf(panelPixels).y, 2.0f)
+    EXPECT_NEAR(CentreOf(PixelsOf(*FindNamedObject(panel, "Buttons"))).y, CentreOf(panelPixels).y, 2.0f)
         << "the switches have slid in";
 
     // The board under the screen takes no drag.
@@ -1516,7 +1510,7 @@ TEST_F(WindowTopBarTest, TheSettingsButtonPausesTheLevelUnderItsScreenAndASecond
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(MovesLeft(), before);
 
-    platform::GameObject* line = find(*music, Parts::Line);
+    platform::GameObject* line = FindNamedObject(*music, Parts::Line);
     ASSERT_TRUE(line);
     EXPECT_FALSE(line->activeSelf());
     Click(CentreOf(PixelsOf(*music)));
@@ -1588,13 +1582,6 @@ TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheT
     using SupportParts = velmora::app::SupportScreenParts;
     auto& composition = game_->game().composition();
     auto& popups = composition.levelEnd->popups();
-    const std::function<platform::GameObject*(platform::GameObject&, const std::string&)> find =
-        [&](platform::GameObject& object, const std::string& name) -> platform::GameObject* {
-        if (object.name() == name) return &object;
-        for (size_t i = 0; i < object.childCount(); ++i)
-            if (auto* found = find(object.child(i), name)) return found;
-        return nullptr;
-    };
     const auto top = [&] {
         const auto active = popups.ActivePopup();
         return active ? active->name() : std::string();
@@ -1603,15 +1590,15 @@ TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheT
     ASSERT_TRUE(
         RunUntil([&] { return top() == "Screen_SettingsGame" && popups.ActivePopupObjectInScene(); }, settleFrames));
     for (int i = 0; i < 40; ++i) Frame();
-    Click(CentreOf(PixelsOf(*find(*popups.ActivePopupObjectInScene(), Parts::Contact))));
+    Click(CentreOf(PixelsOf(*FindNamedObject(*popups.ActivePopupObjectInScene(), Parts::Contact))));
     ASSERT_TRUE(
         RunUntil([&] { return top() == "Popup_ContactUs" && popups.ActivePopupObjectInScene(); }, settleFrames));
     for (int i = 0; i < 40; ++i) Frame();
     platform::GameObject& form = *popups.ActivePopupObjectInScene();
-    platform::GameObject* email = find(form, SupportParts::Email);
+    platform::GameObject* email = FindNamedObject(form, SupportParts::Email);
     ASSERT_TRUE(email);
     auto* field = email->getComponent<platform::InputField>();
-    auto* submit = find(form, SupportParts::Submit)->getComponent<platform::Button>();
+    auto* submit = FindNamedObject(form, SupportParts::Submit)->getComponent<platform::Button>();
     EXPECT_FALSE(submit->interactable);
 
     Click(CentreOf(PixelsOf(*email)));
@@ -1625,10 +1612,10 @@ TEST_F(WindowTopBarTest, TheContactFormsAddressFieldTakesTheKeyboardAndDrawsTheT
     SDL_PushEvent(&back);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(field->text(), "me@example.com");
-    const auto* drawn = DrawnText(*find(*email, SupportParts::Typed));
+    const auto* drawn = DrawnText(*FindNamedObject(*email, SupportParts::Typed));
     ASSERT_TRUE(drawn) << "the typed text is not drawn";
     EXPECT_EQ(drawn->text, "me@example.com");
-    EXPECT_EQ(DrawnText(*find(*email, "Caption")), nullptr) << "the caption hides under the typed text";
+    EXPECT_EQ(DrawnText(*FindNamedObject(*email, "Caption")), nullptr) << "the caption hides under the typed text";
     EXPECT_TRUE(submit->interactable);
 }
 

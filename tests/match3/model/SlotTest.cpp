@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <typeindex>
 #include <vector>
 
 #include "CellFixture.h"
+#include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/hits/HitContext.h"
 #include "match3/model/slots/SlotModule.h"
 #include "platform/base/Log.h"
@@ -263,6 +265,28 @@ TEST(Slot, AHoleFallsThroughAGapAndAnOrdinarySlotDoesNot) {
     board.Place<FakeBlock>(hole);
     EXPECT_TRUE(hole->GetFallingSlots().empty());
     EXPECT_EQ(hole->IsBlocked(), std::make_pair(true, BlockingType::Obstacle));
+}
+
+// A cell looks a kind of content up in the list that the storage's first prototype of the kind
+// files under, learnt again for each storage: a look while a storage without such a prototype
+// stood (a test's own, or one whose records did not load) must not leave the boards of the next
+// storage unable to find that kind.
+TEST(Slot, AKindAskedForUnderAnEmptyStorageIsFoundOnceTheStorageHoldsIt) {
+    RegisterCellFakes();
+    // The cells' filing order is made once a process, from the storage that stands at first: the
+    // fixture's, as for the other tests.
+    CellBoard(1, 1).MakeSlot(0, 0);
+    {
+        LevelContent::SetStorage(std::make_shared<LevelContentStorage>(nullptr, [] { return nullptr; }));
+        CellBoard board(1, 1);
+        EXPECT_FALSE(board.MakeSlot(0, 0)->GetContent<FakeLayeredBlock>());
+    }
+    LevelContent::ResetStorage();
+    CellBoard board(1, 1);
+    const auto cell = board.MakeSlot(0, 0);
+    const auto box = board.Place<FakeLayeredBlock>(cell);
+    EXPECT_EQ(cell->GetContent<FakeLayeredBlock>(), box);
+    EXPECT_TRUE(cell->HasContent<FakeLayeredBlock>());
 }
 
 TEST(Slot, NearStraightSlotsSkipKilledAndDiagonalNeighbours) {
