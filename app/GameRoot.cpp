@@ -11,6 +11,7 @@
 #include "app/MapTutorialPopup.h"
 #include "app/NewLevelsCountdown.h"
 #include "app/OnlineComposition.h"
+#include "app/leaving/LevelCommonScene.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
@@ -139,6 +140,11 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     scenes_.registerScene(MapSceneName);
     SetSceneInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
         if (auto* scene = scenes_.activeScene()) BuildMapScene(*scene, sceneContainer);
+    });
+    // A retry plays the level again from there.
+    scenes_.registerScene(LevelCommonScene::SceneName);
+    SetSceneInstaller(LevelCommonScene::SceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+        if (auto* scene = scenes_.activeScene()) LevelCommonScene::Build(*scene, Project(), tasks_, sceneContainer);
     });
 }
 

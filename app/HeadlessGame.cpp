@@ -61,6 +61,8 @@ constexpr int64_t launchFrames = 300;
 // creation shows the first and starts its play.
 constexpr int64_t startFrames = 12000;
 constexpr const char* defaultLoop = "GameLoop_Default";
+// A popup's button takes clicks from the frame after its window opens.
+constexpr int64_t retryMapFrames = 30;
 
 }  // namespace
 
@@ -168,7 +170,16 @@ bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
             // The boards hold the scene's container: they let it go while the level's record
             // still names them, before the scene's end clears it.
             LeaveLevel();
-            game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
+            // A lost level leaves as its player leaves it: by the retry popup's Map, once its
+            // button takes clicks.
+            platform::Button* map = nullptr;
+            if (AtRetryPopup())
+                if (const auto top = game_->levelEnd->popups().ActivePopup())
+                    map = ScreenButton(*top, LevelScreenButtonNames::Map);
+            if (map && RunUntil([&] { return map->onClick.ListenerCount() > 0; }, retryMapFrames))
+                map->OnPointerClick({});
+            else
+                game_->root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{GameRoot::MapSceneName});
             if (!RunUntil([&] { return game_->root->InMapScene(); }, maxFrames))
                 return Fail("the level did not return to the map");
         }

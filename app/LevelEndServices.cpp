@@ -23,6 +23,7 @@
 #include "gameplay/loop/ticks/LevelEndTicks.h"
 #include "gameplay/loop/ticks/LevelEventTicks.h"
 #include "gameplay/loop/ticks/WinPresentationTicks.h"
+#include "level_entry/screens/LoadingScreenController.h"
 #include "map/tutorials/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/ports/Crown.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
@@ -142,6 +143,8 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         *popups_, session.bus,
         [moves = playOnMoves_] { return moves->GetMoveAmountToAdd(false, moves->GetFailCountForExtraMove()); },
         [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); });
+    buttons_->SetRetryRoad(project.tryResolve<ombrix::systems::SceneLoader>(),
+                           project.tryResolve<ombrix::systems::levels::LoadingScreenController>().get());
 
     preLevelPowerUps_ = std::make_shared<PreLevelProvider>(
         session.refund,

@@ -5,7 +5,9 @@
 #include "app/ScreenParts.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "level_entry/popups/LevelPopupButtons.h"
 #include "level_entry/popups/LevelPopups.h"
+#include "level_entry/screens/LoadingScreenController.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
@@ -145,7 +147,7 @@ void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
                      std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel) {
     using Names = LevelScreenButtonNames;
     for (const auto& name : LevelScreenNames::RetryPopups())
-        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, goColour}}, true));
+        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, stopColour}, {Names::Retry, goColour}}, true));
     catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, goColour}}));
     // The light mode's popup: the level to play typed into its field, taken by OK.
     auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, goColour}});
@@ -189,6 +191,12 @@ LevelScreenButtons::LevelScreenButtons(
 
 LevelScreenButtons::~LevelScreenButtons() { opened_.disconnect(); }
 
+void LevelScreenButtons::SetRetryRoad(std::shared_ptr<ombrix::systems::SceneLoader> sceneLoader,
+                                      ombrix::systems::levels::LoadingScreenController* loadingScreen) {
+    retrySceneLoader_ = std::move(sceneLoader);
+    retryLoadingScreen_ = platform::Ref<ombrix::systems::levels::LoadingScreenController>(loadingScreen);
+}
+
 void LevelScreenButtons::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
     using Names = LevelScreenButtonNames;
     GameObject* window = popup->ObjectInScene.get();
@@ -203,8 +211,13 @@ void LevelScreenButtons::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& 
         if (done.get() == window) return;
     wired_.emplace_back(*window);
     if (Listed(LevelScreenNames::RetryPopups(), popup->name())) ShowGoals(*popup);
+    // The retry popup leaves through the loading cover, as the level's quit does.
     if (auto* button = ScreenButton(*popup, Names::Map))
-        button->onClick.AddListener([bus = bus_] { bus->Fire(ombrix::signals::OmbSignalLoadScene{}); });
+        button->gameObject().addComponent<ombrix::systems::levels::RetryLevelPopupCloseButtonListener>().Construct(
+            bus_);
+    if (auto* button = ScreenButton(*popup, Names::Retry))
+        button->gameObject().addComponent<ombrix::systems::levels::RetryLevelPopupRetryButtonListener>().Construct(
+            retrySceneLoader_, retryLoadingScreen_.get());
     if (auto* button = ScreenButton(*popup, Names::Ok))
         button->onClick.AddListener([this, popup] {
             if (popups_.IsPopupActive(popup)) popups_.ClosePopup(popup);

@@ -1,11 +1,13 @@
 #pragma once
 // The screens of a level's end, as plain templates in the game scene's popup catalog under the
-// names the level flow opens (the play-on bars are app/PlayOnBarScreens): the retry popups (a title, one goal item per
-// goal of the level with a tick or a cross, and Map), the no-moves popup (OK) and the light mode's level-play popup
-// (the level to play and OK). They are built in code, the same headless, in tests and in the window.
+// names the level flow opens (the play-on bars are app/PlayOnBarScreens): the retry popups (a title,
+// one goal item per goal of the level with a tick or a cross, Map and Retry), the no-moves popup
+// (OK) and the light mode's level-play popup (the level to play and OK). They are built in code,
+// the same headless, in tests and in the window.
 //
-// Their buttons act when a window opens: Map leaves for the map, OK closes its popup. A play-on
-// bar's offer shows the moves the play-on would grant when the bar opens.
+// Their buttons act when a window opens: Map leaves for the map behind the loading cover (once),
+// Retry loads "LevelCommon" to play the level again, OK closes its popup. A play-on bar's offer
+// shows the moves the play-on would grant when the bar opens.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,14 @@ namespace ombrix::gameplay::integration {
 class ILevelDataProvider;
 }  // namespace ombrix::gameplay::integration
 
+namespace ombrix::systems {
+class SceneLoader;
+}  // namespace ombrix::systems
+
+namespace ombrix::systems::levels {
+class LoadingScreenController;
+}  // namespace ombrix::systems::levels
+
 namespace velmora::app {
 
 struct LevelScreenNames {
@@ -44,6 +54,7 @@ struct LevelScreenButtonNames {
     static constexpr const char* Continue = "Continue";
     static constexpr const char* Close = "Close";
     static constexpr const char* Map = "Map";
+    static constexpr const char* Retry = "Retry";
     static constexpr const char* Ok = "OK";
     static constexpr const char* Offer = "Offer";
     static constexpr const char* LevelField = "LevelField";
@@ -65,6 +76,9 @@ public:
                        std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals = {});
     ~LevelScreenButtons();
     LevelScreenButtons(const LevelScreenButtons&) = delete;
+    // What the retry popups' Retry loads "LevelCommon" through, behind the loading cover.
+    void SetRetryRoad(std::shared_ptr<ombrix::systems::SceneLoader> sceneLoader,
+                      ombrix::systems::levels::LoadingScreenController* loadingScreen);
     LevelScreenButtons& operator=(const LevelScreenButtons&) = delete;
 
 private:
@@ -77,6 +91,8 @@ private:
     std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals_;
     platform::Connection opened_;
     std::vector<platform::Ref<platform::GameObject>> wired_;
+    std::shared_ptr<ombrix::systems::SceneLoader> retrySceneLoader_;
+    platform::Ref<ombrix::systems::levels::LoadingScreenController> retryLoadingScreen_;
 };
 
 // The named button of the open window of `popup`; none when the popup has no window or button.

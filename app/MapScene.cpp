@@ -6,6 +6,7 @@
 #include "app/GameRoot.h"
 #include "app/LevelEntryWiring.h"
 #include "app/ScreenParts.h"
+#include "app/mapmenu/MapMenu.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
 #include "decoration/metaui/ConceptMetaUI.h"
@@ -392,6 +393,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
+    MapMenu::Build(scene, project, sceneContainer);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     TutorialControllerRow(rows);

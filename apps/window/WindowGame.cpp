@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/StatusLine.h"
+#include "app/leaving/LevelCommonScene.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -110,7 +111,11 @@ void WindowGame::ForgetGameScene() {
 void WindowGame::FollowMapScene() {
     if (mapGraphics_ || !persistentGraphics_) return;
     auto& scenes = game_.composition().root->Scenes();
-    if (scenes.activeSceneName() != velmora::app::GameRoot::MapSceneName || !scenes.activeScene()) return;
+    // The retry's scene holds the map's level entry and is shown as the map is.
+    const std::string& name = scenes.activeSceneName();
+    if ((name != velmora::app::GameRoot::MapSceneName && name != velmora::app::LevelCommonScene::SceneName) ||
+        !scenes.activeScene())
+        return;
     mapGraphics_ = std::make_unique<CanvasRegistry>(*scenes.activeScene());
     mapPointer_ = std::make_unique<EventSystem>(*scenes.activeScene());
 }

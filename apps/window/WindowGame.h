@@ -103,7 +103,7 @@ private:
     bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
     bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
     void Resize();
-    // The map scene's canvas and pointer while the map is the active scene.
+    // The map scene's canvas and pointer while the map (or the retry's "LevelCommon") is the active scene.
     void FollowMapScene();
     void DrawMapWorld();
     void FollowGameScene();

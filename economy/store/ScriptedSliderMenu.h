@@ -15,6 +15,7 @@ public:
         OnScreenStartSlide(currentPage_, pageIndex);
         if (pageIndex < 0 || pageIndex >= pageCount_) return;
         const int previous = currentPage_;
+        OnScreenSlide(previous, pageIndex);
         currentPage_ = pageIndex;
         OnScreenSlided(previous, currentPage_);
     }
@@ -25,6 +26,7 @@ public:
         return true;
     }
     int CurrentPage() const override { return currentPage_; }
+    int DefaultPage() const override { return kMainPage; }
 
 private:
     int pageCount_;

@@ -1,16 +1,22 @@
 // The level popups' leaving buttons: the quit button's signal from the level's state, the reset
-// of the chosen power-ups, and the one return to the map behind the loading cover; the close
-// button that closes only the top popup.
+// of the chosen power-ups, and the one return to the map behind the loading cover; the retry
+// popup's close and retry; the close buttons that close only the top popup, swap two popups or
+// ask the rewarded-ads record first.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/popups/LevelPopupButtons.h"
+#include "level_entry/screens/LoadingScreenController.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/task/FrameTasks.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -32,7 +38,7 @@ public:
     int resets = 0;
 };
 
-struct LevelQuitButton : ::testing::Test {
+struct LevelQuitButton {
     LevelQuitButton() {
         bus->DeclareSignal<signals::SignalLevelQuit>();
         bus->DeclareSignal<signals::ILoadingEffectEvent::OnReturnMap>();
@@ -67,7 +73,7 @@ struct LevelQuitButton : ::testing::Test {
     double loadAt = -1;
 };
 
-TEST_F(LevelQuitButton, TheSignalCarriesTheFirstMoveAndTheWin) {
+TEST(LevelQuitSignal, CarriesTheFirstMoveAndTheWin) {
     struct Case {
         bool firstInput;
         m3::GameState state;
@@ -76,27 +82,43 @@ TEST_F(LevelQuitButton, TheSignalCarriesTheFirstMoveAndTheWin) {
     for (const Case& item : {Case{false, m3::GameState::Play, "quit 00"}, Case{true, m3::GameState::Pause, "quit 10"},
                              Case{false, m3::GameState::Win, "quit 01"}}) {
         SCOPED_TRACE(item.signal);
-        events.clear();
-        input->received = item.firstInput;
-        state->state = item.state;
-        button->onClick.Invoke();
-        ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.front(), item.signal);
+        LevelQuitButton quit;
+        quit.input->received = item.firstInput;
+        quit.state->state = item.state;
+        quit.button->onClick.Invoke();
+        ASSERT_FALSE(quit.events.empty());
+        EXPECT_EQ(quit.events.front(), item.signal);
+        EXPECT_EQ(quit.powerUps->resets, 1);
     }
-    EXPECT_EQ(powerUps->resets, 3);
 }
 
-TEST_F(LevelQuitButton, TheReturnCoversTheScreenAndAsksForTheMapOnceAFifthOfASecondLater) {
+struct LevelQuitButtonTest : LevelQuitButton, ::testing::Test {};
+
+TEST_F(LevelQuitButtonTest, TheReturnCoversTheScreenAndAsksForTheMapOnceAFifthOfASecondLater) {
     const double clickAt = stack.ui.Now();
     button->onClick.Invoke();
     EXPECT_EQ(events, (std::vector<std::string>{"quit 00", "cover"}));
     button->onClick.Invoke();
     stack.ui.Seconds(1.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"quit 00", "cover", "quit 00", "load ''"}))
-        << "a second click quits again but starts no second return";
+    button->onClick.Invoke();
+    EXPECT_EQ(events, (std::vector<std::string>{"quit 00", "cover", "load ''"}))
+        << "each quit signal costs a life and a loss: a button quits once";
+    EXPECT_EQ(powerUps->resets, 1);
     EXPECT_DOUBLE_EQ(coverAt, clickAt);
     EXPECT_GE(loadAt - clickAt, levels::LevelQuitPopupQuitButtonListener::ReturnDelaySeconds - 1e-6);
     EXPECT_LT(loadAt - clickAt, levels::LevelQuitPopupQuitButtonListener::ReturnDelaySeconds + 0.05);
+}
+
+TEST_F(LevelQuitButtonTest, TwoFastClicksOnTheRetryPopupsCloseReturnOnce) {
+    auto& object = stack.ui.Rect("RetryClose");
+    auto& close = object.addComponent<platform::Button>();
+    object.addComponent<levels::RetryLevelPopupCloseButtonListener>().Construct(bus);
+    stack.ui.Step();
+    close.onClick.Invoke();
+    stack.ui.Step();
+    close.onClick.Invoke();
+    stack.ui.Seconds(1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"cover", "load ''"}));
 }
 
 TEST(LevelCloseButton, ClosesItsPopupOnlyWhileItIsOnTopAndNothingWithoutOne) {
@@ -126,6 +148,111 @@ TEST(LevelCloseButton, ClosesItsPopupOnlyWhileItIsOnTopAndNothingWithoutOne) {
     button.onClick.Invoke();
     stack.ui.Step(10);
     EXPECT_EQ(stack.Names(), "");
+}
+
+TEST(CloseThenOpenButton, ReplacesItsPopupByTheOther) {
+    PopupStack stack;
+    const auto shop = stack.Add("Popup_Shop");
+    const auto info = stack.Add("Popup_Info");
+    auto& object = stack.ui.Rect("Swap");
+    auto& button = object.addComponent<platform::Button>();
+    auto& swap = object.addComponent<levels::CloseThenOpenButtonListener>();
+    swap.Construct(stack.manager);
+    swap._willClosePopup = shop;
+    swap._willOpenPopup = info;
+    stack.ui.Step();
+    stack.manager->OpenPopup("Popup_Shop");
+    stack.ui.Step(10);
+    button.onClick.Invoke();
+    stack.ui.Step(10);
+    EXPECT_EQ(stack.Names(), "Popup_Info");
+}
+
+class PrePlayTestRecord final : public ombrix::gameplay::integration::RewardedAdsRemoteConfigManager {
+public:
+    platform::Task<> InitializeTask() const override { return {}; }
+    platform::Task<> LoadData(const std::string&) override { return platform::completedTask(); }
+    int32_t GameWinRewardedType() const override { return 0; }
+    std::vector<float> RewardedMultiplies() const override { return {}; }
+    bool PrePlayCanClose() const override { return canClose; }
+    bool canClose = false;
+};
+
+TEST(PrePlayCloseButton, ClosesTheTopPopupOnlyWhileTheRecordAllowsIt) {
+    for (const bool canClose : {false, true}) {
+        SCOPED_TRACE(canClose);
+        PopupStack stack;
+        stack.Add("Popup_LevelPlay");
+        stack.Add("Popup_PrePlayRewarded");
+        auto record = std::make_shared<PrePlayTestRecord>();
+        record->canClose = canClose;
+        auto& object = stack.ui.Rect("PrePlayClose");
+        auto& button = object.addComponent<platform::Button>();
+        object.addComponent<levels::PrePlayCloseButtonListener>().Construct(record, stack.manager);
+        stack.ui.Step();
+        stack.manager->OpenPopup("Popup_LevelPlay");
+        stack.manager->OpenPopupAdditively("Popup_PrePlayRewarded");
+        stack.ui.Step(10);
+        button.onClick.Invoke();
+        stack.ui.Step(10);
+        EXPECT_EQ(stack.Names(), canClose ? "Popup_LevelPlay" : "Popup_LevelPlay Popup_PrePlayRewarded");
+    }
+}
+
+struct RetryButtonFixture : ::testing::Test {
+    RetryButtonFixture() {
+        scenes.registerScene("Game");
+        scenes.registerScene(levels::RetryLevelPopupRetryButtonListener::RetrySceneName);
+        auto& screenObject = stack.ui.scene.createGameObject("LoadingScreen");
+        screen = &screenObject.addComponent<levels::LoadingScreenController>();
+        screen->closeAnimationClip = std::make_shared<platform::AnimationClip>("Close", 0.5f);
+        screen->openAnimationClip = std::make_shared<platform::AnimationClip>("Open", 0.5f);
+        screen->Construct(loader, tasks);
+        auto& object = stack.ui.Rect("Retry");
+        button = &object.addComponent<platform::Button>();
+        object.addComponent<levels::RetryLevelPopupRetryButtonListener>().Construct(loader, screen);
+        loader->LoadScene("Game");
+        stack.ui.Step(10);
+        loaded = loader->OnSceneLoaded.connect(
+            [this](const ombrix::systems::SceneLoadEventArgs& args) { loadedAt = stack.ui.Now(); });
+    }
+
+    PopupStack stack;
+    platform::FrameTasks tasks{stack.ui.loop};
+    platform::SceneManager scenes{stack.ui.loop};
+    std::shared_ptr<ombrix::systems::SceneLoader> loader =
+        std::make_shared<ombrix::systems::SceneLoader>(5.0, scenes, tasks);
+    levels::LoadingScreenController* screen = nullptr;
+    platform::Button* button = nullptr;
+    platform::Connection loaded;
+    double loadedAt = -1;
+};
+
+TEST_F(RetryButtonFixture, TheCoverClosesBeforeTheRetrySceneAndOpensAfterIt) {
+    ASSERT_EQ(scenes.activeSceneName(), "Game");
+    const double clickAt = stack.ui.Now();
+    button->onClick.Invoke();
+    EXPECT_TRUE(loader->IsLoading());
+    EXPECT_EQ(loader->SceneToLoad(), "LevelCommon");
+    stack.ui.Seconds(0.3f);
+    EXPECT_EQ(scenes.activeSceneName(), "Game") << "the close animation plays first";
+    stack.ui.Seconds(0.4f);
+    EXPECT_EQ(scenes.activeSceneName(), "LevelCommon");
+    EXPECT_LT(loadedAt, 0) << "the open animation runs after the activation, before the load ends";
+    stack.ui.Seconds(0.6f);
+    EXPECT_GE(loadedAt - clickAt, 1.0 - 0.05);
+    EXPECT_FALSE(loader->IsLoading());
+}
+
+TEST_F(RetryButtonFixture, ASecondClickWhileLoadingIsRefusedTwiceAndStartsNoSecondLoad) {
+    button->onClick.Invoke();
+    stack.ui.Step();
+    platform::LogCapture log;
+    button->onClick.Invoke();
+    EXPECT_EQ(log.countAny("Scene load in progress"), 2u);
+    stack.ui.Seconds(2.0f);
+    EXPECT_EQ(scenes.activeSceneName(), "LevelCommon");
+    EXPECT_FALSE(loader->IsLoading());
 }
 
 }  // namespace

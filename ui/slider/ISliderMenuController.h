@@ -11,6 +11,8 @@ public:
     virtual ~ISliderMenuController() = default;
     virtual void SlideScreen(int pageIndex) = 0;
     virtual int CurrentPage() const = 0;
+    // The page the menu opens on: the main tab unless the menu says otherwise.
+    virtual int DefaultPage() const { return 1; }
 
     // (current page, requested page): every request, also one out of range.
     platform::Event<int, int> OnScreenStartSlide;

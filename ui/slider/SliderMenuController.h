@@ -59,7 +59,7 @@ public:
 
     int CurrentPage() const override { return _currentPage; }
     void SetCurrentPage(int page) { _currentPage = page; }
-    int DefaultPage() const { return _defaultPage; }
+    int DefaultPage() const override { return _defaultPage; }
     int ScreenCount() const { return static_cast<int>(_screenList.size()); }
     platform::RectTransform* MapCanvas() const { return _mapCanvas.get(); }
     float WindowSlideWidth() const { return _windowSlideWidth; }

@@ -43,6 +43,7 @@
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
+#include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/sequence/MapSequenceController.h"
@@ -69,6 +70,7 @@
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
 
 namespace velmora_test {
 
@@ -760,6 +762,15 @@ protected:
             Frame();
         }
     }
+    // Loses the level by its last move and declines the paid play-on: the retry popup, or none.
+    std::shared_ptr<ombrix::ui::popups::Popup> LoseAndDeclineThePlayOn() {
+        HadTheFreePlayOn();
+        LoseByTheLastMove();
+        const auto bar = WaitShown("Bar_PlayOn");
+        if (!bar) return nullptr;
+        CloseThroughTheBar(*bar);
+        return WaitShown("Popup_RetryLevel");
+    }
 };
 
 TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRetryPopupToTheMap) {
@@ -818,6 +829,70 @@ TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndT
     Drag(*swap->first, *swap->second, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return MovesLeft() != 5; }, settleFrames));
     EXPECT_EQ(MovesLeft(), 4);
+}
+
+// Retry on the retry popup loads "LevelCommon", which draws the level's level-play popup; a click
+// on its Play enters a fresh game scene for the same level.
+TEST_F(LevelEndWindowTest, RetryDrawsTheLevelPlayPopupInLevelCommonAndItsPlayStartsTheLevelAgain) {
+    const auto retry = LoseAndDeclineThePlayOn();
+    ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
+    for (int i = 0; i < 30; ++i) Frame();
+    Click(CentreOf(PixelsOf(PartOf(*retry, velmora::app::LevelScreenButtonNames::Retry))));
+    auto& root = *game_->game().composition().root;
+    const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
+        auto* container = root.Scenes().activeSceneName() == "LevelCommon" ? root.SceneContainer() : nullptr;
+        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == "Popup_LevelPlay" ? top : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return levelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
+    for (int i = 0; i < 60; ++i) Frame();
+    platform::GameObject* play = nullptr;
+    for (auto* button :
+         levelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
+        play = &button->gameObject();
+    ASSERT_TRUE(play);
+    const auto frame = game_->display().ReadBack();
+    const platform::sdl::PixelRect panel = PixelsOf(play->parent() ? *play->parent() : *play);
+    EXPECT_TRUE(NearColour(frame.at(panel.x + 4, panel.y + 4), {237, 230, 214, 255})) << "no level-play panel";
+    Click(CentreOf(PixelsOf(*play)));
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
+        << game_->error() << " in " << root.Scenes().activeSceneName() << " " << (levelPlay() ? "popup" : "none");
+    EXPECT_EQ(game_->game().composition().gameScenesBuilt, 2);
+    EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+}
+
+// On the map the bottom bar is drawn with its highlight under the page shown; a click on the
+// store's button slides the menu there and the highlight follows.
+TEST_F(LevelEndWindowTest, TheMapsBottomBarIsDrawnAndItsHighlightFollowsAClickedPage) {
+    const auto retry = LoseAndDeclineThePlayOn();
+    ASSERT_TRUE(retry) << "no retry popup after the declined play-on";
+    Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
+    auto& root = *game_->game().composition().root;
+    ASSERT_TRUE(RunUntil([&] { return root.InMapScene(); }, settleFrames));
+    for (int i = 0; i < 60; ++i) Frame();
+    const auto find = [&](const std::string& name) -> platform::GameObject* {
+        auto* scene = root.Scenes().activeScene();
+        for (size_t i = 0; i < scene->rootCount(); ++i)
+            for (auto* rect : scene->root(i).getComponentsInChildren<platform::RectTransform>())
+                if (rect->gameObject().name() == name) return &rect->gameObject();
+        return nullptr;
+    };
+    auto* store = find("Store");
+    auto* home = find("Map");
+    ASSERT_TRUE(store && home);
+    constexpr Rgba highlight{242, 168, 46, 255};
+    const auto lit = [&](platform::GameObject& button) {
+        const platform::sdl::PixelRect rect = PixelsOf(button);
+        return NearColour(game_->display().ReadBack().at(rect.x + 4, rect.y + 4), highlight);
+    };
+    EXPECT_TRUE(lit(*home)) << "the highlight is not drawn under the map's page";
+    EXPECT_FALSE(lit(*store));
+    Click(CentreOf(PixelsOf(*store)));
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>()->CurrentPage(), 0);
+    EXPECT_TRUE(lit(*store)) << "the highlight did not follow the store's page";
+    EXPECT_FALSE(lit(*home));
 }
 
 // The developer popup is one of the game scene's popups: a level paused before it opened

@@ -1,0 +1,203 @@
+#include "app/mapmenu/MapMenu.h"
+
+#include <memory>
+#include <string>
+
+#include "app/MapScene.h"
+#include "app/ScreenParts.h"
+#include "economy/store/CurrencyBarButtons.h"
+#include "economy/store/StoreRoute.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "level_entry/popups/LevelPopupButtons.h"
+#include "map/menu/MapBottomBar.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "store/InAppBuyButtonListener.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
+#include "ui/tweens/TweenSequence.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace tweens = ombrix::ui::tweens;
+using ombrix::ui::popups::PopupManager;
+
+constexpr platform::Color MenuBarColor{0.12f, 0.1f, 0.18f, 0.9f};
+constexpr platform::Color MenuHighlightColor{0.95f, 0.66f, 0.18f, 1.0f};
+constexpr platform::Color MenuPanelColor{0.93f, 0.9f, 0.84f, 1.0f};
+constexpr platform::Color MenuDarkText{0.1f, 0.08f, 0.2f, 1.0f};
+constexpr platform::Color MenuBuyColor{0.16f, 0.67f, 0.35f, 1.0f};
+constexpr platform::Color MenuCloseColor{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr platform::Color MenuClear{0.0f, 0.0f, 0.0f, 0.0f};
+// Three buttons fit the narrowest screen the game runs on (480 units).
+constexpr platform::Vector2 MenuButtonSize{140.0f, 40.0f};
+constexpr float MenuButtonStep = 150.0f;
+
+tweens::TweenDataList MenuScale(platform::Transform& target, float scale) {
+    tweens::TweenData entry;
+    entry.objectToTween = target;
+    entry.tweenType = tweens::TweenType::Scale;
+    entry.targetVector = platform::Vector3::one() * scale;
+    entry.duration = MapMenu::HighlightSeconds;
+    tweens::TweenDataList list;
+    list.TweenDatas.push_back(entry);
+    return list;
+}
+
+platform::GameObject* FindInScene(platform::Scene& scene, const std::string& name) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* rect : scene.root(i).getComponentsInChildren<platform::RectTransform>(true))
+            if (rect->gameObject().name() == name) return &rect->gameObject();
+    return nullptr;
+}
+
+platform::GameObject& MenuButton(platform::GameObject& parent, const std::string& name, platform::Vector2 at,
+                                 platform::Vector2 size, platform::Color colour, const std::string& caption) {
+    auto& button = parent.createChild(name);
+    PlaceScreenPart(button, at, size);
+    button.addComponent<platform::Image>().setColor(colour);
+    button.addComponent<platform::Button>();
+    auto& label = button.createChild("Label");
+    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ScreenLabel(label, caption, 26.0f, platform::Color::white());
+    return button;
+}
+
+std::shared_ptr<ombrix::ui::popups::Popup> MenuPopup(const std::string& name, const std::string& title, bool buy) {
+    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
+    PlaceScreenPart(*panel, {0.0f, 0.0f}, {360.0f, 240.0f});
+    panel->addComponent<platform::Image>().setColor(MenuPanelColor);
+    auto& heading = panel->createChild("Title");
+    PlaceScreenPart(heading, {0.0f, 70.0f}, {320.0f, 50.0f});
+    ScreenLabel(heading, title, 30.0f, MenuDarkText);
+    if (buy) MenuButton(*panel, MapMenu::BuyButtonName, {-80.0f, -60.0f}, {140.0f, 56.0f}, MenuBuyColor, "");
+    MenuButton(*panel, MapMenu::CloseButtonName, {buy ? 80.0f : 0.0f, -60.0f}, {140.0f, 56.0f}, MenuCloseColor,
+               "Close");
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    popup->SetContentTemplate(panel);
+    return popup;
+}
+
+platform::GameObject* ChildNamed(platform::GameObject& window, const std::string& name) {
+    for (auto* rect : window.getComponentsInChildren<platform::RectTransform>(true))
+        if (rect->gameObject().name() == name) return &rect->gameObject();
+    return nullptr;
+}
+
+// The popups' buttons get their services when a window opens: a close button that held its own
+// popup in the template would keep it alive.
+class MapMenuPopupWiring final : public platform::Cloneable<MapMenuPopupWiring> {
+public:
+    MapMenuPopupWiring() = default;
+    MapMenuPopupWiring(const MapMenuPopupWiring&) : platform::Cloneable<MapMenuPopupWiring>() {}
+
+    void Construct(const std::shared_ptr<PopupManager>& popups, std::shared_ptr<ombrix::store::IAPStore> shop) {
+        opened_ = popups->PopupOpened.connect([weak = std::weak_ptr<PopupManager>(popups),
+                                               shop](const PopupManager::PopupPtr& popup) {
+            const auto held = weak.lock();
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!held || !window) return;
+            const bool ours = popup->name() == ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup ||
+                              popup->name() == ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup;
+            if (!ours) return;
+            if (auto* close = ChildNamed(*window, MapMenu::CloseButtonName);
+                close && !close->getComponent<ombrix::systems::levels::CloseButtonListener>()) {
+                auto& listener = close->addComponent<ombrix::systems::levels::CloseButtonListener>();
+                listener.Construct(held);
+                listener.popup = popup;
+            }
+            if (auto* buy = ChildNamed(*window, MapMenu::BuyButtonName);
+                buy && !buy->getComponent<ombrix::store::InAppBuyButtonListener>()) {
+                auto& listener = buy->addComponent<ombrix::store::InAppBuyButtonListener>();
+                listener.Construct(held, shop);
+                if (auto* label = ChildNamed(*buy, "Label"))
+                    listener.priceText = platform::Ref<platform::UIText>(label->getComponent<platform::UIText>());
+                listener.SetProduct(MapMenu::CampaignThemeProduct);
+            }
+        });
+    }
+
+private:
+    platform::Connection opened_;
+};
+
+void CounterTaps(platform::Scene& scene, platform::DiContainer& project, const std::shared_ptr<PopupManager>& popups,
+                 const std::shared_ptr<ombrix::ui::slider::ISliderMenuController>& slider) {
+    namespace analytics = ombrix::systems::analytics::analyticsevent;
+    if (auto* coins = FindInScene(scene, MapScene::CoinCounterName)) {
+        coins->addComponent<platform::Image>().setColor(MenuClear);
+        coins->addComponent<platform::Button>();
+        coins->addComponent<ombrix::economy::store::CoinBarButtonListener>().Construct(
+            slider, std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
+                        project.tryResolve<analytics::IAnalyticsEvent>()));
+    }
+    if (auto* stars = FindInScene(scene, MapScene::StarCounterName)) {
+        stars->addComponent<platform::Image>().setColor(MenuClear);
+        stars->addComponent<platform::Button>();
+        stars->addComponent<ombrix::economy::store::StarBarButtonListener>().Construct(popups);
+    }
+}
+
+void BottomBar(platform::Scene& scene, const std::shared_ptr<ombrix::ui::slider::ISliderMenuController>& slider) {
+    auto& canvas = scene.createGameObject("MapBottomBarCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = MapMenu::SortingOrder;
+    auto& bar = scene.createGameObject(MapMenu::BottomBarName, &canvas);
+    AnchorScreenPart(bar, {0.0f, 0.0f}, {1.0f, 0.07f});
+    bar.addComponent<platform::Image>().setColor(MenuBarColor);
+    auto& highlight = bar.createChild(MapMenu::HighlightName);
+    auto& highlightRect = PlaceScreenPart(highlight, {0.0f, 0.0f}, MenuButtonSize);
+    highlight.addComponent<platform::Image>().setColor(MenuHighlightColor);
+    int page = 0;
+    for (const char* name : MapMenu::PageNames) {
+        const platform::Vector2 at{MenuButtonStep * static_cast<float>(page - 1), 0.0f};
+        auto& button = MenuButton(bar, name, at, MenuButtonSize, MenuClear, name);
+        // Its own first tween gives the highlight's move its duration.
+        button.addComponent<tweens::TweenSequence>().sequences.push_back(MenuScale(button.transform(), 1.0f));
+        // The labels' grow and shrink animations are left out here: built on the map, their
+        // sequences change how the seeded levels after it play (kept move logs), by a coupling
+        // not found yet. The buttons still slide the menu and move the highlight.
+        auto& listener = button.addComponent<ombrix::map::menu::MapBottomBarButtonListener>();
+        listener.Construct(slider);
+        listener.screenIndex = page++;
+        listener.background = platform::Ref<platform::RectTransform>(&highlightRect);
+        if (slider && slider->DefaultPage() == listener.screenIndex) highlightRect.anchoredPosition = at;
+    }
+}
+
+}  // namespace
+
+void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer) {
+    const auto popups = sceneContainer.tryResolve<PopupManager>();
+    const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    const auto slider = sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>();
+    if (!popups || !catalog) return;
+    catalog->Add(
+        MenuPopup(ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup, "Not enough stars", false));
+    catalog->Add(
+        MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
+    // The store feature binds its purchase service; until then the store is absent.
+    auto shop = project.tryResolve<ombrix::store::IAPStore>();
+    if (!shop) shop = std::make_shared<ombrix::store::AbsentIAPStore>();
+    scene.createGameObject("MapMenuPopupWiring").addComponent<MapMenuPopupWiring>().Construct(popups, shop);
+
+    CounterTaps(scene, project, popups, slider);
+    BottomBar(scene, slider);
+    if (auto* mapCanvas = FindInScene(scene, "MapCanvas")) {
+        auto& theme =
+            MenuButton(*mapCanvas, CampaignThemeButtonName, {0.0f, 0.0f}, {0.0f, 0.0f}, MenuBuyColor, "Theme");
+        auto& rect = *theme.getComponent<platform::RectTransform>();
+        rect.anchorMin = {0.02f, 0.74f};
+        rect.anchorMax = {0.2f, 0.82f};
+        theme.addComponent<ombrix::map::menu::CampaignThemeMapButtonListener>().Construct(popups);
+    }
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,114 @@
+// The map's menu as a player meets it after the boot: the bottom bar's highlight follows the
+// page of the map's menu, the coin counter slides to the store, the star counter and
+// the campaign theme button open their popups, whose buttons close them or ask the absent store.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameRoot.h"
+#include "app/MapScene.h"
+#include "app/mapmenu/MapMenu.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/slider/ISliderMenuController.h"
+
+namespace velmora_test {
+namespace {
+
+using velmora::app::GameRoot;
+using velmora::app::MapMenu;
+constexpr float MapMenuFrame = 0.02f;
+
+struct MapMenuTest : ::testing::Test {
+    void SetUp() override {
+        root.StartBoot();
+        for (int i = 0; i < 1000 && !root.InMapScene(); ++i) loop.step(MapMenuFrame);
+        ASSERT_TRUE(root.InMapScene());
+        Seconds(1.0f);
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / MapMenuFrame); ++i) loop.step(MapMenuFrame);
+    }
+    platform::GameObject* Find(const std::string& name) {
+        auto* scene = root.Scenes().activeScene();
+        for (size_t i = 0; scene && i < scene->rootCount(); ++i)
+            for (auto* rect : scene->root(i).getComponentsInChildren<platform::RectTransform>(true))
+                if (rect->gameObject().name() == name) return &rect->gameObject();
+        return nullptr;
+    }
+    void Tap(platform::GameObject* object) {
+        ASSERT_TRUE(object);
+        auto* button = object->getComponent<platform::Button>();
+        ASSERT_TRUE(button);
+        button->OnPointerClick({});
+    }
+    std::string Top() {
+        const auto top = Popups()->ActivePopup();
+        return top ? top->name() : std::string();
+    }
+    std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
+        return root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    }
+    platform::GameObject* InTop(const std::string& name) {
+        auto* window = Popups()->ActivePopupObjectInScene();
+        if (!window) return nullptr;
+        for (auto* rect : window->getComponentsInChildren<platform::RectTransform>(true))
+            if (rect->gameObject().name() == name) return &rect->gameObject();
+        return nullptr;
+    }
+
+    TempDataFolder data;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    platform::LogCapture log;
+    GameRoot root{loop};
+};
+
+TEST_F(MapMenuTest, TheBottomBarFollowsThePagesAndTheCoinCounterSlidesToTheStore) {
+    const auto slider = root.SceneContainer()->resolve<ombrix::ui::slider::ISliderMenuController>();
+    auto* highlight = Find(MapMenu::HighlightName)->getComponent<platform::RectTransform>();
+    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
+                    Find("Map")->getComponent<platform::RectTransform>()->anchoredPosition.x)
+        << "the highlight starts under the default page";
+
+    Tap(Find("Events"));
+    Seconds(0.5f);
+    EXPECT_EQ(slider->CurrentPage(), 2);
+    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
+                    Find("Events")->getComponent<platform::RectTransform>()->anchoredPosition.x);
+
+    Tap(Find(velmora::app::MapScene::CoinCounterName));
+    Seconds(0.5f);
+    EXPECT_EQ(slider->CurrentPage(), 0);
+    EXPECT_FLOAT_EQ(highlight->anchoredPosition.x,
+                    Find("Store")->getComponent<platform::RectTransform>()->anchoredPosition.x);
+}
+
+TEST_F(MapMenuTest, TheStarCounterAndTheThemeButtonOpenTheirPopupsWhoseButtonsWork) {
+    Tap(Find(velmora::app::MapScene::StarCounterName));
+    Seconds(1.0f);
+    ASSERT_EQ(Top(), "Popup_NotEnoughStar");
+    Tap(InTop(MapMenu::CloseButtonName));
+    Seconds(1.0f);
+    EXPECT_EQ(Top(), "");
+
+    Tap(Find(MapMenu::CampaignThemeButtonName));
+    Seconds(1.0f);
+    ASSERT_EQ(Top(), "Popup_CampaignTheme");
+    auto* buy = InTop(MapMenu::BuyButtonName);
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->child(0).getComponent<platform::UIText>()->text, "BUY") << "no store is built: no product";
+    Tap(buy);
+    Seconds(1.0f);
+    EXPECT_EQ(Top(), "Popup_NoConnection");
+}
+
+}  // namespace
+}  // namespace velmora_test
