@@ -30,6 +30,7 @@ constexpr Color panelColour{0.93f, 0.9f, 0.84f, 1.0f};
 constexpr Color titleColour{0.1f, 0.08f, 0.2f, 1.0f};
 constexpr Color offerColour{0.55f, 0.25f, 0.05f, 1.0f};
 constexpr Color goColour{0.16f, 0.67f, 0.35f, 1.0f};
+constexpr Color stopColour{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr Color labelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vector2 panelSize{360, 260};
 constexpr Vector2 titleAt{0, 80};
