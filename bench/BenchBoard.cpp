@@ -3,14 +3,14 @@
 #include <limits>
 #include <utility>
 
-#include "app/MonkeyTouchReader.h"
+#include "app/headless/MonkeyTouchReader.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Level.h"
-#include "match3/model/ports/BombChipBase.h"
-#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/chips/BombChipBase.h"
+#include "match3/model/ports/chips/Chip.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/touch/MonkeyControlProvider.h"

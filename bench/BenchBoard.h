@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameComposition.h"
+#include "app/composition/GameComposition.h"
 #include "bench/ReferenceKernel.h"
 #include "platform/base/Vector.h"
 

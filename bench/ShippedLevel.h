@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/rules/matching/MatchingPool.h"

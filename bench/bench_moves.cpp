@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameComposition.h"
+#include "app/composition/GameComposition.h"
 #include "bench/ReferenceKernel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"

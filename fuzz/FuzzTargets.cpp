@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessGame.h"
+#include "app/composition/CommandLine.h"
+#include "app/headless/HeadlessGame.h"
 #include "core/serialization/Reader.h"
 #include "core/serialization/Serializator.h"
 #include "fuzz/FuzzInput.h"

@@ -7,10 +7,10 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
-#include "map/tutorials/AllTutorialStepKinds.h"
 #include "map/tutorials/TutorialControllers.h"
-#include "map/tutorials/TutorialsContainerLoader.h"
-#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
+#include "map/tutorials/containers/TutorialsContainerLoader.h"
+#include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "map/tutorials/steps/AllTutorialStepKinds.h"
 #include "platform/content/ContentStore.h"
 #include "platform/content/TextAsset.h"
 #include "platform/files/TextFile.h"

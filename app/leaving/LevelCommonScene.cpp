@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/GameRoot.h"
-#include "app/LevelEntryWiring.h"
-#include "app/ScreenParts.h"
+#include "app/composition/GameRoot.h"
+#include "app/level/LevelEntryWiring.h"
+#include "app/screens/ScreenParts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/popups/LevelPopupButtons.h"

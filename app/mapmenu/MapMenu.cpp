@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/MapScene.h"
-#include "app/ScreenParts.h"
+#include "app/map/MapScene.h"
+#include "app/screens/ScreenParts.h"
 #include "economy/store/CurrencyBarButtons.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"

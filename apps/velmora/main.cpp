@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "app/composition/CommandLine.h"
 #include "apps/window/GameRunner.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "platform/prefs/PlayerPrefs.h"

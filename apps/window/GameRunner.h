@@ -5,7 +5,7 @@
 // cannot be drawn or written ends with 1 and the reason.
 #include <iosfwd>
 
-#include "app/CommandLine.h"
+#include "app/composition/CommandLine.h"
 
 namespace platform::sdl {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/StatusLine.h"
+#include "app/headless/StatusLine.h"
 #include "app/leaving/LevelCommonScene.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"

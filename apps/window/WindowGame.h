@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "app/BoardSketch.h"
-#include "app/HeadlessGame.h"
+#include "app/headless/BoardSketch.h"
+#include "app/headless/HeadlessGame.h"
 #include "apps/window/DeveloperPopup.h"
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"

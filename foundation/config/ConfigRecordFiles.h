@@ -9,7 +9,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "foundation/data/IEncryptor.h"
+#include "foundation/data/encryption/IEncryptor.h"
 #include "platform/json/Json.h"
 
 namespace ombrix::config {

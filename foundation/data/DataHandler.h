@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/data/DataCipherSettings.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/ModelFile.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/files/DataFolder.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/data/IEncryptor.h"
+#include "foundation/data/encryption/IEncryptor.h"
 #include "platform/json/Json.h"
 
 namespace ombrix::data {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "map/tutorials/TutorialReferences.h"
-#include "map/tutorials/TutorialStepAbstract.h"
+#include "map/tutorials/steps/TutorialStepAbstract.h"
 #include "platform/routine/Routine.h"
 
 namespace ombrix::map::tutorials {

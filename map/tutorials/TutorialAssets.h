@@ -14,7 +14,7 @@
 #include <string>
 
 #include "map/tutorials/TutorialAbstract.h"
-#include "map/tutorials/TutorialStepAbstract.h"
+#include "map/tutorials/steps/TutorialStepAbstract.h"
 #include "platform/json/Json.h"
 
 namespace platform {

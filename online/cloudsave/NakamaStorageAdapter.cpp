@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "foundation/data/DataCipherSettings.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
 #include "platform/base/Log.h"
 #include "platform/files/DataFolder.h"
 #include "platform/files/TextFile.h"

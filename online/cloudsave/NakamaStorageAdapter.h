@@ -20,7 +20,7 @@
 
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/ModelFile.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "online/nakama/NakamaSystem.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "foundation/data/ConsumableItemNames.h"
-#include "foundation/data/DataCipherSettings.h"
 #include "foundation/data/ModelFile.h"
 #include "foundation/data/Transaction.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "online/cloudsave/NakamaStorageAdapter.h"
 #include "platform/base/Log.h"

@@ -29,9 +29,9 @@
 #include "decoration/progress/ConceptDataModel.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/data/CoreDataModel.h"
-#include "foundation/data/OmbEncryptor.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/PlayerDataHandler.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "platform/json/JsonFields.h"
 

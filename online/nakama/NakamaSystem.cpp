@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "foundation/async/TaskExtensions.h"
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameComposition.h"
-#include "app/HeadlessGame.h"
-#include "app/LevelEntryWiring.h"
-#include "app/ObjectPoolsInstallers.h"
+#include "app/composition/GameComposition.h"
+#include "app/composition/ObjectPoolsInstallers.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/level/LevelEntryWiring.h"
 #include "foundation/pools/PoolData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelContentObjectPools.h"

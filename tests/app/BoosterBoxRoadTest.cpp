@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/DataModelsInstaller.h"
-#include "app/GameComposition.h"
-#include "app/LevelEntryWiring.h"
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameComposition.h"
+#include "app/level/LevelEntryWiring.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/CoreDataModel.h"

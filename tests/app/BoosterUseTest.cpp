@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/BoosterBar.h"
-#include "app/GameComposition.h"
-#include "app/HeadlessGame.h"
+#include "app/composition/GameComposition.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/screens/BoosterBar.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
-#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/chips/Chip.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/boosters/BoosterSignals.h"

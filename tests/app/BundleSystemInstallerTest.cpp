@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/BundleSystemInstaller.h"
+#include "app/composition/BundleSystemInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/data/CoreDataModel.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "app/composition/CommandLine.h"
 #include "platform/base/Log.h"
 
 namespace velmora_test {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/GameComposition.h"
-#include "app/GameRoot.h"
+#include "app/composition/GameComposition.h"
+#include "app/composition/GameRoot.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"

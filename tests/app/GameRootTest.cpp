@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/GameComposition.h"
-#include "app/GameRoot.h"
-#include "app/LevelEntryWiring.h"
+#include "app/composition/GameComposition.h"
+#include "app/composition/GameRoot.h"
+#include "app/level/LevelEntryWiring.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/GameComposition.h"
+#include "app/composition/GameComposition.h"
 #include "foundation/data/CoreDataModel.h"
-#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
-#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
+#include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
+#include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "match3/pieces/ports/TutorialControllerAbstract.h"
 #include "platform/base/Log.h"
 #include "tests/support/TempDataFolder.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
-#include "app/LevelScreens.h"
-#include "app/PlayOnBarScreens.h"
-#include "app/WinScreens.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/screens/LevelScreens.h"
+#include "app/screens/PlayOnBarScreens.h"
+#include "app/screens/WinScreens.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/GameComposition.h"
-#include "app/LevelEntryWiring.h"
+#include "app/composition/GameComposition.h"
+#include "app/level/LevelEntryWiring.h"
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "level_entry/screens/LoadingToGameManager.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameComposition.h"
-#include "app/HeadlessGame.h"
+#include "app/composition/GameComposition.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/middlemen/ApplicationMiddleMen.h"
 #include "app/middlemen/GameSceneAnalyticsMiddleMen.h"
 #include "foundation/data/CoreDataModel.h"

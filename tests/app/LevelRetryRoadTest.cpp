@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/HeadlessGame.h"
-#include "app/LevelScreens.h"
+#include "app/headless/HeadlessGame.h"
 #include "app/leaving/LevelCommonScene.h"
+#include "app/screens/LevelScreens.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRoot.h"
-#include "app/MapScene.h"
+#include "app/composition/GameRoot.h"
+#include "app/map/MapScene.h"
 #include "app/mapmenu/MapMenu.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/DataModelsInstaller.h"
-#include "app/GameRoot.h"
-#include "app/HeadlessGame.h"
-#include "app/MapScene.h"
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameRoot.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/map/MapScene.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/DataModelsInstaller.h"
-#include "app/GameComposition.h"
-#include "app/MapSettingsScreens.h"
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameComposition.h"
+#include "app/screens/MapSettingsScreens.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRoot.h"
-#include "app/MapTutorialPopup.h"
+#include "app/composition/GameRoot.h"
+#include "app/screens/MapTutorialPopup.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "map/sequence/MapSequenceController.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameComposition.h"
-#include "app/NewLevelsCountdown.h"
+#include "app/composition/GameComposition.h"
+#include "app/screens/NewLevelsCountdown.h"
 #include "gameplay/integration/unlock/NewLevelsTimer.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameComposition.h"
-#include "app/GameRoot.h"
-#include "app/OnlineComposition.h"
+#include "app/composition/GameComposition.h"
+#include "app/composition/GameRoot.h"
+#include "app/composition/OnlineComposition.h"
 #include "online/accounts/Authenticator.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"

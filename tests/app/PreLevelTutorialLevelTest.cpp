@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/LevelEndServices.h"
-#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
+#include "app/level/LevelEndServices.h"
+#include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/di/DiContainer.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
-#include "app/SettingsScreens.h"
-#include "app/SupportScreens.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/screens/SettingsScreens.h"
+#include "app/screens/SupportScreens.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRoot.h"
+#include "app/composition/GameRoot.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/config/IRemoteConfig.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/signals/GameSignals.h"
-#include "map/tutorials/BoardTutorialSteps.h"
 #include "map/tutorials/TutorialAssets.h"
+#include "map/tutorials/steps/BoardTutorialSteps.h"
 #include "match3/pieces/BoardCover.h"
 #include "match3/pieces/boosters/BoosterSignals.h"
 #include "match3/pieces/boosters/GPBooster.h"

@@ -11,10 +11,10 @@
 
 #include "economy/flights/InOutController.h"
 #include "economy/store/ScriptedSliderMenu.h"
-#include "map/tutorials/AllTutorialStepKinds.h"
-#include "map/tutorials/Match3TutorialSteps.h"
-#include "map/tutorials/MetaFeatureTutorialSteps.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/steps/AllTutorialStepKinds.h"
+#include "map/tutorials/steps/Match3TutorialSteps.h"
+#include "map/tutorials/steps/MetaFeatureTutorialSteps.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/map/TutorialStepBed.h"

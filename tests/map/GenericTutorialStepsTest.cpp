@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "foundation/common/WaitFor.h"
-#include "map/tutorials/GenericTutorialSteps.h"
 #include "map/tutorials/TutorialAbstract.h"
 #include "map/tutorials/TutorialPopupComponents.h"
+#include "map/tutorials/steps/GenericTutorialSteps.h"
 #include "platform/base/Log.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Prefabs.h"

@@ -2,8 +2,8 @@
 // closing the popup drops what the run added while the authored listeners stay.
 #include <gtest/gtest.h>
 
-#include "map/tutorials/TapToContinueTutorialStepPopupUI.h"
-#include "map/tutorials/TutorialStepAbstract.h"
+#include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
+#include "map/tutorials/steps/TutorialStepAbstract.h"
 #include "platform/scene/Scene.h"
 #include "ui/popups/Popup.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "map/tutorials/TutorialsContainerLoaderInstaller.h"
+#include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"

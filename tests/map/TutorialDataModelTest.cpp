@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/TutorialDataModelInstaller.h"
 #include "platform/di/DiContainer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "map/tutorials/TutorialAbstract.h"
-#include "map/tutorials/TutorialsContainerRemoteInitializer.h"
+#include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/di/DiContainer.h"

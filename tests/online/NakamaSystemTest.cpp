@@ -3,8 +3,8 @@
 // holds its replies past the attempt's limit, bad replies, and runs replaced by newer ones.
 #include <gtest/gtest.h>
 
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "tests/online/OnlineRig.h"
 
 namespace {

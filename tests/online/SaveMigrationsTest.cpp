@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "foundation/utility/AppStateListeners.h"
 #include "online/migrations/SaveMigrations.h"
 #include "platform/base/Log.h"

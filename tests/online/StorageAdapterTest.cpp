@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "online/cloudsave/CloudSaveModelBinding.h"
 #include "tests/online/CloudSaveRig.h"
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/json/Json.h"
 
 namespace velmora_test {

@@ -4,9 +4,9 @@
 
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/ports/Block.h"
-#include "match3/model/ports/Chip.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/ports/SlotOverlay.h"
+#include "match3/model/ports/chips/Chip.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::gameplay::integration {

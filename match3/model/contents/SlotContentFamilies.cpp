@@ -3,10 +3,10 @@
 #include "match3/model/contents/BaseContentOrderAttribute.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/ports/Block.h"
-#include "match3/model/ports/Chip.h"
-#include "match3/model/ports/ChipGenerator.h"
 #include "match3/model/ports/SlotModifier.h"
 #include "match3/model/ports/SlotOverlay.h"
+#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/ChipGenerator.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -6,7 +6,7 @@
 #include "match3/model/contents/ContentInfo.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/ports/IChipMotion.h"
+#include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/obstacles/framework/ObstacleAnimatorLookup.h"

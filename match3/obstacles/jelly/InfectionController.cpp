@@ -9,7 +9,7 @@
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
-#include "match3/model/ports/ChipGenerator.h"
+#include "match3/model/ports/chips/ChipGenerator.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"

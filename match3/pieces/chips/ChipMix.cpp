@@ -6,7 +6,7 @@
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Score.h"
-#include "match3/model/ports/IChipMixReceiver.h"
+#include "match3/model/ports/chips/IChipMixReceiver.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/pieces/hits/BombHitBase.h"

@@ -15,9 +15,9 @@
 
 #include "match3/model/contents/ItemColorInfo.h"
 #include "match3/model/dataholders/ChipMixData.h"
-#include "match3/model/ports/Chip.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/model/ports/GameplayHapticController.h"
+#include "match3/model/ports/chips/Chip.h"
 #include "match3/rules/ports/ChipMix.h"
 #include "platform/base/Event.h"
 #include "platform/routine/Routine.h"

@@ -10,8 +10,8 @@
 
 #include "core/geometry/EasingFunctions.h"
 #include "core/ranges/FloatRange.h"
-#include "match3/model/ports/IChipMixReceiver.h"
 #include "match3/model/ports/SlotHighlighter.h"
+#include "match3/model/ports/chips/IChipMixReceiver.h"
 #include "match3/presentation/effects/EffectBody.h"
 #include "match3/rules/ports/TransitionEffect.h"
 #include "match3/runtime/anim/ContentAnimator.h"

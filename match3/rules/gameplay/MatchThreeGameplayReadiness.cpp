@@ -4,9 +4,9 @@
 
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
-#include "match3/model/ports/Chip.h"
-#include "match3/model/ports/IChipFixTime.h"
-#include "match3/model/ports/IChipMotion.h"
+#include "match3/model/ports/chips/Chip.h"
+#include "match3/model/ports/chips/IChipFixTime.h"
+#include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"

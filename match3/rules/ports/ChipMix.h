@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "match3/model/contents/LevelContent.h"
-#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/chips/Chip.h"
 #include "match3/rules/ports/InfectionController.h"
 
 namespace ombrix::gameplay::match3 {

@@ -15,7 +15,7 @@
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/model/level/Level.h"
 #include "match3/model/level/LevelEvents.h"
-#include "match3/model/ports/IChipMotion.h"
+#include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/SlotInfo.h"
 #include "match3/model/slots/SlotModule.h"

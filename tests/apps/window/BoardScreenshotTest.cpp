@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/BoardSketch.h"
+#include "app/headless/BoardSketch.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "match3/model/field/Field.h"

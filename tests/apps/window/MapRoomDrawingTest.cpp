@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRoot.h"
+#include "app/composition/GameRoot.h"
 #include "apps/window/WindowGame.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"

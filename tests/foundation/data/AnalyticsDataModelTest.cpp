@@ -11,9 +11,9 @@
 
 #include "foundation/data/AnalyticsDataModel.h"
 #include "foundation/data/AnalyticsDataModelInstaller.h"
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
 #include "foundation/data/UserAnalyticsDataModel.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/di/DiContainer.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"

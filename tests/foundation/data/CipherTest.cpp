@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/EncryptionTool.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/EncryptionTool.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 

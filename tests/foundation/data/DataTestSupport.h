@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/data/ConsumableItemNames.h"
-#include "foundation/data/DataCipherSettings.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/DataCipherSettings.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/content/TextAsset.h"
 #include "platform/files/TextFile.h"
 #include "platform/scene/Resources.h"

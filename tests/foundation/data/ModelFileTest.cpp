@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 
 #include "foundation/data/CoreDataHandler.h"
-#include "foundation/data/OmbEncryptor.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/base/Log.h"
 #include "platform/files/TextFile.h"
 #include "tests/foundation/data/DataTestSupport.h"

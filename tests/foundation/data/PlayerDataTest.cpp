@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/data/OmbEncryptor.h"
 #include "foundation/data/PlayerDataHandler.h"
 #include "foundation/data/Transaction.h"
+#include "foundation/data/encryption/OmbEncryptor.h"
 #include "platform/base/Log.h"
 #include "platform/files/TextFile.h"
 #include "tests/foundation/data/DataTestSupport.h"

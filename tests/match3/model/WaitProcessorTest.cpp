@@ -11,9 +11,9 @@
 #include "match3/model/field/WaitProcessor.h"
 #include "match3/model/gameplay/LevelTasks.h"
 #include "match3/model/ports/IBoardShuffle.h"
-#include "match3/model/ports/IChipMotion.h"
 #include "match3/model/ports/IShuffled.h"
 #include "match3/model/ports/PlayOnSignals.h"
+#include "match3/model/ports/chips/IChipMotion.h"
 #include "match3/model/slots/SlotLayerBase.h"
 #include "platform/base/Log.h"
 

@@ -12,7 +12,7 @@
 #include "match3/model/contents/Effect.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
 #include "match3/model/dataholders/ObstacleData.h"
-#include "match3/model/ports/Chip.h"
+#include "match3/model/ports/chips/Chip.h"
 #include "match3/obstacles/collectors/B_Box.h"
 #include "match3/obstacles/collectors/M_Collector.h"
 #include "match3/obstacles/collectors/SackController.h"

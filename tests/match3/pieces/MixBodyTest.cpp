@@ -10,7 +10,7 @@
 
 #include "match3/model/contents/Effect.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/model/ports/IChipMixReceiver.h"
+#include "match3/model/ports/chips/IChipMixReceiver.h"
 #include "match3/pieces/chips/ChipMix.h"
 #include "match3/pieces/powerups/Disco.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"

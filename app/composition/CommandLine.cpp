@@ -1,0 +1,232 @@
+#include "app/composition/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <ostream>
+#include <string_view>
+
+#include "platform/base/Settings.h"
+
+namespace velmora::app {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
+           "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
+           "  --window        play in a window with the mouse (the default when a display is there)\n"
+           "  --headless      the seeded player plays without a window (the default without a display)\n"
+           "  --screenshot FILE  the seeded player plays --frames frames drawn off-screen, and the\n"
+           "                  last one is written to FILE as a PNG (no display needed)\n"
+           "  --frames F      the frames a screenshot draws, from 1\n"
+           "  --level N       the level to play, from 1\n"
+           "  --seed S        the seed of the board and the player: a whole number from\n"
+           "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
+           "  --moves-log     print each drag as it begins and each power-up made, set off or mixed\n"
+           "  --max-frames F  stop after F frames of 20 ms, from 1 (default 30000)\n"
+           "  --assets DIR    the assets folder to play from\n"
+           "  --player P      who plays headless: drag (the default) drags any cell to any neighbour,\n"
+           "                  moves plays only the swaps and taps the board offers\n"
+           "  --levels K      headless: play K levels in a row from --level (default 1), each in a new\n"
+           "                  game scene reached from the map as a player reaches it: a won level\n"
+           "                  goes on to the next, a lost one is played again while lives last; without\n"
+           "                  --level the run starts at the new player's current level, 1\n"
+           "  --help, -h      print this text and exit 0, whatever else the line holds\n"
+           "in the window: drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
+           "Escape ends the game\n"
+           "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
+           "3 the frame bound came before the end";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.options.assets = platform::assetRoot();
+    // Asking for help wins wherever it stands: the rest of the line is not read, so its order
+    // cannot change the answer.
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+            return line;
+        }
+    }
+    bool levelGiven = false;
+    bool levelsGiven = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // The value of an option that takes one; empty with the error set when it is missing.
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= arguments.size()) {
+                line.error = argument + " needs a value";
+                return {};
+            }
+            return arguments[++i];
+        };
+        const auto number = [&](auto& target, auto least) {
+            const std::string text = value();
+            if (!line.error.empty()) return;
+            if (!ParseNumber(text, target) || target < least)
+                line.error =
+                    argument + " takes a whole number of at least " + std::to_string(least) + ", not \"" + text + "\"";
+        };
+        if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--window") {
+            line.window = true;
+        } else if (argument == "--screenshot") {
+            line.screenshot = value();
+            if (line.error.empty() && line.screenshot.empty()) line.error = "--screenshot needs a file name";
+        } else if (argument == "--frames") {
+            number(line.frames, int64_t{1});
+        } else if (argument == "--moves-log") {
+            line.movesLog = true;
+        } else if (argument == "--level") {
+            number(line.options.level, int32_t{1});
+            levelGiven = true;
+        } else if (argument == "--seed") {
+            number(line.options.seed, std::numeric_limits<int64_t>::min());
+        } else if (argument == "--levels") {
+            number(line.levels, int32_t{1});
+            levelsGiven = true;
+        } else if (argument == "--max-frames") {
+            number(line.options.maxFrames, int64_t{1});
+        } else if (argument == "--assets") {
+            line.options.assets = value();
+        } else if (argument == "--player") {
+            const std::string kind = value();
+            if (!line.error.empty()) return line;
+            if (kind == ToString(PlayerKind::Drag))
+                line.options.player = PlayerKind::Drag;
+            else if (kind == ToString(PlayerKind::Moves))
+                line.options.player = PlayerKind::Moves;
+            else
+                line.error = "--player takes drag or moves, not \"" + kind + "\"";
+        } else {
+            line.error = "unknown argument \"" + argument + "\"";
+        }
+        if (!line.error.empty()) return line;
+    }
+    if (!levelGiven && !levelsGiven)
+        line.error = "--level is required";
+    else if (line.window && line.headless)
+        line.error = "--window and --headless exclude each other";
+    else if (!line.screenshot.empty() && line.frames == 0)
+        line.error = "--screenshot needs --frames";
+    else if (line.screenshot.empty() && line.frames != 0)
+        line.error = "--frames goes with --screenshot";
+    else if (line.levels > 1 && (line.window || !line.screenshot.empty()))
+        line.error = "--levels is played headless";
+    else if (line.levels > 1 && line.options.level > std::numeric_limits<int32_t>::max() - (line.levels - 1))
+        line.error = "--levels goes past the last level number";
+    return line;
+}
+
+bool WantsWindow(const CommandLine& line, bool hasDisplay) {
+    if (line.help || !line.error.empty() || !line.screenshot.empty()) return false;
+    return line.window || (!line.headless && hasDisplay);
+}
+
+namespace {
+
+// One level of the run, played by the seeded player and written out.
+int PlayOne(HeadlessGame& game, const CommandLine& line, int32_t level, std::ostream& out, GameResult& result) {
+    out << "level " << level << ", seed " << line.options.seed << ", player " << ToString(line.options.player) << '\n';
+    result = game.Play(
+        [&](const PlayerMove& move) {
+            if (line.movesLog) out << move.ToString() << '\n';
+        },
+        [&](const PowerUpEvent& event) {
+            if (line.movesLog) out << event.ToString() << '\n';
+        });
+
+    out << "result: " << ToString(result.outcome);
+    if (result.outcome == GameOutcome::Unfinished)
+        out << " (the board had not ended after " << result.frames << " frames)";
+    out << '\n';
+    out << "moves used: " << result.movesUsed;
+    if (const auto limit = game.record()->GetMoves()) out << " of " << *limit;
+    out << " (" << result.moves.size() << " drags)\n";
+    for (const auto& goal : result.goals) {
+        out << "goal " << goal.key << ": " << goal.remaining << " remaining\n";
+    }
+    if (!result.endList.empty()) out << "game loop: the " << result.endList << " list ran\n";
+    if (result.outcome == GameOutcome::Won) {
+        const auto show = game.PlayWinShow(line.options.maxFrames, [&](const PowerUpEvent& event) {
+            if (line.movesLog) out << event.ToString() << '\n';
+        });
+        if (!show) {
+            out << "win show: the board had not gone after " << line.options.maxFrames << " frames\n";
+            return Unfinished;
+        }
+        out << "win show: " << show->powerUpsSetOff << " power-ups set off, the board hid and went after "
+            << show->frames << " frames\n";
+        out << "coins granted: " << show->coins << '\n';
+    }
+    return result.outcome == GameOutcome::Unfinished ? Unfinished : PlayedToEnd;
+}
+
+}  // namespace
+
+int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.help) {
+        out << CommandLine::Usage() << '\n';
+        return PlayedToEnd;
+    }
+    if (!line.error.empty()) {
+        err << "velmora: " << line.error << '\n' << CommandLine::Usage() << '\n';
+        return BadCommandLine;
+    }
+    if (line.window || !line.screenshot.empty()) {
+        err << "velmora: this build has no window; run with --headless\n" << CommandLine::Usage() << '\n';
+        return BadCommandLine;
+    }
+
+    HeadlessGame game(line.options);
+    if (!game.Load()) {
+        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        return CannotPlay;
+    }
+    int code = PlayedToEnd;
+    // A run of several levels goes on from a won level to the next and retries a lost one while
+    // lives last; each play ends with its line and the inventory after it.
+    int32_t level = line.options.level;
+    for (int32_t played = 0; played < line.levels; ++played) {
+        if (played > 0) {
+            if (game.Inventory().lives <= 0) {
+                out << "no lives left: the run ends before level " << level << '\n';
+                break;
+            }
+            if (!game.PlayNextLevel(level, line.options.maxFrames)) {
+                err << "velmora: level " << level << ": " << game.error() << '\n';
+                return CannotPlay;
+            }
+        }
+        GameResult result;
+        if (PlayOne(game, line, level, out, result) == Unfinished) code = Unfinished;
+        if (line.levels == 1) continue;
+        // The inventory as the map shows it once the level's rewards have flown in.
+        if (!game.ReturnToMap(line.options.maxFrames)) {
+            err << "velmora: level " << level << ": " << game.error() << '\n';
+            return CannotPlay;
+        }
+        const InventoryCounts inventory = game.Inventory();
+        out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
+            << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
+            << inventory.lives << '\n';
+        if (result.outcome == GameOutcome::Won) ++level;
+    }
+    if (line.levels > 1)
+        out << "game scenes: " << game.composition().gameScenesBuilt << " built, "
+            << game.composition().gameScenesDisposed << " disposed\n";
+    return code;
+}
+
+}  // namespace velmora::app

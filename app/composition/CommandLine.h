@@ -1,0 +1,46 @@
+#pragma once
+// The game's command line and the headless run it asks for:
+//   velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]
+//           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
+// The window (and the screenshot) are the SDL backend's; this library plays headless only.
+// Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
+// 2 a bad command line, 3 the frame bound came before the end. --help (or -h) anywhere on the
+// line prints the usage and exits 0.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/headless/HeadlessGame.h"
+
+namespace velmora::app {
+
+struct CommandLine {
+    GameOptions options;
+    bool headless = false;
+    bool window = false;
+    // Draw this many frames off-screen and write the last one to the file as a PNG.
+    std::filesystem::path screenshot;
+    int64_t frames = 0;
+    bool movesLog = false;
+    // Play this many levels in a row from --level (headless), each in a fresh game scene.
+    int32_t levels = 1;
+    bool help = false;
+    std::string error;  // empty when the line is good
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+enum ExitCode : int { PlayedToEnd = 0, CannotPlay = 1, BadCommandLine = 2, Unfinished = 3 };
+
+// Whether the line asks for the window: --window, or neither --headless nor a screenshot when a
+// display is there (hasDisplay).
+bool WantsWindow(const CommandLine& line, bool hasDisplay);
+
+// Runs the game headless as the command line says; the moves and the result go to out, errors
+// to err. A line that asks for the window or a screenshot is refused here.
+int Run(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace velmora::app

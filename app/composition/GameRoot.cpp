@@ -1,0 +1,258 @@
+#include "app/composition/GameRoot.h"
+
+#include "analytics/AnalyticsInstallers.h"
+#include "analytics/AppOpenAndAdIDHandlerInstaller.h"
+#include "app/composition/BundleSystemInstaller.h"
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/LevelProgressionInstaller.h"
+#include "app/composition/OnlineComposition.h"
+#include "app/leaving/LevelCommonScene.h"
+#include "app/level/LevelEntryWiring.h"
+#include "app/map/MapScene.h"
+#include "app/screens/MapSettingsScreens.h"
+#include "app/screens/MapTutorialPopup.h"
+#include "app/screens/NewLevelsCountdown.h"
+#include "decoration/rooms/ConceptAssets.h"
+#include "economy/lives/LifeSystemInstaller.h"
+#include "foundation/boot/InitializationChecker.h"
+#include "foundation/composition/ProjectInstallers.h"
+#include "foundation/composition/SdkInstallers.h"
+#include "foundation/composition/ServiceInstallers.h"
+#include "foundation/config/FirebaseRemote.h"
+#include "foundation/connectivity/InternetConnectionListener.h"
+#include "foundation/sdk/UnityAdQualityHandler.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "foundation/time/NetworkTimeManager.h"
+#include "foundation/time/NtpClient.h"
+#include "foundation/utility/AppStateListeners.h"
+#include "foundation/utility/SceneManagerEvents.h"
+#include "gameplay/loop/GameplayDataCarriersInstaller.h"
+#include "level_entry/bundles/BundleDownloaderCollection.h"
+#include "level_entry/bundles/ContentDownloadInstaller.h"
+#include "level_entry/bundles/CustomUrlEvaluator.h"
+#include "level_entry/bundles/DownloadProgressViews.h"
+#include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
+#include "map/tutorials/containers/TutorialsContainerRemoteInitializer.h"
+#include "map/tutorials/steps/AllTutorialStepKinds.h"
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/content/ContentResources.h"
+#include "platform/content/ContentStore.h"
+#include "platform/files/DataFolder.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace installers = ombrix::installers;
+namespace m3 = ombrix::gameplay::match3;
+
+// The application context's installers in the order they run: the bus before anything that
+// subscribes, the loader before the scenes.
+installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop& loop, platform::SceneManager& scenes,
+                                                            platform::FrameTasks& tasks, platform::Scene& persistent,
+                                                            GameRoot::Sound& sound, const GameRoot::Sdks& sdks) {
+    installers::OmbProjectContext::Installers list;
+    list.push_back(std::make_unique<installers::SignalBusMonoInstaller>());
+    list.push_back(std::make_unique<installers::SceneLoaderInstaller>(scenes, tasks));
+    list.push_back(std::make_unique<installers::DataCarriersInstaller>());
+    list.push_back(std::make_unique<DataModelsInstaller>());
+    list.push_back(std::make_unique<ombrix::economy::lives::LifeSystemInstaller>());
+    list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
+    list.push_back(std::make_unique<ombanalytics::NormalLevelDataHolderInstaller>());
+    list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
+    list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
+    list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
+    list.push_back(std::make_unique<installers::GameTimeSpentInstaller>(persistent, scenes, GameRoot::GameSceneName));
+    list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
+    list.push_back(std::make_unique<installers::UACustomEventsInstaller>(persistent));
+    list.push_back(std::make_unique<installers::OnApplicationPauseListenerInstaller>(persistent));
+    list.push_back(std::make_unique<installers::QALoggerInstaller>());
+    list.push_back(std::make_unique<installers::PlatformSdksInstaller>(installers::PlatformSdks{
+        sdks.analytics, sdks.social, sdks.cloud, sdks.adQuality, sdks.analytics, sdks.analytics, sdks.analytics}));
+    list.push_back(std::make_unique<installers::AdsControllerInstaller>(
+        tasks,
+        installers::AdsControllerInstaller::Settings{
+            platform::Settings::getOr(ombrix::config::FirebaseRemote::ConfigUrlSetting, "")},
+        [&scenes, &persistent] {
+            return std::vector<platform::Scene*>{scenes.activeScene(), &persistent};
+        }));
+    list.push_back(std::make_unique<ombanalytics::AppOpenAndAdIDHandlerInstaller>());
+    list.push_back(std::make_unique<installers::IAPControllerInstaller>(tasks));
+    list.push_back(std::make_unique<ombanalytics::IAPAnalyticsEventHandlerInstaller>());
+    list.push_back(std::make_unique<ombanalytics::UnityAnalyticsInstaller>());
+    list.push_back(std::make_unique<installers::UnityExceptionCatcherInstaller>());
+    list.push_back(std::make_unique<ombrix::systems::bundles::ContentDownloadInstaller>(
+        loop, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
+    // After the start-up services and the content downloads: its records, read at once, take the
+    // remote configuration those bind (and its HTTP client).
+    list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
+    // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
+    // and the features, so they live for the whole run.
+    namespace tutorials = ombrix::map::tutorials;
+    list.push_back(std::make_unique<tutorials::TutorialsContainerRemoteInitializerInstaller>(tasks));
+    list.push_back(std::make_unique<tutorials::TutorialsContainerLoaderInstaller>(
+        platform::ContentStore::shipped(), tutorials::AllTutorialStepKinds(), tasks,
+        &ombrix::systems::bundles::CustomUrlEvaluator::IsRemotePathAvailable));
+    list.push_back(std::make_unique<tutorials::DailyRewardTutorialNameInstaller>(GameRoot::DailyRewardTutorialAsset));
+    list.push_back(std::make_unique<LevelEntryInstaller>(persistent, tasks));
+    return list;
+}
+
+}  // namespace
+
+GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::net::IReachability> reachability)
+    : tasks_(loop), scenes_(loop), routines_(loop) {
+    // The records the application's installers load at its start are read from the shipped
+    // resources, unless the caller has given its own.
+    if (!platform::ProcessRecord<platform::ResourcesInfo>::value().loader)
+        shippedResources_.emplace(platform::ContentResources::loaderFor(platform::ContentStore::shipped()));
+    persistent_.attach(loop);
+    sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
+    BuildNetworkSystems(loop, reachability);
+    project_ = std::make_unique<installers::OmbProjectContext>(
+        loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_));
+    contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
+    // The scene listeners (the settings, the support form) learn which scene is active. The load
+    // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and
+    // every scene would log the missing bank.
+    ombrix::utility::SceneListener::SubscribeToSceneManager();
+    sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
+        ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
+        previous = name;
+    });
+    // The boot scene is built by its scene's installer, after the bundle installer has bound the
+    // downloaders the start-up checker waits for.
+    scenes_.registerScene(BootSceneName);
+    SetSceneInstaller(BootSceneName, [this](platform::DiContainer&, platform::SignalBus&) {
+        if (auto* scene = scenes_.activeScene()) BuildBootScene(*scene);
+    });
+    scenes_.registerScene(GameSceneName);
+    // The map is built by its scene's installer, into the scene that has just become active.
+    scenes_.registerScene(MapSceneName);
+    SetSceneInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+        if (auto* scene = scenes_.activeScene()) BuildMapScene(*scene, sceneContainer);
+    });
+    // A retry plays the level again from there.
+    scenes_.registerScene(LevelCommonScene::SceneName);
+    SetSceneInstaller(LevelCommonScene::SceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {
+        if (auto* scene = scenes_.activeScene()) LevelCommonScene::Build(*scene, Project(), tasks_, sceneContainer);
+    });
+}
+
+GameRoot::~GameRoot() {
+    sceneNames_.disconnect();
+    ombrix::utility::SceneListener::Reset();
+    ombrix::utility::SceneManagerEvents::Reset();
+    contexts_.reset();
+    project_.reset();
+    networkTime_.reset();
+}
+
+// Made before the application's container, whose network installer finds and binds them. The
+// listener lives on the run's own scene; the clock checks the device clock against the server and
+// listens to the listener when there is one.
+void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop,
+                                   const std::shared_ptr<const platform::net::IReachability>& reachability) {
+    namespace connectivity = ombrix::utilities::connectivity;
+    const std::vector<std::string> probeUrls = connectivity::InternetConnectionListener::DefaultUrls();
+    if (!probeUrls.empty()) {
+        connectivity::InternetConnectionListener prototype(reachability,
+                                                           std::make_shared<platform::net::HttpClient>(loop.queue()));
+        prototype.urls = probeUrls;
+        persistent_.createGameObject("InternetConnectionListener")
+            .addComponent<connectivity::InternetConnectionListener>(prototype);
+    }
+    std::string ntpServer = platform::Settings::getOr(NtpServerSetting, "");
+    if (ntpServer.find_first_not_of(" \t") == std::string::npos) return;
+    ntpClient_ = std::make_unique<ombrix::utilities::common::NtpClient>(loop, routines_);
+    ntpClient_->NtpServer = std::move(ntpServer);
+    networkTime_ = std::make_unique<ombrix::utilities::common::NetworkTimeManager>(*ntpClient_);
+    networkTime_->Start();
+    networkTime_->RefreshNetworkTimeAsync();
+}
+
+ombrix::systems::SceneContexts::Installer GameRoot::WithBundleSystem(
+    ombrix::systems::SceneContexts::Installer installer) {
+    return [this, installer = std::move(installer)](platform::DiContainer& sceneContainer, platform::SignalBus& bus) {
+        BundleSystemInstaller(tasks_, Project().tryResolve<ombrix::decoration::ConceptReferenceHolder>())
+            .InstallBindings(sceneContainer);
+        if (installer) installer(sceneContainer, bus);
+    };
+}
+
+std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> GameRoot::LevelCarrier() {
+    return Project().resolve<m3::DataCarrier<m3::ScriptableLevel>>(ombrix::signals::DataCarrierIds::ScriptableLevelId);
+}
+
+void GameRoot::StartBoot() { scenes_.loadSceneAsync(BootSceneName); }
+
+// The boot scene binds no start-up service of its own: the checker waits for the application's.
+void GameRoot::BuildBootScene(platform::Scene& scene) {
+    auto& checker = scene.createGameObject("InitializationChecker")
+                        .addComponent<ombrix::utilities::common::InitializationChecker>(tasks_, scenes_, MapSceneName);
+    checker.Construct(project_->Container());
+    // The ad-quality SDK starts with the boot scene, and the decoration's references are kept
+    // from there for every later scene.
+    scene.createGameObject("UnityAdQualityHandler")
+        .addComponent<ombrix::services::UnityAdQualityHandler>(
+            ombrix::services::UnityAdQualityHandler(sdks_.adQuality));
+    scene.createGameObject("MockConceptReferenceHolder").addComponent<ombrix::services::MockConceptReferenceHolder>();
+    BuildBundleProgressBar(scene);
+}
+
+// The start-up bar along the bottom of the screen, at the content download's progress.
+void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
+    constexpr platform::Color trackColor{0.18f, 0.2f, 0.27f, 1.0f};
+    constexpr platform::Color fillColor{0.36f, 0.78f, 0.46f, 1.0f};
+    auto& canvas = scene.createGameObject("BootCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>();
+    auto& bar = scene.createGameObject(BundleProgressBarName, &canvas);
+    auto& barRect = bar.addComponent<platform::RectTransform>();
+    barRect.anchorMin = {0.1f, 0.08f};
+    barRect.anchorMax = {0.9f, 0.11f};
+    barRect.sizeDelta = {0.0f, 0.0f};
+    // Hidden until the controller starts, as the scene would have it.
+    auto& track = scene.createGameObject("Slider", &bar);
+    track.setActive(false);
+    auto& trackRect = track.addComponent<platform::RectTransform>();
+    trackRect.anchorMin = {0.0f, 0.0f};
+    trackRect.anchorMax = {1.0f, 1.0f};
+    trackRect.sizeDelta = {0.0f, 0.0f};
+    track.addComponent<platform::Image>().setColor(trackColor);
+    auto& filled = scene.createGameObject("Fill", &track);
+    auto& fillRect = filled.addComponent<platform::RectTransform>();
+    filled.addComponent<platform::Image>().setColor(fillColor);
+    auto& slider = track.addComponent<platform::Slider>();
+    slider.fillRect = &fillRect;
+    slider.setValue(0.0f);
+    auto& controller = bar.addComponent<ombrix::systems::bundles::BundleProgressBarController>();
+    controller._slider = &slider;
+    controller.updatePeriod = BundleProgressBarPeriod;
+    controller.Construct(Project().tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>());
+}
+
+void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
+    // The map's world camera, which its conversions to and from the canvas go through.
+    ombrix::ui::UIAndWorldCameraPosExchangerInstaller(
+        sceneContainer, scene.createGameObject("Main Camera").addComponent<platform::Camera>(), nullptr);
+    MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
+    MapScene::Build(scene, Project(), tasks_, sceneContainer);
+    ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
+    ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);
+    OnlineComposition::BuildAccountArea(scene, Project(), &sceneContainer);
+    InstallMapSettings(scene, Project(), sceneContainer);
+    AddNewLevelsCountdown(scene, Project(), sceneContainer);
+    AddMapTutorialPopup(sceneContainer);
+}
+
+}  // namespace velmora::app

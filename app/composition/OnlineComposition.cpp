@@ -1,0 +1,293 @@
+#include "app/composition/OnlineComposition.h"
+
+#include <cctype>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/composition/GameRoot.h"
+#include "app/screens/ScreenParts.h"
+#include "economy/lives/LifeController.h"
+#include "features/live_events/LiveEventSaveModels.h"
+#include "features/tournaments/TournamentDataModel.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/data/AnalyticsDataModel.h"
+#include "online/accounts/AccountButtons.h"
+#include "online/accounts/Connections.h"
+#include "online/accounts/NakamaAuthenticator.h"
+#include "online/cloudsave/CloudSaveModelBinding.h"
+#include "online/composition/OnlineInstallers.h"
+#include "online/nakama/DeviceUniqueIdentifier.h"
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace nk = ombrix::nakama;
+namespace live = ombrix::features::liveevents;
+namespace tnmt = ombrix::features::tournaments;
+using ombrix::ui::popups::PopupManager;
+
+constexpr int AccountSortingOrder = 900;
+constexpr int AccountPopupSortingOrder = 1100;
+constexpr platform::Color AccountButtonColor{0.2f, 0.35f, 0.62f, 1.0f};
+constexpr platform::Color AccountPanelColor{0.9f, 0.91f, 0.95f, 1.0f};
+constexpr platform::Color AccountDimming{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr platform::Color AccountDarkText{0.1f, 0.1f, 0.16f, 1.0f};
+
+// The save-file form with each field's leading "_" dropped and its first letter raised: the
+// public property names of a record whose fields follow that rule.
+platform::Json AnalyticsPropertyJson(const ombrix::data::AnalyticsDataModel& model) {
+    platform::Json properties = platform::Json::object();
+    // Named: iterating the items of a temporary would read a record already gone.
+    const platform::Json fields = platform::Json::parse(platform::toJsonText(model));
+    for (const auto& [name, value] : fields.items()) {
+        std::string property = name.starts_with('_') ? name.substr(1) : name;
+        if (!property.empty()) property[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(property[0])));
+        properties[property] = value;
+    }
+    return properties;
+}
+
+template <class T>
+void BindCloudSaveModel(platform::DiContainer& project, const char* id, std::shared_ptr<T> model) {
+    project.bindInstance<nk::ICloudSaveModel>(
+        std::make_shared<nk::CloudSaveModelBinding<T>>(id, std::move(model),
+                                                       [](const T& data) { return data.PropertyJson(); }),
+        id);
+}
+
+void AccountCaption(platform::GameObject& parent, const std::string& text, float size, platform::Color color) {
+    auto& caption = parent.createChild("Caption");
+    AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& label = caption.addComponent<platform::UIText>();
+    label.text = text;
+    label.fontSize = size;
+    label.setColor(color);
+}
+
+// A confirmation or notice: a panel with its message and, for a confirmation, one button.
+std::shared_ptr<ombrix::ui::popups::Popup> AccountPopup(const std::string& name, const std::string& message,
+                                                        const std::string& confirm) {
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
+    AnchorScreenPart(*panel, {0.2f, 0.35f}, {0.8f, 0.65f});
+    panel->addComponent<platform::Image>().setColor(AccountPanelColor);
+    auto& text = panel->createChild("Message");
+    AnchorScreenPart(text, {0.05f, 0.55f}, {0.95f, 0.9f});
+    auto& label = text.addComponent<platform::UIText>();
+    label.text = message;
+    label.fontSize = 28.0f;
+    label.setColor(AccountDarkText);
+    if (!confirm.empty()) {
+        auto& button = panel->createChild(OnlineComposition::ConfirmButtonName);
+        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.4f});
+        button.addComponent<platform::Image>().setColor(AccountButtonColor);
+        button.addComponent<platform::Button>();
+        AccountCaption(button, confirm, 26.0f, platform::Color::white());
+    }
+    popup->SetContentTemplate(panel);
+    return popup;
+}
+
+// What the account area keeps for the map scene's life: its popup stack, the two connections,
+// and the wiring of the confirmation popups' buttons. The Apple callbacks come from its update.
+class AccountAreaServices final : public platform::Cloneable<AccountAreaServices> {
+public:
+    AccountAreaServices() = default;
+    // A copy serves no area of its own.
+    AccountAreaServices(const AccountAreaServices& other) : platform::Cloneable<AccountAreaServices>(other) {}
+
+    std::shared_ptr<ombrix::ui::popups::PopupCatalog> catalog;
+    std::shared_ptr<PopupManager> popups;
+    std::shared_ptr<nk::GoogleConnection> google;
+    std::shared_ptr<nk::AppleConnection> apple;
+    platform::Connection popupOpened;
+    platform::Connection synchronizationFailed;
+
+protected:
+    void update() override {
+        if (apple) apple->Tick();
+    }
+};
+
+}  // namespace
+
+bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSetting, "false") == "true"; }
+
+bool OnlineComposition::Install(GameRoot& root) {
+    if (!Enabled()) return false;
+    auto& project = root.Project();
+    // The analytics facts are the application's; the features' records are made here until the
+    // features bind their own.
+    project.bindInstance<nk::ICloudSaveModel>(
+        std::make_shared<nk::CloudSaveModelBinding<ombrix::data::AnalyticsDataModel>>(
+            nk::CloudSaveModelIds::Analytics, project.resolve<ombrix::data::AnalyticsDataModel>(),
+            &AnalyticsPropertyJson),
+        nk::CloudSaveModelIds::Analytics);
+    auto battlePass = std::make_shared<live::BattlePassDataModel>();
+    project.bindInstance(battlePass);
+    BindCloudSaveModel(project, nk::CloudSaveModelIds::BattlePass, battlePass);
+    BindCloudSaveModel(project, nk::CloudSaveModelIds::EndlessTreasure,
+                       std::make_shared<live::EndlessTreasureDataModel>());
+    BindCloudSaveModel(project, nk::CloudSaveModelIds::PiggyBank, std::make_shared<live::PiggyBankDataModel>());
+
+    auto http = project.tryResolve<platform::net::HttpClient>();
+    if (!http && platform::FrameLoop::main()) {
+        http = std::make_shared<platform::net::HttpClient>(platform::FrameLoop::main()->queue());
+        project.bindInstance(http);
+    }
+    if (!http) {
+        platform::Log::error("OnlineComposition | no main loop for the game server's requests; it stays off");
+        return false;
+    }
+    project.bindInstance(
+        std::make_shared<platform::services::ScriptedGoogleSignIn>(&platform::FrameLoop::main()->queue()));
+    project.bindInstance(std::make_shared<platform::services::ScriptedAppleSignIn>());
+    nk::NakamaInstaller::Settings settings{nk::NakamaModuleData::FromSettings("test"),
+                                           nk::NakamaModuleData::FromSettings("production"),
+                                           nk::NakamaAuthTokens::FromSettings(), &nk::DeviceUniqueIdentifier::Get};
+    const auto bindTournaments = [](platform::DiContainer& container) {
+        auto model = std::make_shared<tnmt::TournamentDataModel>();
+        container.bindInstance(model);
+        BindCloudSaveModel(container, nk::CloudSaveModelIds::Tournament, model);
+    };
+    // The online profile and the tournaments are not built yet: nothing waits for the first
+    // sign-in run.
+    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), bindTournaments, {})
+        .InstallBindings(project);
+
+    const std::weak_ptr<live::BattlePassDataModel> owned = battlePass;
+    const std::weak_ptr<ombrix::economy::lives::LifeController> lives =
+        project.tryResolve<ombrix::economy::lives::LifeController>();
+    nk::MaintenanceAdapterInstaller(
+        [lives](int maxLife, bool updateUI) {
+            if (const auto controller = lives.lock()) controller->SetMaxLife(maxLife, updateUI);
+        },
+        [owned] {
+            const auto model = owned.lock();
+            return model && model->IsOwned();
+        })
+        .InstallBindings(project);
+    nk::MPPowerUpNegativeAdapterInstaller().InstallBindings(project);
+    platform::Log::info("OnlineComposition | the game server is on");
+    return true;
+}
+
+// Kept whole: the account area's parts in the order they are made and bound, each reading the
+// ones before it.
+void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiContainer& project,
+                                         platform::DiContainer* sceneContainer) {
+    const auto authenticator = project.tryResolve<nk::Authenticator>();
+    if (!authenticator) return;
+    const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>();
+
+    auto& canvas = scene.createGameObject("AccountCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = AccountSortingOrder;
+    auto& area = scene.createGameObject(AccountAreaName, &canvas);
+    AnchorScreenPart(area, {0.7f, 0.6f}, {0.98f, 0.98f});
+    area.setActive(false);
+
+    // The area's popups, on their own canvas above it.
+    const auto popupLayer =
+        ombrix::ui::popups::MakePopupLayer(scene, "AccountPopups", AccountPopupSortingOrder, AccountDimming);
+    auto& runner = popupLayer.runner;
+    auto& services = popupLayer.canvas.addComponent<AccountAreaServices>();
+    services.catalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
+    services.catalog->Add(AccountPopup(nk::AccountPopups::NoConnection, "No connection", ""));
+    services.catalog->Add(AccountPopup(nk::AccountPopups::Processing, "Please wait...", ""));
+    services.catalog->Add(AccountPopup(nk::AccountPopups::SignInFail, "Sign-in failed", ""));
+    services.catalog->Add(AccountPopup(nk::AccountPopups::SignInAreYouSure, "Sign out?", "Sign out"));
+    services.catalog->Add(AccountPopup(nk::AccountPopups::DeleteAccountAreYouSure, "Delete the account?", "Delete"));
+    services.popups =
+        std::make_shared<PopupManager>(popupLayer.layer, &popupLayer.background, runner, project, services.catalog);
+
+    // The connections live in a container of the area's own, with its popup stack.
+    platform::DiContainer connections(sceneContainer ? sceneContainer : &project);
+    connections.bindInstance<PopupManager>(services.popups);
+    const auto google = project.resolve<platform::services::ScriptedGoogleSignIn>();
+    const auto apple = project.resolve<platform::services::ScriptedAppleSignIn>();
+    nk::AuthenticationInstaller(google, [apple] { return apple; }).InstallBindings(connections);
+    services.google = connections.resolve<nk::GoogleConnection>();
+    services.apple = connections.resolve<nk::AppleConnection>();
+
+    // A sign-in the cloud save could not follow gets no reload: the waiting popup gives way.
+    if (const auto nakama = std::dynamic_pointer_cast<nk::NakamaAuthenticator>(authenticator)) {
+        const std::weak_ptr<PopupManager> stack = services.popups;
+        services.synchronizationFailed = nakama->OnLoginSynchronizationFailed().connect([stack] {
+            if (const auto popups = stack.lock())
+                popups->CloseThenOpenPopup(nk::AccountPopups::Processing, nk::AccountPopups::NoConnection, true);
+        });
+    }
+
+    // The confirmations' buttons get their services when their window opens.
+    const std::weak_ptr<PopupManager> weakPopups = services.popups;
+    const std::weak_ptr<nk::Authenticator> weakAuthenticator = authenticator;
+    services.popupOpened =
+        services.popups->PopupOpened.connect([weakPopups, weakAuthenticator](const PopupManager::PopupPtr& popup) {
+            const auto popups = weakPopups.lock();
+            const auto service = weakAuthenticator.lock();
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!popups || !service || !window) return;
+            for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
+                auto& object = button->gameObject();
+                if (object.name() != ConfirmButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())
+                    continue;
+                if (popup->name() == nk::AccountPopups::SignInAreYouSure)
+                    object.addComponent<nk::LogoutButton>().Construct(service, popups);
+                else if (popup->name() == nk::AccountPopups::DeleteAccountAreYouSure)
+                    object.addComponent<nk::DeleteAccount>().Construct(service, popups);
+            }
+        });
+
+    struct Row {
+        const char* name;
+        const char* caption;
+    };
+    const Row rows[] = {{GoogleLoginName, "Sign in with Google"},
+                        {GoogleLogoutName, "Sign out of Google"},
+                        {AppleLoginName, "Sign in with Apple"},
+                        {AppleLogoutName, "Sign out of Apple"},
+                        {DeleteAccountName, "Delete account"}};
+    std::vector<platform::GameObject*> made;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto& object = area.createChild(rows[i].name);
+        const float top = 1.0f - static_cast<float>(i) * 0.2f;
+        AnchorScreenPart(object, {0.0f, top - 0.18f}, {1.0f, top});
+        object.addComponent<platform::Image>().setColor(AccountButtonColor);
+        object.addComponent<platform::Button>();
+        AccountCaption(object, rows[i].caption, 22.0f, platform::Color::white());
+        made.push_back(&object);
+    }
+    made[0]->addComponent<nk::GoogleLoginButton>().Construct(services.google, services.popups, connection);
+    made[1]->addComponent<nk::GoogleLogoutButton>().Construct(services.google, authenticator, services.popups);
+    made[2]->addComponent<nk::AppleLoginButton>().Construct(services.popups, services.apple, connection);
+    made[3]->addComponent<nk::AppleLogoutButton>().Construct(services.apple, authenticator, services.popups);
+    made[4]->addComponent<nk::OpenDeleteAccountPopupButton>().Construct(services.popups);
+    auto& controller = area.addComponent<nk::AuthenticateButtonController>();
+    controller.Construct(services.apple, services.google);
+    controller.googleLoginButton = made[0];
+    controller.googleLogoutButton = made[1];
+    controller.appleLoginButton = made[2];
+    controller.appleLogoutButton = made[3];
+    controller.deleteAccountButton = made[4];
+    area.setActive(true);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,393 @@
+#include "app/map/MapScene.h"
+
+#include <string>
+
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameRoot.h"
+#include "app/level/LevelEntryWiring.h"
+#include "app/map/MapRows.h"
+#include "app/mapmenu/MapMenu.h"
+#include "app/screens/ScreenParts.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/loader/MetaInstaller.h"
+#include "decoration/metaui/ConceptMetaUI.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/progress/ConceptProgressPorts.h"
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/InOutController.h"
+#include "economy/flights/InOutTargets.h"
+#include "economy/lives/LifeController.h"
+#include "economy/lives/LifeScreens.h"
+#include "economy/store/ScriptedSliderMenu.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/downloads/AssetDownloadUtil.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/GameSignals.h"
+#include "map/dialogue/DialogueDatabase.h"
+#include "map/dialogue/DialogueInstaller.h"
+#include "map/dialogue/DialogueScreen.h"
+#include "map/dialogue/DialogueSequenceElement.h"
+#include "map/sequence/MapButtonSteps.h"
+#include "map/sequence/MapSequenceController.h"
+#include "map/sequence/MapSequenceInstaller.h"
+#include "map/sequence/MapUIManagerInstaller.h"
+#include "map/sequence/NewCorvUpdate.h"
+#include "map/sequence/SequenceElementBase.h"
+#include "map/tutorials/TutorialControllerInstaller.h"
+#include "map/tutorials/TutorialControllers.h"
+#include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/content/ContentStore.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/di/SignalBus.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "ui/buttons/AbstractButtonListener.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/timers/ConsumableTimers.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace flights = ombrix::economy::flights;
+namespace sequence = ombrix::map::sequence;
+using ombrix::ui::timers::UIPlayerData;
+
+constexpr platform::Color TopBarColor{0.12f, 0.1f, 0.18f, 0.85f};
+constexpr platform::Color StarColor{0.98f, 0.82f, 0.2f, 1.0f};
+constexpr platform::Color CoinColor{0.95f, 0.62f, 0.12f, 1.0f};
+constexpr platform::Color LifeColor{0.9f, 0.25f, 0.35f, 1.0f};
+constexpr float CounterFontSize = 30.0f;
+constexpr float IconSize = 48.0f;
+
+platform::UIText& CounterText(platform::GameObject& parent, const std::string& name) {
+    auto& object = parent.createChild(name + "Text");
+    AnchorScreenPart(object, {0.35f, 0.0f}, {1.0f, 1.0f});
+    auto& text = object.addComponent<platform::UIText>();
+    text.fontSize = CounterFontSize;
+    text.setColor(platform::Color::white());
+    return text;
+}
+
+platform::GameObject& CounterIcon(platform::GameObject& parent, const std::string& name, platform::Color color) {
+    auto& icon = parent.createChild(name + "Icon");
+    PlaceScreenPart(icon, {-60.0f, 0.0f}, {IconSize, IconSize});
+    icon.addComponent<platform::Image>().setColor(color);
+    return icon;
+}
+
+// A third of the bar, from `left` to `right` of its width.
+platform::GameObject& BarSlot(MapRows& rows, const char* name, float left, float right) {
+    auto& slot = rows.scene.createGameObject(name, rows.bar);
+    AnchorScreenPart(slot, {left, 0.1f}, {right, 0.9f});
+    return slot;
+}
+
+void TopBarRow(MapRows& rows) {
+    auto& canvas = rows.scene.createGameObject("MapTopBarCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = MapScene::TopBarSortingOrder;
+    rows.canvas = &canvas;
+    auto& bar = rows.scene.createGameObject(MapScene::TopBarName, &canvas);
+    AnchorScreenPart(bar, {0.0f, 1.0f - MapScene::TopBarShare}, {1.0f, 1.0f});
+    bar.addComponent<platform::Image>().setColor(TopBarColor);
+    rows.bar = &bar;
+}
+
+// A counter of the interface's copy with its icon, on which its flying items land.
+template <class Counter, class Target, class SetText>
+Target& CurrencyCounter(MapRows& rows, const char* name, float left, float right, platform::Color color,
+                        SetText setText) {
+    auto& slot = BarSlot(rows, name, left, right);
+    slot.setActive(false);
+    auto& icon = CounterIcon(slot, name, color);
+    auto& text = CounterText(slot, name);
+    auto& counter = slot.addComponent<Counter>();
+    counter.countText = &text;
+    counter.icon = icon.getComponent<platform::Image>();
+    counter.Construct(rows.uiCopy);
+    auto& target = icon.addComponent<Target>();
+    setText(target, text);
+    target.Construct(rows.uiCopy);
+    slot.setActive(true);
+    return target;
+}
+
+// The stars on the left, the lives in the middle, the coins on the right. Each counter's icon is
+// where its flying items land.
+void CountersRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    auto& starTarget = CurrencyCounter<flights::StarTopBarUI, flights::MetaCurenncyInOutTarget>(
+        rows, MapScene::StarCounterName, 0.02f, 0.32f, StarColor,
+        [](flights::MetaCurenncyInOutTarget& target, platform::UIText& text) { target.starCountText = &text; });
+    holder.metaCurrencyInOutTarget = &starTarget;
+    auto& coinTarget = CurrencyCounter<flights::CoinTopBarUI, flights::CurrencyInOutTarget>(
+        rows, MapScene::CoinCounterName, 0.68f, 0.98f, CoinColor,
+        [](flights::CurrencyInOutTarget& target, platform::UIText& text) { target.coinCountText = &text; });
+    holder.currencyInOutTarget = &coinTarget;
+
+    auto& lives = BarSlot(rows, MapScene::LivesName, 0.36f, 0.64f);
+    lives.setActive(false);
+    auto& lifeIcon = CounterIcon(lives, MapScene::LivesName, LifeColor);
+    auto& lifeText = lifeIcon.createChild("Count");
+    AnchorScreenPart(lifeText, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& lifeCount = lifeText.addComponent<platform::UIText>();
+    lifeCount.fontSize = CounterFontSize;
+    lifeCount.setColor(platform::Color::white());
+    auto& timerText = lives.createChild(MapScene::LivesTimerName);
+    AnchorScreenPart(timerText, {0.35f, 0.0f}, {1.0f, 1.0f});
+    auto& timerLabel = timerText.addComponent<platform::UIText>();
+    timerLabel.fontSize = CounterFontSize;
+    timerLabel.setColor(platform::Color::white());
+    const auto persistent = rows.project.tryResolve<ombrix::data::PlayerData>();
+    const auto lifeController = rows.project.tryResolve<ombrix::economy::lives::LifeController>();
+    auto& timer = timerText.addComponent<ombrix::ui::timers::EnergyTimer>();
+    timer._timerText = &timerLabel;
+    // "Full" at the limit is a localized text, and the game ships no localization table yet: the
+    // label shows the count then.
+    timer._canBeFull = false;
+    timer.ConsumableTimerBase::Construct(rows.uiCopy);
+    timer.Construct(persistent, rows.project.tryResolve<ombrix::ui::timers::ILifeCooldownSource>());
+    auto& widget = lives.addComponent<ombrix::economy::lives::LifeTopBarUI>();
+    widget.lifeImage = lifeIcon.getComponent<platform::Image>();
+    widget.lifeCountText = &lifeCount;
+    widget._energyTimer = &timer;
+    widget.Construct(lifeController, rows.uiCopy->playerData);
+    holder.energyInOutTarget = &lifeIcon.addComponent<flights::EnergyInOutTarget>();
+    lives.setActive(true);
+}
+
+// The flights' holder over the whole screen, above the bar so its items draw over the counters;
+// the post-level flights start from the middle of the map.
+flights::InOutMapTargetReferenceHolder& TargetHolderRow(MapRows& rows) {
+    auto& object = rows.scene.createGameObject(MapScene::TargetHolderName, rows.canvas);
+    AnchorScreenPart(object, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& holder = object.addComponent<flights::InOutMapTargetReferenceHolder>();
+    holder.inoutParent = &object.transform();
+    auto& start = object.createChild(MapScene::CurrencyStartName);
+    AnchorScreenPart(start, {0.5f, 0.5f}, {0.5f, 0.5f});
+    holder.mapCurrencyInOutStartPosition = &start.transform();
+    rows.sceneContainer.bindInstance(
+        std::shared_ptr<flights::InOutMapTargetReferenceHolder>(std::shared_ptr<void>{}, &holder));
+    return holder;
+}
+
+// The map's one bundle of flight references, flying on the holder's own runner.
+void InOutReferencesRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    auto& runner = holder.gameObject().addComponent<ombrix::utilities::common::CoroutineRunner>();
+    auto references = std::make_shared<flights::InOutControllerReferences>();
+    references->PlayerData = rows.project.tryResolve<ombrix::data::PlayerData>();
+    references->UIPlayerData = rows.uiCopy;
+    references->InOutReferenceHolder = &holder;
+    references->CoroutineRunner = &runner;
+    references->SignalBus = rows.project.resolve<platform::SignalBus>();
+    references->Instantiator = flights::MakeInOutInstantiator(
+        rows.scene, {rows.project.tryResolve<ombrix::audio::AudioController>(), &holder, nullptr, nullptr});
+    rows.sceneContainer.bindInstance(references);
+}
+
+// The map's tutorials come from the schedule through the meta controller, which the map's
+// tutorial steps ask.
+void TutorialControllerRow(MapRows& rows) {
+    namespace tut = ombrix::map::tutorials;
+    auto& controller =
+        rows.scene.createGameObject("MetaTutorialController").addComponent<tut::MetaTutorialController>();
+    tut::TutorialControllerInstaller(controller).InstallBindings(rows.sceneContainer);
+    controller.Construct(
+        rows.project.tryResolve<ombrix::data::CoreDataModel>(), rows.project.tryResolve<tut::TutorialDataModel>(),
+        rows.sceneContainer.resolve<tut::TutorialReferences>(),
+        rows.project.tryResolve<tut::TutorialsContainerRemoteInitializer>(),
+        rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId));
+}
+
+void SliderRow(MapRows& rows) {
+    rows.sceneContainer.bindInstance<ombrix::economy::store::ISliderMenuController>(
+        std::make_shared<ombrix::economy::store::ScriptedSliderMenu>());
+}
+
+// The map UI's three button switches, scene objects of the map that the container injects; the
+// two that lock and free the map's buttons hold the buttons of the map's canvas.
+void MapUIRow(MapRows& rows) {
+    auto& manager = rows.scene.createGameObject("MapUIManager");
+    auto& deactivator = manager.createChild("MapButtonDeactivator").addComponent<sequence::MapButtonDeactivator>();
+    auto& activator = manager.createChild("MapButtonsActivator").addComponent<sequence::MapButtonsActivator>();
+    auto& levelButton = manager.createChild("LevelButtonActivator").addComponent<sequence::LevelButtonActivator>();
+    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+        for (auto* button : mapCanvas->getComponentsInChildren<ombrix::ui::AbstractButtonListener>(true)) {
+            deactivator.mapButtons.emplace_back(button);
+            activator.mapButtons.emplace_back(button);
+        }
+    sequence::MapUIManagerInstaller(&deactivator, &activator, &levelButton).InstallBindings(rows.sceneContainer);
+    rows.buttonsActivator = &activator;
+    rows.buttonDeactivator = &deactivator;
+}
+
+// The run's flight style is the run's one default flight asset, made at the first visit.
+std::shared_ptr<flights::InOutAssets> FlightAssets(platform::DiContainer& project) {
+    if (auto assets = project.tryResolve<flights::InOutAssets>()) return assets;
+    auto assets = std::make_shared<flights::InOutAssets>();
+    project.bindInstance(assets);
+    return assets;
+}
+
+// The dialogues: the shipped database and its checker in the map's container, the room's key
+// from the saved progress unless the decoration game binds its loaded room, "Screen_Dialogue" in
+// the map's catalogue, and the dialogue step for the room's dialogue-and-reward list.
+void DialogueRow(MapRows& rows) {
+    namespace dlg = ombrix::map::dialogue;
+    const auto shipped = platform::ContentStore::shipped();
+    dlg::DialogueInstaller(shipped ? dlg::DialogueDatabase::Read(*shipped) : nullptr)
+        .InstallBindings(rows.sceneContainer);
+    if (!rows.sceneContainer.hasBinding<dlg::IDialogueRoom>())
+        rows.sceneContainer.bindInstance<dlg::IDialogueRoom>(
+            std::make_shared<ombrix::decoration::ConceptProgressDialogueRoom>(
+                rows.project.tryResolve<ombrix::decoration::ConceptDataModel>()));
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    // The map's stack builds its windows through the application's container, which does not
+    // reach the map's: the template carries the screen's services.
+    const dlg::DialogueScreenServices services{rows.sceneContainer.resolve<dlg::DialogueDatabase>(),
+                                               rows.sceneContainer.resolve<dlg::IDialogueRoom>(), popups,
+                                               rows.project.tryResolve<ombrix::data::CoreDataModel>()};
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        catalog->Add(dlg::MakeDialogueScreen(&services));
+    auto& object = rows.scene.createGameObject(MapScene::DialogueStepName);
+    object.addComponent<dlg::DialogueSequenceElement>().Construct(
+        rows.sceneContainer.resolve<dlg::DialogueChecker>(), popups, rows.sceneContainer.resolve<dlg::IDialogueRoom>());
+    object.addComponent<sequence::SequenceElementBase>();
+}
+
+// The update announcement: its popup in the map's catalogue and its step for the older lists.
+void UpdateAnnouncementRow(MapRows& rows) {
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    if (const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>())
+        catalog->Add(sequence::MakeNewCorvUpdatePopup(popups));
+    auto& object = rows.scene.createGameObject(MapScene::UpdateAnnouncementStepName);
+    object.addComponent<sequence::NewCorvUpdateSequenceController>().Construct(
+        rows.project.tryResolve<ombrix::data::CoreDataModel>(), popups);
+    object.addComponent<sequence::SequenceElementBase>();
+}
+
+void SequenceRow(MapRows& rows) {
+    sequence::SequenceManagerInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
+    sequence::MapSequenceInstaller(rows.tasks, FlightAssets(rows.project)->Default(), nullptr)
+        .InstallBindings(rows.sceneContainer);
+    sequence::MapSequenceFreezeMiddleManInstaller(rows.tasks).InstallBindings(rows.sceneContainer);
+    // The level button is locked while the run has something to show.
+    const auto controller = rows.sceneContainer.resolve<sequence::MapSequenceController>();
+    for (size_t i = 0; i < rows.scene.rootCount(); ++i)
+        for (auto* button : rows.scene.root(i).getComponentsInChildren<platform::Button>(true))
+            if (button->gameObject().name() == MapPlaceholder::PlayButtonName)
+                button->gameObject().addComponent<sequence::MapButtonEffectedBySequence>().Construct(*controller);
+    // The boot's checker activates the map without the scene loader, which then reports no load:
+    // the run starts here as after a load with no scene before it, the flyer group first.
+    const auto loader = rows.project.tryResolve<ombrix::systems::SceneLoader>();
+    if (loader && loader->IsLoading()) return;
+    const ombrix::systems::SceneLoadEventArgs fromBoot("", GameRoot::MapSceneName);
+    rows.sceneContainer.resolve<sequence::FeaturesWithFlyerSequenceController>()->OnSceneLoaded(fromBoot);
+    controller->OnSceneLoaded(fromBoot);
+}
+
+// The current room in the world behind the map's interface, with the decoration's scene rows;
+// its first-placement particles fly to the star counter.
+void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
+    namespace deco = ombrix::decoration;
+    const auto exchanger = rows.sceneContainer.tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
+    auto* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
+    auto& loader = rows.scene.createGameObject(deco::ConceptLoader::ObjectName).addComponent<deco::ConceptLoader>();
+    auto* starTarget = holder.metaCurrencyInOutTarget.get();
+    auto target =
+        std::make_shared<deco::ConceptQuestParticleTargetProvider>(starTarget ? &starTarget->transform() : nullptr);
+    deco::MetaInstaller(rows.project, loader, target, camera, rows.tasks).InstallBindings(rows.sceneContainer);
+    const auto assets = deco::MetaInstaller::AssetLoaderOf(rows.project, rows.tasks);
+    const auto catalogue = rows.project.tryResolve<deco::ConceptReferenceHolder>();
+    const auto model = rows.project.tryResolve<deco::ConceptDataModel>();
+    const auto content = rows.project.tryResolve<platform::ContentSystem>();
+    // A run without the decoration's models or content shows no room.
+    if (!assets || !catalogue || !model || !content) return;
+    deco::ConceptLoaderServices services;
+    services.conceptReferenceHolder = catalogue;
+    services.playerData = rows.project.tryResolve<ombrix::data::PlayerData>();
+    services.uiPlayerData = rows.uiCopy->playerData;
+    services.conceptDataModel = model;
+    services.coreDataModel = rows.project.tryResolve<ombrix::data::CoreDataModel>();
+    services.conceptAssetLoader = assets;
+    auto* bus = rows.project.resolve<platform::SignalBus>().get();
+    services.signalBus = bus;
+    services.appsFlyerAnalytics = rows.project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+        ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId);
+    services.roomServices.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
+    services.roomServices.targetProvider = target;
+    services.roomServices.cameraPosExchanger = exchanger;
+    services.locallyAvailable = [content](const std::string& key) {
+        return ombrix::utilities::assets::AssetDownloadUtil::GetAssetAvailability(*content, key) ==
+               ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
+    };
+    loader.Construct(std::move(services));
+    // While an item's variation is chosen the map's buttons and pages are locked.
+    auto& blocker = loader.gameObject().addComponent<deco::ConceptInteractionBlocker>();
+    blocker.Construct(rows.buttonsActivator, rows.buttonDeactivator, bus);
+    // The meta UI's slides, whose members are the map's own elements (none yet).
+    auto& slides = loader.gameObject().addComponent<deco::ConceptSlideListedItems>();
+    slides.Construct(&loader);
+    rows.sceneContainer.bindInstance(std::shared_ptr<deco::ConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
+    // The map's steps and starters see the same room, record and slides through their ports.
+    rows.sceneContainer.bindInstance<ombrix::map::IConceptLoader>(
+        std::shared_ptr<ombrix::map::IConceptLoader>(std::shared_ptr<void>{}, &loader));
+    rows.sceneContainer.bindInstance<ombrix::map::IConceptDataModel>(model);
+    rows.sceneContainer.bindInstance<ombrix::map::IConceptSlideListedItems>(
+        std::shared_ptr<ombrix::map::IConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
+    // The map's page is the room: the placeholder's flat backdrop stops painting over it (it still
+    // takes the touches that no button takes).
+    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+        for (auto* image : mapCanvas->getComponentsInChildren<platform::Image>(true))
+            if (image->gameObject().name() == "Backdrop") image->setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+}
+
+}  // namespace
+
+void MapLoadingScreen::Construct(platform::SignalBus& bus) {
+    fadeOut_ = bus.Subscribe<ombrix::signals::ILoadingEffectEvent::OnFadeOut>([this] {
+        lifted_ = true;
+        fadeOut_.unsubscribe();
+    });
+}
+
+bool MapLoadingScreen::IsUp(const platform::Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* screen : scene.root(i).getComponentsInChildren<MapLoadingScreen>(true))
+            if (!screen->lifted()) return true;
+    return false;
+}
+
+void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
+                     platform::DiContainer& sceneContainer) {
+    const auto uiPlayer = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    MapRows rows{scene, project, tasks, sceneContainer,
+                 std::make_shared<UIPlayerData>(
+                     UIPlayerData{uiPlayer ? uiPlayer : std::make_shared<ombrix::data::PlayerData>()})};
+    rows.scene.createGameObject("MapLoadingScreen")
+        .addComponent<MapLoadingScreen>()
+        .Construct(*project.resolve<platform::SignalBus>());
+    TopBarRow(rows);
+    auto& holder = TargetHolderRow(rows);
+    CountersRow(rows, holder);
+    InOutReferencesRow(rows, holder);
+    SliderRow(rows);
+    MapMenu::Build(scene, project, sceneContainer);
+    MapUIRow(rows);
+    ConceptRow(rows, holder);
+    TutorialControllerRow(rows);
+    DialogueRow(rows);
+    UpdateAnnouncementRow(rows);
+    SequenceRow(rows);
+}
+
+}  // namespace velmora::app

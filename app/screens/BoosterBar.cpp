@@ -1,0 +1,478 @@
+#include "app/screens/BoosterBar.h"
+
+#include <functional>
+
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameComposition.h"
+#include "app/screens/ScreenParts.h"
+#include "economy/boosters/BuyBoosterPopupButtons.h"
+#include "economy/store/StoreRoute.h"
+#include "foundation/analytics/IAnalyticsEvent.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/config/UnfetchedRemoteConfig.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/Transaction.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "foundation/signals/GameSignals.h"
+#include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/powerups/ConsumablePrice.h"
+#include "level_entry/popups/LevelPopups.h"
+#include "level_entry/power_up_buttons/BoosterBoxButtons.h"
+#include "level_entry/power_up_buttons/BoosterButtons.h"
+#include "level_entry/power_up_buttons/PowerUpCounters.h"
+#include "level_entry/power_up_buttons/PowerUpUIStateContext.h"
+#include "match3/model/contents/GameplayItemCreator.h"
+#include "match3/model/contents/GameplayPrefabsContainer.h"
+#include "match3/model/ports/AudioController.h"
+#include "match3/model/ports/EffectCreator.h"
+#include "match3/model/ports/ObjectPools.h"
+#include "match3/rules/gameplay/MatchThreeRules.h"
+#include "match3/rules/goals/CollectionGoal.h"
+#include "match3/rules/ports/GameTopBarMissionController.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/di/Instantiator.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "ui/buttons/AbstractButtonListener.h"
+#include "ui/timers/ConsumableTimers.h"
+
+namespace velmora::app {
+
+namespace pu = ombrix::powerupuistatemachine;
+namespace m3 = ombrix::gameplay::match3;
+namespace boosters = ombrix::economy::boosters;
+namespace store = ombrix::economy::store;
+using ombrix::ui::popups::Popup;
+using ombrix::ui::popups::PopupManager;
+
+namespace {
+
+constexpr platform::Color BarButtonColor{0.27f, 0.36f, 0.62f, 1.0f};
+// The pictures are white, so the darkened look of a disabled button reads (0.5, 0.5, 0.5).
+constexpr platform::Color BarPictureColor = platform::Color::white();
+constexpr platform::Color SelectedColor{0.4f, 0.85f, 0.4f, 1.0f};
+constexpr platform::Color BadgeColor{0.85f, 0.2f, 0.2f, 1.0f};
+constexpr platform::Color LockColor{0.3f, 0.3f, 0.3f, 1.0f};
+constexpr platform::Color PanelColor{0.93f, 0.9f, 0.84f, 1.0f};
+constexpr platform::Color OkColor{0.3f, 0.7f, 0.35f, 1.0f};
+constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
+
+platform::GameObject& Part(platform::GameObject& parent, const std::string& name, platform::Vector2 anchorMin,
+                           platform::Vector2 anchorMax, bool shown) {
+    auto& part = parent.createChild(name);
+    AnchorScreenPart(part, anchorMin, anchorMax);
+    part.setActive(shown);
+    return part;
+}
+
+platform::Image& Quad(platform::GameObject& object, platform::Color color) {
+    auto& image = object.addComponent<platform::Image>();
+    image.setColor(color);
+    image.raycastTarget = false;
+    return image;
+}
+
+// A button of a popup that only closes it.
+class ClosePopupButtonListener final
+    : public platform::Cloneable<ClosePopupButtonListener, ombrix::ui::AbstractButtonListener> {
+public:
+    void OnClickListener() override {
+        if (const auto popups = popups_.lock()) popups->ClosePopup(popupName);
+    }
+    std::weak_ptr<PopupManager> popups_;
+    std::string popupName;
+};
+
+// The panel of a small popup: its title, and the buttons the caller adds.
+std::shared_ptr<platform::GameObject> PanelTemplate(const std::string& name, const std::string& title) {
+    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
+    AnchorScreenPart(*panel, {0.2f, 0.3f}, {0.8f, 0.7f});
+    panel->addComponent<platform::Image>().setColor(PanelColor);
+    auto& heading = Part(*panel, "Title", {0.05f, 0.62f}, {0.95f, 0.92f}, true);
+    ScreenLabel(heading, title, 30.0f, DarkText);
+    return panel;
+}
+
+platform::GameObject& PanelButton(platform::GameObject& panel, const std::string& name, const std::string& caption,
+                                  platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
+    auto& button = Part(panel, name, anchorMin, anchorMax, true);
+    button.addComponent<platform::Image>().setColor(OkColor);
+    button.addComponent<platform::Button>();
+    auto& label = Part(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+    ScreenLabel(label, caption, 26.0f, platform::Color::white());
+    return button;
+}
+
+void AddCloseButton(platform::GameObject& panel, const std::shared_ptr<PopupManager>& popups, const std::string& name,
+                    platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
+    auto& close = PanelButton(panel, "Close", "Close", anchorMin, anchorMax);
+    auto& listener = close.addComponent<ClosePopupButtonListener>();
+    listener.popups_ = popups;
+    listener.popupName = name;
+}
+
+// What a buy popup needs of the scene.
+struct BuyServices {
+    std::shared_ptr<ombrix::data::PlayerData> player;
+    std::shared_ptr<ombrix::data::PlayerData> shown;
+    std::shared_ptr<PopupManager> popups;
+    std::shared_ptr<platform::SignalBus> bus;
+    std::shared_ptr<ombrix::economy::lives::IStoreOpener> store;
+    boosters::BuyConsumablePackButton::PriceList prices;
+};
+
+BuyServices Buying(platform::DiContainer& project, const std::shared_ptr<PopupManager>& popups,
+                   const std::shared_ptr<platform::SignalBus>& bus,
+                   const std::shared_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer>& prices) {
+    BuyServices services;
+    services.player = project.tryResolve<ombrix::data::PlayerData>();
+    services.shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    services.popups = popups;
+    services.bus = bus;
+    namespace analytics = ombrix::systems::analytics::analyticsevent;
+    // No sliding map menu exists yet: on the map the store route only closes the popups and
+    // sends the event.
+    services.store = std::make_shared<store::StoreRoute>(
+        popups, nullptr,
+        std::make_shared<store::StoreOpenEventSender>(project.tryResolve<analytics::IAnalyticsEvent>()));
+    const std::weak_ptr<ombrix::gameplay::integration::ConsumablePriceInitializer> weak = prices;
+    services.prices = [weak]() -> std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice> {
+        const auto initializer = weak.lock();
+        return initializer ? initializer->CurrentData() : nullptr;
+    };
+    return services;
+}
+
+// "Buy 3" for coins, and Close.
+template <class BuyButton>
+void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& services, const std::string& name,
+                 const std::string& title) {
+    auto popup = std::make_shared<Popup>(name);
+    auto panel = PanelTemplate(name, title);
+    ScreenLabel(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, DarkText);
+    // The buy button's caption is its price label.
+    auto& buy = PanelButton(*panel, "Buy", "", {0.08f, 0.1f}, {0.48f, 0.4f});
+    auto& button = buy.addComponent<BuyButton>();
+    button.popupName = name;
+    button.Construct(services.player, services.shown, services.popups, services.bus, services.store);
+    button.ConstructPrices(services.prices);
+    AddCloseButton(*panel, services.popups, name, {0.52f, 0.1f}, {0.92f, 0.4f});
+    popup->SetContentTemplate(panel);
+    catalog.Add(popup);
+}
+
+// One button's look, as both kinds of button carry it.
+template <class Context>
+void AddLook(platform::GameObject& root, Context& context, const std::string& caption) {
+    auto& picture = Part(root, "Picture", {0.1f, 0.2f}, {0.9f, 0.8f}, true);
+    Quad(picture, BarPictureColor);
+    ScreenLabel(Part(picture, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, true), caption, 18.0f, DarkText);
+    context.boosterImageObject = &picture;
+    auto& selected = Part(root, "Selected", {0.0f, 0.0f}, {1.0f, 0.12f}, false);
+    Quad(selected, SelectedColor);
+    context.selectedBackground = &selected;
+    auto& count = Part(root, "CountBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
+    Quad(count, BadgeColor);
+    context.countBadge = &count;
+    auto& plus = Part(root, "PlusBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
+    Quad(plus, OkColor);
+    ScreenLabel(Part(plus, "Plus", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "+", 22.0f, platform::Color::white());
+    context.plusBadge = &plus;
+    auto& tick = Part(root, "TickBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
+    Quad(tick, SelectedColor);
+    ScreenLabel(Part(tick, "Tick", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "v", 22.0f, platform::Color::white());
+    context.tickBadge = &tick;
+    auto& lock = Part(root, "LockBadge", {0.2f, 0.2f}, {0.8f, 0.8f}, false);
+    Quad(lock, LockColor);
+    context.lockBadge = &lock;
+}
+
+platform::UIText& CountText(platform::GameObject& countBadge) {
+    return ScreenLabel(Part(countBadge, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 20.0f,
+                       platform::Color::white());
+}
+
+struct BarBoosterKind {
+    const char* name;
+    const char* caption;
+    const char* buyPopup;
+};
+
+const std::array<BarBoosterKind, 4>& BarKinds() {
+    static const std::array<BarBoosterKind, 4> kinds{{{"Booster_Hammer", "Hammer", "Popup_BuyHammer"},
+                                                      {"Booster_Horizontal", "Rake", "Popup_BuyHorizontal"},
+                                                      {"Booster_Vertical", "Brick", "Popup_BuyVertical"},
+                                                      {"Booster_Shuffle", "Shuffle", "Popup_BuyShuffle"}}};
+    return kinds;
+}
+
+// The text over the board while a booster waits for its target; the shuffle's screen also holds
+// its confirm and cancel buttons.
+std::shared_ptr<platform::GameObject> UsageScreen(const std::string& caption,
+                                                  const std::shared_ptr<platform::SignalBus>& bus, bool shuffle) {
+    std::shared_ptr<platform::GameObject> screen = platform::GameObject::createDetached("UsageScreen_" + caption);
+    AnchorScreenPart(*screen, {0.1f, 0.8f}, {0.9f, 0.88f});
+    Quad(*screen, PanelColor);
+    ScreenLabel(Part(*screen, "Hint", {0.0f, 0.0f}, {1.0f, 1.0f}, true),
+                shuffle ? "Shuffle the board?" : "Tap a piece for the " + caption, 24.0f, DarkText);
+    if (shuffle) {
+        auto& confirm = PanelButton(*screen, "Confirm", "Shuffle", {0.55f, -1.2f}, {0.95f, -0.1f});
+        confirm.addComponent<pu::ShuffleButtonUI>().Construct(bus);
+        auto& cancel = PanelButton(*screen, "Cancel", "Cancel", {0.05f, -1.2f}, {0.45f, -0.1f});
+        cancel.addComponent<pu::ShuffleCancelButtonUI>().Construct(bus);
+    }
+    return screen;
+}
+
+template <class Button>
+pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, GameComposition& game,
+                                      platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus) {
+    const BarBoosterKind& kind = BarKinds()[index];
+    const float left = 0.14f + 0.19f * static_cast<float>(index);
+    auto& root = Part(bar, kind.name, {left, 0.08f}, {left + 0.15f, 0.92f}, false);
+    Quad(root, BarButtonColor).raycastTarget = true;
+    root.addComponent<platform::Button>();
+    auto& button = root.addComponent<Button>();
+    const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    button.Construct(shown, project.tryResolve<ombrix::data::CoreDataModel>());
+    button.Construct(std::make_shared<ombrix::systems::levels::NoBoosterTutorials>());
+    button.buyBoosterPopup = game.popupCatalog->LoadPopup(kind.buyPopup);
+    button.BoosterScreen = UsageScreen(kind.caption, bus, index == 3);
+    button.Construct(bus, game.popups, game.gameState, game.gameplayData, game.instantiator);
+    auto& context = root.addComponent<pu::BoosterUIStateContext>();
+    context.ConstructPlayerData(shown);
+    context.Construct(bus);
+    AddLook(root, context, kind.caption);
+    auto& free = Part(root, "FreeBadge", {0.0f, 0.7f}, {0.5f, 1.0f}, false);
+    Quad(free, OkColor);
+    ScreenLabel(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, platform::Color::white());
+    context.freeBadge = &free;
+    context.button = root.getComponent<platform::Button>();
+    context.imagesToDarken = {context.boosterImageObject->template getComponent<platform::Image>()};
+    auto& count = CountText(*context.countBadge);
+    count.gameObject().addComponent<pu::BoosterCounter>().Construct(project.tryResolve<ombrix::data::PlayerData>());
+    root.setActive(true);
+    return button;
+}
+
+}  // namespace
+
+const std::array<const char*, 4>& BoosterBar::ButtonNames() {
+    static const std::array<const char*, 4> names{BarKinds()[0].name, BarKinds()[1].name, BarKinds()[2].name,
+                                                  BarKinds()[3].name};
+    return names;
+}
+
+BoosterBar::BoosterBar(GameComposition& game) {
+    auto& project = game.root->Project();
+    const std::shared_ptr<platform::SignalBus> bus(std::shared_ptr<void>(), &game.root->Bus());
+    const auto player = project.tryResolve<ombrix::data::PlayerData>();
+    const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+
+    const auto buying =
+        Buying(project, game.popups, bus,
+               game.instantiator->tryResolve<ombrix::gameplay::integration::ConsumablePriceInitializer>());
+    auto& catalog = *game.popupCatalog;
+    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonHammer>(catalog, buying, "Popup_BuyHammer", "Hammer");
+    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonHorizontal>(catalog, buying, "Popup_BuyHorizontal", "Rake");
+    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonVertical>(catalog, buying, "Popup_BuyVertical", "Brick");
+    AddBuyPopup<boosters::BuyBoosterPopupContinueButtonShuffle>(catalog, buying, "Popup_BuyShuffle", "Shuffle");
+    {
+        auto inApp = std::make_shared<Popup>(store::StoreRoute::InAppScreen);
+        auto panel = PanelTemplate(store::StoreRoute::InAppScreen, "Store");
+        AddCloseButton(*panel, game.popups, store::StoreRoute::InAppScreen, {0.3f, 0.1f}, {0.7f, 0.4f});
+        inApp->SetContentTemplate(panel);
+        catalog.Add(inApp);
+    }
+
+    auto& canvas = game.scene->createGameObject(BarName);
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
+    root_ = &canvas;
+    auto& bar = Part(canvas, "Band", {0.0f, 0.0f}, {1.0f, barShare}, true);
+    buttons_.push_back(&AddBarButton<pu::BoosterHammerButtonUI>(bar, 0, game, project, bus));
+    buttons_.push_back(&AddBarButton<pu::BoosterHorizontalButtonUI>(bar, 1, game, project, bus));
+    buttons_.push_back(&AddBarButton<pu::BoosterVerticalButtonUI>(bar, 2, game, project, bus));
+    buttons_.push_back(&AddBarButton<pu::BoosterShuffleButtonUI>(bar, 3, game, project, bus));
+}
+
+BoosterBar::~BoosterBar() = default;
+
+std::vector<pu::BoosterButtonUIBase*> BoosterBar::Buttons() const {
+    std::vector<pu::BoosterButtonUIBase*> buttons;
+    for (const auto& button : buttons_) buttons.push_back(button.get());
+    return buttons;
+}
+
+namespace {
+
+struct BoxKind {
+    const char* name;
+    const char* caption;
+    const char* buyPopup;
+};
+
+// Each power-up's button shows its unlimited time counting down, by the timer of its items.
+template <class Type, class Timer>
+void AddBoxButton(platform::GameObject& box, size_t index, const BoxKind& kind, platform::DiContainer& project,
+                  const std::shared_ptr<PopupManager>& popups, const std::shared_ptr<pu::ChosenPowerUps>& chosen,
+                  const std::shared_ptr<Popup>& buy) {
+    const float left = 0.04f + 0.33f * static_cast<float>(index);
+    auto& root = Part(box, kind.name, {left, 0.0f}, {left + 0.26f, 1.0f}, true);
+    Quad(root, BarButtonColor).raycastTarget = true;
+    root.addComponent<platform::Button>();
+    const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
+    auto& type = root.addComponent<Type>();
+    type.Construct(shown, project.tryResolve<ombrix::data::CoreDataModel>());
+    auto& context = root.addComponent<pu::PowerUpUIStateContext>();
+    context.ConstructPlayerData(shown);
+    context.Construct(chosen);
+    auto& listener = root.addComponent<pu::BoosterBoxButtonListener>();
+    listener.Construct(popups);
+    listener.buyBoosterPopup = buy;
+    AddLook(root, context, kind.caption);
+    auto& unlimited = Part(root, "UnlimitedBadge", {0.0f, 0.7f}, {0.6f, 1.0f}, false);
+    Quad(unlimited, SelectedColor);
+    ScreenLabel(Part(unlimited, "Unlimited", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "oo", 18.0f, platform::Color::white());
+    context.unlimitedBadge = &unlimited;
+    auto& timer = Part(root, "UnlimitedTimer", {0.0f, -0.3f}, {1.0f, 0.0f}, false);
+    auto& countdown = timer.addComponent<Timer>();
+    countdown._timerText = &ScreenLabel(timer, "", 16.0f, DarkText);
+    countdown.Construct(std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{shown}));
+    type._timer = &countdown;
+    context.unlimitedTimerText = &timer;
+    context.button = root.getComponent<platform::Button>();
+    CountText(*context.countBadge).gameObject().addComponent<pu::PowerUpCounter>();
+    auto& level = ScreenLabel(Part(*context.lockBadge, "OpenLevel", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 22.0f,
+                              platform::Color::white());
+    level.gameObject().addComponent<pu::PowerUpLockLevel>();
+}
+
+// The goals of the carried level record, made as the board makes them, for the map's popup.
+std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> MapGoals(platform::DiContainer& project) {
+    auto provider = std::make_shared<ombrix::gameplay::integration::Match3LevelDataProviderMap>();
+    const auto carrier =
+        project.tryResolve<m3::DataCarrier<m3::ScriptableLevel>>(ombrix::signals::DataCarrierIds::ScriptableLevelId);
+    const auto prefabs = project.tryResolve<m3::GameplayPrefabsContainer>();
+    if (!prefabs) {
+        provider->Construct(carrier, nullptr, nullptr, nullptr);
+        return provider;
+    }
+    // The goals are made in a container of their own, which the provider keeps through its builder.
+    auto scope = std::make_shared<platform::DiContainer>();
+    std::shared_ptr<platform::Instantiator> instantiator{scope, &scope->instantiator()};
+    m3::MatchThreeRules::Install();
+    m3::CollectionGoal::Register(*instantiator);
+    scope->bindInstance<m3::LevelContentObjectPoolContainers>(std::make_shared<m3::NoObjectPools>());
+    scope->bindInstance<m3::EffectCreator>(std::make_shared<m3::NoEffects>());
+    scope->bindInstance<m3::AudioController>(std::make_shared<m3::RecordingAudio>());
+    scope->bindInstance<m3::GameTopBarMissionController>(std::make_shared<m3::NoTopBar>());
+    auto creator = std::make_shared<m3::GameplayItemCreator>(prefabs, instantiator);
+    // The goals' services hold the builder weakly: it does not own itself.
+    scope->bindInstance(std::shared_ptr<platform::Instantiator>(std::shared_ptr<void>(), instantiator.get()));
+    scope->bindInstance(prefabs);
+    scope->bindInstance(std::shared_ptr<m3::GameplayItemCreator>(std::shared_ptr<void>(), creator.get()));
+    provider->Construct(carrier, instantiator, prefabs, creator);
+    return provider;
+}
+
+std::shared_ptr<platform::GameObject> GoalItemTemplate(
+    const std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>& goals) {
+    std::shared_ptr<platform::GameObject> item = platform::GameObject::createDetached("Goal");
+    AnchorScreenPart(*item, {0.0f, 0.0f}, {0.0f, 1.0f}).sizeDelta = {90.0f, 0.0f};
+    auto& ui = item->addComponent<ombrix::systems::levels::MissionObjectUILevelPlay>();
+    ui.Construct(goals);
+    auto& picture = Part(*item, "Picture", {0.15f, 0.35f}, {0.85f, 1.0f}, true);
+    ui.missionImage = &Quad(picture, BarPictureColor);
+    ui.targetCountText = &ScreenLabel(Part(*item, "Target", {0.0f, 0.0f}, {1.0f, 0.35f}, true), "", 22.0f, DarkText);
+    return item;
+}
+
+// Lays the goal items side by side, in their order under the container.
+class GoalRow final : public platform::Cloneable<GoalRow> {
+protected:
+    void lateUpdate() override {
+        auto& row = gameObject();
+        for (size_t i = 0; i < row.childCount(); ++i)
+            if (auto* rect = row.child(i).getComponent<platform::RectTransform>())
+                rect->anchoredPosition = {95.0f * (static_cast<float>(i) + 0.5f), 0.0f};
+    }
+};
+
+}  // namespace
+
+void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std::shared_ptr<PopupManager>& popups,
+                            platform::DiContainer& project, const std::shared_ptr<platform::SignalBus>& bus,
+                            platform::FrameTasks& tasks) {
+    const auto levelPlay = catalog.LoadPopup("Popup_LevelPlay");
+    if (!levelPlay || !levelPlay->ContentTemplate()) {
+        platform::Log::error("AddLevelPlayBoosterBox | the map has no level-play popup");
+        return;
+    }
+    using Prices = ombrix::gameplay::integration::ConsumablePriceInitializer;
+    // The map reads the price list of its own loader, unless the application binds one.
+    auto prices = project.tryResolve<Prices>();
+    if (!prices) {
+        prices = std::make_shared<Prices>(tasks, Prices::DefaultPath(),
+                                          std::make_shared<ombrix::config::UnfetchedRemoteConfig>());
+        ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(prices->InitializeAsync());
+    }
+    auto buying = Buying(project, popups, bus, prices);
+    buying.prices = [prices] {
+        return std::shared_ptr<const ombrix::gameplay::integration::ConsumablePrice>(prices->CurrentData());
+    };
+    AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonRocket>(catalog, buying, "Popup_BuyRocket", "Rocket");
+    AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonCrossRocket>(catalog, buying, "Popup_BuyCrossRocket", "Bomb");
+    AddBuyPopup<boosters::BuyPowerUpPopupContinueButtonBomb>(catalog, buying, "Popup_BuyBomb", "Rubic cube");
+
+    // The panel grows to hold, from the top: the header, the goals, the booster box, Play.
+    auto& panel = const_cast<platform::GameObject&>(*levelPlay->ContentTemplate());
+    if (auto* rect = panel.getComponent<platform::RectTransform>()) {
+        rect->anchorMin = {0.1f, 0.12f};
+        rect->anchorMax = {0.9f, 0.88f};
+    }
+    platform::UIText* header = nullptr;
+    for (size_t i = 0; i < panel.childCount(); ++i) {
+        auto& child = panel.child(i);
+        auto* rect = child.getComponent<platform::RectTransform>();
+        if (child.name() == "Title" && rect) {
+            rect->anchorMin = {0.05f, 0.82f};
+            rect->anchorMax = {0.95f, 0.97f};
+            header = child.getComponent<platform::UIText>();
+        } else if (rect) {
+            rect->anchorMin = {0.3f, 0.04f};
+            rect->anchorMax = {0.7f, 0.18f};
+        }
+    }
+    auto goals = MapGoals(project);
+    auto& popupUi = panel.addComponent<ombrix::systems::levels::LevelPlayPopupUI>();
+    const auto chosen = project.tryResolve<pu::ChosenPowerUps>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
+    popupUi.Construct(project.tryResolve<ombrix::data::CoreDataModel>(), goals, chosen);
+    // The game ships no localization table yet, so a localized header would read its key and log
+    // the missing table: the placeholder's own "Level N" stays until a table ships.
+    static_cast<void>(header);
+    popupUi.missionObjectTemplate = GoalItemTemplate(goals);
+    auto& goalRow = Part(panel, "Goals", {0.05f, 0.56f}, {0.95f, 0.8f}, true);
+    goalRow.addComponent<GoalRow>();
+    popupUi.missionsInstantiateParent = &goalRow;
+
+    auto& box = Part(panel, "BoosterBox", {0.05f, 0.24f}, {0.95f, 0.52f}, true);
+    const std::array<BoxKind, 3> kinds{{{"PowerUp_Rocket", "Rocket", "Popup_BuyRocket"},
+                                        {"PowerUp_CrossRocket", "Bomb", "Popup_BuyCrossRocket"},
+                                        {"PowerUp_Bomb", "Rubic", "Popup_BuyBomb"}}};
+    namespace timers = ombrix::ui::timers;
+    AddBoxButton<pu::PowerUpRocket, timers::MPPowerUp1Timer>(box, 0, kinds[0], project, popups, chosen,
+                                                             catalog.LoadPopup(kinds[0].buyPopup));
+    AddBoxButton<pu::PowerUpCrossRocket, timers::MPPowerUp2Timer>(box, 1, kinds[1], project, popups, chosen,
+                                                                  catalog.LoadPopup(kinds[1].buyPopup));
+    AddBoxButton<pu::PowerUpBomb, timers::MPPowerUp3Timer>(box, 2, kinds[2], project, popups, chosen,
+                                                           catalog.LoadPopup(kinds[2].buyPopup));
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,162 @@
+#include "app/screens/GameTopBar.h"
+
+#include <string>
+#include <utility>
+
+#include "app/composition/ObjectPoolsInstallers.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+
+namespace velmora::app {
+
+namespace {
+
+namespace integration = ombrix::gameplay::integration;
+using platform::Vector2;
+
+const platform::Color topBarText{1.0f, 1.0f, 1.0f, 1.0f};
+const platform::Color topBarCoin{0.98f, 0.78f, 0.18f, 1.0f};
+
+platform::RectTransform& TopBarRect(platform::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                                    Vector2 position = {}) {
+    auto& rect = object.addComponent<platform::RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    return rect;
+}
+
+platform::UIText& TopBarLabel(platform::GameObject& object, float fontSize) {
+    auto& text = object.addComponent<platform::UIText>();
+    text.fontSize = fontSize;
+    text.setColor(topBarText);
+    text.raycastTarget = false;
+    return text;
+}
+
+// Lays the goal widgets out side by side from the bar's left edge, as the bar's layout group.
+class TopBarGoalsRow final : public platform::Cloneable<TopBarGoalsRow> {
+public:
+    void lateUpdate() override {
+        // The widgets are made once, at the level's start: lay them out when their number changed.
+        auto& row = gameObject();
+        if (row.childCount() == laidOut_) return;
+        laidOut_ = row.childCount();
+        for (size_t i = 0; i < row.childCount(); ++i) {
+            if (auto* rect = row.child(i).getComponent<platform::RectTransform>())
+                rect->anchoredPosition = {GameTopBar::goalWidth * (static_cast<float>(i) + 0.5f), 0.0f};
+        }
+    }
+
+private:
+    size_t laidOut_ = 0;
+};
+
+// The goal widget: the goal's icon with its count under it and a tick over it once done.
+std::shared_ptr<const platform::GameObject> TopBarGoalTemplate() {
+    std::shared_ptr<platform::GameObject> widget = platform::GameObject::createDetached("MissionObject");
+    TopBarRect(*widget, {0.0f, 0.5f}, {0.0f, 0.5f}, {GameTopBar::goalWidth, 100.0f});
+    auto& ui = widget->addComponent<integration::MissionObjectUI>();
+    auto& icon = widget->createChild("Icon");
+    TopBarRect(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {56.0f, 56.0f}, {0.0f, 14.0f});
+    auto& image = icon.addComponent<platform::Image>();
+    image.raycastTarget = false;
+    ui.missionIcon = platform::Ref<platform::Image>(&image);
+    auto& count = widget->createChild("Count");
+    TopBarRect(count, {0.5f, 0.5f}, {0.5f, 0.5f}, {90.0f, 32.0f}, {0.0f, -32.0f});
+    ui.missionTargetText = platform::Ref<platform::UIText>(&TopBarLabel(count, 26.0f));
+    auto& tick = widget->createChild("Tick");
+    TopBarRect(tick, {0.5f, 0.5f}, {0.5f, 0.5f}, {90.0f, 32.0f}, {0.0f, -32.0f});
+    TopBarLabel(tick, 26.0f).text = "done";
+    tick.setActive(false);
+    ui.tick = platform::Ref<platform::GameObject>(&tick);
+    return widget;
+}
+
+// The warning's word: it keeps its own text where the game ships no localized one.
+std::shared_ptr<const platform::GameObject> TopBarWordTemplate() {
+    std::shared_ptr<platform::GameObject> word = platform::GameObject::createDetached("LastMoveWord");
+    TopBarRect(*word, {0.5f, 0.5f}, {0.5f, 0.5f}, {240.0f, 48.0f});
+    TopBarLabel(*word, 36.0f).text = "Last move!";
+    word->addComponent<ombrix::ui::texts::FlyText>();
+    return word;
+}
+
+}  // namespace
+
+GameTopBar::GameTopBar(
+    platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
+    std::shared_ptr<integration::ILevelDataProvider> levels,
+    std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,
+    std::shared_ptr<integration::GameStateManager> gameState, platform::DiContainer& texts,
+    platform::FrameLoop& frames) {
+    auto& canvas = scene.createGameObject("TopBarCanvas");
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
+    auto& bar = scene.createGameObject("TopBar", &canvas);
+    TopBarRect(bar, {0.0f, 1.0f - barShare}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    root_ = platform::Ref<platform::GameObject>(&bar);
+
+    auto& goals = scene.createGameObject("Missions", &bar);
+    TopBarRect(goals, {0.0f, 0.0f}, {0.7f, 1.0f}, {0.0f, 0.0f});
+    goals.addComponent<TopBarGoalsRow>();
+    missions_ = std::make_shared<integration::GameTopBarMissionController>(
+        std::move(levels), TopBarGoalTemplate(), platform::Ref<platform::Transform>(&goals.transform()));
+
+    auto& movesObject = scene.createGameObject("GameplayMoveText", &bar);
+    TopBarRect(movesObject, {1.0f, 0.5f}, {1.0f, 0.5f}, {160.0f, 60.0f}, {-100.0f, 0.0f});
+    auto& movesText = TopBarLabel(movesObject, 44.0f);
+    auto& moves = movesObject.addComponent<integration::GameplayMoveText>();
+    moves.text = platform::Ref<platform::UIText>(&movesText);
+    moves.Construct(std::move(level));
+    moves_ = platform::Ref<integration::GameplayMoveText>(&moves);
+
+    auto& rewards = scene.createGameObject("Rewards", &bar);
+    TopBarRect(rewards, {0.5f, 0.5f}, {0.5f, 0.5f}, {200.0f, 80.0f});
+    rewards.setActive(false);
+    auto& coin = scene.createGameObject("RewardObjectCoin", &rewards);
+    TopBarRect(coin, {0.5f, 0.5f}, {0.5f, 0.5f}, {48.0f, 48.0f}, {-50.0f, 0.0f});
+    auto& coinImage = coin.addComponent<platform::Image>();
+    coinImage.setColor(topBarCoin);
+    coinImage.raycastTarget = false;
+    auto& count = scene.createGameObject("Count", &rewards);
+    TopBarRect(count, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 60.0f}, {30.0f, 0.0f});
+    auto& reward = rewards.addComponent<integration::RewardObjectUI>();
+    reward.countText = platform::Ref<platform::UIText>(&TopBarLabel(count, 44.0f));
+    reward.CoinTransform = platform::Ref<platform::Transform>(&coin.transform());
+    reward.Construct(bus);
+    reward_ = platform::Ref<integration::RewardObjectUI>(&reward);
+
+    win_ = std::make_shared<integration::GameTopBarLevelWinController>();
+    win_->missionsGroup = platform::Ref<platform::GameObject>(&goals);
+    win_->rewardGroup = platform::Ref<platform::GameObject>(&rewards);
+
+    auto& windows = scene.createGameObject("Windows", &canvas);
+    // The warning flies in just below the band.
+    TopBarRect(windows, {0.5f, 1.0f - barShare}, {0.5f, 1.0f - barShare}, {10.0f, 10.0f}, {0.0f, -60.0f});
+    flyTexts_ = std::make_shared<ombrix::ui::texts::FlyTextProvider>(TopBarWordTemplate(), texts);
+    lastMove_ = std::make_shared<integration::LastMoveController>(
+        platform::Ref<platform::Transform>(&windows.transform()), flyTexts_, std::move(gameState));
+
+    // The win's coins rest under a holder of their own until the win flies them, drawn over the
+    // board and its counters.
+    coins_ = ObjectPoolsInstallerGame::InstallCoinPool(sceneContainer, scene, frames, flightSortingLayer);
+    coinPool_ = coins_->pool;
+    sceneContainer.bindInstance(missions_);
+    sceneContainer.bindInstance(win_);
+    sceneContainer.bindInstance(lastMove_);
+}
+
+GameTopBar::~GameTopBar() = default;
+
+platform::Transform* GameTopBar::coinTransform() const {
+    return reward_ && reward_->CoinTransform ? reward_->CoinTransform.get() : nullptr;
+}
+
+platform::Transform* GameTopBar::moveTextTransform() const { return moves_ ? &moves_->transform() : nullptr; }
+
+}  // namespace velmora::app

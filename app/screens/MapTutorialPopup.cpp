@@ -1,0 +1,65 @@
+#include "app/screens/MapTutorialPopup.h"
+
+#include <memory>
+
+#include "app/screens/ScreenParts.h"
+#include "map/tutorials/TutorialControllers.h"
+#include "map/tutorials/TutorialPopupComponents.h"
+#include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
+#include "platform/base/Log.h"
+#include "platform/canvas/Button.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "ui/popups/PopupAssets.h"
+
+namespace velmora::app {
+
+namespace {
+
+constexpr platform::Color tutorialPanelColour{0.93f, 0.9f, 0.84f, 1.0f};
+constexpr platform::Color tutorialButtonColour{0.3f, 0.7f, 0.35f, 1.0f};
+constexpr platform::Color tutorialTextColour{0.15f, 0.12f, 0.1f, 1.0f};
+
+}  // namespace
+
+void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
+    namespace tut = ombrix::map::tutorials;
+    const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    const auto tutorials = sceneContainer.tryResolve<tut::IGetCurrentTutorial>();
+    if (!catalog || !tutorials) {
+        platform::Log::error("MapTutorialPopup | the map has no popup catalogue or tutorial controller");
+        return;
+    }
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(MapTutorialPopupParts::Popup);
+    std::shared_ptr<platform::GameObject> panel =
+        platform::GameObject::createDetached(std::string("Content_") + MapTutorialPopupParts::Popup);
+    AnchorScreenPart(*panel, {0.1f, 0.3f}, {0.9f, 0.72f});
+    panel->addComponent<platform::Image>().setColor(tutorialPanelColour);
+
+    platform::GameObject& title = panel->createChild(MapTutorialPopupParts::Title);
+    AnchorScreenPart(title, {0.05f, 0.72f}, {0.95f, 0.95f});
+    auto& titleText = ScreenLabel(title, "", 32.0f, tutorialTextColour);
+    platform::GameObject& description = panel->createChild(MapTutorialPopupParts::Description);
+    AnchorScreenPart(description, {0.05f, 0.35f}, {0.95f, 0.7f});
+    auto& descriptionText = ScreenLabel(description, "", 22.0f, tutorialTextColour);
+
+    platform::GameObject& button = panel->createChild(MapTutorialPopupParts::Continue);
+    AnchorScreenPart(button, {0.3f, 0.06f}, {0.7f, 0.28f});
+    button.addComponent<platform::Image>().setColor(tutorialButtonColour);
+    auto& continueButton = button.addComponent<platform::Button>();
+    platform::GameObject& caption = button.createChild("Caption");
+    AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ScreenLabel(caption, "Continue", 26.0f, platform::Color::white());
+
+    auto& texts = panel->addComponent<tut::TutorialPopupDescriptionText>();
+    texts.titleText = &titleText;
+    texts.descriptionText = &descriptionText;
+    // The template holds the map's controller: each window copied from it reads the tutorial
+    // running when it opens. The catalogue, and the template with it, ends with the map.
+    texts.Construct(tutorials);
+    panel->addComponent<tut::TapToContinueTutorialStepPopupUI>().tapToContinueButtons = {&continueButton};
+    popup->SetContentTemplate(panel);
+    catalog->Add(popup);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,321 @@
+#include "app/screens/PlayOnBarScreens.h"
+
+#include "app/screens/ScreenParts.h"
+#include "economy/flights/ConsumableVisuals.h"
+#include "offers/playon/PlayOnBarItems.h"
+#include "offers/playon/PlayOnBarUI.h"
+#include "offers/playon/PlayOnContinue.h"
+#include "offers/playon/PlayOnPopover.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/render/Material.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/popups/Popup.h"
+
+namespace velmora::app {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr Color barPanelColour{0.93f, 0.9f, 0.84f, 1.0f};
+constexpr Color barTitleColour{0.1f, 0.08f, 0.2f, 1.0f};
+constexpr Color barOfferColour{0.55f, 0.25f, 0.05f, 1.0f};
+constexpr Color barGoColour{0.16f, 0.67f, 0.35f, 1.0f};
+constexpr Color barStopColour{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr Color barLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color barLifeColour{0.85f, 0.2f, 0.3f, 1.0f};
+constexpr Color barCrownColour{0.95f, 0.75f, 0.15f, 1.0f};
+constexpr Color barHintColour{0.2f, 0.4f, 0.8f, 1.0f};
+constexpr Color barShadeColour{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Vector2 barPanelSize{420, 420};
+constexpr Vector2 barLineSize{380, 40};
+constexpr Vector2 barButtonSize{150, 60};
+constexpr Vector2 barSmallButtonSize{70, 44};
+constexpr Vector2 barItemSize{380, 70};
+constexpr float barTitleFont = 32.0f;
+constexpr float barOfferFont = 28.0f;
+constexpr float barTextFont = 20.0f;
+constexpr float barLabelFont = 22.0f;
+
+// The crown stages a loss can cost, one template each.
+constexpr int barCrownStages = 4;
+
+GameObject& BarPart(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
+    GameObject& part = parent.createChild(name);
+    PlaceScreenPart(part, at, size);
+    return part;
+}
+
+platform::UIText& BarText(GameObject& parent, const std::string& name, Vector2 at, const std::string& text, float font,
+                          Color colour, Vector2 size = barLineSize) {
+    return ScreenLabel(BarPart(parent, name, at, size), text, font, colour);
+}
+
+platform::Button& BarButton(GameObject& parent, const std::string& name, Vector2 at, Vector2 size, Color colour,
+                            const std::string& label) {
+    GameObject& object = BarPart(parent, name, at, size);
+    object.addComponent<platform::Image>().setColor(colour);
+    auto& button = object.addComponent<platform::Button>();
+    GameObject& text = object.createChild("Label");
+    AnchorScreenPart(text, {0, 0}, {1, 1});
+    ScreenLabel(text, label, barLabelFont, barLabelColour);
+    return button;
+}
+
+std::shared_ptr<const GameObject> BarSquare(const std::string& name, Color colour) {
+    std::shared_ptr<GameObject> square = GameObject::createDetached(name);
+    PlaceScreenPart(*square, {0, 0}, {36, 36});
+    square->addComponent<platform::Image>().setColor(colour);
+    return square;
+}
+
+std::shared_ptr<const ombrix::economy::flights::ConsumableItemUIHelper> BarPowerUpPictures() {
+    auto helper = std::make_shared<ombrix::economy::flights::ConsumableItemUIHelper>();
+    std::vector<ombrix::economy::flights::VisualRef> visuals;
+    const std::vector<std::string> names{"MPPowerUp1", "MPPowerUp2", "MPPowerUp3"};
+    for (const auto& name : names) {
+        auto visual = std::make_shared<ombrix::economy::flights::ConsumableItemObjectReference>();
+        visual->sprite.name = name;
+        visuals.push_back(visual);
+    }
+    helper->Load(names, visuals);
+    return helper;
+}
+
+// The offer: its text and a row of power-up icons made from the hidden icon template.
+void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
+    GameObject& object = BarPart(items, "ItemMove", {0, 0}, barItemSize);
+    object.setActive(false);
+    BarText(object, "Text", {0, 18}, "Keep playing with extra moves", barTextFont, barTitleColour);
+    GameObject& icons = BarPart(object, "Icons", {0, -18}, {380, 36});
+    GameObject& iconObject = BarPart(object, "Icon", {0, -18}, {60, 36});
+    auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
+    // Without a picture the template shows nothing; each copy gets its power-up's.
+    auto& picture = iconObject.addComponent<platform::Image>();
+    picture.setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    icon._image = platform::Ref<platform::Image>(&picture);
+    icon._amountText = platform::Ref<platform::UIText>(
+        &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, barOfferColour, {40, 36}));
+    iconObject.setActive(false);
+    auto& item = object.addComponent<ombrix::playon::PlayOnItemMove>();
+    item.description = "Description_PlayOn_ExtraMoves";
+    item.dataHelper = BarPowerUpPictures();
+    item.instantiateTransform = platform::Ref<GameObject>(&icons);
+    item.playOnPowerUpIcon = platform::Ref<ombrix::playon::PlayOnPowerUpIcon>(&icon);
+    item.Construct(services.player, services.moves);
+}
+
+// What a loss costs: the objects the content makes, the life and the crown of the stage.
+void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
+    GameObject& object = BarPart(items, "ItemLose", {0, 0}, barItemSize);
+    object.setActive(false);
+    BarText(object, "Text", {0, 18}, "You will lose", barTextFont, barTitleColour);
+    GameObject& row = BarPart(object, "Objects", {0, -18}, {380, 36});
+    auto& content = object.addComponent<ombrix::playon::PlayOnLoseItemsContent>();
+    content.loseObjectsInstantiateParent = platform::Ref<GameObject>(&row);
+    content.lifeObject = BarSquare("Life", barLifeColour);
+    for (int stage = 1; stage <= barCrownStages; ++stage)
+        content.crownObjects.push_back(BarSquare("Crown" + std::to_string(stage), barCrownColour));
+    content.Construct({services.player, std::make_shared<ombrix::playon::AbsentDailyEvent>(),
+                       std::make_shared<ombrix::playon::AbsentWinStreak>(), services.crown,
+                       std::make_shared<ombrix::playon::AbsentTournamentMultiplier>()});
+    auto& item = object.addComponent<ombrix::playon::PlayOnItemLoseItems>();
+    item.description = "Description_PlayOn_LoseItems";
+    item.unlimitedDescription = "Description_PlayOn_LoseItems_Unlimited";
+    item.Construct(services.player);
+}
+
+// The steps of features this build may not run: they open only when their feature says so.
+void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
+    GameObject& daily = BarPart(items, "ItemDailyEvent", {0, 0}, barItemSize);
+    daily.setActive(false);
+    BarText(daily, "Text", {0, 0}, "Daily event progress", barTextFont, barTitleColour);
+    auto& dailyItem = daily.addComponent<ombrix::playon::PlayOnItemDailyEvent>();
+    dailyItem.description = "Description_PlayOn_DailyEvent";
+    dailyItem.Construct(std::make_shared<ombrix::playon::AbsentDailyEvent>());
+
+    GameObject& second = BarPart(items, "ItemSecond", {0, 0}, barItemSize);
+    second.setActive(false);
+    GameObject& pass = BarPart(second, "BattlePass", {-80, 0}, {150, 40});
+    auto& keys = BarText(pass, "Keys", {0, 0}, "1", barTextFont, barTitleColour);
+    GameObject& challenge = BarPart(second, "Challenge", {80, 0}, {150, 40});
+    BarText(challenge, "Text", {0, 0}, "Challenge", barTextFont, barTitleColour);
+    auto& step = second.addComponent<ombrix::playon::PlayOnLoseItemsSecondStep>();
+    step.description = "Description_PlayOn_SecondStep";
+    step.battlePassObject = platform::Ref<GameObject>(&pass);
+    step.keyCountText = platform::Ref<platform::UIText>(&keys);
+    step.challenge7L1DObject = platform::Ref<GameObject>(&challenge);
+    step.Construct(std::make_shared<ombrix::playon::AbsentBattlePass>(), services.hardLevels, services.core,
+                   std::make_shared<ombrix::playon::AbsentChallenge>());
+}
+
+ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, const PlayOnBarServices& services) {
+    auto& text = BarText(panel, PlayOnBarNames::Offer, {0, 130}, "+0", barOfferFont, barOfferColour);
+    auto& animation = text.gameObject().addComponent<ombrix::playon::ExtraMovesAnimationController>();
+    animation.moveGroupText = platform::Ref<platform::UIText>(&text);
+    animation.Construct(services.moves);
+    return animation;
+}
+
+ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& panel, const PlayOnBarServices& services,
+                                                                GameObject& continueButton) {
+    GameObject& free = BarPart(panel, "Free", {0, 0}, barPanelSize);
+    auto& section = free.addComponent<ombrix::playon::PlayOnFreeCoinSectionController>();
+    GameObject& shade = BarPart(free, "Background", {0, 0}, barPanelSize);
+    shade.addComponent<platform::Image>().setColor(barShadeColour);
+    shade.setActive(false);
+    GameObject& first = BarPart(free, "Section1", {0, -150}, {380, 90});
+    first.addComponent<platform::Image>().setColor(barPanelColour);
+    auto& speech = BarText(first, "Speech", {-40, 20}, "", barTextFont, barTitleColour, {300, 36});
+    auto& coins = BarText(first, "Coins", {-40, -20}, "", barTextFont, barOfferColour, {300, 36});
+    auto& next = BarButton(first, "Next", {140, 0}, barSmallButtonSize, barGoColour, "Next");
+    first.setActive(false);
+    // The hand points at continue.
+    const auto* target = continueButton.getComponent<platform::RectTransform>();
+    GameObject& hand =
+        BarPart(free, "Hand", {target->anchoredPosition.x + 60, target->anchoredPosition.y - 30}, {30, 30});
+    hand.addComponent<platform::Image>().setColor(barHintColour);
+    hand.setActive(false);
+    section.freeCoinText = platform::Ref<platform::UIText>(&coins);
+    section.gameCharacterSpeechText = platform::Ref<platform::UIText>(&speech);
+    section.freePlayOnSection1 = platform::Ref<GameObject>(&first);
+    section.freePlayOnSection2BgAndHandObjects = {platform::Ref<GameObject>(&shade), platform::Ref<GameObject>(&hand)};
+    section.freePlayOnSection1NextButton = platform::Ref<platform::Button>(&next);
+    section.Construct(services.prices);
+    return section;
+}
+
+void AddPopover(GameObject& panel, const PlayOnBarServices& services) {
+    GameObject& object = BarPart(panel, PlayOnBarNames::Popover, {0, 250}, {380, 50});
+    object.addComponent<platform::Image>().setColor(barHintColour);
+    auto& group = object.addComponent<platform::CanvasGroup>();
+    auto& popover = object.addComponent<ombrix::playon::PlayOnPopoverController>();
+    const std::vector<std::string> messages{"Just a few more moves!", "So close, keep going!", "Don't give up now!"};
+    std::vector<GameObject*> groups;
+    for (size_t i = 0; i < messages.size(); ++i)
+        groups.push_back(
+            &BarText(object, "Group" + std::to_string(i + 1), {0, 0}, messages[i], barTextFont, barLabelColour)
+                 .gameObject());
+    popover.FirstGroup = platform::Ref<GameObject>(groups[0]);
+    popover.SecondGroup = platform::Ref<GameObject>(groups[1]);
+    popover.ThirdGroup = platform::Ref<GameObject>(groups[2]);
+    popover._canvasGroup = platform::Ref<platform::CanvasGroup>(&group);
+    popover.Construct(services.moves);
+}
+
+// The return button beside the bar's body: it stays while the body is hidden.
+std::shared_ptr<const GameObject> TapToReturnPart(const PlayOnBarServices& services) {
+    std::shared_ptr<GameObject> part = GameObject::createDetached("TapToReturn");
+    AnchorScreenPart(*part, {0, 0}, {1, 1});
+    auto& back = BarButton(*part, "Return", {0, -250}, barButtonSize, barHintColour, "Back");
+    auto& animation = part->addComponent<ombrix::playon::PlayonTapToSeeAnimation>();
+    animation.tapToReturn = platform::Ref<platform::Button>(&back);
+    animation.customShaderMaterial = std::make_shared<platform::Material>("BoardMask");
+    animation.Construct(services.popups, services.bus, services.audio);
+    return part;
+}
+
+std::shared_ptr<GameObject> BarPanel(const std::string& name) {
+    std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
+    PlaceScreenPart(*panel, {0, 0}, barPanelSize);
+    panel->addComponent<platform::Image>().setColor(barPanelColour);
+    BarText(*panel, "Title", {0, 180}, "Out of moves!", barTitleFont, barTitleColour);
+    return panel;
+}
+
+std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, const PlayOnBarServices& services) {
+    std::shared_ptr<GameObject> panel = BarPanel(name);
+    auto& animation = AddOfferText(*panel, services);
+    GameObject& items = BarPart(*panel, "Items", {0, 65}, barItemSize);
+    AddOfferItem(items, services);
+    AddLoseItem(items, services);
+    AddFeatureItems(items, services);
+    auto& description = BarText(*panel, PlayOnBarNames::Description, {0, 10}, "", barTextFont, barTitleColour);
+
+    GameObject& standard = BarPart(*panel, "Standard", {0, -70}, {380, 70});
+    auto& go = BarButton(standard, PlayOnBarNames::Continue, {0, 0}, barButtonSize, barGoColour, "");
+    auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, barLabelColour);
+    auto& pay = go.gameObject().addComponent<ombrix::playon::PlayOnBarContinueButtonListener>();
+    pay.priceText = platform::Ref<platform::UIText>(&price);
+    pay.ombrix::ui::AbstractButtonListener::Construct(services.audio);
+    pay.Construct({services.player, services.shown, services.popups, services.bus, services.prices, services.moves,
+                   services.counts, services.controller});
+    GameObject& rewarded = BarPart(*panel, "Rewarded", {0, -70}, {380, 70});
+    BarText(rewarded, "Text", {0, 0}, "Watch a video for moves", barTextFont, barTitleColour);
+    rewarded.setActive(false);
+
+    auto& close = BarButton(*panel, PlayOnBarNames::Close, {0, -145}, barButtonSize, barStopColour, "Close");
+    animation.closeButton = platform::Ref<platform::Button>(&close);
+    auto& section = AddFreeSection(*panel, services, go.gameObject());
+    AddPopover(*panel, services);
+    auto& eye = BarButton(*panel, "TapToSee", {165, 180}, barSmallButtonSize, barHintColour, "See");
+    auto& tap = panel->addComponent<ombrix::playon::PlayonTapToSee>();
+    tap._tapToseeButton = platform::Ref<platform::Button>(&eye);
+    tap.Construct(services.popups, services.bus, services.counts, services.audio);
+
+    auto& bar = panel->addComponent<ombrix::playon::PlayOnStep2BarUI>();
+    bar.closeButton = platform::Ref<platform::Button>(&close);
+    bar.extraMovesAnimationController = platform::Ref<ombrix::playon::ExtraMovesAnimationController>(&animation);
+    bar.descriptionText = platform::Ref<platform::UIText>(&description);
+    bar.standardPlayOnGroup = platform::Ref<GameObject>(&standard);
+    bar.rewardedPlayOnGroup = platform::Ref<GameObject>(&rewarded);
+    bar.playOnFreeCoinSectionController = platform::Ref<ombrix::playon::PlayOnFreeCoinSectionController>(&section);
+    bar.Construct(services.bus, services.moves, services.counts, services.audio, services.rewarded, services.banner);
+
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    popup->Additionals.push_back(TapToReturnPart(services));
+    popup->SetContentTemplate(panel);
+    return popup;
+}
+
+std::shared_ptr<ombrix::ui::popups::Popup> GameLiteBar(const PlayOnBarServices& services) {
+    std::shared_ptr<GameObject> panel = BarPanel(PlayOnBarNames::GameLiteBar);
+    auto& animation = AddOfferText(*panel, services);
+    GameObject& items = BarPart(*panel, "Items", {0, 65}, barItemSize);
+    AddOfferItem(items, services);
+    auto& go = BarButton(*panel, PlayOnBarNames::Continue, {-90, -100}, barButtonSize, barGoColour, "");
+    auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, barLabelColour);
+    auto& pay = go.gameObject().addComponent<ombrix::playon::GameLitePlayOnBarContinueButtonListener>();
+    pay.priceText = platform::Ref<platform::UIText>(&price);
+    pay.ombrix::ui::AbstractButtonListener::Construct(services.audio);
+    pay.Construct(services.bus);
+    auto& close = BarButton(*panel, PlayOnBarNames::Close, {90, -100}, barButtonSize, barStopColour, "Close");
+    animation.closeButton = platform::Ref<platform::Button>(&close);
+    auto& bar = panel->addComponent<ombrix::playon::GameLitePlayOnStep2BarUI>();
+    bar.closeButton = platform::Ref<platform::Button>(&close);
+    bar.extraMovesAnimationController = platform::Ref<ombrix::playon::ExtraMovesAnimationController>(&animation);
+    bar.Construct(services.bus, services.moves);
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(PlayOnBarNames::GameLiteBar);
+    popup->SetContentTemplate(panel);
+    return popup;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PlayOnBarNames::NormalBars() {
+    static const std::vector<std::string> names{"Bar_PlayOn", "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard"};
+    return names;
+}
+
+platform::Button* PlayOnContinueButton(const ombrix::ui::popups::Popup& popup) {
+    GameObject* window = popup.ObjectInScene.get();
+    if (!window) return nullptr;
+    if (auto* normal = window->getComponentInChildren<ombrix::playon::PlayOnBarContinueButtonListener>(true))
+        return normal->gameObject().getComponent<platform::Button>();
+    if (auto* lite = window->getComponentInChildren<ombrix::playon::GameLitePlayOnBarContinueButtonListener>(true))
+        return lite->gameObject().getComponent<platform::Button>();
+    return nullptr;
+}
+
+void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarServices& services) {
+    for (const auto& name : PlayOnBarNames::NormalBars()) catalog.Add(NormalBar(name, services));
+    catalog.Add(GameLiteBar(services));
+}
+
+}  // namespace velmora::app
