@@ -532,10 +532,19 @@ void GameComposition::ReleaseGameScene() {
     if (gameState) gameState->Construct(nullptr, nullptr);
     if (popups) popups->ForgetStack();
     popups.reset();
+    // The level's loop ends with its scene: a holder of the manager beyond the scene (the headless
+    // player) would otherwise go on running its ticks over the boards killed below.
+    if (gameLoop) gameLoop->EndLevel();
     // The application's carrier would keep the level's boards, and what they hold of this
-    // visit, past it.
-    if (const auto fields = instantiator->tryResolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>())
+    // visit, past it; and every board holds the scene's container, so each is killed here too,
+    // whichever road left the scene (to the map, or to the level again through LevelCommon).
+    if (const auto fields = instantiator->tryResolve<DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>()) {
+        const auto data = fields->Data;
         fields->Data = nullptr;
+        if (data)
+            for (const auto& field : data->AllFields)
+                if (field) ReleaseBoard(*field);
+    }
     gameState.reset();
     input.reset();
     interactions.reset();

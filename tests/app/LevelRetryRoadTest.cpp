@@ -14,6 +14,8 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/loop/GameLoopFieldData.h"
+#include "gameplay/loop/GameLooperManager.h"
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
 #include "ui/popups/PopupManager.h"
@@ -83,8 +85,20 @@ TEST_F(RetryRoadTest, RetryOpensTheLevelPlayPopupInLevelCommonAndItsPlayEntersAF
 }
 
 TEST_F(RetryRoadTest, LevelCommonsMapButtonGoesBackToTheMap) {
+    const std::weak_ptr<ombrix::gameplay::loop::GameLooperManager> lostLoop = game.composition().gameLoop;
+    const auto fields =
+        game.composition()
+            .root->SceneContainer()
+            ->resolve<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::loop::GameLoopFieldData>>();
+    ASSERT_TRUE(fields->Data && !fields->Data->AllFields.empty());
+    const auto board = fields->Data->AllFields.front();
     app::ScreenButton(*retry, app::LevelScreenButtonNames::Retry)->OnPointerClick({});
     ASSERT_TRUE(FramesUntil([&] { return LevelCommonTopPopup() == "Popup_LevelPlay"; }));
+    // The lost level ended with its scene, though the headless player still holds its loop: its
+    // ticks run no more and its board, which holds the scene's container, was killed.
+    ASSERT_FALSE(lostLoop.expired());
+    EXPECT_FALSE(lostLoop.lock()->GetIsManagerActive());
+    EXPECT_FALSE(board->IsAlive());
     platform::Button* map = nullptr;
     auto* scene = game.composition().root->Scenes().activeScene();
     for (size_t i = 0; i < scene->rootCount(); ++i)
