@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenPalette.h"
 
 namespace platform::sdl {
 
@@ -11,7 +12,6 @@ namespace {
 
 // A blue feature button, a gold reward icon and a burst of the icon's colour.
 constexpr Color previewButtonColour{0.2f, 0.45f, 0.85f, 1.0f};
-constexpr Color iconColour{1.0f, 0.8f, 0.15f, 1.0f};
 // Canvas units: the button in the lower right corner, the icon over the middle of the screen.
 constexpr Vector2 previewButtonAt{-90, 90};
 constexpr Vector2 previewButtonSize{110, 110};
@@ -42,7 +42,7 @@ void MapButtonPreview::Build() {
     GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
     Place(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
     auto& particle = burst.addComponent<UIParticle>();
-    particle.setColor(iconColour);
+    particle.setColor(ombrix::ui::palette::Lit);
     particle.raycastTarget = false;
     particle.radius = burstSize.x * 0.6f;
     particle.sparkSize = 14.0f;
@@ -51,7 +51,7 @@ void MapButtonPreview::Build() {
     GameObject& icon = scene_->createGameObject("PreviewRewardIcon", &root);
     Place(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
     auto& image = icon.addComponent<Image>();
-    image.setColor(iconColour);
+    image.setColor(ombrix::ui::palette::Lit);
     image.raycastTarget = false;
     icon_ = image;
     icon.setActive(false);
@@ -78,7 +78,7 @@ void MapButtonPreview::Play() {
     rect.anchoredPosition = {0, 0};
     rect.syncPlacement();
     icon_->transform().setLocalScale({1, 1, 1});
-    Color clear = iconColour;
+    Color clear = ombrix::ui::palette::Lit;
     clear.a = 0.0f;
     icon_->setColor(clear);
     playing_ = true;
