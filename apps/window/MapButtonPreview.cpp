@@ -5,6 +5,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace platform::sdl {
 
@@ -20,15 +21,6 @@ constexpr Vector2 burstSize{110, 110};
 // The jump's arc in world units, which the canvas maps one to one onto screen pixels.
 constexpr float jumpPower = 120.0f;
 
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<RectTransform>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 }  // namespace
 
 void MapButtonPreview::Build() {
@@ -37,10 +29,10 @@ void MapButtonPreview::Build() {
     root.addComponent<UICanvas>().sortingOrder = sortingOrder;
 
     GameObject& button = scene_->createGameObject("PreviewMapButton", &root);
-    Place(button, {1, 0}, previewButtonAt, previewButtonSize);
+    ombrix::ui::PinScreenPart(button, {1, 0}, previewButtonAt, previewButtonSize);
     button.addComponent<Image>().setColor(previewButtonColour);
     GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
-    Place(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
+    ombrix::ui::PinScreenPart(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
     auto& particle = burst.addComponent<UIParticle>();
     particle.setColor(ombrix::ui::palette::Lit);
     particle.raycastTarget = false;
@@ -49,7 +41,7 @@ void MapButtonPreview::Build() {
     burst_ = particle;
 
     GameObject& icon = scene_->createGameObject("PreviewRewardIcon", &root);
-    Place(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
+    ombrix::ui::PinScreenPart(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
     auto& image = icon.addComponent<Image>();
     image.setColor(ombrix::ui::palette::Lit);
     image.raycastTarget = false;
