@@ -57,6 +57,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
+#include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popups/PopupLayer.h"
 
@@ -70,7 +71,6 @@ namespace {
 constexpr int64_t bootFrames = 1000;
 
 // The background behind a popup dims the board to 40 %.
-constexpr platform::Color popupDimming{0.0f, 0.0f, 0.0f, 0.6f};
 // The main (left) pointer button: the press a test user's developer click is made of.
 constexpr int mainPointerButton = 0;
 
@@ -411,7 +411,8 @@ void GameComposition::BindScenePools(platform::DiContainer& sceneContainer, Boar
 // templates are made through the application's container.
 void GameComposition::PopupManagerInstaller(platform::DiContainer& sceneContainer) {
     popupCatalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
-    const auto stack = ombrix::ui::popups::MakePopupLayer(*scene, "Popups", popupSortingOrder, popupDimming);
+    const auto stack =
+        ombrix::ui::popups::MakePopupLayer(*scene, "Popups", popupSortingOrder, ombrix::ui::palette::Dimming);
     popups = std::make_shared<ombrix::ui::popups::PopupManager>(stack.layer, &stack.background, stack.runner,
                                                                 root->Project(), popupCatalog);
     sceneContainer.bindInstance<ombrix::ui::popups::PopupManager>(popups);

@@ -77,10 +77,6 @@ constexpr int CoverSortingOrder = 2000;
 constexpr platform::Color CoverLevelColor{0.1f, 0.22f, 0.3f, 1.0f};
 constexpr platform::Color MapBackdropColor{0.42f, 0.62f, 0.38f, 1.0f};
 constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
-constexpr platform::Color PopupPanelColor{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr platform::Color PopupButtonColor{0.3f, 0.7f, 0.35f, 1.0f};
-constexpr platform::Color PopupDimming{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr platform::Color EntryDarkText{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr const char* PopupButtonName = "Button";
 
 platform::UIText& EntryText(platform::GameObject& object, const std::string& text, float size, platform::Color color) {
@@ -130,14 +126,14 @@ std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, c
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
     AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
-    panel->addComponent<platform::Image>().setColor(PopupPanelColor);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
     platform::GameObject& heading = panel->createChild("Title");
     AnchorScreenPart(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
-    EntryText(heading, title, 32.0f, EntryDarkText);
+    EntryText(heading, title, 32.0f, palette::Ink);
     if (!buttonText.empty()) {
         platform::GameObject& button = panel->createChild(PopupButtonName);
         AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.35f});
-        button.addComponent<platform::Image>().setColor(PopupButtonColor);
+        button.addComponent<platform::Image>().setColor(palette::Ok);
         button.addComponent<platform::Button>();
         platform::GameObject& caption = button.createChild("Caption");
         AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -230,7 +226,7 @@ void MapPlaceholder::Build(platform::Scene& scene, platform::DiContainer& projec
     auto& services = backdrop.addComponent<MapPlaceholderServices>();
 
     // The popup stack on its own canvas above the map.
-    const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, PopupDimming);
+    const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, palette::Dimming);
     auto& runner = stack.runner;
     services.catalog = std::make_shared<ombrix::ui::popups::PopupCatalog>();
     using Opener = levels::LevelPlayOpener;

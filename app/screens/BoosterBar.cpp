@@ -59,9 +59,6 @@ constexpr platform::Color BarPictureColor = platform::Color::white();
 constexpr platform::Color SelectedColor{0.4f, 0.85f, 0.4f, 1.0f};
 constexpr platform::Color BadgeColor{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr platform::Color LockColor{0.3f, 0.3f, 0.3f, 1.0f};
-constexpr platform::Color PanelColor{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr platform::Color OkColor{0.3f, 0.7f, 0.35f, 1.0f};
-constexpr platform::Color DarkText{0.15f, 0.12f, 0.1f, 1.0f};
 
 platform::GameObject& Part(platform::GameObject& parent, const std::string& name, platform::Vector2 anchorMin,
                            platform::Vector2 anchorMax, bool shown) {
@@ -93,19 +90,19 @@ public:
 std::shared_ptr<platform::GameObject> PanelTemplate(const std::string& name, const std::string& title) {
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
     AnchorScreenPart(*panel, {0.2f, 0.3f}, {0.8f, 0.7f});
-    panel->addComponent<platform::Image>().setColor(PanelColor);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
     auto& heading = Part(*panel, "Title", {0.05f, 0.62f}, {0.95f, 0.92f}, true);
-    ScreenLabel(heading, title, 30.0f, DarkText);
+    ScreenLabel(heading, title, 30.0f, palette::Ink);
     return panel;
 }
 
 platform::GameObject& PanelButton(platform::GameObject& panel, const std::string& name, const std::string& caption,
                                   platform::Vector2 anchorMin, platform::Vector2 anchorMax) {
     auto& button = Part(panel, name, anchorMin, anchorMax, true);
-    button.addComponent<platform::Image>().setColor(OkColor);
+    button.addComponent<platform::Image>().setColor(palette::Ok);
     button.addComponent<platform::Button>();
     auto& label = Part(button, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, true);
-    ScreenLabel(label, caption, 26.0f, platform::Color::white());
+    ScreenLabel(label, caption, 26.0f, palette::Label);
     return button;
 }
 
@@ -155,7 +152,7 @@ void AddBuyPopup(ombrix::ui::popups::PopupCatalog& catalog, const BuyServices& s
                  const std::string& title) {
     auto popup = std::make_shared<Popup>(name);
     auto panel = PanelTemplate(name, title);
-    ScreenLabel(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, DarkText);
+    ScreenLabel(Part(*panel, "Pack", {0.05f, 0.42f}, {0.95f, 0.6f}, true), "3 for coins", 24.0f, palette::Ink);
     // The buy button's caption is its price label.
     auto& buy = PanelButton(*panel, "Buy", "", {0.08f, 0.1f}, {0.48f, 0.4f});
     auto& button = buy.addComponent<BuyButton>();
@@ -172,7 +169,7 @@ template <class Context>
 void AddLook(platform::GameObject& root, Context& context, const std::string& caption) {
     auto& picture = Part(root, "Picture", {0.1f, 0.2f}, {0.9f, 0.8f}, true);
     Quad(picture, BarPictureColor);
-    ScreenLabel(Part(picture, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, true), caption, 18.0f, DarkText);
+    ScreenLabel(Part(picture, "Name", {0.0f, 0.0f}, {1.0f, 1.0f}, true), caption, 18.0f, palette::Ink);
     context.boosterImageObject = &picture;
     auto& selected = Part(root, "Selected", {0.0f, 0.0f}, {1.0f, 0.12f}, false);
     Quad(selected, SelectedColor);
@@ -181,12 +178,12 @@ void AddLook(platform::GameObject& root, Context& context, const std::string& ca
     Quad(count, BadgeColor);
     context.countBadge = &count;
     auto& plus = Part(root, "PlusBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
-    Quad(plus, OkColor);
-    ScreenLabel(Part(plus, "Plus", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "+", 22.0f, platform::Color::white());
+    Quad(plus, palette::Ok);
+    ScreenLabel(Part(plus, "Plus", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "+", 22.0f, palette::Label);
     context.plusBadge = &plus;
     auto& tick = Part(root, "TickBadge", {0.62f, 0.7f}, {1.0f, 1.0f}, false);
     Quad(tick, SelectedColor);
-    ScreenLabel(Part(tick, "Tick", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "v", 22.0f, platform::Color::white());
+    ScreenLabel(Part(tick, "Tick", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "v", 22.0f, palette::Label);
     context.tickBadge = &tick;
     auto& lock = Part(root, "LockBadge", {0.2f, 0.2f}, {0.8f, 0.8f}, false);
     Quad(lock, LockColor);
@@ -194,8 +191,7 @@ void AddLook(platform::GameObject& root, Context& context, const std::string& ca
 }
 
 platform::UIText& CountText(platform::GameObject& countBadge) {
-    return ScreenLabel(Part(countBadge, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 20.0f,
-                       platform::Color::white());
+    return ScreenLabel(Part(countBadge, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 20.0f, palette::Label);
 }
 
 struct BarBoosterKind {
@@ -218,9 +214,9 @@ std::shared_ptr<platform::GameObject> UsageScreen(const std::string& caption,
                                                   const std::shared_ptr<platform::SignalBus>& bus, bool shuffle) {
     std::shared_ptr<platform::GameObject> screen = platform::GameObject::createDetached("UsageScreen_" + caption);
     AnchorScreenPart(*screen, {0.1f, 0.8f}, {0.9f, 0.88f});
-    Quad(*screen, PanelColor);
+    Quad(*screen, palette::Panel);
     ScreenLabel(Part(*screen, "Hint", {0.0f, 0.0f}, {1.0f, 1.0f}, true),
-                shuffle ? "Shuffle the board?" : "Tap a piece for the " + caption, 24.0f, DarkText);
+                shuffle ? "Shuffle the board?" : "Tap a piece for the " + caption, 24.0f, palette::Ink);
     if (shuffle) {
         auto& confirm = PanelButton(*screen, "Confirm", "Shuffle", {0.55f, -1.2f}, {0.95f, -0.1f});
         confirm.addComponent<pu::ShuffleButtonUI>().Construct(bus);
@@ -250,8 +246,8 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
     context.Construct(bus);
     AddLook(root, context, kind.caption);
     auto& free = Part(root, "FreeBadge", {0.0f, 0.7f}, {0.5f, 1.0f}, false);
-    Quad(free, OkColor);
-    ScreenLabel(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, platform::Color::white());
+    Quad(free, palette::Ok);
+    ScreenLabel(Part(free, "Free", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "Free", 16.0f, palette::Label);
     context.freeBadge = &free;
     context.button = root.getComponent<platform::Button>();
     context.imagesToDarken = {context.boosterImageObject->template getComponent<platform::Image>()};
@@ -339,18 +335,18 @@ void AddBoxButton(platform::GameObject& box, size_t index, const BoxKind& kind, 
     AddLook(root, context, kind.caption);
     auto& unlimited = Part(root, "UnlimitedBadge", {0.0f, 0.7f}, {0.6f, 1.0f}, false);
     Quad(unlimited, SelectedColor);
-    ScreenLabel(Part(unlimited, "Unlimited", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "oo", 18.0f, platform::Color::white());
+    ScreenLabel(Part(unlimited, "Unlimited", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "oo", 18.0f, palette::Label);
     context.unlimitedBadge = &unlimited;
     auto& timer = Part(root, "UnlimitedTimer", {0.0f, -0.3f}, {1.0f, 0.0f}, false);
     auto& countdown = timer.addComponent<Timer>();
-    countdown._timerText = &ScreenLabel(timer, "", 16.0f, DarkText);
+    countdown._timerText = &ScreenLabel(timer, "", 16.0f, palette::Ink);
     countdown.Construct(std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{shown}));
     type._timer = &countdown;
     context.unlimitedTimerText = &timer;
     context.button = root.getComponent<platform::Button>();
     CountText(*context.countBadge).gameObject().addComponent<pu::PowerUpCounter>();
-    auto& level = ScreenLabel(Part(*context.lockBadge, "OpenLevel", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 22.0f,
-                              platform::Color::white());
+    auto& level =
+        ScreenLabel(Part(*context.lockBadge, "OpenLevel", {0.0f, 0.0f}, {1.0f, 1.0f}, true), "", 22.0f, palette::Label);
     level.gameObject().addComponent<pu::PowerUpLockLevel>();
 }
 
@@ -390,7 +386,8 @@ std::shared_ptr<platform::GameObject> GoalItemTemplate(
     ui.Construct(goals);
     auto& picture = Part(*item, "Picture", {0.15f, 0.35f}, {0.85f, 1.0f}, true);
     ui.missionImage = &Quad(picture, BarPictureColor);
-    ui.targetCountText = &ScreenLabel(Part(*item, "Target", {0.0f, 0.0f}, {1.0f, 0.35f}, true), "", 22.0f, DarkText);
+    ui.targetCountText =
+        &ScreenLabel(Part(*item, "Target", {0.0f, 0.0f}, {1.0f, 0.35f}, true), "", 22.0f, palette::Ink);
     return item;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/composition/ObjectPoolsInstallers.h"
+#include "app/screens/ScreenParts.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
@@ -17,7 +18,6 @@ namespace {
 namespace integration = ombrix::gameplay::integration;
 using platform::Vector2;
 
-const platform::Color topBarText{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color topBarCoin{0.98f, 0.78f, 0.18f, 1.0f};
 
 platform::RectTransform& TopBarRect(platform::GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
@@ -33,7 +33,7 @@ platform::RectTransform& TopBarRect(platform::GameObject& object, Vector2 anchor
 platform::UIText& TopBarLabel(platform::GameObject& object, float fontSize) {
     auto& text = object.addComponent<platform::UIText>();
     text.fontSize = fontSize;
-    text.setColor(topBarText);
+    text.setColor(palette::Label);
     text.raycastTarget = false;
     return text;
 }

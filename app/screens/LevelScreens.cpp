@@ -24,23 +24,14 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
 
-// A light panel with a dark title, green and grey buttons with white labels; canvas units,
-// centred on the screen.
-constexpr Color panelColour{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr Color titleColour{0.1f, 0.08f, 0.2f, 1.0f};
-constexpr Color offerColour{0.55f, 0.25f, 0.05f, 1.0f};
-constexpr Color goColour{0.16f, 0.67f, 0.35f, 1.0f};
-constexpr Color stopColour{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr Color labelColour{1.0f, 1.0f, 1.0f, 1.0f};
+// Canvas units, centred on the screen.
 constexpr Vector2 panelSize{360, 260};
 constexpr Vector2 titleAt{0, 80};
 constexpr Vector2 offerAt{0, 20};
 constexpr Vector2 lineSize{320, 50};
 constexpr Vector2 buttonSize{140, 60};
-constexpr Color fieldColour{1.0f, 1.0f, 1.0f, 1.0f};
 // A level number: a few digits, never a long text.
 constexpr size_t levelFieldLimit = 6;
-constexpr Color tickColour{0.16f, 0.67f, 0.35f, 1.0f};
 constexpr Color crossColour{0.8f, 0.2f, 0.2f, 1.0f};
 constexpr Vector2 goalsAt{0, 15};
 constexpr Vector2 goalSize{64, 64};
@@ -58,7 +49,7 @@ void AddButton(GameObject& panel, const char* name, Vector2 at, Color colour) {
     auto& rect = label.addComponent<platform::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    ScreenLabel(label, name, labelFont, labelColour);
+    ScreenLabel(label, name, labelFont, palette::Label);
 }
 
 struct ButtonSpec {
@@ -70,14 +61,14 @@ std::shared_ptr<ombrix::ui::popups::Popup> Screen(const std::string& name, const
                                                   const std::vector<ButtonSpec>& buttons, bool goals = false) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0, 0}, panelSize);
-    panel->addComponent<platform::Image>().setColor(panelColour);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
     GameObject& heading = panel->createChild("Title");
     PlaceScreenPart(heading, titleAt, lineSize);
-    ScreenLabel(heading, title, titleFont, titleColour);
+    ScreenLabel(heading, title, titleFont, palette::TitleInk);
     if (offer) {
         GameObject& text = panel->createChild(LevelScreenButtonNames::Offer);
         PlaceScreenPart(text, offerAt, lineSize);
-        ScreenLabel(text, "+0", offerFont, offerColour);
+        ScreenLabel(text, "+0", offerFont, palette::Offer);
     }
     // Filled with the level's goal items when the popup opens.
     if (goals) PlaceScreenPart(panel->createChild(LevelScreenButtonNames::Goals), goalsAt, {panelSize.x, goalSize.y});
@@ -120,7 +111,7 @@ std::shared_ptr<GameObject> RetryGoalTemplate(
     ui.missionImage = platform::Ref<platform::Image>(&item->addComponent<platform::Image>());
     GameObject& tick = item->createChild(LevelScreenButtonNames::GoalTick);
     PlaceScreenPart(tick, {goalSize.x / 3, -goalSize.y / 3}, {24, 24});
-    tick.addComponent<platform::Image>().setColor(tickColour);
+    tick.addComponent<platform::Image>().setColor(palette::Go);
     GameObject& cross = item->createChild(LevelScreenButtonNames::GoalCross);
     PlaceScreenPart(cross, {goalSize.x / 3, -goalSize.y / 3}, {24, 24});
     cross.addComponent<platform::Image>().setColor(crossColour);
@@ -148,19 +139,19 @@ void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
                      std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel) {
     using Names = LevelScreenButtonNames;
     for (const auto& name : LevelScreenNames::RetryPopups())
-        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, stopColour}, {Names::Retry, goColour}}, true));
-    catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, goColour}}));
+        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, palette::Muted}, {Names::Retry, palette::Go}}, true));
+    catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, palette::Go}}));
     // The light mode's popup: the level to play typed into its field, taken by OK.
-    auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, goColour}});
+    auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, palette::Go}});
     auto& panel = const_cast<GameObject&>(*lite->ContentTemplate());
     GameObject& field = panel.createChild(Names::LevelField);
     PlaceScreenPart(field, offerAt, {160, 50});
-    field.addComponent<platform::Image>().setColor(fieldColour);
+    field.addComponent<platform::Image>().setColor(palette::Label);
     GameObject& typed = field.createChild("Text");
     AnchorScreenPart(typed, {0, 0}, {1, 1});
     auto& input = field.addComponent<platform::InputField>();
     input.characterLimit = levelFieldLimit;
-    input.textComponent = platform::Ref<platform::UIText>(&ScreenLabel(typed, "", offerFont, titleColour));
+    input.textComponent = platform::Ref<platform::UIText>(&ScreenLabel(typed, "", offerFont, palette::TitleInk));
     auto& ui = panel.addComponent<ombrix::systems::levels::GameLiteLevelPlayPopupUI>();
     ui.Construct(std::move(coreDataModel));
     ui.levelInputField = platform::Ref<platform::InputField>(&input);

@@ -43,14 +43,7 @@ using platform::Vector2;
 namespace settings = ombrix::ui::settings;
 using Parts = MapSettingsParts;
 
-constexpr Color mapSettingsPanelColour{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr Color mapSettingsTrackColour{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr Color mapSettingsOnColour{0.16f, 0.67f, 0.35f, 1.0f};
-constexpr Color mapSettingsKnobColour{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color mapSettingsButtonColour{0.35f, 0.55f, 0.85f, 1.0f};
 constexpr Color mapSettingsStarColour{0.45f, 0.42f, 0.38f, 1.0f};
-constexpr Color mapSettingsLitColour{1.0f, 0.8f, 0.15f, 1.0f};
-constexpr Color mapSettingsDarkText{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr Vector2 mapSettingsTrackSize{90, 40};
 constexpr Vector2 mapSettingsLinkSize{150, 50};
 // Under the popup layer of the map (1000), over the map itself.
@@ -60,11 +53,11 @@ template <class Handler>
 Handler& MapSettingsButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text) {
     GameObject& button = parent.createChild(name);
     PlaceScreenPart(button, at, size);
-    button.addComponent<platform::Image>().setColor(mapSettingsButtonColour);
+    button.addComponent<platform::Image>().setColor(palette::Action);
     button.addComponent<platform::Button>();
     GameObject& label = button.createChild("Label");
     AnchorScreenPart(label, {0, 0}, {1, 1});
-    ScreenLabel(label, text, 20.0f, platform::Color::white());
+    ScreenLabel(label, text, 20.0f, palette::Label);
     return button.addComponent<Handler>();
 }
 
@@ -77,22 +70,22 @@ void MapSettingsRow(GameObject& panel, const char* name, float y,
     PlaceScreenPart(row, {0, y}, {300, 48});
     GameObject& caption = row.createChild("Caption");
     PlaceScreenPart(caption, {-70, 0}, {150, 40});
-    ScreenLabel(caption, name, 22.0f, mapSettingsDarkText);
+    ScreenLabel(caption, name, 22.0f, palette::Ink);
     GameObject& track = row.createChild("Switch");
     PlaceScreenPart(track, {90, 0}, mapSettingsTrackSize);
-    track.addComponent<platform::Image>().setColor(mapSettingsTrackColour);
+    track.addComponent<platform::Image>().setColor(palette::Muted);
     track.addComponent<Element>().Construct(model);
     track.addComponent<platform::Toggle>();
     GameObject& background = track.createChild(Parts::Background);
     AnchorScreenPart(background, {0, 0}, {1, 1});
-    background.addComponent<platform::Image>().setColor(mapSettingsOnColour);
+    background.addComponent<platform::Image>().setColor(palette::Go);
     GameObject& off = track.createChild(Parts::Off);
     PlaceScreenPart(off, {-mapSettingsTrackSize.x / 4, 0}, {1, 1});
     GameObject& on = track.createChild(Parts::On);
     PlaceScreenPart(on, {mapSettingsTrackSize.x / 4, 0}, {1, 1});
     GameObject& knob = track.createChild(Parts::Knob);
     PlaceScreenPart(knob, {-mapSettingsTrackSize.x / 4, 0}, {34, 34});
-    knob.addComponent<platform::Image>().setColor(mapSettingsKnobColour);
+    knob.addComponent<platform::Image>().setColor(palette::Label);
     auto& ui = track.addComponent<settings::SettingsToggleUI>();
     ui.handlerObject = platform::Ref<platform::Transform>(&knob.transform());
     ui.selectedBackground = platform::Ref<GameObject>(&background);
@@ -109,10 +102,10 @@ protected:
 std::shared_ptr<GameObject> MapPanel(const std::string& name, Vector2 size, const std::string& title) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0, 0}, size);
-    panel->addComponent<platform::Image>().setColor(mapSettingsPanelColour);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
     GameObject& heading = panel->createChild("Title");
     PlaceScreenPart(heading, {0, size.y / 2 - 35}, {size.x - 40, 50});
-    ScreenLabel(heading, title, 32.0f, mapSettingsDarkText);
+    ScreenLabel(heading, title, 32.0f, palette::Ink);
     return panel;
 }
 
@@ -160,7 +153,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
         star.addComponent<platform::Button>();
         GameObject& light = star.createChild(Parts::Lit);
         AnchorScreenPart(light, {0.1f, 0.1f}, {0.9f, 0.9f});
-        light.addComponent<platform::Image>().setColor(mapSettingsLitColour);
+        light.addComponent<platform::Image>().setColor(palette::Lit);
         light.setActive(false);
         lit.emplace_back(&light);
         auto& listener = star.addComponent<settings::RateUsOpenShopButtonListener>();
@@ -280,11 +273,11 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
     rect.anchorMax = {0, 1};
     rect.sizeDelta = {72, 72};
     rect.anchoredPosition = {48, -48};
-    object.addComponent<platform::Image>().setColor(mapSettingsButtonColour);
+    object.addComponent<platform::Image>().setColor(palette::Action);
     object.addComponent<platform::Button>();
     GameObject& label = object.createChild("Label");
     AnchorScreenPart(label, {0, 0}, {1, 1});
-    ScreenLabel(label, "*", 30.0f, platform::Color::white());
+    ScreenLabel(label, "*", 30.0f, palette::Label);
     object.addComponent<settings::SettingsButtonListener>().Construct(popups);
 }
 

@@ -14,14 +14,6 @@
 
 namespace velmora::app {
 
-namespace {
-
-constexpr platform::Color tutorialPanelColour{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr platform::Color tutorialButtonColour{0.3f, 0.7f, 0.35f, 1.0f};
-constexpr platform::Color tutorialTextColour{0.15f, 0.12f, 0.1f, 1.0f};
-
-}  // namespace
-
 void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
     namespace tut = ombrix::map::tutorials;
     const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
@@ -34,22 +26,22 @@ void AddMapTutorialPopup(platform::DiContainer& sceneContainer) {
     std::shared_ptr<platform::GameObject> panel =
         platform::GameObject::createDetached(std::string("Content_") + MapTutorialPopupParts::Popup);
     AnchorScreenPart(*panel, {0.1f, 0.3f}, {0.9f, 0.72f});
-    panel->addComponent<platform::Image>().setColor(tutorialPanelColour);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
 
     platform::GameObject& title = panel->createChild(MapTutorialPopupParts::Title);
     AnchorScreenPart(title, {0.05f, 0.72f}, {0.95f, 0.95f});
-    auto& titleText = ScreenLabel(title, "", 32.0f, tutorialTextColour);
+    auto& titleText = ScreenLabel(title, "", 32.0f, palette::Ink);
     platform::GameObject& description = panel->createChild(MapTutorialPopupParts::Description);
     AnchorScreenPart(description, {0.05f, 0.35f}, {0.95f, 0.7f});
-    auto& descriptionText = ScreenLabel(description, "", 22.0f, tutorialTextColour);
+    auto& descriptionText = ScreenLabel(description, "", 22.0f, palette::Ink);
 
     platform::GameObject& button = panel->createChild(MapTutorialPopupParts::Continue);
     AnchorScreenPart(button, {0.3f, 0.06f}, {0.7f, 0.28f});
-    button.addComponent<platform::Image>().setColor(tutorialButtonColour);
+    button.addComponent<platform::Image>().setColor(palette::Ok);
     auto& continueButton = button.addComponent<platform::Button>();
     platform::GameObject& caption = button.createChild("Caption");
     AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(caption, "Continue", 26.0f, platform::Color::white());
+    ScreenLabel(caption, "Continue", 26.0f, palette::Label);
 
     auto& texts = panel->addComponent<tut::TutorialPopupDescriptionText>();
     texts.titleText = &titleText;

@@ -23,8 +23,6 @@ namespace {
 using ombrix::gameplay::integration::NewLevelsTimer;
 using ombrix::ui::popups::PopupManager;
 
-constexpr platform::Color countdownColour{0.15f, 0.12f, 0.1f, 1.0f};
-
 // Gives each coming-soon window its services as it opens; ends with the map scene.
 class NewLevelsCountdownWiring final : public platform::Cloneable<NewLevelsCountdownWiring> {
 public:
@@ -80,7 +78,7 @@ void AddNewLevelsCountdown(platform::Scene& scene, platform::DiContainer& projec
     auto& panel = const_cast<platform::GameObject&>(*soon->ContentTemplate());
     platform::GameObject& countdown = panel.createChild(NewLevelsCountdownParts::Countdown);
     AnchorScreenPart(countdown, {0.05f, 0.15f}, {0.95f, 0.45f});
-    ScreenLabel(countdown, "", 30.0f, countdownColour);
+    ScreenLabel(countdown, "", 30.0f, palette::Ink);
     countdown.addComponent<NewLevelsTimer>();
     scene.createGameObject("NewLevelsCountdown")
         .addComponent<NewLevelsCountdownWiring>()

@@ -23,12 +23,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr Color barPanelColour{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr Color barTitleColour{0.1f, 0.08f, 0.2f, 1.0f};
-constexpr Color barOfferColour{0.55f, 0.25f, 0.05f, 1.0f};
-constexpr Color barGoColour{0.16f, 0.67f, 0.35f, 1.0f};
-constexpr Color barStopColour{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr Color barLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color barLifeColour{0.85f, 0.2f, 0.3f, 1.0f};
 constexpr Color barCrownColour{0.95f, 0.75f, 0.15f, 1.0f};
 constexpr Color barHintColour{0.2f, 0.4f, 0.8f, 1.0f};
@@ -64,7 +58,7 @@ platform::Button& BarButton(GameObject& parent, const std::string& name, Vector2
     auto& button = object.addComponent<platform::Button>();
     GameObject& text = object.createChild("Label");
     AnchorScreenPart(text, {0, 0}, {1, 1});
-    ScreenLabel(text, label, barLabelFont, barLabelColour);
+    ScreenLabel(text, label, barLabelFont, palette::Label);
     return button;
 }
 
@@ -92,7 +86,7 @@ std::shared_ptr<const ombrix::economy::flights::ConsumableItemUIHelper> BarPower
 void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& object = BarPart(items, "ItemMove", {0, 0}, barItemSize);
     object.setActive(false);
-    BarText(object, "Text", {0, 18}, "Keep playing with extra moves", barTextFont, barTitleColour);
+    BarText(object, "Text", {0, 18}, "Keep playing with extra moves", barTextFont, palette::TitleInk);
     GameObject& icons = BarPart(object, "Icons", {0, -18}, {380, 36});
     GameObject& iconObject = BarPart(object, "Icon", {0, -18}, {60, 36});
     auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
@@ -101,7 +95,7 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     picture.setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
     icon._image = platform::Ref<platform::Image>(&picture);
     icon._amountText = platform::Ref<platform::UIText>(
-        &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, barOfferColour, {40, 36}));
+        &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, palette::Offer, {40, 36}));
     iconObject.setActive(false);
     auto& item = object.addComponent<ombrix::playon::PlayOnItemMove>();
     item.description = "Description_PlayOn_ExtraMoves";
@@ -115,7 +109,7 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
 void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& object = BarPart(items, "ItemLose", {0, 0}, barItemSize);
     object.setActive(false);
-    BarText(object, "Text", {0, 18}, "You will lose", barTextFont, barTitleColour);
+    BarText(object, "Text", {0, 18}, "You will lose", barTextFont, palette::TitleInk);
     GameObject& row = BarPart(object, "Objects", {0, -18}, {380, 36});
     auto& content = object.addComponent<ombrix::playon::PlayOnLoseItemsContent>();
     content.loseObjectsInstantiateParent = platform::Ref<GameObject>(&row);
@@ -135,7 +129,7 @@ void AddLoseItem(GameObject& items, const PlayOnBarServices& services) {
 void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
     GameObject& daily = BarPart(items, "ItemDailyEvent", {0, 0}, barItemSize);
     daily.setActive(false);
-    BarText(daily, "Text", {0, 0}, "Daily event progress", barTextFont, barTitleColour);
+    BarText(daily, "Text", {0, 0}, "Daily event progress", barTextFont, palette::TitleInk);
     auto& dailyItem = daily.addComponent<ombrix::playon::PlayOnItemDailyEvent>();
     dailyItem.description = "Description_PlayOn_DailyEvent";
     dailyItem.Construct(std::make_shared<ombrix::playon::AbsentDailyEvent>());
@@ -143,9 +137,9 @@ void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
     GameObject& second = BarPart(items, "ItemSecond", {0, 0}, barItemSize);
     second.setActive(false);
     GameObject& pass = BarPart(second, "BattlePass", {-80, 0}, {150, 40});
-    auto& keys = BarText(pass, "Keys", {0, 0}, "1", barTextFont, barTitleColour);
+    auto& keys = BarText(pass, "Keys", {0, 0}, "1", barTextFont, palette::TitleInk);
     GameObject& challenge = BarPart(second, "Challenge", {80, 0}, {150, 40});
-    BarText(challenge, "Text", {0, 0}, "Challenge", barTextFont, barTitleColour);
+    BarText(challenge, "Text", {0, 0}, "Challenge", barTextFont, palette::TitleInk);
     auto& step = second.addComponent<ombrix::playon::PlayOnLoseItemsSecondStep>();
     step.description = "Description_PlayOn_SecondStep";
     step.battlePassObject = platform::Ref<GameObject>(&pass);
@@ -156,7 +150,7 @@ void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
 }
 
 ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, const PlayOnBarServices& services) {
-    auto& text = BarText(panel, PlayOnBarNames::Offer, {0, 130}, "+0", barOfferFont, barOfferColour);
+    auto& text = BarText(panel, PlayOnBarNames::Offer, {0, 130}, "+0", barOfferFont, palette::Offer);
     auto& animation = text.gameObject().addComponent<ombrix::playon::ExtraMovesAnimationController>();
     animation.moveGroupText = platform::Ref<platform::UIText>(&text);
     animation.Construct(services.moves);
@@ -171,10 +165,10 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     shade.addComponent<platform::Image>().setColor(barShadeColour);
     shade.setActive(false);
     GameObject& first = BarPart(free, "Section1", {0, -150}, {380, 90});
-    first.addComponent<platform::Image>().setColor(barPanelColour);
-    auto& speech = BarText(first, "Speech", {-40, 20}, "", barTextFont, barTitleColour, {300, 36});
-    auto& coins = BarText(first, "Coins", {-40, -20}, "", barTextFont, barOfferColour, {300, 36});
-    auto& next = BarButton(first, "Next", {140, 0}, barSmallButtonSize, barGoColour, "Next");
+    first.addComponent<platform::Image>().setColor(palette::Panel);
+    auto& speech = BarText(first, "Speech", {-40, 20}, "", barTextFont, palette::TitleInk, {300, 36});
+    auto& coins = BarText(first, "Coins", {-40, -20}, "", barTextFont, palette::Offer, {300, 36});
+    auto& next = BarButton(first, "Next", {140, 0}, barSmallButtonSize, palette::Go, "Next");
     first.setActive(false);
     // The hand points at continue.
     const auto* target = continueButton.getComponent<platform::RectTransform>();
@@ -200,7 +194,7 @@ void AddPopover(GameObject& panel, const PlayOnBarServices& services) {
     std::vector<GameObject*> groups;
     for (size_t i = 0; i < messages.size(); ++i)
         groups.push_back(
-            &BarText(object, "Group" + std::to_string(i + 1), {0, 0}, messages[i], barTextFont, barLabelColour)
+            &BarText(object, "Group" + std::to_string(i + 1), {0, 0}, messages[i], barTextFont, palette::Label)
                  .gameObject());
     popover.FirstGroup = platform::Ref<GameObject>(groups[0]);
     popover.SecondGroup = platform::Ref<GameObject>(groups[1]);
@@ -224,8 +218,8 @@ std::shared_ptr<const GameObject> TapToReturnPart(const PlayOnBarServices& servi
 std::shared_ptr<GameObject> BarPanel(const std::string& name) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0, 0}, barPanelSize);
-    panel->addComponent<platform::Image>().setColor(barPanelColour);
-    BarText(*panel, "Title", {0, 180}, "Out of moves!", barTitleFont, barTitleColour);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
+    BarText(*panel, "Title", {0, 180}, "Out of moves!", barTitleFont, palette::TitleInk);
     return panel;
 }
 
@@ -236,21 +230,21 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
     AddOfferItem(items, services);
     AddLoseItem(items, services);
     AddFeatureItems(items, services);
-    auto& description = BarText(*panel, PlayOnBarNames::Description, {0, 10}, "", barTextFont, barTitleColour);
+    auto& description = BarText(*panel, PlayOnBarNames::Description, {0, 10}, "", barTextFont, palette::TitleInk);
 
     GameObject& standard = BarPart(*panel, "Standard", {0, -70}, {380, 70});
-    auto& go = BarButton(standard, PlayOnBarNames::Continue, {0, 0}, barButtonSize, barGoColour, "");
-    auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, barLabelColour);
+    auto& go = BarButton(standard, PlayOnBarNames::Continue, {0, 0}, barButtonSize, palette::Go, "");
+    auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, palette::Label);
     auto& pay = go.gameObject().addComponent<ombrix::playon::PlayOnBarContinueButtonListener>();
     pay.priceText = platform::Ref<platform::UIText>(&price);
     pay.ombrix::ui::AbstractButtonListener::Construct(services.audio);
     pay.Construct({services.player, services.shown, services.popups, services.bus, services.prices, services.moves,
                    services.counts, services.controller});
     GameObject& rewarded = BarPart(*panel, "Rewarded", {0, -70}, {380, 70});
-    BarText(rewarded, "Text", {0, 0}, "Watch a video for moves", barTextFont, barTitleColour);
+    BarText(rewarded, "Text", {0, 0}, "Watch a video for moves", barTextFont, palette::TitleInk);
     rewarded.setActive(false);
 
-    auto& close = BarButton(*panel, PlayOnBarNames::Close, {0, -145}, barButtonSize, barStopColour, "Close");
+    auto& close = BarButton(*panel, PlayOnBarNames::Close, {0, -145}, barButtonSize, palette::Muted, "Close");
     animation.closeButton = platform::Ref<platform::Button>(&close);
     auto& section = AddFreeSection(*panel, services, go.gameObject());
     AddPopover(*panel, services);
@@ -279,13 +273,13 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameLiteBar(const PlayOnBarServices& 
     auto& animation = AddOfferText(*panel, services);
     GameObject& items = BarPart(*panel, "Items", {0, 65}, barItemSize);
     AddOfferItem(items, services);
-    auto& go = BarButton(*panel, PlayOnBarNames::Continue, {-90, -100}, barButtonSize, barGoColour, "");
-    auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, barLabelColour);
+    auto& go = BarButton(*panel, PlayOnBarNames::Continue, {-90, -100}, barButtonSize, palette::Go, "");
+    auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, palette::Label);
     auto& pay = go.gameObject().addComponent<ombrix::playon::GameLitePlayOnBarContinueButtonListener>();
     pay.priceText = platform::Ref<platform::UIText>(&price);
     pay.ombrix::ui::AbstractButtonListener::Construct(services.audio);
     pay.Construct(services.bus);
-    auto& close = BarButton(*panel, PlayOnBarNames::Close, {90, -100}, barButtonSize, barStopColour, "Close");
+    auto& close = BarButton(*panel, PlayOnBarNames::Close, {90, -100}, barButtonSize, palette::Muted, "Close");
     animation.closeButton = platform::Ref<platform::Button>(&close);
     auto& bar = panel->addComponent<ombrix::playon::GameLitePlayOnStep2BarUI>();
     bar.closeButton = platform::Ref<platform::Button>(&close);

@@ -37,10 +37,8 @@ using SettingsParts = SettingsScreenParts;
 namespace settings = ombrix::ui::settings;
 
 constexpr Color settingsPanelColour{0.22f, 0.35f, 0.62f, 1.0f};
-constexpr Color settingsSwitchColour{0.35f, 0.55f, 0.85f, 1.0f};
 constexpr Color settingsQuitColour{0.85f, 0.3f, 0.25f, 1.0f};
 constexpr Color settingsLineColour{0.9f, 0.1f, 0.1f, 1.0f};
-constexpr Color settingsTextColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vector2 settingsPanelSize{360, 420};
 constexpr Vector2 settingsSwitchSize{140, 56};
 
@@ -48,7 +46,7 @@ platform::UIText& SettingsLabel(GameObject& object, const std::string& text, flo
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
-    return ScreenLabel(object, text, size, settingsTextColour);
+    return ScreenLabel(object, text, size, palette::Label);
 }
 
 template <class Handler>
@@ -65,7 +63,7 @@ Handler& SettingsButton(GameObject& parent, const char* name, Vector2 at, Color 
 // A switch with the crossing line drawn over it while its setting is off.
 template <class Handler>
 void SettingsSwitch(GameObject& parent, const char* name, Vector2 at) {
-    auto& handler = SettingsButton<Handler>(parent, name, at, settingsSwitchColour, name);
+    auto& handler = SettingsButton<Handler>(parent, name, at, palette::Action, name);
     GameObject& line = handler.gameObject().createChild(SettingsParts::Line);
     PlaceScreenPart(line, {0, 0}, {settingsSwitchSize.x - 16, 6});
     line.addComponent<platform::Image>().setColor(settingsLineColour);
@@ -103,7 +101,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsGameScreen() {
     SettingsButton<settings::SettingsGameScreenQuitButtonListener>(buttons, SettingsParts::Quit, {0, -70},
                                                                    settingsQuitColour, SettingsParts::Quit);
     SettingsButton<ombrix::ui::support::GameSettingsScreenOpenContactUsButtonListener>(
-        buttons, SettingsParts::Contact, {0, -135}, settingsSwitchColour, SettingsParts::Contact);
+        buttons, SettingsParts::Contact, {0, -135}, palette::Action, SettingsParts::Contact);
 
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::SettingsGame);
     popup->SetContentTemplate(std::move(panel));
@@ -133,7 +131,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> LevelQuitScreen() {
         platform::Ref<platform::UIText>(&SettingsLabel(description.createChild("Text"), "", 18.0f));
     SettingsButton<levels::LevelQuitPopupQuitButtonListener>(*panel, SettingsParts::QuitLevel, {-80, -95},
                                                              settingsQuitColour, SettingsParts::Quit);
-    SettingsButton<levels::CloseButtonListener>(*panel, SettingsParts::Close, {80, -95}, settingsSwitchColour,
+    SettingsButton<levels::CloseButtonListener>(*panel, SettingsParts::Close, {80, -95}, palette::Action,
                                                 SettingsParts::Close);
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(settings::SettingsScreenNames::LevelQuit);
     popup->SetContentTemplate(std::move(panel));
@@ -190,7 +188,7 @@ SettingsScreens::SettingsScreens(Services services) : services_(std::move(servic
         rect.anchorMax = {1, 1};
         rect.sizeDelta = {72, 72};
         rect.anchoredPosition = {-48, -48};
-        object.addComponent<platform::Image>().setColor(settingsSwitchColour);
+        object.addComponent<platform::Image>().setColor(palette::Action);
         button_ = &object.addComponent<platform::Button>();
         SettingsLabel(object.createChild("Label"), "||", 30.0f);
         auto& handler = object.addComponent<settings::SettingsGameButtonListener>();

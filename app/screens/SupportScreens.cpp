@@ -41,8 +41,6 @@ using FieldsCarrier = ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::lo
 namespace support = ombrix::ui::support;
 
 constexpr Color supportPanelColour{0.92f, 0.92f, 0.95f, 1.0f};
-constexpr Color supportFieldColour{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color supportButtonColour{0.16f, 0.67f, 0.35f, 1.0f};
 constexpr Color supportTextColour{0.1f, 0.1f, 0.15f, 1.0f};
 constexpr Color supportHintColour{0.8f, 0.15f, 0.1f, 1.0f};
 
@@ -62,9 +60,9 @@ template <class Handler>
 Handler& SupportButton(GameObject& parent, const char* name, Vector2 at) {
     GameObject& button = parent.createChild(name);
     PlaceScreenPart(button, at, {140, 52});
-    button.addComponent<platform::Image>().setColor(supportButtonColour);
+    button.addComponent<platform::Image>().setColor(palette::Go);
     button.addComponent<platform::Button>();
-    SupportText(button, "Label", name, {0, 0}, {140, 52}, {1, 1, 1, 1});
+    SupportText(button, "Label", name, {0, 0}, {140, 52}, palette::Label);
     return button.addComponent<Handler>();
 }
 
@@ -72,7 +70,7 @@ platform::InputField& SupportField(GameObject& parent, const char* name, const s
                                    Vector2 size, size_t limit) {
     GameObject& field = parent.createChild(name);
     PlaceScreenPart(field, at, size);
-    field.addComponent<platform::Image>().setColor(supportFieldColour);
+    field.addComponent<platform::Image>().setColor(palette::Label);
     // The caption shows while the field is empty; the typed text takes its place.
     auto& hint = SupportText(field, "Caption", caption, {0, 0}, size, supportTextColour);
     auto& typed = SupportText(field, SupportParts::Typed, "", {0, 0}, size, supportTextColour);

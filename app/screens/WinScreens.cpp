@@ -29,8 +29,6 @@ namespace screens = ombrix::ui::screens;
 constexpr Color winPanelColour{0.98f, 0.85f, 0.45f, 1.0f};
 constexpr Color winTitleColour{0.25f, 0.12f, 0.02f, 1.0f};
 constexpr Color winCoinColour{0.55f, 0.3f, 0.0f, 1.0f};
-constexpr Color winButtonColour{0.16f, 0.67f, 0.35f, 1.0f};
-constexpr Color winLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
 // The tap-to-skip screen catches taps over the whole board and lets it show through.
 constexpr Color tapCatcherColour{0.0f, 0.0f, 0.0f, 0.01f};
 constexpr Vector2 winPanelSize{380, 300};
@@ -82,7 +80,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
     at.anchorMax = {0.5f, 0.0f};
     at.anchoredPosition = {0, 80};
     at.sizeDelta = winLineSize;
-    ScreenLabel(caption, "Tap to skip", 28.0f, winLabelColour);
+    ScreenLabel(caption, "Tap to skip", 28.0f, palette::Label);
     auto& screen = catcher->addComponent<integration::TapToSkipScreenUI>();
     screen.tapToSkipButton = platform::Ref<platform::Button>(&button);
     screen.tapToSkipTextGO = platform::Ref<GameObject>(&caption);
@@ -106,13 +104,13 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     auto& coins = WinLine(*panel, Names::Coins, "0", {0, 25}, 40.0f, winCoinColour);
     GameObject& button = panel->createChild(Names::Continue);
     PlaceScreenPart(button, {0, -90}, winButtonSize);
-    button.addComponent<platform::Image>().setColor(winButtonColour);
+    button.addComponent<platform::Image>().setColor(palette::Go);
     auto& click = button.addComponent<platform::Button>();
     GameObject& label = button.createChild("Label");
     auto& labelRect = label.addComponent<platform::RectTransform>();
     labelRect.anchorMin = {0, 0};
     labelRect.anchorMax = {1, 1};
-    ScreenLabel(label, Names::Continue, 26.0f, winLabelColour);
+    ScreenLabel(label, Names::Continue, 26.0f, palette::Label);
     // Title first, then the coins (no rewarded offer in this build), the level-reach step and
     // Continue.
     coins.gameObject().setActive(false);
@@ -156,7 +154,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> TutorialScreen() {
     text.gameObject().setActive(false);
     GameObject& close = panel->createChild("Close");
     PlaceScreenPart(close, {0, -90}, winButtonSize);
-    close.addComponent<platform::Image>().setColor(winButtonColour);
+    close.addComponent<platform::Image>().setColor(palette::Go);
     auto& button = close.addComponent<platform::Button>();
     auto& screen = panel->addComponent<screens::TutorialScreenUI>();
     screen.waitDuration = 4.0f;

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace platform::sdl {
 
@@ -25,11 +26,7 @@ constexpr Vector2 livesIconSize{52, 52};
 GameObject& LivesPart(Scene& scene, const std::string& name, GameObject& parent, Vector2 anchor, Vector2 at,
                       Vector2 size) {
     GameObject& object = scene.createGameObject(name, &parent);
-    auto& rect = object.addComponent<RectTransform>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
+    ombrix::ui::PinScreenPart(object, anchor, at, size);
     return object;
 }
 

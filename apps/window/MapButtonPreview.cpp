@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenPalette.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace platform::sdl {
 
@@ -11,7 +13,6 @@ namespace {
 
 // A blue feature button, a gold reward icon and a burst of the icon's colour.
 constexpr Color previewButtonColour{0.2f, 0.45f, 0.85f, 1.0f};
-constexpr Color iconColour{1.0f, 0.8f, 0.15f, 1.0f};
 // Canvas units: the button in the lower right corner, the icon over the middle of the screen.
 constexpr Vector2 previewButtonAt{-90, 90};
 constexpr Vector2 previewButtonSize{110, 110};
@@ -19,15 +20,6 @@ constexpr Vector2 iconSize{64, 64};
 constexpr Vector2 burstSize{110, 110};
 // The jump's arc in world units, which the canvas maps one to one onto screen pixels.
 constexpr float jumpPower = 120.0f;
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<RectTransform>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
 
 }  // namespace
 
@@ -37,21 +29,21 @@ void MapButtonPreview::Build() {
     root.addComponent<UICanvas>().sortingOrder = sortingOrder;
 
     GameObject& button = scene_->createGameObject("PreviewMapButton", &root);
-    Place(button, {1, 0}, previewButtonAt, previewButtonSize);
+    ombrix::ui::PinScreenPart(button, {1, 0}, previewButtonAt, previewButtonSize);
     button.addComponent<Image>().setColor(previewButtonColour);
     GameObject& burst = scene_->createGameObject("PreviewBurst", &button);
-    Place(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
+    ombrix::ui::PinScreenPart(burst, {0.5f, 0.5f}, {0, 0}, burstSize);
     auto& particle = burst.addComponent<UIParticle>();
-    particle.setColor(iconColour);
+    particle.setColor(ombrix::ui::palette::Lit);
     particle.raycastTarget = false;
     particle.radius = burstSize.x * 0.6f;
     particle.sparkSize = 14.0f;
     burst_ = particle;
 
     GameObject& icon = scene_->createGameObject("PreviewRewardIcon", &root);
-    Place(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
+    ombrix::ui::PinScreenPart(icon, {0.5f, 0.5f}, {0, 0}, iconSize);
     auto& image = icon.addComponent<Image>();
-    image.setColor(iconColour);
+    image.setColor(ombrix::ui::palette::Lit);
     image.raycastTarget = false;
     icon_ = image;
     icon.setActive(false);
@@ -78,7 +70,7 @@ void MapButtonPreview::Play() {
     rect.anchoredPosition = {0, 0};
     rect.syncPlacement();
     icon_->transform().setLocalScale({1, 1, 1});
-    Color clear = iconColour;
+    Color clear = ombrix::ui::palette::Lit;
     clear.a = 0.0f;
     icon_->setColor(clear);
     playing_ = true;

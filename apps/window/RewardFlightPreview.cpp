@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "ui/layout/ScreenParts.h"
 
 namespace platform::sdl {
 
@@ -19,15 +20,6 @@ constexpr Color flightBarColour{0.12f, 0.14f, 0.22f, 0.9f};
 constexpr Vector2 flightCounterSize{200, 64};
 constexpr Vector2 flightIconSize{52, 52};
 
-RectTransform& PlaceInBar(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = object.addComponent<RectTransform>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 // A counter of the top bar: its panel, the item's icon (where flights land) and its text.
 template <class Counter, class Target>
 Counter& MakeCounter(Scene& scene, GameObject& bar, const std::string& name, Vector2 anchor, Vector2 at,
@@ -35,17 +27,17 @@ Counter& MakeCounter(Scene& scene, GameObject& bar, const std::string& name, Vec
                      Ref<flights::InOutTargetActions>& target) {
     GameObject& panel = scene.createGameObject(name, &bar);
     panel.setActive(false);
-    PlaceInBar(panel, anchor, at, flightCounterSize);
+    ombrix::ui::PinScreenPart(panel, anchor, at, flightCounterSize);
     panel.addComponent<Image>().setColor(flightBarColour);
     GameObject& icon = scene.createGameObject(name + "Icon", &panel);
-    PlaceInBar(icon, {0, 0.5f}, {40, 0}, flightIconSize);
+    ombrix::ui::PinScreenPart(icon, {0, 0.5f}, {40, 0}, flightIconSize);
     auto& image = icon.addComponent<Image>();
     image.sprite = Sprite{sprite, flightIconSize};
     image.raycastTarget = false;
     auto& landing = icon.addComponent<Target>();
     target = &landing;
     GameObject& label = scene.createGameObject(name + "Text", &panel);
-    PlaceInBar(label, {0.5f, 0.5f}, {30, 0}, {120, 50});
+    ombrix::ui::PinScreenPart(label, {0.5f, 0.5f}, {30, 0}, {120, 50});
     auto& text = label.addComponent<UIText>();
     text.fontSize = 34.0f;
     text.raycastTarget = false;
@@ -91,7 +83,7 @@ void RewardFlightPreview::Build() {
     holder.metaCurrencyInOutTarget = starTarget;
     holder.inoutParent = &holderObject.transform();
     GameObject& booster = scene_->createGameObject("BoosterTarget", &holderObject);
-    PlaceInBar(booster, {0.5f, 0}, {0, 90}, flightIconSize);
+    ombrix::ui::PinScreenPart(booster, {0.5f, 0}, {0, 90}, flightIconSize);
     auto& boosterIcon = booster.addComponent<Image>();
     boosterIcon.sprite = Sprite{"ChipIcon", flightIconSize};
     boosterIcon.setColor({0.35f, 0.6f, 0.95f, 1.0f});

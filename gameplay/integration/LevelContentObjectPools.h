@@ -12,7 +12,7 @@
 
 #include "foundation/pools/PoolData.h"
 #include "foundation/scenes/SceneLoader.h"
-#include "gameplay/integration/ports/LevelContentPoolsCreatorPort.h"
+#include "gameplay/integration/ports/ILevelContentObjectPoolsCreator.h"
 #include "match3/model/ports/ObjectPools.h"
 #include "platform/base/Event.h"
 

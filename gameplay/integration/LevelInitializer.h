@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "gameplay/integration/ports/GameLooperManagerPort.h"
+#include "gameplay/integration/ports/IGameLooperManager.h"
 #include "match3/model/level/ScriptableLevel.h"
 #include "platform/base/Event.h"
 

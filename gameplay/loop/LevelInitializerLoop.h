@@ -4,7 +4,7 @@
 // gone every call does nothing.
 #include <memory>
 
-#include "gameplay/integration/ports/GameLooperManagerPort.h"
+#include "gameplay/integration/ports/IGameLooperManager.h"
 #include "gameplay/loop/GameLooperManager.h"
 
 namespace ombrix::gameplay::loop {

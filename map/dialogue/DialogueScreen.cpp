@@ -27,13 +27,6 @@ constexpr Color kDialogueSkip{0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vector2 kDialoguePortraitSize{230.0f, 320.0f};
 
 // A rectangle around one anchor point of its parent, at an offset, of a size.
-platform::RectTransform& DialoguePart(GameObject& object, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = ombrix::ui::PlaceScreenPart(object, at, size);
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    return rect;
-}
-
 platform::UIText& DialogueLabel(GameObject& object, const std::string& text, float size, Color colour,
                                 platform::TextAlignment alignment = platform::TextAlignment::Center) {
     auto& label = ombrix::ui::ScreenLabel(object, text, size, colour);
@@ -63,14 +56,14 @@ platform::RectTransform& BlackArea(GameObject& parent, const char* name, bool to
 
 platform::Image& Portrait(GameObject& parent, const char* name, float anchorX, bool mirrored) {
     GameObject& object = parent.createChild(name);
-    DialoguePart(object, {anchorX, 0.55f}, {0.0f, 0.0f}, kDialoguePortraitSize);
+    ombrix::ui::PinScreenPart(object, {anchorX, 0.55f}, {0.0f, 0.0f}, kDialoguePortraitSize);
     if (mirrored) object.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
     return DialogueImage(object, Color::white());
 }
 
 GameObject& Header(GameObject& parent, const char* name, float anchorX) {
     GameObject& header = parent.createChild(name);
-    DialoguePart(header, {anchorX, 0.36f}, {0.0f, 0.0f}, {200.0f, 44.0f});
+    ombrix::ui::PinScreenPart(header, {anchorX, 0.36f}, {0.0f, 0.0f}, {200.0f, 44.0f});
     DialogueImage(header, kDialogueHeader);
     GameObject& text = header.createChild("Name");
     ombrix::ui::AnchorScreenPart(text, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -82,7 +75,7 @@ GameObject& Header(GameObject& parent, const char* name, float anchorX) {
 // of -1 turns it to the right speaker.
 platform::Image& Indicator(GameObject& parent, const char* name, Vector2 size) {
     GameObject& object = parent.createChild(name);
-    auto& rect = DialoguePart(object, {0.5f, 0.335f}, {0.0f, 0.0f}, size);
+    auto& rect = ombrix::ui::PinScreenPart(object, {0.5f, 0.335f}, {0.0f, 0.0f}, size);
     rect.pivot = {4.0f, 0.5f};
     return DialogueImage(object, kDialoguePanel);
 }
@@ -118,7 +111,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeDialogueScreen(const DialogueScre
     next.addComponent<DialogueNextLineButtonListener>()._dialogueController = &controller;
 
     GameObject& skip = content->createChild(Parts::Skip);
-    DialoguePart(skip, {1.0f, 1.0f}, {-80.0f, -55.0f}, {120.0f, 50.0f});
+    ombrix::ui::PinScreenPart(skip, {1.0f, 1.0f}, {-80.0f, -55.0f}, {120.0f, 50.0f});
     DialogueImage(skip, kDialogueSkip, true);
     skip.addComponent<platform::Button>();
     GameObject& label = skip.createChild(Parts::SkipLabel);

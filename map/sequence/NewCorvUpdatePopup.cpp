@@ -6,6 +6,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenPalette.h"
 #include "ui/layout/ScreenParts.h"
 
 namespace ombrix::map::sequence {
@@ -21,7 +22,6 @@ constexpr Color kNewCorvMascot{0.2f, 0.24f, 0.36f, 1.0f};
 constexpr Color kNewCorvBar{0.98f, 0.78f, 0.25f, 1.0f};
 constexpr Color kNewCorvBox{0.55f, 0.35f, 0.6f, 1.0f};
 constexpr Color kNewCorvPrompt{0.2f, 0.55f, 0.35f, 1.0f};
-constexpr Color kNewCorvInk{0.15f, 0.12f, 0.1f, 1.0f};
 
 GameObject& NewCorvPart(GameObject& parent, const std::string& name, Vector2 at, Vector2 size) {
     GameObject& object = parent.createChild(name);
@@ -37,7 +37,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> MakeNewCorvUpdatePopup(
     content->addComponent<platform::RectTransform>().sizeDelta = {560.0f, 440.0f};
     content->addComponent<platform::Image>().setColor(kNewCorvPanel);
     ombrix::ui::ScreenLabel(NewCorvPart(*content, "Title", {0.0f, 180.0f}, {500.0f, 50.0f}), "What's new", 34.0f,
-                            kNewCorvInk);
+                            ombrix::ui::palette::Ink);
 
     auto& intro = content->addComponent<NewCorvUpdateManager>();
     GameObject& mascot = NewCorvPart(*content, "Corvane", {-420.0f, 60.0f}, {140.0f, 180.0f});

@@ -26,6 +26,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -33,22 +34,11 @@ namespace {
 
 using velmora::app::GameComposition;
 
-platform::GameObject* FindBoxObject(platform::GameObject& object, const std::string& name) {
-    if (object.name() == name && object.activeInHierarchy()) return &object;
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (auto* found = FindBoxObject(object.child(i), name)) return found;
-    return nullptr;
-}
-
 struct BoosterBoxRoad : ::testing::Test {
     BoosterBoxRoad() : game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1) {}
 
     platform::Scene& Map() { return *game.root->Scenes().activeScene(); }
-    platform::GameObject* Find(const std::string& name) {
-        for (size_t i = 0; i < Map().rootCount(); ++i)
-            if (auto* found = FindBoxObject(Map().root(i), name)) return found;
-        return nullptr;
-    }
+    platform::GameObject* Find(const std::string& name) { return FindActiveNamedObject(Map(), name); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) game.Frame();
     }
@@ -96,7 +86,7 @@ TEST_F(BoosterBoxRoad, TheLevelPlayPopupShowsTheGoalAndTheThreePowerUpsAndALacki
     auto* goals = Find("Goals");
     ASSERT_NE(goals, nullptr) << "no level-play popup with goals";
     ASSERT_EQ(goals->childCount(), 1u) << "level 7 has one goal";
-    auto* target = FindBoxObject(goals->child(0), "Target");
+    auto* target = FindActiveNamedObject(goals->child(0), "Target");
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->getComponent<platform::UIText>()->text, "10");
     for (const char* name : {"PowerUp_Rocket", "PowerUp_CrossRocket", "PowerUp_Bomb"}) {
@@ -144,11 +134,11 @@ TEST_F(BoosterBoxRoad, RunningUnlimitedTimeShowsItsCountdownOnTheButton) {
     auto* rocket = Find("PowerUp_Rocket");
     ASSERT_NE(rocket, nullptr);
     EXPECT_TRUE(Shown(*rocket, "UnlimitedBadge"));
-    auto* timer = FindBoxObject(*rocket, "UnlimitedTimer");
+    auto* timer = FindActiveNamedObject(*rocket, "UnlimitedTimer");
     ASSERT_NE(timer, nullptr);
     const std::string shown = timer->getComponent<platform::UIText>()->text;
     EXPECT_TRUE(shown.rfind("02:05", 0) == 0 || shown.rfind("02:06", 0) == 0) << shown;
-    EXPECT_FALSE(FindBoxObject(*Find("PowerUp_Bomb"), "UnlimitedTimer")) << "no unlimited bomb: no countdown";
+    EXPECT_FALSE(FindActiveNamedObject(*Find("PowerUp_Bomb"), "UnlimitedTimer")) << "no unlimited bomb: no countdown";
 }
 
 TEST_F(BoosterBoxRoad, AtLevelOneTheThreePowerUpsAreLockedAndShowTheirOpenLevel) {
@@ -161,7 +151,7 @@ TEST_F(BoosterBoxRoad, AtLevelOneTheThreePowerUpsAreLockedAndShowTheirOpenLevel)
         EXPECT_TRUE(Shown(*button, "LockBadge")) << name;
         EXPECT_FALSE(Shown(*button, "Picture")) << name;
         EXPECT_FALSE(button->getComponent<platform::Button>()->interactable) << name;
-        auto* level = FindBoxObject(*button, "OpenLevel");
+        auto* level = FindActiveNamedObject(*button, "OpenLevel");
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->getComponent<platform::UIText>()->text, "2");
     }

@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -27,19 +28,6 @@ namespace {
 using velmora::app::GameComposition;
 using velmora::app::GameRoot;
 using velmora::app::MapPlaceholder;
-
-platform::GameObject* FindRoadObject(platform::GameObject& object, const std::string& name) {
-    if (object.name() == name) return &object;
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (auto* found = FindRoadObject(object.child(i), name)) return found;
-    return nullptr;
-}
-
-platform::GameObject* FindRoadObject(platform::Scene& scene, const std::string& name) {
-    for (size_t i = 0; i < scene.rootCount(); ++i)
-        if (auto* found = FindRoadObject(scene.root(i), name)) return found;
-    return nullptr;
-}
 
 TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover) {
     TempDataFolder data;
@@ -50,7 +38,7 @@ TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover
     for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     game.Frame();
-    auto* label = FindRoadObject(*game.root->Scenes().activeScene(), MapPlaceholder::LevelLabelName);
+    auto* label = FindNamedObject(*game.root->Scenes().activeScene(), MapPlaceholder::LevelLabelName);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getComponent<platform::UIText>()->text, "7");
     EXPECT_TRUE(game.carrier->Data == nullptr) << "nothing is loaded before the tap";

@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/UrlOpener.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 
@@ -30,13 +31,6 @@ namespace {
 
 using velmora::app::GameComposition;
 using Parts = velmora::app::MapSettingsParts;
-
-platform::GameObject* FindMapSettingsObject(platform::GameObject& object, const std::string& name) {
-    if (object.name() == name && object.activeInHierarchy()) return &object;
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (auto* found = FindMapSettingsObject(object.child(i), name)) return found;
-    return nullptr;
-}
 
 struct MapSettings : ::testing::Test {
     MapSettings() : game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1) {
@@ -49,10 +43,7 @@ struct MapSettings : ::testing::Test {
     ~MapSettings() override { platform::PlayerPrefs::DeleteAll(); }
 
     platform::GameObject* Find(const std::string& name) {
-        auto& map = *game.root->Scenes().activeScene();
-        for (size_t i = 0; i < map.rootCount(); ++i)
-            if (auto* found = FindMapSettingsObject(map.root(i), name)) return found;
-        return nullptr;
+        return FindActiveNamedObject(*game.root->Scenes().activeScene(), name);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) game.Frame();
@@ -88,12 +79,12 @@ TEST_F(MapSettings, TheCornerButtonOpensTheSettingsWhoseSwitchWritesAtOnce) {
     EXPECT_NE(Find("Notification"), nullptr) << "the notification row shows on the map";
     auto* music = Find("Music");
     ASSERT_NE(music, nullptr);
-    auto* toggle = FindMapSettingsObject(*music, "Switch")->getComponent<platform::Toggle>();
+    auto* toggle = FindActiveNamedObject(*music, "Switch")->getComponent<platform::Toggle>();
     EXPECT_TRUE(toggle->isOn());
     toggle->OnPointerClick({});
     EXPECT_EQ(settings->music(), 0.0f);
     Frames(30);
-    EXPECT_EQ(FindMapSettingsObject(*music, Parts::Background), nullptr) << "the on background hides";
+    EXPECT_EQ(FindActiveNamedObject(*music, Parts::Background), nullptr) << "the on background hides";
 }
 
 TEST_F(MapSettings, ASocialButtonPaysItsCoinsOnceAndHides) {

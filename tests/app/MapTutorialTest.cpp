@@ -20,6 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/NamedObject.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/popups/PopupManager.h"
 
@@ -59,10 +60,7 @@ struct MapTutorialRoot : ::testing::Test {
     }
     platform::GameObject* Part(const char* name) const {
         platform::GameObject* window = Popups()->ActivePopupObjectInScene();
-        if (!window) return nullptr;
-        for (auto* text : window->getComponentsInChildren<platform::Transform>(true))
-            if (text->gameObject().name() == name) return &text->gameObject();
-        return nullptr;
+        return window ? FindNamedObject(*window, name) : nullptr;
     }
 };
 

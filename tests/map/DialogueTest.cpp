@@ -23,6 +23,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Ref.h"
+#include "tests/support/NamedObject.h"
 #include "tests/ui/UiScene.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -140,13 +141,6 @@ public:
     int placed = 0;
 };
 
-platform::GameObject* DialogueTestPart(platform::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (size_t i = 0; i < root.childCount(); ++i)
-        if (auto* found = DialogueTestPart(root.child(i), name)) return found;
-    return nullptr;
-}
-
 // The screen opened from its template on a popup stack. Frames are a hair over 10 ms, so a wait of
 // whole hundredths of a second ends on a whole number of frames instead of on float rounding.
 class DialogueScreenTest : public ::testing::Test {
@@ -197,7 +191,7 @@ protected:
     void Seen(const std::string& value) {
         if (shown.empty() || shown.back() != value) shown.push_back(value);
     }
-    platform::GameObject& Part(const char* name) { return *DialogueTestPart(*window, name); }
+    platform::GameObject& Part(const char* name) { return *FindNamedObject(*window, name); }
     platform::UIText* text() { return Part(Parts::Text).getComponent<platform::UIText>(); }
     platform::Image& Image(const char* name) { return *Part(name).getComponent<platform::Image>(); }
     platform::Vector3 ScaleOf(const char* name) { return Part(name).transform().localScale(); }

@@ -20,6 +20,7 @@
 #include "tests/ui/UiScene.h"
 #include "ui/popups/PopupContainer.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/TitledPopup.h"
 
 namespace velmora_test {
 namespace {
@@ -318,23 +319,16 @@ TEST_F(PopupStackTest, APopupIsDrawnOverTheBoardWithItsTextsAndClosesOnAClickOfI
     board.setSiblingIndex(0);  // beneath the popup layer
     background.getComponent<platform::Image>()->setColor({0.0f, 0.0f, 0.0f, 0.6f});
 
-    std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_Quit");
-    auto& frame = content->addComponent<platform::RectTransform>();
-    frame.sizeDelta = {400, 300};
-    content->addComponent<platform::Image>();
-    platform::GameObject& title = content->createChild("Title");
-    auto& titleRect = title.addComponent<platform::RectTransform>();
-    titleRect.anchoredPosition = {0, 100};
-    titleRect.sizeDelta = {300, 60};
-    title.addComponent<platform::UIText>().text = "Quit level?";
-    platform::GameObject& ok = content->createChild("Ok");
-    auto& okRect = ok.addComponent<platform::RectTransform>();
-    okRect.anchoredPosition = {0, -80};
-    okRect.sizeDelta = {160, 60};
-    ok.addComponent<platform::Image>();
-    ok.addComponent<platform::Button>();
-    auto quit = std::make_shared<Popup>("Popup_Quit");
-    quit->SetContentTemplate(content);
+    ombrix::ui::popups::TitledPopupSpec spec;
+    spec.name = "Popup_Quit";
+    spec.contentName = "Content_Quit";
+    spec.title = "Quit level?";
+    spec.panelSize = {400, 300};
+    spec.titleAt = {0, 100};
+    spec.titleSize = {300, 60};
+    spec.buttonAt = {0, -80};
+    spec.buttonSize = {160, 60};
+    auto quit = ombrix::ui::popups::MakeTitledPopup(spec);
     catalog->Add(quit);
 
     Settle(manager->OpenPopup("Popup_Quit"));

@@ -1,7 +1,7 @@
 #pragma once
-// The two ways the code-built screens place a part: a rectangle at a point of its parent (canvas
-// units from the parent's centre) with a size, or one spanning a share of its parent between two
-// anchors; and their one kind of label, which lets touches through to what lies under it.
+// The ways the code-built screens place a part: a rectangle at a point of its parent (canvas
+// units from the parent's centre, or from one anchor of it) with a size, or one spanning a share
+// of its parent between two anchors; and their one kind of label, which lets touches through to what lies under it.
 #include <string>
 
 #include "platform/base/Color.h"
@@ -17,6 +17,16 @@ inline platform::RectTransform& PlaceScreenPart(platform::GameObject& object, pl
     auto& rect = object.addComponent<platform::RectTransform>();
     rect.anchoredPosition = at;
     rect.sizeDelta = size;
+    return rect;
+}
+
+// A rectangle at a point measured from one anchor of its parent (a corner, an edge's middle)
+// rather than from its centre.
+inline platform::RectTransform& PinScreenPart(platform::GameObject& object, platform::Vector2 anchor,
+                                              platform::Vector2 at, platform::Vector2 size) {
+    auto& rect = PlaceScreenPart(object, at, size);
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
     return rect;
 }
 

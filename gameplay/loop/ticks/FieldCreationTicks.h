@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/integration/ports/LevelContentPoolsCreatorPort.h"
+#include "gameplay/integration/ports/ILevelContentObjectPoolsCreator.h"
 #include "gameplay/integration/topbar/GameTopBarMissionController.h"
 #include "gameplay/loop/ports/LevelEndServices.h"
 #include "gameplay/loop/ticks/WaitTicks.h"

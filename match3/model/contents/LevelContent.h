@@ -140,6 +140,16 @@ public:
         item.scoreReward = data.ScoreReward;
         content.destroyingDelay = data.DestroyingDelay;
     }
+    // The same part for a content that keeps it itself: its effect through SetDestroyingEffect,
+    // its score in the member `scoreReward` names, its delay; nothing when the record has none.
+    template <class Content>
+    static void LoadOwnDestroyableData(Content& content, int32_t& scoreReward,
+                                       const std::shared_ptr<dataholders::DestroyableData>& data) {
+        if (!data) return;
+        content.SetDestroyingEffect(data->DestroyingEffectName);
+        scoreReward = data->ScoreReward;
+        content.destroyingDelay = data->DestroyingDelay;
+    }
     template <class Item>
     static void LoadItemBreakHapticData(Item& item, const dataholders::ItemBreakHapticData& data) {
         item.BreakGameHapticSo = data.BreakGameHapticSo;

@@ -8,11 +8,7 @@ void SlotContentBody::SetSlotContent(const std::shared_ptr<SlotContent>& value) 
 }
 
 void SlotContentBody::OnKill() {
-    if (isInPool_) return;
-    if (const auto pool = ParentPool()) {
-        pool->Release(*this);
-        return;
-    }
+    if (ReleaseToParentPool(*this)) return;
     SpaceObject::OnKill();
 }
 

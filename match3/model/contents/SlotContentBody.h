@@ -3,7 +3,7 @@
 // given one, and goes back to the pool it came from when it is killed.
 #include <memory>
 
-#include "match3/model/ports/ObjectPools.h"
+#include "match3/model/contents/PooledBody.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Event.h"
 
@@ -11,7 +11,7 @@ namespace ombrix::gameplay::match3 {
 
 class SlotContent;
 
-class SlotContentBody : public SpaceObject, public IPooledObject {
+class SlotContentBody : public SpaceObject, public PooledBody {
 public:
     SlotContentBody() = default;
     // A copy shows no content, has no listeners yet and belongs to no pool.
@@ -22,12 +22,6 @@ public:
     std::shared_ptr<SlotContent> slotContent() const { return _slotContent.lock(); }
     void SetSlotContent(const std::shared_ptr<SlotContent>& value);
 
-    std::shared_ptr<GenericObjectPool> ParentPool() const override { return parentPool_.lock(); }
-    bool IsInPool() const override { return isInPool_; }
-    void SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) override { parentPool_ = pool; }
-    void OnReleaseToPool() override { isInPool_ = true; }
-    void OnGetFromPool() override { isInPool_ = false; }
-
     platform::Event<SlotContentBody&> OnSlotContentAdded;
 
 protected:
@@ -37,8 +31,6 @@ protected:
 
 private:
     std::weak_ptr<SlotContent> _slotContent;
-    std::weak_ptr<GenericObjectPool> parentPool_;
-    bool isInPool_ = false;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -48,11 +48,7 @@ void Cover_CollectorChainBodyHolder::SetCollectorImage(int32_t id) {
 void Cover_CollectorFixedPart::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     SlotModifier::LoadData(data);
     if (!ValidateData(data, fixedPartData)) return;
-    if (const auto& destroyable = fixedPartData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, fixedPartData->DestroyableData);
 }
 
 void Cover_CollectorFixedPart::SetSeamlessLooking(const SeamlessPieces& sameKind) {
@@ -83,11 +79,7 @@ void Cover_Collector::Constructor(std::shared_ptr<Cover_CollectorController> con
 void Cover_Collector::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, coverCollectorData)) return;
-    if (const auto& destroyable = coverCollectorData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, coverCollectorData->DestroyableData);
 }
 
 void Cover_Collector::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {

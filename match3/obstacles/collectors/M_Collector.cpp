@@ -23,11 +23,7 @@ void M_Collector::Construct(std::shared_ptr<SackController> sackController) {
 void M_Collector::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, mCollectorData)) return;
-    if (const auto& destroyable = mCollectorData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, mCollectorData->DestroyableData);
 }
 
 void M_Collector::OnAddToSpace(Space& space) {

@@ -61,11 +61,7 @@ void HitAway(SlotContent& target, const std::shared_ptr<LiveContext>& context, c
 void P_Gen3_Match2::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, pGen3Match2Data)) return;
-    if (const auto& destroyable = pGen3Match2Data->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, pGen3Match2Data->DestroyableData);
     nodeEffect = pGen3Match2Data->NodeEffectPrefabName;
     emitCount = pGen3Match2Data->EmitCount;
     chargeSize = pGen3Match2Data->ChargeSize;

@@ -82,11 +82,7 @@ protected:
             layerScoreReward_ = layered->LayerScoreReward;
             layerDownEffect_ = layered->LayerDownEffectPrefabName;
         }
-        if (const auto& destroyable = record.DestroyableData) {
-            this->SetDestroyingEffect(destroyable->DestroyingEffectName);
-            scoreReward_ = destroyable->ScoreReward;
-            this->destroyingDelay = destroyable->DestroyingDelay;
-        }
+        this->LoadOwnDestroyableData(*this, scoreReward_, record.DestroyableData);
     }
 
     int32_t scoreReward_ = 0;

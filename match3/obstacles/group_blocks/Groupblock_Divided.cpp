@@ -13,11 +13,7 @@ namespace ombrix::gameplay::match3 {
 void Groupblock_Divided::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, groupblockDividedData)) return;
-    if (const auto& destroyable = groupblockDividedData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, groupblockDividedData->DestroyableData);
 }
 
 void Groupblock_Divided::OnAddToSpace(Space& space) {

@@ -16,11 +16,7 @@ void Spread::LoadData(const std::shared_ptr<const dataholders::LevelContentData>
     spreadData = std::dynamic_pointer_cast<const dataholders::SpreadData>(data);
     if (!spreadData) return;
     if (const auto& haptic = spreadData->SpecialHapticData) SpecialGameHapticSo = haptic->SpecialGameHapticSo;
-    if (const auto& destroyable = spreadData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, spreadData->DestroyableData);
 }
 
 namespace {

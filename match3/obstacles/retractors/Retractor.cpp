@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "match3/model/contents/ContentAnimatorLookup.h"
 #include "match3/model/contents/GameplayItemCreator.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/dataholders/ObstacleData.h"
@@ -151,11 +150,7 @@ void RetractorUnderlay::OnAddToSpace(Space& joined) {
 void RetractorUnderlay::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     SlotModifier::LoadData(data);
     if (!ValidateData(data, retractorUnderlayData)) return;
-    if (const auto& destroyable = retractorUnderlayData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, retractorUnderlayData->DestroyableData);
 }
 
 void RetractorUnderlay::PrepareCandyUnderlay(int2 P, int2 N, bool isEdge) {
@@ -182,8 +177,6 @@ int32_t Retractor::Hit(const std::shared_ptr<HitContext>& hit) {
     return 0;
 }
 
-platform::Animator* Retractor::GetAnimator() { return ContentAnimatorLookup::SimpleKind(animator_, body()); }
-
 void Retractor::OnAddToSpace(Space& joined) {
     Block::OnAddToSpace(joined);
     const SpaceObject* shown = body();
@@ -193,38 +186,16 @@ void Retractor::OnAddToSpace(Space& joined) {
 void Retractor::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, retractorData)) return;
-    if (const auto& destroyable = retractorData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadDestroyable(*retractorData);
 }
 
 // The source: set-up.
-
-platform::Animator* RetractorSource::GetAnimator() { return ContentAnimatorLookup::SimpleKind(animator_, body()); }
-
-void RetractorSource::PlaySpecialHaptic() {
-    if (gameplayHapticController)
-        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::RetractorSource);
-}
-
-void RetractorSource::SubscribeToSpecialHaptic() {
-    specialHaptic_ = OnCandyCaneAnimate.connect([this] { PlaySpecialHaptic(); });
-}
-
-void RetractorSource::UnSubscribeToSpecialHaptic() { specialHaptic_.disconnect(); }
 
 void RetractorSource::OnAddToSpace(Space& joined) {
     SubscribeToSpecialHaptic();
     Block::OnAddToSpace(joined);
     fieldInitialized_ = RetractorSteps::FindChainsOnceBuilt(
         std::static_pointer_cast<RetractorSource>(shared_from_this()), &RetractorSource::GetCandyCaneObjects);
-}
-
-void RetractorSource::OnRemoveFromSpace(Space& left) {
-    UnSubscribeToSpecialHaptic();
-    Block::OnRemoveFromSpace(left);
 }
 
 void RetractorSource::OnSetBody() {
@@ -236,12 +207,7 @@ void RetractorSource::OnSetBody() {
 void RetractorSource::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, retractorSourceData)) return;
-    if (const auto& destroyable = retractorSourceData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
-    if (const auto& haptic = retractorSourceData->SpecialHapticData) SpecialGameHapticSo = haptic->SpecialGameHapticSo;
+    LoadSourceRecord(*retractorSourceData);
 }
 
 void RetractorSource::GetCandyCaneObjects() {
@@ -538,8 +504,7 @@ void RetractorSource::TryRemoveCandyFromSide(int32_t sideID) {
 void RetractorSource::CheckCanSourceCollect() { RetractorSteps::CollectWhenEmpty(*this, !candyCaneSidesDic.empty()); }
 
 void RetractorSource::OnKill() {
-    fieldInitialized_.disconnect();
-    specialHaptic_.disconnect();
+    DisconnectFromBoard();
     candyCaneSidesDic.clear();
     candyCaneHitInfo.clear();
     hitCandySideDic.clear();

@@ -24,6 +24,7 @@
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/ports/SlotModifier.h"
+#include "match3/obstacles/retractors/RetractorBlocks.h"
 #include "match3/obstacles/retractors/RetractorLooks.h"
 #include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
@@ -93,14 +94,8 @@ private:
     bool isCorner_ = false;
 };
 
-class Retractor : public Block,
-                  public IOnClickAnimation,
-                  public ISourceObjectChild,
-                  public INearHitDestroyable,
-                  public IJumpingBombTarget {
+class Retractor : public RetractorPieceBlock, public INearHitDestroyable {
 public:
-    static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
-
     std::shared_ptr<const dataholders::RetractorData> retractorData;
     // The straight runs of the chain this piece lies on, counted from the source: one for a
     // straight piece, two where the path turns.
@@ -110,30 +105,12 @@ public:
     bool itemInCorner = false;
     platform::Ref<RetractorBodyHolder> BodyHolder;
     std::shared_ptr<RetractorUnderlay> slotCandyUnderlay;
-    // Counts the piece's motions: a newer one stops the older.
-    std::shared_ptr<int32_t> motionToken = std::make_shared<int32_t>(0);
-
-    int32_t SourceParentID() const override { return sourceParentID_; }
-    void SetSourceParentID(int32_t value) override { sourceParentID_ = value; }
-    int32_t SideID() const override { return sideID_; }
-    void SetSideID(int32_t value) override { sideID_ = value; }
-    int32_t scoreReward() const override { return scoreReward_; }
-    void SetScoreReward(int32_t value) override { scoreReward_ = value; }
 
     // Hands the hit to the source; the piece itself earns nothing. A piece no source claimed
     // has nothing to pull back and lets the hit pass.
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override;
     void OnNearHit(const std::shared_ptr<HitContext>& hit) override { SlotContent::OnNearHit(hit); }
-    platform::Enumerator Destroying() override { return nullptr; }
     bool CanBeTargeted() const override { return !isGoingToDestroy && !destroying() && !GetIsDestroyed(); }
-    bool CanSlotBeTargeted(const Slot&, int32_t& maxHitCount) const override {
-        maxHitCount = 1;
-        return CanBeTargeted();
-    }
-    platform::Animator* GetAnimator();
-    void DoOnClickAnimation() override {
-        if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);
-    }
     void OnAddToSpace(Space& space) override;
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "Retractor"; }
@@ -142,21 +119,11 @@ public:
     void SetSource(const std::shared_ptr<RetractorSource>& value) { _source = value; }
 
 private:
-    int32_t sourceParentID_ = 0;
-    int32_t sideID_ = 0;
-    int32_t scoreReward_ = 0;
     std::weak_ptr<RetractorSource> _source;
-    platform::Ref<platform::Animator> animator_;
 };
 
-class RetractorSource : public Block,
-                        public IOnClickAnimation,
-                        public ISourceObject,
-                        public INearHitDestroyable,
-                        public IGameplaySpecialHaptic {
+class RetractorSource : public RetractorSourceBlock, public INearHitDestroyable {
 public:
-    static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
-
     // One chain: its pieces from the one next to the source to the far end.
     struct Chain {
         int32_t SideID = 0;
@@ -177,25 +144,11 @@ public:
     // Raised for each piece that starts to move.
     platform::Event<> OnCandyCaneAnimate;
 
-    int32_t SourceId() const override { return sourceId_; }
-    void SetSourceId(int32_t value) override { sourceId_ = value; }
-    int32_t scoreReward() const override { return scoreReward_; }
-    void SetScoreReward(int32_t value) override { scoreReward_ = value; }
-
     // A hit on the source pulls back one chain, chosen at random, unless the hit also reaches a
     // piece of its chains: then the piece carries it. Earns nothing itself.
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override;
     void OnNearHit(const std::shared_ptr<HitContext>& hit) override { SlotContent::OnNearHit(hit); }
-    platform::Enumerator Destroying() override { return nullptr; }
-    platform::Animator* GetAnimator();
-    void DoOnClickAnimation() override {
-        if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);
-    }
-    void PlaySpecialHaptic() override;
-    void SubscribeToSpecialHaptic() override;
-    void UnSubscribeToSpecialHaptic() override;
     void OnAddToSpace(Space& space) override;
-    void OnRemoveFromSpace(Space& space) override;
     void LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) override;
     std::string ClassName() const override { return "RetractorSource"; }
 
@@ -211,6 +164,8 @@ public:
 protected:
     void OnSetBody() override;
     void OnKill() override;
+    platform::Event<>& PieceAnimateEvent() override { return OnCandyCaneAnimate; }
+    GameplayHapticSource SpecialHapticSource() const override { return GameplayHapticSource::RetractorSource; }
 
 private:
     Chain* FindChain(int32_t sideID);
@@ -233,12 +188,6 @@ private:
     static platform::Routine ProcessHit(std::shared_ptr<RetractorSource> self, int32_t sideID);
     static platform::Routine AnimateHit(std::shared_ptr<RetractorSource> self, int32_t sideID,
                                         std::shared_ptr<Retractor> piece);
-
-    int32_t sourceId_ = 0;
-    int32_t scoreReward_ = 0;
-    platform::Ref<platform::Animator> animator_;
-    platform::Connection fieldInitialized_;
-    platform::Connection specialHaptic_;
 };
 
 // Whether a hit on a source also reaches one of its pieces, which then carries it: a blast's or

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "match3/model/contents/ContentAnimatorLookup.h"
 #include "match3/model/dataholders/ObstacleData.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/hits/HitContext.h"
@@ -21,10 +20,6 @@ bool StillRunning(const CoroutineCore::RoutinePtr& handle) { return handle && !h
 }  // namespace
 
 // The pieces.
-
-platform::Animator* SingleRetractorChildBase::GetAnimator() {
-    return ContentAnimatorLookup::SimpleKind(animator_, body());
-}
 
 int32_t SingleRetractorChildBase::Hit(const std::shared_ptr<HitContext>& hit) {
     if (!hit || _isGoingToDestroy || isKilled()) return 0;
@@ -89,24 +84,9 @@ void B_Single_RetractorSource::LoadData(const std::shared_ptr<const dataholders:
     LoadSourceRecord(*bSingleRetractorSourceData);
 }
 
-platform::Animator* SingleRetractorSourceBase::GetAnimator() {
-    return ContentAnimatorLookup::SimpleKind(animator_, body());
-}
-
 void SingleRetractorSourceBase::PlayAnimation() {
     if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(HitTrigger);
 }
-
-void SingleRetractorSourceBase::PlaySpecialHaptic() {
-    if (gameplayHapticController)
-        gameplayHapticController->StartConstant(SpecialGameHapticSo, GameplayHapticSource::SingleRetractorSourceBase);
-}
-
-void SingleRetractorSourceBase::SubscribeToSpecialHaptic() {
-    specialHaptic_ = OnRetractorAnimate.connect([this] { PlaySpecialHaptic(); });
-}
-
-void SingleRetractorSourceBase::UnSubscribeToSpecialHaptic() { specialHaptic_.disconnect(); }
 
 void SingleRetractorSourceBase::OnAddToSpace(Space& joined) {
     Block::OnAddToSpace(joined);
@@ -116,11 +96,6 @@ void SingleRetractorSourceBase::OnAddToSpace(Space& joined) {
     fieldInitialized_ =
         RetractorSteps::FindChainsOnceBuilt(std::static_pointer_cast<SingleRetractorSourceBase>(shared_from_this()),
                                             &SingleRetractorSourceBase::GetRetractorChildObjects);
-}
-
-void SingleRetractorSourceBase::OnRemoveFromSpace(Space& left) {
-    UnSubscribeToSpecialHaptic();
-    Block::OnRemoveFromSpace(left);
 }
 
 void SingleRetractorSourceBase::GetRetractorChildObjects() {
@@ -286,8 +261,7 @@ void SingleRetractorSourceBase::CheckCanSourceCollect() {
 }
 
 void SingleRetractorSourceBase::OnKill() {
-    fieldInitialized_.disconnect();
-    specialHaptic_.disconnect();
+    DisconnectFromBoard();
     retractorChildSide.clear();
     tryHitRetractorQue.clear();
     retractorHitInfo.clear();

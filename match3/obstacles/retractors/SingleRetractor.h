@@ -21,6 +21,7 @@
 #include "core/geometry/Side.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/ports/Block.h"
+#include "match3/obstacles/retractors/RetractorBlocks.h"
 #include "match3/obstacles/retractors/RetractorLooks.h"
 #include "match3/pieces/powerups/SeekingTargets.h"
 #include "match3/rules/ports/IOnClickAnimation.h"
@@ -49,32 +50,11 @@ struct RetractorHitData {
     int32_t currentHitId_ = 0;
 };
 
-class SingleRetractorChildBase : public Block,
-                                 public IOnClickAnimation,
-                                 public ISourceObjectChild,
-                                 public IJumpingBombTarget,
-                                 public virtual IDestroyable {
+class SingleRetractorChildBase : public RetractorPieceBlock {
 public:
-    static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
-
-    // Counts the piece's motions: a newer one stops the older.
-    std::shared_ptr<int32_t> motionToken = std::make_shared<int32_t>(0);
-
     virtual platform::Animator* animator() const { return animator_.get(); }
     virtual void SetAnimator(platform::Animator* value) { animator_ = value; }
-    virtual platform::Animator* GetAnimator();
-    int32_t SourceParentID() const override { return sourceParentID_; }
-    void SetSourceParentID(int32_t value) override { sourceParentID_ = value; }
-    int32_t SideID() const override { return sideID_; }
-    void SetSideID(int32_t value) override { sideID_ = value; }
     bool CanBeTargeted() const override { return !_isGoingToDestroy && !destroying() && !GetIsDestroyed(); }
-    bool CanSlotBeTargeted(const Slot&, int32_t& maxHitCount) const override {
-        maxHitCount = 1;
-        return CanBeTargeted();
-    }
-    platform::Enumerator Destroying() override { return nullptr; }
-    int32_t scoreReward() const override { return scoreReward_; }
-    void SetScoreReward(int32_t value) override { scoreReward_ = value; }
     // The piece of the neighbour slot that continues the chain after this one: of the same kind,
     // source and chain; none otherwise.
     virtual std::shared_ptr<SingleRetractorChildBase> FollowerIn(const std::shared_ptr<Slot>& neighbour,
@@ -83,9 +63,6 @@ public:
     // Hands the hit to the source; the piece itself earns nothing. A piece no source claimed
     // has nothing to pull back and lets the hit pass.
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override;
-    void DoOnClickAnimation() override {
-        if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);
-    }
     void OnAddToSpace(Space& space) override;
 
     // Linked by the source: faces the way the chain leaves it.
@@ -100,33 +77,15 @@ protected:
     template <class K>
     std::shared_ptr<SingleRetractorChildBase> FollowerOfKindIn(const std::shared_ptr<Slot>& neighbour,
                                                                int32_t sourceId) const;
-    // The destroyable part of the kind's record.
-    template <class Record>
-    void LoadDestroyable(const Record& record) {
-        if (const auto& destroyable = record.DestroyableData) {
-            SetDestroyingEffect(destroyable->DestroyingEffectName);
-            scoreReward_ = destroyable->ScoreReward;
-            destroyingDelay = destroyable->DestroyingDelay;
-        }
-    }
 
 private:
-    int32_t sourceParentID_ = 0;
-    int32_t sideID_ = 0;
-    int32_t scoreReward_ = 0;
     bool _isGoingToDestroy = false;
     std::weak_ptr<SingleRetractorSourceBase> _sourceBase;
     platform::Ref<SingleRetractorBodyHolder> _bodyHolder;
-    platform::Ref<platform::Animator> animator_;
 };
 
-class SingleRetractorSourceBase : public Block,
-                                  public IOnClickAnimation,
-                                  public ISourceObject,
-                                  public IGameplaySpecialHaptic,
-                                  public virtual IDestroyable {
+class SingleRetractorSourceBase : public RetractorSourceBlock {
 public:
-    static constexpr int32_t OnClickTrigger = platform::Animator::StringToHash("_OnClick");
     static constexpr int32_t HitTrigger = platform::Animator::StringToHash("_Hit");
 
     // The chain, from the piece next to the source to the far end.
@@ -143,25 +102,12 @@ public:
 
     virtual platform::Animator* animator() const { return animator_.get(); }
     virtual void SetAnimator(platform::Animator* value) { animator_ = value; }
-    virtual platform::Animator* GetAnimator();
-    int32_t SourceId() const override { return sourceId_; }
-    void SetSourceId(int32_t value) override { sourceId_ = value; }
-    void PlaySpecialHaptic() override;
-    void SubscribeToSpecialHaptic() override;
-    void UnSubscribeToSpecialHaptic() override;
-    platform::Enumerator Destroying() override { return nullptr; }
-    int32_t scoreReward() const override { return scoreReward_; }
-    void SetScoreReward(int32_t value) override { scoreReward_ = value; }
 
     // A hit on the source pulls the chain back, unless it also reaches a piece of the chain:
     // then the piece carries it. Earns nothing itself.
     int32_t Hit(const std::shared_ptr<HitContext>& hit) override;
-    void DoOnClickAnimation() override {
-        if (platform::Animator* shown = GetAnimator()) shown->SetTrigger(OnClickTrigger);
-    }
     void PlayAnimation();
     void OnAddToSpace(Space& space) override;
-    void OnRemoveFromSpace(Space& space) override;
 
     // Finds the chain beside the source and lays it out; run once the board is built.
     void GetRetractorChildObjects();
@@ -175,14 +121,9 @@ public:
 
 protected:
     void OnKill() override;
-    template <class Record>
-    void LoadSourceRecord(const Record& record) {
-        if (const auto& destroyable = record.DestroyableData) {
-            SetDestroyingEffect(destroyable->DestroyingEffectName);
-            scoreReward_ = destroyable->ScoreReward;
-            destroyingDelay = destroyable->DestroyingDelay;
-        }
-        if (const auto& haptic = record.SpecialHapticData) SpecialGameHapticSo = haptic->SpecialGameHapticSo;
+    platform::Event<>& PieceAnimateEvent() override { return OnRetractorAnimate; }
+    GameplayHapticSource SpecialHapticSource() const override {
+        return GameplayHapticSource::SingleRetractorSourceBase;
     }
 
 private:
@@ -198,14 +139,9 @@ private:
     static platform::Routine AnimateHit(std::shared_ptr<SingleRetractorSourceBase> self,
                                         std::shared_ptr<SingleRetractorChildBase> piece);
 
-    int32_t sourceId_ = 0;
-    int32_t scoreReward_ = 0;
     int32_t stepsDone_ = 0;
     Side side_ = Side::Null;
     platform::Ref<SingleRetractorBodyHolder> _bodyHolder;
-    platform::Ref<platform::Animator> animator_;
-    platform::Connection fieldInitialized_;
-    platform::Connection specialHaptic_;
 };
 
 class Single_Retractor : public SingleRetractorChildBase, public INearHitDestroyable {

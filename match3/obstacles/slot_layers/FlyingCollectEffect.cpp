@@ -7,12 +7,12 @@ void FlyingCollectEffect::DestroyFlying(const SpaceObject* landed) {
 }
 
 void FlyingCollectEffect::OnKill() {
-    const auto pool = ParentPool();
-    if (!pool) {
+    // Unlike a content's body, an icon whose pool is gone is destroyed even if it lay in it.
+    if (!ParentPool()) {
         SpaceObject::OnKill();
         return;
     }
-    if (!isInPool_) pool->Release(*this);
+    ReleaseToParentPool(*this);
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -4,12 +4,12 @@
 // collected item flies the same icon.
 #include <memory>
 
-#include "match3/model/ports/ObjectPools.h"
+#include "match3/model/contents/PooledBody.h"
 #include "match3/runtime/space/SpaceObject.h"
 
 namespace ombrix::gameplay::match3 {
 
-class FlyingCollectEffect : public SpaceObject, public IPooledObject {
+class FlyingCollectEffect : public SpaceObject, public PooledBody {
 public:
     FlyingCollectEffect() = default;
     // A copy belongs to no pool.
@@ -19,19 +19,9 @@ public:
     // The end of a flight names the icon it carried: only that icon goes.
     void DestroyFlying(const SpaceObject* landed);
 
-    std::shared_ptr<GenericObjectPool> ParentPool() const override { return parentPool_.lock(); }
-    bool IsInPool() const override { return isInPool_; }
-    void SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) override { parentPool_ = pool; }
-    void OnReleaseToPool() override { isInPool_ = true; }
-    void OnGetFromPool() override { isInPool_ = false; }
-
 protected:
     // Back to its pool when it has one and is not there yet; an icon without a pool is destroyed.
     void OnKill() override;
-
-private:
-    std::weak_ptr<GenericObjectPool> parentPool_;
-    bool isInPool_ = false;
 };
 
 }  // namespace ombrix::gameplay::match3

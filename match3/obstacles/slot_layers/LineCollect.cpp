@@ -26,11 +26,7 @@ bool IsIngredient(const SlotContent* item) { return dynamic_cast<const LineColle
 void LineCollect::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     pieces::Chip::LoadData(data);
     if (!ValidateData(data, lineCollectData)) return;
-    if (const auto& destroyable = lineCollectData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, lineCollectData->DestroyableData);
 }
 
 bool LineCollect::CanBeHit(const HitContext& hit) const { return collected && pieces::Chip::CanBeHit(hit); }

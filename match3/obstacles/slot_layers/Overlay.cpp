@@ -16,11 +16,7 @@ namespace ombrix::gameplay::match3 {
 void Overlay::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     SlotOverlay::LoadData(data);
     if (!ValidateData(data, overlayData)) return;
-    if (const auto& destroyable = overlayData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, overlayData->DestroyableData);
     hitMask_ = static_cast<int32_t>(overlayData->HitMask);
 }
 

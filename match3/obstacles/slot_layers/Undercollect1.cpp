@@ -8,11 +8,7 @@ namespace ombrix::gameplay::match3 {
 void Undercollect1::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     SlotModifier::LoadData(data);
     if (!ValidateData(data, undercollect1Data)) return;
-    if (const auto& destroyable = undercollect1Data->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, undercollect1Data->DestroyableData);
 }
 
 platform::Enumerator Undercollect1::Destroying() {

@@ -42,11 +42,7 @@ void BombChipBase::LoadData(const std::shared_ptr<const dataholders::LevelConten
     std::shared_ptr<const dataholders::BombChipBaseData> record;
     if (!ValidateData(data, record)) return;
     _bombChipBaseData = record;
-    if (const auto& destroyable = record->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, record->DestroyableData);
     overlayID = record->Overlay;
     activationType = record->ActivationType;
 }

@@ -6,6 +6,7 @@
 
 #include "match3/model/contents/SlotContentBody.h"
 #include "match3/model/ports/IDiscoTrail.h"
+#include "match3/model/ports/INodeBombBody.h"
 #include "match3/presentation/effects/EffectBody.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Ref.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "match3/model/contents/PooledBody.h"
 #include "match3/model/ports/EffectCreator.h"
-#include "match3/presentation/bodies/PooledBody.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/CloneMap.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "match3/model/contents/PooledBody.h"
 #include "match3/model/ports/SlotsBody.h"
-#include "match3/presentation/bodies/PooledBody.h"
 #include "match3/presentation/slots/BorderRenderer.h"
 #include "match3/presentation/slots/SlotRenderer.h"
 #include "match3/runtime/anim/ContentAnimator.h"

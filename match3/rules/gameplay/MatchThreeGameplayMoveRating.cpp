@@ -12,7 +12,7 @@
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/field/Field.h"
-#include "match3/model/ports/ILevelGoal.h"
+#include "match3/model/ports/ICollectionGoal.h"
 #include "match3/model/ports/chips/BombChipBase.h"
 #include "match3/model/ports/chips/Chip.h"
 #include "match3/model/slots/Slot.h"

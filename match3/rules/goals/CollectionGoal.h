@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "match3/model/ports/ICollectionGoal.h"
 #include "match3/rules/goals/LevelGoal.h"
 #include "match3/rules/hints/IContentRatingProvider.h"
 #include "platform/base/Event.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match3/model/contents/ItemColorInfo.h"
-#include "match3/model/ports/ILevelGoal.h"
+#include "match3/model/ports/ICollectionGoal.h"
 
 namespace ombrix::gameplay::match3 {
 

@@ -13,21 +13,17 @@ void MoveHintUI::SetData(platform::Transform* parent, platform::Vector3 worldPos
 }
 
 void MoveHintUI::SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) {
-    parentPool_ = pool;
+    PooledBody::SetParentPool(pool);
     poolRoot_ = transform().parent();
 }
 
 void MoveHintUI::OnReleaseToPool() {
     transform().setParent(poolRoot_.get());
-    isInPool_ = true;
+    PooledBody::OnReleaseToPool();
 }
 
 void MoveHintUI::OnKill() {
-    if (isInPool_) return;
-    if (const auto pool = ParentPool()) {
-        pool->Release(*this);
-        return;
-    }
+    if (ReleaseToParentPool(*this)) return;
     SpaceObject::OnKill();
 }
 

@@ -4,7 +4,7 @@
 // the space's context, wrapped so that no other pool of the scene is taken for it.
 #include <memory>
 
-#include "match3/model/ports/ObjectPools.h"
+#include "match3/model/contents/PooledBody.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/base/Vector.h"
 #include "platform/scene/Ref.h"
@@ -15,7 +15,7 @@ class Transform;
 
 namespace ombrix::gameplay::match3 {
 
-class MoveHintUI : public SpaceObject, public IPooledObject {
+class MoveHintUI : public SpaceObject, public PooledBody {
 public:
     MoveHintUI() = default;
     // A copy belongs to no pool.
@@ -25,12 +25,9 @@ public:
     // Under the parent, at the world position, turned about the screen axis by the degrees.
     void SetData(platform::Transform* parent, platform::Vector3 worldPosition, float rotation);
 
-    std::shared_ptr<GenericObjectPool> ParentPool() const override { return parentPool_.lock(); }
-    bool IsInPool() const override { return isInPool_; }
     // The marker rests under the parent it has now whenever it is back in the pool.
     void SetParentPool(const std::shared_ptr<GenericObjectPool>& pool) override;
     void OnReleaseToPool() override;
-    void OnGetFromPool() override { isInPool_ = false; }
 
     platform::Transform* poolRoot() const { return poolRoot_.get(); }
 
@@ -39,9 +36,7 @@ protected:
     void OnKill() override;
 
 private:
-    std::weak_ptr<GenericObjectPool> parentPool_;
     platform::Ref<platform::Transform> poolRoot_;
-    bool isInPool_ = false;
 };
 
 // The scene's pool of edge markers, as the board's space context holds it.

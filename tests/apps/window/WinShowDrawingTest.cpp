@@ -16,20 +16,12 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
 #include "tests/apps/window/OffScreenGame.h"
+#include "tests/support/NamedObject.h"
 
 namespace velmora_test {
 namespace {
 
 using platform::sdl::WindowGame;
-
-// The first active object of the name in the tree, or none.
-const platform::GameObject* FindActive(const platform::GameObject& object, const std::string& name) {
-    if (!object.activeInHierarchy()) return nullptr;
-    if (object.name() == name) return &object;
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (const auto* found = FindActive(object.child(i), name)) return found;
-    return nullptr;
-}
 
 struct WinShowDrawing : ::testing::Test {
     void SetUp() override {
@@ -50,9 +42,7 @@ struct WinShowDrawing : ::testing::Test {
         for (int i = 0; i < maxFrames; ++i) {
             game->Step();
             game->Render();
-            const auto& scene = *game->game().composition().scene;
-            for (size_t r = 0; r < scene.rootCount(); ++r)
-                if (const auto* found = FindActive(scene.root(r), name)) return found;
+            if (const auto* found = FindActiveNamedObject(*game->game().composition().scene, name)) return found;
         }
         return nullptr;
     }

@@ -71,6 +71,7 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/slider/ISliderMenuController.h"
+#include "ui/popups/TitledPopup.h"
 
 namespace velmora_test {
 
@@ -499,13 +500,6 @@ protected:
 
     static platform::Color ColorOf(Rgba c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
-    platform::RectTransform& AddRect(platform::GameObject& object, Vector2 position, Vector2 size) {
-        auto& rect = object.addComponent<platform::RectTransform>();
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
-        return rect;
-    }
-
     // The canvas, its popup layer with the dimming background, the stack, and "Popup_Pause".
     void BuildUi() {
         platform::Scene& scene = *game_->game().composition().scene;
@@ -527,22 +521,20 @@ protected:
         manager_ = std::make_unique<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(),
                                                                       routines, container_, catalog_);
 
-        std::shared_ptr<platform::GameObject> content = platform::GameObject::createDetached("Content_Pause");
-        AddRect(*content, {0, 0}, {360, 260});
-        content->addComponent<platform::Image>().setColor(ColorOf(panelColour));
-        platform::GameObject& title = content->createChild("Title");
-        AddRect(title, {0, 80}, {300, 60});
-        auto& text = title.addComponent<platform::UIText>();
-        text.text = "Paused";
-        text.fontSize = 40;
-        text.setColor({0.0f, 0.0f, 0.0f, 1.0f});
-        text.raycastTarget = false;
-        platform::GameObject& ok = content->createChild("Ok");
-        AddRect(ok, {0, -60}, {160, 70});
-        ok.addComponent<platform::Image>().setColor(ColorOf(buttonColour));
-        ok.addComponent<platform::Button>();
-        pause_ = std::make_shared<ombrix::ui::popups::Popup>("Popup_Pause");
-        pause_->SetContentTemplate(content);
+        ombrix::ui::popups::TitledPopupSpec spec;
+        spec.name = "Popup_Pause";
+        spec.contentName = "Content_Pause";
+        spec.title = "Paused";
+        spec.panelSize = {360, 260};
+        spec.panelColour = ColorOf(panelColour);
+        spec.titleAt = {0, 80};
+        spec.titleSize = {300, 60};
+        spec.titleFont = 40;
+        spec.titleColour = platform::Color::black();
+        spec.buttonAt = {0, -60};
+        spec.buttonSize = {160, 70};
+        spec.buttonColour = ColorOf(buttonColour);
+        pause_ = ombrix::ui::popups::MakeTitledPopup(spec);
         catalog_->Add(pause_);
     }
 

@@ -46,11 +46,15 @@ m3::ContentInfoData PieceOf(const std::string& contentId, int32_t source, int32_
 
 class RecordingHaptics final : public GameplayHapticController {
 public:
-    void StartConstant(const std::string& preset, GameplayHapticSource) override { played.push_back(preset); }
+    void StartConstant(const std::string& preset, GameplayHapticSource source) override {
+        played.push_back(preset);
+        sources.push_back(source);
+    }
     int32_t CountOf(const std::string& name) const {
         return static_cast<int32_t>(std::count(played.begin(), played.end(), name));
     }
     std::vector<std::string> played;
+    std::vector<GameplayHapticSource> sources;
 };
 
 float TurnOf(const platform::GameObject& object) {
@@ -469,6 +473,36 @@ TEST_F(Retractors, EachSingleStepShowsTheSourcesEffectAndEachMovingPieceShakes) 
     ASSERT_TRUE(RunUntil([&] { return !source->IsAlive(); }, 200));
     EXPECT_EQ(effects->CountOf("RetractorPuff"), 2);
     EXPECT_EQ(haptics->CountOf("RetractorShake"), 3);
+    EXPECT_EQ(haptics->sources, std::vector<GameplayHapticSource>(3, GameplayHapticSource::SingleRetractorSourceBase));
+}
+
+// The chain family shakes as the single one does, once for each piece that starts to move, and
+// the haptics hear it from the chain source; unsubscribed, it shakes no more.
+TEST_F(Retractors, EachMovingPieceOfAChainShakesAsTheChainSource) {
+    const auto haptics = std::make_shared<RecordingHaptics>();
+    sceneContainer.rebindInstance<GameplayHapticController>(haptics);
+    for (auto& [id, each] : container->scriptables)
+        if (const auto record = std::dynamic_pointer_cast<dataholders::RetractorSourceData>(each)) {
+            record->SpecialHapticData = std::make_shared<dataholders::SpecialHapticData>();
+            record->SpecialHapticData->SpecialGameHapticSo = "CaneShake";
+        }
+    ASSERT_NO_FATAL_FAILURE(BuildBoard(R"(
+        S A A g
+        b r y b
+        g b r y
+    )"));
+    const auto source = ContentAt<RetractorSource>(0, 2);
+    ASSERT_TRUE(source);
+    ASSERT_EQ(ChainSize(*source), 2u);
+
+    HitCell(2, 2);
+    ASSERT_TRUE(SettlesAt(source, 1));
+    EXPECT_EQ(haptics->CountOf("CaneShake"), 2) << "both pieces moved";
+    EXPECT_EQ(haptics->sources, std::vector<GameplayHapticSource>(2, GameplayHapticSource::RetractorSource));
+
+    source->UnSubscribeToSpecialHaptic();
+    source->OnCandyCaneAnimate();
+    EXPECT_EQ(haptics->CountOf("CaneShake"), 2);
 }
 
 TEST_F(Retractors, OnlyThePlainSingleKindsTakeTheNearHitsOfMatches) {

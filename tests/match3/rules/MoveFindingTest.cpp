@@ -17,7 +17,7 @@
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/dataholders/CombinationData.h"
 #include "match3/model/ports/Block.h"
-#include "match3/model/ports/ILevelGoal.h"
+#include "match3/model/ports/ICollectionGoal.h"
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/colors/ItemColorInfoExtensions.h"

@@ -47,11 +47,7 @@ int2 Cover::Coordinate() const {
 void Cover::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     match3::Cover::LoadData(data);
     if (!ValidateData(data, coverData)) return;
-    if (const auto& destroyable = coverData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, coverData->DestroyableData);
 }
 
 void Cover::SetupVariable(const std::shared_ptr<ContentInfoVariable>& variable) {

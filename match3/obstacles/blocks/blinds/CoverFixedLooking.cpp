@@ -8,11 +8,7 @@ namespace ombrix::gameplay::match3::obstacles {
 void CoverFixedLooking::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     SlotModifier::LoadData(data);
     if (!ValidateData(data, coverFixedLookingData)) return;
-    if (const auto& destroyable = coverFixedLookingData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, coverFixedLookingData->DestroyableData);
 }
 
 void CoverFixedLooking::SetLooking(const SideBools& sides, float zRotation) {

@@ -24,11 +24,7 @@ void BigSimpleBlock::DoOnClickAnimation() {
 void BigSimpleBlock::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     BigSimpleBlockBase::LoadData(data);
     if (!_bigSimpleBlockData) return;
-    if (const auto& destroyable = _bigSimpleBlockData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, _bigSimpleBlockData->DestroyableData);
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -10,11 +10,7 @@ namespace ombrix::gameplay::match3 {
 void Infected::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     Block::LoadData(data);
     if (!ValidateData(data, infectedData)) return;
-    if (const auto& destroyable = infectedData->DestroyableData) {
-        SetDestroyingEffect(destroyable->DestroyingEffectName);
-        scoreReward_ = destroyable->ScoreReward;
-        destroyingDelay = destroyable->DestroyingDelay;
-    }
+    LoadOwnDestroyableData(*this, scoreReward_, infectedData->DestroyableData);
     eating = ExplosionParameters{};
     if (const auto& wave = infectedData->Eating) eating = ExplosionParameters{wave->Radius, wave->Force};
 }

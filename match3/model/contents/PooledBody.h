@@ -1,7 +1,7 @@
 #pragma once
-// Pool membership of a scene body, for the bodies this module draws. A killed body goes back
-// to its pool, if it has one and is not there already, instead of being destroyed; a body
-// without a pool is destroyed as any other. The body does not keep its pool alive.
+// Pool membership of a scene body (a content's body, an effect's, a hint's marker). A killed body
+// goes back to its pool, if it has one and is not there already, instead of being destroyed; a
+// body without a pool is destroyed as any other. The body does not keep its pool alive.
 #include <memory>
 
 #include "match3/model/ports/ObjectPools.h"
