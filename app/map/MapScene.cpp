@@ -6,6 +6,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/level/LevelEntryWiring.h"
 #include "app/map/MapRows.h"
+#include "app/map/RoomCompletionRows.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -386,6 +387,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
     SequenceRow(rows);
+    RoomCompletionRows(rows);
 }
 
 }  // namespace velmora::app
