@@ -144,9 +144,11 @@ sequence::SequenceManagerBase::Lists CompletionList(MapRows& rows, platform::Gam
     auto& chest = RoomStep<sequence::ConceptChestClaimController>(root, "ConceptChestClaimController");
     if (const auto flights = rows.project.tryResolve<ombrix::economy::flights::InOutAssets>())
         chest.conceptChestInOutController = flights->Default();
-    chest.Construct(found.loader, rows.sceneContainer.tryResolve<ombrix::economy::flights::InOutControllerReferences>());
+    chest.Construct(found.loader,
+                    rows.sceneContainer.tryResolve<ombrix::economy::flights::InOutControllerReferences>());
 
-    auto& completed = RoomStep<sequence::ConceptAreaCompleteScreenController>(root, "ConceptAreaCompleteScreenController");
+    auto& completed =
+        RoomStep<sequence::ConceptAreaCompleteScreenController>(root, "ConceptAreaCompleteScreenController");
     completed.Construct(found.popups);
     auto& motto = RoomStep<sequence::ConceptMotto>(root, "ConceptMotto");
     motto.Construct(found.popups);

@@ -120,8 +120,7 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedScreen(const DecorationScree
     CloseListener<systems::levels::CloseButtonListener>(tap, DecorationScreenNames::AreaCompleted, services);
     GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 60.0f}, {620.0f, 200.0f});
     RoomScreenImage(banner, kRoomScreenGold);
-    KeyedLabel(banner, Parts::Title, Texts::AreaCompletedTitle, {0.0f, 0.0f}, {580.0f, 120.0f}, 48.0f,
-               kRoomScreenInk);
+    KeyedLabel(banner, Parts::Title, Texts::AreaCompletedTitle, {0.0f, 0.0f}, {580.0f, 120.0f}, 48.0f, kRoomScreenInk);
     KeyedLabel(*content, Parts::TapToContinueText, Texts::TapToContinue, {0.0f, -180.0f}, {500.0f, 50.0f}, 26.0f,
                Color::white());
     return RoomScreenPopup(DecorationScreenNames::AreaCompleted, std::move(content));
@@ -135,13 +134,20 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScr
     motto._descriptionText = &PlainLabel(panel, Parts::Motto, {0.0f, 20.0f}, {580.0f, 220.0f}, 34.0f, kRoomScreenInk);
     motto.Construct(services.conceptDataModel, services.conceptReferenceHolder);
 
-    GameObject& takePhoto = RoomScreenButton(*content, Parts::TakePhoto, Texts::TakePhoto, {0.0f, -190.0f},
-                                             {300.0f, 80.0f});
+    GameObject& takePhoto =
+        RoomScreenButton(*content, Parts::TakePhoto, Texts::TakePhoto, {0.0f, -190.0f}, {300.0f, 80.0f});
     takePhoto.setActive(false);
 
     auto& animation = content->addComponent<platform::Animation>();
-    const auto in = KeyFrameClip(Parts::MottoInClip, Parts::MottoInSeconds, {{Parts::MottoInSeconds, "OpenTakePhotoButton"}});
-    const auto out = KeyFrameClip(Parts::TakePhotoClip, Parts::TakePhotoSeconds, {{Parts::TakePhotoSeconds, "ClosePopup"}});
+    const auto in =
+        KeyFrameClip(Parts::MottoInClip, Parts::MottoInSeconds, {{Parts::MottoInSeconds, "OpenTakePhotoButton"}});
+    auto out = KeyFrameClip(Parts::TakePhotoClip, Parts::TakePhotoSeconds, {{Parts::TakePhotoSeconds, "ClosePopup"}});
+    // The button has done its part once the photo is being taken.
+    out->sampler = [](GameObject* screen, float) {
+        if (!screen) return;
+        for (size_t i = 0; i < screen->childCount(); ++i)
+            if (screen->child(i).name() == Parts::TakePhoto) screen->child(i).setActive(false);
+    };
     animation.addClip(in, in->name);
     animation.addClip(out, out->name);
     auto& animator = content->addComponent<platform::Animator>();
@@ -175,8 +181,8 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
     GameObject& tap = RoomScreenPart(*content, Parts::TapToContinue, {0.0f, -260.0f}, {420.0f, 60.0f});
     RoomScreenImage(tap, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     tap.addComponent<platform::Button>();
-    auto& label = KeyedLabel(tap, Parts::TapToContinueText, Texts::TapToContinue, {0.0f, 0.0f}, {420.0f, 60.0f},
-                             28.0f, Color::white());
+    auto& label = KeyedLabel(tap, Parts::TapToContinueText, Texts::TapToContinue, {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f,
+                             Color::white());
     tap.setActive(false);
 
     auto& animation = content->addComponent<platform::Animation>();
@@ -234,8 +240,7 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const Decoration
     auto content = RoomScreenRoot(DecorationScreenNames::DecorationTutorial);
     GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, -200.0f}, {600.0f, 200.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
-    KeyedLabel(panel, Parts::Title, Texts::DecorationTutorial, {0.0f, 40.0f}, {560.0f, 90.0f}, 28.0f,
-               kRoomScreenInk);
+    KeyedLabel(panel, Parts::Title, Texts::DecorationTutorial, {0.0f, 40.0f}, {560.0f, 90.0f}, 28.0f, kRoomScreenInk);
     GameObject& select = RoomScreenPart(panel, Parts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
     RoomScreenImage(select, kRoomScreenButton, true);
     auto& button = select.addComponent<platform::Button>();

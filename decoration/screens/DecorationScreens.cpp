@@ -49,7 +49,8 @@ const AddressableConcept* CurrentRoomEntry(const std::shared_ptr<const ConceptDa
 }
 
 std::string RoomPhotoPath(int room) {
-    return (platform::files::persistentDataPath() / ("Decoration_" + std::to_string(room) + "_ScreenShot.jpg")).string();
+    return (platform::files::persistentDataPath() / ("Decoration_" + std::to_string(room) + "_ScreenShot.jpg"))
+        .string();
 }
 
 // --- AreaCompletedScreenPhotoUI ---
@@ -60,7 +61,8 @@ void AreaCompletedScreenPhotoUI::onCloned(const platform::CloneMap& map) {
 }
 
 void AreaCompletedScreenPhotoUI::start() {
-    const AddressableConcept* entry = CurrentRoomEntry(_conceptDataModel, _conceptReferenceHolder, "AreaCompletedScreenPhotoUI");
+    const AddressableConcept* entry =
+        CurrentRoomEntry(_conceptDataModel, _conceptReferenceHolder, "AreaCompletedScreenPhotoUI");
     if (!entry) return;
     // A missing or unreadable photo is no error: the finished picture stands in.
     photo_ = ImageFileToSprite::LoadNewSprite(RoomPhotoPath(_conceptDataModel->CurrentConcept()), 100.0f,
@@ -79,16 +81,17 @@ void AreaCompletedScreenPhotoUI::start() {
 void DecorationMottoScreenUI::onCloned(const platform::CloneMap& map) { _descriptionText = map.map(_descriptionText); }
 
 void DecorationMottoScreenUI::onEnable() {
-    const AddressableConcept* entry = CurrentRoomEntry(_conceptDataModel, _conceptReferenceHolder, "DecorationMottoScreenUI");
+    const AddressableConcept* entry =
+        CurrentRoomEntry(_conceptDataModel, _conceptReferenceHolder, "DecorationMottoScreenUI");
     if (entry && _descriptionText) _descriptionText->text = LocalizedRoomText(entry->ConceptMotto);
 }
 
 // --- DecorationNewRoomUnlockedScreenUI ---
 
-void DecorationNewRoomUnlockedScreenUI::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,
-                                                  ConceptSlideListedItems* slideListedItems,
-                                                  std::shared_ptr<const ConceptDataModel> conceptDataModel,
-                                                  std::shared_ptr<const ConceptReferenceHolder> conceptReferenceHolder) {
+void DecorationNewRoomUnlockedScreenUI::Construct(
+    std::shared_ptr<ui::popups::PopupManager> popupManager, ConceptSlideListedItems* slideListedItems,
+    std::shared_ptr<const ConceptDataModel> conceptDataModel,
+    std::shared_ptr<const ConceptReferenceHolder> conceptReferenceHolder) {
     _popupManager = std::move(popupManager);
     _conceptSlideListedItems = slideListedItems;
     _conceptDataModel = std::move(conceptDataModel);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <png.h>
 #include <memory>
+#include <png.h>
 #include <string>
 #include <vector>
 
@@ -77,8 +77,8 @@ protected:
         slides = &slideObject.addComponent<deco::ConceptSlideListedItems>();
         slide = &ui.scene.createGameObject("TopBar").addComponent<ScreensTestSlide>();
         slides->_changePositionsList.emplace_back(slide);
-        popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(),
-                                                                    runner, container, catalog);
+        popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), runner,
+                                                                    container, catalog);
         services.conceptDataModel = model;
         services.conceptReferenceHolder = rooms;
         services.popupManager = popups;
@@ -287,8 +287,8 @@ TEST_F(DecorationScreensTest, TheSocialBackgroundGoesOnlyOnceBothRewardsWereTake
     struct Case {
         bool instagram, facebook, stays;
     };
-    for (const Case& c : {Case{false, false, true}, Case{true, false, true}, Case{false, true, true},
-                          Case{true, true, false}}) {
+    for (const Case& c :
+         {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
         SCOPED_TRACE(std::to_string(c.instagram) + std::to_string(c.facebook));
         ForgetSocialRewards();
         InstagramRewardButtonListener::SetInstagramGetReward(c.instagram);
