@@ -6,6 +6,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/screens/ScreenParts.h"
+#include "decoration/screens/ScreenAnimations.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
@@ -50,6 +51,7 @@ constexpr Color mapSettingsKnobColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color mapSettingsButtonColour{0.35f, 0.55f, 0.85f, 1.0f};
 constexpr Color mapSettingsStarColour{0.45f, 0.42f, 0.38f, 1.0f};
 constexpr Color mapSettingsLitColour{1.0f, 0.8f, 0.15f, 1.0f};
+constexpr Color mapSettingsSocialStripColour{0.84f, 0.8f, 0.74f, 1.0f};
 constexpr Color mapSettingsDarkText{0.15f, 0.12f, 0.1f, 1.0f};
 constexpr Vector2 mapSettingsTrackSize{90, 40};
 constexpr Vector2 mapSettingsLinkSize{150, 50};
@@ -127,6 +129,11 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsMapPopup(
                                                              "Privacy");
     MapSettingsButton<settings::TermsOfSeviesButtonListener>(*panel, Parts::Terms, {85, -50}, mapSettingsLinkSize,
                                                              "Terms");
+    // The strip behind the two social rewards, gone once both were taken.
+    GameObject& socialStrip = panel->createChild(Parts::SocialBackground);
+    PlaceScreenPart(socialStrip, {0, -110}, {360, mapSettingsLinkSize.y + 16});
+    socialStrip.addComponent<platform::Image>().setColor(mapSettingsSocialStripColour);
+    socialStrip.addComponent<ombrix::decoration::SocialMediaBackgroundUI>();
     for (auto [social, at] : {std::pair{Parts::Facebook, -85.0f}, std::pair{Parts::Instagram, 85.0f}}) {
         const std::string caption = std::string(social) + " +100";
         if (std::string(social) == Parts::Facebook) {

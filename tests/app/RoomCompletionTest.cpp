@@ -113,10 +113,10 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
     auto* newRoomButton = Find(RoomCompletionRow::NewRoomButtonName);
     ASSERT_NE(newRoomButton, nullptr);
     std::string motto, photoTitle, picture;
-    const std::vector<std::pair<const char*, const char*>> taps{{DecorationScreenNames::AreaCompleted, "Shade"},
-                                                                {DecorationScreenNames::Motto, Parts::TakePhoto},
-                                                                {DecorationScreenNames::AreaCompletedPhoto,
-                                                                 Parts::TapToContinue}};
+    const std::vector<std::pair<const char*, const char*>> taps{
+        {DecorationScreenNames::AreaCompleted, "Shade"},
+        {DecorationScreenNames::Motto, Parts::TakePhoto},
+        {DecorationScreenNames::AreaCompletedPhoto, Parts::TapToContinue}};
     std::vector<std::string> tapped;
     bool showing = false;
     for (int i = 0; i < 3000 && !newRoomButton->activeSelf(); ++i) {
