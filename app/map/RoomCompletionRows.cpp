@@ -62,7 +62,7 @@ Step& RoomStep(platform::GameObject& root, const char* name) {
     return step;
 }
 
-sequence::SequenceManagerBase::Lists OneStepLists(const std::vector<sequence::AbstractSequenceElement*>& steps) {
+sequence::SequenceManagerBase::Lists RoomOneStepLists(const std::vector<sequence::AbstractSequenceElement*>& steps) {
     sequence::SequenceManagerBase::Lists lists;
     for (auto* step : steps) {
         auto list = std::make_shared<sequence::SequenceElementList>();
@@ -72,7 +72,7 @@ sequence::SequenceManagerBase::Lists OneStepLists(const std::vector<sequence::Ab
     return lists;
 }
 
-void ScreensRow(MapRows& rows, const RoomCompletionServices& found) {
+void RoomScreensRow(MapRows& rows, const RoomCompletionServices& found) {
     const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
     if (!catalog) return;
     deco::DecorationScreenServices services;
@@ -93,7 +93,7 @@ void ScreensRow(MapRows& rows, const RoomCompletionServices& found) {
 
 // The HUD's new-room button when the scene has one, else one on the map's top canvas, hidden
 // until a finished room shows it.
-platform::GameObject& NewRoomButton(MapRows& rows) {
+platform::GameObject& RoomNewRoomButton(MapRows& rows) {
     if (auto* existing = rows.scene.find(RoomCompletionRow::NewRoomButtonName)) return *existing;
     auto& button = rows.scene.createGameObject(RoomCompletionRow::NewRoomButtonName, rows.canvas);
     AnchorScreenPart(button, {0.78f, 0.78f}, {0.98f, 0.86f});
@@ -110,8 +110,8 @@ platform::GameObject& NewRoomButton(MapRows& rows) {
     return button;
 }
 
-sequence::SequenceManagerBase::Lists CompletionList(MapRows& rows, platform::GameObject& root,
-                                                    const RoomCompletionServices& found) {
+sequence::SequenceManagerBase::Lists RoomCompletionList(MapRows& rows, platform::GameObject& root,
+                                                        const RoomCompletionServices& found) {
     const auto slider = rows.sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>();
     auto* slides = rows.sceneContainer.tryResolve<deco::ConceptSlideListedItems>().get();
     const auto model = rows.project.tryResolve<deco::ConceptDataModel>();
@@ -158,7 +158,7 @@ sequence::SequenceManagerBase::Lists CompletionList(MapRows& rows, platform::Gam
     auto& reported = RoomStep<sequence::ConceptNextAreaOpen>(root, "ConceptNextAreaOpen");
     reported.Construct(found.bus);
     auto& newRoom = RoomStep<sequence::ConceptNewRoomButtonController>(root, RoomCompletionRow::NewRoomStepName);
-    newRoom._newRoomButton = &NewRoomButton(rows);
+    newRoom._newRoomButton = &RoomNewRoomButton(rows);
     newRoom.Construct(found.popups);
     auto& rating = RoomStep<sequence::DecorationOpenRateUs>(root, "DecorationOpenRateUs");
     rating.Construct(rows.project.tryResolve<ombrix::data::CoreDataModel>(), found.progress, found.popups,
@@ -166,11 +166,11 @@ sequence::SequenceManagerBase::Lists CompletionList(MapRows& rows, platform::Gam
     auto& dialogue = RoomStep<sequence::ConceptStartDialogueSequence>(root, "ConceptStartDialogueSequence");
     dialogue.Construct(found.bus, found.loader);
 
-    return OneStepLists({&lock, &slideOut, &replay, &pause, &photo, &claim, &chest, &completed, &motto, &photoScreen,
-                         &slideIn, &unlock, &reported, &newRoom, &rating, &dialogue});
+    return RoomOneStepLists({&lock, &slideOut, &replay, &pause, &photo, &claim, &chest, &completed, &motto,
+                             &photoScreen, &slideIn, &unlock, &reported, &newRoom, &rating, &dialogue});
 }
 
-sequence::SequenceManagerBase::Lists DialogueList(MapRows& rows, platform::GameObject& root) {
+sequence::SequenceManagerBase::Lists RoomDialogueList(MapRows& rows, platform::GameObject& root) {
     auto* slides = rows.sceneContainer.tryResolve<deco::ConceptSlideListedItems>().get();
     auto& slideOut = RoomStep<sequence::ConceptSlideOutMetaButtons>(root, "DialogueSlideOutMetaButtons");
     slideOut._slideListed = slides;
@@ -181,8 +181,8 @@ sequence::SequenceManagerBase::Lists DialogueList(MapRows& rows, platform::GameO
     auto* dialogueObject = rows.scene.find(MapScene::DialogueStepName);
     auto* dialogue = dialogueObject ? dialogueObject->getComponent<sequence::AbstractSequenceElement>() : nullptr;
     if (!dialogue) platform::Log::warning("RoomCompletionRows | the map has no dialogue step for the dialogue list");
-    if (!dialogue) return OneStepLists({&slideOut, &slideIn});
-    return OneStepLists({&slideOut, dialogue, &slideIn});
+    if (!dialogue) return RoomOneStepLists({&slideOut, &slideIn});
+    return RoomOneStepLists({&slideOut, dialogue, &slideIn});
 }
 
 }  // namespace
@@ -197,13 +197,13 @@ void RoomCompletionRows(MapRows& rows) {
     found.progress = rows.sceneContainer.tryResolve<ombrix::map::IConceptDataModel>();
     if (auto* object = rows.scene.find(deco::ConceptLoader::ObjectName))
         found.room = object->getComponent<deco::ConceptLoader>();
-    ScreensRow(rows, found);
+    RoomScreensRow(rows, found);
     // A run without the decoration game has no room to finish.
     if (!found.loader || !found.progress) return;
 
     auto& root = rows.scene.createGameObject(RoomCompletionRow::ListsName);
-    auto completion = CompletionList(rows, root, found);
-    auto dialogue = DialogueList(rows, root);
+    auto completion = RoomCompletionList(rows, root, found);
+    auto dialogue = RoomDialogueList(rows, root);
     auto& starter = root.addComponent<sequence::ConceptSequenceStarter>();
     starter.conceptCompleteSequenceElements = std::move(completion);
     starter._questCompleteSequenceElements = std::move(dialogue);

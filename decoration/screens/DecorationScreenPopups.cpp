@@ -20,8 +20,6 @@ namespace ombrix::decoration {
 
 namespace {
 
-using Parts = DecorationScreenParts;
-using Texts = DecorationScreenTexts;
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
@@ -59,22 +57,22 @@ platform::Image& RoomScreenImage(GameObject& object, Color colour, bool catchesT
 }
 
 // A label that shows the text of a key when it is first enabled.
-platform::UIText& KeyedLabel(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size,
-                             float fontSize, Color colour) {
+platform::UIText& RoomScreenKeyedLabel(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size,
+                                       float fontSize, Color colour) {
     GameObject& object = RoomScreenPart(parent, name, at, size);
     auto& label = ui::ScreenLabel(object, key, fontSize, colour);
     object.addComponent<localization::Localization>().SetLocalizedTextKey(key);
     return label;
 }
 
-platform::UIText& PlainLabel(GameObject& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
-                             Color colour) {
+platform::UIText& RoomScreenPlainLabel(GameObject& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
+                                       Color colour) {
     return ui::ScreenLabel(RoomScreenPart(parent, name, at, size), "", fontSize, colour);
 }
 
 // A full-screen dimming that takes the touches behind the screen.
-GameObject& Shade(GameObject& content) {
-    GameObject& shade = content.createChild("Shade");
+GameObject& RoomScreenShade(GameObject& content) {
+    GameObject& shade = content.createChild(DecorationScreenParts::Shade);
     ui::AnchorScreenPart(shade, {0.0f, 0.0f}, {1.0f, 1.0f});
     RoomScreenImage(shade, kRoomScreenShade, true);
     return shade;
@@ -84,14 +82,14 @@ GameObject& RoomScreenButton(GameObject& parent, const char* name, const char* k
     GameObject& button = RoomScreenPart(parent, name, at, size);
     RoomScreenImage(button, kRoomScreenButton, true);
     button.addComponent<platform::Button>();
-    KeyedLabel(button, "Label", key, {0.0f, 0.0f}, size, 28.0f, Color::white());
+    RoomScreenKeyedLabel(button, "Label", key, {0.0f, 0.0f}, size, 28.0f, Color::white());
     return button;
 }
 
 // Closes the popup of that name. The definition is a name only: the template must not hold the
 // asset it belongs to.
 template <class Listener>
-Listener& CloseListener(GameObject& button, const char* popupName, const DecorationScreenServices& services) {
+Listener& RoomScreenCloseListener(GameObject& button, const char* popupName, const DecorationScreenServices& services) {
     auto& listener = button.addComponent<Listener>();
     listener.popup = std::make_shared<ui::popups::Popup>(popupName);
     listener.systems::levels::CloseButtonListener::Construct(services.popupManager);
@@ -99,8 +97,8 @@ Listener& CloseListener(GameObject& button, const char* popupName, const Decorat
     return listener;
 }
 
-std::shared_ptr<platform::AnimationClip> KeyFrameClip(const char* name, float length,
-                                                      std::initializer_list<std::pair<float, const char*>> calls) {
+std::shared_ptr<platform::AnimationClip> RoomScreenClip(const char* name, float length,
+                                                        std::initializer_list<std::pair<float, const char*>> calls) {
     auto clip = std::make_shared<platform::AnimationClip>(name, length, platform::WrapMode::Once);
     for (const auto& [time, function] : calls) {
         platform::AnimationEvent event;
@@ -115,14 +113,15 @@ std::shared_ptr<platform::AnimationClip> KeyFrameClip(const char* name, float le
 
 std::shared_ptr<ui::popups::Popup> MakeAreaCompletedScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::AreaCompleted);
-    GameObject& tap = Shade(*content);
+    GameObject& tap = RoomScreenShade(*content);
     tap.addComponent<platform::Button>();
-    CloseListener<systems::levels::CloseButtonListener>(tap, DecorationScreenNames::AreaCompleted, services);
+    RoomScreenCloseListener<systems::levels::CloseButtonListener>(tap, DecorationScreenNames::AreaCompleted, services);
     GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 60.0f}, {620.0f, 200.0f});
     RoomScreenImage(banner, kRoomScreenGold);
-    KeyedLabel(banner, Parts::Title, Texts::AreaCompletedTitle, {0.0f, 0.0f}, {580.0f, 120.0f}, 48.0f, kRoomScreenInk);
-    KeyedLabel(*content, Parts::TapToContinueText, Texts::TapToContinue, {0.0f, -180.0f}, {500.0f, 50.0f}, 26.0f,
-               Color::white());
+    RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::AreaCompletedTitle, {0.0f, 0.0f},
+                         {580.0f, 120.0f}, 48.0f, kRoomScreenInk);
+    RoomScreenKeyedLabel(*content, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue,
+                         {0.0f, -180.0f}, {500.0f, 50.0f}, 26.0f, Color::white());
     return RoomScreenPopup(DecorationScreenNames::AreaCompleted, std::move(content));
 }
 
@@ -131,22 +130,24 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScr
     GameObject& panel = RoomScreenPart(*content, "MottoPanel", {0.0f, 40.0f}, {640.0f, 300.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
     auto& motto = content->addComponent<DecorationMottoScreenUI>();
-    motto._descriptionText = &PlainLabel(panel, Parts::Motto, {0.0f, 20.0f}, {580.0f, 220.0f}, 34.0f, kRoomScreenInk);
+    motto._descriptionText = &RoomScreenPlainLabel(panel, DecorationScreenParts::Motto, {0.0f, 20.0f}, {580.0f, 220.0f},
+                                                   34.0f, kRoomScreenInk);
     motto.Construct(services.conceptDataModel, services.conceptReferenceHolder);
 
-    GameObject& takePhoto =
-        RoomScreenButton(*content, Parts::TakePhoto, Texts::TakePhoto, {0.0f, -190.0f}, {300.0f, 80.0f});
+    GameObject& takePhoto = RoomScreenButton(*content, DecorationScreenParts::TakePhoto,
+                                             DecorationScreenTexts::TakePhoto, {0.0f, -190.0f}, {300.0f, 80.0f});
     takePhoto.setActive(false);
 
     auto& animation = content->addComponent<platform::Animation>();
-    const auto in =
-        KeyFrameClip(Parts::MottoInClip, Parts::MottoInSeconds, {{Parts::MottoInSeconds, "OpenTakePhotoButton"}});
-    auto out = KeyFrameClip(Parts::TakePhotoClip, Parts::TakePhotoSeconds, {{Parts::TakePhotoSeconds, "ClosePopup"}});
+    const auto in = RoomScreenClip(DecorationScreenParts::MottoInClip, DecorationScreenParts::MottoInSeconds,
+                                   {{DecorationScreenParts::MottoInSeconds, "OpenTakePhotoButton"}});
+    auto out = RoomScreenClip(DecorationScreenParts::TakePhotoClip, DecorationScreenParts::TakePhotoSeconds,
+                              {{DecorationScreenParts::TakePhotoSeconds, "ClosePopup"}});
     // The button has done its part once the photo is being taken.
     out->sampler = [](GameObject* screen, float) {
         if (!screen) return;
         for (size_t i = 0; i < screen->childCount(); ++i)
-            if (screen->child(i).name() == Parts::TakePhoto) screen->child(i).setActive(false);
+            if (screen->child(i).name() == DecorationScreenParts::TakePhoto) screen->child(i).setActive(false);
     };
     animation.addClip(in, in->name);
     animation.addClip(out, out->name);
@@ -166,30 +167,32 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScr
 std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::AreaCompletedPhoto);
     // The screen's own backdrop: the stack's shared one goes a frame after the screen opens.
-    GameObject& background = content->createChild(Parts::PhotoBackground);
+    GameObject& background = content->createChild(DecorationScreenParts::PhotoBackground);
     ui::AnchorScreenPart(background, {0.0f, 0.0f}, {1.0f, 1.0f});
     RoomScreenImage(background, kRoomScreenShade, true);
 
     GameObject& frame = RoomScreenPart(*content, "PhotoFrame", {0.0f, 40.0f}, {440.0f, 500.0f});
     RoomScreenImage(frame, kRoomScreenPhotoFrame);
     auto& photo = content->addComponent<AreaCompletedScreenPhotoUI>();
-    GameObject& picture = RoomScreenPart(frame, Parts::Picture, {0.0f, 30.0f}, {400.0f, 400.0f});
+    GameObject& picture = RoomScreenPart(frame, DecorationScreenParts::Picture, {0.0f, 30.0f}, {400.0f, 400.0f});
     photo._conceptSprite = &RoomScreenImage(picture, Color::white());
-    photo._roomTitle = &PlainLabel(frame, Parts::RoomTitle, {0.0f, -205.0f}, {400.0f, 50.0f}, 30.0f, kRoomScreenInk);
+    photo._roomTitle = &RoomScreenPlainLabel(frame, DecorationScreenParts::RoomTitle, {0.0f, -205.0f}, {400.0f, 50.0f},
+                                             30.0f, kRoomScreenInk);
     photo.Construct(services.conceptDataModel, services.conceptReferenceHolder);
 
-    GameObject& tap = RoomScreenPart(*content, Parts::TapToContinue, {0.0f, -260.0f}, {420.0f, 60.0f});
+    GameObject& tap = RoomScreenPart(*content, DecorationScreenParts::TapToContinue, {0.0f, -260.0f}, {420.0f, 60.0f});
     RoomScreenImage(tap, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
     tap.addComponent<platform::Button>();
-    auto& label = KeyedLabel(tap, Parts::TapToContinueText, Texts::TapToContinue, {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f,
-                             Color::white());
+    auto& label =
+        RoomScreenKeyedLabel(tap, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue,
+                             {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f, Color::white());
     tap.setActive(false);
 
     auto& animation = content->addComponent<platform::Animation>();
-    const auto in = KeyFrameClip(Parts::PhotoInClip, Parts::PhotoInSeconds,
-                                 {{Parts::CameraSoundAt, "TriggerCameraSound"},
-                                  {Parts::TapeStickSoundAt, "TriggerTapeStickSound"},
-                                  {Parts::PhotoInSeconds, "EnableTapToContinueButton"}});
+    const auto in = RoomScreenClip(DecorationScreenParts::PhotoInClip, DecorationScreenParts::PhotoInSeconds,
+                                   {{DecorationScreenParts::CameraSoundAt, "TriggerCameraSound"},
+                                    {DecorationScreenParts::TapeStickSoundAt, "TriggerTapeStickSound"},
+                                    {DecorationScreenParts::PhotoInSeconds, "EnableTapToContinueButton"}});
     animation.addClip(in, in->name);
     auto& animator = content->addComponent<platform::Animator>();
     animator.entryClip = in->name;
@@ -197,8 +200,8 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
     receiver._tapToContinueButton = &tap;
     receiver.Construct(services.popupManager, services.audioController);
 
-    auto& close =
-        CloseListener<AreaCompletedClosePhotoButtonListener>(tap, DecorationScreenNames::AreaCompletedPhoto, services);
+    auto& close = RoomScreenCloseListener<AreaCompletedClosePhotoButtonListener>(
+        tap, DecorationScreenNames::AreaCompletedPhoto, services);
     close._animator = &animator;
     close._tapToContinueText = &label.gameObject();
     close._background = &background;
@@ -207,14 +210,15 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
 
 std::shared_ptr<ui::popups::Popup> MakeNewRoomUnlockedScreen(const DecorationScreenServices& services) {
     auto content = RoomScreenRoot(DecorationScreenNames::NewRoomUnlocked);
-    Shade(*content);
+    RoomScreenShade(*content);
     GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 40.0f}, {620.0f, 240.0f});
     RoomScreenImage(banner, kRoomScreenGold);
-    KeyedLabel(banner, Parts::Title, Texts::NewRoomUnlockedTitle, {0.0f, 60.0f}, {580.0f, 70.0f}, 40.0f,
-               kRoomScreenInk);
+    RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::NewRoomUnlockedTitle,
+                         {0.0f, 60.0f}, {580.0f, 70.0f}, 40.0f, kRoomScreenInk);
     auto& screen = content->addComponent<DecorationNewRoomUnlockedScreenUI>();
-    screen._roomTitle = &PlainLabel(banner, Parts::RoomTitle, {0.0f, -30.0f}, {580.0f, 90.0f}, 46.0f, kRoomScreenInk);
-    screen.waitAndCloseDuration = Parts::NewRoomUnlockedSeconds;
+    screen._roomTitle = &RoomScreenPlainLabel(banner, DecorationScreenParts::RoomTitle, {0.0f, -30.0f}, {580.0f, 90.0f},
+                                              46.0f, kRoomScreenInk);
+    screen.waitAndCloseDuration = DecorationScreenParts::NewRoomUnlockedSeconds;
     screen.Construct(services.popupManager, services.slideListedItems, services.conceptDataModel,
                      services.conceptReferenceHolder);
     return RoomScreenPopup(DecorationScreenNames::NewRoomUnlocked, std::move(content));
@@ -225,13 +229,15 @@ std::shared_ptr<ui::popups::Popup> MakeNewStoriesComingSoonPopup(const Decoratio
     GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, 0.0f}, {560.0f, 600.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
     auto& popup = content->addComponent<NewStoriesComingSoonPopupUI>();
-    GameObject& picture = RoomScreenPart(panel, Parts::Picture, {0.0f, 90.0f}, {380.0f, 300.0f});
+    GameObject& picture = RoomScreenPart(panel, DecorationScreenParts::Picture, {0.0f, 90.0f}, {380.0f, 300.0f});
     popup._conceptImage = &RoomScreenImage(picture, Color::white());
     popup.Construct(services.conceptDataModel, services.conceptReferenceHolder);
-    KeyedLabel(panel, Parts::Title, Texts::NewStoriesComingSoon, {0.0f, -120.0f}, {500.0f, 90.0f}, 30.0f,
-               kRoomScreenInk);
-    GameObject& close = RoomScreenButton(panel, Parts::Close, Texts::Close, {0.0f, -230.0f}, {240.0f, 76.0f});
-    CloseListener<systems::levels::CloseButtonListener>(close, DecorationScreenNames::NewStoriesComingSoon, services);
+    RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::NewStoriesComingSoon,
+                         {0.0f, -120.0f}, {500.0f, 90.0f}, 30.0f, kRoomScreenInk);
+    GameObject& close = RoomScreenButton(panel, DecorationScreenParts::Close, DecorationScreenTexts::Close,
+                                         {0.0f, -230.0f}, {240.0f, 76.0f});
+    RoomScreenCloseListener<systems::levels::CloseButtonListener>(close, DecorationScreenNames::NewStoriesComingSoon,
+                                                                  services);
     return RoomScreenPopup(DecorationScreenNames::NewStoriesComingSoon, std::move(content));
 }
 
@@ -240,8 +246,9 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const Decoration
     auto content = RoomScreenRoot(DecorationScreenNames::DecorationTutorial);
     GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, -200.0f}, {600.0f, 200.0f});
     RoomScreenImage(panel, kRoomScreenPanel, true);
-    KeyedLabel(panel, Parts::Title, Texts::DecorationTutorial, {0.0f, 40.0f}, {560.0f, 90.0f}, 28.0f, kRoomScreenInk);
-    GameObject& select = RoomScreenPart(panel, Parts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
+    RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::DecorationTutorial, {0.0f, 40.0f},
+                         {560.0f, 90.0f}, 28.0f, kRoomScreenInk);
+    GameObject& select = RoomScreenPart(panel, DecorationScreenParts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
     RoomScreenImage(select, kRoomScreenButton, true);
     auto& button = select.addComponent<platform::Button>();
     auto& screen = content->addComponent<DecorationTutorialScreenUI>();

@@ -39,6 +39,8 @@ struct DecorationScreenNames {
 
 // Names of the parts tests and the window's checks look for.
 struct DecorationScreenParts {
+    // The full-screen dimming; on "Screen_AreaCompleted" it is the tap that closes the screen.
+    static constexpr const char* Shade = "Shade";
     static constexpr const char* Title = "Title";
     static constexpr const char* RoomTitle = "RoomTitle";
     static constexpr const char* Motto = "MottoText";

@@ -35,7 +35,6 @@ namespace {
 
 namespace deco = ombrix::decoration;
 using deco::DecorationScreenNames;
-using Parts = deco::DecorationScreenParts;
 using velmora::app::GameRoot;
 using velmora::app::RoomCompletionRow;
 constexpr float RoomEndFrame = 0.02f;
@@ -114,17 +113,20 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
     ASSERT_NE(newRoomButton, nullptr);
     std::string motto, photoTitle, picture;
     const std::vector<std::pair<const char*, const char*>> taps{
-        {DecorationScreenNames::AreaCompleted, "Shade"},
-        {DecorationScreenNames::Motto, Parts::TakePhoto},
-        {DecorationScreenNames::AreaCompletedPhoto, Parts::TapToContinue}};
+        {DecorationScreenNames::AreaCompleted, deco::DecorationScreenParts::Shade},
+        {DecorationScreenNames::Motto, deco::DecorationScreenParts::TakePhoto},
+        {DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::TapToContinue}};
     std::vector<std::string> tapped;
     bool showing = false;
     for (int i = 0; i < 3000 && !newRoomButton->activeSelf(); ++i) {
         loop.step(RoomEndFrame);
-        if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::Motto, Parts::Motto)) motto = text->text;
-        if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::AreaCompletedPhoto, Parts::RoomTitle))
+        if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::Motto, deco::DecorationScreenParts::Motto))
+            motto = text->text;
+        if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::AreaCompletedPhoto,
+                                                     deco::DecorationScreenParts::RoomTitle))
             photoTitle = text->text;
-        if (auto* image = ShownPart<platform::Image>(DecorationScreenNames::AreaCompletedPhoto, Parts::Picture))
+        if (auto* image = ShownPart<platform::Image>(DecorationScreenNames::AreaCompletedPhoto,
+                                                     deco::DecorationScreenParts::Picture))
             picture = image->sprite.name;
         // One tap a screen, a frame after its button shows on the opened screen.
         const size_t next = tapped.size();
@@ -169,7 +171,7 @@ TEST_F(RoomCompletionRoot, TheTutorialScreenOpensTheItemItNamesOnItsFirstVariati
         auto* window = popups->ActivePopup()->ObjectInScene.get();
         ASSERT_NE(window, nullptr);
         if (!named) window->getComponentInChildren<deco::DecorationTutorialScreenUI>()->questName = "Wardrobe";
-        ASSERT_TRUE(Tap(DecorationScreenNames::DecorationTutorial, Parts::SelectQuest));
+        ASSERT_TRUE(Tap(DecorationScreenNames::DecorationTutorial, deco::DecorationScreenParts::SelectQuest));
         for (int i = 0; i < 30; ++i) loop.step(RoomEndFrame);
         EXPECT_EQ(popups->ActivePopup(), nullptr);
         auto* sofa = Room()->QuestObjects().front().second.get();

@@ -39,7 +39,6 @@ namespace {
 
 namespace deco = ombrix::decoration;
 using deco::DecorationScreenNames;
-using Parts = deco::DecorationScreenParts;
 
 // A meta-UI element that notes where it is sent.
 class ScreensTestSlide final
@@ -109,7 +108,7 @@ protected:
         return text ? text->text : "<none>";
     }
     std::string Picture(const char* popup) {
-        auto* image = Part<platform::Image>(popup, Parts::Picture);
+        auto* image = Part<platform::Image>(popup, deco::DecorationScreenParts::Picture);
         return image ? image->sprite.name : "<none>";
     }
     bool Shown(const char* popup, const char* name) {
@@ -168,7 +167,7 @@ TEST_F(DecorationScreensTest, ThePhotoScreenShowsTheCurrentRoomsPhotoOnlyWhenTha
         ui.Step(2);
         EXPECT_EQ(Picture(DecorationScreenNames::AreaCompletedPhoto),
                   c.shown ? deco::RoomPhotoPath(4) : std::string("Room4_Full"));
-        EXPECT_EQ(Text(DecorationScreenNames::AreaCompletedPhoto, Parts::RoomTitle), "Sun Room");
+        EXPECT_EQ(Text(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::RoomTitle), "Sun Room");
         popups->ClosePopup(DecorationScreenNames::AreaCompletedPhoto);
         ui.Seconds(0.5f);
     }
@@ -177,14 +176,14 @@ TEST_F(DecorationScreensTest, ThePhotoScreenShowsTheCurrentRoomsPhotoOnlyWhenTha
 TEST_F(DecorationScreensTest, MottoAndNewRoomScreensShowTheCurrentRoomAndTheNewRoomScreenClosesItselfAfterItsWait) {
     popups->OpenPopup(DecorationScreenNames::Motto, true);
     ui.Step(2);
-    EXPECT_EQ(Text(DecorationScreenNames::Motto, Parts::Motto), "Light in every corner");
+    EXPECT_EQ(Text(DecorationScreenNames::Motto, deco::DecorationScreenParts::Motto), "Light in every corner");
     popups->ClosePopup(DecorationScreenNames::Motto);
     ui.Seconds(0.5f);
 
     popups->OpenPopup(DecorationScreenNames::NewRoomUnlocked, false);
     ui.Step(2);
-    EXPECT_EQ(Text(DecorationScreenNames::NewRoomUnlocked, Parts::RoomTitle), "Sun Room");
-    ui.Seconds(Parts::NewRoomUnlockedSeconds - 0.2f);
+    EXPECT_EQ(Text(DecorationScreenNames::NewRoomUnlocked, deco::DecorationScreenParts::RoomTitle), "Sun Room");
+    ui.Seconds(deco::DecorationScreenParts::NewRoomUnlockedSeconds - 0.2f);
     EXPECT_TRUE(Open(DecorationScreenNames::NewRoomUnlocked));
     EXPECT_TRUE(slide->moves.empty());
     ui.Seconds(0.4f);
@@ -196,7 +195,7 @@ TEST_F(DecorationScreensTest, TheComingSoonPopupShowsTheCurrentRoomsFinishedPict
     popups->OpenPopup(DecorationScreenNames::NewStoriesComingSoon, true);
     ui.Step(2);
     EXPECT_EQ(Picture(DecorationScreenNames::NewStoriesComingSoon), "Room4_Full");
-    Click(DecorationScreenNames::NewStoriesComingSoon, Parts::Close);
+    Click(DecorationScreenNames::NewStoriesComingSoon, deco::DecorationScreenParts::Close);
     ui.Seconds(0.5f);
     EXPECT_EQ(popups->ActivePopup(), nullptr);
 }
@@ -208,17 +207,18 @@ TEST_F(DecorationScreensTest, ThePhotoScreenDropsTheSharedBackgroundAFrameLaterA
     ui.Step(1);
     EXPECT_FALSE(background.activeSelf());
     EXPECT_TRUE(sounds.empty());
-    ui.Seconds(Parts::CameraSoundAt + 0.05f);
+    ui.Seconds(deco::DecorationScreenParts::CameraSoundAt + 0.05f);
     EXPECT_EQ(sounds, std::vector<std::string>{"sound UISounds/cameraSound"});
-    ui.Seconds(Parts::TapeStickSoundAt);
+    ui.Seconds(deco::DecorationScreenParts::TapeStickSoundAt);
     EXPECT_EQ(sounds, (std::vector<std::string>{"sound UISounds/cameraSound", "sound UISounds/tapeStickSound"}));
-    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, Parts::TapToContinue));
-    ui.Seconds(Parts::PhotoInSeconds - Parts::TapeStickSoundAt - Parts::CameraSoundAt + 0.1f);
-    EXPECT_TRUE(Shown(DecorationScreenNames::AreaCompletedPhoto, Parts::TapToContinue));
+    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::TapToContinue));
+    ui.Seconds(deco::DecorationScreenParts::PhotoInSeconds - deco::DecorationScreenParts::TapeStickSoundAt -
+               deco::DecorationScreenParts::CameraSoundAt + 0.1f);
+    EXPECT_TRUE(Shown(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::TapToContinue));
 
-    Click(DecorationScreenNames::AreaCompletedPhoto, Parts::TapToContinue);
-    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, Parts::TapToContinueText));
-    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, Parts::PhotoBackground));
+    Click(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::TapToContinue);
+    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::TapToContinueText));
+    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::PhotoBackground));
     ui.Seconds(0.5f);
     EXPECT_EQ(popups->ActivePopup(), nullptr);
 }
@@ -227,13 +227,13 @@ TEST_F(DecorationScreensTest, TheMottoShowsTheTakePhotoButtonAndItsClipClosesThe
     for (const bool covered : {false, true}) {
         SCOPED_TRACE(covered);
         popups->OpenPopup(DecorationScreenNames::Motto, true);
-        ui.Seconds(Parts::MottoInSeconds - 0.2f);
-        EXPECT_FALSE(Shown(DecorationScreenNames::Motto, Parts::TakePhoto));
+        ui.Seconds(deco::DecorationScreenParts::MottoInSeconds - 0.2f);
+        EXPECT_FALSE(Shown(DecorationScreenNames::Motto, deco::DecorationScreenParts::TakePhoto));
         ui.Seconds(0.4f);
-        ASSERT_TRUE(Shown(DecorationScreenNames::Motto, Parts::TakePhoto));
-        Click(DecorationScreenNames::Motto, Parts::TakePhoto);
+        ASSERT_TRUE(Shown(DecorationScreenNames::Motto, deco::DecorationScreenParts::TakePhoto));
+        Click(DecorationScreenNames::Motto, deco::DecorationScreenParts::TakePhoto);
         if (covered) popups->OpenPopupAdditively("Popup_Other", false);
-        ui.Seconds(Parts::TakePhotoSeconds + 0.5f);
+        ui.Seconds(deco::DecorationScreenParts::TakePhotoSeconds + 0.5f);
         const auto motto = popups->GetPopupWithGiveName(DecorationScreenNames::Motto);
         EXPECT_EQ(popups->IsPopupInStack(motto), covered);
         if (!covered) continue;
@@ -276,7 +276,7 @@ TEST_F(DecorationScreensTest, ThePopoverFadesInStaysFadesOutAndGoesAndStartsOver
     EXPECT_TRUE(object.activeSelf());
 }
 
-void ForgetSocialRewards() {
+void ScreensTestForgetSocialRewards() {
     platform::PlayerPrefs::DeleteKey(ombrix::ui::settings::InstagramRewardButtonListener::Key);
     platform::PlayerPrefs::DeleteKey(ombrix::ui::settings::FacebookRewardButtonListener::Key);
 }
@@ -290,7 +290,7 @@ TEST_F(DecorationScreensTest, TheSocialBackgroundGoesOnlyOnceBothRewardsWereTake
     for (const Case& c :
          {Case{false, false, true}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false}}) {
         SCOPED_TRACE(std::to_string(c.instagram) + std::to_string(c.facebook));
-        ForgetSocialRewards();
+        ScreensTestForgetSocialRewards();
         InstagramRewardButtonListener::SetInstagramGetReward(c.instagram);
         FacebookRewardButtonListener::SetFacebookGetReward(c.facebook);
         auto& object = ui.Rect("SocialBackground");
@@ -299,7 +299,7 @@ TEST_F(DecorationScreensTest, TheSocialBackgroundGoesOnlyOnceBothRewardsWereTake
         object.setActive(true);
         EXPECT_EQ(object.activeSelf(), c.stays);
     }
-    ForgetSocialRewards();
+    ScreensTestForgetSocialRewards();
 }
 
 }  // namespace
