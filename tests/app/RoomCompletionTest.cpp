@@ -18,6 +18,7 @@
 #include "decoration/screens/DecorationScreens.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
+#include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceElementBase.h"
 #include "map/sequence/SequenceStarters.h"
 #include "platform/base/Log.h"
@@ -52,6 +53,10 @@ struct RoomCompletionRoot : ::testing::Test {
         ASSERT_TRUE(root.InMapScene());
         for (int i = 0; i < 500 && (!Loader() || !Loader()->GetConceptController()); ++i) loop.step(RoomEndFrame);
         ASSERT_NE(Room(), nullptr);
+        // The session's own run ends before the player can reach the room.
+        const auto run = root.SceneContainer()->resolve<ombrix::map::sequence::MapSequenceController>();
+        for (int i = 0; i < 500 && run->IsRunning(); ++i) loop.step(RoomEndFrame);
+        ASSERT_FALSE(run->IsRunning());
         popups = root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
     }
     platform::GameObject* Find(const std::string& name) { return root.Scenes().activeScene()->find(name); }
@@ -118,6 +123,8 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
         {DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::TapToContinue}};
     std::vector<std::string> tapped;
     bool showing = false;
+    auto* playButton = Find("PlayButton")->getComponent<platform::Button>();
+    bool lockedDuringScreens = false;
     for (int i = 0; i < 3000 && !newRoomButton->activeSelf(); ++i) {
         loop.step(RoomEndFrame);
         if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::Motto, deco::DecorationScreenParts::Motto))
@@ -128,6 +135,7 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
         if (auto* image = ShownPart<platform::Image>(DecorationScreenNames::AreaCompletedPhoto,
                                                      deco::DecorationScreenParts::Picture))
             picture = image->sprite.name;
+        lockedDuringScreens = lockedDuringScreens || (popups->ActivePopup() && !playButton->interactable);
         // One tap a screen, a frame after its button shows on the opened screen.
         const size_t next = tapped.size();
         if (next >= taps.size() || opened.empty() || opened.back() != taps[next].first) continue;
@@ -143,6 +151,9 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
                                            DecorationScreenNames::AreaCompletedPhoto};
     EXPECT_EQ(opened, screens);
     EXPECT_EQ(closed, screens);
+    // The map's buttons are locked through the screens and free again at the new-room button.
+    EXPECT_TRUE(lockedDuringScreens);
+    EXPECT_TRUE(playButton->interactable);
     EXPECT_EQ(motto, "A warm room to gather the family in.");
     EXPECT_EQ(photoTitle, "Cosy Living Room");
     // No photo file was written: the finished picture stands in.
