@@ -1,7 +1,8 @@
 // The end of room 1 in the game's own map scene: placing its last item with the reward unpaid runs
 // "ConceptCompleteSequence", which replays the room, asks for its photo, pays the reward once,
 // opens and closes the completion screens in the list's order as the player taps through them,
-// and then waits at the new-room button; the decoration tutorial's screen opens the item it names.
+// and then waits at the new-room button; the room's opening dialogue runs on the dialogue list; the
+// decoration tutorial's screen opens the item it names.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "decoration/screens/DecorationScreens.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/signals/GameSignals.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceElementBase.h"
 #include "map/sequence/SequenceStarters.h"
@@ -172,6 +174,15 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
     EXPECT_EQ(log.countAny("Concept Reward | Transaction successful."), 1u);
     EXPECT_EQ(log.countAny("Concept Reward | Transaction failed."), 0u);
     EXPECT_EQ(popups->ActivePopup(), nullptr);
+}
+
+TEST_F(RoomCompletionRoot, TheRoomsOpeningDialogueRunsOnTheShippedDialogueList) {
+    root.Bus().Fire(ombrix::signals::IConceptEvents::CheckForDialogSequence{});
+    EXPECT_EQ(Starter().sequenceManager()->name(), "DialogMetaRewardSequence");
+    for (int i = 0; i < 30; ++i) loop.step(RoomEndFrame);
+    ASSERT_NE(popups->ActivePopup(), nullptr);
+    EXPECT_EQ(popups->ActivePopup()->name(), "Screen_Dialogue");
+    EXPECT_TRUE(Starter().sequenceManager()->IsSequencePlaying());
 }
 
 TEST_F(RoomCompletionRoot, TheTutorialScreenOpensTheItemItNamesOnItsFirstVariationAndClosesAlsoWhenNoneHasTheName) {

@@ -75,7 +75,8 @@ TEST_F(RoomCompletionDrawing, TheAreaCompletedBannerAndTheMottoPanelAreDrawnOver
     const Rgba panel{247, 237, 219, 255};
     EXPECT_TRUE(RoomEndNear(At(Width() / 2 - 290, middle), panel.r, panel.g, panel.b));
     int letters = 0;
-    for (int y = middle - 90; y < middle - 30; y += 2) letters += OtherPixels(Width() / 2 - 250, Width() / 2 + 250, y, panel);
+    for (int y = middle - 90; y < middle - 30; y += 2)
+        letters += OtherPixels(Width() / 2 - 250, Width() / 2 + 250, y, panel);
     EXPECT_GT(letters, 50) << "the motto is written";
     EXPECT_EQ(log.count(platform::LogLevel::Error, "Key :ConceptMotto_1"), 0u);
 }
