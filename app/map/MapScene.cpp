@@ -7,6 +7,7 @@
 #include "app/level/LevelEntryWiring.h"
 #include "app/map/MapRows.h"
 #include "app/mapmenu/MapMenu.h"
+#include "app/map/RoomCompletionRows.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -388,6 +389,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
     SequenceRow(rows);
+    RoomCompletionRows(rows);
 }
 
 }  // namespace velmora::app

@@ -6,6 +6,7 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/screens/ScreenParts.h"
+#include "decoration/screens/ScreenAnimations.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
@@ -44,6 +45,7 @@ namespace settings = ombrix::ui::settings;
 using Parts = MapSettingsParts;
 
 constexpr Color mapSettingsStarColour{0.45f, 0.42f, 0.38f, 1.0f};
+constexpr Color mapSettingsSocialStripColour{0.84f, 0.8f, 0.74f, 1.0f};
 constexpr Vector2 mapSettingsTrackSize{90, 40};
 constexpr Vector2 mapSettingsLinkSize{150, 50};
 // Under the popup layer of the map (1000), over the map itself.
@@ -120,6 +122,11 @@ std::shared_ptr<ombrix::ui::popups::Popup> SettingsMapPopup(
                                                              "Privacy");
     MapSettingsButton<settings::TermsOfSeviesButtonListener>(*panel, Parts::Terms, {85, -50}, mapSettingsLinkSize,
                                                              "Terms");
+    // The strip behind the two social rewards, gone once both were taken.
+    GameObject& socialStrip = panel->createChild(Parts::SocialBackground);
+    PlaceScreenPart(socialStrip, {0, -110}, {360, mapSettingsLinkSize.y + 16});
+    socialStrip.addComponent<platform::Image>().setColor(mapSettingsSocialStripColour);
+    socialStrip.addComponent<ombrix::decoration::SocialMediaBackgroundUI>();
     for (auto [social, at] : {std::pair{Parts::Facebook, -85.0f}, std::pair{Parts::Instagram, 85.0f}}) {
         const std::string caption = std::string(social) + " +100";
         if (std::string(social) == Parts::Facebook) {

@@ -28,6 +28,7 @@ struct MapSettingsParts {
     static constexpr const char* Terms = "Terms";
     static constexpr const char* Facebook = "Facebook";
     static constexpr const char* Instagram = "Instagram";
+    static constexpr const char* SocialBackground = "SocialBackground";
     static constexpr const char* RateUs = "RateUs";
     static constexpr const char* Close = "Close";
     static constexpr const char* Star = "Star";

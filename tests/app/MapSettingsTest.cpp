@@ -100,6 +100,22 @@ TEST_F(MapSettings, ASocialButtonPaysItsCoinsOnceAndHides) {
     ASSERT_EQ(browser->opened().size(), 1u);
 }
 
+TEST_F(MapSettings, TheSocialStripStaysWithOneRewardTakenAndIsGoneOnceBothAre) {
+    Tap(Parts::Button);
+    ASSERT_NE(Find(Parts::SocialBackground), nullptr);
+    Tap(Parts::Instagram);
+    Tap(Parts::Close);
+    Frames(30);
+    Tap(Parts::Button);
+    EXPECT_NE(Find(Parts::SocialBackground), nullptr);
+    Tap(Parts::Facebook);
+    Tap(Parts::Close);
+    Frames(30);
+    Tap(Parts::Button);
+    EXPECT_EQ(Top(), "Popup_SettingsMap");
+    EXPECT_EQ(Find(Parts::SocialBackground), nullptr);
+}
+
 TEST_F(MapSettings, RateUsOpensTheStarsAndFiveOpenTheStorePage) {
     Tap(Parts::Button);
     Tap(Parts::RateUs);

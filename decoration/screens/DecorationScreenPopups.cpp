@@ -1,0 +1,262 @@
+#include "decoration/screens/DecorationScreenPopups.h"
+
+#include <utility>
+
+#include "decoration/screens/DecorationScreens.h"
+#include "decoration/screens/ScreenAnimations.h"
+#include "foundation/localization/Localization.h"
+#include "level_entry/popups/LevelPopupButtons.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/layout/ScreenParts.h"
+
+namespace ombrix::decoration {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr Color kRoomScreenShade{0.05f, 0.04f, 0.1f, 0.82f};
+constexpr Color kRoomScreenPanel{0.97f, 0.93f, 0.86f, 1.0f};
+constexpr Color kRoomScreenInk{0.18f, 0.13f, 0.1f, 1.0f};
+constexpr Color kRoomScreenGold{0.96f, 0.76f, 0.26f, 1.0f};
+constexpr Color kRoomScreenButton{0.22f, 0.58f, 0.36f, 1.0f};
+constexpr Color kRoomScreenPhotoFrame{1.0f, 1.0f, 1.0f, 1.0f};
+
+std::unique_ptr<GameObject> RoomScreenRoot(const char* name) {
+    auto content = GameObject::createDetached(name);
+    ui::AnchorScreenPart(*content, {0.0f, 0.0f}, {1.0f, 1.0f});
+    return content;
+}
+
+std::shared_ptr<ui::popups::Popup> RoomScreenPopup(const char* name, std::unique_ptr<GameObject> content) {
+    auto popup = std::make_shared<ui::popups::Popup>(name);
+    popup->SetContentTemplate(std::move(content));
+    return popup;
+}
+
+GameObject& RoomScreenPart(GameObject& parent, const char* name, Vector2 at, Vector2 size) {
+    GameObject& object = parent.createChild(name);
+    ui::PlaceScreenPart(object, at, size);
+    return object;
+}
+
+platform::Image& RoomScreenImage(GameObject& object, Color colour, bool catchesTouches = false) {
+    auto& image = object.addComponent<platform::Image>();
+    image.setColor(colour);
+    image.raycastTarget = catchesTouches;
+    return image;
+}
+
+// A label that shows the text of a key when it is first enabled.
+platform::UIText& RoomScreenKeyedLabel(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size,
+                                       float fontSize, Color colour) {
+    GameObject& object = RoomScreenPart(parent, name, at, size);
+    auto& label = ui::ScreenLabel(object, key, fontSize, colour);
+    object.addComponent<localization::Localization>().SetLocalizedTextKey(key);
+    return label;
+}
+
+platform::UIText& RoomScreenPlainLabel(GameObject& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
+                                       Color colour) {
+    return ui::ScreenLabel(RoomScreenPart(parent, name, at, size), "", fontSize, colour);
+}
+
+// A full-screen dimming that takes the touches behind the screen.
+GameObject& RoomScreenShade(GameObject& content) {
+    GameObject& shade = content.createChild(DecorationScreenParts::Shade);
+    ui::AnchorScreenPart(shade, {0.0f, 0.0f}, {1.0f, 1.0f});
+    RoomScreenImage(shade, kRoomScreenShade, true);
+    return shade;
+}
+
+GameObject& RoomScreenButton(GameObject& parent, const char* name, const char* key, Vector2 at, Vector2 size) {
+    GameObject& button = RoomScreenPart(parent, name, at, size);
+    RoomScreenImage(button, kRoomScreenButton, true);
+    button.addComponent<platform::Button>();
+    RoomScreenKeyedLabel(button, "Label", key, {0.0f, 0.0f}, size, 28.0f, Color::white());
+    return button;
+}
+
+// Closes the popup of that name. The definition is a name only: the template must not hold the
+// asset it belongs to.
+template <class Listener>
+Listener& RoomScreenCloseListener(GameObject& button, const char* popupName, const DecorationScreenServices& services) {
+    auto& listener = button.addComponent<Listener>();
+    listener.popup = std::make_shared<ui::popups::Popup>(popupName);
+    listener.systems::levels::CloseButtonListener::Construct(services.popupManager);
+    listener.ui::AbstractButtonListener::Construct(services.audioController);
+    return listener;
+}
+
+std::shared_ptr<platform::AnimationClip> RoomScreenClip(const char* name, float length,
+                                                        std::initializer_list<std::pair<float, const char*>> calls) {
+    auto clip = std::make_shared<platform::AnimationClip>(name, length, platform::WrapMode::Once);
+    for (const auto& [time, function] : calls) {
+        platform::AnimationEvent event;
+        event.time = time;
+        event.functionName = function;
+        clip->addEvent(std::move(event));
+    }
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::popups::Popup> MakeAreaCompletedScreen(const DecorationScreenServices& services) {
+    auto content = RoomScreenRoot(DecorationScreenNames::AreaCompleted);
+    GameObject& tap = RoomScreenShade(*content);
+    tap.addComponent<platform::Button>();
+    RoomScreenCloseListener<systems::levels::CloseButtonListener>(tap, DecorationScreenNames::AreaCompleted, services);
+    GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 60.0f}, {620.0f, 200.0f});
+    RoomScreenImage(banner, kRoomScreenGold);
+    RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::AreaCompletedTitle, {0.0f, 0.0f},
+                         {580.0f, 120.0f}, 48.0f, kRoomScreenInk);
+    RoomScreenKeyedLabel(*content, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue,
+                         {0.0f, -180.0f}, {500.0f, 50.0f}, 26.0f, Color::white());
+    return RoomScreenPopup(DecorationScreenNames::AreaCompleted, std::move(content));
+}
+
+std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScreenServices& services) {
+    auto content = RoomScreenRoot(DecorationScreenNames::Motto);
+    GameObject& panel = RoomScreenPart(*content, "MottoPanel", {0.0f, 40.0f}, {640.0f, 300.0f});
+    RoomScreenImage(panel, kRoomScreenPanel, true);
+    auto& motto = content->addComponent<DecorationMottoScreenUI>();
+    motto._descriptionText = &RoomScreenPlainLabel(panel, DecorationScreenParts::Motto, {0.0f, 20.0f}, {580.0f, 220.0f},
+                                                   34.0f, kRoomScreenInk);
+    motto.Construct(services.conceptDataModel, services.conceptReferenceHolder);
+
+    GameObject& takePhoto = RoomScreenButton(*content, DecorationScreenParts::TakePhoto,
+                                             DecorationScreenTexts::TakePhoto, {0.0f, -190.0f}, {300.0f, 80.0f});
+    takePhoto.setActive(false);
+
+    auto& animation = content->addComponent<platform::Animation>();
+    const auto in = RoomScreenClip(DecorationScreenParts::MottoInClip, DecorationScreenParts::MottoInSeconds,
+                                   {{DecorationScreenParts::MottoInSeconds, "OpenTakePhotoButton"}});
+    auto out = RoomScreenClip(DecorationScreenParts::TakePhotoClip, DecorationScreenParts::TakePhotoSeconds,
+                              {{DecorationScreenParts::TakePhotoSeconds, "ClosePopup"}});
+    // The button has done its part once the photo is being taken.
+    out->sampler = [](GameObject* screen, float) {
+        if (!screen) return;
+        for (size_t i = 0; i < screen->childCount(); ++i)
+            if (screen->child(i).name() == DecorationScreenParts::TakePhoto) screen->child(i).setActive(false);
+    };
+    animation.addClip(in, in->name);
+    animation.addClip(out, out->name);
+    auto& animator = content->addComponent<platform::Animator>();
+    animator.entryClip = in->name;
+    animator.addTrigger(AreaCompletedTakePhotoButtonListener::TakePhotoTrigger, out->name);
+    auto& receiver = content->addComponent<AreaCompletedAnimatorController>();
+    receiver._popupManager = services.popupManager;
+    receiver._takePhotoButton = &takePhoto;
+
+    auto& listener = takePhoto.addComponent<AreaCompletedTakePhotoButtonListener>();
+    listener._animator = &animator;
+    listener.Construct(services.audioController);
+    return RoomScreenPopup(DecorationScreenNames::Motto, std::move(content));
+}
+
+std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const DecorationScreenServices& services) {
+    auto content = RoomScreenRoot(DecorationScreenNames::AreaCompletedPhoto);
+    // The screen's own backdrop: the stack's shared one goes a frame after the screen opens.
+    GameObject& background = content->createChild(DecorationScreenParts::PhotoBackground);
+    ui::AnchorScreenPart(background, {0.0f, 0.0f}, {1.0f, 1.0f});
+    RoomScreenImage(background, kRoomScreenShade, true);
+
+    GameObject& frame = RoomScreenPart(*content, "PhotoFrame", {0.0f, 40.0f}, {440.0f, 500.0f});
+    RoomScreenImage(frame, kRoomScreenPhotoFrame);
+    auto& photo = content->addComponent<AreaCompletedScreenPhotoUI>();
+    GameObject& picture = RoomScreenPart(frame, DecorationScreenParts::Picture, {0.0f, 30.0f}, {400.0f, 400.0f});
+    photo._conceptSprite = &RoomScreenImage(picture, Color::white());
+    photo._roomTitle = &RoomScreenPlainLabel(frame, DecorationScreenParts::RoomTitle, {0.0f, -205.0f}, {400.0f, 50.0f},
+                                             30.0f, kRoomScreenInk);
+    photo.Construct(services.conceptDataModel, services.conceptReferenceHolder);
+
+    GameObject& tap = RoomScreenPart(*content, DecorationScreenParts::TapToContinue, {0.0f, -260.0f}, {420.0f, 60.0f});
+    RoomScreenImage(tap, Color{0.0f, 0.0f, 0.0f, 0.0f}, true);
+    tap.addComponent<platform::Button>();
+    auto& label =
+        RoomScreenKeyedLabel(tap, DecorationScreenParts::TapToContinueText, DecorationScreenTexts::TapToContinue,
+                             {0.0f, 0.0f}, {420.0f, 60.0f}, 28.0f, Color::white());
+    tap.setActive(false);
+
+    auto& animation = content->addComponent<platform::Animation>();
+    const auto in = RoomScreenClip(DecorationScreenParts::PhotoInClip, DecorationScreenParts::PhotoInSeconds,
+                                   {{DecorationScreenParts::CameraSoundAt, "TriggerCameraSound"},
+                                    {DecorationScreenParts::TapeStickSoundAt, "TriggerTapeStickSound"},
+                                    {DecorationScreenParts::PhotoInSeconds, "EnableTapToContinueButton"}});
+    animation.addClip(in, in->name);
+    auto& animator = content->addComponent<platform::Animator>();
+    animator.entryClip = in->name;
+    auto& receiver = content->addComponent<AreaCompletedPhotoAnimatorController>();
+    receiver._tapToContinueButton = &tap;
+    receiver.Construct(services.popupManager, services.audioController);
+
+    auto& close = RoomScreenCloseListener<AreaCompletedClosePhotoButtonListener>(
+        tap, DecorationScreenNames::AreaCompletedPhoto, services);
+    close._animator = &animator;
+    close._tapToContinueText = &label.gameObject();
+    close._background = &background;
+    return RoomScreenPopup(DecorationScreenNames::AreaCompletedPhoto, std::move(content));
+}
+
+std::shared_ptr<ui::popups::Popup> MakeNewRoomUnlockedScreen(const DecorationScreenServices& services) {
+    auto content = RoomScreenRoot(DecorationScreenNames::NewRoomUnlocked);
+    RoomScreenShade(*content);
+    GameObject& banner = RoomScreenPart(*content, "Banner", {0.0f, 40.0f}, {620.0f, 240.0f});
+    RoomScreenImage(banner, kRoomScreenGold);
+    RoomScreenKeyedLabel(banner, DecorationScreenParts::Title, DecorationScreenTexts::NewRoomUnlockedTitle,
+                         {0.0f, 60.0f}, {580.0f, 70.0f}, 40.0f, kRoomScreenInk);
+    auto& screen = content->addComponent<DecorationNewRoomUnlockedScreenUI>();
+    screen._roomTitle = &RoomScreenPlainLabel(banner, DecorationScreenParts::RoomTitle, {0.0f, -30.0f}, {580.0f, 90.0f},
+                                              46.0f, kRoomScreenInk);
+    screen.waitAndCloseDuration = DecorationScreenParts::NewRoomUnlockedSeconds;
+    screen.Construct(services.popupManager, services.slideListedItems, services.conceptDataModel,
+                     services.conceptReferenceHolder);
+    return RoomScreenPopup(DecorationScreenNames::NewRoomUnlocked, std::move(content));
+}
+
+std::shared_ptr<ui::popups::Popup> MakeNewStoriesComingSoonPopup(const DecorationScreenServices& services) {
+    auto content = RoomScreenRoot(DecorationScreenNames::NewStoriesComingSoon);
+    GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, 0.0f}, {560.0f, 600.0f});
+    RoomScreenImage(panel, kRoomScreenPanel, true);
+    auto& popup = content->addComponent<NewStoriesComingSoonPopupUI>();
+    GameObject& picture = RoomScreenPart(panel, DecorationScreenParts::Picture, {0.0f, 90.0f}, {380.0f, 300.0f});
+    popup._conceptImage = &RoomScreenImage(picture, Color::white());
+    popup.Construct(services.conceptDataModel, services.conceptReferenceHolder);
+    RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::NewStoriesComingSoon,
+                         {0.0f, -120.0f}, {500.0f, 90.0f}, 30.0f, kRoomScreenInk);
+    GameObject& close = RoomScreenButton(panel, DecorationScreenParts::Close, DecorationScreenTexts::Close,
+                                         {0.0f, -230.0f}, {240.0f, 76.0f});
+    RoomScreenCloseListener<systems::levels::CloseButtonListener>(close, DecorationScreenNames::NewStoriesComingSoon,
+                                                                  services);
+    return RoomScreenPopup(DecorationScreenNames::NewStoriesComingSoon, std::move(content));
+}
+
+std::shared_ptr<ui::popups::Popup> MakeDecorationTutorialScreen(const DecorationScreenServices& services,
+                                                                std::string questName) {
+    auto content = RoomScreenRoot(DecorationScreenNames::DecorationTutorial);
+    GameObject& panel = RoomScreenPart(*content, "Panel", {0.0f, -200.0f}, {600.0f, 200.0f});
+    RoomScreenImage(panel, kRoomScreenPanel, true);
+    RoomScreenKeyedLabel(panel, DecorationScreenParts::Title, DecorationScreenTexts::DecorationTutorial, {0.0f, 40.0f},
+                         {560.0f, 90.0f}, 28.0f, kRoomScreenInk);
+    GameObject& select = RoomScreenPart(panel, DecorationScreenParts::SelectQuest, {0.0f, -50.0f}, {260.0f, 70.0f});
+    RoomScreenImage(select, kRoomScreenButton, true);
+    auto& button = select.addComponent<platform::Button>();
+    auto& screen = content->addComponent<DecorationTutorialScreenUI>();
+    screen.questName = std::move(questName);
+    screen.questSelectButton = &button;
+    screen.willCloseScreen = DecorationScreenNames::DecorationTutorial;
+    screen.Construct(services.conceptLoader, services.popupManager);
+    return RoomScreenPopup(DecorationScreenNames::DecorationTutorial, std::move(content));
+}
+
+}  // namespace ombrix::decoration
