@@ -49,6 +49,8 @@ void NativeShare::Construct(platform::SignalBus* signalBus,
 void NativeShare::onEnable() { Subscribe(); }
 
 void NativeShare::onDisable() {
+    // A deactivated object's routines stop at once: the wait for the focus ends with them.
+    RoutineBehaviour::onDisable();
     _onShareButton.unsubscribe();
     _onShareButtonClick.unsubscribe();
 }

@@ -13,8 +13,8 @@
 #include "platform/base/Event.h"
 #include "platform/di/SignalBus.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/RoutineBehaviour.h"
 
 namespace platform {
 class Camera;
@@ -26,7 +26,7 @@ class IShareChooser;
 
 namespace ombrix::decoration {
 
-class NativeShare final : public platform::Cloneable<NativeShare> {
+class NativeShare final : public platform::Cloneable<NativeShare, platform::RoutineBehaviour> {
 public:
     static constexpr const char* FileName = "VelmoraShare.png";
     static constexpr int Side = 512;
@@ -37,7 +37,8 @@ public:
 
     NativeShare() = default;
     // A copy waits for its own services.
-    NativeShare(const NativeShare& other) : platform::Cloneable<NativeShare>(), _camera(other._camera) {}
+    NativeShare(const NativeShare& other)
+        : platform::Cloneable<NativeShare, platform::RoutineBehaviour>(), _camera(other._camera) {}
 
     void Construct(platform::SignalBus* signalBus, std::shared_ptr<platform::services::IShareChooser> chooser);
     void Share();

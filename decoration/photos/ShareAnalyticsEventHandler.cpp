@@ -45,9 +45,8 @@ void ShareAnalyticsEventHandler::Send(const char* eventName, int currentIndex, c
     }
     auto texts = std::make_shared<analyticsevent::EventListsData::TextList>(analyticsevent::EventListsData::TextList{
         {"item", rooms[static_cast<size_t>(currentIndex)].ConceptName}, {"type", type}, {"ShareScreen", screen}});
-    _analyticsEvent->SendEvent(analyticsevent::EventData(eventName, std::move(texts),
-                                                         std::make_shared<analyticsevent::EventListsData::LongList>(),
-                                                         nullptr));
+    _analyticsEvent->SendEvent(analyticsevent::EventData(
+        eventName, std::move(texts), std::make_shared<analyticsevent::EventListsData::LongList>(), nullptr));
 }
 
 }  // namespace ombrix::decoration

@@ -17,8 +17,8 @@ void ConceptFinishedOpenRateUsPopup::Construct(std::shared_ptr<data::CoreDataMod
     _coreDataModel = std::move(coreDataModel);
     _conceptDataModel = std::move(conceptDataModel);
     _popupManager = std::move(popupManager);
-    _conceptFinished =
-        signalBus.Subscribe<signals::IConceptEvents::ConceptFinished>([this](const signals::IConceptEvents::ConceptFinished&) { OpenRateUsPopup(); });
+    _conceptFinished = signalBus.Subscribe<signals::IConceptEvents::ConceptFinished>(
+        [this](const signals::IConceptEvents::ConceptFinished&) { OpenRateUsPopup(); });
 }
 
 void ConceptFinishedOpenRateUsPopup::OpenRateUsPopup() {

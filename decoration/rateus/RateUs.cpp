@@ -10,8 +10,7 @@ bool RateUs::CanShowRateUs(int32_t level, const data::CoreDataModel& coreDataMod
     if (coreDataModel.ratingByUser() > 0) return false;
     const int32_t last = _staticOpeningLevels.empty() ? 0 : _staticOpeningLevels.back();
     if (last >= level)
-        return std::find(_staticOpeningLevels.begin(), _staticOpeningLevels.end(), level) !=
-               _staticOpeningLevels.end();
+        return std::find(_staticOpeningLevels.begin(), _staticOpeningLevels.end(), level) != _staticOpeningLevels.end();
     if (_openAfterEveryXLevels == 0) return false;
     // Wide enough that neither the distance nor the size of the smallest interval overflows.
     const int64_t distance = static_cast<int64_t>(level) - static_cast<int64_t>(last);

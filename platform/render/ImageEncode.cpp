@@ -11,10 +11,10 @@ namespace platform {
 namespace {
 
 bool EncodableTexture(const Texture2D& texture, std::string* error) {
-    const bool sized = texture.width > 0 && texture.height > 0 && texture.width <= ImageDecode::MaxSide &&
-                       texture.height <= ImageDecode::MaxSide &&
-                       texture.rgba.size() ==
-                           static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4u;
+    const bool sized =
+        texture.width > 0 && texture.height > 0 && texture.width <= ImageDecode::MaxSide &&
+        texture.height <= ImageDecode::MaxSide &&
+        texture.rgba.size() == static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4u;
     if (!sized && error) *error = "the texture's pixels do not match its size";
     return sized;
 }
@@ -44,8 +44,8 @@ void EncodeJpegErrorExit(j_common_ptr info) {
 }
 
 // No C++ object with a destructor lives in this frame across the jump.
-bool CompressJpeg(const uint8_t* rgb, int width, int height, int quality, unsigned char** buffer,
-                  unsigned long* size, EncodeJpegErrors& errors) {
+bool CompressJpeg(const uint8_t* rgb, int width, int height, int quality, unsigned char** buffer, unsigned long* size,
+                  EncodeJpegErrors& errors) {
     jpeg_compress_struct info;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = EncodeJpegErrorExit;

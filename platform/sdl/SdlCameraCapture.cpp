@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlCameraCapture.h"
 
 #include <SDL.h>
-
 #include <string>
 
 #include "platform/base/Log.h"

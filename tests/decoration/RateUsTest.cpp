@@ -62,8 +62,8 @@ TEST(RateUsRule, TheRecordIsReadUnderItsNamesAndTheShippedOneParses) {
     EXPECT_EQ(path.ResourcesFilePath, "RateUs");
 
     RateUs remote;
-    ASSERT_TRUE(platform::fromJsonText(R"({"version":4,"staticOpeningLevels":[3,9],"openAfterEveryXLevels":6})",
-                                       remote));
+    ASSERT_TRUE(
+        platform::fromJsonText(R"({"version":4,"staticOpeningLevels":[3,9],"openAfterEveryXLevels":6})", remote));
     EXPECT_EQ(remote.Version(), 4);
     EXPECT_EQ(remote.staticOpeningLevels(), (std::vector<int32_t>{3, 9}));
     EXPECT_EQ(remote.openAfterEveryXLevels(), 6);
@@ -81,9 +81,8 @@ protected:
         bus.DeclareSignal<ombrix::signals::IConceptEvents::ConceptFinished>();
         auto& coroutines = runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
         catalog->Add(EmptyWindowPopup("Popup_RateUs"));
-        popups =
-            std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), coroutines,
-                                                               container, catalog);
+        popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(),
+                                                                    coroutines, container, catalog);
         trigger._popupDelayTime = 1.0f;
         trigger.Construct(core, progress, popups, bus);
     }
