@@ -97,8 +97,8 @@ TEST(RoomPhoto, TheCentredSquareOfTheRenderIsWrittenAsAQuality75Jpeg) {
     struct PhotoCase {
         int width, height, side, top;
     };
-    for (const PhotoCase c : {PhotoCase{1080, 1920, 1080, 420}, PhotoCase{1081, 1921, 1081, 420},
-                              PhotoCase{1920, 1080, 1080, 0}}) {
+    for (const PhotoCase c :
+         {PhotoCase{1080, 1920, 1080, 420}, PhotoCase{1081, 1921, 1081, 420}, PhotoCase{1920, 1080, 1080, 0}}) {
         PhotoBed bed;
         const platform::ScopedScreen screen(platform::ScreenInfo{c.width, c.height});
         bed.camera.GetScreenshotFromCamera("Decoration_3_ScreenShot");
@@ -187,9 +187,9 @@ TEST(NativeShareTest, TwoClicksInAFrameMakeOnePictureAndOneHandOff) {
     EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 512);
     EXPECT_EQ(png[24], 8);
     EXPECT_EQ(png[25], 2);
-    const std::string text = ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText(
-                                 "Description_Share_Scene") +
-                             " https://velmora.example.com/install";
+    const std::string text =
+        ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText("Description_Share_Scene") +
+        " https://velmora.example.com/install";
     ASSERT_EQ(bed.chooser->handOffs().size(), 1u);
     EXPECT_EQ(bed.chooser->handOffs()[0],
               (platform::services::ShareHandOff{bed.SharePath().string(), text, "image/png", "Share via"}));
