@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
 
 namespace ombrix::systems::analytics::analyticsevent {
@@ -17,7 +18,7 @@ namespace ombrix::decoration {
 
 class ConceptReferenceHolder;
 
-class ShareAnalyticsEventHandler {
+class ShareAnalyticsEventHandler final : public platform::IDisposable {
 public:
     static constexpr const char* OpenEventName = "share_open";
     static constexpr const char* ClickEventName = "share_click";
@@ -28,7 +29,7 @@ public:
 
     void ShareOpenEvent(int currentIndex, const std::string& type);
     void ShareClickEvent(int currentIndex, const std::string& type);
-    void Dispose();
+    void Dispose() override;
 
 private:
     void Send(const char* eventName, int currentIndex, const std::string& type, const char* screen);

@@ -136,8 +136,7 @@ private:
     platform::Ref<ConceptPreviewController> _preview;
 };
 
-class AreaCompletedPhotoShareButtonListener final
-    : public platform::Cloneable<AreaCompletedPhotoShareButtonListener> {
+class AreaCompletedPhotoShareButtonListener final : public platform::Cloneable<AreaCompletedPhotoShareButtonListener> {
 public:
     AreaCompletedPhotoShareButtonListener() = default;
     AreaCompletedPhotoShareButtonListener(const AreaCompletedPhotoShareButtonListener& other)

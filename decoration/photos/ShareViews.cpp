@@ -69,8 +69,7 @@ void ShareDecorationRoom::start() {
 }
 
 void ShareDecorationMotto::SetDecorationMottoText() {
-    if (_descriptionText)
-        _descriptionText->text = ShareImageRule::RoomMotto(Room(), _conceptReferenceHolder.get());
+    if (_descriptionText) _descriptionText->text = ShareImageRule::RoomMotto(Room(), _conceptReferenceHolder.get());
 }
 
 void ShareDecorationMotto::start() {

@@ -45,7 +45,6 @@ private:
 
 class RateUsInitializer final : public config::RemoteServiceDataInitializer<RateUs> {
 public:
-    static config::PathData DefaultPath() { return {"rateus", "RateUs", "RateUs"}; }
     RateUsInitializer(platform::FrameTasks& timers, config::PathData pathData,
                       std::shared_ptr<config::IRemoteConfig> remoteConfig)
         : RemoteServiceDataInitializer(timers, std::move(pathData), std::move(remoteConfig)) {}

@@ -127,7 +127,9 @@ TEST(MetaRewardSystemInstallerTest, BindsTheTableLoaderAndTheServiceEagerAndStar
     auto remote = std::make_shared<FakeRemoteConfig>();
     platform::DiContainer container;
     container.bindInstance(std::make_shared<ombrix::data::PlayerData>());
-    ombrix::decoration::MetaRewardSystemInstaller(tasks, remote).InstallBindings(container);
+    container.bindInstance(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &tasks));
+    container.bindInstance<ombrix::config::IRemoteConfig>(remote);
+    ombrix::decoration::MetaRewardSystemInstaller().InstallBindings(container);
     container.start();
     EXPECT_EQ(remote->listeners(), 1u) << "the load was started when the container started";
     const auto initializer = container.tryResolve<integration::MetaRewardInitializer>();

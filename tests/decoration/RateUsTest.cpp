@@ -9,6 +9,7 @@
 
 #include "decoration/rateus/ConceptFinishedOpenRateUsPopup.h"
 #include "decoration/rateus/RateUs.h"
+#include "decoration/rateus/RateUsInstaller.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -17,8 +18,10 @@
 #include "platform/di/SignalBus.h"
 #include "platform/files/TextFile.h"
 #include "platform/json/Json.h"
+#include "platform/task/FrameTasks.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/map/SequenceFixture.h"
+#include "tests/support/FakeRemoteConfig.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -56,17 +59,28 @@ TEST(RateUsRule, OffersAtTheListedLevelsThenEveryIntervalAfterTheLast) {
 }
 
 TEST(RateUsRule, TheRecordIsReadUnderItsNamesAndTheShippedOneParses) {
-    const auto path = ombrix::decoration::RateUsInitializer::DefaultPath();
+    platform::LogCapture quiet;
+    platform::FrameLoop loop;
+    platform::FrameTasks tasks(loop);
+    auto remote = std::make_shared<FakeRemoteConfig>();
+    platform::DiContainer container;
+    container.bindInstance(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &tasks));
+    container.bindInstance<ombrix::config::IRemoteConfig>(remote);
+    ombrix::decoration::RateUsInstaller().InstallBindings(container);
+    container.start();
+    EXPECT_EQ(remote->listeners(), 1u) << "made and started with the container";
+    const auto initializer = container.tryResolve<ombrix::decoration::RateUsInitializer>();
+    ASSERT_NE(initializer, nullptr);
+    const auto& path = initializer->pathData();
     EXPECT_EQ(path.PersistentFileName, "rateus");
     EXPECT_EQ(path.RemoteConfigKey, "RateUs");
     EXPECT_EQ(path.ResourcesFilePath, "RateUs");
 
-    RateUs remote;
-    ASSERT_TRUE(
-        platform::fromJsonText(R"({"version":4,"staticOpeningLevels":[3,9],"openAfterEveryXLevels":6})", remote));
-    EXPECT_EQ(remote.Version(), 4);
-    EXPECT_EQ(remote.staticOpeningLevels(), (std::vector<int32_t>{3, 9}));
-    EXPECT_EQ(remote.openAfterEveryXLevels(), 6);
+    RateUs sent;
+    ASSERT_TRUE(platform::fromJsonText(R"({"version":4,"staticOpeningLevels":[3,9],"openAfterEveryXLevels":6})", sent));
+    EXPECT_EQ(sent.Version(), 4);
+    EXPECT_EQ(sent.staticOpeningLevels(), (std::vector<int32_t>{3, 9}));
+    EXPECT_EQ(sent.openAfterEveryXLevels(), 6);
 
     const auto shipped = platform::files::readTextFile(platform::assetRoot() / "resources" / "RateUs.json", 4096);
     ASSERT_TRUE(shipped.text) << shipped.error;

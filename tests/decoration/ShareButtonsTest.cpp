@@ -41,9 +41,8 @@ protected:
         auto& coroutines = runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
         for (const char* name : {"Screen_Share_DecorationRoom", "Screen_Share_DecorationMotto"})
             catalog->Add(EmptyWindowPopup(name));
-        popups =
-            std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), coroutines,
-                                                               container, catalog);
+        popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(),
+                                                                    coroutines, container, catalog);
         std::vector<deco::AddressableConcept> rooms(6);
         for (size_t i = 0; i < rooms.size(); ++i) {
             rooms[i].ConceptName = "Room_Name_" + std::to_string(i + 1);
