@@ -1,8 +1,9 @@
 #include "app/map/RoomPhotoRows.h"
 
 // The map's room photos and sharing: the photo component that answers the map's photo port (its
-// test capture beside it), and the share component over the device's share chooser (a recorded
-// stand-in that gives the focus back a frame later, unless the run binds another). The rating
+// test capture beside it), the share component over the device's share chooser (a recorded
+// stand-in that gives the focus back a frame later, unless the run binds another) and the two
+// share views in the map's popup catalogue. The rating
 // offer after a finished room, heard after the room loader, so it sees the room the loader left
 // current; the rating record in the application's container. The meta rewards' service and its
 // two steps, on objects of their own for the map's lists.
@@ -11,12 +12,14 @@
 
 #include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/NativeShare.h"
+#include "decoration/photos/SharePopups.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/ConceptFinishedOpenRateUsPopup.h"
 #include "decoration/rateus/RateUs.h"
 #include "decoration/rateus/RateUsInstaller.h"
 #include "decoration/rewards/MetaRewardSteps.h"
 #include "decoration/rewards/MetaRewardSystemInstaller.h"
+#include "decoration/rooms/ConceptAssets.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
 #include "foundation/data/CoreDataModel.h"
@@ -27,6 +30,7 @@
 #include "platform/di/SignalBus.h"
 #include "platform/services/ShareChooser.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 
 namespace velmora::app {
@@ -59,6 +63,14 @@ void ShareRow(MapRows& rows) {
     // The share camera shows what the main camera shows.
     share._camera = RoomPhotoMainCamera(rows)();
     share.Construct(rows.project.resolve<platform::SignalBus>().get(), chooser);
+    const auto popups = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>();
+    const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
+    if (!catalog) return;
+    const deco::ShareButtonServices services{popups, rows.project.resolve<platform::SignalBus>().get(),
+                                             rows.project.tryResolve<deco::ConceptDataModel>()};
+    const auto holder = rows.project.tryResolve<deco::ConceptReferenceHolder>();
+    catalog->Add(deco::MakeShareRoomPopup(services, holder));
+    catalog->Add(deco::MakeShareMottoPopup(services, holder));
 }
 
 void RateUsRow(MapRows& rows) {

@@ -59,6 +59,16 @@ ConceptPreviewController* ShareImageRule::FindPreview(const platform::Component&
     return nullptr;
 }
 
+void ShareViewBase::onCloned(const platform::CloneMap& map) {
+    _roomTitle = map.map(_roomTitle);
+    _image = map.map(_image);
+}
+
+void ShareDecorationMotto::onCloned(const platform::CloneMap& map) {
+    ShareViewBase::onCloned(map);
+    _descriptionText = map.map(_descriptionText);
+}
+
 int ShareViewBase::Room() const { return _conceptDataModel ? _conceptDataModel->CurrentConcept() : 0; }
 
 void ShareViewBase::SetImage() { ShareImageRule::Apply(_image.get(), Room(), _conceptReferenceHolder.get(), _photo); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -41,8 +42,13 @@ public:
 class ShareViewBase : public platform::Component {
 public:
     ShareViewBase() = default;
+    // A copy (a popup's window made from its template) keeps the services and its own parts.
     ShareViewBase(const ShareViewBase& other)
-        : platform::Component(other), _roomTitle(other._roomTitle), _image(other._image) {}
+        : platform::Component(other),
+          _roomTitle(other._roomTitle),
+          _image(other._image),
+          _conceptDataModel(other._conceptDataModel),
+          _conceptReferenceHolder(other._conceptReferenceHolder) {}
 
     void Construct(std::shared_ptr<map::IConceptDataModel> conceptDataModel,
                    std::shared_ptr<const ConceptReferenceHolder> conceptReferenceHolder) {
@@ -56,6 +62,7 @@ public:
     platform::Ref<platform::Image> _image;
 
 protected:
+    void onCloned(const platform::CloneMap& map) override;
     virtual int Room() const;
     std::shared_ptr<map::IConceptDataModel> _conceptDataModel;
     std::shared_ptr<const ConceptReferenceHolder> _conceptReferenceHolder;
@@ -75,6 +82,7 @@ public:
     platform::Ref<platform::UIText> _descriptionText;
 
 protected:
+    void onCloned(const platform::CloneMap& map) override;
     void start() override;
 };
 

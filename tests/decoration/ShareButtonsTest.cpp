@@ -11,6 +11,7 @@
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/photos/ShareAnalyticsEventHandler.h"
 #include "decoration/photos/ShareButtons.h"
+#include "decoration/photos/SharePopups.h"
 #include "decoration/photos/ShareViews.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -39,8 +40,7 @@ protected:
         signalBus.DeclareSignal<signals::IShareScreenShoot::OnShareButtonClick>();
         signalBus.DeclareSignal<signals::IShareScreenShoot::OnShareButtonOpen>();
         auto& coroutines = runnerObject.addComponent<ombrix::utilities::common::CoroutineRunner>();
-        for (const char* name : {"Screen_Share_DecorationRoom", "Screen_Share_DecorationMotto"})
-            catalog->Add(EmptyWindowPopup(name));
+        catalog->Add(EmptyWindowPopup("Screen_Share_DecorationMotto"));
         popups = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(),
                                                                     coroutines, container, catalog);
         std::vector<deco::AddressableConcept> rooms(6);
@@ -51,6 +51,7 @@ protected:
         }
         holder = std::make_shared<deco::ConceptReferenceHolder>(std::move(rooms));
         events = std::make_unique<deco::ShareAnalyticsEventHandler>(analytics, signalBus, holder);
+        catalog->Add(deco::MakeShareRoomPopup(deco::ShareButtonServices{popups, &signalBus, progress}, holder));
         shareOpens = signalBus.Subscribe<signals::IShareScreenShoot::OnShareButton>([this] { ++shares; });
         progress->current = 3;
     }
@@ -86,9 +87,17 @@ TEST_F(ShareButtonsTest, TheRoomAndMottoButtonsOpenTheirViewsAndTheActionButtonS
     EXPECT_TRUE(background.activeSelf());
     MakeButton<deco::ShareMottoButtonListener>("MottoShare").OnClickListener();
     EXPECT_TRUE(Open("Screen_Share_DecorationMotto"));
-    auto& action = MakeButton<deco::ShareActionButtonListener>("ShareAction");
-    action.eventType = "Room";
-    action.OnClickListener();
+    popups->ClosePopup("Screen_Share_DecorationMotto");
+    ui.Seconds(0.5f);
+    ASSERT_TRUE(Open("Screen_Share_DecorationRoom"));
+    // The code-built view shows the current room, and its share button shares as "Room".
+    platform::GameObject* window = popups->ActivePopup()->ObjectInScene.get();
+    ASSERT_NE(window, nullptr);
+    ui.Step();
+    EXPECT_EQ(window->getComponentInChildren<platform::UIText>()->text, "Room_Name_3");
+    auto* action = window->getComponentInChildren<deco::ShareActionButtonListener>();
+    ASSERT_NE(action, nullptr);
+    action->OnClickListener();
     EXPECT_EQ(shares, 1);
 
     using Texts = RecordingAnalyticsEvent::EventListsData::TextList;
