@@ -35,8 +35,7 @@ Listener& ShareButtonPart(platform::GameObject& parent, const std::string& name,
     platform::GameObject& object = SharePart(parent, name, at, {220.0f, 64.0f});
     object.addComponent<platform::Image>().setColor(colour);
     object.addComponent<platform::Button>();
-    ui::ScreenLabel(SharePart(object, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), label, 28.0f,
-                    platform::Color::white());
+    ui::ScreenLabel(SharePart(object, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), label, 28.0f, platform::Color::white());
     auto& listener = object.addComponent<Listener>();
     listener.Construct(services);
     return listener;
@@ -82,8 +81,7 @@ std::shared_ptr<ui::popups::Popup> MakeShareRoomPopup(const ShareButtonServices&
 
 std::shared_ptr<ui::popups::Popup> MakeShareMottoPopup(const ShareButtonServices& services,
                                                        std::shared_ptr<const ConceptReferenceHolder> holder) {
-    return SharePopup<ShareDecorationMotto>(ShareMottoButtonListener::PopupName, "Quote", services,
-                                            std::move(holder));
+    return SharePopup<ShareDecorationMotto>(ShareMottoButtonListener::PopupName, "Quote", services, std::move(holder));
 }
 
 }  // namespace ombrix::decoration

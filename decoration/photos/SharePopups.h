@@ -21,8 +21,7 @@ std::shared_ptr<ui::popups::Popup> MakeShareMottoPopup(const ShareButtonServices
                                                        std::shared_ptr<const ConceptReferenceHolder> holder);
 
 // Closes the popup of its name.
-class ShareViewCloseButtonListener final
-    : public platform::Cloneable<ShareViewCloseButtonListener, ShareButtonBase> {
+class ShareViewCloseButtonListener final : public platform::Cloneable<ShareViewCloseButtonListener, ShareButtonBase> {
 public:
     void OnClickListener() override;
     std::string popupName;

@@ -7,19 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "decoration/photos/CameraToTexture.h"
 #include "decoration/photos/NativeShare.h"
 #include "decoration/photos/RoomPhoto.h"
 #include "decoration/photos/ShareAnalyticsEventHandler.h"
 #include "decoration/photos/ShareButtons.h"
 #include "decoration/photos/SharePopups.h"
 #include "decoration/photos/ShareViews.h"
+#include "decoration/preview/ConceptPreviewController.h"
+#include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
+#include "platform/files/DataFolder.h"
+#include "platform/render/CameraCapture.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/ImageEncode.h"
+#include "platform/scene/Camera.h"
 #include "tests/map/RoomSequenceFixture.h"
 #include "tests/map/SequenceFixture.h"
 #include "tests/support/RecordingAnalyticsEvent.h"
@@ -32,6 +38,16 @@ namespace {
 
 namespace deco = ombrix::decoration;
 namespace signals = ombrix::signals;
+
+// A render of one colour the size asked.
+class ShareButtonsTestCapture final : public platform::ICameraCapture {
+public:
+    std::shared_ptr<platform::Texture2D> Render(const platform::Camera&, int width, int height) override {
+        return std::make_shared<platform::Texture2D>(platform::Texture2D{
+            "", width, height,
+            std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 90)});
+    }
+};
 
 class ShareButtonsTest : public ::testing::Test, public RoomSequenceBed {
 protected:
@@ -144,6 +160,62 @@ TEST_F(ShareButtonsTest, TheViewShowsThePhotoOnceTheFileExistsElseTheFullPicture
     view.SetImage();
     EXPECT_NE(image.sprite.name, "Room_Full_5");
     EXPECT_EQ(image.sprite.textureSize.x, 8.0f);
+}
+
+TEST_F(ShareButtonsTest, TheBackRoomViewAndButtonsAreThoseOfThePreviewedRoom) {
+    ShareButtonsTestCapture capture;
+    const platform::CameraCapture::Scoped scopedCapture{platform::CameraCaptureRecord{&capture}};
+    auto* mainCamera = &ui.scene.createGameObject("MainCamera").addComponent<platform::Camera>();
+    progress->current = 6;
+    // The preview keeps the room it was asked for; this room has no progress to show.
+    auto carrier = std::make_shared<deco::ConceptPreviewController::IndexCarrier>();
+    carrier->Data = 2;
+    auto& previewObject = ui.scene.createGameObject("ConceptPreview");
+    previewObject.setActive(false);
+    auto& preview = previewObject.addComponent<deco::ConceptPreviewController>();
+    preview.Construct(carrier, {}, nullptr, nullptr, std::make_shared<deco::ConceptDataModel>(), holder);
+    EXPECT_THROW(preview.PreviewConceptAsync(), std::runtime_error);
+    ASSERT_EQ(preview.GetCurrentConceptIndex(), 2);
+
+    auto& panel = ui.Rect("BackRoomPanel");
+    panel.setActive(false);
+    auto& image = ui.Rect("Picture", &panel).addComponent<platform::Image>();
+    auto& title = ui.Rect("Title", &panel).addComponent<platform::UIText>();
+    auto& view = panel.addComponent<deco::ShareDecorationBackRoom>();
+    view._image = &image;
+    view._roomTitle = &title;
+    view.Construct(progress, holder);
+
+    auto& opener = ui.Rect("BackRoomShare");
+    opener.addComponent<deco::CameraToTexture>().Construct([mainCamera] { return mainCamera; });
+    auto& open = opener.addComponent<deco::ShareBackRoomOpenButtonListener>();
+    open._gameObject = &panel;
+    open.Construct(deco::ShareButtonServices{popups, &signalBus, progress});
+    ui.Step();
+    const auto photo = platform::files::persistentDataPath() / "Decoration_2_ScreenShot.jpg";
+    bool photoBeforeEvent = false;
+    auto heard = signalBus.Subscribe<signals::IShareScreenShoot::OnShareButtonOpen>(
+        [&] { photoBeforeEvent = std::filesystem::exists(photo); });
+    open.OnClickListener();
+    EXPECT_TRUE(photoBeforeEvent) << "the previewed room's photo is written first";
+    EXPECT_TRUE(panel.activeSelf());
+    ui.Step();
+    EXPECT_EQ(title.text, "Room_Name_2");
+    EXPECT_NE(image.sprite.name, "Room_Full_2") << "the photo just written";
+
+    auto& actionObject = ui.Rect("BackRoomAction");
+    actionObject.setActive(false);
+    actionObject.addComponent<platform::Button>();
+    auto& action = actionObject.addComponent<deco::ShareBackRoomActionButtonListener>();
+    action._button = actionObject.getComponent<platform::Button>();
+    action.Construct(&signalBus);
+    actionObject.setActive(true);
+    actionObject.getComponent<platform::Button>()->onClick.Invoke();
+    EXPECT_EQ(shares, 1);
+    using Texts = RecordingAnalyticsEvent::EventListsData::TextList;
+    ASSERT_EQ(analytics->sent().size(), 2u);
+    EXPECT_EQ(analytics->sent()[0].parameters, (Texts{{"item", "Room_Name_2"}, {"type", ""}, {"ShareScreen", "1"}}));
+    EXPECT_EQ(analytics->sent()[1].parameters, (Texts{{"item", "Room_Name_2"}, {"type", ""}, {"ShareScreen", "2"}}));
 }
 
 }  // namespace
