@@ -44,7 +44,7 @@ deco::MainCameraLookup RoomPhotoMainCamera(MapRows& rows) {
     return [exchanger]() -> const platform::Camera* { return exchanger ? exchanger->GetMainCamera() : nullptr; };
 }
 
-void PhotoRow(MapRows& rows) {
+void RoomPhotoCameraRow(MapRows& rows) {
     auto& object = rows.scene.createGameObject(RoomPhotoRowNames::CameraToTexture);
     auto& photo = object.addComponent<deco::CameraToTexture>();
     photo.Construct(RoomPhotoMainCamera(rows));
@@ -53,7 +53,7 @@ void PhotoRow(MapRows& rows) {
         std::shared_ptr<ombrix::map::ICameraToTexture>(std::shared_ptr<void>{}, &photo));
 }
 
-void ShareRow(MapRows& rows) {
+void RoomPhotoShareRow(MapRows& rows) {
     auto chooser = rows.project.tryResolve<platform::services::IShareChooser>();
     if (!chooser) {
         chooser = std::make_shared<platform::services::RecordedShareChooser>(rows.tasks);
@@ -73,7 +73,7 @@ void ShareRow(MapRows& rows) {
     catalog->Add(deco::MakeShareMottoPopup(services, holder));
 }
 
-void RateUsRow(MapRows& rows) {
+void RoomPhotoRateUsRow(MapRows& rows) {
     rows.project.bindInstanceIfAbsent(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &rows.tasks));
     deco::RateUsInstaller().InstallBindings(rows.project);
     (void)rows.project.resolve<deco::RateUsInitializer>();
@@ -86,7 +86,7 @@ void RateUsRow(MapRows& rows) {
                       *rows.project.resolve<platform::SignalBus>());
 }
 
-void MetaRewardRow(MapRows& rows) {
+void RoomPhotoMetaRewardRow(MapRows& rows) {
     namespace flights = ombrix::economy::flights;
     deco::MetaRewardSystemInstaller().InstallBindings(rows.sceneContainer);
     const auto controller = rows.sceneContainer.resolve<ombrix::gameplay::integration::MetaRewardController>();
@@ -109,10 +109,10 @@ void MetaRewardRow(MapRows& rows) {
 }  // namespace
 
 void RoomPhotoRows(MapRows& rows) {
-    PhotoRow(rows);
-    ShareRow(rows);
-    RateUsRow(rows);
-    MetaRewardRow(rows);
+    RoomPhotoCameraRow(rows);
+    RoomPhotoShareRow(rows);
+    RoomPhotoRateUsRow(rows);
+    RoomPhotoMetaRewardRow(rows);
 }
 
 }  // namespace velmora::app

@@ -16,7 +16,7 @@ namespace ombrix::decoration {
 
 namespace {
 
-bool RunningRoutine(const std::shared_ptr<platform::Coroutine>& routine) { return routine && !routine->done(); }
+bool NativeShareRunning(const std::shared_ptr<platform::Coroutine>& routine) { return routine && !routine->done(); }
 
 // Whatever ends the wait for the focus (the focus, the routine stopped with its object) frees the
 // share again.
@@ -65,9 +65,9 @@ void NativeShare::Subscribe() {
 
 void NativeShare::Share() {
     if (_appProcessing) return;
-    if (RunningRoutine(_appShareCor)) platform::ComponentRoutines::StopCoroutine(*this, _appShareCor);
+    if (NativeShareRunning(_appShareCor)) platform::ComponentRoutines::StopCoroutine(*this, _appShareCor);
     _appShareCor.reset();
-    if (RunningRoutine(_screenShootCor)) platform::ComponentRoutines::StopCoroutine(*this, _screenShootCor);
+    if (NativeShareRunning(_screenShootCor)) platform::ComponentRoutines::StopCoroutine(*this, _screenShootCor);
     _screenShootCor.reset();
     _appShareCor = platform::ComponentRoutines::StartCoroutine(*this, CaptureRoutine(this));
 }

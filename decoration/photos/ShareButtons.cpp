@@ -15,7 +15,7 @@ namespace ombrix::decoration {
 
 namespace {
 
-using Share = signals::IShareScreenShoot;
+using ShareSignals = signals::IShareScreenShoot;
 
 // A share view's preview made from its template at (0, 200, 0) of the world.
 platform::GameObject* SharePreviewInstance(const platform::Component& owner, const platform::GameObject* original,
@@ -33,8 +33,8 @@ int SharePreviewedIndex(const platform::Ref<ConceptPreviewController>& preview) 
 
 void FireShareSignals(platform::SignalBus* bus, int currentIndex, const std::string& type) {
     if (!bus) return;
-    bus->Fire(Share::OnShareButton{});
-    bus->Fire(Share::OnShareButtonClick{currentIndex, type});
+    bus->Fire(ShareSignals::OnShareButton{});
+    bus->Fire(ShareSignals::OnShareButtonClick{currentIndex, type});
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int ShareButtonBase::CurrentIndex() const {
 }
 
 void ShareButtonBase::FireOpen(int currentIndex, const std::string& type) const {
-    if (_services.signalBus) _services.signalBus->Fire(Share::OnShareButtonOpen{currentIndex, type});
+    if (_services.signalBus) _services.signalBus->Fire(ShareSignals::OnShareButtonOpen{currentIndex, type});
 }
 
 void ShareButtonBase::FireShare(int currentIndex, const std::string& type) const {
@@ -116,7 +116,7 @@ void AreaCompletedPhotoShareButtonListener::awake() {
 }
 
 void AreaCompletedPhotoShareButtonListener::OnClickListener() {
-    if (_signalBus) _signalBus->Fire(Share::OnShareButton{});
+    if (_signalBus) _signalBus->Fire(ShareSignals::OnShareButton{});
 }
 
 }  // namespace ombrix::decoration

@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-bool EncodableTexture(const Texture2D& texture, std::string* error) {
+bool ImageEncodeSizedTexture(const Texture2D& texture, std::string* error) {
     const bool sized =
         texture.width > 0 && texture.height > 0 && texture.width <= ImageDecode::MaxSide &&
         texture.height <= ImageDecode::MaxSide &&
@@ -19,7 +19,7 @@ bool EncodableTexture(const Texture2D& texture, std::string* error) {
     return sized;
 }
 
-std::vector<uint8_t> RgbRows(const Texture2D& texture) {
+std::vector<uint8_t> ImageEncodeRgbRows(const Texture2D& texture) {
     const size_t pixels = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
     std::vector<uint8_t> rgb(pixels * 3u);
     for (size_t i = 0; i < pixels; ++i) {
@@ -44,8 +44,8 @@ void EncodeJpegErrorExit(j_common_ptr info) {
 }
 
 // No C++ object with a destructor lives in this frame across the jump.
-bool CompressJpeg(const uint8_t* rgb, int width, int height, int quality, unsigned char** buffer, unsigned long* size,
-                  EncodeJpegErrors& errors) {
+bool ImageEncodeCompressJpeg(const uint8_t* rgb, int width, int height, int quality, unsigned char** buffer,
+                             unsigned long* size, EncodeJpegErrors& errors) {
     jpeg_compress_struct info;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = EncodeJpegErrorExit;
@@ -75,16 +75,17 @@ bool CompressJpeg(const uint8_t* rgb, int width, int height, int quality, unsign
 }  // namespace
 
 std::vector<uint8_t> ImageEncode::Jpeg(const Texture2D& texture, int quality, std::string* error) {
-    if (!EncodableTexture(texture, error)) return {};
+    if (!ImageEncodeSizedTexture(texture, error)) return {};
     if (quality < 1 || quality > 100) {
         if (error) *error = "a JPEG quality lies between 1 and 100";
         return {};
     }
-    const std::vector<uint8_t> rgb = RgbRows(texture);
+    const std::vector<uint8_t> rgb = ImageEncodeRgbRows(texture);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     EncodeJpegErrors errors{};
-    const bool done = CompressJpeg(rgb.data(), texture.width, texture.height, quality, &buffer, &size, errors);
+    const bool done =
+        ImageEncodeCompressJpeg(rgb.data(), texture.width, texture.height, quality, &buffer, &size, errors);
     std::vector<uint8_t> bytes;
     if (done && buffer) bytes.assign(buffer, buffer + size);
     std::free(buffer);
@@ -93,8 +94,8 @@ std::vector<uint8_t> ImageEncode::Jpeg(const Texture2D& texture, int quality, st
 }
 
 std::vector<uint8_t> ImageEncode::PngRgb(const Texture2D& texture, std::string* error) {
-    if (!EncodableTexture(texture, error)) return {};
-    const std::vector<uint8_t> rgb = RgbRows(texture);
+    if (!ImageEncodeSizedTexture(texture, error)) return {};
+    const std::vector<uint8_t> rgb = ImageEncodeRgbRows(texture);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(texture.width);

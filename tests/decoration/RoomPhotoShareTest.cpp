@@ -77,12 +77,12 @@ int PhotoTestGrey(const platform::Texture2D& photo, int row) {
                       static_cast<size_t>(photo.width / 2) * 4u];
 }
 
-struct PhotoBed {
-    PhotoBed() {
+struct RoomPhotoBed {
+    RoomPhotoBed() {
         platform::Log::setConsoleEnabled(false);
         camera.Construct([this] { return mainCamera; });
     }
-    ~PhotoBed() { platform::Log::setConsoleEnabled(true); }
+    ~RoomPhotoBed() { platform::Log::setConsoleEnabled(true); }
 
     TempDataFolder data;
     UiScene ui;
@@ -99,7 +99,7 @@ TEST(RoomPhoto, TheCentredSquareOfTheRenderIsWrittenAsAQuality75Jpeg) {
     };
     for (const PhotoCase c :
          {PhotoCase{1080, 1920, 1080, 420}, PhotoCase{1081, 1921, 1081, 420}, PhotoCase{1920, 1080, 1080, 0}}) {
-        PhotoBed bed;
+        RoomPhotoBed bed;
         const platform::ScopedScreen screen(platform::ScreenInfo{c.width, c.height});
         bed.camera.GetScreenshotFromCamera("Decoration_3_ScreenShot");
         ASSERT_EQ(bed.capture.sizes, (std::vector<std::pair<int, int>>{{c.width, c.height}}));
@@ -118,7 +118,7 @@ TEST(RoomPhoto, TheCentredSquareOfTheRenderIsWrittenAsAQuality75Jpeg) {
 }
 
 TEST(RoomPhoto, WithoutARendererOrWhenTheWriteFailsTheEarlierFileStays) {
-    PhotoBed bed;
+    RoomPhotoBed bed;
     const auto file = platform::files::persistentDataPath() / "Decoration_2_ScreenShot.jpg";
     {
         const platform::CameraCapture::Scoped none{platform::CameraCaptureRecord{}};
@@ -139,7 +139,7 @@ TEST(RoomPhoto, WithoutARendererOrWhenTheWriteFailsTheEarlierFileStays) {
 }
 
 TEST(RoomPhoto, TheTesterWritesTheTestPhotoAtTheEndOfTheFrameTheKeyWentDown) {
-    PhotoBed bed;
+    RoomPhotoBed bed;
     platform::ScriptedInput input;
     input.attach(bed.ui.loop);
     const platform::ScopedInput scopedInput(input);
@@ -153,8 +153,8 @@ TEST(RoomPhoto, TheTesterWritesTheTestPhotoAtTheEndOfTheFrameTheKeyWentDown) {
     EXPECT_EQ(bed.capture.sizes.size(), 1u) << "a held key is one capture";
 }
 
-struct ShareBed : PhotoBed {
-    ShareBed() {
+struct NativeShareBed : RoomPhotoBed {
+    NativeShareBed() {
         bus.DeclareSignal<signals::IShareScreenShoot::OnShareButton>();
         bus.DeclareSignal<signals::IShareScreenShoot::OnShareButtonClick>();
         share._camera = mainCamera;
@@ -174,7 +174,7 @@ struct ShareBed : PhotoBed {
 };
 
 TEST(NativeShareTest, TwoClicksInAFrameMakeOnePictureAndOneHandOff) {
-    ShareBed bed;
+    NativeShareBed bed;
     bed.Click();
     bed.Click();
     EXPECT_TRUE(bed.capture.sizes.empty()) << "the picture waits for the end of the frame";
@@ -209,7 +209,7 @@ TEST(NativeShareTest, TwoClicksInAFrameMakeOnePictureAndOneHandOff) {
 }
 
 TEST(NativeShareTest, AWaitStoppedWithItsObjectLeavesTheShareFreeAndAFailedWriteKeepsThePicture) {
-    ShareBed bed;
+    NativeShareBed bed;
     bed.Click();
     bed.ui.Step();
     ASSERT_TRUE(bed.share.appProcessing());

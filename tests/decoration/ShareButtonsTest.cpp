@@ -3,6 +3,7 @@
 // shipped full picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
 #include "platform/files/DataFolder.h"
