@@ -11,7 +11,9 @@
 #include "analytics/level/LevelStatistics.h"
 #include "analytics/popups/PopupEventsHandler.h"
 #include "analytics/purchase/IAPAnalyticsEventHandler.h"
+#include "decoration/photos/ShareAnalyticsEventHandler.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/rooms/ConceptAssets.h"
 #include "economy/store/StoreRoute.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/async/IInitializeAsync.h"
@@ -94,6 +96,12 @@ void MapSceneAnalyticsEventHandlerInstaller::InstallBindings(platform::DiContain
         container, &MakeVirtualCurrencyHandler<VirtualCurrencyMapSceneEventHandler>);
     BindStoreOpenEventSender(container);
     BindEagerHandler<PopupEventsHandler>(container, &MakePopupEventsHandler);
+    if (container.hasBinding<ombrix::decoration::ConceptReferenceHolder>())
+        BindEagerHandler<ombrix::decoration::ShareAnalyticsEventHandler>(container, [](platform::DiContainer& owner) {
+            return std::make_shared<ombrix::decoration::ShareAnalyticsEventHandler>(
+                owner.resolve<IAnalyticsEvent>(), *owner.resolve<platform::SignalBus>(),
+                owner.resolve<ombrix::decoration::ConceptReferenceHolder>());
+        });
     if (container.hasBinding<gl::DailyEventManager>() && container.hasBinding<gl::DailyEventDataModel>())
         BindEagerHandler<DailyEventAnalyticsEventHandler>(container, [](platform::DiContainer& owner) {
             return std::make_shared<DailyEventAnalyticsEventHandler>(

@@ -1,11 +1,15 @@
-// The fuzz target of the decoration rooms' designer data: the room catalogue and a room asset,
-// both read from content the game may have downloaded.
+// The fuzz targets of the decoration's outside data: the room catalogue and a room asset, both
+// read from content the game may have downloaded, a room photo file, and the rating record.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "decoration/rateus/RateUs.h"
 #include "decoration/rooms/ConceptAssets.h"
+#include "foundation/data/CoreDataModel.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
+#include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/render/ImageDecode.h"
 
@@ -66,6 +70,19 @@ int ImageFileInput(const uint8_t* data, size_t size) {
         Broken("a picture out of bounds");
     if (texture->rgba.size() != static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4u)
         Broken("a picture whose pixels do not fill it");
+    return 0;
+}
+
+int RateUsRecordInput(const uint8_t* data, size_t size) {
+    Quiet();
+    platform::LogCapture quiet;
+    ombrix::decoration::RateUs record;
+    if (!platform::fromJsonText(TextOf(data, size), record)) return 0;
+    ombrix::data::CoreDataModel player;
+    for (const int32_t level : {INT32_MIN, -1, 0, 1, 5, 20, 1000, INT32_MAX}) (void)record.CanShowRateUs(level, player);
+    player.SetRatingByUser(3);
+    for (const int32_t level : {INT32_MIN, 0, 5, INT32_MAX})
+        if (record.CanShowRateUs(level, player)) Broken("a player who rated was offered the rating");
     return 0;
 }
 

@@ -74,6 +74,9 @@ int RoomAssetsInput(const uint8_t* data, size_t size);
 int ImageFileInput(const uint8_t* data, size_t size);
 // The map's dialogue database as its asset's text, asked for every room it names.
 int DialogueDatabaseInput(const uint8_t* data, size_t size);
+// The rating record as remote configuration sends it, asked about levels from the lowest to the
+// highest: an answer for each, no overflow, never an offer to a player who rated.
+int RateUsRecordInput(const uint8_t* data, size_t size);
 // A level-reach and a quest reward table given as JSON text, asked about levels and rooms: every
 // answer within the table's lists, a progress within its range.
 int RewardTablesInput(const uint8_t* data, size_t size);

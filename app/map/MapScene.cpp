@@ -8,6 +8,7 @@
 #include "app/map/MapRows.h"
 #include "app/mapmenu/MapMenu.h"
 #include "app/map/RoomCompletionRows.h"
+#include "app/map/RoomPhotoRows.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -385,6 +386,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapMenu::Build(scene, project, sceneContainer);
     MapUIRow(rows);
     ConceptRow(rows, holder);
+    RoomPhotoRows(rows);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);

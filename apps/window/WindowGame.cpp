@@ -134,7 +134,10 @@ void WindowGame::Resize() {
     Screen::set(screen);
     status_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestText, pixelHeight / statusDivisor));
     labels_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
+    scopedCapture_.reset();
     drawer_ = std::make_unique<SceneDrawer>(display_->renderer(), *atlas_, *labels_);
+    capture_ = std::make_unique<SdlCameraCapture>(display_->renderer(), *drawer_);
+    scopedCapture_ = std::make_unique<CameraCapture::Scoped>(CameraCaptureRecord{capture_.get()});
     canvas_ = std::make_unique<CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
 }
 

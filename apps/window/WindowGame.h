@@ -28,6 +28,7 @@
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlCameraCapture.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
@@ -127,6 +128,9 @@ private:
     std::unique_ptr<TextPainter> labels_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<CanvasDrawer> canvas_;
+    // The engine's camera capture (room photos, the share picture) draws with the scene drawer.
+    std::unique_ptr<SdlCameraCapture> capture_;
+    std::unique_ptr<CameraCapture::Scoped> scopedCapture_;
     // What the UI canvas draws, kept between frames, once the level is loaded.
     std::unique_ptr<CanvasRegistry> canvasGraphics_;
     // The UI canvas's pointer, once the level is loaded.

@@ -22,7 +22,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Minus, Equals, Escape, Space };
+enum class KeyCode { Minus, Equals, Escape, Space, K };
 
 class InputSource {
 public:

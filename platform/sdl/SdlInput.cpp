@@ -92,6 +92,8 @@ void SdlInput::Push(const SDL_Event& event) {
                 key = KeyCode::Space;
             else if (code == SDLK_ESCAPE)
                 key = KeyCode::Escape;
+            else if (code == SDLK_k)
+                key = KeyCode::K;
             else
                 return;
             queue_.push_back({event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, mouseFinger, {}, 0.0f, key});

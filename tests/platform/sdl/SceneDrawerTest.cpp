@@ -16,6 +16,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlCameraCapture.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextPainter.h"
@@ -126,6 +127,31 @@ TEST_F(SceneDrawerTest, AMeshIsDrawnWithItsVertexColoursAndItsMaterialsTint) {
     mesh->setTriangles({0, 1, 7, 0, 2, 3});
     EXPECT_TRUE(Near(Draw(10, 20), Rgba{0, 128, 0, 255}));
     EXPECT_EQ(frame_.at(90, 90), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SceneDrawerTest, TheCameraCaptureDrawsTheCamerasSceneOffScreenAndLeavesTheFrameAlone) {
+    Sprite("ChipRed", Vector3(2.0f, 0.0f, 0.0f), 0);
+    // The frame being drawn for the screen: one blue dot.
+    SDL_SetRenderDrawColor(display_->renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(display_->renderer());
+    SDL_SetRenderDrawColor(display_->renderer(), 0, 0, 255, 255);
+    SDL_RenderDrawPoint(display_->renderer(), 10, 10);
+    platform::sdl::SdlCameraCapture capture(display_->renderer(), *drawer_);
+    // Twice the screen's size: the camera's view fills the target, 40 pixels a unit.
+    const auto shot = capture.Render(*camera_, 400, 200);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width, 400);
+    ASSERT_EQ(shot->height, 200);
+    const auto pixel = [&](int x, int y) {
+        const uint8_t* at = &shot->rgba[(static_cast<size_t>(y) * 400u + static_cast<size_t>(x)) * 4u];
+        return Rgba{at[0], at[1], at[2], at[3]};
+    };
+    EXPECT_TRUE(Near(pixel(280, 100), Rgba{232, 56, 64, 255}));
+    EXPECT_EQ(pixel(200, 100), (Rgba{0, 0, 0, 255}));
+    const auto frame = display_->ReadBack();
+    EXPECT_EQ(frame.at(10, 10), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(frame.at(140, 50), (Rgba{0, 0, 0, 255})) << "the capture drew nothing into the frame";
+    EXPECT_EQ(capture.Render(*camera_, 0, 10), nullptr);
 }
 
 TEST_F(SceneDrawerTest, ASpriteWithoutAnImageIsAGreyPlaceholderAndIsLoggedOnce) {
