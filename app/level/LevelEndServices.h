@@ -5,7 +5,6 @@
 // not open:
 //   hard levels     none: every level is in the normal state (3);
 //   crowns          no stage cached at the level's start, none earned;
-//   interstitials   none shown: every request fails at once;
 //   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
 //   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
 // The level flow's attribution events go to the application's attribution adapter.
