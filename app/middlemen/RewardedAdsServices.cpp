@@ -7,8 +7,7 @@
 
 namespace velmora::app {
 
-SdkAdsController::SdkAdsController(std::shared_ptr<platform::RewardedAdSdk> rewarded)
-    : _rewarded(std::move(rewarded)) {
+SdkAdsController::SdkAdsController(std::shared_ptr<platform::RewardedAdSdk> rewarded) : _rewarded(std::move(rewarded)) {
     if (!_rewarded) throw std::invalid_argument("SdkAdsController needs the rewarded-ad SDK");
     heard_ += _rewarded->OnLoaded.connect([this] { OnRewardedAdLoaded.raise(); });
     heard_ += _rewarded->OnDisplayed.connect(

@@ -27,8 +27,10 @@ void LocalRewardedAds::Show(const std::string& placement) {
     ++shown_;
     showing_ = true;
     OnDisplayed.raise();
-    if (mode_ == Mode::Watch) Complete();
-    else if (mode_ == Mode::Dismiss) Dismiss();
+    if (mode_ == Mode::Watch)
+        Complete();
+    else if (mode_ == Mode::Dismiss)
+        Dismiss();
 }
 
 void LocalRewardedAds::Complete() {
