@@ -1359,6 +1359,15 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
         });
     ASSERT_TRUE(RunUntil([&] { return win != nullptr; }, 30000)) << "no win screen";
     platform::GameObject& window = *win->ObjectInScene.get();
+    platform::GameObject& panel = window.child(window.childCount() - 1);
+    const auto partOf = [&](const std::string& name) -> platform::GameObject& {
+        for (size_t i = 0; i < panel.childCount(); ++i)
+            if (panel.child(i).name() == name) return panel.child(i);
+        throw std::logic_error("no " + name + " on the win screen");
+    };
+    // The title opens: it grows to its size while the first step waits.
+    Frame();
+    EXPECT_LT(partOf(Names::Title).transform().localScale().x, 0.9f) << "the title appears at once";
     auto* offer = window.getComponentInChildren<ombrix::gameplay::integration::RewardedAdGameWinMultiplierButton>(true);
     ASSERT_TRUE(offer);
     auto& bar = offer->_rewardedMultiplierController->gameObject();
@@ -1373,6 +1382,7 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
                 return (item.corners[0] + item.corners[2]) * 0.5f;
         return std::nullopt;
     };
+    EXPECT_NEAR(partOf(Names::Title).transform().localScale().x, 1.0f, 1e-3f) << "the title has not opened";
     Frame();
     const auto first = arrowDrawn();
     ASSERT_TRUE(first) << "the arrow is not drawn";
@@ -1381,12 +1391,7 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
     ASSERT_TRUE(later);
     EXPECT_GT(std::abs(later->x - first->x), 1.0f) << "the arrow does not swing";
 
-    platform::GameObject& coins = [&]() -> platform::GameObject& {
-        platform::GameObject& panel = window.child(window.childCount() - 1);
-        for (size_t i = 0; i < panel.childCount(); ++i)
-            if (panel.child(i).name() == Names::Coins) return panel.child(i);
-        throw std::logic_error("no coin count");
-    }();
+    platform::GameObject& coins = partOf(Names::Coins);
     ASSERT_TRUE(RunUntil([&] { return coins.activeInHierarchy(); }, settleFrames));
     const auto* before = DrawnText(coins);
     ASSERT_TRUE(before) << "the coin count is not drawn";
