@@ -32,6 +32,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
+#include "ui/texts/FlyText.h"
 
 namespace velmora_test {
 
@@ -479,6 +480,14 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
         offer->rewardedButton->OnPointerClick({});
         // The swing makes the step of the tap's frame, then stops.
         composition.Frame();
+        if (mode == Mode::None) {
+            const auto* notice =
+                offer->rewardedButton->gameObject().getComponentInChildren<ombrix::ui::texts::FlyText>();
+            ASSERT_TRUE(notice) << "no notice flies over the button";
+            const auto* words = notice->gameObject().getComponentInChildren<platform::UIText>();
+            ASSERT_TRUE(words);
+            EXPECT_EQ(words->text, "No video is ready yet");
+        }
         const float stoppedAt = bar->arrowPosValue();
         for (int i = 0; i < 30; ++i) composition.Frame();
         EXPECT_EQ(bar->arrowPosValue(), stoppedAt) << "the arrow goes on after the tap";
