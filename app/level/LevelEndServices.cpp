@@ -210,7 +210,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstance(win.rewardedManager);
     win.playerData = player;
     win.ads = sceneContainer.tryResolve<gl::AdsController>();
-    win.flyTexts = sceneContainer.tryResolve<ombrix::ui::texts::FlyTextProvider>();
+    win.flyTexts = std::make_shared<ombrix::ui::texts::FlyTextProvider>(RewardedNoticeTemplate(), project);
     win.levelReach = levelReach;
     win.audio = sounds_;
     win.leave.sceneLoader = project.tryResolve<ombrix::systems::SceneLoader>();

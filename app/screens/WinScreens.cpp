@@ -7,6 +7,7 @@
 #include "app/screens/ScreenParts.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
+#include "foundation/localization/Localization.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/integration/screens/WinScreenSteps.h"
@@ -279,6 +280,15 @@ void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog) {
     catalog.Add(GameWinScreen());
     catalog.Add(OutOfMovesScreen());
     catalog.Add(TutorialScreen());
+}
+
+std::shared_ptr<const GameObject> RewardedNoticeTemplate() {
+    std::shared_ptr<GameObject> word = GameObject::createDetached("RewardedNotice");
+    PlaceScreenPart(*word, {0, 0}, {300, 40});
+    ScreenLabel(*word, "", 26.0f, winLabelColour);
+    word->addComponent<ombrix::localization::Localization>();
+    word->addComponent<ombrix::ui::texts::FlyText>();
+    return word;
 }
 
 int32_t LocalRewardedOffer::GameWinRewardedType() const { return MultiplierBarType; }

@@ -59,6 +59,9 @@ struct WinScreenNames {
 
 void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog);
 
+// The flying word of the win screen's rewarded notices: a localized label, its key set as it flies.
+std::shared_ptr<const platform::GameObject> RewardedNoticeTemplate();
+
 // The loading screen's curtain of this build: there is no loading screen yet, so both of its
 // animations end at once.
 class InstantLoadingCurtain final : public ombrix::ui::screens::LoadingScreenController {

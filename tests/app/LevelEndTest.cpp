@@ -29,6 +29,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
@@ -434,11 +435,12 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
 // The win screen's multiplier bar: its arrow swings from the bar's first frame; a tap on its
 // button stops it, and a watched ad pays the coins at the arrow's box beyond what the level paid
 // into the inventory and the win's rewards (the coin count shows them); with no ad ready the
-// arrow stays stopped, the button disabled and nothing is paid.
+// arrow stays stopped, the button disabled and nothing is paid. An ad on screen holds game time
+// and pays only once it has been watched to its end.
 TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) {
     using Mode = platform::LocalRewardedAds::Mode;
-    for (const Mode mode : {Mode::Watch, Mode::None}) {
-        SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : "no ad");
+    for (const Mode mode : {Mode::Watch, Mode::None, Mode::Hold}) {
+        SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : mode == Mode::None ? "no ad" : "ad held on screen");
         platform::LogCapture log;
         HeadlessGame game(SeededLevelOne());
         ASSERT_TRUE(game.Load()) << game.error();
@@ -488,14 +490,21 @@ TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) 
             ASSERT_TRUE(words);
             EXPECT_EQ(words->text, "No video is ready yet");
         }
+        const platform::Time& time = platform::FrameLoop::main()->time();
+        if (mode == Mode::Hold) {
+            EXPECT_EQ(time.timeScale(), 0.0f) << "the game runs on under the ad";
+            EXPECT_EQ(coinsOf(*carrier->Data), won) << "paid before the ad ended";
+            composition.root->Devices().rewardedAds->Complete();
+        }
+        EXPECT_EQ(time.timeScale(), 1.0f);
         const float stoppedAt = bar->arrowPosValue();
         for (int i = 0; i < 30; ++i) composition.Frame();
         EXPECT_EQ(bar->arrowPosValue(), stoppedAt) << "the arrow goes on after the tap";
-        const int64_t extra = mode == Mode::Watch ? atArrow - won : 0;
+        const int64_t extra = mode != Mode::None ? atArrow - won : 0;
         EXPECT_EQ(coinsOf(*player->consumableData()), owned + extra);
         EXPECT_EQ(coinsOf(*carrier->Data), won + extra);
         EXPECT_EQ(ScreenText(*win, WinScreenNames::Coins), std::to_string(won + extra));
-        if (mode == Mode::Watch) {
+        if (mode != Mode::None) {
             EXPECT_FALSE(offer->rewardedButton->gameObject().activeSelf()) << "a watched offer stays";
         } else {
             EXPECT_TRUE(offer->rewardedButton->gameObject().activeSelf());
