@@ -9,6 +9,7 @@
 #include "app/leaving/LevelCommonScene.h"
 #include "app/level/LevelEntryWiring.h"
 #include "app/map/MapScene.h"
+#include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/NewLevelsCountdown.h"
@@ -120,6 +121,10 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     BuildNetworkSystems(loop, reachability);
     project_ = std::make_unique<installers::OmbProjectContext>(
         loop, ProjectInstallers(loop, scenes_, tasks_, persistent_, sound_, sdks_));
+    // The ads service lives for the run, over the device's rewarded-ad SDK.
+    project_->Container().bindInstance<platform::RewardedAdSdk>(sdks_.rewardedAds);
+    project_->Container().bindInstance<ombrix::gameplay::loop::AdsController>(
+        std::make_shared<SdkAdsController>(sdks_.rewardedAds));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     // The scene listeners (the settings, the support form) learn which scene is active. The load
     // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and

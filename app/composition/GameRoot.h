@@ -29,6 +29,7 @@
 #include "platform/services/AdQualitySdk.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "platform/services/CloudServices.h"
+#include "platform/services/RewardedAds.h"
 #include "platform/services/SocialSdk.h"
 #include "platform/task/FrameTasks.h"
 
@@ -81,6 +82,9 @@ public:
             std::make_shared<platform::services::ScriptedCloudServices>();
         std::shared_ptr<platform::services::RecordedAdQualitySdk> adQuality =
             std::make_shared<platform::services::RecordedAdQualitySdk>();
+        // Ready or not by the setting "ads.rewarded".
+        std::shared_ptr<platform::LocalRewardedAds> rewardedAds =
+            std::make_shared<platform::LocalRewardedAds>(platform::LocalRewardedAds::ModeFromSettings());
     };
 
     // The settings that let the run talk to the network on its own. Each is off when empty,

@@ -62,14 +62,6 @@ public:
     }
 };
 
-class NoInterstitials final : public gl::AdsController {
-public:
-    void ShowInterstitialAds(std::function<void()>, std::function<void()> OnFailedCallback, const std::string&,
-                             const std::string&) override {
-        if (OnFailedCallback) OnFailedCallback();
-    }
-};
-
 // The crown stage a loss would cost, as the board's crown holds it.
 class PlayOnCrownOfBoard final : public ombrix::playon::IPlayOnCrownStage {
 public:
@@ -183,7 +175,6 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
                                  project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>()),
                              session.bus, sceneContainer.tryResolve<gl::C7L1DSystemController>());
     sceneContainer.bindInstance(playOnEvents_);
-    sceneContainer.bindInstance<gl::AdsController>(std::make_shared<NoInterstitials>());
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));
@@ -216,8 +207,13 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     win.popups = popups_;
     win.gameWinRewards =
         [carrier = project.resolve<gl::GameWinRewardsCarrier>(ombrix::signals::DataCarrierIds::GameWinRewardsId)]()
-        -> std::shared_ptr<const data::ConsumableData> { return carrier->Data; };
-    win.rewardedAds = std::make_shared<NoRewardedOffer>();
+        -> std::shared_ptr<data::ConsumableData> { return carrier->Data; };
+    win.rewardedAds = std::make_shared<LocalRewardedOffer>();
+    win.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(win.rewardedAds);
+    sceneContainer.bindInstance(win.rewardedManager);
+    win.playerData = player;
+    win.ads = sceneContainer.tryResolve<gl::AdsController>();
+    win.flyTexts = std::make_shared<ombrix::ui::texts::FlyTextProvider>(RewardedNoticeTemplate(), project);
     win.levelReach = levelReach;
     win.audio = sounds_;
     win.leave.sceneLoader = project.tryResolve<ombrix::systems::SceneLoader>();

@@ -5,9 +5,10 @@
 // not open:
 //   hard levels     none: every level is in the normal state (3);
 //   crowns          no stage cached at the level's start, none earned;
-//   interstitials   none shown: every request fails at once;
 //   tutorials       the shown tutorials in memory, no level-play tutorial level (-1);
-//   remote config   the fetch has ended unsuccessfully, so every record is the shipped one.
+//   remote config   the fetch has ended unsuccessfully, so every record is the shipped one;
+//   rewarded ads    the build's own record: every win offers the multiplier bar (the ads service
+//                   itself is the run's, over the device's rewarded-ad substitute).
 // The level flow's attribution events go to the application's attribution adapter.
 // Everything is bound in the game scene's container by type, for the level flow's ticks.
 #include <cstdint>

@@ -149,6 +149,7 @@ GameTopBar::GameTopBar(
     sceneContainer.bindInstance(missions_);
     sceneContainer.bindInstance(win_);
     sceneContainer.bindInstance(lastMove_);
+    sceneContainer.bindInstance(flyTexts_);
 }
 
 GameTopBar::~GameTopBar() = default;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/ScreenParts.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/ConsumableItemNames.h"
+#include "foundation/localization/Localization.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/integration/screens/WinScreenSteps.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
@@ -13,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "ui/screens/TutorialScreenUI.h"
+#include "ui/tweens/TweenSequence.h"
 
 namespace velmora::app {
 
@@ -32,9 +38,30 @@ constexpr Color winCoinColour{0.55f, 0.3f, 0.0f, 1.0f};
 // The tap-to-skip screen catches taps over the whole board and lets it show through.
 constexpr Color tapCatcherColour{0.0f, 0.0f, 0.0f, 0.01f};
 constexpr Vector2 winPanelSize{380, 300};
+// The win screen is taller: the multiplier bar sits between the coins and Continue.
+constexpr Vector2 gameWinPanelSize{380, 460};
 constexpr Vector2 bannerSize{380, 120};
 constexpr Vector2 winLineSize{340, 50};
 constexpr Vector2 winButtonSize{180, 60};
+// The multiplier bar: five boxes along the arrow's sweep, each as wide as the share of the sweep
+// it covers (the arc's ends lie level, so the arrow's x runs evenly with its position), the
+// arrow above them and the button under them.
+constexpr float barWidth = 340.0f;
+constexpr float boxShares[] = {0.1f, 0.23f, 0.35f, 0.23f, 0.09f};
+constexpr Color boxColours[] = {{0.93f, 0.55f, 0.25f, 1.0f},
+                                {0.96f, 0.72f, 0.3f, 1.0f},
+                                {0.99f, 0.9f, 0.35f, 1.0f},
+                                {0.96f, 0.72f, 0.3f, 1.0f},
+                                {0.93f, 0.55f, 0.25f, 1.0f}};
+constexpr Color arrowColour{0.3f, 0.1f, 0.45f, 1.0f};
+constexpr Color rewardedButtonColour{0.45f, 0.3f, 0.85f, 1.0f};
+constexpr Vector2 arrowSize{10, 46};
+constexpr float boxRowY = 10.0f;
+constexpr float arcEndsY = 50.0f;
+constexpr float arcTopY = 80.0f;
+// The title grows from this scale and fades in as the screen opens.
+constexpr float titleOpeningScale = 0.4f;
+constexpr float titleOpeningSeconds = 0.4f;
 // How far past the panel's edges the tap to continue reaches: beyond any screen.
 constexpr float tapToContinueReach = 4000.0f;
 
@@ -87,8 +114,80 @@ std::shared_ptr<ombrix::ui::popups::Popup> TapToSkipScreen() {
     return AsPopup(Names::TapToSkip, std::move(catcher));
 }
 
+// The bar with its boxes, arrow and button, hidden until the offer step shows it.
+GameObject& MultiplierBar(GameObject& panel) {
+    GameObject& bar = panel.createChild(Names::MultiplierBar);
+    PlaceScreenPart(bar, {0, -25}, {barWidth, 200});
+    auto& controller = bar.addComponent<integration::RewardedMultiplierController>();
+    float left = -barWidth / 2;
+    for (size_t i = 0; i < std::size(boxShares); ++i) {
+        const float width = barWidth * boxShares[i];
+        GameObject& box = bar.createChild(std::string(Names::MultiplierBox) + std::to_string(i + 1));
+        PlaceScreenPart(box, {left + width / 2, boxRowY}, {width - 2, 40});
+        box.addComponent<platform::Image>().setColor(boxColours[i]);
+        auto& container = box.addComponent<integration::RewardedMultiplierContainer>();
+        container._tmpText = platform::Ref<platform::UIText>(&ScreenLabel(box, "", 18.0f, winTitleColour));
+        controller.RewardedMultiplierContainers.emplace_back(&container);
+        left += width;
+    }
+    const auto arcPoint = [&bar](const char* name, Vector2 at) {
+        GameObject& point = bar.createChild(name);
+        PlaceScreenPart(point, at, {0, 0});
+        return platform::Ref<platform::Transform>(&point.transform());
+    };
+    controller.startPos = arcPoint("ArcStart", {-barWidth / 2, arcEndsY});
+    controller.centerPos = arcPoint("ArcCentre", {0, arcTopY});
+    controller.endPos = arcPoint("ArcEnd", {barWidth / 2, arcEndsY});
+    GameObject& arrow = bar.createChild(Names::MultiplierArrow);
+    PlaceScreenPart(arrow, {-barWidth / 2, arcEndsY}, arrowSize);
+    arrow.addComponent<platform::Image>().setColor(arrowColour);
+    controller._rewardedArrow = platform::Ref<platform::Transform>(&arrow.transform());
+
+    GameObject& button = bar.createChild(Names::MultiplierButton);
+    PlaceScreenPart(button, {0, -60}, {200, 56});
+    button.addComponent<platform::Image>().setColor(rewardedButtonColour);
+    auto& click = button.addComponent<platform::Button>();
+    GameObject& label = button.createChild("Label");
+    auto& labelRect = label.addComponent<platform::RectTransform>();
+    labelRect.anchorMin = {0, 0};
+    labelRect.anchorMax = {1, 1};
+    controller.coinMultipyButtonText = platform::Ref<platform::UIText>(&ScreenLabel(label, "0", 28.0f, palette::Label));
+    auto& rewarded = button.addComponent<integration::RewardedAdGameWinMultiplierButton>();
+    rewarded.rewardedButton = platform::Ref<platform::Button>(&click);
+    rewarded._rewardedMultiplierController = platform::Ref<integration::RewardedMultiplierController>(&controller);
+    bar.setActive(false);
+    return bar;
+}
+
+// The title's opening: it grows from small to its size and fades in, each time the screen shows.
+void OpeningTitle(platform::UIText& title) {
+    title.transform().setLocalScale({titleOpeningScale, titleOpeningScale, 1.0f});
+    platform::Color clear = title.color();
+    clear.a = 0.0f;
+    title.setColor(clear);
+    auto& tweens = title.gameObject().addComponent<ombrix::ui::tweens::TweenSequence>();
+    ombrix::ui::tweens::TweenDataList opening;
+    opening.name = "Open";
+    ombrix::ui::tweens::TweenData grow;
+    grow.objectToTween = platform::Ref<platform::Transform>(&title.transform());
+    grow.tweenType = ombrix::ui::tweens::TweenType::Scale;
+    grow.targetVector = {1.0f, 1.0f, 1.0f};
+    grow.ease = platform::Ease::OutBack;
+    grow.duration = titleOpeningSeconds;
+    ombrix::ui::tweens::TweenData fade;
+    fade.objectToTween = grow.objectToTween;
+    fade.tweenType = ombrix::ui::tweens::TweenType::Fade;
+    fade.targetVisual = ombrix::ui::tweens::VisualType::TMP;
+    fade.alpha = 1.0f;
+    fade.duration = titleOpeningSeconds;
+    fade.join = true;
+    opening.TweenDatas = {grow, fade};
+    tweens.sequences.push_back(std::move(opening));
+    tweens.sequenceOnEnable = 0;
+}
+
 std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
-    auto panel = WinPanel(Names::GameWin, winPanelSize, winPanelColour);
+    auto panel = WinPanel(Names::GameWin, gameWinPanelSize, winPanelColour);
     // The level-reach claim content is not built: with a reward due the tap leaves the screen
     // as it is (Continue still leaves), instead of hiding it for nothing.
     GameObject& catcher = panel->createChild(Names::TapToContinue);
@@ -100,10 +199,12 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     catcher.addComponent<platform::Image>().setColor(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
     catcher.addComponent<platform::Button>();
     catcher.addComponent<integration::GameWinTapToContinueButtonListener>();
-    WinLine(*panel, Names::Title, "Level complete!", {0, 95}, 34.0f, winTitleColour);
-    auto& coins = WinLine(*panel, Names::Coins, "0", {0, 25}, 40.0f, winCoinColour);
+    auto& title = WinLine(*panel, Names::Title, "Level complete!", {0, 180}, 34.0f, winTitleColour);
+    OpeningTitle(title);
+    auto& coins = WinLine(*panel, Names::Coins, "0", {0, 120}, 40.0f, winCoinColour);
+    GameObject& bar = MultiplierBar(*panel);
     GameObject& button = panel->createChild(Names::Continue);
-    PlaceScreenPart(button, {0, -90}, winButtonSize);
+    PlaceScreenPart(button, {0, -180}, winButtonSize);
     button.addComponent<platform::Image>().setColor(palette::Go);
     auto& click = button.addComponent<platform::Button>();
     GameObject& label = button.createChild("Label");
@@ -111,26 +212,31 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     labelRect.anchorMin = {0, 0};
     labelRect.anchorMax = {1, 1};
     ScreenLabel(label, Names::Continue, 26.0f, palette::Label);
-    // Title first, then the coins (no rewarded offer in this build), the level-reach step and
-    // Continue.
+    // Title first, then the coins, the rewarded offer (the multiplier bar, or nothing), the
+    // level-reach step and Continue. The coins have their own step: with the bar the offer step
+    // leaves them as they are.
     coins.gameObject().setActive(false);
     button.setActive(false);
     GameObject& steps = panel->createChild("Steps");
     steps.addComponent<platform::RectTransform>();
     auto& list = steps.addComponent<integration::BasicTickControllerGameWin>();
-    auto& title = steps.addComponent<integration::BasicTickOpenTitleAndPlayAnimation>();
-    title.delay = 0.5f;
+    auto& opening = steps.addComponent<integration::BasicTickOpenTitleAndPlayAnimation>();
+    opening.delay = 0.5f;
+    auto& coinCount = steps.addComponent<integration::BasicTickOpenObject>();
+    coinCount.Object = platform::Ref<GameObject>(&coins.gameObject());
     auto& offer = steps.addComponent<integration::BasicTickOpenCoinAndRewarded>();
     offer.delay = 0.3f;
     offer.coinParent = platform::Ref<GameObject>(&coins.gameObject());
+    offer.barRewarded = platform::Ref<GameObject>(&bar);
     auto& reach = steps.addComponent<integration::BasicTickCheckAndOpenLevelReach>();
     reach.delay = 0.4f;
     auto& buttons = steps.addComponent<integration::BasicTickOpenObjectWithScale>();
     buttons.delay = 0.2f;
     buttons.object = platform::Ref<GameObject>(&button);
     list.tickList = {
-        platform::Ref<integration::BasicTickBase>(&title), platform::Ref<integration::BasicTickBase>(&offer),
-        platform::Ref<integration::BasicTickBase>(&reach), platform::Ref<integration::BasicTickBase>(&buttons)};
+        platform::Ref<integration::BasicTickBase>(&opening), platform::Ref<integration::BasicTickBase>(&coinCount),
+        platform::Ref<integration::BasicTickBase>(&offer), platform::Ref<integration::BasicTickBase>(&reach),
+        platform::Ref<integration::BasicTickBase>(&buttons)};
     auto& screen = panel->addComponent<screens::GameWinScreenUI>();
     // No "LevelCommon" scene yet: Continue goes back to the map.
     screen.shouldLoadNextLevel = false;
@@ -174,8 +280,17 @@ void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog) {
     catalog.Add(TutorialScreen());
 }
 
-int32_t NoRewardedOffer::GameWinRewardedType() const { return 0; }
-std::vector<float> NoRewardedOffer::RewardedMultiplies() const { return {}; }
+std::shared_ptr<const GameObject> RewardedNoticeTemplate() {
+    std::shared_ptr<GameObject> word = GameObject::createDetached("RewardedNotice");
+    PlaceScreenPart(*word, {0, 0}, {300, 40});
+    ScreenLabel(*word, "", 26.0f, palette::Label);
+    word->addComponent<ombrix::localization::Localization>();
+    word->addComponent<ombrix::ui::texts::FlyText>();
+    return word;
+}
+
+int32_t LocalRewardedOffer::GameWinRewardedType() const { return MultiplierBarType; }
+std::vector<float> LocalRewardedOffer::RewardedMultiplies() const { return {1.5f, 2.0f, 3.0f, 2.0f, 1.5f}; }
 
 platform::Task<> InstantLoadingCurtain::CloseAnimationAsync() { return platform::completedTask(); }
 platform::Task<> InstantLoadingCurtain::OpenAnimationAsync() { return platform::completedTask(); }
@@ -196,7 +311,10 @@ WinScreenWiring::WinScreenWiring(Services services) : services_(std::move(servic
     });
 }
 
-WinScreenWiring::~WinScreenWiring() { opened_.disconnect(); }
+WinScreenWiring::~WinScreenWiring() {
+    opened_.disconnect();
+    paid_.disconnect();
+}
 
 void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup) {
     GameObject* window = popup->ObjectInScene.get();
@@ -206,7 +324,10 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
         if (done.get() == window) return;
     if (auto* screen = window->getComponentInChildren<screens::GameWinScreenUI>()) {
         wired_.emplace_back(*window);
-        screen->Construct(services_.gameWinRewards ? services_.gameWinRewards() : nullptr, services_.leave);
+        const std::shared_ptr<ombrix::data::ConsumableData> rewards =
+            services_.gameWinRewards ? services_.gameWinRewards() : nullptr;
+        screen->Construct(rewards, services_.leave);
+        WireMultiplierBar(*window, rewards, *screen);
         if (auto* offer = window->getComponentInChildren<integration::BasicTickOpenCoinAndRewarded>())
             offer->Construct(services_.rewardedAds);
         if (auto* reach = window->getComponentInChildren<integration::BasicTickCheckAndOpenLevelReach>())
@@ -223,6 +344,32 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
         wired_.emplace_back(*window);
         tutorial->Construct(services_.popups);
     }
+}
+
+void WinScreenWiring::WireMultiplierBar(GameObject& window,
+                                        const std::shared_ptr<ombrix::data::ConsumableData>& rewards,
+                                        screens::GameWinScreenUI& screen) {
+    auto* bar = window.getComponentInChildren<integration::RewardedMultiplierController>(true);
+    auto* button = window.getComponentInChildren<integration::RewardedAdGameWinMultiplierButton>(true);
+    if (!bar || !button) return;
+    if (!services_.rewardedManager)
+        services_.rewardedManager = std::make_shared<integration::GameWinRewardedManager>(services_.rewardedAds);
+    bar->Construct(services_.rewardedAds, services_.rewardedManager, rewards, services_.audio);
+    auto controller = std::make_shared<AdsRewardedButtonController>(
+        services_.ads, services_.flyTexts, platform::Ref<platform::Transform>(&button->transform()));
+    button->Construct(services_.playerData, rewards, services_.rewardedManager, std::move(controller));
+    // The coin count shows what the level pays, the watched ad's extra included: the success is
+    // raised just before the extra joins the win's rewards.
+    paid_ = services_.rewardedManager->OnGameWinRewardedSuccess.connect(
+        [text = screen.gameWinCoinCountText, rewards](const std::string&, const ombrix::data::ConsumableData& extra,
+                                                      const integration::RewardedEventParameters&) {
+            if (!text) return;
+            const auto amountOf = [](const ombrix::data::ConsumableData* bundle) -> int64_t {
+                const auto item = bundle ? (*bundle)[ombrix::data::ConsumableItemNames::VirtualCurrency] : nullptr;
+                return item ? item->amount() : 0;
+            };
+            text->text = std::to_string(amountOf(rewards.get()) + amountOf(&extra));
+        });
 }
 
 }  // namespace velmora::app

@@ -13,8 +13,11 @@
 
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/ConsumableData.h"
+#include "foundation/data/PlayerData.h"
 #include "gameplay/integration/ports/RewardedAds.h"
 #include "gameplay/integration/rewards/LevelReachController.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
+#include "gameplay/loop/ports/AdsController.h"
 #include "platform/base/Event.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
@@ -22,6 +25,7 @@
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/GameWinScreenUI.h"
+#include "ui/texts/FlyText.h"
 
 namespace platform {
 class GameObject;
@@ -41,6 +45,11 @@ struct WinScreenNames {
     static constexpr const char* Continue = "Continue";
     // Under the panel's parts and out past the screen's edges: a tap beside Continue continues.
     static constexpr const char* TapToContinue = "TapToContinue";
+    // The rewarded multiplier bar on the win screen: its boxes ("Box1".."Box5"), arrow and button.
+    static constexpr const char* MultiplierBar = "MultiplierBar";
+    static constexpr const char* MultiplierBox = "Box";
+    static constexpr const char* MultiplierArrow = "Arrow";
+    static constexpr const char* MultiplierButton = "MultiplierButton";
     // The caption of the tap-to-skip screen.
     static constexpr const char* TapCaption = "TapCaption";
     // The pre-win banner's one animation state and its length in seconds.
@@ -50,6 +59,9 @@ struct WinScreenNames {
 
 void AddWinScreens(ombrix::ui::popups::PopupCatalog& catalog);
 
+// The flying word of the win screen's rewarded notices: a localized label, its key set as it flies.
+std::shared_ptr<const platform::GameObject> RewardedNoticeTemplate();
+
 // The loading screen's curtain of this build: there is no loading screen yet, so both of its
 // animations end at once.
 class InstantLoadingCurtain final : public ombrix::ui::screens::LoadingScreenController {
@@ -58,9 +70,11 @@ public:
     platform::Task<> OpenAnimationAsync() override;
 };
 
-// The rewarded-ads record of this build: there are no rewarded ads yet, so a win offers none.
-class NoRewardedOffer final : public ombrix::gameplay::integration::RewardedAdsRemoteConfigManager {
+// The rewarded-ads record of this build, the same for every player until the remote record is
+// read: a win offers the multiplier bar, over the boxes x1.5, x2, x3, x2, x1.5.
+class LocalRewardedOffer final : public ombrix::gameplay::integration::RewardedAdsRemoteConfigManager {
 public:
+    static constexpr int32_t MultiplierBarType = 2;
     int32_t GameWinRewardedType() const override;
     std::vector<float> RewardedMultiplies() const override;
     // One record for every segment: there is nothing to load.
@@ -95,13 +109,20 @@ public:
     struct Services {
         std::shared_ptr<platform::SignalBus> bus;
         std::shared_ptr<ombrix::ui::popups::PopupManager> popups;
-        // The application's bundle of what the won level paid, read when the win screen opens.
-        std::function<std::shared_ptr<const ombrix::data::ConsumableData>()> gameWinRewards;
+        // The application's bundle of what the won level paid, read when the win screen opens; a
+        // watched multiplier ad adds its extra coins to it.
+        std::function<std::shared_ptr<ombrix::data::ConsumableData>()> gameWinRewards;
         ombrix::ui::screens::LevelLeaveServices leave;
         std::shared_ptr<ombrix::gameplay::integration::RewardedAdsRemoteConfigManager> rewardedAds;
         std::shared_ptr<ombrix::gameplay::integration::LevelReachController> levelReach;
         // The scene's sounds, whose looped win sound a tap to continue stops.
         std::shared_ptr<ombrix::audio::AudioController> audio;
+        // The multiplier bar's: the state of the offer, the persistent inventory a watched ad
+        // pays into, the ads service, and the flying words of the not-ready notice (optional).
+        std::shared_ptr<ombrix::gameplay::integration::GameWinRewardedManager> rewardedManager;
+        std::shared_ptr<ombrix::data::PlayerData> playerData;
+        std::shared_ptr<ombrix::gameplay::loop::AdsController> ads;
+        std::shared_ptr<ombrix::ui::texts::FlyTextProvider> flyTexts;
     };
 
     explicit WinScreenWiring(Services services);
@@ -112,8 +133,12 @@ public:
 private:
     void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
 
+    void WireMultiplierBar(platform::GameObject& window, const std::shared_ptr<ombrix::data::ConsumableData>& rewards,
+                           ombrix::ui::screens::GameWinScreenUI& screen);
+
     Services services_;
     platform::Connection opened_;
+    platform::Connection paid_;
     std::vector<platform::Ref<platform::GameObject>> wired_;
 };
 

@@ -1,17 +1,9 @@
 #pragma once
-// The rewarded-ad button of the store and ads side: it shows a rewarded ad when one is ready and
-// calls one of the two actions when it ends; with none ready it shows a short flying message
-// instead and calls neither.
-#include <functional>
-#include <string>
+// The life shop's rewarded-ad button is the game's one watch-an-ad service.
+#include "gameplay/integration/ports/RewardedButtonController.h"
 
 namespace ombrix::economy::lives {
 
-class IRewardedButtonController {
-public:
-    virtual ~IRewardedButtonController() = default;
-    virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail,
-                              const std::string& tag) = 0;
-};
+using IRewardedButtonController = gameplay::integration::RewardedButtonController;
 
 }  // namespace ombrix::economy::lives

@@ -14,8 +14,6 @@ namespace ombrix::economy::lives {
 
 class ScriptedRewardedButtonController final : public IRewardedButtonController {
 public:
-    static constexpr const char* AdsNotReadyKey = "ads_not_ready";
-
     void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail, const std::string& tag) override;
 
     // The outcome of the next ad (true: watched to the end); cleared when it plays.

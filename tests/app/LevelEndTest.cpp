@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
@@ -27,8 +29,11 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
 #include "platform/canvas/UIText.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/RewardedAds.h"
+#include "ui/texts/FlyText.h"
 
 namespace velmora_test {
 
@@ -425,6 +430,88 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
     const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
+}
+
+// The win screen's multiplier bar: its arrow swings from the bar's first frame; a tap on its
+// button stops it, and a watched ad pays the coins at the arrow's box beyond what the level paid
+// into the inventory and the win's rewards (the coin count shows them); with no ad ready the
+// arrow stays stopped, the button disabled and nothing is paid. An ad on screen holds game time
+// and pays only once it has been watched to its end.
+TEST(LevelEndFlow, TheWinsMultiplierBarPaysAWatchedAdAndStaysStoppedWithoutOne) {
+    using Mode = platform::LocalRewardedAds::Mode;
+    for (const Mode mode : {Mode::Watch, Mode::None, Mode::Hold}) {
+        SCOPED_TRACE(mode == Mode::Watch ? "ad ready" : mode == Mode::None ? "no ad" : "ad held on screen");
+        platform::LogCapture log;
+        HeadlessGame game(SeededLevelOne());
+        ASSERT_TRUE(game.Load()) << game.error();
+        auto& composition = game.composition();
+        composition.root->Devices().rewardedAds->SetMode(mode);
+        std::shared_ptr<ombrix::ui::popups::Popup> win;
+        auto watch = composition.levelEnd->popups().PopupOpened.connect(
+            [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+                if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+            });
+        game.Play();
+        ASSERT_TRUE(game.Won());
+        ASSERT_TRUE(game.PlayWinShow(3000));
+        for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+        ASSERT_TRUE(win) << "no win screen";
+        for (int i = 0; i < 120; ++i) composition.Frame();
+        platform::GameObject& window = *win->ObjectInScene.get();
+        auto* bar = window.getComponentInChildren<integration::RewardedMultiplierController>();
+        auto* offer = window.getComponentInChildren<integration::RewardedAdGameWinMultiplierButton>();
+        ASSERT_TRUE(bar && offer) << "the bar is not shown";
+        const float before = bar->arrowPosValue();
+        composition.Frame();
+        EXPECT_NE(bar->arrowPosValue(), before) << "the arrow does not swing";
+
+        const auto player = composition.root->Project().resolve<ombrix::data::PlayerData>();
+        const auto carrier = composition.root->Project().resolve<gl::GameWinRewardsCarrier>(
+            ombrix::signals::DataCarrierIds::GameWinRewardsId);
+        const auto coinsOf = [](const ombrix::data::ConsumableData& bundle) {
+            const auto item = bundle["VirtualCurrency"];
+            return item ? item->amount() : 0;
+        };
+        const int64_t owned = coinsOf(*player->consumableData());
+        const int64_t won = coinsOf(*carrier->Data);
+        ASSERT_GT(won, 0);
+        const float multiplier = bar->GetCurrentMultiplier();
+        const int64_t atArrow = static_cast<int64_t>(std::trunc(static_cast<float>(won) * multiplier));
+        EXPECT_EQ(ScreenText(*win, WinScreenNames::Coins), std::to_string(won));
+
+        offer->rewardedButton->OnPointerClick({});
+        // The swing makes the step of the tap's frame, then stops.
+        composition.Frame();
+        if (mode == Mode::None) {
+            const auto* notice =
+                offer->rewardedButton->gameObject().getComponentInChildren<ombrix::ui::texts::FlyText>();
+            ASSERT_TRUE(notice) << "no notice flies over the button";
+            const auto* words = notice->gameObject().getComponentInChildren<platform::UIText>();
+            ASSERT_TRUE(words);
+            EXPECT_EQ(words->text, "No video is ready yet");
+        }
+        const platform::Time& time = platform::FrameLoop::main()->time();
+        if (mode == Mode::Hold) {
+            EXPECT_EQ(time.timeScale(), 0.0f) << "the game runs on under the ad";
+            EXPECT_EQ(coinsOf(*carrier->Data), won) << "paid before the ad ended";
+            composition.root->Devices().rewardedAds->Complete();
+        }
+        EXPECT_EQ(time.timeScale(), 1.0f);
+        const float stoppedAt = bar->arrowPosValue();
+        for (int i = 0; i < 30; ++i) composition.Frame();
+        EXPECT_EQ(bar->arrowPosValue(), stoppedAt) << "the arrow goes on after the tap";
+        const int64_t extra = mode != Mode::None ? atArrow - won : 0;
+        EXPECT_EQ(coinsOf(*player->consumableData()), owned + extra);
+        EXPECT_EQ(coinsOf(*carrier->Data), won + extra);
+        EXPECT_EQ(ScreenText(*win, WinScreenNames::Coins), std::to_string(won + extra));
+        if (mode != Mode::None) {
+            EXPECT_FALSE(offer->rewardedButton->gameObject().activeSelf()) << "a watched offer stays";
+        } else {
+            EXPECT_TRUE(offer->rewardedButton->gameObject().activeSelf());
+            EXPECT_FALSE(offer->rewardedButton->interactable);
+            EXPECT_EQ(log.countAny("no rewarded ad ready for LevelWin"), 1u);
+        }
+    }
 }
 
 }  // namespace

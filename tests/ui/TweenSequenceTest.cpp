@@ -191,6 +191,26 @@ TEST_F(TweenSequenceComponentTest, EnablingStartsTheChosenSequenceAndMinusOneSta
     EXPECT_TRUE(autoStart.IsSequenceActive(0));
 }
 
+// A popup's content is a copy of its template: the copy's animations move the copy's parts and
+// leave the template as it was.
+TEST_F(TweenSequenceComponentTest, ACopiedHolderAnimatesItsOwnParts) {
+    platform::GameObject& original = ui.scene.createGameObject("Template");
+    original.setActive(false);
+    platform::GameObject& part = ui.scene.createGameObject("Part", &original);
+    part.transform().setLocalScale({});
+    auto& sequences = original.addComponent<TweenSequence>();
+    sequences.sequenceOnEnable = 0;
+    TweenDataList grow;
+    grow.TweenDatas = {ScaleEntry(part.transform(), 1.0f, 1.0f)};
+    sequences.sequences = {grow};
+    platform::GameObject& copy = ui.scene.instantiate(original);
+    copy.setActive(true);
+    ui.Seconds(1.0f);
+    ASSERT_EQ(copy.childCount(), 1u);
+    EXPECT_NEAR(ScaleOf(copy.child(0)), 1.0f, 1e-4f);
+    EXPECT_EQ(ScaleOf(part), 0.0f) << "the copy animated the template";
+}
+
 using PopupAnimationTest = TweenDataTest;
 
 TEST_F(PopupAnimationTest, OneAnimationPlaysOnTwoPopupsWithoutDisturbingTheFirst) {

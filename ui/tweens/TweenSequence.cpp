@@ -2,9 +2,21 @@
 
 #include <stdexcept>
 
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
+
 namespace ombrix::ui::tweens {
 
 TweenSequence::~TweenSequence() { KillBuilt(); }
+
+void TweenSequence::onCloned(const platform::CloneMap& map) {
+    for (TweenDataList& list : sequences)
+        for (TweenData& entry : list.TweenDatas) {
+            entry.objectToTween = map.map(entry.objectToTween);
+            entry.targetTransform = map.map(entry.targetTransform);
+        }
+}
 
 void TweenSequence::KillBuilt() {
     // Built sequences never end by themselves; the manager lets go of them once killed.

@@ -22,6 +22,8 @@ public:
           enableLoopCount(other.enableLoopCount),
           sequences(other.sequences) {}
     ~TweenSequence() override;
+    // A copy's entries animate the copies of the objects they name.
+    void onCloned(const platform::CloneMap& map) override;
 
     // -1: enabling starts nothing.
     int sequenceOnEnable = -1;

@@ -208,13 +208,13 @@ void RewardedAdGameWinMultiplierButton::ShowRewarded() {
     if (!_rewardedButtonController) return;
     const std::weak_ptr<int> life = life_;
     _rewardedButtonController->ShowRewarded(
-        AdTag,
         [this, life] {
             if (!life.expired()) OnRewardedSuccess();
         },
         [this, life] {
             if (!life.expired()) OnRewardedFail();
-        });
+        },
+        AdTag);
 }
 
 void RewardedAdGameWinMultiplierButton::StopAnimation() {

@@ -15,6 +15,7 @@
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "gameplay/integration/ports/RewardedAds.h"
+#include "gameplay/integration/ports/RewardedButtonController.h"
 #include "platform/base/Event.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UIText.h"
@@ -30,15 +31,6 @@ struct RewardedEventParameters {
     std::vector<std::pair<std::string, std::string>> texts;
     std::vector<std::pair<std::string, int64_t>> integers;
     std::vector<std::pair<std::string, float>> decimals;
-};
-
-// Shows a rewarded ad when one is ready and calls one of the outcomes; with none ready it shows
-// its own short notice and calls neither.
-class RewardedButtonController {
-public:
-    virtual ~RewardedButtonController() = default;
-    virtual void ShowRewarded(const std::string& tag, std::function<void()> onSuccess,
-                              std::function<void()> onFail) = 0;
 };
 
 class GameWinRewardedManager {

@@ -2,6 +2,9 @@
 // The ads service as the game below it sees it. The level flow asks for interstitials: exactly
 // one callback comes for a request, the failure at once when no ad is shown (refused by pacing,
 // none ready), the success when a shown ad is dismissed, the failure when it does not display.
+// Rewarded ads: exactly one callback at most for a request: the claim callback when the ad pays
+// out, the claim-failed callback at once when none is ready or when a shown ad does not display,
+// neither when the player closes the ad before its reward.
 // The sound and time bridge hears every ad start and end; the analytics hear what was shown and
 // what each impression paid, and read the pacing rule in force. The ads feature implements it
 // and raises the events.
@@ -57,6 +60,18 @@ public:
     // An empty unit id means the default interstitial unit.
     virtual void ShowInterstitialAds(std::function<void()> OnSuccessCallback, std::function<void()> OnFailedCallback,
                                      const std::string& adUnitId = {}, const std::string& _tag = {}) = 0;
+    // Whether the rewarded unit (empty: the default one) has an ad ready; none by default.
+    virtual bool IsRewardedAdReady(const std::string& adUnitId = {}) const {
+        (void)adUnitId;
+        return false;
+    }
+    virtual void ShowRewardedAds(std::function<void()> onClaimReward, std::function<void()> onClaimFail,
+                                 const std::string& adUnitId = {}, const std::string& _tag = {}) {
+        (void)onClaimReward;
+        (void)adUnitId;
+        (void)_tag;
+        if (onClaimFail) onClaimFail();
+    }
     // The interstitial pacing rule in force; null while none is.
     virtual std::shared_ptr<const IInterstitialShowCondition> InterstitialShowCondition() const { return nullptr; }
     // The service's start; a service with nothing to start is ready at once.
@@ -69,6 +84,8 @@ public:
     // The player has closed a shown ad; the count of shown interstitials is kept by a listener.
     platform::Event<> OnInterstitialAdShown;
     platform::Event<> OnRewardedAdShown;
+    // A rewarded ad finished loading: buttons showing a not-ready look refresh.
+    platform::Event<> OnRewardedAdLoaded;
     // The mediation service reported what an impression paid.
     platform::Event<const AdRevenueInfo&> OnInterstitialRevenuePaid;
     platform::Event<const AdRevenueInfo&> OnRewardedRevenuePaid;

@@ -42,6 +42,7 @@
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
@@ -67,6 +68,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/services/RewardedAds.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -1407,6 +1409,66 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     EXPECT_TRUE(NearColour(game_->display().ReadBack().at(icon.x + icon.width / 2, icon.y + icon.height / 2),
                            {250, 209, 51, 255}))
         << "the star counter is not drawn in the top bar";
+}
+
+// The win screen's multiplier bar in the window, with a rewarded ad ready: its arrow is drawn and
+// swings over the boxes, and a click on its button plays the ad and raises the drawn coin count by
+// the coins at the arrow's box.
+TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoins) {
+    Open(1, WindowGame::Player::Seeded);
+    if (HasFatalFailure()) return;
+    using Names = velmora::app::WinScreenNames;
+    game_->game().composition().root->Devices().rewardedAds->SetMode(platform::LocalRewardedAds::Mode::Watch);
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = game_->game().composition().levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == Names::GameWin) win = popup;
+        });
+    ASSERT_TRUE(RunUntil([&] { return win != nullptr; }, 30000)) << "no win screen";
+    platform::GameObject& window = *win->ObjectInScene.get();
+    platform::GameObject& panel = window.child(window.childCount() - 1);
+    const auto partOf = [&](const std::string& name) -> platform::GameObject& {
+        for (size_t i = 0; i < panel.childCount(); ++i)
+            if (panel.child(i).name() == name) return panel.child(i);
+        throw std::logic_error("no " + name + " on the win screen");
+    };
+    // The title opens: it grows to its size while the first step waits.
+    Frame();
+    EXPECT_LT(partOf(Names::Title).transform().localScale().x, 0.9f) << "the title appears at once";
+    auto* offer = window.getComponentInChildren<ombrix::gameplay::integration::RewardedAdGameWinMultiplierButton>(true);
+    ASSERT_TRUE(offer);
+    auto& bar = offer->_rewardedMultiplierController->gameObject();
+    ASSERT_TRUE(RunUntil([&] { return bar.activeInHierarchy(); }, settleFrames)) << "no multiplier bar";
+    platform::GameObject* arrow = nullptr;
+    for (size_t i = 0; i < bar.childCount(); ++i)
+        if (bar.child(i).name() == Names::MultiplierArrow) arrow = &bar.child(i);
+    ASSERT_TRUE(arrow);
+    const auto arrowDrawn = [&]() -> std::optional<Vector2> {
+        for (const auto& item : platform::CanvasSystem::BuildDrawList(*game_->game().composition().scene))
+            if (item.kind == platform::CanvasDrawKind::Image && item.object == arrow)
+                return (item.corners[0] + item.corners[2]) * 0.5f;
+        return std::nullopt;
+    };
+    EXPECT_NEAR(partOf(Names::Title).transform().localScale().x, 1.0f, 1e-3f) << "the title has not opened";
+    Frame();
+    const auto first = arrowDrawn();
+    ASSERT_TRUE(first) << "the arrow is not drawn";
+    for (int i = 0; i < 6; ++i) Frame();
+    const auto later = arrowDrawn();
+    ASSERT_TRUE(later);
+    EXPECT_GT(std::abs(later->x - first->x), 1.0f) << "the arrow does not swing";
+
+    platform::GameObject& coins = partOf(Names::Coins);
+    ASSERT_TRUE(RunUntil([&] { return coins.activeInHierarchy(); }, settleFrames));
+    const auto* before = DrawnText(coins);
+    ASSERT_TRUE(before) << "the coin count is not drawn";
+    const int64_t won = std::stoll(before->text);
+    Click(CentreOf(PixelsOf(offer->rewardedButton->gameObject())));
+    for (int i = 0; i < 3; ++i) Frame();
+    const auto* after = DrawnText(coins);
+    ASSERT_TRUE(after);
+    EXPECT_GT(std::stoll(after->text), won) << "the watched ad paid nothing";
+    EXPECT_EQ(game_->game().composition().root->Devices().rewardedAds->ShownCount(), 1);
 }
 
 // The booster bar along the bottom edge of the level: four buttons drawn in the window, each with

@@ -36,7 +36,7 @@ public:
 class ScriptedRewarded final : public integration::RewardedButtonController {
 public:
     enum class Answer { Watched, Refused, NotReady };
-    void ShowRewarded(const std::string& tag, std::function<void()> onSuccess, std::function<void()> onFail) override {
+    void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail, const std::string& tag) override {
         tags.push_back(tag);
         if (answer == Answer::Watched) onSuccess();
         if (answer == Answer::Refused) onFail();
