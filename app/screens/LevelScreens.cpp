@@ -139,7 +139,8 @@ void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
                      std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel) {
     using Names = LevelScreenButtonNames;
     for (const auto& name : LevelScreenNames::RetryPopups())
-        catalog.Add(Screen(name, "Level failed", false, {{Names::Map, palette::Muted}, {Names::Retry, palette::Go}}, true));
+        catalog.Add(
+            Screen(name, "Level failed", false, {{Names::Map, palette::Muted}, {Names::Retry, palette::Go}}, true));
     catalog.Add(Screen(LevelScreenNames::NoPossibleMoves, "No moves left", false, {{Names::Ok, palette::Go}}));
     // The light mode's popup: the level to play typed into its field, taken by OK.
     auto lite = Screen(LevelScreenNames::GameLiteLevelPlay, "Play", false, {{Names::Ok, palette::Go}});

@@ -72,8 +72,8 @@
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/slider/ISliderMenuController.h"
 #include "ui/popups/TitledPopup.h"
+#include "ui/slider/ISliderMenuController.h"
 
 namespace velmora_test {
 
