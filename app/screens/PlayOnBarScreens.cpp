@@ -40,7 +40,7 @@ constexpr Vector2 barLineSize{380, 40};
 constexpr Vector2 barButtonSize{150, 60};
 constexpr Vector2 barSmallButtonSize{70, 44};
 constexpr Vector2 barItemSize{380, 110};
-constexpr Vector2 barIconSize{60, 36};
+constexpr Vector2 barIconSize{70, 36};
 constexpr Vector2 barGoalSize{36, 36};
 constexpr float barTitleFont = 32.0f;
 constexpr float barOfferFont = 28.0f;
@@ -156,11 +156,11 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& iconObject = BarPart(object, "Icon", {0, 0}, barIconSize);
     auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
     // Without a picture the template shows nothing; each copy gets its power-up's.
-    auto& picture = iconObject.addComponent<platform::Image>();
+    auto& picture = BarPart(iconObject, "Picture", {-17, 0}, barGoalSize).addComponent<platform::Image>();
     picture.setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
     icon._image = platform::Ref<platform::Image>(&picture);
     icon._amountText = platform::Ref<platform::UIText>(
-        &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, barOfferColour, {40, 36}));
+        &BarText(iconObject, "Amount", {18, 0}, "", barTextFont, barOfferColour, {34, 36}));
     iconObject.setActive(false);
     auto& item = object.addComponent<ombrix::playon::PlayOnItemMove>();
     item.description = "Description_PlayOn_ExtraMoves";

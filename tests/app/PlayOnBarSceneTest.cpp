@@ -104,7 +104,9 @@ TEST_F(PlayOnBarScene, TheBarShowsTheTablesTextsTheGrantedPowerUpsAndTheLevelsGo
     platform::GameObject* icons = PlayOnSceneFind(bar, "ItemMove/Icons");
     ASSERT_NE(icons, nullptr);
     ASSERT_EQ(icons->childCount(), 1u) << "the entry of level fail count 1 brings one power-up";
-    const auto* picture = icons->child(0).getComponent<platform::Image>();
+    platform::GameObject* pictureObject = PlayOnSceneFind(icons->child(0), "Picture");
+    ASSERT_NE(pictureObject, nullptr);
+    const auto* picture = pictureObject->getComponent<platform::Image>();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->sprite.name, "MPPowerUp1");
     EXPECT_EQ(PlayOnSceneText(icons->child(0), "Amount"), "+1");
