@@ -96,10 +96,8 @@ TEST_F(PlayOnBarScene, TheBarShowsTheTablesTextsTheGrantedPowerUpsAndTheLevelsGo
     game->levelEnd->playOnMoves().TryIncreaseGameFailCountForLevel();
     platform::GameObject& bar = OpenBar();
 
-    EXPECT_EQ(PlayOnSceneText(bar, velmora::app::PlayOnBarNames::Description),
-              "Keep playing with extra moves and the power-ups that come with them!");
-    EXPECT_EQ(PlayOnSceneText(bar, "Free/Section1/Speech"),
-              "This one is on me! Tap Continue and keep playing for free.");
+    EXPECT_EQ(PlayOnSceneText(bar, velmora::app::PlayOnBarNames::Description), "Power-ups come with the moves!");
+    EXPECT_EQ(PlayOnSceneText(bar, "Free/Section1/Speech"), "Free this time: tap Continue!");
 
     platform::GameObject* icons = PlayOnSceneFind(bar, "ItemMove/Icons");
     ASSERT_NE(icons, nullptr);

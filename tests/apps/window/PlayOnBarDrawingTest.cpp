@@ -69,8 +69,7 @@ TEST_F(PlayOnBarDrawing, TheOfferDrawsItsTextTheGrantedPowerUpAndTheLevelsGoalsO
     size_t goalsDrawn = 0;
     for (const auto& item : list) {
         if (!PlayOnDrawnInside(item, *panelItem)) continue;
-        if (item.kind == platform::CanvasDrawKind::Text &&
-            item.text == "Keep playing with extra moves and the power-ups that come with them!")
+        if (item.kind == platform::CanvasDrawKind::Text && item.text == "Power-ups come with the moves!")
             description = true;
         if (item.kind == platform::CanvasDrawKind::Text && item.text == "+1" && item.object->name() == "Amount")
             amount = true;
