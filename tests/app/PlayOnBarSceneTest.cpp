@@ -15,6 +15,7 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/Match3PlayOnController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
@@ -64,6 +65,9 @@ struct PlayOnBarScene : ::testing::Test {
 
     // The level is entered and its boards made, so that its goals are known; no move is played.
     void SetUp() override {
+        // The texts are read once a process: a table an earlier test installed is let go, so the
+        // game's own is read.
+        ombrix::localization::LocalizationEditorClasses::Unload();
         velmora::app::GameOptions options;
         options.level = 1;
         options.seed = 1;

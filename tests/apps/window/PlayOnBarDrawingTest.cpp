@@ -9,6 +9,7 @@
 #include "app/composition/GameComposition.h"
 #include "app/level/LevelEndServices.h"
 #include "app/screens/PlayOnBarScreens.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/canvas/CanvasDrawList.h"
@@ -32,6 +33,9 @@ struct PlayOnBarDrawing : OffScreenGameTest {
     void SetUp() override {
         OffScreenGameTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The texts are read once a process: a table an earlier test installed is let go, so the
+        // game's own is read.
+        ombrix::localization::LocalizationEditorClasses::Unload();
         auto& composition = game->game().composition();
         const auto cover = composition.root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
         for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) Frame();
