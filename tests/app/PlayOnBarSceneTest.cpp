@@ -25,6 +25,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "ui/popups/Popup.h"
 
 namespace velmora_test {
@@ -140,6 +141,17 @@ TEST_F(PlayOnBarScene, APlayerOneCoinShortOpensTheScenesStoreScreenAboveTheBar) 
         std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::VirtualCurrency, price - 1));
     OpenBar();
     const auto popup = game->popups->ActivePopup();
+    // The play-on's analytics handler, made with the scene, reports the store's opening.
+    const auto& sdk = *game->root->Devices().analytics;
+    const auto storeOpens = [&sdk] {
+        size_t opens = 0;
+        for (const auto& call : sdk.record().calls("logEvent"))
+            if (call["name"] == "store_open")
+                for (const auto& parameter : call["parameters"])
+                    if (parameter["name"] == "Source" && parameter["value"] == "PlayOn") ++opens;
+        return opens;
+    };
+    const size_t opensBefore = storeOpens();
 
     velmora::app::PlayOnContinueButton(*popup)->OnPointerClick({});
     game->Frame();
@@ -147,6 +159,7 @@ TEST_F(PlayOnBarScene, APlayerOneCoinShortOpensTheScenesStoreScreenAboveTheBar) 
     EXPECT_EQ(game->popups->ActivePopup()->name(), ombrix::playon::PlayOnBarContinueButtonListener::StoreScreen);
     EXPECT_TRUE(game->popups->IsPopupInStack(popup));
     EXPECT_EQ(log.countAny("Popup cant found"), 0u);
+    EXPECT_EQ(storeOpens(), opensBefore + 1);
     EXPECT_EQ((*player->consumableData())[ombrix::data::ConsumableItemNames::VirtualCurrency]->amount(), price - 1);
 }
 
