@@ -13,6 +13,7 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
 #include "map/tutorials/TutorialDataModelInstaller.h"
+#include "offers/playon/PlayOnInstallers.h"
 #include "platform/content/ContentStore.h"
 #include "platform/di/DiContainer.h"
 
@@ -33,7 +34,7 @@ void DataModelsInstaller::InstallBindings(platform::DiContainer& container) {
     };
     container.bindFactory<ombrix::data::PlayerData>(freshInventory);
     container.bindFactory<ombrix::data::PlayerData>(freshInventory, {UIPlayerDataId});
-    container.bindInstance(std::make_shared<integration::PlayOnCommonDataModel>());
+    ombrix::playon::PlayOnCommonInstaller{}.InstallBindings(container);
     container.bindInstance(std::make_shared<ombrix::data::AnalyticsDataModel>());
     container.bindInstance(std::make_shared<integration::MenuPlayPowerUpsCarrier>(),
                            ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/composition/DataModelsInstaller.h"
-#include "economy/store/StoreRoute.h"
+#include "app/screens/BoosterBar.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/config/UnfetchedRemoteConfig.h"
 #include "foundation/data/CoreDataModel.h"
@@ -114,12 +114,13 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
         *tasks_, integration::LevelReachInitializer::DefaultPath(), remote);
     started_.push_back(levelReach_->InitializeAsync());
 
-    playOnMoves_ = std::make_shared<integration::Match3PlayOnExtraMoveController>();
-    playOnMoves_->Construct(playOnCounts, playOnConfig_);
-    playOnController_ = std::make_shared<integration::Match3PlayOnController>(
-        session.gameplayData, playOnMoves_, session.gameState, session.bus,
-        sceneContainer.tryResolve<ombrix::gameplay::match3::PowerUpSpawner>(), playOnConfig_,
-        std::make_shared<ombrix::audio::NullAudioController>(nullptr), popups_);
+    // The play-on's services come from their installer; the controller restarts the scene's
+    // sounds on the same channel the bar stops them on. Its analytics handler is made when the
+    // container starts, once the store's open event is bound.
+    sceneContainer.bindInstance<ombrix::audio::AudioController>(sounds_);
+    ombrix::playon::Match3PlayOnInstaller{}.InstallBindings(sceneContainer);
+    playOnMoves_ = sceneContainer.resolve<integration::Match3PlayOnExtraMoveController>();
+    playOnController_ = sceneContainer.resolve<integration::Match3PlayOnController>();
     if (const auto hub = session.playOnSignals) {
         namespace m3 = ombrix::gameplay::match3;
         toBoards_.push_back(session.bus->Subscribe<m3::SignalPlayOnSuccess>(
@@ -152,10 +153,7 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     if (!conceptProgress) conceptProgress = noProgress;
     sceneContainer.bindInstance(core);
     sceneContainer.bindInstance(playOnCounts);
-    sceneContainer.bindInstance(playOnMoves_);
-    const auto playOnPrices = std::make_shared<integration::Match3PlayOnPriceProvider>(prices_, playOnMoves_);
-    sceneContainer.bindInstance<integration::IPlayOnPriceProvider>(playOnPrices);
-    sceneContainer.bindInstance(playOnController_);
+    const auto playOnPrices = sceneContainer.resolve<integration::IPlayOnPriceProvider>();
     sceneContainer.bindInstance(consumablePrices_);
     sceneContainer.bindInstance<ombrix::gameplay::match3::MPPowerUpsToSpawnProviderBase>(preLevelPowerUps_);
     sceneContainer.bindInstance(std::make_shared<gl::HardLevelPlayOnVariant>(hardLevels));
@@ -168,13 +166,9 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
                           player,      shown,        core,         popups_,      hardLevels};
     bar.rewarded = sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>();
     bar.crown = std::make_shared<PlayOnCrownOfBoard>(crown);
+    bar.goals = [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); };
     AddPlayOnBars(*catalog_, bar);
-    playOnEvents_ = std::make_shared<ombrix::playon::PlayOnEventHandler>();
-    playOnEvents_->Construct(playOnController_,
-                             std::make_shared<ombrix::economy::store::StoreOpenEventSender>(
-                                 project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>()),
-                             session.bus, sceneContainer.tryResolve<gl::C7L1DSystemController>());
-    sceneContainer.bindInstance(playOnEvents_);
+    AddInAppStoreScreen(*catalog_, popups_);
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(
         gl::AppsFlyerAnalyticsEvent{project.resolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             gl::AppsFlyerAnalyticsEvent::Id)}));
@@ -197,7 +191,6 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstance(levelReach);
     // The win's presentation: the screens' sounds, the pools' root for the coins' pre-warm, the
     // piggy bank that does not run, and the win screens' services.
-    sceneContainer.bindInstance<ombrix::audio::AudioController>(sounds_);
     sceneContainer.bindInstance(
         std::make_shared<gl::WinCoinPoolsRoot>(gl::WinCoinPoolsRoot{tasks_.get(), poolsRootLife_.token()}));
     if (!sceneContainer.tryResolve<gl::PiggyBankController>())
@@ -231,7 +224,6 @@ LevelEndServices::~LevelEndServices() {
     poolsRootLife_.cancel();
     toBoards_.clear();
     if (preLevelPowerUps_) preLevelPowerUps_->Dispose();
-    if (playOnEvents_) playOnEvents_->Dispose();
     if (playOnController_) playOnController_->Dispose();
     buttons_.reset();
     popups_.reset();

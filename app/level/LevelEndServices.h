@@ -50,10 +50,6 @@ namespace platform {
 class FrameLoop;
 }  // namespace platform
 
-namespace ombrix::playon {
-class PlayOnEventHandler;
-}  // namespace ombrix::playon
-
 namespace velmora::app {
 
 // The level of the tutorial of the pre-level power-ups in the remote tutorial schedule bound in
@@ -113,7 +109,6 @@ private:
     std::vector<platform::Task<>> started_;
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnExtraMoveController> playOnMoves_;
     std::shared_ptr<ombrix::gameplay::integration::Match3PlayOnController> playOnController_;
-    std::shared_ptr<ombrix::playon::PlayOnEventHandler> playOnEvents_;
     std::shared_ptr<PreLevelProvider> preLevelPowerUps_;
     std::shared_ptr<ombrix::gameplay::loop::GameWinRewards> gameWinRewards_ =
         std::make_shared<ombrix::gameplay::loop::GameWinRewards>();

@@ -101,27 +101,26 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A goal of the retry popup: its picture, with a tick over it when it was reached, else a cross.
-std::shared_ptr<GameObject> RetryGoalTemplate(
-    std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> goals) {
+}  // namespace
+
+std::shared_ptr<GameObject> GoalEntryTemplate(std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> goals,
+                                              Vector2 goalSize) {
     std::shared_ptr<GameObject> item = GameObject::createDetached("Goal");
     PlaceScreenPart(*item, {0, 0}, goalSize);
     auto& ui = item->addComponent<ombrix::systems::levels::MissionObjectUIRetryLevel>();
     ui.Construct(std::move(goals));
     ui.missionImage = platform::Ref<platform::Image>(&item->addComponent<platform::Image>());
     GameObject& tick = item->createChild(LevelScreenButtonNames::GoalTick);
-    PlaceScreenPart(tick, {goalSize.x / 3, -goalSize.y / 3}, {24, 24});
+    PlaceScreenPart(tick, {goalSize.x / 3, -goalSize.y / 3}, {goalSize.x * 0.375f, goalSize.y * 0.375f});
     tick.addComponent<platform::Image>().setColor(palette::Go);
     GameObject& cross = item->createChild(LevelScreenButtonNames::GoalCross);
-    PlaceScreenPart(cross, {goalSize.x / 3, -goalSize.y / 3}, {24, 24});
+    PlaceScreenPart(cross, {goalSize.x / 3, -goalSize.y / 3}, {goalSize.x * 0.375f, goalSize.y * 0.375f});
     cross.addComponent<platform::Image>().setColor(crossColour);
     cross.transform().setLocalEulerAngles({0, 0, 45});
     ui.missionCompletedTick = platform::Ref<GameObject>(&tick);
     ui.missionFailedCross = platform::Ref<GameObject>(&cross);
     return item;
 }
-
-}  // namespace
 
 const std::vector<std::string>& LevelScreenNames::PlayOnBars() {
     static const std::vector<std::string> names{"Bar_PlayOn", "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard",
@@ -223,7 +222,7 @@ void LevelScreenButtons::ShowGoals(const ombrix::ui::popups::Popup& popup) const
     const auto goals = goals_ ? goals_() : nullptr;
     if (!row || !goals || !row->scene()) return;
     const int32_t count = goals->GetMissionsCount();
-    const auto item = RetryGoalTemplate(goals);
+    const auto item = GoalEntryTemplate(goals, goalSize);
     for (int32_t i = 0; i < count; ++i) {
         GameObject& made = row->scene()->instantiate(*item, row);
         if (auto* rect = made.getComponent<platform::RectTransform>())

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/Event.h"
+#include "platform/base/Vector.h"
 #include "platform/di/SignalBus.h"
 #include "platform/scene/Ref.h"
 #include "ui/popups/PopupAssets.h"
@@ -66,6 +67,12 @@ struct LevelScreenButtonNames {
 // The light popup stores the typed level as the current level of `coreDataModel`.
 void AddLevelScreens(ombrix::ui::popups::PopupCatalog& catalog,
                      std::shared_ptr<ombrix::data::CoreDataModel> coreDataModel = nullptr);
+
+// A goal item of the level's end screens (the retry popups, the play-on bar): the goal at the
+// item's place among its siblings, its picture with a tick over it when it was reached, else a
+// cross.
+std::shared_ptr<platform::GameObject> GoalEntryTemplate(
+    std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> goals, platform::Vector2 size);
 
 class LevelScreenButtons {
 public:

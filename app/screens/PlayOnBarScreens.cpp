@@ -1,5 +1,6 @@
 #include "app/screens/PlayOnBarScreens.h"
 
+#include "app/screens/LevelScreens.h"
 #include "app/screens/ScreenParts.h"
 #include "economy/flights/ConsumableVisuals.h"
 #include "offers/playon/PlayOnBarItems.h"
@@ -8,6 +9,7 @@
 #include "offers/playon/PlayOnPopover.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/GridLayoutGroup.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/Material.h"
@@ -31,7 +33,9 @@ constexpr Vector2 barPanelSize{420, 420};
 constexpr Vector2 barLineSize{380, 40};
 constexpr Vector2 barButtonSize{150, 60};
 constexpr Vector2 barSmallButtonSize{70, 44};
-constexpr Vector2 barItemSize{380, 70};
+constexpr Vector2 barItemSize{380, 110};
+constexpr Vector2 barIconSize{70, 36};
+constexpr Vector2 barGoalSize{36, 36};
 constexpr float barTitleFont = 32.0f;
 constexpr float barOfferFont = 28.0f;
 constexpr float barTextFont = 20.0f;
@@ -82,20 +86,75 @@ std::shared_ptr<const ombrix::economy::flights::ConsumableItemUIHelper> BarPower
     return helper;
 }
 
-// The offer: its text and a row of power-up icons made from the hidden icon template.
+// The level's goals as the scene has them when the offer shows.
+class PlayOnBarGoals final : public ombrix::gameplay::integration::ILevelDataProvider {
+public:
+    using Source = std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()>;
+    explicit PlayOnBarGoals(Source source) : source_(std::move(source)) {}
+
+    int32_t LevelNumber() const override {
+        const auto goals = source_();
+        return goals ? goals->LevelNumber() : 0;
+    }
+    int32_t GetMissionsCount(int32_t fieldIndex) override {
+        const auto goals = source_();
+        return goals ? goals->GetMissionsCount(fieldIndex) : -1;
+    }
+    int32_t GetMissionsCount() override {
+        const auto goals = source_();
+        return goals ? goals->GetMissionsCount() : 0;
+    }
+    ombrix::gameplay::integration::MissionEntries GetMissionEntries() override {
+        const auto goals = source_();
+        return goals ? goals->GetMissionEntries() : ombrix::gameplay::integration::MissionEntries{};
+    }
+    std::optional<ombrix::gameplay::integration::MissionEntries> GetMissionEntries(int32_t fieldIndex) override {
+        const auto goals = source_();
+        return goals ? goals->GetMissionEntries(fieldIndex) : std::nullopt;
+    }
+
+private:
+    Source source_;
+};
+
+// A row that lays out what is made under it side by side, centred.
+GameObject& BarRow(GameObject& parent, const std::string& name, Vector2 at, Vector2 cell) {
+    GameObject& row = BarPart(parent, name, at, {barLineSize.x, cell.y});
+    auto& layout = row.addComponent<platform::GridLayoutGroup>();
+    layout.cellSize = cell;
+    layout.spacing = {8, 0};
+    layout.childAlignment = {0.5f, 0.5f};
+    layout.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
+    layout.constraintCount = 1;
+    return row;
+}
+
+// The level's goals under the offer, one entry each, with whether it was reached.
+void AddOfferGoals(GameObject& offer, const PlayOnBarServices& services) {
+    if (!services.goals) return;
+    GameObject& row = BarRow(offer, "Goals", {0, -36}, barGoalSize);
+    auto goals = std::make_shared<PlayOnBarGoals>(services.goals);
+    auto& content = offer.addComponent<ombrix::playon::PlayOnMissionObjectsContent>();
+    content.missionObjectPrefab = GoalEntryTemplate(goals, barGoalSize);
+    content.missionsInstantiateParent = platform::Ref<GameObject>(&row);
+    content.Construct(goals);
+}
+
+// The offer: its text, a row of power-up icons made from the hidden icon template, and the
+// level's goals.
 void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     GameObject& object = BarPart(items, "ItemMove", {0, 0}, barItemSize);
     object.setActive(false);
-    BarText(object, "Text", {0, 18}, "Keep playing with extra moves", barTextFont, palette::TitleInk);
-    GameObject& icons = BarPart(object, "Icons", {0, -18}, {380, 36});
-    GameObject& iconObject = BarPart(object, "Icon", {0, -18}, {60, 36});
+    BarText(object, "Text", {0, 36}, "Keep playing with extra moves", barTextFont, palette::TitleInk);
+    GameObject& icons = BarRow(object, "Icons", {0, 0}, barIconSize);
+    GameObject& iconObject = BarPart(object, "Icon", {0, 0}, barIconSize);
     auto& icon = iconObject.addComponent<ombrix::playon::PlayOnPowerUpIcon>();
     // Without a picture the template shows nothing; each copy gets its power-up's.
-    auto& picture = iconObject.addComponent<platform::Image>();
+    auto& picture = BarPart(iconObject, "Picture", {-17, 0}, barGoalSize).addComponent<platform::Image>();
     picture.setColor(platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
     icon._image = platform::Ref<platform::Image>(&picture);
     icon._amountText = platform::Ref<platform::UIText>(
-        &BarText(iconObject, "Amount", {20, 0}, "", barTextFont, palette::Offer, {40, 36}));
+        &BarText(iconObject, "Amount", {18, 0}, "", barTextFont, palette::Offer, {34, 36}));
     iconObject.setActive(false);
     auto& item = object.addComponent<ombrix::playon::PlayOnItemMove>();
     item.description = "Description_PlayOn_ExtraMoves";
@@ -103,6 +162,7 @@ void AddOfferItem(GameObject& items, const PlayOnBarServices& services) {
     item.instantiateTransform = platform::Ref<GameObject>(&icons);
     item.playOnPowerUpIcon = platform::Ref<ombrix::playon::PlayOnPowerUpIcon>(&icon);
     item.Construct(services.player, services.moves);
+    AddOfferGoals(object, services);
 }
 
 // What a loss costs: the objects the content makes, the life and the crown of the stage.
@@ -150,7 +210,7 @@ void AddFeatureItems(GameObject& items, const PlayOnBarServices& services) {
 }
 
 ombrix::playon::ExtraMovesAnimationController& AddOfferText(GameObject& panel, const PlayOnBarServices& services) {
-    auto& text = BarText(panel, PlayOnBarNames::Offer, {0, 130}, "+0", barOfferFont, palette::Offer);
+    auto& text = BarText(panel, PlayOnBarNames::Offer, {0, 140}, "+0", barOfferFont, palette::Offer);
     auto& animation = text.gameObject().addComponent<ombrix::playon::ExtraMovesAnimationController>();
     animation.moveGroupText = platform::Ref<platform::UIText>(&text);
     animation.Construct(services.moves);
@@ -226,11 +286,11 @@ std::shared_ptr<GameObject> BarPanel(const std::string& name) {
 std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, const PlayOnBarServices& services) {
     std::shared_ptr<GameObject> panel = BarPanel(name);
     auto& animation = AddOfferText(*panel, services);
-    GameObject& items = BarPart(*panel, "Items", {0, 65}, barItemSize);
+    GameObject& items = BarPart(*panel, "Items", {0, 60}, barItemSize);
     AddOfferItem(items, services);
     AddLoseItem(items, services);
     AddFeatureItems(items, services);
-    auto& description = BarText(*panel, PlayOnBarNames::Description, {0, 10}, "", barTextFont, palette::TitleInk);
+    auto& description = BarText(*panel, PlayOnBarNames::Description, {0, -15}, "", barTextFont, palette::TitleInk);
 
     GameObject& standard = BarPart(*panel, "Standard", {0, -70}, {380, 70});
     auto& go = BarButton(standard, PlayOnBarNames::Continue, {0, 0}, barButtonSize, palette::Go, "");
@@ -271,7 +331,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
 std::shared_ptr<ombrix::ui::popups::Popup> GameLiteBar(const PlayOnBarServices& services) {
     std::shared_ptr<GameObject> panel = BarPanel(PlayOnBarNames::GameLiteBar);
     auto& animation = AddOfferText(*panel, services);
-    GameObject& items = BarPart(*panel, "Items", {0, 65}, barItemSize);
+    GameObject& items = BarPart(*panel, "Items", {0, 60}, barItemSize);
     AddOfferItem(items, services);
     auto& go = BarButton(*panel, PlayOnBarNames::Continue, {-90, -100}, barButtonSize, palette::Go, "");
     auto& price = BarText(go.gameObject(), PlayOnBarNames::Price, {0, 0}, "", barLabelFont, palette::Label);

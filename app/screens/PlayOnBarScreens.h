@@ -1,10 +1,11 @@
 #pragma once
 // The play-on bars as templates in the game scene's popup catalog: "Bar_PlayOn" and its hard and
 // super-hard variants (title, the "+moves" offer, the description under the items, the offer
-// item and the lose item, the coin offer with its priced Continue, Close, the free play-on's
-// section, the popover and tap-to-see with its return button beside the body) and the light
+// item with the power-ups it brings and the level's goals, and the lose item, the coin offer with its priced Continue,
+// Close, the free play-on's section, the popover and tap-to-see with its return button beside the body) and the light
 // mode's "Bar_GameLitePlayOn" (its items, Continue for nothing and Close). Their components are
 // given the scene's services here; every opening makes a new bar from the template.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/Match3PlayOnController.h"
 #include "gameplay/integration/playon/Match3PlayOnExtraMoveController.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
@@ -56,6 +58,9 @@ struct PlayOnBarServices {
     std::shared_ptr<ombrix::store::PlayOnRewardedManager> rewarded;
     std::shared_ptr<ombrix::playon::IPlayOnBannerViews> banner;
     std::shared_ptr<ombrix::playon::IPlayOnCrownStage> crown;
+    // The level's goals, asked when the offer shows (the scene binds them after the bars are
+    // built); none lists no goal.
+    std::function<std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider>()> goals;
 };
 
 void AddPlayOnBars(ombrix::ui::popups::PopupCatalog& catalog, const PlayOnBarServices& services);

@@ -79,6 +79,14 @@ void Match3PlayOnInstaller::InstallBindings(platform::DiContainer& container) co
         PlayOnSharedEager());
 }
 
+void PlayOnCommonInstaller::InstallBindings(platform::DiContainer& container) const {
+    container.bindFactory<integration::PlayOnCommonDataProvider>(
+        [](platform::DiContainer&) { return std::make_shared<integration::PlayOnCommonDataProvider>(); },
+        PlayOnSharedEager());
+    container.bindFactory<integration::PlayOnCommonDataModel>(
+        [](platform::DiContainer& owner) { return owner.resolve<integration::PlayOnCommonDataProvider>()->Model; });
+}
+
 void PlayOnDataModelInstaller::InstallBindings(platform::DiContainer& container) const {
     BindPlayOnRecord<integration::PlayOnInitializer>(container, timers_, remoteConfig_,
                                                      integration::PlayOnInitializer::DefaultPath());

@@ -5,6 +5,10 @@
 // PlayOnDataModelInstaller binds the two remote-configurable records, the prices as "pop" /
 // "PlayOnPrice" and the moves as "poc" / "PlayOnConfig", and starts loading each as it is made.
 //
+// PlayOnCommonInstaller binds the play-on counters as the player's saved model: the provider,
+// made when the container starts, reads "ponc" (a new player's counters without it), and the
+// model, taken from it, saves itself on every change.
+//
 // What the services need comes from the container: the gameplay data, the game state, the signal
 // bus, the sound interface, the popup stack and the play-on counters must be bound; the power-up
 // spawner, the store-open sender and the seven-level challenge may be absent.
@@ -17,6 +21,11 @@
 namespace ombrix::playon {
 
 class Match3PlayOnInstaller {
+public:
+    void InstallBindings(platform::DiContainer& container) const;
+};
+
+class PlayOnCommonInstaller {
 public:
     void InstallBindings(platform::DiContainer& container) const;
 };

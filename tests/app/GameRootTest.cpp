@@ -21,6 +21,7 @@
 #include "foundation/time/DayChangeListenerUtc.h"
 #include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
@@ -120,6 +121,27 @@ TEST_F(Root, TheApplicationMakesTheSoundTheDayChangeAndTheLevelTimeServices) {
     for (int i = 0; i < 10 && !root.InGameScene(); ++i) loop.step(frame);
     ASSERT_TRUE(root.InGameScene());
     EXPECT_TRUE(counter->IsInLevelScene());
+}
+
+// The play-on counters outlive the run: the free play-on taken and the fail count reached in one
+// run are those the next run starts with.
+TEST(GameRootSaves, ThePlayOnCountersOfOneRunAreThoseTheNextRunStartsWith) {
+    namespace integration = ombrix::gameplay::integration;
+    TempDataFolder data;
+    platform::LogCapture quiet;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    {
+        GameRoot first{loop};
+        const auto counts = first.Project().resolve<integration::PlayOnCommonDataModel>();
+        EXPECT_FALSE(counts->HasPlayerGetFreePlayOn()) << "a new player";
+        counts->SetHasPlayerGetFreePlayOn(true);
+        counts->SetGameFailCount(3);
+    }
+    GameRoot next{loop};
+    const auto counts = next.Project().resolve<integration::PlayOnCommonDataModel>();
+    EXPECT_TRUE(counts->HasPlayerGetFreePlayOn());
+    EXPECT_EQ(counts->GameFailCount(), 3);
 }
 
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {

@@ -22,6 +22,7 @@
 #include "match3/pieces/powerups/Rocket.h"
 #include "match3/pieces/spawning/PowerUpSpawner.h"
 #include "platform/base/Log.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -112,7 +113,9 @@ struct RunEnd {
     bool readyMatchLeft = true;
 };
 
+// Each run is a new player's: the play-on counters one run saves would change the next.
 RunEnd PlayOut(int32_t level, int64_t seed) {
+    TempDataFolder newPlayer;
     platform::LogCapture log;
     auto options = Options(seed);
     options.level = level;
@@ -200,6 +203,7 @@ TEST(HeadlessGame, TheRunNamesEachPowerUpMadeAndSetOff) {
 }
 
 GameResult PlayWithOfferedMoves(int32_t level, int64_t seed) {
+    TempDataFolder newPlayer;
     platform::LogCapture quiet;
     auto options = Options(seed);
     options.level = level;

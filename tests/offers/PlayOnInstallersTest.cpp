@@ -3,16 +3,19 @@
 // hearing the controller it was given.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/Match3GameplayDataController.h"
+#include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "offers/playon/PlayOnContinue.h"
 #include "offers/playon/PlayOnInstallers.h"
 #include "platform/di/DiContainer.h"
 #include "tests/offers/PlayOnFixture.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {
@@ -58,6 +61,32 @@ TEST(PlayOnInstallers, BindTheRecordsUnderTheirNamesAndTheServicesFromTheContain
     controller->OnSendMatch3PlayOnStoreOpenEvent();
     EXPECT_EQ(storeOpen->sources, (std::vector<std::string>{"PlayOn"}));
     container.dispose();
+}
+
+// The counters are the player's saved model: the model is the provider's, a change is saved at
+// once, and the next run's container reads it back.
+TEST(PlayOnInstallers, TheCommonInstallerBindsTheSavedCountersWhichTheNextRunReadsBack) {
+    TempDataFolder data;
+    {
+        platform::DiContainer container;
+        ombrix::playon::PlayOnCommonInstaller{}.InstallBindings(container);
+        container.start();
+        const auto counts = container.resolve<integration::PlayOnCommonDataModel>();
+        EXPECT_EQ(counts, container.resolve<integration::PlayOnCommonDataProvider>()->Model);
+        EXPECT_FALSE(counts->HasPlayerGetFreePlayOn());
+        EXPECT_EQ(counts->GameFailCount(), integration::PlayOnCommonDataModel::NewPlayerGameFailCount);
+        counts->SetHasPlayerGetFreePlayOn(true);
+        counts->SetGameFailCount(4);
+        container.dispose();
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "PD" / "ponc.json"));
+    platform::DiContainer next;
+    ombrix::playon::PlayOnCommonInstaller{}.InstallBindings(next);
+    next.start();
+    const auto counts = next.resolve<integration::PlayOnCommonDataModel>();
+    EXPECT_TRUE(counts->HasPlayerGetFreePlayOn());
+    EXPECT_EQ(counts->GameFailCount(), 4);
+    next.dispose();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -590,6 +591,20 @@ int main(int argc, char** argv) {
           "B_Blocker", "Match1",  "Match2",     "BS_Match2",    "B_Match3",    "C_Match3"})
         for (const Sprite& sprite : Sprites())
             if (sprite.name == piece) sprites.push_back({sprite.name + "Icon", sprite.draw});
+    // The pre-level power-ups' icons (the play-on bar's rewards among them): the piece each one
+    // places on the board, ringed in a colour of its own.
+    const std::vector<std::pair<const char*, std::pair<const char*, Rgba>>> powerUps = {
+        {"MPPowerUp1", {"RocketH", Rgba{250, 140, 40, 255}}},
+        {"MPPowerUp2", {"Bomb", Rgba{230, 60, 80, 255}}},
+        {"MPPowerUp3", {"Disco", Rgba{150, 90, 230, 255}}}};
+    for (const auto& [name, look] : powerUps)
+        for (const Sprite& sprite : Sprites())
+            if (sprite.name == look.first)
+                sprites.push_back({name, [draw = sprite.draw, ring = look.second] {
+                                       Tile t = draw();
+                                       t.Paint(Ring(0.92f, 0.1f), ring);
+                                       return t;
+                                   }});
     sprites.push_back({"ChipIcon", [] { return Chip(Circle(0, 0, 0.8f), Rgba{255, 255, 255, 255}); }});
     for (const LaterKind& kind : LaterKinds()) {
         sprites.push_back({kind.name, [kind] { return DrawLater(kind); }});
