@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/placement/StarBalance.h"
-#include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
@@ -29,7 +28,7 @@ constexpr const char* kDecorationTutorialName = "Decoration";
 }  // namespace
 
 void DecorationBarUIController::Construct(
-    platform::SignalBus* signalBus, ConceptLoader* conceptLoader, std::shared_ptr<data::PlayerData> playerData,
+    platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader, std::shared_ptr<data::PlayerData> playerData,
     std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel) {
     _conceptLoader = conceptLoader;
     _playerData = std::move(playerData);

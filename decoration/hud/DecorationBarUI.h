@@ -37,15 +37,14 @@ class TutorialDataModel;
 namespace ombrix::decoration {
 
 class ConceptController;
-class ConceptLoader;
-class ConceptPreviewController;
+class IRoomOnScreen;
 
 class DecorationBarUIController final : public platform::Cloneable<DecorationBarUIController> {
 public:
     static constexpr int TutorialRoom = 1;
     static constexpr int TutorialArrowBelowPlaced = 2;
 
-    void Construct(platform::SignalBus* signalBus, ConceptLoader* conceptLoader,
+    void Construct(platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader,
                    std::shared_ptr<data::PlayerData> playerData,
                    std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel);
     void OpenBarObjectForInspect();
@@ -67,7 +66,7 @@ protected:
     void onDestroy() override { _subscriptions.Clear(); }
 
 private:
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<const gameplay::integration::TutorialDataModel> _tutorialDataModel;
     ComponentSubscriptions _subscriptions;
@@ -98,19 +97,19 @@ protected:
 
 class DecorationBarUI final : public platform::Cloneable<DecorationBarUI, VariationStrip> {
 public:
-    void Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }
+    void Construct(const IRoomOnScreen* conceptLoader) { _conceptLoader = conceptLoader; }
 
 protected:
     ConceptController* Room() const override;
     bool ShowsHighlight() const override { return true; }
 
 private:
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
 };
 
 class DecorationPreviewBarUI final : public platform::Cloneable<DecorationPreviewBarUI, VariationStrip> {
 public:
-    void Construct(ConceptPreviewController* conceptPreviewController) {
+    void Construct(const IRoomOnScreen* conceptPreviewController) {
         _conceptPreviewController = conceptPreviewController;
     }
 
@@ -119,7 +118,7 @@ protected:
     bool ShowsHighlight() const override { return false; }
 
 private:
-    platform::Ref<ConceptPreviewController> _conceptPreviewController;
+    const IRoomOnScreen* _conceptPreviewController = nullptr;
 };
 
 // The preview's bar: opening an item shows it and hides the share and close buttons, which the

@@ -1,9 +1,9 @@
 #include "decoration/hud/DecorationHudButtons.h"
 
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/placement/StarBalance.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/render/Graphic.h"
@@ -24,7 +24,7 @@ constexpr int kGlowLoopForever = -1;
 
 }  // namespace
 
-void DecorationMetaButtonController::Construct(platform::SignalBus* signalBus, ConceptLoader* conceptLoader,
+void DecorationMetaButtonController::Construct(platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader,
                                                std::shared_ptr<data::PlayerData> playerData) {
     _signalBus = signalBus;
     _conceptLoader = conceptLoader;
@@ -91,7 +91,7 @@ void DecorationMetaButtonController::ChangeButtonIconToDefault() {
 }
 
 void DecorationNewRoomButtonController::Construct(std::shared_ptr<ConceptDataModel> conceptDataModel,
-                                                  ConceptLoader* conceptLoader, platform::SignalBus* signalBus) {
+                                                  const ILoadedRoom* conceptLoader, platform::SignalBus* signalBus) {
     _conceptDataModel = std::move(conceptDataModel);
     _conceptLoader = conceptLoader;
     _subscriptions.Clear();

@@ -34,11 +34,12 @@ class TweenSequence;
 namespace ombrix::decoration {
 
 class ConceptDataModel;
-class ConceptLoader;
+class ILoadedRoom;
+class IRoomOnScreen;
 
 class DecorationMetaButtonController final : public platform::Cloneable<DecorationMetaButtonController> {
 public:
-    void Construct(platform::SignalBus* signalBus, ConceptLoader* conceptLoader,
+    void Construct(platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader,
                    std::shared_ptr<data::PlayerData> playerData);
     void SetDefaultIconUI();
     void ChangeButtonIconToDecor();
@@ -61,7 +62,7 @@ private:
     void ShowGlow(bool shown);
 
     platform::SignalBus* _signalBus = nullptr;
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
     std::shared_ptr<data::PlayerData> _playerData;
     ComponentSubscriptions _subscriptions;
     ComponentSubscriptions _pendingConceptStarted;
@@ -69,7 +70,7 @@ private:
 
 class DecorationNewRoomButtonController final : public platform::Cloneable<DecorationNewRoomButtonController> {
 public:
-    void Construct(std::shared_ptr<ConceptDataModel> conceptDataModel, ConceptLoader* conceptLoader,
+    void Construct(std::shared_ptr<ConceptDataModel> conceptDataModel, const ILoadedRoom* conceptLoader,
                    platform::SignalBus* signalBus);
     void CheckButtonState();
 
@@ -81,7 +82,7 @@ protected:
 
 private:
     std::shared_ptr<ConceptDataModel> _conceptDataModel;
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const ILoadedRoom* _conceptLoader = nullptr;
     ComponentSubscriptions _subscriptions;
 };
 

@@ -1,8 +1,7 @@
 #include "decoration/placement/DecorationCompleteSequenceController.h"
 
-#include "decoration/loader/ConceptLoader.h"
-#include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/common/WaitFor.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
@@ -22,7 +21,9 @@ QuestVariationsController* InspectedOf(decoration::ConceptController* room) {
 
 }  // namespace
 
-void DecorationCompleteSequenceController::CompleteCoroutine(bool abort) { StartCoroutine(CompleteCoroutineCor(abort)); }
+void DecorationCompleteSequenceController::CompleteCoroutine(bool abort) {
+    StartCoroutine(CompleteCoroutineCor(abort));
+}
 
 platform::Routine DecorationCompleteSequenceController::CompleteCoroutineCor(bool abort) {
     SetActiveIfAny(selectionBar, false);
@@ -53,8 +54,8 @@ platform::Routine DecorationPreviewCompleteSequenceController::CompleteCoroutine
     SetActiveIfAny(selectionBar, false);
     SetActiveIfAny(_shareButton, true);
     SetActiveIfAny(_closeButton, true);
-    const platform::Ref<QuestVariationsController> item(InspectedOf(
-        _conceptPreviewController ? _conceptPreviewController->GetConceptController() : nullptr));
+    const platform::Ref<QuestVariationsController> item(
+        InspectedOf(_conceptPreviewController ? _conceptPreviewController->GetConceptController() : nullptr));
     // The burst runs on the item and is not awaited.
     if (item) item->StartCoroutine(item->ParticleSequence({}));
     const auto pause = utilities::common::WaitFor::Seconds(EndDelaySeconds);

@@ -26,15 +26,14 @@ class DecorationLotusProgressBarUI;
 
 namespace ombrix::decoration {
 
-class ConceptLoader;
-class ConceptPreviewController;
+class IRoomOnScreen;
 
 class DecorationCompleteSequenceController final
     : public platform::Cloneable<DecorationCompleteSequenceController, platform::RoutineBehaviour> {
 public:
     static constexpr float EndDelaySeconds = 1.3f;
 
-    void Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }
+    void Construct(const IRoomOnScreen* conceptLoader) { _conceptLoader = conceptLoader; }
     void CompleteCoroutine(bool abort);
     platform::Routine CompleteCoroutineCor(bool abort);
 
@@ -43,7 +42,7 @@ public:
     platform::Ref<gameplay::integration::DecorationLotusProgressBarUI> _decorationLotusProgressBarUI;
 
 private:
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
 };
 
 class DecorationPreviewCompleteSequenceController final
@@ -51,7 +50,7 @@ class DecorationPreviewCompleteSequenceController final
 public:
     static constexpr float EndDelaySeconds = 1.0f;
 
-    void Construct(ConceptPreviewController* conceptPreviewController) {
+    void Construct(const IRoomOnScreen* conceptPreviewController) {
         _conceptPreviewController = conceptPreviewController;
     }
     void CompleteCoroutine();
@@ -63,7 +62,7 @@ public:
     platform::Ref<platform::GameObject> _closeButton;
 
 private:
-    platform::Ref<ConceptPreviewController> _conceptPreviewController;
+    const IRoomOnScreen* _conceptPreviewController = nullptr;
 };
 
 }  // namespace ombrix::decoration

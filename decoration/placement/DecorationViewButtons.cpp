@@ -1,8 +1,8 @@
 #include "decoration/placement/DecorationViewButtons.h"
 
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
@@ -15,7 +15,7 @@ namespace ombrix::decoration {
 
 namespace {
 
-decoration::ConceptController* RoomOfLoader(const platform::Ref<ConceptLoader>& loader) {
+decoration::ConceptController* RoomOfLoader(const IRoomOnScreen* loader) {
     return loader ? loader->GetConceptController() : nullptr;
 }
 
@@ -33,7 +33,7 @@ bool WireClickOnly(ui::AbstractButtonListener& listener, platform::Button* butto
 
 }  // namespace
 
-void DecorationBrushButtonListener::Construct(platform::SignalBus* signalBus, ConceptLoader* conceptLoader) {
+void DecorationBrushButtonListener::Construct(platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader) {
     _signalBus = signalBus;
     _conceptLoader = conceptLoader;
 }
@@ -44,7 +44,7 @@ void DecorationBrushButtonListener::OnClickListener() {
 
 void DecorationCallRaycastButtonListener::Construct(
     std::shared_ptr<ConceptPlayerInputListener> conceptPlayerInputListener, platform::SignalBus* signalBus,
-    ConceptLoader* conceptLoader) {
+    const IRoomOnScreen* conceptLoader) {
     _conceptPlayerInputListener = std::move(conceptPlayerInputListener);
     _conceptLoader = conceptLoader;
     _subscriptions.Clear();

@@ -30,26 +30,26 @@ class ILevelPlayOpener;
 
 namespace ombrix::decoration {
 
-class ConceptLoader;
+class IRoomOnScreen;
 class ConceptPlayerInputListener;
 
 class DecorationBrushButtonListener final
     : public platform::Cloneable<DecorationBrushButtonListener, ui::AbstractButtonListener> {
 public:
-    void Construct(platform::SignalBus* signalBus, ConceptLoader* conceptLoader);
+    void Construct(platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader);
     // Opens the view when it is closed, closes it when it is open.
     void OnClickListener() override;
 
 private:
     platform::SignalBus* _signalBus = nullptr;
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
 };
 
 class DecorationCallRaycastButtonListener final
     : public platform::Cloneable<DecorationCallRaycastButtonListener, ui::AbstractButtonListener> {
 public:
     void Construct(std::shared_ptr<ConceptPlayerInputListener> conceptPlayerInputListener,
-                   platform::SignalBus* signalBus, ConceptLoader* conceptLoader);
+                   platform::SignalBus* signalBus, const IRoomOnScreen* conceptLoader);
     void OnClickListener() override;
     // Only while the decoration view is open; otherwise the button stays as it is.
     void TryActivateButton() override;
@@ -62,7 +62,7 @@ protected:
 
 private:
     std::shared_ptr<ConceptPlayerInputListener> _conceptPlayerInputListener;
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
     ComponentSubscriptions _subscriptions;
     bool _wired = false;
 };

@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/placement/DecorationCompleteSequenceController.h"
 #include "decoration/placement/StarBalance.h"
-#include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/data/Transaction.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
@@ -18,7 +17,7 @@ namespace ombrix::decoration {
 
 namespace {
 
-decoration::ConceptController* LoadedRoomOf(const platform::Ref<ConceptLoader>& loader) {
+decoration::ConceptController* LoadedRoomOf(const IRoomOnScreen* loader) {
     return loader ? loader->GetConceptController() : nullptr;
 }
 
@@ -51,7 +50,7 @@ void ConceptPreviewVariationSelectButtonListener::OnClickListener() {
     MoveHighlightTo(selectBackgroundObject, gameObject(), false);
 }
 
-void ConceptVariationSelectCompleteButtonListener::Construct(ConceptLoader* conceptLoader,
+void ConceptVariationSelectCompleteButtonListener::Construct(const IRoomOnScreen* conceptLoader,
                                                              std::shared_ptr<ConceptDataModel> conceptDataModel,
                                                              std::shared_ptr<data::PlayerData> playerData,
                                                              std::shared_ptr<data::PlayerData> uiPlayerData) {
@@ -100,11 +99,12 @@ void ConceptPreviewVariationSelectCompleteButtonListener::OnClickListener() {
 }
 
 void ConceptVariationSelectAbortButtonListener::OnClickListener() {
-    if (auto* item = InspectedIn(LoadedRoomOf(_conceptLoader))) AbortChoice(*item, _decorationCompleteSequenceController);
+    if (auto* item = InspectedIn(LoadedRoomOf(_conceptLoader)))
+        AbortChoice(*item, _decorationCompleteSequenceController);
 }
 
 void DecorationOpenLevelPlayPopupButtonListener::Construct(
-    std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener, ConceptLoader* conceptLoader) {
+    std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener, const IRoomOnScreen* conceptLoader) {
     _levelPlayOpener = std::move(levelPlayOpener);
     _conceptLoader = conceptLoader;
 }

@@ -33,15 +33,14 @@ class ILevelPlayOpener;
 namespace ombrix::decoration {
 
 class ConceptDataModel;
-class ConceptLoader;
-class ConceptPreviewController;
+class IRoomOnScreen;
 class DecorationCompleteSequenceController;
 class DecorationPreviewCompleteSequenceController;
 
 class ConceptVariationSelectButtonListener final
     : public platform::Cloneable<ConceptVariationSelectButtonListener, ui::AbstractButtonListener> {
 public:
-    void Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }
+    void Construct(const IRoomOnScreen* conceptLoader) { _conceptLoader = conceptLoader; }
     // Cross-fades the inspected item to `_index` and shows the highlight on this button.
     void OnClickListener() override;
 
@@ -49,13 +48,13 @@ public:
     platform::Ref<platform::GameObject> selectBackgroundObject;
 
 private:
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
 };
 
 class ConceptPreviewVariationSelectButtonListener final
     : public platform::Cloneable<ConceptPreviewVariationSelectButtonListener, ui::AbstractButtonListener> {
 public:
-    void Construct(ConceptPreviewController* conceptPreviewController) {
+    void Construct(const IRoomOnScreen* conceptPreviewController) {
         _conceptPreviewController = conceptPreviewController;
     }
     // As in the decoration view, but the highlight only moves: it is never shown here.
@@ -65,13 +64,13 @@ public:
     platform::Ref<platform::GameObject> selectBackgroundObject;
 
 private:
-    platform::Ref<ConceptPreviewController> _conceptPreviewController;
+    const IRoomOnScreen* _conceptPreviewController = nullptr;
 };
 
 class ConceptVariationSelectCompleteButtonListener final
     : public platform::Cloneable<ConceptVariationSelectCompleteButtonListener, ui::AbstractButtonListener> {
 public:
-    void Construct(ConceptLoader* conceptLoader, std::shared_ptr<ConceptDataModel> conceptDataModel,
+    void Construct(const IRoomOnScreen* conceptLoader, std::shared_ptr<ConceptDataModel> conceptDataModel,
                    std::shared_ptr<data::PlayerData> playerData, std::shared_ptr<data::PlayerData> uiPlayerData);
     void OnClickListener() override;
     // "Completed Quests List: " and "<position>-<variation>, " for each item of the current room.
@@ -80,7 +79,7 @@ public:
     platform::Ref<DecorationCompleteSequenceController> _decorationCompleteSequenceController;
 
 private:
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
     std::shared_ptr<ConceptDataModel> _conceptDataModel;
     std::shared_ptr<data::PlayerData> _playerData;
     std::shared_ptr<data::PlayerData> _uiPlayerData;
@@ -98,27 +97,28 @@ public:
 class ConceptVariationSelectAbortButtonListener final
     : public platform::Cloneable<ConceptVariationSelectAbortButtonListener, ui::AbstractButtonListener> {
 public:
-    void Construct(ConceptLoader* conceptLoader) { _conceptLoader = conceptLoader; }
+    void Construct(const IRoomOnScreen* conceptLoader) { _conceptLoader = conceptLoader; }
     void OnClickListener() override;
 
     platform::Ref<DecorationCompleteSequenceController> _decorationCompleteSequenceController;
 
 private:
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
 };
 
 // Aborts the choice, closes the decoration view and asks for the current level's play popup.
 class DecorationOpenLevelPlayPopupButtonListener final
     : public platform::Cloneable<DecorationOpenLevelPlayPopupButtonListener, ui::AbstractButtonListener> {
 public:
-    void Construct(std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener, ConceptLoader* conceptLoader);
+    void Construct(std::shared_ptr<systems::levels::ILevelPlayOpener> levelPlayOpener,
+                   const IRoomOnScreen* conceptLoader);
     void OnClickListener() override;
 
     platform::Ref<DecorationCompleteSequenceController> _decorationCompleteSequenceController;
 
 private:
     std::shared_ptr<systems::levels::ILevelPlayOpener> _levelPlayOpener;
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
 };
 
 }  // namespace ombrix::decoration

@@ -1,8 +1,8 @@
 #include "decoration/placement/PinObjectDialogUIController.h"
 
-#include "decoration/loader/ConceptLoader.h"
 #include "decoration/placement/StarBalance.h"
 #include "decoration/room/ConceptController.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "gameplay/integration/ports/TutorialDataModel.h"
 #include "map/dialogue/DialogueController.h"
@@ -11,8 +11,8 @@
 namespace ombrix::decoration {
 
 void PinObjectDialogUIController::Construct(
-    std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel, ConceptLoader* conceptLoader,
-    std::shared_ptr<data::PlayerData> playerData) {
+    std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel,
+    const IRoomOnScreen* conceptLoader, std::shared_ptr<data::PlayerData> playerData) {
     _tutorialDataModel = std::move(tutorialDataModel);
     _conceptLoader = conceptLoader;
     _playerData = std::move(playerData);

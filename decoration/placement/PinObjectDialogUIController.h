@@ -24,7 +24,7 @@ class TutorialDataModel;
 
 namespace ombrix::decoration {
 
-class ConceptLoader;
+class IRoomOnScreen;
 class QuestVariationsController;
 
 class PinObjectDialogUIController final : public platform::Cloneable<PinObjectDialogUIController> {
@@ -40,7 +40,7 @@ public:
 
     // The loader may be null.
     void Construct(std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel,
-                   ConceptLoader* conceptLoader, std::shared_ptr<data::PlayerData> playerData);
+                   const IRoomOnScreen* conceptLoader, std::shared_ptr<data::PlayerData> playerData);
     void EnablePinObject();
     void DisablePinObject();
 
@@ -55,7 +55,7 @@ protected:
 
 private:
     std::shared_ptr<const gameplay::integration::TutorialDataModel> _tutorialDataModel;
-    platform::Ref<ConceptLoader> _conceptLoader;
+    const IRoomOnScreen* _conceptLoader = nullptr;
     std::shared_ptr<data::PlayerData> _playerData;
     platform::Connection _dialogueStarted;
     platform::Connection _dialogueEnded;

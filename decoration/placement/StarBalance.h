@@ -19,8 +19,8 @@ inline int64_t StarsHeld(const data::PlayerData* inventory) {
 
 inline data::ConsumableData StarPrice(int requiredStar) {
     data::ConsumableData price;
-    price.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(
-        data::ConsumableItemNames::MetaCurrency, requiredStar, data::ConsumableItem::NoCap));
+    price.ConsumableItems.push_back(std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::MetaCurrency,
+                                                                           requiredStar, data::ConsumableItem::NoCap));
     return price;
 }
 
