@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "decoration/placement/DecorationCompleteSequenceController.h"
 #include "decoration/placement/DecorationViewButtons.h"
 #include "decoration/placement/ItemBarButtons.h"
 #include "decoration/placement/PinObjectDialogUIController.h"
+#include "decoration/preview/ConceptPlayerInputListener.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
 #include "decoration/room/IRoomOnScreen.h"
@@ -122,7 +123,8 @@ struct PlacementBench {
         target.target = &scene.createGameObject("StarTarget").transform();
         target.target->setPosition({4, 6, 0});
         for (size_t q = 1; q <= prices.size(); ++q) {
-            roomAsset->Quests.push_back({static_cast<int>(q), prices[q - 1], "Item" + std::to_string(q), {"a", "b", "c"}});
+            roomAsset->Quests.push_back(
+                {static_cast<int>(q), prices[q - 1], "Item" + std::to_string(q), {"a", "b", "c"}});
             auto& object = scene.createGameObject("Quest_" + std::to_string(q), &root);
             auto& renderer = object.addComponent<platform::SpriteRenderer>();
             renderer.sharedMaterial = std::make_shared<platform::Material>(kPlacementShader);
@@ -230,9 +232,8 @@ TEST(ItemPlacement, ANewItemIsPaidOnceItsTrailMovesTheBarAndItsChoiceEndsAbout2P
     platform::LogCapture log;
     // The line is written before the payment: the inventory's change sees it already.
     bool loggedBeforePayment = false;
-    auto watch = b.persistent->consumableData()->OnChanged().connect([&](auto&&...) {
-        loggedBeforePayment = log.countAny("quest place successful") == 1;
-    });
+    auto watch = b.persistent->consumableData()->OnChanged().connect(
+        [&](auto&&...) { loggedBeforePayment = log.countAny("quest place successful") == 1; });
     const double clicked = b.Now();
     b.confirm->OnClickListener();
     EXPECT_EQ(log.count(platform::LogLevel::Info,
@@ -288,7 +289,9 @@ TEST(ItemPlacement, ConfirmCases) {
         b.confirm->OnClickListener();
         // The one line of the case, or none for a placed item.
         EXPECT_EQ(log.countAny("quest place "), c.line ? 1u : 0u);
-        if (c.line) EXPECT_EQ(log.countAny(c.line), 1u);
+        if (c.line) {
+            EXPECT_EQ(log.countAny(c.line), 1u);
+        }
         EXPECT_EQ(StarsOf(b.persistent), c.starsAfter);
         EXPECT_EQ(StarsOf(b.shown), c.starsAfter);
         if (c.endsAfter == 0.0) {
@@ -363,6 +366,142 @@ TEST(ItemPlacement, TheNotEnoughStarsContinueWaitsForThePopupsCloseBeforeOpening
     button.OnClickListener();
     EXPECT_EQ(b.opener->opened, 2);
     EXPECT_TRUE(b.stack.InStack(deco::NotEnoughContinueButtonListener::PopupName));
+}
+
+TEST(ItemPlacement, TheBrushTogglesTheViewAndTheTouchButtonFollowsItSilently) {
+    PlacementBench b;
+    b.Build({5, 2, 2}, {0, 0, 0}, 5);
+    auto& brush = b.Button<deco::DecorationBrushButtonListener>("Brush");
+    brush.Construct(&b.bus, &b.loaded);
+    auto& touch = b.Button<deco::DecorationCallRaycastButtonListener>("Touch");
+    touch.Construct(std::make_shared<deco::ConceptPlayerInputListener>(), &b.bus, &b.loaded);
+    touch.ombrix::ui::AbstractButtonListener::Construct(b.audio);
+    auto& tutorialButton = b.Button<deco::DecorationTutorialStepButtonListener>("TutorialStep");
+    tutorialButton.Construct(b.stack.manager);
+    tutorialButton.tutorialStepPopup = b.stack.Add("Popup_DecorationTutorial");
+    b.ui().Step();
+    auto* touchButton = touch.gameObject().getComponent<platform::Button>();
+
+    brush.OnClickListener();
+    EXPECT_TRUE(b.room->OnInspect());
+    EXPECT_TRUE(touchButton->interactable);
+    // A choice ending with the view open disables it, and the view's re-opening enables it again.
+    b.Choose(1, 1);
+    b.items[0]->CompleteQuestInspect(false);
+    EXPECT_EQ(b.order, (std::vector<std::string>{"QuestInspectCompleted", "DecorationInspectStarted"}));
+    EXPECT_TRUE(touchButton->interactable);
+    brush.OnClickListener();
+    EXPECT_FALSE(b.room->OnInspect());
+    EXPECT_EQ(b.order.back(), "DecorationInspectCompleted");
+    EXPECT_FALSE(touchButton->interactable);
+    // The map's buttons freed with the view closed leave it off.
+    touch.TryActivateButton();
+    EXPECT_FALSE(touchButton->interactable);
+    b.room->SetOnInspect(true);
+    touch.TryDeActivateButton();
+    touch.TryActivateButton();
+    EXPECT_TRUE(touchButton->interactable);
+    b.played.clear();
+    touchButton->onClick.Invoke();
+    EXPECT_TRUE(b.played.empty()) << "the touch button plays no click sound";
+
+    b.stack.manager->OpenPopup(tutorialButton.tutorialStepPopup);
+    b.ui().Seconds(1.0f);
+    tutorialButton.OnClickListener();
+    b.ui().Seconds(1.0f);
+    EXPECT_FALSE(b.stack.InStack("Popup_DecorationTutorial"));
+}
+
+TEST(ItemPlacement, ThePinReturnsAfterADialogueOnlyInTheViewOnAnItemWithoutAVariation) {
+    PlacementBench b;
+    b.Build({5, 2, 2}, {0, 1, 0}, 4);
+    PlacementTutorials tutorials;
+    const std::shared_ptr<const PlacementTutorials> shownTutorials(std::shared_ptr<void>(), &tutorials);
+    struct Pin {
+        platform::GameObject* pin;
+        platform::GameObject* circle;
+    };
+    std::vector<Pin> pins;
+    for (auto* item : b.items) {
+        auto& pin = b.ui().scene.createGameObject("Pin", &item->gameObject());
+        auto& circle = b.ui().scene.createGameObject("GreenCircle", &pin);
+        auto& dialogPin = item->gameObject().addComponent<deco::PinObjectDialogUIController>();
+        dialogPin._pinObject = &pin;
+        dialogPin._greenCircle = &circle;
+        dialogPin._questVariationsController = item;
+        dialogPin.Construct(shownTutorials, &b.loaded, b.persistent);
+        pin.setActive(false);
+        pins.push_back({&pin, &circle});
+    }
+    b.ui().Step();
+    using Dialogue = ombrix::map::dialogue::DialogueController;
+    // Outside the view the end of a dialogue shows nothing.
+    Dialogue::OnDialogueEnded().raise();
+    for (const auto& pin : pins) EXPECT_FALSE(pin.pin->activeSelf());
+
+    b.room->SetOnInspect(true);
+    Dialogue::OnDialogueStarted().raise();
+    Dialogue::OnDialogueEnded().raise();
+    EXPECT_TRUE(pins[0].pin->activeSelf());
+    EXPECT_FALSE(pins[0].circle->activeSelf()) << "4 stars do not cover 5";
+    EXPECT_FALSE(pins[1].pin->activeSelf()) << "the placed item keeps its pin hidden";
+    EXPECT_TRUE(pins[2].pin->activeSelf());
+    EXPECT_TRUE(pins[2].circle->activeSelf()) << "4 stars cover 2";
+
+    Dialogue::OnDialogueStarted().raise();
+    for (const auto& pin : pins) EXPECT_FALSE(pin.pin->activeSelf() || pin.circle->activeSelf());
+    tutorials.shown = false;
+    Dialogue::OnDialogueEnded().raise();
+    for (const auto& pin : pins) EXPECT_FALSE(pin.pin->activeSelf()) << "before the decoration tutorial";
+}
+
+TEST(ItemPlacement, ThePreviewMovesItsHighlightWithoutShowingItAndStoresTheChoiceASecondLaterUnpaid) {
+    PlacementBench b;
+    b.Build({5, 2, 2}, {1, 1, 1}, 0);
+    PlacementRoom preview;
+    preview.room = b.room;
+    std::vector<int> previewEnds;
+    b.subscriptions.push_back(b.bus.Subscribe<events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted>(
+        [&](const events::IConceptPreviewEvent::ConceptPreviewQuestInspectCompleted& s) {
+            previewEnds.push_back(s.QuestIndex);
+        }));
+    auto& share = b.ui().Rect("Share");
+    auto& close = b.ui().Rect("Close");
+    auto& sequence = b.ui().scene.createGameObject("PreviewSequence");
+    auto& ender = sequence.addComponent<deco::DecorationPreviewCompleteSequenceController>();
+    ender.Construct(&preview);
+    ender.selectionBar = b.bar;
+    ender._shareButton = &share;
+    ender._closeButton = &close;
+    auto& highlight = b.ui().Rect("Highlight", nullptr, {10, 10}, false);
+    highlight.setActive(false);
+    auto& variation = b.Button<deco::ConceptPreviewVariationSelectButtonListener>("Variation2");
+    variation.Construct(&preview);
+    variation.index = 2;
+    variation.selectBackgroundObject = &highlight;
+    variation.transform().setPosition({3, 1, 0});
+    auto& confirm = b.Button<deco::ConceptPreviewVariationSelectCompleteButtonListener>("PreviewConfirm");
+    confirm.decorationPreviewCompleteSequenceController = &ender;
+    b.ui().Step();
+
+    b.items[1]->PreviewInspectQuest();
+    share.setActive(false);
+    close.setActive(false);
+    variation.OnClickListener();
+    b.ui().Seconds(0.3f);
+    EXPECT_EQ(b.items[1]->CurrentVariationIndex(), 2);
+    EXPECT_FALSE(highlight.activeSelf()) << "moved, not shown";
+    EXPECT_EQ(highlight.transform().position().x, 3.0f);
+
+    confirm.OnClickListener();
+    EXPECT_FALSE(b.bar->activeSelf());
+    EXPECT_TRUE(share.activeSelf() && close.activeSelf()) << "share and close return at once";
+    b.ui().Seconds(0.9f);
+    EXPECT_TRUE(previewEnds.empty());
+    b.ui().Seconds(0.2f);
+    EXPECT_EQ(previewEnds, std::vector<int>{2});
+    EXPECT_EQ(b.model->Concepts()[0].List[1], 2) << "stored for the previewed room";
+    EXPECT_EQ(StarsOf(b.persistent), 0);
 }
 
 }  // namespace
