@@ -101,6 +101,7 @@ private:
 class NotEnoughContinueButtonListener final
     : public platform::Cloneable<NotEnoughContinueButtonListener, ui::AbstractButtonListener> {
 public:
+    // The popup the top bar's star counter opens.
     static constexpr const char* PopupName = "Popup_NotEnoughStar";
 
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager,

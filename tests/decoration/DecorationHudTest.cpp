@@ -294,7 +294,8 @@ TEST(DecorationHud, TheNewRoomButtonShowsForAFinishedOrEarlierRoomWithAnotherAft
         b.loaded.last = c.last;
         auto& buttonObject = b.Part("NewRoomButton");
         buttonObject.setActive(false);
-        auto& controller = b.ui.scene.createGameObject("NewRoom").addComponent<deco::DecorationNewRoomButtonController>();
+        auto& controller =
+            b.ui.scene.createGameObject("NewRoom").addComponent<deco::DecorationNewRoomButtonController>();
         controller._buttonObject = &buttonObject;
         controller.Construct(b.model, &b.loaded, &b.bus);
         b.bus.Fire(events::IConceptEvents::ConceptStarted{});
