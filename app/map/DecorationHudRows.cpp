@@ -53,7 +53,7 @@ constexpr Color kHudConfirmColor{0.2f, 0.45f, 0.9f, 1.0f};
 constexpr Color kHudPlayColor{0.88f, 0.2f, 0.22f, 1.0f};
 constexpr Color kHudAbortColor{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr Color kHudHighlightColor{1.0f, 0.85f, 0.1f, 1.0f};
-constexpr Color kHudTopBarColor{0.35f, 0.22f, 0.5f, 0.95f};
+constexpr Color kHudTopBarColor{0.35f, 0.22f, 0.5f, 1.0f};
 constexpr Color kHudProgressColor{0.5f, 0.85f, 0.4f, 1.0f};
 constexpr Color kHudNewRoomColor{0.25f, 0.6f, 0.75f, 1.0f};
 constexpr Color kHudInk{0.15f, 0.12f, 0.1f, 1.0f};
@@ -131,7 +131,8 @@ void TouchLayerRow(MapRows& rows, GameObject& canvas, const HudServices& hud) {
 }
 
 // Under the map's top bar while the view is open: the room's progress.
-ombrix::gameplay::integration::DecorationLotusProgressBarUI* DecorationTopBarRow(MapRows& rows, GameObject& canvas, const HudServices& hud) {
+ombrix::gameplay::integration::DecorationLotusProgressBarUI* DecorationTopBarRow(MapRows& rows, GameObject& canvas,
+                                                                                 const HudServices& hud) {
     auto& holder = canvas.createChild("DecorationTopBarController");
     auto& bar = HudPart(canvas, DecorationHud::TopBarName, {0.0f, 0.82f}, {1.0f, 0.9f}, kHudTopBarColor);
     bar.getComponent<platform::Image>()->raycastTarget = false;
@@ -180,8 +181,8 @@ void ItemBarRow(MapRows& rows, GameObject& canvas, const HudServices& hud,
     stripUI.selectBackgroundObject = &highlight;
     for (int v = 1; v <= kHudVariationButtons; ++v) {
         const float left = 0.06f + 0.32f * static_cast<float>(v - 1);
-        auto& picture = HudPart(strip, "Variation" + std::to_string(v), {left, 0.05f}, {left + 0.24f, 0.95f},
-                                Color::white());
+        auto& picture =
+            HudPart(strip, "Variation" + std::to_string(v), {left, 0.05f}, {left + 0.24f, 0.95f}, Color::white());
         stripUI.variationImages.emplace_back(picture.getComponent<platform::Image>());
         auto& choose = HudButton<deco::ConceptVariationSelectButtonListener>(picture, hud.audio);
         choose.Construct(hud.loader);
@@ -200,8 +201,7 @@ void ItemBarRow(MapRows& rows, GameObject& canvas, const HudServices& hud,
     controller._blueRequiredMetaCurrencyTextMaterial = CostMaterial(kHudConfirmColor);
     controller._redRequiredMetaCurrencyTextMaterial = CostMaterial(kHudPlayColor);
 
-    auto& confirmObject =
-        HudPart(bar, DecorationHud::ConfirmName, {0.62f, 0.08f}, {0.95f, 0.4f}, kHudConfirmColor);
+    auto& confirmObject = HudPart(bar, DecorationHud::ConfirmName, {0.62f, 0.08f}, {0.95f, 0.4f}, kHudConfirmColor);
     auto& confirm = HudButton<deco::ConceptVariationSelectCompleteButtonListener>(confirmObject, hud.audio);
     confirm.Construct(hud.loader, model, hud.persistent, rows.uiCopy->playerData);
     confirm._decorationCompleteSequenceController = &sequence;
@@ -237,8 +237,7 @@ void ItemBarRow(MapRows& rows, GameObject& canvas, const HudServices& hud,
 // unlock's (it finds the button by its name).
 void NewRoomButtonRow(GameObject& canvas, const HudServices& hud, std::shared_ptr<deco::ConceptDataModel> model) {
     auto& holder = canvas.createChild("DecorationNewRoomButtonController");
-    auto& button =
-        HudPart(canvas, DecorationHud::NewRoomButtonName, {0.75f, 0.68f}, {0.97f, 0.8f}, kHudNewRoomColor);
+    auto& button = HudPart(canvas, DecorationHud::NewRoomButtonName, {0.75f, 0.68f}, {0.97f, 0.8f}, kHudNewRoomColor);
     button.addComponent<platform::Button>();
     ScreenLabel(button.createChild("Label"), "New room", 26.0f, Color::white());
     button.setActive(false);
