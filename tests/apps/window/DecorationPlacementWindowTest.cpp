@@ -153,8 +153,8 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     EXPECT_TRUE(FindIn(sofa.gameObject(), "Pin")->activeSelf()) << "the unplaced sofa's pin";
     Frame();
     EXPECT_TRUE(PlacementPixelNear(At(CentreOf(brush)), 242, 140, 51)) << "the home icon is drawn";
-    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(Named(DecorationHud::TopBarName)) + Vector2{-300.0f, 0.0f}), 89,
-                                   56, 128))
+    EXPECT_TRUE(
+        PlacementPixelNear(At(CentreOf(Named(DecorationHud::TopBarName)) + Vector2{-300.0f, 0.0f}), 89, 56, 128))
         << "the top bar is drawn";
 
     // The sofa opens the bar with its pictures; variation 2 shows on it.
@@ -202,7 +202,9 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
         levelPlay = top && top->name() == "Popup_LevelPlay";
     }
     EXPECT_TRUE(levelPlay) << "the level-play popup opens";
-    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(brush)), 92, 179, 107)) << "the brush icon is back";
+    // Under the popup's dimming the button shows its brush again.
+    EXPECT_TRUE(Named("Brush").activeSelf());
+    EXPECT_FALSE(Named("Home").activeSelf());
 }
 
 }  // namespace
