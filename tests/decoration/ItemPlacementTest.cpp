@@ -405,6 +405,19 @@ TEST(ItemPlacement, TheBrushTogglesTheViewAndTheTouchButtonFollowsItSilently) {
     touchButton->onClick.Invoke();
     EXPECT_TRUE(b.played.empty()) << "the touch button plays no click sound";
 
+    // The preview's touch button is off while one of its items is chosen, silent too.
+    auto& previewTouch = b.Button<deco::DecorationPreviewCallRaycastButtonListener>("PreviewTouch");
+    previewTouch.Construct(std::make_shared<deco::ConceptPlayerInputListener>(), &b.bus);
+    previewTouch.ombrix::ui::AbstractButtonListener::Construct(b.audio);
+    b.ui().Step();
+    auto* previewButton = previewTouch.gameObject().getComponent<platform::Button>();
+    b.items[1]->PreviewInspectQuest();
+    EXPECT_FALSE(previewButton->interactable);
+    b.items[1]->CompletePreviewQuestVariationSelect();
+    EXPECT_TRUE(previewButton->interactable);
+    previewButton->onClick.Invoke();
+    EXPECT_TRUE(b.played.empty()) << "the preview's touch button plays no click sound";
+
     b.stack.manager->OpenPopup(tutorialButton.tutorialStepPopup);
     b.ui().Seconds(1.0f);
     tutorialButton.OnClickListener();
