@@ -5,6 +5,7 @@
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/common/WaitFor.h"
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
+#include "platform/routine/Waits.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::decoration {
@@ -37,12 +38,14 @@ platform::Routine DecorationCompleteSequenceController::CompleteCoroutineCor(boo
     }
     const platform::Ref<gameplay::integration::DecorationLotusProgressBarUI> progressBar =
         _decorationLotusProgressBarUI;
-    auto effect = item->ParticleSequence([progressBar] {
+    // The effect runs on the item, so that it ends with the item; this routine waits for it.
+    const auto effect = item->StartCoroutine(item->ParticleSequence([progressBar] {
         if (!progressBar) return;
         progressBar->SetProgressBar(1);
         progressBar->SetRewardUI();
-    });
-    co_yield effect;
+    }));
+    const auto effectEnded = platform::waitUntil([item, effect] { return !item || !effect || effect->done(); });
+    co_yield effectEnded;
     const auto pause = utilities::common::WaitFor::Seconds(EndDelaySeconds);
     co_yield pause;
     if (item) item->CompleteQuestInspect(true);
