@@ -2,7 +2,8 @@
 // brush button opens the decoration view, a click on an unplaced item opens the item bar with its
 // variation pictures, a variation button shows that variation on the item, the confirm pays the
 // stars and 2.1 s later the item stays in its variation with the bar gone; with too few stars the
-// bar offers the red play button, whose click closes the view and opens the level-play popup.
+// bar offers the red play button, whose click closes the view and opens the level-play popup; the
+// star counter opens the not-enough-stars popup, whose button leads to the level-play popup too.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -205,6 +206,31 @@ TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAn
     // Under the popup's dimming the button shows its brush again.
     EXPECT_TRUE(Named("Brush").activeSelf());
     EXPECT_FALSE(Named("Home").activeSelf());
+}
+
+TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhoseContinueOpensTheLevelPlay) {
+    ASSERT_NE(OpenMap(), nullptr) << "the map shows no room";
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    auto* counter = FindIn(*Map().find(velmora::app::MapScene::TopBarName), velmora::app::MapScene::StarCounterName);
+    ASSERT_NE(counter, nullptr);
+    Click(CentreOf(*counter));
+    Seconds(1.0f);
+    auto top = popups->ActivePopup();
+    ASSERT_TRUE(top && top->name() == "Popup_NotEnoughStar") << "the star counter opens the popup";
+    auto* window = top->ObjectInScene.get();
+    ASSERT_NE(window, nullptr);
+    auto* go = FindIn(*window, "Continue");
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(*go) + Vector2{-100.0f, 0.0f}), 224, 51, 56)) << "its button is drawn";
+    Click(CentreOf(*go));
+    bool levelPlay = false;
+    for (int i = 0; i < 600 && !levelPlay; ++i) {
+        Frame();
+        top = popups->ActivePopup();
+        levelPlay = top && top->name() == "Popup_LevelPlay";
+    }
+    EXPECT_TRUE(levelPlay) << "the level-play popup follows the close";
+    EXPECT_FALSE(popups->IsPopupInStack(popups->GetPopupWithGiveName("Popup_NotEnoughStar")));
 }
 
 }  // namespace
