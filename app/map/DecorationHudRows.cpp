@@ -36,8 +36,6 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/tweens/TweenData.h"
-#include "ui/tweens/TweenSequence.h"
 
 namespace velmora::app {
 
@@ -86,25 +84,6 @@ std::shared_ptr<platform::Material> CostMaterial(Color colour) {
     return material;
 }
 
-// The glow's pulse: grown a little and back, looped by the button while an item is affordable.
-ombrix::ui::tweens::TweenSequence& GlowPulse(GameObject& glow) {
-    namespace tweens = ombrix::ui::tweens;
-    tweens::TweenDataList pulse;
-    pulse.name = "GlowPulse";
-    for (const float scale : {1.12f, 1.0f}) {
-        tweens::TweenData step;
-        step.objectToTween = &glow.transform();
-        step.tweenType = tweens::TweenType::Scale;
-        step.targetVector = {scale, scale, 1.0f};
-        step.duration = 0.5f;
-        pulse.TweenDatas.push_back(step);
-    }
-    auto& sequence = glow.addComponent<tweens::TweenSequence>();
-    sequence.sequences.push_back(std::move(pulse));
-    sequence.BuildSequence();
-    return sequence;
-}
-
 struct HudServices {
     deco::ConceptLoader* loader = nullptr;
     platform::SignalBus* bus = nullptr;
@@ -133,7 +112,6 @@ void BrushButtonRow(MapRows& rows, GameObject& canvas, const HudServices& hud) {
     controller._brushObject = &brush;
     controller._readyGroup = &glow;
     controller._particle = &particle.addComponent<platform::ParticleSystem>();
-    controller._tweenSequence = &GlowPulse(glow);
     controller.Construct(hud.bus, hud.loader, hud.persistent);
     if (rows.buttonsActivator) rows.buttonsActivator->mapButtons.emplace_back(&listener);
     if (rows.buttonDeactivator) rows.buttonDeactivator->mapButtons.emplace_back(&listener);
