@@ -5,6 +5,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/level/LevelEntryWiring.h"
+#include "app/map/DecorationHudRows.h"
 #include "app/map/MapRows.h"
 #include "app/map/RoomCompletionRows.h"
 #include "app/map/RoomPhotoRows.h"
@@ -41,6 +42,7 @@
 #include "map/sequence/SequenceElementBase.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/TutorialControllers.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "map/tutorials/containers/TutorialsContainerLoaderInstaller.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
@@ -328,6 +330,8 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
     services.roomServices.audioController = rows.project.tryResolve<ombrix::audio::AudioController>();
     services.roomServices.targetProvider = target;
     services.roomServices.cameraPosExchanger = exchanger;
+    services.roomServices.tutorialDataModel = rows.project.tryResolve<ombrix::map::tutorials::TutorialDataModel>();
+    services.roomServices.roomOnScreen = &loader;
     services.locallyAvailable = [content](const std::string& key) {
         return ombrix::utilities::assets::AssetDownloadUtil::GetAssetAvailability(*content, key) ==
                ombrix::utilities::assets::AssetAvailability::LocallyAvailable;
@@ -387,6 +391,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     MapUIRow(rows);
     ConceptRow(rows, holder);
     RoomPhotoRows(rows);
+    DecorationHudRows(rows);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);

@@ -148,6 +148,7 @@ bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
     if (!target || canvasPress_ || target->Hit(screenPoint) == nullptr) return false;
     // Counted before it is handled, so that what the press opens already knows it.
     input_.NoteUITouchBegan();
+    if (pointer.mouse) input_.NoteUIPointerAt(screenPoint);
     target->PointerDown(screenPoint);
     canvasPress_ = pointer;
     pressedPointer_ = target;
@@ -157,6 +158,7 @@ bool WindowGame::PressCanvas(CanvasPress pointer, Vector2 screenPoint) {
 bool WindowGame::ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint) {
     if (canvasPress_ != pointer) return false;
     canvasPress_.reset();
+    if (pointer.mouse) input_.NoteUIPointerAt(screenPoint);
     if (pressedPointer_) pressedPointer_->PointerUp(screenPoint);
     pressedPointer_ = nullptr;
     return true;

@@ -17,6 +17,7 @@
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
 #include "decoration/room/ConceptObjectFactory.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/signals/GameSignals.h"
@@ -57,7 +58,7 @@ struct ConceptLoaderServices {
     std::function<bool(const std::string& key)> locallyAvailable;
 };
 
-class ConceptLoader final : public platform::Cloneable<ConceptLoader>, public map::IConceptLoader {
+class ConceptLoader final : public platform::Cloneable<ConceptLoader>, public map::IConceptLoader, public ILoadedRoom {
 public:
     static constexpr const char* ObjectName = "ConceptLoader";
     static constexpr const char* ValidateMetaCurrencyDataKey = "ValidateMetaCurrencyData";
@@ -65,7 +66,7 @@ public:
     static constexpr int RepairCoins = 1000;
 
     ConceptLoader() = default;
-    ConceptLoader(const ConceptLoader&) : platform::Cloneable<ConceptLoader>(), map::IConceptLoader() {}
+    ConceptLoader(const ConceptLoader&) : platform::Cloneable<ConceptLoader>(), map::IConceptLoader(), ILoadedRoom() {}
 
     // Stores the services and listens for finished rooms; the first load starts when the
     // object starts.
@@ -80,14 +81,14 @@ public:
     void CheckAndGiveReward();
     bool ConceptIsComplete() const override;
     std::pair<int, int> GetConceptProgress() const;
-    bool IsLastConcept() const;
+    bool IsLastConcept() const override;
     void ValidateAndFillDataList();
     void ValidateMetaCurrencyData();
 
-    decoration::ConceptController* GetConceptController() const { return _conceptController.get(); }
+    decoration::ConceptController* GetConceptController() const override { return _conceptController.get(); }
     // The loaded room as the map's steps see it.
     map::IConceptController* ConceptController() const override { return _conceptController.get(); }
-    int CurrentConceptIndex() const { return _currentConceptIndex; }
+    int CurrentConceptIndex() const override { return _currentConceptIndex; }
     // Whether a load is running (or waiting to run).
     bool IsLoading() const { return _loading; }
 

@@ -10,6 +10,7 @@
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
 #include "decoration/room/ConceptObjectFactory.h"
+#include "decoration/room/IRoomOnScreen.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
 #include "foundation/data/DataCarrier.h"
 #include "platform/scene/Component.h"
@@ -21,12 +22,13 @@ class SignalBus;
 
 namespace ombrix::decoration {
 
-class ConceptPreviewController final : public platform::Cloneable<ConceptPreviewController> {
+class ConceptPreviewController final : public platform::Cloneable<ConceptPreviewController>, public IRoomOnScreen {
 public:
     using IndexCarrier = data::DataCarrier<int>;
 
     ConceptPreviewController() = default;
-    ConceptPreviewController(const ConceptPreviewController&) : platform::Cloneable<ConceptPreviewController>() {}
+    ConceptPreviewController(const ConceptPreviewController&)
+        : platform::Cloneable<ConceptPreviewController>(), IRoomOnScreen() {}
 
     void Construct(std::shared_ptr<IndexCarrier> conceptPreviewIndexCarrier, ConceptObjectServices roomServices,
                    platform::SignalBus* signalBus, std::shared_ptr<ConceptAssetLoader> conceptAssetLoader,
@@ -37,7 +39,7 @@ public:
     void PreviewConceptAsync();
     void ValidatePlayerData();
     int GetCurrentConceptIndex() const { return _currentConceptIndex; }
-    ConceptController* GetConceptController() const { return _conceptController.get(); }
+    ConceptController* GetConceptController() const override { return _conceptController.get(); }
 
 protected:
     // The preview opens when its object starts; a failure reaches the error log.

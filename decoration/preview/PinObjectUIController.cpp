@@ -1,5 +1,6 @@
 #include "decoration/preview/PinObjectUIController.h"
 
+#include "decoration/placement/StarBalance.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItemNames.h"
@@ -34,11 +35,8 @@ void PinObjectUIController::EnablePinObject() {
     auto* item = _questVariationsController.get();
     if (!item || item->CurrentVariationIndex() != 0) return;
     if (auto* pin = _pinObject.get()) pin->setActive(true);
-    int64_t stars = 0;
-    if (_playerData && _playerData->consumableData())
-        if (const auto held = (*_playerData->consumableData())[data::ConsumableItemNames::MetaCurrency])
-            stars = held->amount();
-    if (auto* circle = _greenCircle.get()) circle->setActive(stars >= item->GetQuest().RequiredStar);
+    if (auto* circle = _greenCircle.get())
+        circle->setActive(StarsHeld(_playerData.get()) >= item->GetQuest().RequiredStar);
 }
 
 void PinObjectUIController::DisablePinObject() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "decoration/placement/PinObjectDialogUIController.h"
 #include "decoration/preview/PinObjectUIController.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -46,6 +47,12 @@ void AddPin(platform::Scene& scene, platform::GameObject& object, QuestVariation
     controller._greenCircle = &circle;
     controller._questVariationsController = &item;
     controller.Construct(services.signalBus, services.playerData);
+    if (!services.tutorialDataModel || !services.roomOnScreen) return;
+    auto& afterDialogue = object.addComponent<PinObjectDialogUIController>();
+    afterDialogue._pinObject = &pin;
+    afterDialogue._greenCircle = &circle;
+    afterDialogue._questVariationsController = &item;
+    afterDialogue.Construct(services.tutorialDataModel, services.roomOnScreen, services.playerData);
 }
 
 }  // namespace

@@ -23,7 +23,13 @@ namespace ombrix::data {
 class PlayerData;
 }  // namespace ombrix::data
 
+namespace ombrix::gameplay::integration {
+class TutorialDataModel;
+}  // namespace ombrix::gameplay::integration
+
 namespace ombrix::decoration {
+
+class IRoomOnScreen;
 
 struct ConceptObjectServices {
     std::shared_ptr<ConceptDataModel> conceptDataModel;
@@ -33,6 +39,9 @@ struct ConceptObjectServices {
     std::shared_ptr<const ui::UIAndWorldCameraPosExchanger> cameraPosExchanger;  // optional
     // The stars the pins compare; without it the items get no pins.
     std::shared_ptr<data::PlayerData> playerData;
+    // With both, a pin also returns after a dialogue (the map's room); optional.
+    std::shared_ptr<const gameplay::integration::TutorialDataModel> tutorialDataModel;
+    const IRoomOnScreen* roomOnScreen = nullptr;
 };
 
 class ConceptObjectFactory {

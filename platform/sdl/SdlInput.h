@@ -40,6 +40,9 @@ public:
     uint64_t touchesBegun() const override { return state_.touchesBegun(); }
     // A press the window's canvas took: no touch of the game's, but a touch all the same.
     void NoteUITouchBegan() { state_.noteUITouchBegan(); }
+    // The mouse over the canvas still moves the game's pointer: what a canvas click hands on to
+    // the world (a tap on the room) reads it there.
+    void NoteUIPointerAt(Vector2 screenPoint) { state_.mouseMove(screenPoint); }
     std::string inputString() const override { return state_.inputString(); }
 
     // A mouse position in window units and a finger's in fractions of the window, as screen

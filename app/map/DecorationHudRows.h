@@ -1,0 +1,23 @@
+#pragma once
+// The decoration view in the map: the brush button, the touch layer that passes a tap on to the
+// room, the item bar with its strip and buttons, the top bar with the room's progress, the
+// new-room button, the not-enough-stars popup and the star counter that opens it.
+namespace velmora::app {
+
+struct MapRows;
+
+struct DecorationHud {
+    static constexpr const char* CanvasName = "DecorationHudCanvas";
+    static constexpr const char* ButtonName = "DecorationButton";
+    static constexpr const char* TouchName = "DecorationCallRaycastButton";
+    static constexpr const char* TopBarName = "DecorationTopBar";
+    static constexpr const char* ItemBarName = "DecorationItemBar";
+    static constexpr const char* ConfirmName = "ConfirmButton";
+    static constexpr const char* PlayName = "LevelPlayButton";
+    // The room unlock gives it its click.
+    static constexpr const char* NewRoomButtonName = "DecorationNewRoomButton";
+};
+
+void DecorationHudRows(MapRows& rows);
+
+}  // namespace velmora::app

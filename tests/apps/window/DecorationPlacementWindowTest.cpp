@@ -1,0 +1,237 @@
+// Placing a decoration item in the window, off-screen, with clicks as a person makes them: the
+// brush button opens the decoration view, a click on an unplaced item opens the item bar with its
+// variation pictures, a variation button shows that variation on the item, the confirm pays the
+// stars and 2.1 s later the item stays in its variation with the bar gone; with too few stars the
+// bar offers the red play button, whose click closes the view and opens the level-play popup; the
+// star counter opens the not-enough-stars popup, whose button leads to the level-play popup too.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/composition/DataModelsInstaller.h"
+#include "app/composition/GameRoot.h"
+#include "app/map/DecorationHudRows.h"
+#include "app/map/MapScene.h"
+#include "apps/window/WindowGame.h"
+#include "decoration/hud/DecorationBarUI.h"
+#include "decoration/loader/ConceptLoader.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "decoration/room/QuestVariationsController.h"
+#include "foundation/data/ConsumableData.h"
+#include "foundation/data/ConsumableItem.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/View.h"
+#include "tests/apps/window/OffScreenGame.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora_test {
+namespace {
+
+using platform::Vector2;
+using platform::sdl::Rgba;
+namespace deco = ombrix::decoration;
+using velmora::app::DecorationHud;
+
+bool PlacementPixelNear(Rgba a, int r, int g, int b) {
+    return std::abs(a.r - r) <= 14 && std::abs(a.g - g) <= 14 && std::abs(a.b - b) <= 14;
+}
+
+struct DecorationPlacementWindow : OffScreenGameTest {
+    velmora::app::GameRoot& Root() { return *game->game().composition().root; }
+    platform::Scene& Map() { return *Root().Scenes().activeScene(); }
+    platform::GameObject& Named(const std::string& name) {
+        auto* object = FindIn(*Map().find(DecorationHud::CanvasName), name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    static platform::GameObject* FindIn(platform::GameObject& parent, const std::string& name) {
+        if (parent.name() == name) return &parent;
+        for (size_t i = 0; i < parent.childCount(); ++i)
+            if (auto* found = FindIn(parent.child(i), name)) return found;
+        return nullptr;
+    }
+    // The object's rectangle's centre in renderer pixels (top-left origin).
+    Vector2 CentreOf(platform::GameObject& object) {
+        platform::CanvasSystem::RefreshPlacement(object);
+        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+        const float height = static_cast<float>(game->display().height());
+        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
+    }
+    Vector2 PixelOfWorld(platform::Vector3 world) {
+        const auto camera = Root().SceneContainer()->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
+        const platform::sdl::View seen{camera->GetMainCamera(), game->display().width(), game->display().height(),
+                                       Vector2::zero()};
+        return seen.ToPixel(world);
+    }
+    Rgba At(Vector2 pixel) {
+        return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    static void PushPlacementMouse(Uint32 type, Vector2 pixel) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+        event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+        SDL_PushEvent(&event);
+    }
+    void Click(Vector2 pixel) {
+        PushPlacementMouse(SDL_MOUSEBUTTONDOWN, pixel);
+        game->PollEvents();
+        Frame();
+        PushPlacementMouse(SDL_MOUSEBUTTONUP, pixel);
+        game->PollEvents();
+        Frame();
+    }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) Frame();
+    }
+    void SetStars(int stars) {
+        ombrix::data::ConsumableData change;
+        change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>("MetaCurrency", stars));
+        auto& project = Root().Project();
+        project.resolve<ombrix::data::PlayerData>()->consumableData()->Set(change);
+        project.resolve<ombrix::data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId)
+            ->consumableData()
+            ->Set(change);
+    }
+    std::string StarCounterText() {
+        auto* text = Map().find(velmora::app::MapScene::TopBarName)
+                         ? Map().find("MapTopBarCanvas")->getComponentInChildren<platform::UIText>(true)
+                         : nullptr;
+        return text ? text->text : std::string();
+    }
+    // The map up with its room, its loading screen lifted and no popup over it.
+    deco::ConceptController* OpenMap() {
+        const auto model = Root().Project().resolve<deco::ConceptDataModel>();
+        model->FillQuestList(5, 0);
+        Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
+        deco::ConceptController* room = nullptr;
+        for (int i = 0; i < 1500 && !room; ++i) {
+            Frame();
+            auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
+            auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
+            if (object) room = object->getComponent<deco::ConceptLoader>()->GetConceptController();
+        }
+        for (int i = 0; i < 1500 && velmora::app::MapLoadingScreen::IsUp(Map()); ++i) Frame();
+        const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+        for (int i = 0; i < 600 && !popups->PopupStack().empty(); ++i) {
+            popups->CloseAllPopups();
+            Seconds(0.5f);
+        }
+        Seconds(0.5f);
+        return room;
+    }
+};
+
+TEST_F(DecorationPlacementWindow, ABrushClickAVariationAndAConfirmPlaceTheItemAndTooFewStarsOfferALevel) {
+    auto* room = OpenMap();
+    ASSERT_NE(room, nullptr) << "the map shows no room";
+    SetStars(2);
+    Seconds(0.2f);
+    EXPECT_EQ(StarCounterText(), "2");
+    auto& sofa = *room->QuestObjects()[0].second;
+    auto& lamp = *room->QuestObjects()[1].second;
+    ASSERT_EQ(sofa.GetQuest().RequiredStar, 2);
+
+    // The brush opens the view: the home icon, the top bar, the unplaced items' pins.
+    auto& brush = Named(DecorationHud::ButtonName);
+    Click(CentreOf(brush));
+    ASSERT_TRUE(room->OnInspect());
+    EXPECT_TRUE(Named("Home").activeSelf());
+    EXPECT_TRUE(Named(DecorationHud::TopBarName).activeSelf());
+    EXPECT_TRUE(FindIn(sofa.gameObject(), "Pin")->activeSelf()) << "the unplaced sofa's pin";
+    Frame();
+    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(brush)), 242, 140, 51)) << "the home icon is drawn";
+    EXPECT_TRUE(
+        PlacementPixelNear(At(CentreOf(Named(DecorationHud::TopBarName)) + Vector2{-300.0f, 0.0f}), 89, 56, 128))
+        << "the top bar is drawn";
+
+    // The sofa opens the bar with its pictures; variation 2 shows on it.
+    Click(PixelOfWorld(sofa.transform().position()));
+    auto& bar = Named(DecorationHud::ItemBarName);
+    ASSERT_TRUE(bar.activeSelf()) << "the item bar opens";
+    auto* strip = bar.getComponentInChildren<deco::DecorationBarUI>(true);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->variationImages[1]->sprite.name, "Room1_Sofa_2");
+    EXPECT_TRUE(Named(DecorationHud::ConfirmName).activeSelf());
+    EXPECT_FALSE(Named(DecorationHud::PlayName).activeSelf());
+    Click(CentreOf(Named("Variation2")));
+    Seconds(0.5f);
+    EXPECT_EQ(sofa.CurrentVariationIndex(), 2);
+    const Rgba chosen = At(PixelOfWorld(sofa.transform().position()));
+    EXPECT_TRUE(PlacementPixelNear(chosen, 84, 140, 196)) << "variation 2 is drawn on the sofa";
+
+    Click(CentreOf(Named(DecorationHud::ConfirmName)));
+    EXPECT_FALSE(bar.activeSelf()) << "the bar hides at once";
+    Frame();
+    EXPECT_EQ(StarCounterText(), "0") << "the counter lowered by the price";
+    Seconds(2.3f);
+    EXPECT_EQ(Root().Project().resolve<deco::ConceptDataModel>()->Concepts()[0].List[0], 2);
+    EXPECT_FALSE(bar.activeSelf());
+    EXPECT_TRUE(room->OnInspect()) << "the view stays open";
+    EXPECT_TRUE(PlacementPixelNear(At(PixelOfWorld(sofa.transform().position())), 84, 140, 196))
+        << "the sofa stays in variation 2";
+
+    // The lamp costs 3 with none left: the red play button.
+    Click(PixelOfWorld(lamp.transform().position()));
+    ASSERT_TRUE(bar.activeSelf());
+    auto& play = Named(DecorationHud::PlayName);
+    EXPECT_TRUE(play.activeSelf());
+    EXPECT_FALSE(Named(DecorationHud::ConfirmName).activeSelf());
+    Frame();
+    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(play) + Vector2{-75.0f, 0.0f}), 224, 51, 56)) << "drawn red";
+    Click(CentreOf(play));
+    EXPECT_FALSE(room->OnInspect()) << "the view closes";
+    EXPECT_FALSE(bar.activeSelf());
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    bool levelPlay = false;
+    for (int i = 0; i < 600 && !levelPlay; ++i) {
+        Frame();
+        const auto top = popups->ActivePopup();
+        levelPlay = top && top->name() == "Popup_LevelPlay";
+    }
+    EXPECT_TRUE(levelPlay) << "the level-play popup opens";
+    // Under the popup's dimming the button shows its brush again.
+    EXPECT_TRUE(Named("Brush").activeSelf());
+    EXPECT_FALSE(Named("Home").activeSelf());
+}
+
+TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhoseContinueOpensTheLevelPlay) {
+    ASSERT_NE(OpenMap(), nullptr) << "the map shows no room";
+    const auto popups = Root().SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+    auto* counter = FindIn(*Map().find(velmora::app::MapScene::TopBarName), velmora::app::MapScene::StarCounterName);
+    ASSERT_NE(counter, nullptr);
+    Click(CentreOf(*counter));
+    Seconds(1.0f);
+    auto top = popups->ActivePopup();
+    ASSERT_TRUE(top && top->name() == "Popup_NotEnoughStar") << "the star counter opens the popup";
+    auto* window = top->ObjectInScene.get();
+    ASSERT_NE(window, nullptr);
+    auto* go = FindIn(*window, "Continue");
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(PlacementPixelNear(At(CentreOf(*go) + Vector2{-100.0f, 0.0f}), 224, 51, 56)) << "its button is drawn";
+    Click(CentreOf(*go));
+    bool levelPlay = false;
+    for (int i = 0; i < 600 && !levelPlay; ++i) {
+        Frame();
+        top = popups->ActivePopup();
+        levelPlay = top && top->name() == "Popup_LevelPlay";
+    }
+    EXPECT_TRUE(levelPlay) << "the level-play popup follows the close";
+    EXPECT_FALSE(popups->IsPopupInStack(popups->GetPopupWithGiveName("Popup_NotEnoughStar")));
+}
+
+}  // namespace
+}  // namespace velmora_test
