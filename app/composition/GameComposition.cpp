@@ -56,6 +56,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/services/Haptics.h"
+#include "platform/tween/TweenManager.h"
 #include "ui/groups/UIAndWorldCameraPosExchangerInstaller.h"
 #include "ui/layout/ScreenPalette.h"
 #include "ui/popovers/PopoverProvider.h"
@@ -70,7 +71,6 @@ namespace {
 // The boot waits a second for its services; far more frames than that mean it is stuck.
 constexpr int64_t bootFrames = 1000;
 
-// The background behind a popup dims the board to 40 %.
 // The main (left) pointer button: the press a test user's developer click is made of.
 constexpr int mainPointerButton = 0;
 
@@ -89,6 +89,14 @@ struct GameSceneRelease final : platform::DisposeAction {
 }  // namespace
 
 GameComposition::GameComposition(const std::filesystem::path& assets, int64_t seed) {
+    // The process-wide routines and tweens join the run's loop now, in this order, before any
+    // scene does. Each would otherwise join at its first use: a tween first started in the middle
+    // of a frame waits for the next, and the board's routines step before or after a scene's
+    // scripts by which scene used them first, so what the map happened to build would shift the
+    // timing, and the seeded play, of every level after it.
+    platform::RoutineScheduler::Main();
+    GlobalCoroutine::Instance();
+    platform::TweenManager::main();
     // Every board generator is a child of the shared one: a seed on which it would stand still
     // would give every chip of every board the same colour.
     brintel::utilities::QRandom::SeedMain(brintel::utilities::QRandom::MovingSeed(seed));

@@ -5,6 +5,7 @@
 
 #include "app/map/MapRows.h"
 #include "app/map/MapScene.h"
+#include "app/mapmenu/MapMenu.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/hud/DecorationBarUI.h"
 #include "decoration/hud/DecorationHudButtons.h"
@@ -20,7 +21,6 @@
 #include "gameplay/integration/decoration/DecorationLotusProgressBarUI.h"
 #include "gameplay/integration/ports/ConceptLoader.h"
 #include "gameplay/integration/rewards/MetaRewardController.h"
-#include "level_entry/play/StarBarButtonListener.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "map/sequence/MapButtonSteps.h"
 #include "map/tutorials/TutorialDataModel.h"
@@ -36,6 +36,8 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tweens/TweenData.h"
+#include "ui/tweens/TweenSequence.h"
 
 namespace velmora::app {
 
@@ -84,6 +86,25 @@ std::shared_ptr<platform::Material> CostMaterial(Color colour) {
     return material;
 }
 
+// The glow's pulse: grown a little and back, looped by the button while an item is affordable.
+ombrix::ui::tweens::TweenSequence& GlowPulse(GameObject& glow) {
+    namespace tweens = ombrix::ui::tweens;
+    tweens::TweenDataList pulse;
+    pulse.name = "GlowPulse";
+    for (const float scale : {1.12f, 1.0f}) {
+        tweens::TweenData step;
+        step.objectToTween = &glow.transform();
+        step.tweenType = tweens::TweenType::Scale;
+        step.targetVector = {scale, scale, 1.0f};
+        step.duration = 0.5f;
+        pulse.TweenDatas.push_back(step);
+    }
+    auto& sequence = glow.addComponent<tweens::TweenSequence>();
+    sequence.sequences.push_back(std::move(pulse));
+    sequence.BuildSequence();
+    return sequence;
+}
+
 struct HudServices {
     deco::ConceptLoader* loader = nullptr;
     platform::SignalBus* bus = nullptr;
@@ -112,6 +133,7 @@ void BrushButtonRow(MapRows& rows, GameObject& canvas, const HudServices& hud) {
     controller._brushObject = &brush;
     controller._readyGroup = &glow;
     controller._particle = &particle.addComponent<platform::ParticleSystem>();
+    controller._tweenSequence = &GlowPulse(glow);
     controller.Construct(hud.bus, hud.loader, hud.persistent);
     if (rows.buttonsActivator) rows.buttonsActivator->mapButtons.emplace_back(&listener);
     if (rows.buttonDeactivator) rows.buttonDeactivator->mapButtons.emplace_back(&listener);
@@ -246,7 +268,8 @@ void NewRoomButtonRow(GameObject& canvas, const HudServices& hud, std::shared_pt
     controller.Construct(std::move(model), hud.loader, hud.bus);
 }
 
-// The popup the star counter opens: its continue closes it and asks for the level-play popup.
+// The popup the star counter opens (the map menu wires the counter): its continue closes it and
+// asks for the level-play popup.
 void NotEnoughStarRow(MapRows& rows, GameObject& canvas, const HudServices& hud) {
     auto& runner = canvas.addComponent<ombrix::utilities::common::CoroutineRunner>();
     const auto catalog = rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
@@ -266,16 +289,15 @@ void NotEnoughStarRow(MapRows& rows, GameObject& canvas, const HudServices& hud)
         auto& listener = HudButton<deco::NotEnoughContinueButtonListener>(go, hud.audio);
         listener.Construct(hud.popups, &runner, hud.opener);
         ScreenLabel(go.createChild("Label"), "Play", 28.0f, Color::white());
+        // The map menu's popups wiring gives the close button its popup when the window opens.
+        auto& close = content->createChild(MapMenu::CloseButtonName);
+        PlaceScreenPart(close, {220.0f, 140.0f}, {60.0f, 60.0f});
+        close.addComponent<platform::Image>().setColor(kHudPlayColor);
+        close.addComponent<platform::Button>();
+        ScreenLabel(close.createChild("Label"), "X", 28.0f, Color::white());
         auto popup = std::make_shared<ombrix::ui::popups::Popup>(deco::NotEnoughContinueButtonListener::PopupName);
         popup->SetContentTemplate(std::move(content));
         catalog->Add(popup);
-    }
-    if (!rows.bar || !hud.popups) return;
-    for (size_t i = 0; i < rows.bar->childCount(); ++i) {
-        auto& slot = rows.bar->child(i);
-        if (slot.name() != MapScene::StarCounterName || slot.getComponent<platform::Button>()) continue;
-        if (!slot.getComponent<platform::Image>()) slot.addComponent<platform::Image>().setColor(kHudClear);
-        HudButton<ombrix::systems::levels::StarBarButtonListener>(slot, hud.audio).Construct(hud.popups);
     }
 }
 

@@ -161,12 +161,18 @@ void BottomBar(platform::Scene& scene, const std::shared_ptr<ombrix::ui::slider:
         auto& button = MenuButton(bar, name, at, MenuButtonSize, MenuClear, name);
         // Its own first tween gives the highlight's move its duration.
         button.addComponent<tweens::TweenSequence>().sequences.push_back(MenuScale(button.transform(), 1.0f));
-        // The labels' grow and shrink animations are left out here: built on the map, their
-        // sequences change how the seeded levels after it play (kept move logs), by a coupling
-        // not found yet. The buttons still slide the menu and move the highlight.
+        // The label grows on its page and shrinks back when the menu leaves it.
+        auto& label = *ChildNamed(button, "Label");
+        auto& labelTweens = label.addComponent<tweens::TweenSequence>();
+        labelTweens.sequences = {MenuScale(label.transform(), MapMenu::SelectedLabelScale),
+                                 MenuScale(label.transform(), 1.0f)};
+        auto& animations = label.addComponent<ombrix::map::menu::BottomBarButtonAnimationController>();
+        animations.sequence = platform::Ref<tweens::TweenSequence>(&labelTweens);
         auto& listener = button.addComponent<ombrix::map::menu::MapBottomBarButtonListener>();
         listener.Construct(slider);
         listener.screenIndex = page++;
+        listener.textAnimationController =
+            platform::Ref<ombrix::map::menu::BottomBarButtonAnimationController>(&animations);
         listener.background = platform::Ref<platform::RectTransform>(&highlightRect);
         if (slider && slider->DefaultPage() == listener.screenIndex) highlightRect.anchoredPosition = at;
     }
@@ -179,8 +185,8 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     const auto catalog = sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
     const auto slider = sceneContainer.tryResolve<ombrix::ui::slider::ISliderMenuController>();
     if (!popups || !catalog) return;
-    catalog->Add(
-        MenuPopup(ombrix::economy::store::StarBarButtonListener::NotEnoughStarPopup, "Not enough stars", false));
+    // "Popup_NotEnoughStar" is the decoration HUD's, with its play-a-level continue; its close is
+    // wired here when it opens.
     catalog->Add(
         MenuPopup(ombrix::map::menu::CampaignThemeMapButtonListener::CampaignThemePopup, "Campaign theme", true));
     // The store feature binds its purchase service; until then the store is absent.

@@ -27,6 +27,8 @@ public:
     static constexpr int SortingOrder = 500;
     // How long the highlight takes to move under another page's button.
     static constexpr float HighlightSeconds = 0.2f;
+    // The selected page's label, against the others' 1.
+    static constexpr float SelectedLabelScale = 1.2f;
 
     static void Build(platform::Scene& scene, platform::DiContainer& project, platform::DiContainer& sceneContainer);
 };
