@@ -52,8 +52,7 @@ public:
     platform::Ref<RoomStage> rowTemplate;
 
     void Construct(std::shared_ptr<ConceptDataModel> conceptDataModel, platform::SignalBus* signalBus,
-                   std::shared_ptr<const ConceptReferenceHolder> conceptReferenceHolder,
-                   platform::FrameTasks* tasks);
+                   std::shared_ptr<const ConceptReferenceHolder> conceptReferenceHolder, platform::FrameTasks* tasks);
 
     void ScrollToCurrentConcept(ConceptDataModel& updateddata, const ConceptDataModel& olddata);
     void RetrieveData();

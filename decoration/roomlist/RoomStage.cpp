@@ -163,8 +163,8 @@ void RoomStage::CompletedConceptSetup() {
 void RoomStage::InProgressConceptSetup() {
     if (!_services.conceptLoader || !_services.conceptLoader->GetConceptController()) {
         if (_services.signalBus && !_conceptStarted.active())
-            _conceptStarted =
-                _services.signalBus->Subscribe<signals::IConceptEvents::ConceptStarted>([this](const auto&) { ProgressStep(); });
+            _conceptStarted = _services.signalBus->Subscribe<signals::IConceptEvents::ConceptStarted>(
+                [this](const auto&) { ProgressStep(); });
     } else {
         ProgressStep();
     }
