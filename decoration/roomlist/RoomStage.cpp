@@ -53,7 +53,13 @@ RoomStage::RoomStage(const RoomStage& other)
       _progressBarGroup(other._progressBarGroup),
       _progressBarText(other._progressBarText),
       _progressBar(other._progressBar),
-      _services(other._services) {}
+      _services(other._services),
+      _conceptLoader(other._conceptLoader) {}
+
+void RoomStage::Construct(RoomStageServices services) {
+    _services = std::move(services);
+    _conceptLoader = _services.conceptLoader;
+}
 
 void RoomStage::onCloned(const platform::CloneMap& map) {
     _conceptName = map.map(_conceptName);
@@ -161,7 +167,7 @@ void RoomStage::CompletedConceptSetup() {
 }
 
 void RoomStage::InProgressConceptSetup() {
-    if (!_services.conceptLoader || !_services.conceptLoader->GetConceptController()) {
+    if (!_conceptLoader || !_conceptLoader->GetConceptController()) {
         if (_services.signalBus && !_conceptStarted.active())
             _conceptStarted = _services.signalBus->Subscribe<signals::IConceptEvents::ConceptStarted>(
                 [this](const auto&) { ProgressStep(); });
@@ -182,7 +188,7 @@ void RoomStage::InProgressConceptSetup() {
 }
 
 void RoomStage::ProgressStep() {
-    const auto* loader = _services.conceptLoader;
+    const auto* loader = _conceptLoader.get();
     const auto* room = loader ? loader->GetConceptController() : nullptr;
     if (room && room->ConceptIndex() == _addressableConcept.ConceptIndex) {
         const auto [placed, all] = loader->GetConceptProgress();

@@ -72,7 +72,7 @@ public:
     platform::Ref<platform::UIText> _progressBarText;
     platform::Ref<platform::Slider> _progressBar;
 
-    void Construct(RoomStageServices services) { _services = std::move(services); }
+    void Construct(RoomStageServices services);
     void onCloned(const platform::CloneMap& map) override;
 
     platform::UIText* ConceptName() const { return _conceptName.get(); }
@@ -102,6 +102,7 @@ private:
     void ShowFloatingLockMessage();
 
     RoomStageServices _services;
+    platform::Ref<ConceptLoader> _conceptLoader;
     RoomData roomData;
     AddressableConcept _addressableConcept;
     platform::Ref<RoomPanel> _roomPanel;

@@ -57,8 +57,8 @@ public:
         Fill(layer);
         Fill(background);
         background.addComponent<platform::Image>();
-        manager = std::make_shared<ombrix::ui::popups::PopupManager>(
-            layer.transform(), &background.transform(), runner, container, popupCatalog);
+        manager = std::make_shared<ombrix::ui::popups::PopupManager>(layer.transform(), &background.transform(), runner,
+                                                                     container, popupCatalog);
     }
     ~RoomMapFixture() override {
         if (manager) manager->ForgetStack();
@@ -115,8 +115,8 @@ public:
         handle->release();
         return ended && handle->status() == platform::DownloadStatus::Succeeded;
     }
-    // The room loader made, its first load run to its end.
-    bool StartLoader() {
+    // The room loader made; its first load starts with the next frame.
+    void MakeLoader() {
         auto& object = scene.createGameObject(ombrix::decoration::ConceptLoader::ObjectName);
         loader = &object.addComponent<ombrix::decoration::ConceptLoader>();
         ombrix::decoration::ConceptLoaderServices services;
@@ -128,6 +128,10 @@ public:
         services.conceptAssetLoader = assets;
         services.signalBus = &bus;
         loader->Construct(services);
+    }
+    // The room loader made, its first load run to its end.
+    bool StartLoader() {
+        MakeLoader();
         return Settle();
     }
     bool Settle() {

@@ -228,7 +228,8 @@ TEST_F(RoomUnlockTest, ThePreviewButtonOpensThePreviewOverTheMapDownloadingTheRo
         for (int frame = 0; frame < 30; ++frame) loop.step(0.016f);
         EXPECT_EQ(Popups(), c.popupsAfter);
         EXPECT_EQ(carrier->Data, c.previewed ? room : 0);
-        EXPECT_EQ(scenes->calls, c.previewed ? std::vector<std::string>{"load ConceptPreview"} : std::vector<std::string>{});
+        EXPECT_EQ(scenes->calls,
+                  c.previewed ? std::vector<std::string>{"load ConceptPreview"} : std::vector<std::string>{});
         const bool processed = std::find(openings.begin(), openings.end(), "Screen_LoadProcessing") != openings.end();
         EXPECT_EQ(processed, !c.onDevice);
         manager->CloseAllPopups();
@@ -313,7 +314,8 @@ TEST_F(RoomUnlockTest, TheReloadButtonFinishesNoRoomAndTheTwoPhotoButtonsDriveTh
     animator.addTrigger(deco::AreaCompletedTakePhotoButtonListener::TakePhotoTrigger);
     auto& tapText = scene.createGameObject("TapToContinue", &photoScreen);
     auto& backdrop = scene.createGameObject("Backdrop", &photoScreen);
-    auto& take = scene.createGameObject("Take", &photoScreen).addComponent<deco::AreaCompletedTakePhotoButtonListener>();
+    auto& take =
+        scene.createGameObject("Take", &photoScreen).addComponent<deco::AreaCompletedTakePhotoButtonListener>();
     take._animator = &animator;
     take.OnClickListener();
     EXPECT_TRUE(animator.IsTriggerSet("TakePhoto"));
