@@ -6,6 +6,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/level/LevelEntryWiring.h"
 #include "app/map/MapRows.h"
+#include "app/map/RoomUnlockRows.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -382,6 +383,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     SliderRow(rows);
     MapUIRow(rows);
     ConceptRow(rows, holder);
+    RoomUnlockRows(rows);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);
