@@ -99,8 +99,8 @@ platform::Button& RoomButton(platform::GameObject& parent, const std::string& na
 // close button that dismisses it.
 void ProcessingScreenRow(const RoomUnlockParts& parts) {
     const auto catalog = parts.rows.sceneContainer.tryResolve<ombrix::ui::popups::PopupCatalog>();
-    const auto popup = catalog ? catalog->LoadPopup(ombrix::systems::bundles::AssetLoadProcessingScreenUI::PopupName)
-                               : nullptr;
+    const auto popup =
+        catalog ? catalog->LoadPopup(ombrix::systems::bundles::AssetLoadProcessingScreenUI::PopupName) : nullptr;
     if (!popup) return;
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_Screen_LoadProcessing");
     AnchorScreenPart(*panel, {0.15f, 0.35f}, {0.85f, 0.65f});
@@ -183,10 +183,9 @@ deco::RoomStage& RoomRowTemplate(RoomUnlockParts& parts, platform::GameObject& p
     auto& spawn = RoomPart(row, "SpawnButtonGroup", {0.36f, 0.1f}, {0.7f, 0.45f});
     auto& preview = RoomButton(spawn, "PreviewButton", "Preview", {0, 0}, {1, 1}, RoomButtonColor);
     auto& previewListener = preview.gameObject().addComponent<deco::ConceptRoomsPreviewListener>();
-    previewListener.Construct(
-        parts.rows.project.tryResolve<deco::ConceptRoomsPreviewListener::IndexCarrier>(
-            ombrix::signals::DataCarrierIds::ConceptPreviewIndexId),
-        parts.assets, parts.popups, parts.scenes, &parts.rows.tasks);
+    previewListener.Construct(parts.rows.project.tryResolve<deco::ConceptRoomsPreviewListener::IndexCarrier>(
+                                  ombrix::signals::DataCarrierIds::ConceptPreviewIndexId),
+                              parts.assets, parts.popups, parts.scenes, &parts.rows.tasks);
     previewListener._audioController = parts.rows.project.tryResolve<ombrix::audio::AudioController>();
     stage._spawnButtonGroup = &spawn;
     auto& badge = RoomPart(row, "CompletedBadge", {0.74f, 0.1f}, {0.97f, 0.45f});
@@ -195,8 +194,8 @@ deco::RoomStage& RoomRowTemplate(RoomUnlockParts& parts, platform::GameObject& p
     auto& lock = RoomPart(row, "Lock", {0.12f, 0.3f}, {0.24f, 0.7f});
     lock.addComponent<platform::Image>().setColor(RoomLockColor);
     stage._lockObject = &lock;
-    stage._slideDecorationButton = &RoomButton(row, "SlideDecorationButton", "Decorate", {0.74f, 0.1f},
-                                               {0.97f, 0.45f}, RoomButtonColor);
+    stage._slideDecorationButton =
+        &RoomButton(row, "SlideDecorationButton", "Decorate", {0.74f, 0.1f}, {0.97f, 0.45f}, RoomButtonColor);
     auto& lockMessage = RoomPart(row, "LockMessageButton", {0, 0}, {1, 1});
     lockMessage.addComponent<platform::Image>().setColor(platform::Color{0, 0, 0, 0});
     stage._lockMessageButton = &lockMessage.addComponent<platform::Button>();
@@ -250,8 +249,8 @@ void RoomListRow(RoomUnlockParts& parts) {
     roomPanel.Construct(parts.model, parts.bus, parts.catalogue, &parts.rows.tasks);
 
     if (parts.rows.bar) {
-        auto& open = RoomButton(*parts.rows.bar, "RoomListButton", "Rooms", {0.33f, -0.9f}, {0.47f, -0.1f},
-                                RoomButtonColor);
+        auto& open =
+            RoomButton(*parts.rows.bar, "RoomListButton", "Rooms", {0.33f, -0.9f}, {0.47f, -0.1f}, RoomButtonColor);
         open.onClick.AddListener([slider] {
             if (slider) slider->SlideScreen(RoomListPage);
         });
