@@ -107,7 +107,7 @@ void ProcessingScreenRow(const RoomUnlockParts& parts) {
     panel->addComponent<platform::Image>().setColor(ProcessingPanelColor);
     ScreenLabel(RoomPart(*panel, "Title", {0.05f, 0.55f}, {0.8f, 0.9f}), "Loading...", 32.0f, ProcessingTextColor);
     auto& loaderObject = RoomPart(*panel, "Loader", {0.05f, 0.35f}, {0.95f, 0.5f});
-    ScreenLabel(loaderObject, "Downloading the room", 22.0f, ProcessingTextColor);
+    ScreenLabel(loaderObject, "Downloading", 22.0f, ProcessingTextColor);
     auto& bar = RoomPart(*panel, "ProgressBar", {0.1f, 0.12f}, {0.9f, 0.28f});
     bar.addComponent<platform::Image>().setColor(RoomLockColor);
     auto& fill = RoomPart(bar, "Fill", {0, 0}, {0, 1});
@@ -120,6 +120,9 @@ void ProcessingScreenRow(const RoomUnlockParts& parts) {
     screen.loaderObject = &loaderObject;
     screen.progressBarObject = &bar;
     screen.progressBar = &slider;
+    // The loader and the bar show once a tracked download has taken a moment.
+    loaderObject.setActive(false);
+    bar.setActive(false);
     popup->SetContentTemplate(panel);
 }
 
