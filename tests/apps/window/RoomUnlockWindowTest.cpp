@@ -4,7 +4,10 @@
 // with every item over the map, and the preview's close returns to the map's room 2.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/composition/GameRoot.h"
@@ -20,8 +23,10 @@
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
 #include "platform/files/DataFolder.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/apps/window/OffScreenGame.h"
@@ -47,6 +52,15 @@ struct RoomUnlockWindow : OffScreenGameTest {
         }
         return done();
     }
+    // The drawn colour at the middle of the element's rectangle.
+    platform::sdl::Rgba RoomUnlockDrawnAt(platform::GameObject& object) {
+        platform::CanvasSystem::RefreshPlacement(object);
+        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+        const int height = game->display().height();
+        const int x = static_cast<int>(std::lround((corners[0].x + corners[2].x) * 0.5f));
+        const int y = height - static_cast<int>(std::lround((corners[0].y + corners[2].y) * 0.5f));
+        return game->display().ReadBack().at(x, y);
+    }
     void Click(platform::GameObject& object) { object.getComponent<platform::Button>()->onClick.Invoke(); }
 
     TempDataFolder data;
@@ -55,7 +69,8 @@ struct RoomUnlockWindow : OffScreenGameTest {
 TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishedRoomOne) {
     const auto model = Root().Project().resolve<deco::ConceptDataModel>();
     model->FillQuestList(5, 1);
-    const auto photo = PhotoJpeg(64, 64);
+    // The photo the room's completion took: one blue.
+    const auto photo = PhotoJpeg(64, 64, 40, 120, 230);
     std::ofstream(platform::files::persistentDataPath() / "Decoration_1_ScreenShot.jpg", std::ios::binary)
         .write(reinterpret_cast<const char*>(photo.data()), static_cast<std::streamsize>(photo.size()));
     Root().Project().resolve<ombrix::systems::SceneLoader>()->LoadScene(velmora::app::GameRoot::MapSceneName);
@@ -93,6 +108,10 @@ TEST_F(RoomUnlockWindow, TheNewRoomButtonUnlocksRoomTwoAndTheListPreviewsFinishe
     ASSERT_NE(roomOne, nullptr);
     EXPECT_EQ(roomOne->_conceptImage->sprite.name, deco::RoomPanel::ScreenshotPath(1));
     EXPECT_TRUE(roomOne->_completedBadge->activeSelf());
+    Frame();
+    const auto drawn = RoomUnlockDrawnAt(roomOne->_conceptImage->gameObject());
+    EXPECT_TRUE(std::abs(drawn.r - 40) <= 16 && std::abs(drawn.g - 120) <= 16 && std::abs(drawn.b - 230) <= 16)
+        << "the row draws the photo: " << int(drawn.r) << " " << int(drawn.g) << " " << int(drawn.b);
 
     // Room 1's preview over the map, every item shown; the close returns to room 2.
     auto* preview = roomOne->_spawnButtonGroup->getComponentInChildren<deco::ConceptRoomsPreviewListener>(true);
