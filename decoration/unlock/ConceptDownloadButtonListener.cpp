@@ -60,7 +60,8 @@ platform::Task<> ConceptDownloadButtonListener::DownloadAndOpenProcessingPopup(i
             HandleDismissed(screen.get(), handle);
         });
     while (!handle->isDone()) {
-        co_await _tasks->nextFrame();
+        auto frame = _tasks->nextFrame();
+        co_await frame;
         if (!*alive) co_return;
     }
     onHandleCompleted = [this, screen, dismissed](const Handle& ended) {
