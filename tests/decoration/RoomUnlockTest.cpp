@@ -214,7 +214,9 @@ TEST_F(RoomUnlockTest, ThePreviewButtonOpensThePreviewOverTheMapDownloadingTheRo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ++room;
-        if (c.onDevice) ASSERT_TRUE(Download(room));
+        if (c.onDevice) {
+            ASSERT_TRUE(Download(room));
+        }
         server->setReply("*", c.reply);
         auto carrier = std::make_shared<deco::ConceptRoomsPreviewListener::IndexCarrier>();
         auto scenes = std::make_shared<UnlockTestScenes>();
