@@ -29,6 +29,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -42,8 +43,6 @@ namespace {
 namespace deco = ombrix::decoration;
 using ombrix::ui::slider::ISliderMenuController;
 
-constexpr int RoomListPage = 2;
-constexpr int MapMainPage = 1;
 constexpr float RoomRowHeight = 180.0f;
 constexpr platform::Color RoomPanelColor{0.16f, 0.13f, 0.22f, 0.97f};
 constexpr platform::Color RoomRowColor{0.26f, 0.22f, 0.34f, 1.0f};
@@ -53,14 +52,15 @@ constexpr platform::Color RoomBarColor{0.98f, 0.82f, 0.2f, 1.0f};
 constexpr platform::Color ProcessingPanelColor{0.95f, 0.93f, 0.88f, 1.0f};
 constexpr platform::Color ProcessingTextColor{0.2f, 0.18f, 0.25f, 1.0f};
 
-// Shows the room list while the map's slider stands on the list's page.
+// Hides the room list as soon as the map's menu is asked to slide to a page (a row's slide to
+// the room, the bottom bar's page buttons).
 class RoomListPageFollower final : public platform::Cloneable<RoomListPageFollower> {
 public:
     RoomListPageFollower() = default;
     // A copy follows nothing until told to.
     RoomListPageFollower(const RoomListPageFollower& other) : Cloneable(other) {}
     void Follow(ISliderMenuController& slider) {
-        slid_ = slider.OnScreenSlided.connect([this](int, int page) { gameObject().setActive(page == RoomListPage); });
+        slid_ = slider.OnScreenStartSlide.connect([this](int, int) { gameObject().setActive(false); });
     }
 
 private:
@@ -217,8 +217,8 @@ deco::RoomStage& RoomRowTemplate(RoomUnlockParts& parts, platform::GameObject& p
     return stage;
 }
 
-// The room list on the map's third page: shown while the slider stands there, reached by the
-// top bar's rooms button and left by its back button or a row's slide to the room.
+// The room list over the map: opened by the top bar's rooms button, left by its back button or
+// by any slide of the map's menu (a row's slide to the room among them).
 void RoomListRow(RoomUnlockParts& parts) {
     const auto slider = parts.rows.sceneContainer.tryResolve<ISliderMenuController>();
     auto& canvas = parts.rows.scene.createGameObject("RoomListCanvas");
@@ -241,8 +241,9 @@ void RoomListRow(RoomUnlockParts& parts) {
     auto& list = view.addComponent<platform::RecyclingScroller>();
     list.scrollRect = &scroll;
     auto& back = RoomButton(panel, "RoomListBack", "Back", {0.35f, 0.015f}, {0.65f, 0.08f}, RoomButtonColor);
-    back.onClick.AddListener([slider] {
-        if (slider) slider->SlideScreen(MapMainPage);
+    platform::Ref<platform::GameObject> listCanvas(&canvas);
+    back.onClick.AddListener([listCanvas] {
+        if (auto* shown = listCanvas.get()) shown->setActive(false);
     });
     auto& template_ = RoomRowTemplate(parts, panel, RoomListTexts(parts, panel), slider);
     auto& roomPanel = panel.addComponent<deco::RoomPanel>();
@@ -254,12 +255,11 @@ void RoomListRow(RoomUnlockParts& parts) {
     if (parts.rows.bar) {
         auto& open =
             RoomButton(*parts.rows.bar, "RoomListButton", "Rooms", {0.33f, -0.9f}, {0.47f, -0.1f}, RoomButtonColor);
-        open.onClick.AddListener([slider] {
-            if (slider) slider->SlideScreen(RoomListPage);
+        open.onClick.AddListener([listCanvas] {
+            if (auto* shown = listCanvas.get()) shown->setActive(true);
         });
     }
-    const bool shown = slider && slider->CurrentPage() == RoomListPage;
-    canvas.setActive(shown);
+    canvas.setActive(false);
     if (!slider) return;
     canvas.addComponent<RoomListPageFollower>().Follow(*slider);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The map's rows of the moves between rooms: the processing screen's dismissable form, the
-// new-room button's click, the room preview loaded over the map, and the room list on the map's
-// third page, reached by the top bar's rooms button.
+// new-room button's click, the room preview loaded over the map, and the room list over the map,
+// reached by the top bar's rooms button.
 #include "app/map/MapRows.h"
 
 namespace velmora::app {
