@@ -1,7 +1,9 @@
 #pragma once
 // The decoration view in the map: the brush button, the touch layer that passes a tap on to the
 // room, the item bar with its strip and buttons, the top bar with the room's progress, the
-// new-room button, the not-enough-stars popup and the star counter that opens it.
+// new-room button and the not-enough-stars popup.
+#include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
+
 namespace velmora::app {
 
 struct MapRows;
@@ -15,7 +17,8 @@ struct DecorationHud {
     static constexpr const char* ConfirmName = "ConfirmButton";
     static constexpr const char* PlayName = "LevelPlayButton";
     // The room unlock gives it its click.
-    static constexpr const char* NewRoomButtonName = "DecorationNewRoomButton";
+    static constexpr const char* NewRoomButtonName =
+        ombrix::decoration::DecorationUnlockNewRoomButtonListener::ObjectName;
 };
 
 void DecorationHudRows(MapRows& rows);

@@ -9,6 +9,7 @@
 #include "app/map/MapRows.h"
 #include "app/map/RoomCompletionRows.h"
 #include "app/map/RoomPhotoRows.h"
+#include "app/map/RoomUnlockRows.h"
 #include "app/mapmenu/MapMenu.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
@@ -392,6 +393,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     ConceptRow(rows, holder);
     RoomPhotoRows(rows);
     DecorationHudRows(rows);
+    RoomUnlockRows(rows);
     TutorialControllerRow(rows);
     DialogueRow(rows);
     UpdateAnnouncementRow(rows);

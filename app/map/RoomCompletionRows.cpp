@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/map/MapScene.h"
+#include "app/map/RoomPhotoRows.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/metaui/ConceptMetaUI.h"
@@ -134,7 +135,8 @@ sequence::SequenceManagerBase::Lists RoomCompletionList(MapRows& rows, platform:
 
     // The photo step takes the photo port of its own object when it is given its services.
     auto& photoObject = root.createChild(RoomCompletionRow::ScreenshotStepName);
-    photoObject.addComponent<RoomPhotoRequests>();
+    photoObject.addComponent<RoomPhotoRequests>().Construct(
+        rows.sceneContainer.tryResolve<ombrix::map::ICameraToTexture>());
     auto& photo = photoObject.addComponent<sequence::ConceptScreenshotController>();
     photoObject.addComponent<sequence::SequenceElementBase>();
     photo.Construct(found.popups, found.progress);
@@ -181,13 +183,22 @@ sequence::SequenceManagerBase::Lists RoomDialogueList(MapRows& rows, platform::G
     auto* dialogueObject = rows.scene.find(MapScene::DialogueStepName);
     auto* dialogue = dialogueObject ? dialogueObject->getComponent<sequence::AbstractSequenceElement>() : nullptr;
     if (!dialogue) platform::Log::warning("RoomCompletionRows | the map has no dialogue step for the dialogue list");
-    if (!dialogue) return RoomOneStepLists({&slideOut, &slideIn});
-    return RoomOneStepLists({&slideOut, dialogue, &slideIn});
+    // The item's meta reward is paid and flown before the dialogue that may follow it.
+    std::vector<sequence::AbstractSequenceElement*> steps{&slideOut};
+    for (const char* name : {RoomPhotoRowNames::GiveMetaReward, RoomPhotoRowNames::MetaRewardChestClaim})
+        if (auto* object = rows.scene.find(name))
+            if (auto* step = object->getComponent<sequence::AbstractSequenceElement>()) steps.push_back(step);
+    if (dialogue) steps.push_back(dialogue);
+    steps.push_back(&slideIn);
+    return RoomOneStepLists(steps);
 }
 
 }  // namespace
 
-void RoomPhotoRequests::GetScreenshotFromCamera(const std::string& fileName) { asked_.push_back(fileName); }
+void RoomPhotoRequests::GetScreenshotFromCamera(const std::string& fileName) {
+    asked_.push_back(fileName);
+    if (camera_) camera_->GetScreenshotFromCamera(fileName);
+}
 
 void RoomCompletionRows(MapRows& rows) {
     RoomCompletionServices found;
@@ -208,7 +219,7 @@ void RoomCompletionRows(MapRows& rows) {
     starter.conceptCompleteSequenceElements = std::move(completion);
     starter._questCompleteSequenceElements = std::move(dialogue);
     starter.Construct(found.loader, found.progress,
-                      rows.project.tryResolve<ombrix::gameplay::integration::MetaRewardController>(),
+                      rows.sceneContainer.tryResolve<ombrix::gameplay::integration::MetaRewardController>(),
                       rows.sceneContainer.tryResolve<ombrix::map::IDialogueChecker>(), found.bus,
                       rows.project.tryResolve<ombrix::gameplay::integration::TutorialDataModel>());
 }

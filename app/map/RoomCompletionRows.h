@@ -26,26 +26,30 @@
 #include <vector>
 
 #include "app/map/MapRows.h"
+#include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
 #include "map/ports/ICameraToTexture.h"
 #include "platform/scene/Component.h"
 
 namespace velmora::app {
 
-// The room photo port of the map until the decoration game's camera capture stands here: it
-// keeps the names it was asked for and writes no file, so the photo screen shows the room's
-// finished picture.
+// The completion list's photo step asks the component beside it: this one keeps the names it was
+// asked for and hands each to the map's camera photo when the map has one (a run without a
+// renderer writes none, and the photo screen shows the room's finished picture).
 class RoomPhotoRequests final : public platform::Cloneable<RoomPhotoRequests>, public ombrix::map::ICameraToTexture {
 public:
+    void Construct(std::shared_ptr<ombrix::map::ICameraToTexture> camera) { camera_ = std::move(camera); }
     void GetScreenshotFromCamera(const std::string& fileName) override;
     const std::vector<std::string>& asked() const { return asked_; }
 
 private:
     std::vector<std::string> asked_;
+    std::shared_ptr<ombrix::map::ICameraToTexture> camera_;
 };
 
 struct RoomCompletionRow {
     static constexpr const char* ListsName = "ConceptSequenceStarter";
-    static constexpr const char* NewRoomButtonName = "DecorationNewRoomButton";
+    static constexpr const char* NewRoomButtonName =
+        ombrix::decoration::DecorationUnlockNewRoomButtonListener::ObjectName;
     static constexpr const char* ScreenshotStepName = "ConceptScreenshotController";
     static constexpr const char* NewRoomStepName = "ConceptNewRoomButtonController";
     // The first item of room 1, which the decoration tutorial points at.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/render/RuntimeTextures.h"
 
 namespace ombrix::decoration {
 
@@ -27,6 +28,8 @@ std::shared_ptr<platform::Texture2D> ImageFileToSprite::LoadTexture(const std::s
         return nullptr;
     }
     texture->name = FilePath;
+    // The window draws a sprite on this picture by its name.
+    platform::RuntimeTextures::Register(texture);
     return texture;
 }
 

@@ -10,12 +10,20 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Slider.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::systems::bundles {
 
 void AssetLoadProcessingScreenUI::awake() {
     if (closeButton) closeButton->onClick.AddListener([this] { OnDismiss(); });
+}
+
+void AssetLoadProcessingScreenUI::onCloned(const platform::CloneMap& map) {
+    closeButton = map.map(closeButton);
+    loaderObject = map.map(loaderObject);
+    progressBarObject = map.map(progressBarObject);
+    progressBar = map.map(progressBar);
 }
 
 void AssetLoadProcessingScreenUI::onDestroy() {

@@ -13,6 +13,7 @@
 #include "foundation/common/SlowBehaviour.h"
 #include "platform/base/Event.h"
 #include "platform/content/ContentOperation.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class Button;
@@ -40,11 +41,14 @@ public:
           progressBar(other.progressBar),
           showAfter(other.showAfter) {}
 
-    platform::Button* closeButton = nullptr;
-    platform::GameObject* loaderObject = nullptr;
-    platform::GameObject* progressBarObject = nullptr;
-    platform::Slider* progressBar = nullptr;
+    platform::Ref<platform::Button> closeButton;
+    platform::Ref<platform::GameObject> loaderObject;
+    platform::Ref<platform::GameObject> progressBarObject;
+    platform::Ref<platform::Slider> progressBar;
     float showAfter = DefaultShowAfter;
+
+    // A copy made with its popup's window points at the window's own parts.
+    void onCloned(const platform::CloneMap& map) override;
 
     bool IsOperationDismissed() const { return _isOperationDismissed; }
     const std::shared_ptr<platform::ContentDownload>& Operation() const { return _operationHandle; }

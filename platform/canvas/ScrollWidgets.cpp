@@ -92,6 +92,18 @@ void RecyclingScroller::ReloadData(float scrollPositionFactor) {
     Refresh();
 }
 
+void RecyclingScroller::JumpToDataIndex(int dataIndex) {
+    if (!scrollRect || dataIndex < 0 || dataIndex >= NumberOfCells()) return;
+    const float range = scrollRect->range().y;
+    // A thousandth of a unit past the row's top, so the float round trip of the normalized
+    // position cannot leave the row before it first.
+    const float top = tops_[static_cast<size_t>(dataIndex)] + (dataIndex > 0 ? 0.001f : 0.0f);
+    const float share = range > 0.0f ? std::min(top / range, 1.0f) : 0.0f;
+    const Vector2 at = scrollRect->normalizedPosition();
+    scrollRect->setNormalizedPosition({at.x, 1.0f - share});
+    Refresh();
+}
+
 void RecyclingScroller::Refresh() {
     if (!HasDelegate() || !scrollRect || !scrollRect->content || !scrollRect->viewport) return;
     const float top = scrollRect->content->anchoredPosition.y;

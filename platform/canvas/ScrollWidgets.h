@@ -106,6 +106,9 @@ public:
     // Asks the source for everything again, puts every row aside and shows the rows in view with
     // the list scrolled to that share of its length (0: the top).
     void ReloadData(float scrollPositionFactor = 0.0f);
+    // Scrolls so that the row's top stands at the viewport's top, or as near as the list's end
+    // allows; a row outside the list moves nothing.
+    void JumpToDataIndex(int dataIndex);
     // A put-aside row made from this template, else a new copy of the template under the list's
     // content. The row is active and not put aside any more.
     RecyclingCellView& GetCellView(const RecyclingCellView& cellPrefab);

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cctype>
+#include <cstring>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/render/RuntimeTextures.h"
 
 namespace platform::sdl {
 
@@ -54,11 +57,43 @@ SpriteAtlas::~SpriteAtlas() {
     }
 }
 
+void SpriteAtlas::Drop(const std::string& name) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (std::get<0>(it->first) == name) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const auto found = images_.find(name);
+    if (found == images_.end()) return;
+    if (found->second.texture != nullptr) SDL_DestroyTexture(found->second.texture);
+    if (found->second.surface != nullptr) SDL_FreeSurface(found->second.surface);
+    images_.erase(found);
+}
+
 const SpriteAtlas::Image* SpriteAtlas::Load(const std::string& name) {
-    if (auto found = images_.find(name); found != images_.end())
-        return found->second.texture != nullptr ? &found->second : nullptr;
+    uint64_t generation = 0;
+    const auto picture = PlainName(name) ? nullptr : RuntimeTextures::Find(name, &generation);
+    if (auto found = images_.find(name); found != images_.end()) {
+        if (found->second.generation == generation) return found->second.texture != nullptr ? &found->second : nullptr;
+        Drop(name);
+    }
     Image image;
-    if (PlainName(name)) image.surface = ReadImage(folder_ / (name + ".png"));
+    image.generation = generation;
+    if (picture) {
+        image.surface = SDL_CreateRGBSurfaceWithFormat(0, picture->width, picture->height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (image.surface != nullptr &&
+            picture->rgba.size() == static_cast<size_t>(picture->width) * picture->height * 4)
+            for (int row = 0; row < picture->height; ++row)
+                std::memcpy(
+                    static_cast<uint8_t*>(image.surface->pixels) + static_cast<size_t>(row) * image.surface->pitch,
+                    picture->rgba.data() + static_cast<size_t>(row) * picture->width * 4,
+                    static_cast<size_t>(picture->width) * 4);
+    } else if (PlainName(name)) {
+        image.surface = ReadImage(folder_ / (name + ".png"));
+    }
     if (image.surface != nullptr) image.texture = Upload(renderer_, image.surface);
     if (image.texture == nullptr && image.surface != nullptr) {
         SDL_FreeSurface(image.surface);

@@ -1,12 +1,14 @@
 #pragma once
 // Sprite names to textures: each name is one PNG in the sprites folder (assets/sprites/, made by
-// tools/sprite_art), loaded on first use. A name with no image is drawn as a labelled grey tile
-// so that the board stays readable, and is logged once per run.
+// tools/sprite_art), loaded on first use; a name the game registered a run-time picture under (a
+// room photo) is that picture, copied again when a newer one replaces it. A name with no image is drawn as a labelled
+// grey tile so that the board stays readable, and is logged once per run.
 //
 // Besides the image at its own size, the atlas keeps copies scaled to the pixel sizes the board
 // draws them at: a copy without scaling is many times faster than a scaled one on the software
 // renderer, and a board shows each sprite at one or two sizes. Copies not drawn for a while are
 // let go, so that a board growing into place or a window being resized does not pile them up.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -39,12 +41,16 @@ private:
     struct Image {
         SDL_Surface* surface = nullptr;
         SDL_Texture* texture = nullptr;
+        // For a picture decoded at run time: the generation the copy was made from.
+        uint64_t generation = 0;
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
         int unusedFrames = 0;
     };
     const Image* Load(const std::string& name);
+    // Drops the image of the name and its scaled copies.
+    void Drop(const std::string& name);
 
     // Frames a scaled copy may go undrawn before it is freed.
     static constexpr int keepFrames = 120;

@@ -11,39 +11,13 @@
 #include <vector>
 
 #include "decoration/preview/ImageFileToSprite.h"
+#include "tests/decoration/RoomPhotoJpeg.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 namespace {
 
 using ombrix::decoration::ImageFileToSprite;
-
-std::vector<uint8_t> PhotoJpeg(int width, int height) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 75, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 3, 200);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW line = row.data();
-        jpeg_write_scanlines(&info, &line, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
-}
 
 std::vector<uint8_t> PhotoPng(int width, int height) {
     png_image image{};

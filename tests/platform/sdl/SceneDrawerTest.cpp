@@ -11,6 +11,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/RuntimeTextures.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
@@ -166,6 +167,28 @@ TEST_F(SceneDrawerTest, ASpriteWithoutAnImageIsAGreyPlaceholderAndIsLoggedOnce) 
     EXPECT_EQ(log_.count(platform::LogLevel::Warning, "sprite \"NoSuchArt\" has no image"), 1u);
     EXPECT_EQ(log_.count(platform::LogLevel::Warning, "sprite \"../sprites/ChipRed\" has no image"), 1u);
     EXPECT_EQ(atlas_->missing().size(), 2u);
+}
+
+std::shared_ptr<platform::Texture2D> DrawerTestPicture(const std::string& name, uint8_t r, uint8_t g, uint8_t b) {
+    auto picture = std::make_shared<platform::Texture2D>();
+    picture->name = name;
+    picture->width = picture->height = 4;
+    for (int i = 0; i < 16; ++i) picture->rgba.insert(picture->rgba.end(), {r, g, b, 255});
+    return picture;
+}
+
+TEST_F(SceneDrawerTest, APictureDecodedAtRunTimeIsDrawnByItsNameAndANewerOneReplacesIt) {
+    const std::string name = "/data/Decoration_1_ScreenShot.jpg";
+    Sprite(name, Vector3(2.0f, 0.0f, 0.0f), 0);
+    auto first = DrawerTestPicture(name, 40, 120, 230);
+    platform::RuntimeTextures::Register(first);
+    EXPECT_TRUE(Near(Draw(140, 50), Rgba{40, 120, 230, 255}));
+    auto second = DrawerTestPicture(name, 230, 200, 30);
+    platform::RuntimeTextures::Register(second);
+    EXPECT_TRUE(Near(Draw(140, 50), Rgba{230, 200, 30, 255})) << "the newer photo";
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(Near(Draw(140, 50), Rgba{128, 128, 128, 255})) << "a picture let go is a placeholder";
 }
 
 }  // namespace
