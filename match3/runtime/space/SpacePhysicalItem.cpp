@@ -1,5 +1,6 @@
 #include "match3/runtime/space/SpacePhysicalItem.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@ void SpacePhysicalItemBase::SetSize(float value) {
 
 void SpacePhysicalItemBase::SetBody(SpaceObject* value) {
     body_ = platform::Ref<SpaceObject>(value);
+    bodyTransform_ = value ? &value->transform() : nullptr;
     HandTimeToBody();
     OnSetBody();
 }
@@ -66,6 +68,7 @@ void SpacePhysicalItemBase::OnRemoveFromSpace(Space& target) {
 void SpacePhysicalItemBase::OnKill() {
     if (SpaceObject* current = body()) current->Destroying();
     body_ = nullptr;
+    bodyTransform_ = nullptr;
     GameEntity::OnKill();
 }
 
@@ -83,6 +86,39 @@ void SpacePhysicalItem::SetVelocity(platform::Vector2 value) { velocity_ = value
 float SpacePhysicalItem::direction() const { return direction_; }
 
 void SpacePhysicalItem::SetDirection(float value) { direction_ = value; }
+
+namespace {
+
+std::array<uint32_t, 4> RotationBits(platform::Quaternion rotation) {
+    return {std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
+            std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)};
+}
+
+}  // namespace
+
+void SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
+    platform::Vector2 at = position_;
+    const bool moving = velocity_.x != 0.0f || velocity_.y != 0.0f;
+    if (moving) at += velocity_ * dt;
+    const bool lost = std::isnan(at.x) || std::isnan(at.y);
+    if (lost) at = platform::Vector2::zero();
+    // Unmoved and a number, the place is the one the item has: setting it would change nothing.
+    if (moving || lost) SetPosition(at);
+    // The body goes where the item was moved to, even by a step too small to change the item.
+    transform.setLocalPosition({at.x, at.y, 0.0f});
+    const std::array<uint32_t, 4> rotation = RotationBits(transform.localRotation());
+    // The angle is a function of the rotation's bits, and the last link found it equal to the
+    // direction kept: the same bits and an equal direction read equal again.
+    if (linked_ && rotation == linkedRotation_ && direction_ == linkedDirection_) return;
+    if (transform.localRotation().zAngle() != direction_) {
+        transform.setLocalEulerAngles({0.0f, 0.0f, direction_});
+        SetDirection(transform.localRotation().zAngle());
+    }
+    linkedRotation_ = RotationBits(transform.localRotation());
+    linkedDirection_ = direction_;
+    // A direction that is no number equals no angle: it is read again the next time.
+    linked_ = !std::isnan(direction_);
+}
 
 void SpacePhysicalItem::ApplyTransform(platform::Transform& transform) {
     SpacePhysicalItemBase::ApplyTransform(transform);
