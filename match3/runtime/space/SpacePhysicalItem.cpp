@@ -19,6 +19,7 @@ void SpacePhysicalItemBase::SetSize(float value) {
 void SpacePhysicalItemBase::SetBody(SpaceObject* value) {
     body_ = platform::Ref<SpaceObject>(value);
     bodyTransform_ = value ? &value->transform() : nullptr;
+    LinkChanged();
     HandTimeToBody();
     OnSetBody();
 }
@@ -75,17 +76,27 @@ void SpacePhysicalItemBase::OnKill() {
 void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
     if ((value - position_).sqrMagnitude() < 1e-10f) return;
     position_ = value;
+    LinkChanged();
     PlaceChanged();
     if (onChangePosition) onChangePosition(*this);
 }
 
 platform::Vector2 SpacePhysicalItem::velocity() const { return velocity_; }
 
-void SpacePhysicalItem::SetVelocity(platform::Vector2 value) { velocity_ = value; }
+void SpacePhysicalItem::SetVelocity(platform::Vector2 value) {
+    if (value.x == velocity_.x && value.y == velocity_.y) return;
+    velocity_ = value;
+    LinkChanged();
+}
 
 float SpacePhysicalItem::direction() const { return direction_; }
 
-void SpacePhysicalItem::SetDirection(float value) { direction_ = value; }
+void SpacePhysicalItem::SetDirection(float value) {
+    // Bit for bit: a turn from 0 to -0 reads as another angle.
+    if (std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(direction_)) return;
+    direction_ = value;
+    LinkChanged();
+}
 
 namespace {
 
@@ -96,7 +107,7 @@ std::array<uint32_t, 4> RotationBits(platform::Quaternion rotation) {
 
 }  // namespace
 
-void SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
+bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     platform::Vector2 at = position_;
     const bool moving = velocity_.x != 0.0f || velocity_.y != 0.0f;
     if (moving) at += velocity_ * dt;
@@ -109,7 +120,8 @@ void SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     const std::array<uint32_t, 4> rotation = RotationBits(transform.localRotation());
     // The angle is a function of the rotation's bits, and the last link found it equal to the
     // direction kept: the same bits and an equal direction read equal again.
-    if (linked_ && rotation == linkedRotation_ && direction_ == linkedDirection_) return;
+    const bool settled = !moving && !lost;
+    if (linked_ && rotation == linkedRotation_ && direction_ == linkedDirection_) return settled;
     if (transform.localRotation().zAngle() != direction_) {
         transform.setLocalEulerAngles({0.0f, 0.0f, direction_});
         SetDirection(transform.localRotation().zAngle());
@@ -118,6 +130,7 @@ void SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     linkedDirection_ = direction_;
     // A direction that is no number equals no angle: it is read again the next time.
     linked_ = !std::isnan(direction_);
+    return settled;
 }
 
 void SpacePhysicalItem::ApplyTransform(platform::Transform& transform) {

@@ -43,7 +43,13 @@ public:
     bool isVisible = true;
     std::string ClassName() const override { return "SpacePhysicalItemBase"; }
 
+    // How many times an item of this thread got a body or a new place, velocity or direction:
+    // the linker leaves a frame out while neither this nor any transform or object changed.
+    static uint64_t linkChanges() { return linkChanges_; }
+
 protected:
+    static void LinkChanged() { ++linkChanges_; }
+
     virtual void OnSetBody() {}
     // Gives the space's time to the time-sensitive components of the body and of its children,
     // so the body's animations run on the space's clock and stop while it is paused.
@@ -58,6 +64,7 @@ private:
     float size_ = 1.0f;
     platform::Ref<SpaceObject> body_;
     platform::Transform* bodyTransform_ = nullptr;
+    static inline thread_local uint64_t linkChanges_ = 0;
 };
 
 class SpacePhysicalItem : public SpacePhysicalItemBase {
@@ -76,8 +83,9 @@ public:
 
     // The space's linker, every frame: moves the item by its velocity over dt and copies its
     // place and direction to the body's transform, taking the body's direction back as it
-    // reads once set.
-    void LinkTo(platform::Transform& transform, float dt);
+    // reads once set. False when the item moved or its place was no number: its next link
+    // may differ even when nothing else changes.
+    bool LinkTo(platform::Transform& transform, float dt);
 
 private:
     platform::Vector2 position_;
