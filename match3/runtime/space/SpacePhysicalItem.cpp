@@ -100,7 +100,7 @@ void SpacePhysicalItem::SetDirection(float value) {
 
 namespace {
 
-std::array<uint32_t, 4> RotationBits(platform::Quaternion rotation) {
+std::array<uint32_t, 4> LinkedRotationBits(platform::Quaternion rotation) {
     return {std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
             std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)};
 }
@@ -117,7 +117,7 @@ bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     if (moving || lost) SetPosition(at);
     // The body goes where the item was moved to, even by a step too small to change the item.
     transform.setLocalPosition({at.x, at.y, 0.0f});
-    const std::array<uint32_t, 4> rotation = RotationBits(transform.localRotation());
+    const std::array<uint32_t, 4> rotation = LinkedRotationBits(transform.localRotation());
     // The angle is a function of the rotation's bits, and the last link found it equal to the
     // direction kept: the same bits and an equal direction read equal again.
     const bool settled = !moving && !lost;
@@ -126,7 +126,7 @@ bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
         transform.setLocalEulerAngles({0.0f, 0.0f, direction_});
         SetDirection(transform.localRotation().zAngle());
     }
-    linkedRotation_ = RotationBits(transform.localRotation());
+    linkedRotation_ = LinkedRotationBits(transform.localRotation());
     linkedDirection_ = direction_;
     // A direction that is no number equals no angle: it is read again the next time.
     linked_ = !std::isnan(direction_);
