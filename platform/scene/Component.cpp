@@ -23,6 +23,15 @@ void Component::logFailure(const char* name, const std::exception& error) const 
     Log::error(std::string(name) + " of " + owner_->name() + " failed: " + error.what());
 }
 
+void Component::fixedUpdate() { markLacking(FixedUpdateHook); }
+void Component::update() { markLacking(UpdateHook); }
+void Component::lateUpdate() { markLacking(LateUpdateHook); }
+
+void Component::markLacking(Hook hook) {
+    hookless_ |= hook;
+    if (owner_ && owner_->scene()) owner_->scene()->hooksLearned();
+}
+
 void Component::refresh() {
     if (!owner_) return;
     const bool live = !destroying_ && owner_->scene() && owner_->activeInHierarchy();
@@ -33,7 +42,10 @@ void Component::refresh() {
     const bool takePart = live && enabled_;
     if (takePart == inEffect_) return;
     inEffect_ = takePart;
-    if (Scene* scene = owner_->scene()) scene->hierarchyChanged();
+    if (Scene* scene = owner_->scene()) {
+        scene->hierarchyChanged();
+        if (takePart && started_) scene->tookPartAgain(static_cast<uint8_t>(~hookless_ & 7u));
+    }
     if (takePart)
         guarded("OnEnable", [this] { onEnable(); });
     else

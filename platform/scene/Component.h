@@ -3,6 +3,7 @@
 // order: awake when its object first becomes active in a scene, onEnable/onDisable as it starts
 // and stops taking part, start before its first update, update/fixedUpdate/lateUpdate every
 // frame while it takes part, onDestroy when it is destroyed at the end of a frame.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,7 +21,8 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy belongs to no object yet and has run no hook.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    // It is of the same class, so it lacks the same frame hooks.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_), hookless_(other.hookless_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -43,9 +45,6 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool paused) {}
@@ -54,6 +53,18 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+
+    // The frame hooks. Most classes override none of them, and the scene's passes would call
+    // each one three times a frame for nothing: the base's body, run once, marks its hook as
+    // absent and the scene leaves the component out of that pass from then on. They are private
+    // so that no override can call the base's body and mark a hook its class does have.
+    virtual void fixedUpdate();
+    virtual void update();
+    virtual void lateUpdate();
+
+    enum Hook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    bool lacks(Hook hook) const { return (hookless_ & hook) != 0; }
+    void markLacking(Hook hook);
 
     // Brings the hooks in line with whether the component should take part now.
     void refresh();
@@ -76,6 +87,8 @@ private:
     bool started_ = false;
     bool inEffect_ = false;
     bool destroying_ = false;
+    // The frame hooks found absent (Hook bits).
+    uint8_t hookless_ = 0;
 };
 
 template <class Derived, class Base = Component>

@@ -23,18 +23,28 @@ public:
     // A copy is a new object with a lifetime and an id of its own.
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { lifetime_->alive = false; }
+    virtual ~Object() {
+        lifetime_->alive = false;
+        ++deaths_;
+    }
 
     bool isAlive() const { return lifetime_->alive; }
     const std::shared_ptr<const Lifetime> lifetime() const { return lifetime_; }
     // Below zero, as the engine numbers the objects made while the game runs.
     int32_t GetInstanceID() const { return instanceId_; }
+    // How many objects died on this thread (scene objects live on the main thread): code that
+    // keeps handles across frames can tell that none of them can have turned null since.
+    static uint64_t deaths() { return deaths_; }
 
 protected:
-    void markDestroyed() { lifetime_->alive = false; }
+    void markDestroyed() {
+        lifetime_->alive = false;
+        ++deaths_;
+    }
 
 private:
     static inline std::atomic<int32_t> nextInstanceId_{-1};
+    static inline thread_local uint64_t deaths_ = 0;
 
     std::shared_ptr<Lifetime> lifetime_;
     int32_t instanceId_;

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <typeinfo>
@@ -227,27 +228,49 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
 
 // A transform has none of the hooks a pass calls (its class is final and overrides none), so the
 // passes leave every object's transform out: calling it would run the empty hooks of its base.
-void Scene::collectHooked(GameObject& object, std::vector<Ref<Component>>& out) const {
-    for (auto& component : object.components_)
-        if (component.get() != object.transform_) out.emplace_back(*component);
+void Scene::collectHooked(GameObject& object, PassLists& out) const {
+    for (auto& held : object.components_) {
+        Component& component = *held;
+        if (&component == object.transform_) continue;
+        const auto at = static_cast<uint32_t>(out.all.size());
+        out.all.emplace_back(component);
+        if (!component.inEffect_) continue;
+        if (!component.lacks(Component::FixedUpdateHook)) out.fixedUpdate.push_back(at);
+        if (!component.lacks(Component::UpdateHook)) out.update.push_back(at);
+        if (!component.lacks(Component::LateUpdateHook)) out.lateUpdate.push_back(at);
+    }
     for (auto& child : object.children_) collectHooked(*child, out);
 }
 
-const std::vector<Ref<Component>>& Scene::treeComponents() {
-    if (treeComponents_ && treeComponentsVersion_ == hierarchyVersion_) return *treeComponents_;
-    // The old list is refilled unless a running pass may still walk it.
-    if (treeComponents_ && passDepth_ > 0) walkedLists_.push_back(std::move(treeComponents_));
-    if (!treeComponents_) treeComponents_ = std::make_unique<std::vector<Ref<Component>>>();
-    treeComponents_->clear();
-    for (auto& root : roots_) collectHooked(*root, *treeComponents_);
-    treeComponentsVersion_ = hierarchyVersion_;
-    return *treeComponents_;
+const Scene::PassLists& Scene::passLists() {
+    if (passLists_ && passListsVersion_ == hierarchyVersion_ && passListsHooksVersion_ == hooksVersion_)
+        return *passLists_;
+    // The old lists are refilled unless a running pass may still walk them.
+    if (passLists_ && passDepth_ > 0) walkedLists_.push_back(std::move(passLists_));
+    if (!passLists_) passLists_ = std::make_unique<PassLists>();
+    passLists_->all.clear();
+    passLists_->fixedUpdate.clear();
+    passLists_->update.clear();
+    passLists_->lateUpdate.clear();
+    for (auto& root : roots_) collectHooked(*root, *passLists_);
+    passListsVersion_ = hierarchyVersion_;
+    passListsHooksVersion_ = hooksVersion_;
+    return *passLists_;
 }
 
 template <class Call>
-void Scene::forEachTakingPart(bool startFirst, Call call) {
+void Scene::forEachOfAll(const std::vector<Ref<Component>>& all, size_t from, uint8_t hook, Call call) {
+    for (size_t i = from; i < all.size(); ++i) {
+        const Ref<Component>& component = all[i];
+        if (component && component->inEffect_ && component->started_ && !component->lacks(Component::Hook(hook)))
+            call(*component);
+    }
+}
+
+template <class Call>
+void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Call call) {
     // What the tree held when the pass began (a hook may change the tree meanwhile).
-    const std::vector<Ref<Component>>& components = treeComponents();
+    const PassLists& lists = passLists();
     struct Walking {
         Scene& scene;
         explicit Walking(Scene& s) : scene(s) { ++scene.passDepth_; }
@@ -257,13 +280,17 @@ void Scene::forEachTakingPart(bool startFirst, Call call) {
             if (--scene.passDepth_ == 0 && !scene.walkedLists_.empty()) scene.walkedLists_.clear();
         }
     } walking(*this);
+    // The application's notices (no hook) walk the whole tree.
+    static constexpr uint64_t noneCame = 0;
+    const uint64_t& cameBack = hook != 0 ? tookPartAgain_[std::countr_zero(hook)] : noneCame;
+    const uint64_t cameBackBefore = cameBack;
     // Components that take part and have not started yet start before any of them updates. A
     // component comes to take part, or into the tree, only through a change of the hierarchy
     // version, so once a start walk ended with the version it began with, every later pass of
     // that version has nothing to start.
     if (startFirst && !(allStarted_ && allStartedVersion_ == hierarchyVersion_)) {
         const uint64_t version = hierarchyVersion_;
-        for (const Ref<Component>& component : components) {
+        for (const Ref<Component>& component : lists.all) {
             if (!component || !component->inEffect_ || component->started_) continue;
             component->started_ = true;
             component->guarded("Start", [&] { component->start(); });
@@ -271,29 +298,42 @@ void Scene::forEachTakingPart(bool startFirst, Call call) {
         allStarted_ = hierarchyVersion_ == version;
         allStartedVersion_ = version;
     }
-    for (const Ref<Component>& component : components)
+    // The walk calls every component of the tree as it stood at the pass's beginning that takes
+    // part and has started when its turn comes; one left out of the short list lacks the hook or
+    // did not take part then. Should a started one with the hook come to take part again before
+    // its turn, the rest of the pass walks the whole tree, as it would have been walked anyway.
+    if (walked == nullptr || cameBack != cameBackBefore) return forEachOfAll(lists.all, 0, hook, call);
+    for (const uint32_t at : lists.*walked) {
+        const Ref<Component>& component = lists.all[at];
         if (component && component->inEffect_ && component->started_) call(*component);
+        if (cameBack != cameBackBefore) return forEachOfAll(lists.all, at + 1, hook, call);
+    }
 }
 
 void Scene::fixedUpdate() {
-    forEachTakingPart(true, [](Component& c) { c.guarded("FixedUpdate", [&] { c.fixedUpdate(); }); });
+    forEachTakingPart(true, &PassLists::fixedUpdate, Component::FixedUpdateHook,
+                      [](Component& c) { c.guarded("FixedUpdate", [&] { c.fixedUpdate(); }); });
 }
 
 void Scene::update() {
-    forEachTakingPart(true, [](Component& c) { c.guarded("Update", [&] { c.update(); }); });
+    forEachTakingPart(true, &PassLists::update, Component::UpdateHook,
+                      [](Component& c) { c.guarded("Update", [&] { c.update(); }); });
 }
 
 void Scene::lateUpdate() {
-    forEachTakingPart(false, [](Component& c) { c.guarded("LateUpdate", [&] { c.lateUpdate(); }); });
+    forEachTakingPart(false, &PassLists::lateUpdate, Component::LateUpdateHook,
+                      [](Component& c) { c.guarded("LateUpdate", [&] { c.lateUpdate(); }); });
 }
 
 void Scene::applicationPause(bool paused) {
-    forEachTakingPart(
-        false, [paused](Component& c) { c.guarded("OnApplicationPause", [&] { c.onApplicationPause(paused); }); });
+    forEachTakingPart(false, nullptr, 0, [paused](Component& c) {
+        c.guarded("OnApplicationPause", [&] { c.onApplicationPause(paused); });
+    });
 }
 
 void Scene::applicationQuit() {
-    forEachTakingPart(false, [](Component& c) { c.guarded("OnApplicationQuit", [&] { c.onApplicationQuit(); }); });
+    forEachTakingPart(false, nullptr, 0,
+                      [](Component& c) { c.guarded("OnApplicationQuit", [&] { c.onApplicationQuit(); }); });
 }
 
 }  // namespace platform

@@ -68,16 +68,37 @@ private:
 
     void hierarchyChanged() { ++hierarchyVersion_; }
 
+    // What the passes walk: every component of the tree but the transforms, in tree order (the
+    // start walk and the application's notices), and for each frame hook the places in that list
+    // of the components that take part and were not found lacking the hook. A pool's resting
+    // objects hold most of a scene's components, so a pass walks far fewer. Gathered again only
+    // when the hierarchy version moved (a component coming to take part or ceasing to moves it)
+    // or a component was found to lack a hook since the last gathering. A pass keeps the lists it
+    // walks: a pass run from inside one after a change gets fresh lists and leaves the walked ones
+    // as they are, until the outermost pass has ended.
+    struct PassLists {
+        std::vector<Ref<Component>> all;
+        std::vector<uint32_t> fixedUpdate;
+        std::vector<uint32_t> update;
+        std::vector<uint32_t> lateUpdate;
+    };
+    using PassList = std::vector<uint32_t> PassLists::*;
+
     template <class Call>
-    void forEachTakingPart(bool startFirst, Call call);
-    // Every component of the tree but the transforms in tree order, gathered again only when the hierarchy version
-    // moved since the last gathering. A pass keeps the list it walks: a pass run from inside one
-    // after a change gets a fresh list and leaves the walked one as it is, until the outermost
-    // pass has ended.
-    const std::vector<Ref<Component>>& treeComponents();
+    void forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Call call);
+    template <class Call>
+    void forEachOfAll(const std::vector<Ref<Component>>& all, size_t from, uint8_t hook, Call call);
+    const PassLists& passLists();
+    // A started component that has the hook came to take part again: a pass under way that
+    // walks its shorter list does not hold it.
+    void tookPartAgain(uint8_t hooks) {
+        for (int bit = 0; bit < 3; ++bit)
+            if ((hooks & (1u << bit)) != 0) ++tookPartAgain_[bit];
+    }
+    void hooksLearned() { ++hooksVersion_; }
     void collect(GameObject& object, std::vector<Ref<Component>>& out) const;
-    // As collect, without the objects' transforms.
-    void collectHooked(GameObject& object, std::vector<Ref<Component>>& out) const;
+    // As collect, without the objects' transforms, into the pass lists.
+    void collectHooked(GameObject& object, PassLists& out) const;
     void tearDown(GameObject& object);
     void tearDownHooks(GameObject& object);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map);
@@ -90,11 +111,16 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     ConnectionList loopSteps_;
     uint64_t hierarchyVersion_ = 0;
-    std::unique_ptr<std::vector<Ref<Component>>> treeComponents_;
-    uint64_t treeComponentsVersion_ = 0;
+    // Moves on whenever a component was found to lack a frame hook.
+    uint64_t hooksVersion_ = 0;
+    // For each frame hook, how many started components having it came to take part again.
+    uint64_t tookPartAgain_[3] = {0, 0, 0};
+    std::unique_ptr<PassLists> passLists_;
+    uint64_t passListsVersion_ = 0;
+    uint64_t passListsHooksVersion_ = 0;
     // How many passes are walking now, and the lists they walk that a nested pass replaced.
     int passDepth_ = 0;
-    std::vector<std::unique_ptr<std::vector<Ref<Component>>>> walkedLists_;
+    std::vector<std::unique_ptr<PassLists>> walkedLists_;
     // Set when a start walk found every taking-part component of this version started.
     bool allStarted_ = false;
     uint64_t allStartedVersion_ = 0;

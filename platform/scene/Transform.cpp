@@ -60,12 +60,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::setPosition(Vector3 world) {
     const Transform* up = parent();
-    localPosition_ = up ? up->InverseTransformPoint(world) : world;
+    setLocalPosition(up ? up->InverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quaternion world) {
     const Transform* up = parent();
-    localRotation_ = up ? inverseRotation(up->rotation()) * world : world;
+    setLocalRotation(up ? inverseRotation(up->rotation()) * world : world);
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {

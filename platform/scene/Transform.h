@@ -2,6 +2,8 @@
 // Position, rotation and scale of a GameObject, local to its parent. Every GameObject has one
 // as its first component; the hierarchy itself lives in the GameObject. It has no per-frame
 // hook, and the scene's passes leave it out: a hook overridden here would never be called.
+#include <cstdint>
+
 #include "platform/base/Vector.h"
 #include "platform/scene/Component.h"
 
@@ -12,11 +14,20 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void setLocalPosition(Vector3 value) { localPosition_ = value; }
-    void setLocalRotation(Quaternion value) { localRotation_ = value; }
+    void setLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        ++placeWrites_;
+    }
+    void setLocalRotation(Quaternion value) {
+        localRotation_ = value;
+        ++placeWrites_;
+    }
     void setLocalScale(Vector3 value) { localScale_ = value; }
     // Euler angles in degrees; the z angle reads back normalised to 0..360.
-    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void setLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        ++placeWrites_;
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -31,6 +42,11 @@ public:
     Vector3 InverseTransformVector(Vector3 world) const;
 
     Transform* parent() const;
+
+    // How many times a place or a rotation was set on this thread, on any transform (scene
+    // objects live on the main thread): code that copies places to transforms every frame can
+    // tell that no one set one since its last copy, and leave the next copy out.
+    static uint64_t placeWrites() { return placeWrites_; }
     // Keeps the world position and rotation when worldPositionStays, else the local values.
     void setParent(Transform* parent, bool worldPositionStays = true);
 
@@ -38,6 +54,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    static inline thread_local uint64_t placeWrites_ = 0;
 };
 
 Quaternion inverseRotation(Quaternion q);

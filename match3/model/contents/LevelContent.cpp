@@ -135,25 +135,34 @@ platform::Routine LevelContent::Hiding() {
     co_return;
 }
 
+namespace {
+
+// The blink keeps a share of its content while it waits for the next frame. Giving it up and
+// taking a new one each frame costs two atomic operations a content a frame; keeping it and
+// letting it go only when it is the last share ends the content at the very step at which
+// giving it up would have ended it.
+void LetBlinkShareGoIfLast(std::shared_ptr<LevelContent>& share) {
+    if (share && share.use_count() == 1) share.reset();
+}
+
+}  // namespace
+
 platform::Routine LevelContent::Blinking(std::weak_ptr<LevelContent> weak) {
+    std::shared_ptr<LevelContent> self = weak.lock();
     for (;;) {
-        float duration = 0.0f;
-        SpaceTime* clock = nullptr;
-        {
-            const auto self = weak.lock();
-            if (!self || !self->IsAlive() || !self->enabled()) co_return;
-            duration = brintel::utilities::QRandom::main().Range(2.0f, 6.0f);
-            clock = self->time();
-        }
+        if (!self || !self->IsAlive() || !self->enabled()) co_return;
+        const float duration = brintel::utilities::QRandom::main().Range(2.0f, 6.0f);
+        SpaceTime* const clock = self->time();
         if (!clock) co_return;
         const float end = clock->AbsoluteTime + duration;
         for (;;) {
-            const auto self = weak.lock();
             // The clock belongs to the space: it is only read while the content is in it.
             if (!self || !self->IsAlive() || !self->enabled()) co_return;
             if (self->time() != clock || clock->AbsoluteTime >= end) break;
             co_yield nullptr;
+            LetBlinkShareGoIfLast(self);
         }
+        LetBlinkShareGoIfLast(self);
     }
 }
 

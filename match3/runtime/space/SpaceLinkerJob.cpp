@@ -1,33 +1,29 @@
 #include "match3/runtime/space/SpaceLinkerJob.h"
 
-#include <cmath>
-
 #include "match3/runtime/space/Space.h"
 
 namespace ombrix::gameplay::match3 {
 
 void SpaceLinkerJob::ToWork() {
+    if (still_ && stillPlaceWrites_ == platform::Transform::placeWrites() &&
+        stillLinkChanges_ == SpacePhysicalItem::linkChanges() && stillDeaths_ == platform::Object::deaths())
+        return;
     const float dt = space_ && space_->time ? space_->time->Delta : 0.0f;
     bool sawBodiless = false;
+    bool settled = true;
     for (const auto& item : subscribers) {
-        SpaceObject* body = item->body();
-        if (!body) {
+        if (!item->body()) {
             sawBodiless = true;
             continue;
         }
-        platform::Vector2 position = item->position();
-        const platform::Vector2 velocity = item->velocity();
-        if (velocity.x != 0.0f || velocity.y != 0.0f) position += velocity * dt;
-        if (std::isnan(position.x) || std::isnan(position.y)) position = platform::Vector2::zero();
-        item->SetPosition(position);
-        platform::Transform& transform = body->transform();
-        transform.setLocalPosition({position.x, position.y, 0.0f});
-        if (transform.localRotation().zAngle() != item->direction()) {
-            transform.setLocalEulerAngles({0.0f, 0.0f, item->direction()});
-            item->SetDirection(transform.localRotation().zAngle());
-        }
+        settled &= item->LinkTo(*item->bodyTransform(), dt);
     }
     if (sawBodiless) std::erase_if(subscribers, [](const auto& item) { return item->body() == nullptr; });
+    // What this work set itself is counted in: the same work again would set the same values.
+    still_ = settled;
+    stillPlaceWrites_ = platform::Transform::placeWrites();
+    stillLinkChanges_ = SpacePhysicalItem::linkChanges();
+    stillDeaths_ = platform::Object::deaths();
 }
 
 }  // namespace ombrix::gameplay::match3

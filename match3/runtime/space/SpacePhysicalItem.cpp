@@ -1,5 +1,6 @@
 #include "match3/runtime/space/SpacePhysicalItem.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,8 @@ void SpacePhysicalItemBase::SetSize(float value) {
 
 void SpacePhysicalItemBase::SetBody(SpaceObject* value) {
     body_ = platform::Ref<SpaceObject>(value);
+    bodyTransform_ = value ? &value->transform() : nullptr;
+    LinkChanged();
     HandTimeToBody();
     OnSetBody();
 }
@@ -66,23 +69,69 @@ void SpacePhysicalItemBase::OnRemoveFromSpace(Space& target) {
 void SpacePhysicalItemBase::OnKill() {
     if (SpaceObject* current = body()) current->Destroying();
     body_ = nullptr;
+    bodyTransform_ = nullptr;
     GameEntity::OnKill();
 }
 
 void SpacePhysicalItem::SetPosition(platform::Vector2 value) {
     if ((value - position_).sqrMagnitude() < 1e-10f) return;
     position_ = value;
+    LinkChanged();
     PlaceChanged();
     if (onChangePosition) onChangePosition(*this);
 }
 
 platform::Vector2 SpacePhysicalItem::velocity() const { return velocity_; }
 
-void SpacePhysicalItem::SetVelocity(platform::Vector2 value) { velocity_ = value; }
+void SpacePhysicalItem::SetVelocity(platform::Vector2 value) {
+    if (value.x == velocity_.x && value.y == velocity_.y) return;
+    velocity_ = value;
+    LinkChanged();
+}
 
 float SpacePhysicalItem::direction() const { return direction_; }
 
-void SpacePhysicalItem::SetDirection(float value) { direction_ = value; }
+void SpacePhysicalItem::SetDirection(float value) {
+    // Bit for bit: a turn from 0 to -0 reads as another angle.
+    if (std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(direction_)) return;
+    direction_ = value;
+    LinkChanged();
+}
+
+namespace {
+
+std::array<uint32_t, 4> LinkedRotationBits(platform::Quaternion rotation) {
+    return {std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
+            std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)};
+}
+
+}  // namespace
+
+bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
+    platform::Vector2 at = position_;
+    const bool moving = velocity_.x != 0.0f || velocity_.y != 0.0f;
+    if (moving) at += velocity_ * dt;
+    const bool lost = std::isnan(at.x) || std::isnan(at.y);
+    if (lost) at = platform::Vector2::zero();
+    // Unmoved and a number, the place is the one the item has: setting it would change nothing.
+    if (moving || lost) SetPosition(at);
+    // The body goes where the item was moved to, even by a step too small to change the item.
+    transform.setLocalPosition({at.x, at.y, 0.0f});
+    const std::array<uint32_t, 4> rotation = LinkedRotationBits(transform.localRotation());
+    // The angle is a function of the rotation's bits, and the last link found it equal to the
+    // direction kept: the same bits and an equal direction read equal again.
+    const bool settled = !moving && !lost;
+    if (linked_ && rotation == linkedRotation_ && direction_ == linkedDirection_) return settled;
+    if (transform.localRotation().zAngle() != direction_) {
+        transform.setLocalEulerAngles({0.0f, 0.0f, direction_});
+        SetDirection(transform.localRotation().zAngle());
+    }
+    linkedRotation_ = LinkedRotationBits(transform.localRotation());
+    linkedDirection_ = direction_;
+    // A direction that is no number equals no angle: it is read again the next time.
+    linked_ = !std::isnan(direction_);
+    return settled;
+}
 
 void SpacePhysicalItem::ApplyTransform(platform::Transform& transform) {
     SpacePhysicalItemBase::ApplyTransform(transform);

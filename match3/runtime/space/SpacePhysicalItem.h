@@ -3,6 +3,8 @@
 // a position, a velocity and a direction, which the space's linker job moves and copies to the
 // body every update. Items live on the main thread with the rest of the board, so their fields
 // are read and written without a lock: the board's chips read their positions many times a frame.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,6 +22,8 @@ public:
     std::string bodyName;
     // The body, or null once it was destroyed or dropped.
     SpaceObject* body() const { return body_.get(); }
+    // The body's transform, kept when the body is set: valid while body() is not null.
+    platform::Transform* bodyTransform() const { return bodyTransform_; }
     void SetBody(SpaceObject* value);
     // Parents the body under the space's root, places it and binds it to this item.
     virtual void OnEmitBody(SpaceObject& body);
@@ -39,7 +43,13 @@ public:
     bool isVisible = true;
     std::string ClassName() const override { return "SpacePhysicalItemBase"; }
 
+    // How many times an item of this thread got a body or a new place, velocity or direction:
+    // the linker leaves a frame out while neither this nor any transform or object changed.
+    static uint64_t linkChanges() { return linkChanges_; }
+
 protected:
+    static void LinkChanged() { ++linkChanges_; }
+
     virtual void OnSetBody() {}
     // Gives the space's time to the time-sensitive components of the body and of its children,
     // so the body's animations run on the space's clock and stop while it is paused.
@@ -53,6 +63,8 @@ protected:
 private:
     float size_ = 1.0f;
     platform::Ref<SpaceObject> body_;
+    platform::Transform* bodyTransform_ = nullptr;
+    static inline thread_local uint64_t linkChanges_ = 0;
 };
 
 class SpacePhysicalItem : public SpacePhysicalItemBase {
@@ -69,10 +81,22 @@ public:
     void ApplyTransform(platform::Transform& transform) override;
     std::string ClassName() const override { return "SpacePhysicalItem"; }
 
+    // The space's linker, every frame: moves the item by its velocity over dt and copies its
+    // place and direction to the body's transform, taking the body's direction back as it
+    // reads once set. False when the item moved or its place was no number: its next link
+    // may differ even when nothing else changes.
+    bool LinkTo(platform::Transform& transform, float dt);
+
 private:
     platform::Vector2 position_;
     platform::Vector2 velocity_;
     float direction_ = 0.0f;
+    // The body's rotation, bit for bit, as the last link left it, and the direction it read as
+    // then: while both stay, the rotation is not read as an angle again (most bodies never
+    // turn, and the angle costs an arc tangent a body a frame).
+    std::array<uint32_t, 4> linkedRotation_{};
+    float linkedDirection_ = 0.0f;
+    bool linked_ = false;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -215,6 +215,46 @@ TEST(SpaceLinkerJob, MovesItemsAndDropsThoseWhoseBodyDied) {
     EXPECT_FALSE(body);
 }
 
+// Once nothing moves the linker leaves its work out, yet every change it would have copied is
+// still copied at the next work: a body moved or turned by someone else, an item given a place, a
+// body that died.
+TEST(SpaceLinkerJob, AStillBoardIsLeftOutUntilSomethingChanges) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    auto job = space->GetJob<SpaceLinkerJob>();
+    ASSERT_TRUE(job);
+    auto item = SpacePhysicalItemBase::New<Mover>("chip");
+    auto other = SpacePhysicalItemBase::New<Mover>("chip");
+    space->AddItem(item);
+    space->AddItem(other);
+    for (const auto& each : {item, other})
+        each->OnEmitBody(f.scene->createGameObject(each->bodyName).addComponent<SpaceObject>());
+    item->SetPosition({1.0f, 2.0f});
+    space->time->Delta = 0.02f;
+    job->Do();
+    Transform& body = item->body()->transform();
+    ASSERT_EQ(body.localPosition(), Vector3(1.0f, 2.0f, 0.0f));
+    job->Do();
+
+    body.setLocalPosition({5.0f, 5.0f, 0.0f});
+    job->Do();
+    EXPECT_EQ(body.localPosition(), Vector3(1.0f, 2.0f, 0.0f));
+
+    body.setLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    job->Do();
+    EXPECT_NEAR(body.localRotation().zAngle(), 0.0f, 1e-4f);
+
+    item->SetPosition({3.0f, 4.0f});
+    job->Do();
+    EXPECT_EQ(body.localPosition(), Vector3(3.0f, 4.0f, 0.0f));
+
+    other->body()->gameObject().destroy();
+    f.scene->endFrame();
+    job->Do();
+    ASSERT_EQ(job->Subscribers().size(), 1u);
+    EXPECT_EQ(job->Subscribers().front(), item);
+}
+
 TEST(SpacePhysicalItem, BodyComponentsTakeTheSpaceTimeOnJoiningAndOnANewBody) {
     SpaceFixture f;
     auto space = Space::Create<PuzzleSpace>(f.instantiator);

@@ -440,6 +440,86 @@ TEST(Scene, EveryChangeThatBringsAComponentIntoPlayStartsItFirst) {
     }
 }
 
+// A pass leaves out what did not take part when it began, yet a started component brought back
+// into play before its turn still updates in that pass, as in a walk of the whole tree; one
+// brought back after its turn waits for the next pass.
+TEST(Scene, AComponentBroughtBackBeforeItsTurnUpdatesInThatPass) {
+    // On its update it activates its target once.
+    class Waker : public Cloneable<Waker> {
+    public:
+        explicit Waker(GameObject* target) : target_(target) {}
+
+    protected:
+        void update() override {
+            if (target_ != nullptr) target_->setActive(true);
+            target_ = nullptr;
+        }
+
+    private:
+        GameObject* target_;
+    };
+    struct Case {
+        const char* what;
+        bool wakerFirst;
+        int updatesInThePass;
+    };
+    for (const Case& c : {Case{"the waker before the sleeper", true, 1}, Case{"the waker after it", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject& root = scene.createGameObject("root");
+        GameObject& first = scene.createGameObject("first", &root);
+        GameObject& second = scene.createGameObject("second", &root);
+        GameObject& sleeper = c.wakerFirst ? second : first;
+        auto& recorder = sleeper.addComponent<Recorder>(&journal, "s");
+        frame(scene);
+        ASSERT_EQ(recorder.updates, 1);
+        sleeper.setActive(false);
+        frame(scene);
+        ASSERT_EQ(recorder.updates, 1);
+        (c.wakerFirst ? first : second).addComponent<Waker>(&sleeper);
+        frame(scene);
+        EXPECT_EQ(recorder.updates, 1 + c.updatesInThePass);
+        frame(scene);
+        EXPECT_EQ(recorder.updates, 2 + c.updatesInThePass);
+    }
+}
+
+// A class's hooks are its own or a base's: a pass that learnt that one class lacks a hook goes on
+// calling every hook that the classes beside it, or their bases, have.
+TEST(Scene, HooksOfABaseOrOfAClassBesideOneLackingThemKeepRunning) {
+    class Counting : public Component {
+    public:
+        int updates = 0;
+        int lates = 0;
+
+    protected:
+        void update() override { ++updates; }
+    };
+    class FromBase final : public Cloneable<FromBase, Counting> {};
+    class LateOnly final : public Cloneable<LateOnly, Counting> {
+    protected:
+        void update() override {}
+        void lateUpdate() override { ++lates; }
+    };
+    class Bare final : public Cloneable<Bare> {};
+    Scene scene;
+    GameObject& object = scene.createGameObject("object");
+    object.addComponent<Bare>();
+    auto& fromBase = object.addComponent<FromBase>();
+    auto& lateOnly = object.addComponent<LateOnly>();
+    for (int i = 0; i < 3; ++i) frame(scene);
+    // A copy is of the same class and lacks the same hooks.
+    GameObject& copy = scene.instantiate(object);
+    copy.getComponent<FromBase>()->updates = 0;
+    copy.getComponent<LateOnly>()->lates = 0;
+    for (int i = 0; i < 2; ++i) frame(scene);
+    EXPECT_EQ(fromBase.updates, 5);
+    EXPECT_EQ(lateOnly.lates, 5);
+    EXPECT_EQ(copy.getComponent<FromBase>()->updates, 2);
+    EXPECT_EQ(copy.getComponent<LateOnly>()->lates, 2);
+}
+
 // A pass run from inside another after the tree changed walks the new tree; the outer pass goes
 // on over the tree as it stood when it began.
 TEST(Scene, PassInsideAPassAfterAChangeLeavesTheOuterPassAsItBegan) {
