@@ -73,6 +73,12 @@ protected:
         shareOpens = signalBus.Subscribe<signals::IShareScreenShoot::OnShareButton>([this] { ++shares; });
         progress->current = 3;
     }
+    // The popups' templates hold the stack their buttons act on, and the stack the catalogue, as
+    // a scene's end would clear it.
+    ~ShareButtonsTest() override {
+        popups->ForgetStack();
+        catalog->Clear();
+    }
     template <class Button>
     Button& MakeButton(const std::string& name) {
         auto& button = ui.Rect(name).addComponent<Button>();

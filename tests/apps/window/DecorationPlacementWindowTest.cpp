@@ -231,6 +231,8 @@ TEST_F(DecorationPlacementWindow, TheStarCounterOpensTheNotEnoughStarsPopupWhose
     }
     EXPECT_TRUE(levelPlay) << "the level-play popup follows the close";
     EXPECT_FALSE(popups->IsPopupInStack(popups->GetPopupWithGiveName("Popup_NotEnoughStar")));
+    // The map's step run, cancelled by that popup, ends on the next frames.
+    Seconds(0.5f);
 }
 
 }  // namespace
