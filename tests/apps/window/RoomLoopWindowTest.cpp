@@ -5,7 +5,6 @@
 // really took, and room 1's preview draws every item over the map until its close.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -86,7 +85,9 @@ struct RoomLoopWindow : OffScreenGameTest {
             if (auto* found = FindIn(parent.child(i), name)) return found;
         return nullptr;
     }
-    platform::GameObject* InHud(const std::string& name) { return FindIn(*Map().find(DecorationHud::CanvasName), name); }
+    platform::GameObject* InHud(const std::string& name) {
+        return FindIn(*Map().find(DecorationHud::CanvasName), name);
+    }
     bool FramesUntil(const std::function<bool()>& done, int limit = 1500) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
@@ -110,22 +111,7 @@ struct RoomLoopWindow : OffScreenGameTest {
                                        Vector2::zero()};
         return seen.ToPixel(world);
     }
-    static void PushRoomLoopMouse(Uint32 type, Vector2 pixel) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<Sint32>(std::lround(pixel.x));
-        event.button.y = static_cast<Sint32>(std::lround(pixel.y));
-        SDL_PushEvent(&event);
-    }
-    void Click(Vector2 pixel) {
-        PushRoomLoopMouse(SDL_MOUSEBUTTONDOWN, pixel);
-        game->PollEvents();
-        Frame();
-        PushRoomLoopMouse(SDL_MOUSEBUTTONUP, pixel);
-        game->PollEvents();
-        Frame();
-    }
+    void Click(Vector2 pixel) { ClickAt(pixel); }
     void Click(platform::GameObject& object) { Click(CentreOf(object)); }
     void SetStars(int stars) {
         ombrix::data::ConsumableData change;
@@ -264,7 +250,8 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     EXPECT_TRUE(roomOne->_completedBadge->activeSelf());
     const auto rowCentre = CentreOf(roomOne->_conceptImage->gameObject());
     const Rgba rowDrawn = game->display().ReadBack().at(static_cast<int>(rowCentre.x), static_cast<int>(rowCentre.y));
-    const uint8_t* middle = &photo->rgba[(static_cast<size_t>(photo->height / 2) * photo->width + photo->width / 2) * 4u];
+    const uint8_t* middle =
+        &photo->rgba[(static_cast<size_t>(photo->height / 2) * photo->width + photo->width / 2) * 4u];
     EXPECT_TRUE(RoomLoopNear(rowDrawn, Rgba{middle[0], middle[1], middle[2], 255}, 24))
         << "the row draws the photo: row " << int(rowDrawn.r) << "," << int(rowDrawn.g) << "," << int(rowDrawn.b)
         << " photo " << int(middle[0]) << "," << int(middle[1]) << "," << int(middle[2]);
