@@ -279,6 +279,18 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
         EXPECT_TRUE(RoomLoopNear(drawn, drawnItems[i]))
             << "item " << i << " in the preview " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
     }
+    // Its share shows room 1's name and photo on a panel the panel's close hides again.
+    auto* share = Map().find(velmora::app::MapConceptScenes::ShareButtonName);
+    auto* sharePanel = Map().find(velmora::app::MapConceptScenes::SharePanelName);
+    ASSERT_TRUE(share && sharePanel);
+    Click(*share);
+    ASSERT_TRUE(sharePanel->activeInHierarchy()) << "the share panel is not shown";
+    bool roomOneNamed = false;
+    for (auto* text : sharePanel->getComponentsInChildren<platform::UIText>())
+        roomOneNamed = roomOneNamed || text->VisibleText() == "Cosy Living Room";
+    EXPECT_TRUE(roomOneNamed) << "the share panel names the previewed room";
+    Click(*FindIn(*sharePanel, "CloseButton"));
+    EXPECT_FALSE(sharePanel->activeInHierarchy());
     auto* close = Map().find(velmora::app::MapConceptScenes::CloseButtonName);
     ASSERT_NE(close, nullptr);
     Click(*close);
