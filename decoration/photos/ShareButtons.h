@@ -65,7 +65,7 @@ public:
 
 protected:
     // A popup's window made from its template switches off its own animator.
-    void onCloned(const platform::CloneMap& map) override { _animator = map.map(_animator); }
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 class ShareMottoButtonListener final : public platform::Cloneable<ShareMottoButtonListener, ShareButtonBase> {
