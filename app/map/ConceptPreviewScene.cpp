@@ -2,6 +2,9 @@
 
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/MetaInstaller.h"
+#include "decoration/photos/CameraToTexture.h"
+#include "decoration/photos/ShareButtons.h"
+#include "decoration/photos/ShareViews.h"
 #include "decoration/preview/ConceptPreviewController.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/room/ConceptController.h"
@@ -15,6 +18,7 @@
 #include "platform/canvas/UICanvas.h"
 #include "platform/di/SignalBus.h"
 #include "platform/render/Graphic.h"
+#include "platform/scene/Scene.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
 namespace velmora::app {
@@ -24,6 +28,58 @@ namespace {
 namespace deco = ombrix::decoration;
 
 constexpr platform::Color PreviewCloseColor{0.85f, 0.3f, 0.3f, 1.0f};
+constexpr platform::Color PreviewShareColor{0.22f, 0.58f, 0.36f, 1.0f};
+constexpr platform::Color PreviewSharePanelColor{0.97f, 0.93f, 0.86f, 1.0f};
+constexpr platform::Color PreviewShareInk{0.2f, 0.16f, 0.12f, 1.0f};
+
+platform::GameObject& PreviewButton(platform::Scene& scene, platform::GameObject& parent, const std::string& name,
+                                    platform::Vector2 min, platform::Vector2 max, platform::Color colour,
+                                    const std::string& text) {
+    auto& button = scene.createGameObject(name, &parent);
+    AnchorScreenPart(button, min, max);
+    button.addComponent<platform::Image>().setColor(colour);
+    button.addComponent<platform::Button>();
+    auto& label = button.createChild("Label");
+    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
+    ScreenLabel(label, text, 28.0f, platform::Color::white());
+    return button;
+}
+
+// The previewed room's share: its button takes the room's photo as it now looks and shows the panel
+// with the room's name and that photo, whose share button hands it to the device.
+void PreviewShareParts(platform::Scene& scene, platform::GameObject& canvas, const deco::ShareButtonServices& services,
+                       std::shared_ptr<const deco::ConceptReferenceHolder> holder,
+                       std::shared_ptr<ombrix::audio::AudioController> audio, deco::MainCameraLookup mainCamera) {
+    auto& panel = scene.createGameObject(MapConceptScenes::SharePanelName, &canvas);
+    AnchorScreenPart(panel, {0.1f, 0.2f}, {0.9f, 0.78f});
+    panel.addComponent<platform::Image>().setColor(PreviewSharePanelColor);
+    auto& view = panel.addComponent<deco::ShareDecorationBackRoomPopup>();
+    auto& title = panel.createChild("Text");
+    AnchorScreenPart(title, {0.05f, 0.85f}, {0.95f, 0.97f});
+    view._roomTitle = &ScreenLabel(title, "", 32.0f, PreviewShareInk);
+    auto& picture = panel.createChild("Picture");
+    AnchorScreenPart(picture, {0.15f, 0.2f}, {0.85f, 0.83f});
+    view._image = &picture.addComponent<platform::Image>();
+    view.Construct(services.conceptDataModel, std::move(holder));
+    auto& share =
+        PreviewButton(scene, panel, "ShareButton", {0.08f, 0.03f}, {0.46f, 0.16f}, PreviewShareColor, "Share");
+    auto& action = share.addComponent<deco::ShareBackRoomActionButtonListener>();
+    action._button = share.getComponent<platform::Button>();
+    action.Construct(services.signalBus);
+    auto& back = PreviewButton(scene, panel, "CloseButton", {0.54f, 0.03f}, {0.92f, 0.16f}, PreviewCloseColor, "Close");
+    auto& close = back.addComponent<deco::ShareBackRoomCloseButtonListener>();
+    close._gameObject = &panel;
+    close.Construct(audio);
+    panel.setActive(false);
+
+    auto& open = PreviewButton(scene, canvas, MapConceptScenes::ShareButtonName, {0.04f, 0.8f}, {0.22f, 0.88f},
+                               PreviewShareColor, "Share");
+    open.addComponent<deco::CameraToTexture>().Construct(std::move(mainCamera));
+    auto& listener = open.addComponent<deco::ShareBackRoomOpenButtonListener>();
+    listener._gameObject = &panel;
+    listener.Construct(services);
+    listener.ombrix::ui::AbstractButtonListener::Construct(std::move(audio));
+}
 
 }  // namespace
 
@@ -53,18 +109,19 @@ void MapConceptScenes::LoadSceneAdditive(const std::string& sceneName) {
     auto& canvas = map_.createGameObject("ConceptPreviewCanvas", &root);
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = CanvasSortingOrder;
-    auto& button = map_.createGameObject(CloseButtonName, &canvas);
-    AnchorScreenPart(button, {0.78f, 0.8f}, {0.96f, 0.88f});
-    button.addComponent<platform::Image>().setColor(PreviewCloseColor);
-    button.addComponent<platform::Button>();
-    auto& label = button.createChild("Label");
-    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
-    ScreenLabel(label, "Close", 28.0f, platform::Color::white());
+    auto& button =
+        PreviewButton(map_, canvas, CloseButtonName, {0.78f, 0.8f}, {0.96f, 0.88f}, PreviewCloseColor, "Close");
     auto& close = button.addComponent<deco::ConceptPreviewCloseButtonListener>();
     close._cameraToTexture = sceneContainer_.tryResolve<ombrix::map::ICameraToTexture>().get();
     close._willCloseSceneName = PreviewSceneName;
     close._willOpenSceneName = map_.name();
     close.Construct(bus, assets, &controller, shared_from_this());
+
+    const deco::ShareButtonServices share{nullptr, bus, project_.tryResolve<deco::ConceptDataModel>()};
+    PreviewShareParts(map_, canvas, share, project_.tryResolve<deco::ConceptReferenceHolder>(),
+                      project_.tryResolve<ombrix::audio::AudioController>(), [exchanger]() -> const platform::Camera* {
+                          return exchanger ? exchanger->GetMainCamera() : nullptr;
+                      });
 
     // The preview's room stands where the map's does.
     if (auto* loader = mapRoom_.get())

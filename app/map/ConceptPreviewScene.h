@@ -21,6 +21,8 @@ class MapConceptScenes final : public ombrix::decoration::IConceptScenes,
 public:
     static constexpr const char* PreviewSceneName = "ConceptPreview";
     static constexpr const char* CloseButtonName = "ConceptPreviewCloseButton";
+    static constexpr const char* ShareButtonName = "ConceptPreviewShareButton";
+    static constexpr const char* SharePanelName = "ConceptPreviewSharePanel";
     static constexpr int CanvasSortingOrder = 700;
 
     MapConceptScenes(platform::Scene& map, platform::DiContainer& project, platform::DiContainer& sceneContainer,

@@ -84,6 +84,8 @@ void RoomScreensRow(MapRows& rows, const RoomCompletionServices& found) {
     services.conceptLoader = found.room;
     const auto slides = rows.sceneContainer.tryResolve<deco::ConceptSlideListedItems>();
     services.slideListedItems = slides.get();
+    services.share = {found.popups, rows.project.resolve<platform::SignalBus>().get(),
+                      rows.project.tryResolve<deco::ConceptDataModel>()};
     catalog->Add(deco::MakeAreaCompletedScreen(services));
     catalog->Add(deco::MakeDecorationMottoScreen(services));
     catalog->Add(deco::MakeAreaCompletedPhotoScreen(services));

@@ -6,6 +6,7 @@
 #include "app/map/ConceptPreviewScene.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
+#include "decoration/metaui/ConceptMetaUI.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/roomlist/RoomPanel.h"
 #include "decoration/roomlist/RoomStage.h"
@@ -251,6 +252,9 @@ void RoomListRow(RoomUnlockParts& parts) {
     roomPanel._tmpTextGroup = &panel.addComponent<ombrix::ui::texts::TmpTextGroup>();
     roomPanel.rowTemplate = &template_;
     roomPanel.Construct(parts.model, parts.bus, parts.catalogue, &parts.rows.tasks);
+    // The preview is drawn in the world under the map's canvases: the list steps aside while a room
+    // is previewed and is there again when the preview closes.
+    panel.addComponent<deco::OnConceptPreviewActionsSetActive>().Construct(parts.bus);
 
     if (parts.rows.bar) {
         auto& open =

@@ -51,6 +51,8 @@ void ShareButtonBase::FireShare(int currentIndex, const std::string& type) const
     FireShareSignals(_services.signalBus, currentIndex, type);
 }
 
+void ShareRoomButtonListener::onCloned(const platform::CloneMap& map) { _animator = map.map(_animator); }
+
 void ShareRoomButtonListener::OnClickListener() {
     if (_animator) _animator->setEnabled(false);
     if (_services.popupManager) _services.popupManager->OpenPopup(std::string(PopupName), true);

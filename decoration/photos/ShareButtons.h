@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/di/SignalBus.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -61,6 +62,10 @@ public:
     void OnClickListener() override;
     // Scene reference.
     platform::Ref<platform::Animator> _animator;
+
+protected:
+    // A popup's window made from its template switches off its own animator.
+    void onCloned(const platform::CloneMap& map) override;
 };
 
 class ShareMottoButtonListener final : public platform::Cloneable<ShareMottoButtonListener, ShareButtonBase> {

@@ -86,6 +86,19 @@ GameObject& RoomScreenButton(GameObject& parent, const char* name, const char* k
     return button;
 }
 
+// The button that opens a share view of the room over the screen.
+template <class Listener>
+Listener& RoomScreenShareButton(GameObject& parent, Vector2 at, const DecorationScreenServices& services) {
+    GameObject& button = RoomScreenPart(parent, DecorationScreenParts::Share, at, {220.0f, 64.0f});
+    RoomScreenImage(button, kRoomScreenButton, true);
+    button.addComponent<platform::Button>();
+    ui::ScreenLabel(RoomScreenPart(button, "Label", {0.0f, 0.0f}, {200.0f, 50.0f}), "Share", 28.0f, Color::white());
+    auto& listener = button.addComponent<Listener>();
+    listener.Construct(services.share);
+    listener.ui::AbstractButtonListener::Construct(services.audioController);
+    return listener;
+}
+
 // Closes the popup of that name. The definition is a name only: the template must not hold the
 // asset it belongs to.
 template <class Listener>
@@ -161,6 +174,7 @@ std::shared_ptr<ui::popups::Popup> MakeDecorationMottoScreen(const DecorationScr
     auto& listener = takePhoto.addComponent<AreaCompletedTakePhotoButtonListener>();
     listener._animator = &animator;
     listener.Construct(services.audioController);
+    RoomScreenShareButton<ShareMottoButtonListener>(*content, {0.0f, -290.0f}, services);
     return RoomScreenPopup(DecorationScreenNames::Motto, std::move(content));
 }
 
@@ -205,6 +219,9 @@ std::shared_ptr<ui::popups::Popup> MakeAreaCompletedPhotoScreen(const Decoration
     close._animator = &animator;
     close._tapToContinueText = &label.gameObject();
     close._background = &background;
+    // Shown with the tap to continue, once the photo's entry has played: the share switches the
+    // screen's animator off, which must not stop that entry half-way.
+    RoomScreenShareButton<ShareRoomButtonListener>(tap, {0.0f, -80.0f}, services)._animator = &animator;
     return RoomScreenPopup(DecorationScreenNames::AreaCompletedPhoto, std::move(content));
 }
 

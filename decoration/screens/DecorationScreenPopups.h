@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "decoration/photos/ShareButtons.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "foundation/audio/AudioController.h"
@@ -46,6 +47,7 @@ struct DecorationScreenParts {
     static constexpr const char* Motto = "MottoText";
     static constexpr const char* Picture = "RoomPicture";
     static constexpr const char* TakePhoto = "TakePhotoButton";
+    static constexpr const char* Share = "ShareButton";
     static constexpr const char* TapToContinue = "TapToContinueButton";
     static constexpr const char* TapToContinueText = "TapToContinueText";
     static constexpr const char* PhotoBackground = "PhotoBackground";
@@ -81,6 +83,8 @@ struct DecorationScreenServices {
     std::shared_ptr<audio::AudioController> audioController;
     ConceptLoader* conceptLoader = nullptr;
     ConceptSlideListedItems* slideListedItems = nullptr;
+    // The share buttons of the motto and of the room photo.
+    ShareButtonServices share;
 };
 
 std::shared_ptr<ui::popups::Popup> MakeAreaCompletedScreen(const DecorationScreenServices& services);

@@ -16,11 +16,13 @@
 #include "decoration/screens/DecorationScreens.h"
 #include "decoration/screens/ScreenAnimations.h"
 #include "foundation/common/CoroutineRunner.h"
+#include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphic.h"
 #include "tests/decoration/RoomTestSupport.h"
@@ -83,6 +85,14 @@ protected:
         services.popupManager = popups;
         services.audioController = audio;
         services.slideListedItems = slides;
+        services.share = {popups, &bus, model};
+        bus.DeclareSignal<ombrix::signals::IShareScreenShoot::OnShareButtonOpen>();
+        shareOpens = bus.Subscribe<ombrix::signals::IShareScreenShoot::OnShareButtonOpen>(
+            [this](const ombrix::signals::IShareScreenShoot::OnShareButtonOpen& open) {
+                opened.push_back(std::to_string(open.currentIndex) + " " + open.type);
+            });
+        catalog->Add(EmptyWindowPopup(deco::ShareRoomButtonListener::PopupName));
+        catalog->Add(EmptyWindowPopup(deco::ShareMottoButtonListener::PopupName));
         catalog->Add(deco::MakeAreaCompletedPhotoScreen(services));
         catalog->Add(deco::MakeDecorationMottoScreen(services));
         catalog->Add(deco::MakeNewRoomUnlockedScreen(services));
@@ -152,6 +162,9 @@ protected:
     deco::ConceptSlideListedItems* slides = nullptr;
     ScreensTestSlide* slide = nullptr;
     deco::DecorationScreenServices services;
+    platform::SignalBus bus;
+    platform::SignalSubscription shareOpens;
+    std::vector<std::string> opened;
 };
 
 TEST_F(DecorationScreensTest, ThePhotoScreenShowsTheCurrentRoomsPhotoOnlyWhenThatRoomsFileIsThere) {
@@ -244,6 +257,31 @@ TEST_F(DecorationScreensTest, TheMottoShowsTheTakePhotoButtonAndItsClipClosesThe
         ui.Seconds(0.5f);
     }
     EXPECT_EQ(popups->ActivePopup(), nullptr);
+}
+
+TEST_F(DecorationScreensTest, TheMottoAndThePhotoScreenOpenTheirShareViewsAndThePhotosShareComesWithItsTap) {
+    popups->OpenPopup(DecorationScreenNames::Motto, true);
+    ui.Step(1);
+    ASSERT_TRUE(Shown(DecorationScreenNames::Motto, deco::DecorationScreenParts::Share));
+    Click(DecorationScreenNames::Motto, deco::DecorationScreenParts::Share);
+    EXPECT_TRUE(Open(deco::ShareMottoButtonListener::PopupName));
+    popups->CloseAllPopups();
+    ui.Seconds(0.5f);
+
+    popups->OpenPopup(DecorationScreenNames::AreaCompletedPhoto, true);
+    ui.Seconds(deco::DecorationScreenParts::PhotoInSeconds - 0.2f);
+    EXPECT_FALSE(Shown(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::Share))
+        << "a share during the entry would stop it before the tap to continue shows";
+    ui.Seconds(0.4f);
+    ASSERT_TRUE(Shown(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::Share));
+    auto* animator =
+        Window(DecorationScreenNames::AreaCompletedPhoto)->getComponentInChildren<platform::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    Click(DecorationScreenNames::AreaCompletedPhoto, deco::DecorationScreenParts::Share);
+    EXPECT_TRUE(Open(deco::ShareRoomButtonListener::PopupName));
+    EXPECT_FALSE(animator->enabled()) << "the window's own animator is switched off";
+    // Room 4 is current: its catalogue position is 3.
+    EXPECT_EQ(opened, (std::vector<std::string>{"3 Quote", "3 Room"}));
 }
 
 TEST_F(DecorationScreensTest, ThePopoverFadesInStaysFadesOutAndGoesAndStartsOverAtTheNextEnable) {

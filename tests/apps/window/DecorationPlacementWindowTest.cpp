@@ -78,22 +78,7 @@ struct DecorationPlacementWindow : OffScreenGameTest {
     Rgba At(Vector2 pixel) {
         return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
-    static void PushPlacementMouse(Uint32 type, Vector2 pixel) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<Sint32>(std::lround(pixel.x));
-        event.button.y = static_cast<Sint32>(std::lround(pixel.y));
-        SDL_PushEvent(&event);
-    }
-    void Click(Vector2 pixel) {
-        PushPlacementMouse(SDL_MOUSEBUTTONDOWN, pixel);
-        game->PollEvents();
-        Frame();
-        PushPlacementMouse(SDL_MOUSEBUTTONUP, pixel);
-        game->PollEvents();
-        Frame();
-    }
+    void Click(Vector2 pixel) { ClickAt(pixel); }
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) Frame();
     }

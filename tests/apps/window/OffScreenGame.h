@@ -3,6 +3,8 @@
 // when the display or the level does not come up.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
+#include "platform/base/Vector.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
 
@@ -49,6 +52,20 @@ protected:
     void Frame() {
         game->Step();
         game->Render();
+    }
+    // A left-button press and release at a renderer pixel (top-left origin), a frame each, as a
+    // person clicks.
+    void ClickAt(platform::Vector2 pixel) {
+        for (const Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<Sint32>(std::lround(pixel.x));
+            event.button.y = static_cast<Sint32>(std::lround(pixel.y));
+            SDL_PushEvent(&event);
+            game->PollEvents();
+            Frame();
+        }
     }
 
     std::unique_ptr<platform::sdl::SdlSession> session;
