@@ -2,10 +2,10 @@
 // The level's top bar in the game scene: a band across the top of the screen with the goal
 // widgets on the left (made by the level start, one per goal type, side by side), the moves
 // counter on the right, the "Last_Move" warning that flies in under it, and the win's coin
-// counter in the middle, hidden until the win opens the reward bar. The player's coins sit in the
-// top-right corner: a tap on them opens the store screen "Screen_InApp" over whatever is open.
-// Its other graphics take no touches and the band has no backdrop: the board below it plays as
-// before.
+// counter in the middle, hidden until the win opens the reward bar. The player's coins sit under
+// the moves: a tap on them opens the store screen "Screen_InApp"
+// over whatever is open. The bar's other graphics take no touches and the band has no backdrop:
+// the board below it plays as before.
 //
 // The goals' own flights still aim at no widget (the board's binding stays the no-top-bar one):
 // the bar's widgets live in screen space and the board in world space.
