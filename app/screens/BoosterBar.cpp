@@ -452,9 +452,8 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
     auto& popupUi = panel.addComponent<ombrix::systems::levels::LevelPlayPopupUI>();
     const auto chosen = project.tryResolve<pu::ChosenPowerUps>(ombrix::signals::DataCarrierIds::MenuPlayPowerUpsId);
     popupUi.Construct(project.tryResolve<ombrix::data::CoreDataModel>(), goals, chosen);
-    // The game ships no localization table yet, so a localized header would read its key and log
-    // the missing table: the placeholder's own "Level N" stays until a table ships.
-    static_cast<void>(header);
+    // The header reads "Level N" from the text table each time the popup opens.
+    if (header) popupUi.popupHeaderText = platform::Ref<platform::UIText>(header);
     popupUi.missionObjectTemplate = GoalItemTemplate(goals);
     auto& goalRow = Part(panel, "Goals", {0.05f, 0.56f}, {0.95f, 0.8f}, true);
     goalRow.addComponent<GoalRow>();

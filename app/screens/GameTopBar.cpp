@@ -3,13 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/screens/ScreenParts.h"
+#include "economy/flights/InOutTargets.h"
+#include "economy/store/CurrencyBarButtons.h"
+#include "foundation/data/PlayerData.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/timers/TimerPorts.h"
 
 namespace velmora::app {
 
@@ -86,6 +92,35 @@ std::shared_ptr<const platform::GameObject> TopBarWordTemplate() {
     return word;
 }
 
+// The coin counter under the moves: it shows the interface's copy
+// of the coins and a tap opens the scene's store screen over whatever is open. The counter is the
+// one part of the bar that takes touches.
+void TopBarCoinCounter(platform::GameObject& bar, platform::DiContainer& sceneContainer,
+                       platform::DiContainer& project) {
+    auto& slot = bar.createChild(GameTopBar::coinCounterName);
+    slot.setActive(false);
+    // Under the moves, at the band's bottom edge: clear of the settings button over the band's
+    // right end and of the win's coins in the middle.
+    TopBarRect(slot, {1.0f, 0.0f}, {1.0f, 0.0f}, {110.0f, 26.0f}, {-80.0f, 13.0f});
+    slot.addComponent<platform::Image>().setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.25f});
+    slot.addComponent<platform::Button>();
+    auto& icon = slot.createChild("CoinIcon");
+    TopBarRect(icon, {0.0f, 0.5f}, {0.0f, 0.5f}, {24.0f, 24.0f}, {18.0f, 0.0f});
+    auto& iconImage = icon.addComponent<platform::Image>();
+    iconImage.setColor(topBarCoin);
+    iconImage.raycastTarget = false;
+    auto& count = slot.createChild("Count");
+    TopBarRect(count, {0.3f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    auto& counter = slot.addComponent<ombrix::economy::flights::CoinTopBarUI>();
+    counter.countText = platform::Ref<platform::UIText>(&TopBarLabel(count, 22.0f));
+    counter.icon = platform::Ref<platform::Image>(&iconImage);
+    counter.Construct(std::make_shared<ombrix::ui::timers::UIPlayerData>(ombrix::ui::timers::UIPlayerData{
+        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId)}));
+    slot.addComponent<ombrix::economy::store::CoinBarGameSceneButtonListener>().Construct(
+        sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
+    slot.setActive(true);
+}
+
 }  // namespace
 
 GameTopBar::GameTopBar(
@@ -130,6 +165,8 @@ GameTopBar::GameTopBar(
     reward.CoinTransform = platform::Ref<platform::Transform>(&coin.transform());
     reward.Construct(bus);
     reward_ = platform::Ref<integration::RewardObjectUI>(&reward);
+
+    TopBarCoinCounter(bar, sceneContainer, texts);
 
     win_ = std::make_shared<integration::GameTopBarLevelWinController>();
     win_->missionsGroup = platform::Ref<platform::GameObject>(&goals);

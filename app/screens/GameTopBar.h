@@ -2,8 +2,10 @@
 // The level's top bar in the game scene: a band across the top of the screen with the goal
 // widgets on the left (made by the level start, one per goal type, side by side), the moves
 // counter on the right, the "Last_Move" warning that flies in under it, and the win's coin
-// counter in the middle, hidden until the win opens the reward bar. Its graphics take no
-// touches and the band has no backdrop: the board below it plays as before.
+// counter in the middle, hidden until the win opens the reward bar. The player's coins sit under
+// the moves: a tap on them opens the store screen "Screen_InApp"
+// over whatever is open. The bar's other graphics take no touches and the band has no backdrop:
+// the board below it plays as before.
 //
 // The goals' own flights still aim at no widget (the board's binding stays the no-top-bar one):
 // the bar's widgets live in screen space and the board in world space.
@@ -39,13 +41,15 @@ public:
     // The band's share of the screen's height, from its top edge.
     static constexpr float barShare = 0.18f;
     static constexpr float goalWidth = 96.0f;
+    static constexpr const char* coinCounterName = "CoinCounter";
     // The win's flights over the board (its coins and the moves' particles) draw above every
     // layer the board's pieces use.
     static constexpr int flightSortingLayer = 1 << 20;
 
     // Builds the bar in the scene and binds its services in the scene's container: the goal and win
     // controllers, the last-move warning and the pool of the win's flying coins (made on the
-    // scene's frames). `texts` makes the warning's word.
+    // scene's frames). `texts` (the application's container) makes the warning's word and holds
+    // the coins the counter shows; the scene's popup stack opens the store.
     GameTopBar(platform::Scene& scene, platform::DiContainer& sceneContainer, std::shared_ptr<platform::SignalBus> bus,
                std::shared_ptr<ombrix::gameplay::integration::ILevelDataProvider> levels,
                std::shared_ptr<ombrix::gameplay::match3::DataCarrier<ombrix::gameplay::match3::ScriptableLevel>> level,

@@ -3,6 +3,7 @@
 #include "app/screens/LevelScreens.h"
 #include "app/screens/ScreenParts.h"
 #include "economy/flights/ConsumableVisuals.h"
+#include "foundation/localization/Localization.h"
 #include "offers/playon/PlayOnBarItems.h"
 #include "offers/playon/PlayOnBarUI.h"
 #include "offers/playon/PlayOnContinue.h"
@@ -55,6 +56,14 @@ platform::UIText& BarText(GameObject& parent, const std::string& name, Vector2 a
     return ScreenLabel(BarPart(parent, name, at, size), text, font, colour);
 }
 
+// A label whose words come from the text table under `key`, written when it is first shown.
+platform::UIText& BarKeyedText(GameObject& parent, const std::string& name, Vector2 at, const std::string& key,
+                               float font, Color colour, Vector2 size = barLineSize) {
+    platform::UIText& text = BarText(parent, name, at, key, font, colour, size);
+    text.gameObject().addComponent<ombrix::localization::Localization>().SetLocalizedTextKey(key);
+    return text;
+}
+
 platform::Button& BarButton(GameObject& parent, const std::string& name, Vector2 at, Vector2 size, Color colour,
                             const std::string& label) {
     GameObject& object = BarPart(parent, name, at, size);
@@ -63,6 +72,17 @@ platform::Button& BarButton(GameObject& parent, const std::string& name, Vector2
     GameObject& text = object.createChild("Label");
     AnchorScreenPart(text, {0, 0}, {1, 1});
     ScreenLabel(text, label, barLabelFont, palette::Label);
+    return button;
+}
+
+// A button whose label is the table's text of `key`.
+platform::Button& BarKeyedButton(GameObject& parent, const std::string& name, Vector2 at, Vector2 size, Color colour,
+                                 const std::string& key) {
+    platform::Button& button = BarButton(parent, name, at, size, colour, key);
+    for (size_t i = 0; i < button.gameObject().childCount(); ++i) {
+        GameObject& label = button.gameObject().child(i);
+        if (label.name() == "Label") label.addComponent<ombrix::localization::Localization>().SetLocalizedTextKey(key);
+    }
     return button;
 }
 
@@ -228,7 +248,7 @@ ombrix::playon::PlayOnFreeCoinSectionController& AddFreeSection(GameObject& pane
     first.addComponent<platform::Image>().setColor(palette::Panel);
     auto& speech = BarText(first, "Speech", {-40, 20}, "", barTextFont, palette::TitleInk, {300, 36});
     auto& coins = BarText(first, "Coins", {-40, -20}, "", barTextFont, palette::Offer, {300, 36});
-    auto& next = BarButton(first, "Next", {140, 0}, barSmallButtonSize, palette::Go, "Next");
+    auto& next = BarKeyedButton(first, "Next", {140, 0}, barSmallButtonSize, palette::Go, PlayOnBarNames::NextKey);
     first.setActive(false);
     // The hand points at continue.
     const auto* target = continueButton.getComponent<platform::RectTransform>();
@@ -250,12 +270,11 @@ void AddPopover(GameObject& panel, const PlayOnBarServices& services) {
     object.addComponent<platform::Image>().setColor(barHintColour);
     auto& group = object.addComponent<platform::CanvasGroup>();
     auto& popover = object.addComponent<ombrix::playon::PlayOnPopoverController>();
-    const std::vector<std::string> messages{"Just a few more moves!", "So close, keep going!", "Don't give up now!"};
     std::vector<GameObject*> groups;
-    for (size_t i = 0; i < messages.size(); ++i)
-        groups.push_back(
-            &BarText(object, "Group" + std::to_string(i + 1), {0, 0}, messages[i], barTextFont, palette::Label)
-                 .gameObject());
+    for (size_t i = 0; i < PlayOnBarNames::PopoverKeys.size(); ++i)
+        groups.push_back(&BarKeyedText(object, "Group" + std::to_string(i + 1), {0, 0}, PlayOnBarNames::PopoverKeys[i],
+                                       barTextFont, palette::Label)
+                              .gameObject());
     popover.FirstGroup = platform::Ref<GameObject>(groups[0]);
     popover.SecondGroup = platform::Ref<GameObject>(groups[1]);
     popover.ThirdGroup = platform::Ref<GameObject>(groups[2]);
@@ -279,7 +298,7 @@ std::shared_ptr<GameObject> BarPanel(const std::string& name) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0, 0}, barPanelSize);
     panel->addComponent<platform::Image>().setColor(palette::Panel);
-    BarText(*panel, "Title", {0, 180}, "Out of moves!", barTitleFont, palette::TitleInk);
+    BarKeyedText(*panel, "Title", {0, 180}, PlayOnBarNames::TitleKey, barTitleFont, palette::TitleInk);
     return panel;
 }
 
@@ -304,7 +323,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> NormalBar(const std::string& name, co
     BarText(rewarded, "Text", {0, 0}, "Watch a video for moves", barTextFont, palette::TitleInk);
     rewarded.setActive(false);
 
-    auto& close = BarButton(*panel, PlayOnBarNames::Close, {0, -145}, barButtonSize, palette::Muted, "Close");
+    auto& close = BarKeyedButton(*panel, PlayOnBarNames::Close, {0, -145}, barButtonSize, palette::Muted,
+                                 PlayOnBarNames::CloseKey);
     animation.closeButton = platform::Ref<platform::Button>(&close);
     auto& section = AddFreeSection(*panel, services, go.gameObject());
     AddPopover(*panel, services);
@@ -339,7 +359,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameLiteBar(const PlayOnBarServices& 
     pay.priceText = platform::Ref<platform::UIText>(&price);
     pay.ombrix::ui::AbstractButtonListener::Construct(services.audio);
     pay.Construct(services.bus);
-    auto& close = BarButton(*panel, PlayOnBarNames::Close, {90, -100}, barButtonSize, palette::Muted, "Close");
+    auto& close = BarKeyedButton(*panel, PlayOnBarNames::Close, {90, -100}, barButtonSize, palette::Muted,
+                                 PlayOnBarNames::CloseKey);
     animation.closeButton = platform::Ref<platform::Button>(&close);
     auto& bar = panel->addComponent<ombrix::playon::GameLitePlayOnStep2BarUI>();
     bar.closeButton = platform::Ref<platform::Button>(&close);

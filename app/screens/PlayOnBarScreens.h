@@ -5,6 +5,7 @@
 // Close, the free play-on's section, the popover and tap-to-see with its return button beside the body) and the light
 // mode's "Bar_GameLitePlayOn" (its items, Continue for nothing and Close). Their components are
 // given the scene's services here; every opening makes a new bar from the template.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,13 @@ struct PlayOnBarNames {
     static constexpr const char* Offer = "Offer";
     static constexpr const char* Popover = "Popover";
     static constexpr const char* Description = "Description";
+    // The keys of the bar's own words in the text table.
+    static constexpr const char* TitleKey = "Title_PlayOn_OutOfMoves";
+    static constexpr const char* CloseKey = "Button_Close";
+    static constexpr const char* NextKey = "Button_Next";
+    // The popover's three messages, by how often the player has failed for extra moves.
+    static constexpr std::array<const char*, 3> PopoverKeys{
+        "Description_PlayOn_Popover_1", "Description_PlayOn_Popover_2", "Description_PlayOn_Popover_3"};
 };
 
 struct PlayOnBarServices {

@@ -6,7 +6,9 @@
 
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/ConsumableItemNames.h"
+#include "foundation/extensions/StringExtensions.h"
 #include "foundation/localization/LocalizationEditorClasses.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
@@ -96,7 +98,15 @@ void LevelPlayPopupUI::SetPopupHeader() {
     auto* header = popupHeaderText.get();
     if (!header) return;
     const int level = _coreDataModel ? _coreDataModel->currentLevel() : 0;
-    header->text = fmt::format(fmt::runtime(Texts::GetLocalizedText(HeaderKey)), level);
+    // The header's text comes from the text table: one that is no valid format shows the key and
+    // says so, instead of ending the popup's opening.
+    const std::string text = Texts::GetLocalizedText(HeaderKey);
+    try {
+        header->text = utilities::common::extensions::StringExtensions::Format(text, level);
+    } catch (const platform::FormatException& e) {
+        platform::Log::error(std::string("Key :") + HeaderKey + " has a text that is not a valid format: " + e.what());
+        header->text = HeaderKey;
+    }
 }
 
 void LevelPlayPopupUI::InstantiateMissionObjects() {

@@ -14,6 +14,7 @@
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
@@ -102,6 +103,21 @@ TEST_F(BoosterBoxRoad, TheLevelPlayPopupShowsTheGoalAndTheThreePowerUpsAndALacki
     Tap(*buy);
     EXPECT_EQ(Find("BoosterBox"), nullptr) << "short of coins on the map, every popup closes";
     EXPECT_EQ(log.countAny("store_open"), 1u);
+}
+
+// The header is the text table's "Level {0}" with the level the player is on when the popup
+// opens, not the one the map was built at.
+TEST_F(BoosterBoxRoad, TheLevelPlayHeaderIsTheTablesTextWithTheCurrentLevel) {
+    ombrix::localization::LocalizationEditorClasses::Unload();
+    ASSERT_NO_FATAL_FAILURE(BootToMap(7));
+    game.root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(9);
+    OpenLevelPlay();
+    auto* box = Find("BoosterBox");
+    ASSERT_NE(box, nullptr) << "no level-play popup";
+    auto* title = FindActiveNamedObject(*box->parent(), "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getComponent<platform::UIText>()->text, "Level 9");
+    EXPECT_EQ(log.countAny("Key :Level {0} not found"), 0u);
 }
 
 TEST_F(BoosterBoxRoad, AnOwnedPowerUpIsChosenByATap) {

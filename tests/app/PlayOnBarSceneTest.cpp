@@ -4,7 +4,6 @@
 // lose step opens it, without playing the level out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +25,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/AnalyticsSdk.h"
+#include "tests/app/ShippedLevelGame.h"
 #include "ui/popups/Popup.h"
 
 namespace velmora_test {
@@ -69,11 +69,7 @@ struct PlayOnBarScene : ::testing::Test {
         // The texts are read once a process: a table an earlier test installed is let go, so the
         // game's own is read.
         ombrix::localization::LocalizationEditorClasses::Unload();
-        velmora::app::GameOptions options;
-        options.level = 1;
-        options.seed = 1;
-        options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-        headless = std::make_unique<velmora::app::HeadlessGame>(options);
+        headless = ShippedLevelGame(1, 1);
         ASSERT_TRUE(headless->Load()) << headless->error();
         game = &headless->composition();
         const auto goals = game->instantiator->resolve<integration::ILevelDataProvider>();
@@ -127,6 +123,27 @@ TEST_F(PlayOnBarScene, TheBarShowsTheTablesTextsTheGrantedPowerUpsAndTheLevelsGo
         ASSERT_TRUE(sprite.has_value());
         EXPECT_EQ(goal->sprite.name, sprite->name) << "entry " << i;
     }
+}
+
+// The bar's own words (its title, Close, the free play-on's Next and the popover's three messages)
+// are the table's English texts, each written when its part first shows.
+TEST_F(PlayOnBarScene, TheBarsOwnWordsAreTheTablesEnglishTexts) {
+    platform::GameObject& bar = OpenBar();
+    EXPECT_EQ(PlayOnSceneText(bar, "Title"), "Out of moves!");
+    EXPECT_EQ(PlayOnSceneText(bar, "Close/Label"), "Close");
+    platform::GameObject* next = PlayOnSceneFind(bar, "Free/Section1/Next");
+    ASSERT_NE(next, nullptr);
+    next->parent()->setActive(true);
+    EXPECT_EQ(PlayOnSceneText(*next, "Label"), "Next");
+    const char* const messages[] = {"Just a few more moves!", "So close, keep going!", "Don't give up now!"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string group = std::string(velmora::app::PlayOnBarNames::Popover) + "/Group" + std::to_string(i + 1);
+        platform::GameObject* object = PlayOnSceneFind(bar, group);
+        ASSERT_NE(object, nullptr) << group;
+        object->setActive(true);
+        EXPECT_EQ(PlayOnSceneText(bar, group), messages[i]) << group;
+    }
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
 }
 
 // After the free play-on, a player whose coins fall one short of the price is sent to the scene's

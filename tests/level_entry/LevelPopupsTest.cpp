@@ -20,6 +20,7 @@
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "tests/support/StandInGoals.h"
+#include "tests/ui/EnglishTexts.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {
@@ -58,6 +59,28 @@ struct LevelPopupsTest : ::testing::Test {
     std::shared_ptr<integration::MenuPlayPowerUpsCarrier> chosen =
         std::make_shared<integration::MenuPlayPowerUpsCarrier>();
 };
+
+// The header is the table's text with the level filled in; a text that is no valid format shows
+// the key, with one error naming it, and the popup still opens with its goals.
+TEST_F(LevelPopupsTest, TheLevelPlayHeaderIsTheTablesTextOrItsKeyWhenTheTextIsNoFormat) {
+    struct HeaderCase {
+        const char* text;
+        const char* shown;
+        size_t errors;
+    };
+    const HeaderCase cases[] = {{"Stage {0}!", "Stage 12!", 0u}, {"Stage {0", "Level {0}", 1u}};
+    core->SetCurrentLevel(12);
+    goals->goals = {std::make_shared<StandInGoal>("Red", 20, false, "Normal")};
+    for (const auto& headerCase : cases) {
+        SCOPED_TRACE(headerCase.text);
+        EnglishTexts texts(std::vector<std::pair<std::string, std::string>>{{"Level {0}", headerCase.text}});
+        platform::LogCapture log;
+        auto& popup = Popup(ui.Rect("Popup_LevelPlay"));
+        EXPECT_EQ(popup.popupHeaderText->text, headerCase.shown);
+        EXPECT_EQ(log.count(platform::LogLevel::Error, "is not a valid format"), headerCase.errors);
+        EXPECT_EQ(popup.missionsInstantiateParent->childCount(), 1u);
+    }
+}
 
 TEST_F(LevelPopupsTest, TheLevelPlayPopupWritesItsHeaderOneGoalItemPerGoalAndEmptiesTheChosenList) {
     core->SetCurrentLevel(57);

@@ -24,6 +24,7 @@
 #include "app/headless/StatusLine.h"
 #include "app/level/LevelEntryWiring.h"
 #include "app/screens/BoosterBar.h"
+#include "app/screens/GameTopBar.h"
 #include "app/screens/LevelScreens.h"
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/PlayOnBarScreens.h"
@@ -1476,6 +1477,39 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
 // count, the other buttons darken) and a click on a chip then uses it: one hammer fewer in both
 // inventory copies. Without one, the click opens the hammer's buy popup, whose buy button sends a
 // player short of coins to the in-app store over it.
+// The coins are drawn on the bar, apart from the settings button and the moves, and a click on
+// them opens the store screen over the level.
+TEST_F(WindowTopBarTest, TheCoinCounterIsDrawnAndAClickOnItOpensTheStoreScreen) {
+    auto& composition = game_->game().composition();
+    platform::GameObject* coins = nullptr;
+    for (size_t i = 0; i < composition.topBar->root()->childCount(); ++i)
+        if (composition.topBar->root()->child(i).name() == velmora::app::GameTopBar::coinCounterName)
+            coins = &composition.topBar->root()->child(i);
+    ASSERT_TRUE(coins);
+    Frame();
+    const platform::sdl::PixelRect area = PixelsOf(*coins);
+    EXPECT_GT(LitPixels(area), area.width * area.height / 4) << "no coin counter drawn";
+    const Rect bounds = velmora::app::BoardSketch::Bounds(board());
+    const float boardTop = game_->view().ToPixel(Vector3(bounds.x, bounds.y + bounds.height, 0.0f)).y;
+    EXPECT_LE(area.y + area.height, static_cast<int>(boardTop) + 1) << "the coins stand above the board";
+    for (platform::GameObject* other :
+         {&composition.settingsScreens->button()->gameObject(), &composition.topBar->moves()->gameObject()}) {
+        const platform::sdl::PixelRect r = PixelsOf(*other);
+        EXPECT_TRUE(r.x >= area.x + area.width || r.x + r.width <= area.x || r.y >= area.y + area.height ||
+                    r.y + r.height <= area.y)
+            << other->name() << " (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height
+            << ") overlaps the coins (" << area.x << ", " << area.y << ", " << area.width << " x " << area.height
+            << ")";
+    }
+    Click(CentreOf(area));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto top = composition.popups->ActivePopup();
+            return top && top->name() == "Screen_InApp";
+        },
+        settleFrames));
+}
+
 class WindowBoosterBarTest : public WindowPopupTest {
 protected:
     const platform::CanvasDrawItem* DrawnItem(const platform::GameObject& object, platform::CanvasDrawKind kind) {
