@@ -109,7 +109,17 @@ float Animator::GetFloat(int32_t id) const {
 
 void Animator::onEnable() {
     if (entryClip.empty()) return;
-    if (Animation* player = gameObject().getComponent<Animation>()) player->play(entryClip);
+    if (Animation* sibling = player()) sibling->play(entryClip);
+}
+
+Animation* Animator::player() {
+    const uint32_t changes = gameObject().componentChanges();
+    if (!foundPlayer_.known || foundPlayer_.changes != changes) {
+        foundPlayer_.animation = gameObject().getComponent<Animation>();
+        foundPlayer_.changes = changes;
+        foundPlayer_.known = true;
+    }
+    return foundPlayer_.animation;
 }
 
 void Animator::addState(std::string name, float length) {
@@ -145,12 +155,11 @@ void Animator::update() {
             playing.normalizedTime += (loop ? loop->time().deltaTime() : 0.0f) / playing.length;
         }
     }
-    Animation* player = gameObject().getComponent<Animation>();
     for (Parameter& trigger : parameters_) {
         if (trigger.type != AnimatorControllerParameterType::Trigger || !trigger.boolValue || trigger.clip.empty())
             continue;
         trigger.boolValue = false;
-        if (player) player->play(trigger.clip);
+        if (Animation* sibling = player()) sibling->play(trigger.clip);
     }
 }
 

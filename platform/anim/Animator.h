@@ -17,6 +17,8 @@
 
 namespace platform {
 
+class Animation;
+
 enum class AnimatorControllerParameterType : int32_t { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
 class Animator final : public Cloneable<Animator> {
@@ -100,12 +102,29 @@ protected:
 
 private:
     Parameter* find(int32_t id, AnimatorControllerParameterType type, const char* operation);
+    // The sibling Animation, looked up again only when the object's components changed.
+    Animation* player();
     const Parameter* find(int32_t id, AnimatorControllerParameterType type, const char* operation) const;
 
     std::vector<Parameter> parameters_;
     std::vector<StateInfo> states_;
     size_t current_ = 0;
     std::vector<std::string> triggerRecord_;
+
+    // The sibling Animation found last and the object's component count of changes then. A copy
+    // (a clone of the body) starts without one: its sibling is another object's.
+    struct FoundPlayer {
+        Animation* animation = nullptr;
+        uint32_t changes = 0;
+        bool known = false;
+        FoundPlayer() = default;
+        FoundPlayer(const FoundPlayer&) {}
+        FoundPlayer& operator=(const FoundPlayer&) {
+            known = false;
+            return *this;
+        }
+    };
+    FoundPlayer foundPlayer_;
 };
 
 }  // namespace platform

@@ -42,6 +42,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++componentChanges_;
     if (scene_) scene_->hierarchyChanged();
     added.refresh();
 }

@@ -2,6 +2,7 @@
 // A node of the scene tree: a name, an active flag, a transform and the components attached
 // to it. Objects in a scene are owned by the scene (roots) or by their parent; a prefab template
 // belongs to no scene and never runs a hook.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,10 @@ public:
         return found;
     }
     size_t componentCount() const { return components_.size(); }
+    // Counts every change to which components the object answers for (one added, one marked for
+    // destruction, one removed), so a component can keep a sibling it found and look again only
+    // when this number moves, instead of a type search every frame.
+    uint32_t componentChanges() const { return componentChanges_; }
     Component& component(size_t index) const { return *components_.at(index); }
 
     // Its place among its parent's children, which is the drawing order of UI siblings. A root
@@ -125,6 +130,7 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool keptAcrossScenes_ = false;
+    uint32_t componentChanges_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

@@ -29,7 +29,7 @@ public:
     }
 
     bool isAlive() const { return lifetime_->alive; }
-    const std::shared_ptr<const Lifetime> lifetime() const { return lifetime_; }
+    std::shared_ptr<const Lifetime> lifetime() const { return lifetime_; }
     // Below zero, as the engine numbers the objects made while the game runs.
     int32_t GetInstanceID() const { return instanceId_; }
     // How many objects died on this thread (scene objects live on the main thread): code that

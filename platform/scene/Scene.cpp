@@ -138,6 +138,7 @@ void Scene::destroy(Component& component) {
         throw std::invalid_argument("component: a transform goes only with its object");
     if (component.destroying_) return;
     component.destroying_ = true;
+    ++component.owner_->componentChanges_;
     hierarchyChanged();
     pendingComponents_.emplace_back(component);
 }
@@ -185,6 +186,7 @@ void Scene::tearDownHooks(GameObject& object) {
     for (const Ref<Component>& component : components) {
         if (!component) continue;
         component->destroying_ = true;
+        ++component->owner_->componentChanges_;
         component->refresh();
     }
     for (const Ref<Component>& component : components) {
@@ -197,6 +199,19 @@ void Scene::tearDown(GameObject& object) {
     tearDownHooks(object);
     // Dropping the owner frees the tree; every lifetime record inside it reads dead from here.
     std::unique_ptr<GameObject> owned = detach(object);
+    if (owned) noteFreed(*owned);
+}
+
+void Scene::noteFreed(const Component& component) {
+    if (passDepth_ == 0) return;
+    if (passLists_) passLists_->freed.push_back(&component);
+    for (const auto& walked : walkedLists_) walked->freed.push_back(&component);
+}
+
+void Scene::noteFreed(const GameObject& object) {
+    if (passDepth_ == 0) return;
+    for (const auto& component : object.components_) noteFreed(*component);
+    for (const auto& child : object.children_) noteFreed(*child);
 }
 
 void Scene::endFrame() {
@@ -211,7 +226,11 @@ void Scene::endFrame() {
             GameObject& owner = *component->owner_;
             const auto found = std::find_if(owner.components_.begin(), owner.components_.end(),
                                             [&](const auto& held) { return held.get() == component.get(); });
-            if (found != owner.components_.end()) owner.components_.erase(found);
+            if (found != owner.components_.end()) {
+                noteFreed(**found);
+                owner.components_.erase(found);
+            }
+            ++owner.componentChanges_;
             hierarchyChanged();
         }
         std::vector<Ref<GameObject>> objects;
@@ -233,7 +252,7 @@ void Scene::collectHooked(GameObject& object, PassLists& out) const {
         Component& component = *held;
         if (&component == object.transform_) continue;
         const auto at = static_cast<uint32_t>(out.all.size());
-        out.all.emplace_back(component);
+        out.all.push_back(&component);
         if (!component.inEffect_) continue;
         if (!component.lacks(Component::FixedUpdateHook)) out.fixedUpdate.push_back(at);
         if (!component.lacks(Component::UpdateHook)) out.update.push_back(at);
@@ -249,6 +268,7 @@ const Scene::PassLists& Scene::passLists() {
     if (passLists_ && passDepth_ > 0) walkedLists_.push_back(std::move(passLists_));
     if (!passLists_) passLists_ = std::make_unique<PassLists>();
     passLists_->all.clear();
+    passLists_->freed.clear();
     passLists_->fixedUpdate.clear();
     passLists_->update.clear();
     passLists_->lateUpdate.clear();
@@ -259,9 +279,9 @@ const Scene::PassLists& Scene::passLists() {
 }
 
 template <class Call>
-void Scene::forEachOfAll(const std::vector<Ref<Component>>& all, size_t from, uint8_t hook, Call call) {
-    for (size_t i = from; i < all.size(); ++i) {
-        const Ref<Component>& component = all[i];
+void Scene::forEachOfAll(const PassLists& lists, size_t from, uint8_t hook, Call call) {
+    for (size_t i = from; i < lists.all.size(); ++i) {
+        Component* component = walkable(lists, lists.all[i]);
         if (component && component->inEffect_ && component->started_ && !component->lacks(Component::Hook(hook)))
             call(*component);
     }
@@ -290,7 +310,8 @@ void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Ca
     // that version has nothing to start.
     if (startFirst && !(allStarted_ && allStartedVersion_ == hierarchyVersion_)) {
         const uint64_t version = hierarchyVersion_;
-        for (const Ref<Component>& component : lists.all) {
+        for (size_t i = 0; i < lists.all.size(); ++i) {
+            Component* component = walkable(lists, lists.all[i]);
             if (!component || !component->inEffect_ || component->started_) continue;
             component->started_ = true;
             component->guarded("Start", [&] { component->start(); });
@@ -302,11 +323,11 @@ void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Ca
     // part and has started when its turn comes; one left out of the short list lacks the hook or
     // did not take part then. Should a started one with the hook come to take part again before
     // its turn, the rest of the pass walks the whole tree, as it would have been walked anyway.
-    if (walked == nullptr || cameBack != cameBackBefore) return forEachOfAll(lists.all, 0, hook, call);
+    if (walked == nullptr || cameBack != cameBackBefore) return forEachOfAll(lists, 0, hook, call);
     for (const uint32_t at : lists.*walked) {
-        const Ref<Component>& component = lists.all[at];
+        Component* component = walkable(lists, lists.all[at]);
         if (component && component->inEffect_ && component->started_) call(*component);
-        if (cameBack != cameBackBefore) return forEachOfAll(lists.all, at + 1, hook, call);
+        if (cameBack != cameBackBefore) return forEachOfAll(lists, at + 1, hook, call);
     }
 }
 

@@ -2,6 +2,7 @@
 // A scene owns its root objects and drives their components through the frame: the frame loop
 // calls fixedUpdate, update, lateUpdate and endFrame in this order, and objects destroyed during
 // a frame are torn down in endFrame, after which their handles read null.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,18 +77,36 @@ private:
     // or a component was found to lack a hook since the last gathering. A pass keeps the lists it
     // walks: a pass run from inside one after a change gets fresh lists and leaves the walked ones
     // as they are, until the outermost pass has ended.
+    //
+    // The lists hold plain pointers: gathering a handle with its lifetime record for each of a
+    // few thousand components, every frame the hierarchy moved, was most of a busy frame. A
+    // component can be freed only by the scene (a destroyed component at the frame's end, an
+    // object torn down), which moves the hierarchy version, so lists gathered after that never
+    // hold it; for lists a pass is still walking, the scene notes the freed components in
+    // `freed`, and the walk leaves those out (a new component made at a freed one's address is
+    // not in the lists a pass began with).
     struct PassLists {
-        std::vector<Ref<Component>> all;
+        std::vector<Component*> all;
+        std::vector<const Component*> freed;
         std::vector<uint32_t> fixedUpdate;
         std::vector<uint32_t> update;
         std::vector<uint32_t> lateUpdate;
     };
     using PassList = std::vector<uint32_t> PassLists::*;
+    // The component at a place of walked lists, or null when it was freed since they were gathered.
+    static Component* walkable(const PassLists& lists, Component* component) {
+        if (!lists.freed.empty() && std::find(lists.freed.begin(), lists.freed.end(), component) != lists.freed.end())
+            return nullptr;
+        return component;
+    }
+    // Notes the components of `object`'s tree, about to be freed, in the lists passes walk now.
+    void noteFreed(const GameObject& object);
+    void noteFreed(const Component& component);
 
     template <class Call>
     void forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Call call);
     template <class Call>
-    void forEachOfAll(const std::vector<Ref<Component>>& all, size_t from, uint8_t hook, Call call);
+    void forEachOfAll(const PassLists& lists, size_t from, uint8_t hook, Call call);
     const PassLists& passLists();
     // A started component that has the hook came to take part again: a pass under way that
     // walks its shorter list does not hold it.

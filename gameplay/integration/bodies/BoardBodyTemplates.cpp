@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "gameplay/integration/bodies/BodyDrawOrder.h"
@@ -200,6 +202,22 @@ void AddLogic(platform::GameObject& root, m3::EffectBody& body, Suitable* suitab
 }
 
 // The "Start" clip grows the burst and fades it; the effect ends with the clip.
+// The first sprite of the tree, depth first, inactive parts too: what
+// getComponentInChildren<SpriteRenderer>(true) finds. The class is final, so an exact type test
+// answers as a cast would, without a failed cast through every other component's bases each
+// frame a flash plays.
+platform::SpriteRenderer* BurstSpriteOf(const platform::GameObject& object) {
+    static_assert(std::is_final_v<platform::SpriteRenderer>, "the exact type test finds no subclass");
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        platform::Component& component = object.component(i);
+        if (typeid(component) == typeid(platform::SpriteRenderer) && !component.isDestroying())
+            return static_cast<platform::SpriteRenderer*>(&component);
+    }
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (auto* found = BurstSpriteOf(object.child(i))) return found;
+    return nullptr;
+}
+
 std::shared_ptr<const platform::AnimationClip> BurstClip(float seconds = BoardBodyTemplates::EffectSeconds) {
     auto clip = std::make_shared<platform::AnimationClip>("Start", seconds);
     clip->sampler = [seconds](platform::GameObject* target, float time) {
@@ -207,8 +225,7 @@ std::shared_ptr<const platform::AnimationClip> BurstClip(float seconds = BoardBo
         const float t = std::clamp(time / seconds, 0.0f, 1.0f);
         const float scale = 1.0f + BodyEffectGrowth * t;
         target->transform().setLocalScale({scale, scale, scale});
-        if (auto* sprite = target->getComponentInChildren<platform::SpriteRenderer>(true))
-            sprite->color.a = BodyFlashColour.a * (1.0f - t);
+        if (auto* sprite = BurstSpriteOf(*target)) sprite->color.a = BodyFlashColour.a * (1.0f - t);
     };
     return clip;
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Mathf.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -200,13 +201,22 @@ void ContentAnimator::lateUpdate() {
         onAnimateHandlersCache.clear();
         return;
     }
-    if (onAnimateHandlersCache.empty()) CollectHandlers(gameObject(), onAnimateHandlersCache);
+    if (onAnimateHandlersCache.empty()) CollectHandlersUnlessNone(onAnimateHandlersCache);
     NotifyHandlers();
+}
+
+void ContentAnimator::CollectHandlersUnlessNone(std::vector<Handler>& out) {
+    const platform::Scene* scene = gameObject().scene();
+    const std::optional<uint64_t> version = scene ? std::optional<uint64_t>(scene->hierarchyVersion()) : std::nullopt;
+    if (version && noHandlersSeen.atVersion == version) return;
+    const size_t before = out.size();
+    CollectHandlers(gameObject(), out);
+    noHandlersSeen.atVersion = out.size() == before ? version : std::nullopt;
 }
 
 void ContentAnimator::NotifyHandlers() {
     std::vector<Handler> fresh;
-    if (onAnimateHandlersCache.empty()) CollectHandlers(gameObject(), fresh);
+    if (onAnimateHandlersCache.empty()) CollectHandlersUnlessNone(fresh);
     for (const auto& [component, handler] : onAnimateHandlersCache.empty() ? fresh : onAnimateHandlersCache) {
         if (component) handler->OnAnimate();
     }

@@ -2,6 +2,7 @@
 // The clip player of every board object: one named clip at a time, sampled by hand each frame
 // with its own wrap mode, time scale, reverse playback and events, on the object's own time
 // source. Handlers on the object and its children are told after every sampled frame.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,22 @@ private:
     // Handles beside the handlers, so one destroyed while the clip plays is skipped.
     using Handler = std::pair<platform::Ref<platform::Component>, IOnAnimateHandler*>;
     std::vector<Handler> onAnimateHandlersCache;
+    // The scene's hierarchy version when the tree was last searched and held no handler: most
+    // bodies have none, and searching it every frame a clip plays was a type test for each of
+    // its components. Which handlers the tree holds changes only with the hierarchy version. A
+    // copy searches afresh (it lives in another tree).
+    struct NoHandlersSeen {
+        std::optional<uint64_t> atVersion;
+        NoHandlersSeen() = default;
+        NoHandlersSeen(const NoHandlersSeen&) {}
+        NoHandlersSeen& operator=(const NoHandlersSeen&) {
+            atVersion.reset();
+            return *this;
+        }
+    };
+    NoHandlersSeen noHandlersSeen;
+    // Collects the handlers into `out` unless the tree is known to hold none.
+    void CollectHandlersUnlessNone(std::vector<Handler>& out);
 };
 
 }  // namespace ombrix::gameplay::match3

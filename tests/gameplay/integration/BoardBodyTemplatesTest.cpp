@@ -31,8 +31,10 @@
 #include "match3/presentation/slots/BoardSlotsBody.h"
 #include "match3/presentation/slots/SlotRenderer.h"
 #include "match3/rules/hints/MoveHintUI.h"
+#include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Renderers.h"
 #include "platform/scene/Prefabs.h"
 #include "platform/scene/Scene.h"
 
@@ -196,6 +198,20 @@ TEST(BoardBodyTemplates, TheTemplatesMakeTheBodiesTheBoardAsksFor) {
     auto* effect = burst->getComponent<m3::EffectBody>();
     ASSERT_NE(effect, nullptr);
     ASSERT_EQ(effect->GetLogicProviders().size(), 1u) << "a burst plays its clip and ends with it";
+    // Its clip grows the body and fades the flash of its sprite, which sits on a child.
+    const auto* animator = burst->getComponent<m3::ContentAnimator>();
+    ASSERT_TRUE(animator && !animator->clips.empty());
+    const auto& clip = *animator->clips.front().clip;
+    auto* sprite = burst->getComponentInChildren<platform::SpriteRenderer>(true);
+    ASSERT_TRUE(sprite && &sprite->gameObject() != burst);
+    clip.sampler(burst, 0.0f);
+    const float full = sprite->color.a;
+    ASSERT_GT(full, 0.0f);
+    clip.sampler(burst, clip.length / 2.0f);
+    EXPECT_NEAR(sprite->color.a, full / 2.0f, 1e-5f);
+    EXPECT_GT(burst->transform().localScale().x, 1.0f);
+    clip.sampler(burst, clip.length);
+    EXPECT_NEAR(sprite->color.a, 0.0f, 1e-6f);
 
     for (const char* name : {"FlyToGoal", "ThrowLine", m3::Gen3_Linecollect_22::TeddyEffect}) {
         auto* flight = prefabs.instantiate(scene, name);

@@ -292,5 +292,21 @@ TEST_F(PlayingFixture, TweenRunsFromTheFarEndOfAFreshRangeAndStopsAtTheTarget) {
     EXPECT_EQ(values.back(), 1.0f);
 }
 
+// A tree found without handlers is not searched again until it changes: a handler that comes
+// with a child made while the clip plays still hears every frame after it came.
+TEST_F(PlayingFixture, AHandlerAddedWhileAClipPlaysOnATreeWithoutOneIsToldOfTheFrames) {
+    auto& chip = scene.createGameObject("Chip");
+    auto& animator = Animator(chip, "Wobble", 1.0f, WrapMode::Loop);
+    animator.Play("Wobble");
+    loop.step(0.02f);
+    loop.step(0.02f);
+    auto& recorder = chip.createChild("Glow").addComponent<Recorder>();
+    loop.step(0.02f);
+    const int told = recorder.animated;
+    EXPECT_GT(told, 0);
+    loop.step(0.02f);
+    EXPECT_GT(recorder.animated, told);
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -111,3 +111,33 @@ TEST(Animator, LayerZeroPlaysItsFirstStateThenTheOneAskedForAtTheGivenTimeAndOth
 
 }  // namespace
 }  // namespace velmora_test
+
+namespace velmora_test {
+using namespace platform;
+
+// The animator keeps the sibling it found; an Animation added later, or one taking the place of
+// a destroyed one, is the one the next trigger plays.
+TEST(Animator, ATriggerPlaysOnTheSiblingAnimationTheObjectHoldsNow) {
+    Body body;
+    body.animator.addTrigger("Down", "Bounce");
+    auto clip = std::make_shared<AnimationClip>("Bounce", 1.0f, WrapMode::Once);
+    body.animator.SetTrigger("Down");
+    body.loop.step(0.02f);  // no Animation yet: the trigger is consumed and plays nothing
+
+    auto& first = body.object.addComponent<Animation>();
+    first.addClip(clip, "Bounce");
+    body.animator.SetTrigger("Down");
+    body.loop.step(0.02f);
+    EXPECT_TRUE(first.isPlaying()) << "an Animation added after the animator's first update";
+
+    first.stop();
+    body.scene.destroy(first);
+    auto& second = body.object.addComponent<Animation>();
+    second.addClip(clip, "Bounce");
+    body.loop.step(0.02f);  // the first one goes at the end of this frame
+    body.animator.SetTrigger("Down");
+    body.loop.step(0.02f);
+    EXPECT_TRUE(second.isPlaying()) << "the Animation that took a destroyed one's place";
+}
+
+}  // namespace velmora_test

@@ -643,3 +643,58 @@ TEST(SceneManager, OnlyARootCanBeKeptAndAParentTakesTheMarkAway) {
 }
 
 }  // namespace velmora_test
+
+namespace velmora_test {
+
+// An object destroyed at once by a hook is freed there and then: the rest of the pass, and the
+// pass that ran inside it, must not call it, whether the pass walks the lists gathered when it
+// began or a nested pass gathered fresh ones after a change.
+TEST(Scene, AnObjectDestroyedAtOnceInAPassIsNotCalledLaterInThatPass) {
+    class DestroyingNext : public Cloneable<DestroyingNext> {
+    public:
+        DestroyingNext(GameObject* doomed, bool nestedPassFirst) : doomed_(doomed), nested_(nestedPassFirst) {}
+
+    protected:
+        void update() override {
+            if (done_) return;
+            done_ = true;
+            Scene& scene = *gameObject().scene();
+            if (nested_) {
+                // A change, so that the nested pass gathers lists of its own.
+                scene.createGameObject("added");
+                scene.update();
+            }
+            scene.destroyImmediate(*doomed_);
+            // Made where the freed one may have been: it must not take the freed one's turn.
+            scene.createGameObject("replacement").addComponent<Recorder>(journal, "r");
+        }
+
+    public:
+        std::vector<std::string>* journal = nullptr;
+
+    private:
+        GameObject* doomed_;
+        bool nested_;
+        bool done_ = false;
+    };
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "destroyed after a nested pass" : "destroyed in the pass");
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject& first = scene.createGameObject("first");
+        GameObject& doomed = scene.createGameObject("doomed");
+        doomed.addComponent<Recorder>(&journal, "d");
+        first.addComponent<DestroyingNext>(&doomed, nested).journal = &journal;
+        scene.update();
+        const auto updates = std::count(journal.begin(), journal.end(), "d:update");
+        EXPECT_EQ(updates, nested ? 1 : 0) << "only the nested pass, before the destruction, updates it";
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "d:destroy"), 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:update"), 0) << "made during the pass";
+        journal.clear();
+        scene.update();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:update"), 1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "d:update"), 0);
+    }
+}
+
+}  // namespace velmora_test
