@@ -66,6 +66,8 @@ std::optional<SystemLanguage> parseSystemLanguage(std::string_view name) {
 
 SystemLanguage languageOfLocale(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
+    // The C locale ("C", "C.UTF-8", "POSIX") is the untranslated one: its messages are English.
+    if (code == "C" || code == "POSIX") return SystemLanguage::English;
     if (equalsIgnoringCase(code, "zh")) {
         // Traditional characters are written in Taiwan, Hong Kong and Macau.
         for (std::string_view traditional : {"_TW", "_HK", "_MO", "Hant"})
@@ -86,8 +88,7 @@ SystemLanguage DeviceLanguage::current() {
         if (const auto language = parseSystemLanguage(*setting)) return *language;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value && std::string_view(value) != "C" && std::string_view(value) != "POSIX")
-            return languageOfLocale(value);
+        if (value && *value) return languageOfLocale(value);
     }
     return SystemLanguage::Unknown;
 }

@@ -203,6 +203,8 @@ TEST(SystemLanguage, LocalesNameTheirLanguage) {
     EXPECT_EQ(platform::languageOfLocale("tr_TR"), SystemLanguage::Turkish);
     EXPECT_EQ(platform::languageOfLocale("en"), SystemLanguage::English);
     EXPECT_EQ(platform::languageOfLocale("xx_YY"), SystemLanguage::Unknown);
+    for (const char* untranslated : {"C", "C.UTF-8", "POSIX"})
+        EXPECT_EQ(platform::languageOfLocale(untranslated), SystemLanguage::English) << untranslated;
     EXPECT_EQ(platform::parseSystemLanguage("chinesetraditional"), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(platform::toString(SystemLanguage::Hindi), "Hindi");
     EXPECT_EQ(static_cast<int>(SystemLanguage::Unknown), 43);
