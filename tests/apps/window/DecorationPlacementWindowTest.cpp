@@ -62,19 +62,6 @@ struct DecorationPlacementWindow : OffScreenGameTest {
             if (auto* found = FindIn(parent.child(i), name)) return found;
         return nullptr;
     }
-    // The object's rectangle's centre in renderer pixels (top-left origin).
-    Vector2 CentreOf(platform::GameObject& object) {
-        platform::CanvasSystem::RefreshPlacement(object);
-        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
-        const float height = static_cast<float>(game->display().height());
-        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
-    }
-    Vector2 PixelOfWorld(platform::Vector3 world) {
-        const auto camera = Root().SceneContainer()->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
-        const platform::sdl::View seen{camera->GetMainCamera(), game->display().width(), game->display().height(),
-                                       Vector2::zero()};
-        return seen.ToPixel(world);
-    }
     Rgba At(Vector2 pixel) {
         return game->display().ReadBack().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }

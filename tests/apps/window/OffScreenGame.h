@@ -9,12 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "app/composition/GameRoot.h"
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
 #include "platform/base/Vector.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/View.h"
+#include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
 namespace velmora_test {
 
@@ -66,6 +72,22 @@ protected:
             game->PollEvents();
             Frame();
         }
+    }
+
+    // A canvas object's rectangle's centre in renderer pixels (top-left origin).
+    platform::Vector2 CentreOf(platform::GameObject& object) {
+        platform::CanvasSystem::RefreshPlacement(object);
+        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
+        const float height = static_cast<float>(game->display().height());
+        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
+    }
+    // Where a world point seen by the scene's main camera is drawn, in renderer pixels.
+    platform::Vector2 PixelOfWorld(platform::Vector3 world) {
+        const auto camera =
+            game->game().composition().root->SceneContainer()->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
+        const platform::sdl::View seen{camera->GetMainCamera(), game->display().width(), game->display().height(),
+                                       platform::Vector2::zero()};
+        return seen.ToPixel(world);
     }
 
     std::unique_ptr<platform::sdl::SdlSession> session;

@@ -98,19 +98,6 @@ struct RoomLoopWindow : OffScreenGameTest {
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) Frame();
     }
-    // The object's rectangle's centre in renderer pixels (top-left origin).
-    Vector2 CentreOf(platform::GameObject& object) {
-        platform::CanvasSystem::RefreshPlacement(object);
-        const auto corners = object.getComponent<platform::RectTransform>()->GetWorldCorners();
-        const float height = static_cast<float>(game->display().height());
-        return {(corners[0].x + corners[2].x) * 0.5f, height - (corners[0].y + corners[1].y) * 0.5f};
-    }
-    Vector2 PixelOfWorld(platform::Vector3 world) {
-        const auto camera = Root().SceneContainer()->resolve<ombrix::ui::UIAndWorldCameraPosExchanger>();
-        const platform::sdl::View seen{camera->GetMainCamera(), game->display().width(), game->display().height(),
-                                       Vector2::zero()};
-        return seen.ToPixel(world);
-    }
     void Click(Vector2 pixel) { ClickAt(pixel); }
     void Click(platform::GameObject& object) { Click(CentreOf(object)); }
     void SetStars(int stars) {
