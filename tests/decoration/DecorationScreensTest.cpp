@@ -99,7 +99,10 @@ protected:
         catalog->Add(deco::MakeNewStoriesComingSoonPopup(services));
         catalog->Add(EmptyWindowPopup("Popup_Other"));
     }
-    ~DecorationScreensTest() override { catalog->Clear(); }
+    ~DecorationScreensTest() override {
+        popups->ForgetStack();
+        catalog->Clear();
+    }
 
     platform::GameObject* Window(const char* name) {
         const auto popup = popups->GetPopupWithGiveName(name);

@@ -208,6 +208,9 @@ TEST(NetworkTimeManager, ImplausibleDeviceClockIsNotBoundedButNotTrusted) {
         EXPECT_EQ(rig.manager.utcNow().year(), year);
         ASSERT_TRUE(rig.connect());
         EXPECT_EQ(rig.manager.utcNow().year(), 2026);
+        // The new request gets no answer while the test looks: an answer on its way back could
+        // otherwise land before the checks below on a busy machine.
+        rig.silent = true;
         rig.manager.OnApplicationFocus(false);
         EXPECT_TRUE(rig.client.threadRunning()) << year;
         EXPECT_FALSE(rig.manager.IsDeviceTimeCorrect());
