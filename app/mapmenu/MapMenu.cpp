@@ -31,10 +31,6 @@ using ombrix::ui::popups::PopupManager;
 
 constexpr platform::Color MenuBarColor{0.12f, 0.1f, 0.18f, 0.9f};
 constexpr platform::Color MenuHighlightColor{0.95f, 0.66f, 0.18f, 1.0f};
-constexpr platform::Color MenuPanelColor{0.93f, 0.9f, 0.84f, 1.0f};
-constexpr platform::Color MenuDarkText{0.1f, 0.08f, 0.2f, 1.0f};
-constexpr platform::Color MenuBuyColor{0.16f, 0.67f, 0.35f, 1.0f};
-constexpr platform::Color MenuCloseColor{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr platform::Color MenuClear{0.0f, 0.0f, 0.0f, 0.0f};
 // Three buttons fit the narrowest screen the game runs on (480 units).
 constexpr platform::Vector2 MenuButtonSize{140.0f, 40.0f};
@@ -73,12 +69,12 @@ platform::GameObject& MenuButton(platform::GameObject& parent, const std::string
 std::shared_ptr<ombrix::ui::popups::Popup> MenuPopup(const std::string& name, const std::string& title, bool buy) {
     std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
     PlaceScreenPart(*panel, {0.0f, 0.0f}, {360.0f, 240.0f});
-    panel->addComponent<platform::Image>().setColor(MenuPanelColor);
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
     auto& heading = panel->createChild("Title");
     PlaceScreenPart(heading, {0.0f, 70.0f}, {320.0f, 50.0f});
-    ScreenLabel(heading, title, 30.0f, MenuDarkText);
-    if (buy) MenuButton(*panel, MapMenu::BuyButtonName, {-80.0f, -60.0f}, {140.0f, 56.0f}, MenuBuyColor, "");
-    MenuButton(*panel, MapMenu::CloseButtonName, {buy ? 80.0f : 0.0f, -60.0f}, {140.0f, 56.0f}, MenuCloseColor,
+    ScreenLabel(heading, title, 30.0f, palette::TitleInk);
+    if (buy) MenuButton(*panel, MapMenu::BuyButtonName, {-80.0f, -60.0f}, {140.0f, 56.0f}, palette::Go, "");
+    MenuButton(*panel, MapMenu::CloseButtonName, {buy ? 80.0f : 0.0f, -60.0f}, {140.0f, 56.0f}, palette::Muted,
                "Close");
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
     popup->SetContentTemplate(panel);
@@ -197,8 +193,7 @@ void MapMenu::Build(platform::Scene& scene, platform::DiContainer& project, plat
     CounterTaps(scene, project, popups, slider);
     BottomBar(scene, slider);
     if (auto* mapCanvas = FindInScene(scene, "MapCanvas")) {
-        auto& theme =
-            MenuButton(*mapCanvas, CampaignThemeButtonName, {0.0f, 0.0f}, {0.0f, 0.0f}, MenuBuyColor, "Theme");
+        auto& theme = MenuButton(*mapCanvas, CampaignThemeButtonName, {0.0f, 0.0f}, {0.0f, 0.0f}, palette::Go, "Theme");
         auto& rect = *theme.getComponent<platform::RectTransform>();
         rect.anchorMin = {0.02f, 0.74f};
         rect.anchorMax = {0.2f, 0.82f};
