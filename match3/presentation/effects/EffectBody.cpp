@@ -27,6 +27,7 @@ bool EffectBody::GetEffectBodyUtil(const IEffectLogicProvider* provider, EffectB
 void EffectBody::onCloned(const platform::CloneMap& map) {
     SpaceObject::onCloned(map);
     for (auto& util : _effectBodyUtils) util = map.map(util);
+    flash = map.map(flash);
 }
 
 void EffectBody::OnKill() {

@@ -12,6 +12,7 @@
 #include "match3/model/contents/PooledBody.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "platform/render/Renderers.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/CloneMap.h"
 
@@ -69,6 +70,9 @@ public:
 class EffectBody : public platform::Cloneable<EffectBody, SpaceObject>, public PooledBody {
 public:
     std::vector<platform::Ref<EffectBodyUtil>> _effectBodyUtils;
+    // The sprite the body shows as its flash, named by its template and carried over to every
+    // copy, so that a clip fading it has nothing to search for; none when the body shows none.
+    platform::Ref<platform::SpriteRenderer> flash;
 
     // The providers of the suitable utilities, in list order, decided once per body object.
     const std::vector<IEffectLogicProvider*>& GetLogicProviders();
