@@ -1,6 +1,7 @@
 #include "match3/presentation/effects/BoardEffect.h"
 
 #include "match3/presentation/effects/EffectBody.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/routines/CoroutineExtensions.h"
 #include "match3/runtime/space/Space.h"
 
@@ -31,7 +32,8 @@ platform::Routine Together(std::vector<platform::Enumerator> logic) {
 
 }  // namespace
 
-EffectBody* BoardEffect::effectBody() const { return dynamic_cast<EffectBody*>(body()); }
+// Asked at every emission and by the providers' routines: the cast's answer is kept per class.
+EffectBody* BoardEffect::effectBody() const { return CachedCast<EffectBody>(body()); }
 
 void BoardEffect::OnAddToSpace(Space& space) {
     Effect::OnAddToSpace(space);
