@@ -66,9 +66,8 @@ void DiContainer::attach(FrameLoop& loop) {
 
 void DiContainer::tick() {
     // Objects made by a tick wait for the next frame.
-    const size_t count = made_.size();
-    for (size_t i = 0; i < count; ++i)
-        if (made_[i].tickable) made_[i].tickable->Tick();
+    const size_t count = tickables_.size();
+    for (size_t i = 0; i < count && i < tickables_.size(); ++i) tickables_[i]->Tick();
 }
 
 void DiContainer::dispose() {
@@ -77,6 +76,7 @@ void DiContainer::dispose() {
     tickStep_.disconnect();
     for (auto it = made_.rbegin(); it != made_.rend(); ++it)
         if (it->disposable) it->disposable->Dispose();
+    tickables_.clear();
     bindings_.clear();
     bindingOrder_.clear();
     while (!made_.empty()) made_.pop_back();

@@ -214,7 +214,6 @@ private:
     };
     struct Made {
         std::shared_ptr<void> object;
-        ITickable* tickable = nullptr;
         IDisposable* disposable = nullptr;
     };
 
@@ -242,9 +241,9 @@ private:
     template <class Impl>
     void adopt(const std::shared_ptr<Impl>& made) {
         Made entry{made};
-        if constexpr (std::is_base_of_v<ITickable, Impl>) entry.tickable = made.get();
         if constexpr (std::is_base_of_v<IDisposable, Impl>) entry.disposable = made.get();
         made_.push_back(std::move(entry));
+        if constexpr (std::is_base_of_v<ITickable, Impl>) tickables_.push_back(made.get());
     }
 
     template <class T>
@@ -264,6 +263,9 @@ private:
     std::map<Key, std::vector<std::shared_ptr<Binding>>> bindings_;
     std::vector<std::shared_ptr<Binding>> bindingOrder_;
     std::vector<Made> made_;
+    // The ticking ones among them, in order of creation: a frame walks only these, so a
+    // container that made nothing to tick costs its frame nothing.
+    std::vector<ITickable*> tickables_;
     Instantiator instantiator_;
     Connection tickStep_;
     bool started_ = false;

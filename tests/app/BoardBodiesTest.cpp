@@ -258,6 +258,33 @@ TEST(BoardBodies, APoolHandsBackWhatItGotAndMakesItsBodiesInTheSceneItServes) {
     EXPECT_EQ(fresh->gameObject().scene(), &second);
 }
 
+// A pool keeps the body it found in each object it made, so taking one again searches nothing;
+// yet it hands out what the object's search answers: its first live body, the kept one while
+// that stands, the next once the kept one is marked for destruction.
+TEST(BoardBodies, APoolHandsOutTheObjectsFirstLiveBodyAfterItsComponentsChange) {
+    auto templates = std::make_shared<platform::Prefabs>();
+    templates->define("Spark", [](platform::GameObject& root) { root.addComponent<m3::EffectBody>(); });
+    integration::SceneBodyTemplateSource source(templates);
+    platform::Scene scene("Pools");
+    source.SetScene(&scene, nullptr);
+    const auto pool = source.MakePool("Spark", 1, true, ombrix::utilities::pooling::PoolPersistence::Temp);
+    ASSERT_NE(pool, nullptr);
+
+    const platform::Ref<m3::SpaceObject> kept = pool->Get();
+    ASSERT_NE(kept, nullptr);
+    platform::GameObject& object = kept->gameObject();
+    auto& later = object.addComponent<m3::EffectBody>();
+    kept->Kill();
+    EXPECT_EQ(pool->Get().get(), kept.get()) << "a body added later comes after the kept one";
+
+    kept->Kill();
+    scene.destroy(*kept);
+    const platform::Ref<m3::SpaceObject> next = pool->Get();
+    EXPECT_EQ(next.get(), &later) << "a body marked for destruction is no longer the object's body";
+    EXPECT_FALSE(later.IsInPool());
+    EXPECT_EQ(next->gameObject().scene(), &scene);
+}
+
 // The move hints' border list as shipped: an entry from level 1, so the first level's hints have
 // a template; later entries take over from their level.
 TEST(BoardBodies, TheShippedBorderListGivesTheFirstLevelATemplateAndLaterEntriesTakeOver) {

@@ -201,12 +201,10 @@ void AddLogic(platform::GameObject& root, m3::EffectBody& body, Suitable* suitab
     body._effectBodyUtils.emplace_back(&util);
 }
 
-// The "Start" clip grows the burst and fades it; the effect ends with the clip.
 // The first sprite of the tree, depth first, inactive parts too: what
 // getComponentInChildren<SpriteRenderer>(true) finds. The class is final, so an exact type test
-// answers as a cast would, without a failed cast through every other component's bases each
-// frame a flash plays.
-platform::SpriteRenderer* BurstSpriteOf(const platform::GameObject& object) {
+// answers as a cast would.
+platform::SpriteRenderer* FirstSpriteOf(const platform::GameObject& object) {
     static_assert(std::is_final_v<platform::SpriteRenderer>, "the exact type test finds no subclass");
     for (size_t i = 0; i < object.componentCount(); ++i) {
         platform::Component& component = object.component(i);
@@ -214,29 +212,52 @@ platform::SpriteRenderer* BurstSpriteOf(const platform::GameObject& object) {
             return static_cast<platform::SpriteRenderer*>(&component);
     }
     for (size_t i = 0; i < object.childCount(); ++i)
-        if (auto* found = BurstSpriteOf(object.child(i))) return found;
+        if (auto* found = FirstSpriteOf(object.child(i))) return found;
     return nullptr;
 }
 
-std::shared_ptr<const platform::AnimationClip> BurstClip(float seconds = BoardBodyTemplates::EffectSeconds) {
+// The flash a burst fades: the one its body of class `Body` names, the body sitting where its
+// template put it among the object's components (`bodySlot`); failing that, the first sprite of
+// the tree. Found so, a frame of the clip asks one exact type instead of searching the tree.
+template <class Body>
+platform::SpriteRenderer* BurstSpriteOf(const platform::GameObject& object, size_t bodySlot) {
+    if (bodySlot < object.componentCount()) {
+        platform::Component& component = object.component(bodySlot);
+        if (typeid(component) == typeid(Body)) {
+            auto* flash = static_cast<Body&>(component).flash.get();
+            if (flash && !flash->isDestroying()) return flash;
+        }
+    }
+    return FirstSpriteOf(object);
+}
+
+// The "Start" clip grows the burst and fades its flash; the effect ends with the clip.
+template <class Body>
+std::shared_ptr<const platform::AnimationClip> BurstClip(size_t bodySlot,
+                                                         float seconds = BoardBodyTemplates::EffectSeconds) {
     auto clip = std::make_shared<platform::AnimationClip>("Start", seconds);
-    clip->sampler = [seconds](platform::GameObject* target, float time) {
+    clip->sampler = [seconds, bodySlot](platform::GameObject* target, float time) {
         if (!target) return;
         const float t = std::clamp(time / seconds, 0.0f, 1.0f);
         const float scale = 1.0f + BodyEffectGrowth * t;
         target->transform().setLocalScale({scale, scale, scale});
-        if (auto* sprite = BurstSpriteOf(*target)) sprite->color.a = BodyFlashColour.a * (1.0f - t);
+        if (auto* sprite = BurstSpriteOf<Body>(*target, bodySlot)) sprite->color.a = BodyFlashColour.a * (1.0f - t);
     };
     return clip;
 }
 
+// Where the component just added sits among the object's components.
+size_t LastSlotOf(const platform::GameObject& object) { return object.componentCount() - 1; }
+
 void DefineEffect(platform::Prefabs& prefabs, const std::string& name, bool flies) {
     prefabs.define(name, [&](platform::GameObject& root) {
         auto& body = root.addComponent<m3::EffectBody>();
+        const size_t bodySlot = LastSlotOf(root);
         // No effect ships a picture of its own: it shows as a light flash over its cell.
-        AddSprite(root.createChild("Look"), BoardBodyTemplates::SlotSprite, BodyPieceSize,
-                  BoardBodyTemplates::EffectOrder)
-            .color = BodyFlashColour;
+        auto& look = AddSprite(root.createChild("Look"), BoardBodyTemplates::SlotSprite, BodyPieceSize,
+                               BoardBodyTemplates::EffectOrder);
+        look.color = BodyFlashColour;
+        body.flash = &look;
         if (flies) {
             auto& info = root.addComponent<m3::TransitionEffectInfo>();
             info.speed = {BodyFlightSpeed, BodyFlightSpeed};
@@ -244,7 +265,7 @@ void DefineEffect(platform::Prefabs& prefabs, const std::string& name, bool flie
             return;
         }
         auto& animator = root.addComponent<m3::ContentAnimator>();
-        animator.clips.push_back({"Start", false, BurstClip()});
+        animator.clips.push_back({"Start", false, BurstClip<m3::EffectBody>(bodySlot)});
         AddLogic<m3::AnimationEffectBodyUtil>(root, body, &animator);
     });
 }
@@ -273,11 +294,13 @@ void DefineSeeker(platform::Prefabs& prefabs, const std::string& name) {
 void DefineTrail(platform::Prefabs& prefabs, const std::string& name) {
     prefabs.define(name, [](platform::GameObject& root) {
         auto& body = root.addComponent<m3::DiscoTrailEffect>();
+        const size_t bodySlot = LastSlotOf(root);
         auto& spark = root.createChild("Spark");
-        AddFlash(spark, BodyPieceSize * BodySparkShare);
+        body.flash = &AddFlash(spark, BodyPieceSize * BodySparkShare);
         body.tweenMoveTransform = &spark.transform();
         auto& animator = root.addComponent<m3::ContentAnimator>();
-        animator.clips.push_back({"Start", false, BurstClip(m3::DiscoTrailEffect::duration)});
+        animator.clips.push_back(
+            {"Start", false, BurstClip<m3::DiscoTrailEffect>(bodySlot, m3::DiscoTrailEffect::duration)});
         AddLogic<m3::AnimationEffectBodyUtil>(root, body, &animator);
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -15,19 +16,40 @@ SceneBodyPool::SceneBodyPool(std::shared_ptr<const platform::Prefabs> templates,
     : templates_(std::move(templates)), name_(std::move(name)), capacity_(std::max<int32_t>(capacity, 0)) {}
 
 size_t SceneBodyPool::waiting() const {
-    return static_cast<size_t>(std::count_if(free_.begin(), free_.end(), [](const auto& body) { return body.get(); }));
+    return static_cast<size_t>(
+        std::count_if(free_.begin(), free_.end(), [](const Waiting& body) { return body.object.get(); }));
 }
 
-platform::GameObject* SceneBodyPool::Make() {
-    if (!scene_ || !templates_) return nullptr;
+bool SceneBodyPool::InSlot(const platform::GameObject& object, const m3::SpaceObject& body) const {
+    return bodySlot_ && *bodySlot_ < object.componentCount() && &object.component(*bodySlot_) == &body &&
+           !body.isDestroying();
+}
+
+SceneBodyPool::Waiting SceneBodyPool::Found(Waiting kept) const {
+    platform::GameObject* object = kept.object.get();
+    if (!object) return {};
+    if (m3::SpaceObject* body = kept.body.get(); body && InSlot(*object, *body)) return kept;
+    auto* body = object->getComponent<m3::SpaceObject>();
+    return {kept.object, body, dynamic_cast<m3::IPooledObject*>(body)};
+}
+
+SceneBodyPool::Waiting SceneBodyPool::Make() {
+    if (!scene_ || !templates_) return {};
     platform::GameObject* made = templates_->instantiate(*scene_, name_, holder_.get());
-    if (!made) return nullptr;
+    if (!made) return {};
     ++made_;
     // The clone carries the template's name, as the pooled objects of a pool do.
     made->setName(name_);
-    if (auto* pooled = dynamic_cast<m3::IPooledObject*>(made->getComponent<m3::SpaceObject>()))
-        pooled->SetParentPool(shared_from_this());
-    return made;
+    auto* body = made->getComponent<m3::SpaceObject>();
+    auto* pooled = dynamic_cast<m3::IPooledObject*>(body);
+    if (pooled) pooled->SetParentPool(shared_from_this());
+    if (!body) return {made, nullptr, nullptr};
+    size_t slot = 0;
+    while (&made->component(slot) != body) ++slot;
+    if (!bodySlot_) bodySlot_ = slot;
+    // A clone laid out otherwise than the first keeps no body: it is searched each time.
+    if (*bodySlot_ != slot) return {made, nullptr, nullptr};
+    return {made, body, pooled};
 }
 
 void SceneBodyPool::SetScene(platform::Scene* scene, platform::GameObject* holder, bool prewarm) {
@@ -36,42 +58,45 @@ void SceneBodyPool::SetScene(platform::Scene* scene, platform::GameObject* holde
     holder_ = holder;
     if (!scene_ || !prewarm) return;
     for (int32_t i = 0; i < capacity_; ++i) {
-        platform::GameObject* made = Make();
-        if (!made) return;
-        made->setActive(false);
-        if (auto* pooled = dynamic_cast<m3::IPooledObject*>(made->getComponent<m3::SpaceObject>()))
-            pooled->OnReleaseToPool();
-        free_.emplace_back(made);
+        Waiting made = Make();
+        if (!made.object) return;
+        made.object->setActive(false);
+        if (auto* pooled = Found(made).pooled) pooled->OnReleaseToPool();
+        free_.push_back(std::move(made));
     }
 }
 
 platform::Ref<m3::SpaceObject> SceneBodyPool::Get() {
-    platform::GameObject* object = nullptr;
+    Waiting taken;
     // A body of an ended scene reads null and is passed over.
-    while (!object && !free_.empty()) {
-        object = free_.back().get();
+    while (!taken.object.get() && !free_.empty()) {
+        taken = std::move(free_.back());
         free_.pop_back();
     }
-    if (!object) object = Make();
+    if (!taken.object.get()) taken = Make();
+    platform::GameObject* object = taken.object.get();
     if (!object) return nullptr;
     object->setActive(true);
-    auto* body = object->getComponent<m3::SpaceObject>();
-    if (auto* pooled = dynamic_cast<m3::IPooledObject*>(body)) {
-        pooled->SetParentPool(shared_from_this());
-        pooled->OnGetFromPool();
+    const Waiting found = Found(std::move(taken));
+    if (found.pooled) {
+        found.pooled->SetParentPool(shared_from_this());
+        found.pooled->OnGetFromPool();
     }
-    return body;
+    return found.body;
 }
 
 void SceneBodyPool::Release(m3::SpaceObject& body) {
     platform::GameObject& object = body.gameObject();
-    if (auto* pooled = dynamic_cast<m3::IPooledObject*>(&body)) pooled->OnReleaseToPool();
+    // The pool's own bodies are of its template's class, so the cast's answer is kept per class.
+    auto* pooled = m3::CachedCast<m3::IPooledObject>(&body);
+    if (pooled) pooled->OnReleaseToPool();
     object.setActive(false);
     // A body of another scene than the pool's (the pool moved on) is not kept: it ends with its
     // scene.
     if (object.scene() != scene_) return;
     if (object.parent() != holder_.get()) object.setParent(holder_.get(), false);
-    free_.emplace_back(&object);
+    // The next Get hands out this body again when it is still in its slot (Found).
+    free_.push_back({&object, &body, pooled});
 }
 
 SceneBodyTemplateSource::SceneBodyTemplateSource(std::shared_ptr<const platform::Prefabs> templates)

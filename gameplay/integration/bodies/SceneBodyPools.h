@@ -6,6 +6,7 @@
 // (and before the first) a pool hands out nothing.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,33 @@ public:
     size_t waiting() const;
 
 private:
-    platform::GameObject* Make();
+    // A body object with its body and pool membership, found once when it was made, so that
+    // taking it and giving it back search nothing. The body reads null when it has to be found
+    // again (see Found).
+    struct Waiting {
+        platform::Ref<platform::GameObject> object;
+        platform::Ref<match3::SpaceObject> body;
+        match3::IPooledObject* pooled = nullptr;
+    };
+
+    Waiting Make();
+    // The object's body as its search would answer (its first live SpaceObject) and its
+    // membership: the kept ones while the body is alive and still in its slot, else searched.
+    // A clone keeps its template's components in their order (a component is only appended or
+    // taken out), so a body still in the slot where it was first found has no live SpaceObject
+    // before it.
+    Waiting Found(Waiting kept) const;
+    bool InSlot(const platform::GameObject& object, const match3::SpaceObject& body) const;
 
     std::shared_ptr<const platform::Prefabs> templates_;
     std::string name_;
     int32_t capacity_;
     platform::Scene* scene_ = nullptr;
     platform::Ref<platform::GameObject> holder_;
-    std::vector<platform::Ref<platform::GameObject>> free_;
+    std::vector<Waiting> free_;
+    // Where the body sits among a made object's components (every clone of the template lays
+    // them out alike); none until a body was made.
+    std::optional<size_t> bodySlot_;
     int made_ = 0;
 };
 

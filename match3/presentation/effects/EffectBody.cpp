@@ -1,5 +1,8 @@
 #include "match3/presentation/effects/EffectBody.h"
 
+#include "match3/runtime/anim/ContentAnimator.h"
+#include "platform/scene/GameObject.h"
+
 namespace ombrix::gameplay::match3 {
 
 const std::vector<IEffectLogicProvider*>& EffectBody::GetLogicProviders() {
@@ -24,9 +27,19 @@ bool EffectBody::GetEffectBodyUtil(const IEffectLogicProvider* provider, EffectB
     return true;
 }
 
+ContentAnimator* EffectBody::animator() {
+    const platform::GameObject& object = gameObject();
+    const uint32_t changes = object.componentChanges();
+    if (foundAnimator_.on != &object || foundAnimator_.changes != changes)
+        foundAnimator_ = {&object, changes, object.getComponent<ContentAnimator>()};
+    return foundAnimator_.animator;
+}
+
 void EffectBody::onCloned(const platform::CloneMap& map) {
     SpaceObject::onCloned(map);
     for (auto& util : _effectBodyUtils) util = map.map(util);
+    flash = map.map(flash);
+    foundAnimator_ = {};
 }
 
 void EffectBody::OnKill() {

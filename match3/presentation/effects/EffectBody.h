@@ -4,6 +4,7 @@
 // the provider needs (an animator with a "Start" clip, particle systems, a flight description).
 // The body decides its providers once, the first time it is asked; providers are shared, one
 // per utility class, and keep every effect's state in the routine they return.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "match3/model/contents/PooledBody.h"
 #include "match3/model/ports/EffectCreator.h"
 #include "match3/runtime/space/SpaceObject.h"
+#include "platform/render/Renderers.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/CloneMap.h"
 
@@ -19,6 +21,7 @@ namespace ombrix::gameplay::match3 {
 
 class LiveContext;
 class BoardEffect;
+class ContentAnimator;
 
 // What an effect is told when any one of its providers has finished.
 struct CompleteCallback final : IEffectCallback {
@@ -69,6 +72,9 @@ public:
 class EffectBody : public platform::Cloneable<EffectBody, SpaceObject>, public PooledBody {
 public:
     std::vector<platform::Ref<EffectBodyUtil>> _effectBodyUtils;
+    // The sprite the body shows as its flash, named by its template and carried over to every
+    // copy, so that a clip fading it has nothing to search for; none when the body shows none.
+    platform::Ref<platform::SpriteRenderer> flash;
 
     // The providers of the suitable utilities, in list order, decided once per body object.
     const std::vector<IEffectLogicProvider*>& GetLogicProviders();
@@ -76,12 +82,24 @@ public:
     // data: the provider itself is shared.
     bool GetEffectBodyUtil(const IEffectLogicProvider* provider, EffectBodyUtil*& util) const;
 
+    // The first content animator of the body's object, as getComponent answers. Each emission
+    // asks it, so the answer is kept and looked up again only once the object's components
+    // have changed (or on another object: a copy looks for its own).
+    ContentAnimator* animator();
+
     void onCloned(const platform::CloneMap& map) override;
 
 protected:
     void OnKill() override;
 
 private:
+    struct FoundAnimator {
+        const platform::GameObject* on = nullptr;
+        uint32_t changes = 0;
+        ContentAnimator* animator = nullptr;
+    };
+
+    FoundAnimator foundAnimator_;
     bool decided_ = false;
     std::vector<IEffectLogicProvider*> logicProviders;
     std::map<const IEffectLogicProvider*, platform::Ref<EffectBodyUtil>> _logicProviderToEffectBodyUtils;

@@ -35,6 +35,13 @@ T* BodyChildComponent(const std::weak_ptr<BoardEffect>& effect) {
     return body ? body->gameObject().getComponentInChildren<T>(true) : nullptr;
 }
 
+// The body's animator, without holding the effect past the call.
+ContentAnimator* EffectsAnimatorOf(const std::weak_ptr<BoardEffect>& effect) {
+    const auto held = effect.lock();
+    auto* body = held ? held->effectBody() : nullptr;
+    return body ? body->animator() : nullptr;
+}
+
 // The time of the effect's space, or none once the effect has gone.
 SpaceTime* TimeOf(const std::weak_ptr<BoardEffect>& effect) {
     const auto held = effect.lock();
@@ -60,7 +67,7 @@ struct HeldTicket {
 
 platform::Routine AnimationEffectLogicProvider::Logic(std::shared_ptr<LiveContext>, EffectCreator::Callbacks,
                                                       std::weak_ptr<BoardEffect> effect) {
-    auto* animator = BodyComponent<ContentAnimator>(effect);
+    auto* animator = EffectsAnimatorOf(effect);
     if (!animator) co_return;
     if (auto playing = animator->PlayAndWait("Start")) co_yield playing;
 }

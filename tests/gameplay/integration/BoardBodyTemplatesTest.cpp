@@ -234,4 +234,34 @@ TEST(BoardBodyTemplates, TheTemplatesMakeTheBodiesTheBoardAsksFor) {
     EXPECT_NE(marker->getComponent<m3::MoveHintUI>(), nullptr);
 }
 
+// A burst's clip and a disco trail's fade the flash their copy names (its own sprite, not the
+// template's); once that flash is going, the clip fades the first sprite left in the tree.
+TEST(BoardBodyTemplates, ABurstFadesTheFlashItsCopyNamesAndTheFirstSpriteLeftOnceThatGoes) {
+    platform::Prefabs prefabs;
+    BoardBodyTemplates::Define(prefabs, *PowerUpRecords());
+    platform::Scene scene;
+    for (const char* name : {"ChipBurst", "Trail"}) {
+        auto* made = prefabs.instantiate(scene, name);
+        ASSERT_NE(made, nullptr) << name;
+        auto* body = made->getComponent<m3::EffectBody>();
+        ASSERT_TRUE(body && body->flash) << name;
+        platform::SpriteRenderer& flash = *body->flash;
+        EXPECT_EQ(flash.gameObject().parent(), made) << name << ": the copy's own flash";
+        const auto* animator = made->getComponent<m3::ContentAnimator>();
+        ASSERT_TRUE(animator && !animator->clips.empty()) << name;
+        const auto& clip = *animator->clips.front().clip;
+        clip.sampler(made, 0.0f);
+        const float full = flash.color.a;
+        ASSERT_GT(full, 0.0f) << name;
+        clip.sampler(made, clip.length / 2.0f);
+        EXPECT_NEAR(flash.color.a, full / 2.0f, 1e-5f) << name;
+
+        auto& other = made->createChild("Other").addComponent<platform::SpriteRenderer>();
+        other.color.a = 1.0f;
+        scene.destroy(flash);
+        clip.sampler(made, clip.length / 2.0f);
+        EXPECT_NEAR(other.color.a, full / 2.0f, 1e-5f) << name << ": the flash going, the next sprite fades";
+    }
+}
+
 }  // namespace velmora_test

@@ -11,7 +11,9 @@
 #include "match3/presentation/slots/SlotRenderer.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
 #include "match3/rules/matching/MatchingPool.h"
+#include "match3/runtime/anim/ContentAnimator.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/scene/Scene.h"
 
 namespace velmora_test {
 using namespace ombrix::gameplay::match3;
@@ -79,6 +81,29 @@ TEST_F(Effects, AnEffectGoesTheFrameAfterEmitOrTwoFramesAfterItsLastProviderEnds
     // the effect went two frames after.
     EXPECT_EQ(Now(), FramesLogic::endedIn + 2);
     EXPECT_EQ(frames, 4);
+}
+
+// An effect body keeps the animator it found, yet answers as getComponent would: an animator
+// added to a body without one, the first of two, the next once the first is marked for
+// destruction, and a copy its own even when the original was asked before it was copied.
+TEST(EffectBodies, TheAnimatorIsTheObjectsFirstLiveOneAsItsComponentsChange) {
+    platform::Scene scene("Bodies");
+    auto& object = scene.createGameObject("Burst");
+    auto& body = object.addComponent<EffectBody>();
+    EXPECT_EQ(body.animator(), nullptr);
+    auto& first = object.addComponent<ContentAnimator>();
+    EXPECT_EQ(body.animator(), &first);
+    auto& second = object.addComponent<ContentAnimator>();
+    EXPECT_EQ(body.animator(), &first);
+
+    auto& copy = scene.instantiate(object);
+    auto* copied = copy.getComponent<EffectBody>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->animator(), copy.getComponent<ContentAnimator>());
+    EXPECT_NE(copied->animator(), &first);
+
+    scene.destroy(first);
+    EXPECT_EQ(body.animator(), &second);
 }
 
 TEST_F(Effects, ATransitionArrivesAfterItsPathOverItsSpeed) {

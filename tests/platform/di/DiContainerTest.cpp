@@ -208,6 +208,46 @@ TEST_F(Containers, WhatTheContainerMadeIsTickedOncePerFrameWhileAttached) {
     EXPECT_EQ(journal->lines.back(), "dispose ticking");
 }
 
+// Ticks by asking the container for the service of `next`, as a tick that makes what it needs
+// on first use does.
+struct MakerOnTick final : platform::ITickable {
+    MakerOnTick(DiContainer& container, std::shared_ptr<Journal> journal, std::string next)
+        : container_(container), journal_(std::move(journal)), next_(std::move(next)) {}
+    void Tick() override {
+        journal_->lines.push_back("tick maker");
+        container_.resolve<Service>(next_);
+    }
+
+private:
+    DiContainer& container_;
+    std::shared_ptr<Journal> journal_;
+    std::string next_;
+};
+
+TEST_F(Containers, OnlyTheTickingObjectsTickInOrderOfCreationAndOneMadeByATickWaitsAFrame) {
+    platform::FrameLoop loop;
+    DiContainer container;
+    container.bindFactory<Service>(maker("first"), {"first"});
+    container.bindFactory<Dependent>([](DiContainer&) { return std::make_shared<Dependent>(nullptr); });
+    container.bindFactory<MakerOnTick>(
+        [journal = journal](DiContainer& c) { return std::make_shared<MakerOnTick>(c, journal, "late"); });
+    container.bindFactory<Service>(maker("late"), {"late"});
+    container.attach(loop);
+    container.resolve<Service>("first");
+    container.resolve<Dependent>();
+    container.resolve<MakerOnTick>();
+    journal->lines.clear();
+    loop.step(0.016f);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"tick first", "tick maker", "made late"}));
+    journal->lines.clear();
+    loop.step(0.016f);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"tick first", "tick maker", "tick late"}));
+    container.dispose();
+    journal->lines.clear();
+    container.tick();
+    EXPECT_TRUE(journal->lines.empty());
+}
+
 // Binds one service under its interface and an id, as a feature's installer does.
 struct FeatureInstaller final : platform::Installer {
     explicit FeatureInstaller(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
