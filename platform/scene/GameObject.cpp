@@ -25,6 +25,7 @@ GameObject& GameObject::createChild(std::string name) {
     child->scene_ = scene_;
     GameObject& added = *child;
     children_.push_back(std::move(child));
+    partChanged();
     if (scene_) scene_->hierarchyChanged();
     return added;
 }
@@ -43,6 +44,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     components_.push_back(std::move(component));
     ++componentChanges_;
+    partChanged();
     if (scene_) scene_->hierarchyChanged();
     added.refresh();
 }
@@ -65,7 +67,18 @@ std::unique_ptr<GameObject> GameObject::release(GameObject& child) {
     std::unique_ptr<GameObject> released = std::move(*found);
     children_.erase(found);
     released->parent_ = nullptr;
+    partChanged();
     return released;
+}
+
+void GameObject::partChanged() {
+    for (GameObject* object = this; !object->partStale_; object = object->parent_) {
+        object->partStale_ = true;
+        if (object->parent_ == nullptr) {
+            if (object->scene_) object->scene_->partsChanged();
+            return;
+        }
+    }
 }
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
@@ -109,6 +122,7 @@ void GameObject::setSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> moved = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+    parent_->partChanged();
     if (scene_) scene_->hierarchyChanged();
 }
 

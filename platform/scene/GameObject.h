@@ -16,6 +16,7 @@
 namespace platform {
 
 class Scene;
+struct GatheredPart;
 
 class GameObject final : public Object {
 public:
@@ -122,6 +123,9 @@ private:
     void refreshTree();
     void setSceneTree(Scene* scene);
     std::unique_ptr<GameObject> release(GameObject& child);
+    // Marks the part the scene's passes gathered from this object's tree, and every one above
+    // it, as to be gathered again: something changed what it holds (see GatheredPart).
+    void partChanged();
 
     std::string name_;
     Scene* scene_ = nullptr;
@@ -133,6 +137,10 @@ private:
     uint32_t componentChanges_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    // What the scene's passes last gathered from this object's tree. Stale: it may not hold the
+    // tree as it is now; every object above a stale one is stale.
+    std::shared_ptr<GatheredPart> part_;
+    bool partStale_ = true;
 };
 
 }  // namespace platform

@@ -38,6 +38,7 @@ GameObject& Scene::createGameObject(std::string name, GameObject* parent) {
     object->scene_ = this;
     GameObject& added = *object;
     roots_.push_back(std::move(object));
+    partsChanged();
     hierarchyChanged();
     return added;
 }
@@ -109,10 +110,13 @@ void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     hierarchyChanged();
     object->setSceneTree(this);
     object->parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(std::move(object));
-    else
+        parent->partChanged();
+    } else {
         roots_.push_back(std::move(object));
+        partsChanged();
+    }
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
@@ -123,6 +127,7 @@ std::unique_ptr<GameObject> Scene::detach(GameObject& object) {
     if (found == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> released = std::move(*found);
     roots_.erase(found);
+    partsChanged();
     return released;
 }
 
@@ -229,6 +234,7 @@ void Scene::endFrame() {
             if (found != owner.components_.end()) {
                 noteFreed(**found);
                 owner.components_.erase(found);
+                owner.partChanged();
             }
             ++owner.componentChanges_;
             hierarchyChanged();
@@ -245,46 +251,109 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
     for (auto& child : object.children_) collect(*child, out);
 }
 
+void GatheredPart::clearLists() {
+    fixedUpdate.clear();
+    update.clear();
+    lateUpdate.clear();
+    unstarted.clear();
+    listed = false;
+}
+
+void GatheredPart::appendLists(const GatheredPart& child) {
+    if (!child.listed) return;
+    const auto add = [](std::vector<Component*>& to, const std::vector<Component*>& from) {
+        if (!from.empty()) to.insert(to.end(), from.begin(), from.end());
+    };
+    add(fixedUpdate, child.fixedUpdate);
+    add(update, child.update);
+    add(lateUpdate, child.lateUpdate);
+    add(unstarted, child.unstarted);
+    listed = true;
+}
+
 // A transform has none of the hooks a pass calls (its class is final and overrides none), so the
 // passes leave every object's transform out: calling it would run the empty hooks of its base.
-void Scene::collectHooked(GameObject& object, PassLists& out) const {
+void Scene::gather(GameObject& object, long holders) {
+    // A part that lists a pass walks may reach stays as it is; any other is refilled in place.
+    if (!object.part_ || object.part_.use_count() > holders) object.part_ = std::make_shared<GatheredPart>();
+    GatheredPart& part = *object.part_;
+    part.own.clear();
+    part.clearLists();
     for (auto& held : object.components_) {
         Component& component = *held;
         if (&component == object.transform_) continue;
-        const auto at = static_cast<uint32_t>(out.all.size());
-        out.all.push_back(&component);
+        part.own.push_back(&component);
         if (!component.inEffect_) continue;
-        if (!component.lacks(Component::FixedUpdateHook)) out.fixedUpdate.push_back(at);
-        if (!component.lacks(Component::UpdateHook)) out.update.push_back(at);
-        if (!component.lacks(Component::LateUpdateHook)) out.lateUpdate.push_back(at);
+        if (!component.lacks(Component::FixedUpdateHook)) part.fixedUpdate.push_back(&component);
+        if (!component.lacks(Component::UpdateHook)) part.update.push_back(&component);
+        if (!component.lacks(Component::LateUpdateHook)) part.lateUpdate.push_back(&component);
+        if (!component.started_) part.unstarted.push_back(&component);
+        part.listed = true;
     }
-    for (auto& child : object.children_) collectHooked(*child, out);
+    // The children's parts that are still in their places stay; a pool's root has hundreds of
+    // children, of which a frame takes or puts back a few.
+    const size_t count = object.children_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.partStale_) {
+            const bool inPlace = i < part.children.size() && part.children[i] == child.part_;
+            gather(child, inPlace ? 2 : 1);
+        }
+        if (i == part.children.size())
+            part.children.push_back(child.part_);
+        else if (part.children[i] != child.part_)
+            part.children[i] = child.part_;
+        const GatheredPart& childPart = *child.part_;
+        if (childPart.listed) part.appendLists(childPart);
+    }
+    part.children.resize(count);
+    object.partStale_ = false;
 }
 
 const Scene::PassLists& Scene::passLists() {
-    if (passLists_ && passListsVersion_ == hierarchyVersion_ && passListsHooksVersion_ == hooksVersion_)
-        return *passLists_;
+    if (passLists_ && !passListsStale_) return *passLists_;
     // The old lists are refilled unless a running pass may still walk them.
     if (passLists_ && passDepth_ > 0) walkedLists_.push_back(std::move(passLists_));
     if (!passLists_) passLists_ = std::make_unique<PassLists>();
-    passLists_->all.clear();
+    // Let go of the roots' old parts first, so that the roots can refill them.
+    passLists_->children.clear();
+    passLists_->clearLists();
     passLists_->freed.clear();
-    passLists_->fixedUpdate.clear();
-    passLists_->update.clear();
-    passLists_->lateUpdate.clear();
-    for (auto& root : roots_) collectHooked(*root, *passLists_);
-    passListsVersion_ = hierarchyVersion_;
-    passListsHooksVersion_ = hooksVersion_;
+    for (auto& root : roots_) {
+        if (root->partStale_) gather(*root, 1);
+        passLists_->children.push_back(root->part_);
+        passLists_->appendLists(*root->part_);
+    }
+    passListsStale_ = false;
     return *passLists_;
 }
 
+template <class Visit>
+void Scene::visitAfter(const GatheredPart& part, const Component*& after, Visit& visit) {
+    for (Component* component : part.own) {
+        if (after == nullptr)
+            visit(component);
+        else if (component == after)
+            after = nullptr;
+    }
+    for (const auto& child : part.children) visitAfter(*child, after, visit);
+}
+
+void Scene::startIfDue(Component& component) {
+    if (!component.inEffect_ || component.started_) return;
+    component.started_ = true;
+    component.owner_->partChanged();
+    component.guarded("Start", [&] { component.start(); });
+}
+
 template <class Call>
-void Scene::forEachOfAll(const PassLists& lists, size_t from, uint8_t hook, Call call) {
-    for (size_t i = from; i < lists.all.size(); ++i) {
-        Component* component = walkable(lists, lists.all[i]);
+void Scene::forEachOfAll(const PassLists& lists, const Component* after, uint8_t hook, Call call) {
+    auto visit = [&](Component* held) {
+        Component* component = walkable(lists, held);
         if (component && component->inEffect_ && component->started_ && !component->lacks(Component::Hook(hook)))
             call(*component);
-    }
+    };
+    visitAfter(lists, after, visit);
 }
 
 template <class Call>
@@ -304,30 +373,34 @@ void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Ca
     static constexpr uint64_t noneCame = 0;
     const uint64_t& cameBack = hook != 0 ? tookPartAgain_[std::countr_zero(hook)] : noneCame;
     const uint64_t cameBackBefore = cameBack;
-    // Components that take part and have not started yet start before any of them updates. A
-    // component comes to take part, or into the tree, only through a change of the hierarchy
-    // version, so once a start walk ended with the version it began with, every later pass of
-    // that version has nothing to start.
-    if (startFirst && !(allStarted_ && allStartedVersion_ == hierarchyVersion_)) {
+    // Components that take part and have not started yet start before any of them updates, in
+    // tree order, each when its turn comes in a walk of the whole tree. The lists hold the places
+    // of those that took part unstarted when they were gathered; a component comes to take part,
+    // or into the tree, only through a change of the hierarchy version, so until a start moves
+    // the version no other one can be due, and from there on the walk goes through the whole
+    // tree as it stood when the pass began.
+    if (startFirst && !lists.unstarted.empty()) {
         const uint64_t version = hierarchyVersion_;
-        for (size_t i = 0; i < lists.all.size(); ++i) {
-            Component* component = walkable(lists, lists.all[i]);
-            if (!component || !component->inEffect_ || component->started_) continue;
-            component->started_ = true;
-            component->guarded("Start", [&] { component->start(); });
+        auto start = [&](Component* held) {
+            if (Component* component = walkable(lists, held)) startIfDue(*component);
+        };
+        for (Component* listed : lists.unstarted) {
+            start(listed);
+            if (hierarchyVersion_ == version) continue;
+            const Component* after = listed;
+            visitAfter(lists, after, start);
+            break;
         }
-        allStarted_ = hierarchyVersion_ == version;
-        allStartedVersion_ = version;
     }
     // The walk calls every component of the tree as it stood at the pass's beginning that takes
     // part and has started when its turn comes; one left out of the short list lacks the hook or
     // did not take part then. Should a started one with the hook come to take part again before
     // its turn, the rest of the pass walks the whole tree, as it would have been walked anyway.
-    if (walked == nullptr || cameBack != cameBackBefore) return forEachOfAll(lists, 0, hook, call);
-    for (const uint32_t at : lists.*walked) {
-        Component* component = walkable(lists, lists.all[at]);
+    if (walked == nullptr || cameBack != cameBackBefore) return forEachOfAll(lists, nullptr, hook, call);
+    for (Component* listed : lists.*walked) {
+        Component* component = walkable(lists, listed);
         if (component && component->inEffect_ && component->started_) call(*component);
-        if (cameBack != cameBackBefore) return forEachOfAll(lists, at + 1, hook, call);
+        if (cameBack != cameBackBefore) return forEachOfAll(lists, listed, hook, call);
     }
 }
 

@@ -16,6 +16,29 @@ namespace platform {
 
 class FrameLoop;
 
+// What a scene's passes gather from an object's tree: the components of the object but its
+// transform, then its children's parts in their order, which is the tree's order. Beside them,
+// in that order, for each frame hook the components of the tree that take part and were not
+// found lacking the hook, and those that take part and have not started. An object keeps its part
+// until something in its tree changes what the part holds (its objects, their order, their
+// components, or whether one of them takes part, has started or was found lacking a hook); a part
+// that lists a pass walks still hold is never changed: the object gathers a new one.
+struct GatheredPart {
+    std::vector<Component*> own;
+    std::vector<std::shared_ptr<const GatheredPart>> children;
+    std::vector<Component*> fixedUpdate;
+    std::vector<Component*> update;
+    std::vector<Component*> lateUpdate;
+    std::vector<Component*> unstarted;
+    // Whether any of the four lists above holds a component.
+    bool listed = false;
+
+    // Empties the lists, keeping the children.
+    void clearLists();
+    // Adds the lists of a child's part after those the part holds.
+    void appendLists(const GatheredPart& child);
+};
+
 class Scene {
 public:
     explicit Scene(std::string name = "Scene");
@@ -68,31 +91,28 @@ private:
     friend class Component;
 
     void hierarchyChanged() { ++hierarchyVersion_; }
+    // A root's gathered part went stale, or the roots changed.
+    void partsChanged() { passListsStale_ = true; }
 
-    // What the passes walk: every component of the tree but the transforms, in tree order (the
-    // start walk and the application's notices), and for each frame hook the places in that list
-    // of the components that take part and were not found lacking the hook. A pool's resting
-    // objects hold most of a scene's components, so a pass walks far fewer. Gathered again only
-    // when the hierarchy version moved (a component coming to take part or ceasing to moves it)
-    // or a component was found to lack a hook since the last gathering. A pass keeps the lists it
-    // walks: a pass run from inside one after a change gets fresh lists and leaves the walked ones
-    // as they are, until the outermost pass has ended.
+    // What the passes walk: the roots' parts one after another (see GatheredPart). The start
+    // walk and the frame hooks' passes walk their short lists; the whole tree is walked, in tree
+    // order, only by the application's notices and by a pass that must go on through it. A
+    // pool's resting objects hold most of a scene's components, so a pass walks far fewer. A
+    // change gathers again only the parts above it, and takes the other parts as they are. A pass
+    // keeps the lists it walks: a pass run from inside one after a change gets fresh lists and
+    // leaves the walked ones as they are, until the outermost pass has ended.
     //
     // The lists hold plain pointers: gathering a handle with its lifetime record for each of a
     // few thousand components, every frame the hierarchy moved, was most of a busy frame. A
     // component can be freed only by the scene (a destroyed component at the frame's end, an
-    // object torn down), which moves the hierarchy version, so lists gathered after that never
-    // hold it; for lists a pass is still walking, the scene notes the freed components in
-    // `freed`, and the walk leaves those out (a new component made at a freed one's address is
-    // not in the lists a pass began with).
-    struct PassLists {
-        std::vector<Component*> all;
+    // object torn down), which marks its object's part, or its parent's, stale, so lists gathered
+    // after that never hold it; for lists a pass is still walking, the scene notes the freed
+    // components in `freed`, and the walk leaves those out (a new component made at a freed one's
+    // address is not in the lists a pass began with).
+    struct PassLists : GatheredPart {
         std::vector<const Component*> freed;
-        std::vector<uint32_t> fixedUpdate;
-        std::vector<uint32_t> update;
-        std::vector<uint32_t> lateUpdate;
     };
-    using PassList = std::vector<uint32_t> PassLists::*;
+    using PassList = std::vector<Component*> GatheredPart::*;
     // The component at a place of walked lists, or null when it was freed since they were gathered.
     static Component* walkable(const PassLists& lists, Component* component) {
         if (!lists.freed.empty() && std::find(lists.freed.begin(), lists.freed.end(), component) != lists.freed.end())
@@ -105,8 +125,14 @@ private:
 
     template <class Call>
     void forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Call call);
+    // Visits the components of the part in tree order, those after `after` only unless it is
+    // null (it reads null once passed).
+    template <class Visit>
+    static void visitAfter(const GatheredPart& part, const Component*& after, Visit& visit);
     template <class Call>
-    void forEachOfAll(const PassLists& lists, size_t from, uint8_t hook, Call call);
+    void forEachOfAll(const PassLists& lists, const Component* after, uint8_t hook, Call call);
+    // Starts the component if it takes part and has not started.
+    static void startIfDue(Component& component);
     const PassLists& passLists();
     // A started component that has the hook came to take part again: a pass under way that
     // walks its shorter list does not hold it.
@@ -114,10 +140,11 @@ private:
         for (int bit = 0; bit < 3; ++bit)
             if ((hooks & (1u << bit)) != 0) ++tookPartAgain_[bit];
     }
-    void hooksLearned() { ++hooksVersion_; }
     void collect(GameObject& object, std::vector<Ref<Component>>& out) const;
-    // As collect, without the objects' transforms, into the pass lists.
-    void collectHooked(GameObject& object, PassLists& out) const;
+    // Brings the object's gathered part, and the stale ones below it, in line with its tree.
+    // `holders` counts the holders of the part that may see it change: the object, and its
+    // parent's part when that is being refilled and holds it in the place it keeps.
+    static void gather(GameObject& object, long holders);
     void tearDown(GameObject& object);
     void tearDownHooks(GameObject& object);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map);
@@ -130,19 +157,13 @@ private:
     std::vector<Ref<Component>> pendingComponents_;
     ConnectionList loopSteps_;
     uint64_t hierarchyVersion_ = 0;
-    // Moves on whenever a component was found to lack a frame hook.
-    uint64_t hooksVersion_ = 0;
     // For each frame hook, how many started components having it came to take part again.
     uint64_t tookPartAgain_[3] = {0, 0, 0};
     std::unique_ptr<PassLists> passLists_;
-    uint64_t passListsVersion_ = 0;
-    uint64_t passListsHooksVersion_ = 0;
+    bool passListsStale_ = true;
     // How many passes are walking now, and the lists they walk that a nested pass replaced.
     int passDepth_ = 0;
     std::vector<std::unique_ptr<PassLists>> walkedLists_;
-    // Set when a start walk found every taking-part component of this version started.
-    bool allStarted_ = false;
-    uint64_t allStartedVersion_ = 0;
 };
 
 }  // namespace platform

@@ -360,6 +360,149 @@ TEST(Scene, UpdatePassFollowsEveryChangeOfTheTreeBetweenFrames) {
     }
 }
 
+// Each object keeps what the passes gathered from its tree until something in the tree changes:
+// every change two or three levels down, below objects whose parts stay as they were, shows in
+// the next pass, in tree order.
+TEST(Scene, UpdatePassFollowsEveryChangeDeepInTheTree) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& root = scene.createGameObject("root");
+    GameObject& left = scene.createGameObject("left", &root);
+    GameObject& l1 = scene.createGameObject("l1", &left);
+    GameObject& l2 = scene.createGameObject("l2", &left);
+    GameObject& right = scene.createGameObject("right", &root);
+    GameObject& r1 = scene.createGameObject("r1", &right);
+    for (auto [object, tag] : {std::pair{&left, "l"}, std::pair{&l1, "l1"}, std::pair{&l2, "l2"},
+                               std::pair{&right, "r"}, std::pair{&r1, "r1"}})
+        object->addComponent<Recorder>(&journal, tag);
+    scene.update();
+    Recorder* added = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> updated;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {"l", "l1", "l2", "r", "r1"}},
+        {"a component added two levels down",
+         [&] { added = &l2.addComponent<Recorder>(&journal, "l2b"); },
+         {"l", "l1", "l2", "l2b", "r", "r1"}},
+        {"a component two levels down disabled",
+         [&] { l1.getComponent<Recorder>()->setEnabled(false); },
+         {"l", "l2", "l2b", "r", "r1"}},
+        {"and enabled again",
+         [&] { l1.getComponent<Recorder>()->setEnabled(true); },
+         {"l", "l1", "l2", "l2b", "r", "r1"}},
+        {"two children of a child swapped", [&] { l2.setSiblingIndex(0); }, {"l", "l2", "l2b", "l1", "r", "r1"}},
+        {"a leaf moved under a leaf of the other branch",
+         [&] { l1.setParent(&r1); },
+         {"l", "l2", "l2b", "r", "r1", "l1"}},
+        {"a branch inactive", [&] { right.setActive(false); }, {"l", "l2", "l2b"}},
+        {"and active again", [&] { right.setActive(true); }, {"l", "l2", "l2b", "r", "r1", "l1"}},
+        {"a component two levels down destroyed",
+         [&] {
+             scene.destroy(*added);
+             scene.endFrame();
+         },
+         {"l", "l2", "r", "r1", "l1"}},
+        {"an object with a child destroyed at once", [&] { scene.destroyImmediate(r1); }, {"l", "l2", "r"}},
+        {"a child with a component made three levels down",
+         [&] { scene.createGameObject("l3", &l2).addComponent<Recorder>(&journal, "l3"); },
+         {"l", "l2", "l3", "r"}},
+        {"a copy of a branch placed under the other",
+         [&] { scene.instantiate(left, &right); },
+         {"l", "l2", "l3", "r", "l", "l2", "l3"}},
+        {"the branches swapped", [&] { right.setSiblingIndex(0); }, {"r", "l", "l2", "l3", "l", "l2", "l3"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        journal.clear();
+        scene.update();
+        std::vector<std::string> updated;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
+        EXPECT_EQ(updated, step.updated);
+    }
+}
+
+// The start walk takes the components left unstarted when the lists were gathered; one that a
+// start brings into play later in the tree still starts in that walk, as in a walk of the whole
+// tree, and one brought into play earlier in the tree starts in the next pass's walk.
+TEST(Scene, AComponentAStartBringsIntoPlayLaterInTheTreeStartsInThatWalk) {
+    // Starting, it brings its target into play.
+    class Starter : public Cloneable<Starter> {
+    public:
+        Starter(std::vector<std::string>* journal, std::function<void()> bring)
+            : journal_(journal), bring_(std::move(bring)) {}
+
+    protected:
+        void start() override {
+            journal_->push_back("x:start");
+            bring_();
+        }
+
+    private:
+        std::vector<std::string>* journal_;
+        std::function<void()> bring_;
+    };
+    class Ticker : public Cloneable<Ticker> {
+    public:
+        explicit Ticker(std::vector<std::string>* journal) : journal_(journal) {}
+
+    protected:
+        void fixedUpdate() override { journal_->push_back("fixed"); }
+
+    private:
+        std::vector<std::string>* journal_;
+    };
+    struct Case {
+        const char* what;
+        bool targetLater;
+        // The target is added disabled, instead of on an inactive object.
+        bool addedDisabled;
+    };
+    const Case cases[] = {
+        {"an inactive object after the starter activated", true, false},
+        {"an inactive object before it activated", false, false},
+        {"a component added disabled after the starter enabled", true, true},
+        {"a component added disabled before it enabled", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        Scene scene;
+        scene.createGameObject("ticker").addComponent<Ticker>(&journal);
+        GameObject& branch = scene.createGameObject("branch");
+        GameObject* target = nullptr;
+        GameObject* starter = nullptr;
+        for (const bool makeTarget : {!c.targetLater, c.targetLater}) {
+            GameObject& holder = scene.createGameObject(makeTarget ? "holder" : "starter", &branch);
+            if (makeTarget)
+                target = &scene.createGameObject("target", &holder);
+            else
+                starter = &holder;
+        }
+        if (!c.addedDisabled) target->setActive(false);
+        frame(scene);
+        // Added after the tree was gathered, so that the pass's lists gather it anew.
+        auto* recorder = &target->addComponent<Recorder>(&journal, "t");
+        if (c.addedDisabled) recorder->setEnabled(false);
+        journal.clear();
+        starter->addComponent<Starter>(&journal, [&] {
+            if (c.addedDisabled)
+                recorder->setEnabled(true);
+            else
+                target->setActive(true);
+        });
+        frame(scene);
+        std::vector<std::string> expected{"x:start", "t:enable", "fixed", "t:start", "t:update", "t:late"};
+        if (c.targetLater) std::swap(expected[2], expected[3]);
+        if (!c.addedDisabled) expected.insert(expected.begin() + 1, "t:awake");
+        EXPECT_EQ(journal, expected);
+    }
+}
+
 // Once every taking-part component has started, a pass does not look for unstarted ones again
 // until the tree changes: each change that brings a component into play starts it before its
 // first update, in the first pass after the change, and only once.
@@ -409,6 +552,20 @@ TEST(Scene, EveryChangeThatBringsAComponentIntoPlayStartsItFirst) {
              scene.createGameObject("later").addComponent<Recorder>(journal, "new");
          },
          "new"},
+        {"a component added two levels down", nothing,
+         [](Scene& scene, GameObject& host, std::vector<std::string>* journal) {
+             scene.createGameObject("leaf", &scene.createGameObject("mid", &host))
+                 .addComponent<Recorder>(journal, "new");
+         },
+         "new"},
+        {"an object two levels up activated",
+         [](Scene& scene, GameObject& host, std::vector<std::string>* journal) {
+             GameObject& idle = scene.createGameObject("idle", &host);
+             idle.setActive(false);
+             scene.createGameObject("leaf", &scene.createGameObject("mid", &idle))
+                 .addComponent<Recorder>(journal, "new");
+         },
+         [](Scene& scene, GameObject&, std::vector<std::string>*) { scene.find("idle")->setActive(true); }, "new"},
         {"a component added by another's start", nothing,
          [](Scene& scene, GameObject& host, std::vector<std::string>* journal) {
              scene.createGameObject("spawner").addComponent<Spawner>(journal, &host);
@@ -483,6 +640,86 @@ TEST(Scene, AComponentBroughtBackBeforeItsTurnUpdatesInThatPass) {
         frame(scene);
         EXPECT_EQ(recorder.updates, 2 + c.updatesInThePass);
     }
+}
+
+// A started component taken out of an inactive branch and brought into play during a pass is
+// called at the place it had when the pass began, as in a walk of the whole tree, even when a pass
+// inside that one gathered the tree anew in between: the walked lists keep the parts they hold.
+TEST(Scene, AComponentTakenOutOfAnInactiveBranchInAPassUpdatesAtItsFormerTurn) {
+    // On its first update it moves the body under another object and may run a late pass at once.
+    class Taker : public Cloneable<Taker> {
+    public:
+        Taker(GameObject* body, GameObject* to, bool nestedPass) : body_(body), to_(to), nested_(nestedPass) {}
+
+    protected:
+        void update() override {
+            if (body_ == nullptr) return;
+            body_->setParent(to_);
+            body_ = nullptr;
+            if (nested_) gameObject().scene()->lateUpdate();
+        }
+
+    private:
+        GameObject* body_;
+        GameObject* to_;
+        bool nested_;
+    };
+    struct Case {
+        const char* what;
+        bool poolLast;
+        bool nestedPass;
+        int updatesInThePass;
+    };
+    const Case cases[] = {
+        {"the pool after the taker", true, false, 1},
+        {"the pool after the taker, a pass run inside", true, true, 1},
+        {"the pool before the taker", false, false, 0},
+        {"the pool before the taker, a pass run inside", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject* pool = c.poolLast ? nullptr : &scene.createGameObject("pool");
+        GameObject& front = scene.createGameObject("front");
+        GameObject& taker = scene.createGameObject("taker");
+        if (pool == nullptr) pool = &scene.createGameObject("pool");
+        GameObject& shelf = scene.createGameObject("shelf", pool);
+        GameObject& body = scene.createGameObject("body", &shelf);
+        auto& recorder = body.addComponent<Recorder>(&journal, "b");
+        frame(scene);
+        pool->setActive(false);
+        frame(scene);
+        ASSERT_EQ(recorder.updates, 1);
+        taker.addComponent<Taker>(&body, &front, c.nestedPass);
+        journal.clear();
+        frame(scene);
+        EXPECT_EQ(recorder.updates, 1 + c.updatesInThePass);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "b:late"), c.nestedPass ? 2 : 1);
+        frame(scene);
+        EXPECT_EQ(recorder.updates, 2 + c.updatesInThePass);
+    }
+}
+
+// A component destroyed where it takes no part leaves the lists too: the notices, which walk the
+// whole tree, reach each component once, and never the freed one (nor one made in its place).
+TEST(Scene, AComponentDestroyedOnAnInactiveObjectLeavesTheNotices) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& idle = scene.createGameObject("idle");
+    Recorder& doomed = idle.addComponent<Recorder>(&journal, "doomed");
+    GameObject& other = scene.createGameObject("other");
+    other.addComponent<Recorder>(&journal, "a");
+    idle.setActive(false);
+    frame(scene);
+    scene.destroy(doomed);
+    scene.endFrame();
+    // Likely made where the freed one was.
+    other.addComponent<Recorder>(&journal, "new");
+    frame(scene);
+    journal.clear();
+    scene.applicationPause(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:pause", "new:pause"}));
 }
 
 // A class's hooks are its own or a base's: a pass that learnt that one class lacks a hook goes on
