@@ -77,6 +77,9 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 // its routines, the nested routines and the waits they yield are taken out of line.
 [[gnu::always_inline]] inline void CoroutineCore::Routine::UpdateInPlace() {
     if (isComplete) return;
+    // A body paused on an IdleWhile whose test holds would only pause again: its frame is left as
+    // it is. The test runs where the step would have, so it sees what the step would have seen.
+    if (const platform::Routine::Handle frame = direct_; frame && platform::Routine::Body::Idle(frame)) return;
     inStep_ = true;
     try {
         if (const platform::Routine::Handle frame = direct_) {
