@@ -77,9 +77,6 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 // its routines, the nested routines and the waits they yield are taken out of line.
 [[gnu::always_inline]] inline void CoroutineCore::Routine::UpdateInPlace() {
     if (isComplete) return;
-    // A body paused on an IdleWhile whose test holds would only pause again: its frame is left as
-    // it is. The test runs where the step would have, so it sees what the step would have seen.
-    if (const platform::Routine::Handle frame = direct_; frame && platform::Routine::Body::Idle(frame)) return;
     inStep_ = true;
     try {
         if (const platform::Routine::Handle frame = direct_) {
@@ -104,7 +101,9 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
     endStep();
 }
 
-void CoroutineCore::Routine::Update() { UpdateInPlace(); }
+void CoroutineCore::Routine::Update() {
+    if (!Idle()) UpdateInPlace();
+}
 
 void CoroutineCore::Routine::StepLevel(size_t depth) {
     if (waits_.size() > depth && StepNested(depth)) return;
@@ -297,6 +296,8 @@ void CoroutineCore::Update(Loop loop) {
         for (size_t i = 0; i < list.size(); ++i) {
             Routine& routine = *list[i];
             if (routine.loop != loop || !take(routine)) continue;
+            // An idle step changes nothing: neither the routine's end nor what is kept aside.
+            if (routine.Idle()) continue;
             routine.UpdateInPlace();
             anyComplete |= routine.isComplete;
             if (!keptWhileStepping.empty()) ReleaseStepped();
