@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "match3/runtime/context/CachedCast.h"
+#include "platform/base/CachedCast.h"
 
 namespace velmora_test {
 
-using namespace ombrix::gameplay::match3;
+using namespace platform;
 
 namespace {
 
