@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/CachedCast.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
@@ -54,27 +55,24 @@ public:
         attach(std::move(component));
         return added;
     }
+    // The searches below cast every component they pass; the casts are remembered per class
+    // (CachedCast), as a body's tree is searched for the same few types each time it is made.
     template <class T>
     T* getComponent() const {
         for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying_) return found;
+            if (T* found = typedComponent<T>(*component)) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
-        for (const auto& component : components_)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_)
-                found.push_back(typed);
+        collectOwn(found);
         return found;
     }
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* own = getComponent<T>()) return own;
-        for (const auto& child : children_)
-            if (T* found = child->getComponentInChildren<T>(includeInactive)) return found;
-        return nullptr;
+        return findBelow<T>(includeInactive);
     }
     // Components of type T on this object and then below it, depth first.
     template <class T>
@@ -112,11 +110,43 @@ private:
     friend class Transform;
 
     explicit GameObject(std::string name);
+    // The component as a T, unless it is no T or is marked for destruction.
+    template <class T>
+    static T* typedComponent(Component& component) {
+        if (component.destroying_) return nullptr;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return &component;
+        } else {
+            return CachedCast<T>(&component);
+        }
+    }
+    template <class T>
+    void collectOwn(std::vector<T*>& found) const {
+        for (const auto& component : components_)
+            if (T* typed = typedComponent<T>(*component)) found.push_back(typed);
+    }
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* own : getComponents<T>()) found.push_back(own);
-        for (const auto& child : children_) child->collectInChildren(found, includeInactive);
+        collectBelow(found, includeInactive);
+    }
+    // The walks below an object already known to take part (or searched with the inactive ones):
+    // a child's own flag is all that is left to ask, where activeInHierarchy would climb back up
+    // to the root at every object.
+    template <class T>
+    T* findBelow(bool includeInactive) const {
+        if (T* own = getComponent<T>()) return own;
+        for (const auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_) continue;
+            if (T* found = child->findBelow<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void collectBelow(std::vector<T*>& found, bool includeInactive) const {
+        collectOwn(found);
+        for (const auto& child : children_)
+            if (includeInactive || child->activeSelf_) child->collectBelow(found, includeInactive);
     }
     void attach(std::unique_ptr<Component> component);
     // Re-evaluates every component below this object after an activity change.

@@ -127,7 +127,7 @@ void PuzzleSpace::OnAddItemToSpace(GameEntity& entity) {
     const platform::Ref<SpaceObject> body = pool->Get();
     if (!body) return;
     // A body that does not know its pool yet learns it here, so its kill brings it back.
-    if (auto* pooled = dynamic_cast<IPooledObject*>(body.get()); pooled && !pooled->ParentPool())
+    if (auto* pooled = CachedCast<IPooledObject>(body.get()); pooled && !pooled->ParentPool())
         pooled->SetParentPool(pool);
     item->OnEmitBody(*body);
 }

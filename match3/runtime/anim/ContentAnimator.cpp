@@ -5,6 +5,7 @@
 #include "match3/runtime/anim/AnimationEventUtilities.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/SpaceTime.h"
+#include "platform/base/CachedCast.h"
 #include "platform/base/Mathf.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -19,8 +20,10 @@ namespace {
 
 template <class Handler>
 void CollectHandlers(platform::GameObject& object, std::vector<Handler>& out) {
-    for (auto* component : object.getComponents<platform::Component>()) {
-        if (auto* handler = dynamic_cast<IOnAnimateHandler*>(component)) out.emplace_back(component, handler);
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        platform::Component& component = object.component(i);
+        if (component.isDestroying()) continue;
+        if (auto* handler = platform::CachedCast<IOnAnimateHandler>(&component)) out.emplace_back(&component, handler);
     }
     for (size_t i = 0; i < object.childCount(); ++i) CollectHandlers(object.child(i), out);
 }

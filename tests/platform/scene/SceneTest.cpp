@@ -54,6 +54,42 @@ protected:
     void update() override { throw std::runtime_error("boom"); }
 };
 
+// An interface that component classes hold at different places: first, behind other bases, or
+// not at all, so a search's remembered cast must follow each class.
+class SearchTag {
+public:
+    virtual ~SearchTag() = default;
+    virtual int tag() const = 0;
+};
+class TagFirst : public Cloneable<TagFirst>, public SearchTag {
+public:
+    explicit TagFirst(int value) : value_(value) {}
+    int tag() const override { return value_; }
+
+private:
+    int value_;
+};
+class SearchPadding {
+public:
+    virtual ~SearchPadding() = default;
+    double padding[3] = {};
+};
+class TagBehind : public Cloneable<TagBehind>, public SearchPadding, public SearchTag {
+public:
+    explicit TagBehind(int value) : value_(value) {}
+    int tag() const override { return value_; }
+
+private:
+    int value_;
+};
+class Untagged : public Cloneable<Untagged>, public SearchPadding {};
+
+std::vector<int> TagsOf(const std::vector<SearchTag*>& found) {
+    std::vector<int> tags;
+    for (const SearchTag* each : found) tags.push_back(each->tag());
+    return tags;
+}
+
 void frame(Scene& scene) {
     scene.fixedUpdate();
     scene.update();
@@ -134,6 +170,40 @@ TEST(Scene, ComponentsInChildrenComeDepthFirstAndSkipInactiveUnlessAsked) {
     EXPECT_EQ(root.getComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{&a, &b, &c}));
     EXPECT_EQ(root.getComponentsInChildren<Recorder>(), (std::vector<Recorder*>{&a, &c}));
     EXPECT_TRUE(hidden.getComponentsInChildren<Recorder>().empty());
+}
+
+TEST(Scene, SearchesFindAnInterfaceWhereverEachClassHoldsItAndFollowTheTreeAsItChanges) {
+    Scene scene;
+    GameObject& root = scene.createGameObject("root");
+    GameObject& hidden = root.createChild("hidden");
+    GameObject& shown = root.createChild("shown");
+    root.addComponent<Untagged>();
+    hidden.addComponent<TagBehind>(1);
+    shown.addComponent<Untagged>();
+    auto& second = shown.addComponent<TagFirst>(2);
+    shown.addComponent<TagBehind>(3);
+    hidden.setActive(false);
+
+    // Asked twice, so the second answers come from the casts kept by the first.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(root.getComponent<SearchTag>(), nullptr);
+        EXPECT_EQ(TagsOf(shown.getComponents<SearchTag>()), (std::vector<int>{2, 3}));
+        EXPECT_EQ(root.getComponentInChildren<SearchTag>(true)->tag(), 1);
+        EXPECT_EQ(root.getComponentInChildren<SearchTag>()->tag(), 2);
+        EXPECT_EQ(root.getComponentInChildren<SearchTag>(), static_cast<SearchTag*>(&second));
+        EXPECT_EQ(TagsOf(root.getComponentsInChildren<SearchTag>(true)), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(TagsOf(root.getComponentsInChildren<SearchTag>()), (std::vector<int>{2, 3}));
+        EXPECT_EQ(hidden.getComponentInChildren<SearchTag>(), nullptr);
+    }
+
+    // A component marked for destruction is passed over at once; one added is found at once.
+    scene.destroy(second);
+    EXPECT_EQ(root.getComponentInChildren<SearchTag>()->tag(), 3);
+    root.addComponent<TagBehind>(4);
+    EXPECT_EQ(root.getComponentInChildren<SearchTag>()->tag(), 4);
+    hidden.setActive(true);
+    EXPECT_EQ(TagsOf(root.getComponentsInChildren<SearchTag>()), (std::vector<int>{4, 1, 3}));
+    EXPECT_EQ(root.getComponents<Component>().size(), 3u);
 }
 
 TEST(Scene, InactiveOrDisabledComponentsGetNoUpdate) {

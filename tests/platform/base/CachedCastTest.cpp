@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include "match3/runtime/context/CachedCast.h"
+#include "platform/base/CachedCast.h"
 
 namespace velmora_test {
 
-using namespace ombrix::gameplay::match3;
+using namespace platform;
 
 namespace {
 
@@ -71,6 +72,22 @@ struct Builder : Other, BuiltLeft {
     explicit Builder(Witness* witness) : BuiltLeft(witness) {}
 };
 
+// Many classes, more than the quick table has places, so that some of them share a place and
+// take turns in it: odd ones hold Face behind padding of their own size, even ones hold none.
+template <int N>
+struct Numbered : Root {
+    int padding[N + 1] = {};
+};
+template <int N>
+struct NumberedFace : Numbered<N>, Face {};
+
+template <int... N>
+void MakeNumbered(std::vector<std::unique_ptr<Root>>& out, std::integer_sequence<int, N...>) {
+    (out.push_back(N % 2 == 0 ? std::unique_ptr<Root>(std::make_unique<Numbered<N>>())
+                              : std::unique_ptr<Root>(std::make_unique<NumberedFace<N>>())),
+     ...);
+}
+
 template <class T>
 void ExpectSameAsLanguage(Root* from) {
     EXPECT_EQ(CachedCast<T>(from), dynamic_cast<T*>(from));
@@ -106,6 +123,23 @@ TEST(CachedCastTest, AnswersAsTheLanguageForEveryObjectOfEveryClass) {
         ExpectSameAsLanguage<Other>(root);
         ExpectSameAsLanguage<Diamond>(root);
         ExpectSameAsLanguage<Padded>(root);
+    }
+}
+
+TEST(CachedCastTest, ClassesThatShareAQuickPlaceKeepTheirOwnAnswers) {
+    constexpr int classes = 64;
+    std::vector<std::unique_ptr<Root>> objects;
+    MakeNumbered(objects, std::make_integer_sequence<int, classes>{});
+    // Round after round in one order and then the other, so each class comes back to a place
+    // another has taken since, and its answer must be its own again.
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < classes; ++i) {
+            const int index = round % 2 == 0 ? i : classes - 1 - i;
+            Root* object = objects[static_cast<size_t>(index)].get();
+            Face* expected = dynamic_cast<Face*>(object);
+            ASSERT_EQ(CachedCast<Face>(object), expected) << "round " << round << ", class " << index;
+            if (expected) EXPECT_EQ(CachedCast<Face>(object)->face, 1);
+        }
     }
 }
 
