@@ -136,9 +136,11 @@ private:
     void UnsubscribeNow(const std::shared_ptr<GameEntity>& object) {
         auto typed = CachedPointerCast<S>(object);
         if (!typed) return;
-        const auto found = std::find(subscribers.begin(), subscribers.end(), typed);
-        if (found == subscribers.end()) return;
-        subscribers.erase(found);
+        // Sought from the newest: the entities that leave soonest (effects, new pieces) joined
+        // last. A space subscribes an entity once, as it joins, so the one found is the only one.
+        const auto found = std::find(subscribers.rbegin(), subscribers.rend(), typed);
+        if (found == subscribers.rend()) return;
+        subscribers.erase(std::next(found).base());
         OnUnsubscribe(*typed);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one job every space has: it moves its physical items by their velocity in space time and
-// copies position and direction to their bodies. Items whose body is gone are dropped.
+// copies position and direction to their bodies, passing over an item whose body holds what its
+// last copy wrote while the item did not change. Items whose body is gone are dropped.
 #include <cstdint>
 
 #include "match3/runtime/context/Job.h"
@@ -19,8 +20,9 @@ public:
 
 protected:
     void ToWork() override;
-    void OnSubscribe(SpacePhysicalItem&) override { still_ = false; }
-    void OnUnsubscribe(SpacePhysicalItem&) override { still_ = false; }
+    // What the item's body holds is not known here (it may come from another space's linker),
+    // so its first link here is made in full. An item that leaves needs no work.
+    void OnSubscribe(SpacePhysicalItem& item) override { item.LinkAnew(); }
 
 private:
     Space* space_ = nullptr;

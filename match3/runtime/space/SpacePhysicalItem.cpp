@@ -70,6 +70,7 @@ void SpacePhysicalItemBase::OnKill() {
     if (SpaceObject* current = body()) current->Destroying();
     body_ = nullptr;
     bodyTransform_ = nullptr;
+    SetLinkHeld(false);
     GameEntity::OnKill();
 }
 
@@ -98,15 +99,6 @@ void SpacePhysicalItem::SetDirection(float value) {
     LinkChanged();
 }
 
-namespace {
-
-std::array<uint32_t, 4> LinkedRotationBits(platform::Quaternion rotation) {
-    return {std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
-            std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)};
-}
-
-}  // namespace
-
 bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     platform::Vector2 at = position_;
     const bool moving = velocity_.x != 0.0f || velocity_.y != 0.0f;
@@ -121,15 +113,19 @@ bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     // The angle is a function of the rotation's bits, and the last link found it equal to the
     // direction kept: the same bits and an equal direction read equal again.
     const bool settled = !moving && !lost;
-    if (linked_ && rotation == linkedRotation_ && direction_ == linkedDirection_) return settled;
-    if (transform.localRotation().zAngle() != direction_) {
-        transform.setLocalEulerAngles({0.0f, 0.0f, direction_});
-        SetDirection(transform.localRotation().zAngle());
+    if (!linked_ || rotation != linkedRotation_ || direction_ != linkedDirection_) {
+        if (transform.localRotation().zAngle() != direction_) {
+            transform.setLocalEulerAngles({0.0f, 0.0f, direction_});
+            SetDirection(transform.localRotation().zAngle());
+        }
+        linkedRotation_ = LinkedRotationBits(transform.localRotation());
+        linkedDirection_ = direction_;
+        // A direction that is no number equals no angle: it is read again the next time.
+        linked_ = !std::isnan(direction_);
     }
-    linkedRotation_ = LinkedRotationBits(transform.localRotation());
-    linkedDirection_ = direction_;
-    // A direction that is no number equals no angle: it is read again the next time.
-    linked_ = !std::isnan(direction_);
+    // Set last: a direction taken back above changed the item, but the next link would only
+    // write again what this one wrote.
+    SetLinkHeld(settled && linked_);
     return settled;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Entities of a space that have a scene body: the base keeps a size and the body; the item adds
 // a position, a velocity and a direction, which the space's linker job moves and copies to the
-// body every update. Items live on the main thread with the rest of the board, so their fields
-// are read and written without a lock: the board's chips read their positions many times a frame.
+// body every update, but for an item that neither it nor its body changed since the last copy.
+// Items live on the main thread with the rest of the board, so their fields are read and
+// written without a lock: the board's chips read their positions many times a frame.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,8 +49,19 @@ public:
     // the linker leaves a frame out while neither this nor any transform or object changed.
     static uint64_t linkChanges() { return linkChanges_; }
 
+    // The last link left the item still, with a direction its body's rotation reads as, and
+    // nothing of the item (its body, place, velocity or direction) changed since: while its body
+    // also holds what that link wrote, linking it again would write the same values.
+    bool linkHeld() const { return linkHeld_; }
+    // The next link is made in full, as after a change of the item.
+    void LinkAnew() { LinkChanged(); }
+
 protected:
-    static void LinkChanged() { ++linkChanges_; }
+    void LinkChanged() {
+        linkHeld_ = false;
+        ++linkChanges_;
+    }
+    void SetLinkHeld(bool value) { linkHeld_ = value; }
 
     virtual void OnSetBody() {}
     // Gives the space's time to the time-sensitive components of the body and of its children,
@@ -64,6 +77,7 @@ private:
     float size_ = 1.0f;
     platform::Ref<SpaceObject> body_;
     platform::Transform* bodyTransform_ = nullptr;
+    bool linkHeld_ = false;
     static inline thread_local uint64_t linkChanges_ = 0;
 };
 
@@ -86,8 +100,21 @@ public:
     // reads once set. False when the item moved or its place was no number: its next link
     // may differ even when nothing else changes.
     bool LinkTo(platform::Transform& transform, float dt);
+    // The body still holds, bit for bit, the place and rotation a held link wrote: read only
+    // while linkHeld(), whose link wrote the item's own place.
+    bool BodyHoldsLink(const platform::Transform& transform) const {
+        const platform::Vector3 at = transform.localPosition();
+        return std::bit_cast<uint32_t>(at.x) == std::bit_cast<uint32_t>(position_.x) &&
+               std::bit_cast<uint32_t>(at.y) == std::bit_cast<uint32_t>(position_.y) &&
+               std::bit_cast<uint32_t>(at.z) == 0u && LinkedRotationBits(transform.localRotation()) == linkedRotation_;
+    }
 
 private:
+    static std::array<uint32_t, 4> LinkedRotationBits(platform::Quaternion rotation) {
+        return {std::bit_cast<uint32_t>(rotation.x), std::bit_cast<uint32_t>(rotation.y),
+                std::bit_cast<uint32_t>(rotation.z), std::bit_cast<uint32_t>(rotation.w)};
+    }
+
     platform::Vector2 position_;
     platform::Vector2 velocity_;
     float direction_ = 0.0f;

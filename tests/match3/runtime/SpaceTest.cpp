@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/utilities/TypeRegistry.h"
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/anim/ProceduralAnimators.h"
@@ -253,6 +256,122 @@ TEST(SpaceLinkerJob, AStillBoardIsLeftOutUntilSomethingChanges) {
     job->Do();
     ASSERT_EQ(job->Subscribers().size(), 1u);
     EXPECT_EQ(job->Subscribers().front(), item);
+}
+
+namespace {
+
+// An item of the space with a body of its own, at a place of its own.
+std::shared_ptr<Mover> PlacedMover(SpaceFixture& f, Space& space, Vector2 place) {
+    auto item = SpacePhysicalItemBase::New<Mover>("chip");
+    space.AddItem(item);
+    item->OnEmitBody(f.scene->createGameObject(item->bodyName).addComponent<SpaceObject>());
+    item->SetPosition(place);
+    return item;
+}
+
+}  // namespace
+
+// A still item is not linked again while it and its body stay as the last link left them; every
+// change of its own, whatever else stands still, is copied at the next work.
+TEST(SpaceLinkerJob, AStillItemIsLinkedAgainOnEveryChangeOfItsOwn) {
+    struct Case {
+        const char* change;
+        std::function<void(SpaceFixture&, Mover&)> make;
+        Vector3 place;
+        float angle;
+    };
+    const std::vector<Case> cases = {
+        {"a new body",
+         [](SpaceFixture& f, Mover& item) {
+             item.SetBody(&f.scene->createGameObject("new").addComponent<SpaceObject>());
+         },
+         {1.0f, 2.0f, 0.0f},
+         0.0f},
+        {"a new place",
+         [](SpaceFixture&, Mover& item) {
+             item.SetPosition({3.0f, 4.0f});
+         },
+         {3.0f, 4.0f, 0.0f},
+         0.0f},
+        {"a new direction", [](SpaceFixture&, Mover& item) { item.SetDirection(90.0f); }, {1.0f, 2.0f, 0.0f}, 90.0f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        SpaceFixture f;
+        auto space = Space::Create<PuzzleSpace>(f.instantiator);
+        auto job = space->GetJob<SpaceLinkerJob>();
+        auto item = PlacedMover(f, *space, {1.0f, 2.0f});
+        auto other = PlacedMover(f, *space, {5.0f, 6.0f});
+        job->Do();
+        job->Do();
+        ASSERT_TRUE(item->linkHeld());
+
+        each.make(f, *item);
+        EXPECT_FALSE(item->linkHeld());
+        job->Do();
+        const Transform& body = item->body()->transform();
+        EXPECT_EQ(body.localPosition(), each.place);
+        EXPECT_NEAR(body.localRotation().zAngle(), each.angle, 1e-4f);
+        EXPECT_TRUE(item->linkHeld());
+        EXPECT_EQ(other->body()->transform().localPosition(), Vector3(5.0f, 6.0f, 0.0f));
+    }
+}
+
+// What the body of an item that another linker left holds is not known to the one that takes it
+// on: its first link there is made in full, even when nothing was written since that linker's
+// last work.
+TEST(SpaceLinkerJob, AnItemTakenOnFromAnotherLinkerIsLinkedInFull) {
+    SpaceFixture f;
+    auto first = Space::Create<PuzzleSpace>(f.instantiator);
+    auto second = Space::Create<PuzzleSpace>(f.instantiator);
+    auto item = PlacedMover(f, *first, {1.0f, 2.0f});
+    PlacedMover(f, *second, {5.0f, 6.0f});
+    auto taking = second->GetJob<SpaceLinkerJob>();
+    first->GetJob<SpaceLinkerJob>()->Do();
+    ASSERT_TRUE(item->linkHeld());
+
+    item->body()->transform().setLocalPosition({7.0f, 7.0f, 0.0f});
+    taking->Do();
+    taking->Do();
+    taking->Subscribe(item);
+    taking->Do();
+    EXPECT_EQ(item->body()->transform().localPosition(), Vector3(1.0f, 2.0f, 0.0f));
+}
+
+// A moving item's link calls out to code that may move or kill any body. A body after it in the
+// list is mended by the same work, one before it (already linked) by the next, and a killed body's
+// item is dropped.
+TEST(SpaceLinkerJob, BodiesChangedWhileAnItemMovesAreMendedByTheNextWorkAtTheLatest) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    auto job = space->GetJob<SpaceLinkerJob>();
+    auto early = PlacedMover(f, *space, {1.0f, 0.0f});
+    auto mover = PlacedMover(f, *space, {0.0f, 5.0f});
+    auto late = PlacedMover(f, *space, {2.0f, 0.0f});
+    auto doomed = PlacedMover(f, *space, {3.0f, 0.0f});
+    space->time->Delta = 0.02f;
+    job->Do();
+    job->Do();
+
+    bool called = false;
+    mover->onChangePosition = [&](SpacePhysicalItem&) {
+        if (called) return;
+        called = true;
+        early->body()->transform().setLocalPosition({9.0f, 9.0f, 0.0f});
+        late->body()->transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
+        f.scene->destroyImmediate(doomed->body()->gameObject());
+    };
+    mover->SetVelocity({1.0f, 0.0f});
+    job->Do();
+    ASSERT_TRUE(called);
+    EXPECT_NEAR(late->body()->transform().localRotation().zAngle(), 0.0f, 1e-4f);
+    EXPECT_EQ(early->body()->transform().localPosition(), Vector3(9.0f, 9.0f, 0.0f));
+    EXPECT_EQ(job->Subscribers(), (std::vector<std::shared_ptr<SpacePhysicalItem>>{early, mover, late}));
+
+    mover->SetVelocity({0.0f, 0.0f});
+    job->Do();
+    EXPECT_EQ(early->body()->transform().localPosition(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mover->body()->transform().localPosition(), Vector3(0.02f, 5.0f, 0.0f));
 }
 
 TEST(SpacePhysicalItem, BodyComponentsTakeTheSpaceTimeOnJoiningAndOnANewBody) {
