@@ -38,6 +38,11 @@ ContentAnimator* EffectBody::animator() {
 void EffectBody::onCloned(const platform::CloneMap& map) {
     SpaceObject::onCloned(map);
     for (auto& util : _effectBodyUtils) util = map.map(util);
+    // A copy decides its providers from its own utilities: a template asked before it was copied
+    // would otherwise hand the copy's effects the template's utilities.
+    decided_ = false;
+    logicProviders.clear();
+    _logicProviderToEffectBodyUtils.clear();
     flash = map.map(flash);
     foundAnimator_ = {};
 }

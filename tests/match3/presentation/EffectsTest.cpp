@@ -106,6 +106,27 @@ TEST(EffectBodies, TheAnimatorIsTheObjectsFirstLiveOneAsItsComponentsChange) {
     EXPECT_EQ(body.animator(), &second);
 }
 
+// A body's providers are decided once, from its own utilities: a copy of a template that was
+// asked first hands out the copy's utility, not the template's.
+TEST(EffectBodies, ACopyDecidesItsProvidersFromItsOwnUtilities) {
+    platform::Scene scene("Bodies");
+    auto& object = scene.createGameObject("Burst");
+    auto& body = object.addComponent<EffectBody>();
+    auto& util = object.addComponent<FramesUtil>();
+    body._effectBodyUtils.emplace_back(util);
+    ASSERT_EQ(body.GetLogicProviders().size(), 1u);
+    const IEffectLogicProvider* provider = body.GetLogicProviders().front();
+
+    auto& copy = scene.instantiate(object);
+    auto* copied = copy.getComponent<EffectBody>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->GetLogicProviders().size(), 1u);
+    EffectBodyUtil* found = nullptr;
+    ASSERT_TRUE(copied->GetEffectBodyUtil(provider, found));
+    EXPECT_EQ(found, copy.getComponent<FramesUtil>());
+    EXPECT_NE(found, &util);
+}
+
 TEST_F(Effects, ATransitionArrivesAfterItsPathOverItsSpeed) {
     auto& flight = pools->Template("Flight");
     auto& info = flight.addComponent<TransitionEffectInfo>();
