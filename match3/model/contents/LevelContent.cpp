@@ -15,7 +15,6 @@
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
-#include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/BlockPool.h"
 #include "platform/base/TypeName.h"
@@ -146,27 +145,6 @@ void LetBlinkShareGoIfLast(std::shared_ptr<LevelContent>& share) {
     if (share && share.use_count() == 1) share.reset();
 }
 
-// What a blink waits on between two draws. Every content on a board blinks and most frames find
-// each one still waiting: the scheduler asks BlinkIdle instead of stepping the blink.
-struct BlinkWait {
-    const std::shared_ptr<LevelContent>* self;
-    const SpaceTime* clock;
-    float end;
-};
-
-const SpaceTime* BlinkClockOf(const LevelContent& content) {
-    return content.space ? content.space->time.get() : nullptr;
-}
-
-// True exactly when the blink's next step would go through its checks and pause again: its share
-// is not the last, the content lives, is shown, is in the same space, and the time has not come.
-bool BlinkIdle(const void* state) {
-    const auto& wait = *static_cast<const BlinkWait*>(state);
-    const LevelContent* content = wait.self->get();
-    return content && wait.self->use_count() != 1 && content->IsAlive() && content->enabled() &&
-           BlinkClockOf(*content) == wait.clock && !(wait.clock->AbsoluteTime >= wait.end);
-}
-
 }  // namespace
 
 platform::Routine LevelContent::Blinking(std::weak_ptr<LevelContent> weak) {
@@ -177,12 +155,11 @@ platform::Routine LevelContent::Blinking(std::weak_ptr<LevelContent> weak) {
         SpaceTime* const clock = self->time();
         if (!clock) co_return;
         const float end = clock->AbsoluteTime + duration;
-        const BlinkWait wait{&self, clock, end};
         for (;;) {
             // The clock belongs to the space: it is only read while the content is in it.
             if (!self || !self->IsAlive() || !self->enabled()) co_return;
-            if (BlinkClockOf(*self) != clock || clock->AbsoluteTime >= end) break;
-            co_yield platform::IdleWhile{&BlinkIdle, &wait};
+            if (self->time() != clock || clock->AbsoluteTime >= end) break;
+            co_yield nullptr;
             LetBlinkShareGoIfLast(self);
         }
         LetBlinkShareGoIfLast(self);
