@@ -97,6 +97,16 @@ void frame(Scene& scene) {
     scene.endFrame();
 }
 
+// The tags of the recorders the next update pass calls, in their order.
+std::vector<std::string> UpdatedInOnePass(Scene& scene, std::vector<std::string>& journal) {
+    journal.clear();
+    scene.update();
+    std::vector<std::string> updated;
+    for (const std::string& entry : journal)
+        if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
+    return updated;
+}
+
 }  // namespace
 
 TEST(Scene, HooksRunInEngineOrder) {
@@ -421,12 +431,7 @@ TEST(Scene, UpdatePassFollowsEveryChangeOfTheTreeBetweenFrames) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
-        journal.clear();
-        scene.update();
-        std::vector<std::string> updated;
-        for (const std::string& entry : journal)
-            if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
-        EXPECT_EQ(updated, step.updated);
+        EXPECT_EQ(UpdatedInOnePass(scene, journal), step.updated);
     }
 }
 
@@ -487,12 +492,7 @@ TEST(Scene, UpdatePassFollowsEveryChangeDeepInTheTree) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
-        journal.clear();
-        scene.update();
-        std::vector<std::string> updated;
-        for (const std::string& entry : journal)
-            if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
-        EXPECT_EQ(updated, step.updated);
+        EXPECT_EQ(UpdatedInOnePass(scene, journal), step.updated);
     }
 }
 
