@@ -1,14 +1,53 @@
 #include "platform/di/DiContainer.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+
 #include "platform/loop/FrameLoop.h"
 
 namespace platform {
+
+namespace {
+
+// Every binding made, replaced or dropped and every container disposed, in any container,
+// moves this count: an answer remembered for the instantiator holds only while it stands still.
+std::atomic<uint64_t> bindingChanges{1};
+
+void NoteBindingChange() { bindingChanges.fetch_add(1, std::memory_order_relaxed); }
+
+// The instantiator asks the same few types over and over (each piece a level makes asks its
+// services), and the keyed search compares type names letter by letter. What a search found is
+// kept here by the asking container and the type's name, whose address stands for its type.
+struct RememberedSearch {
+    const DiContainer* asker = nullptr;
+    const char* type = nullptr;
+    uint64_t changes = 0;
+    // The container that binds the type and its one binding, or none when no container does.
+    DiContainer* owner = nullptr;
+    void* binding = nullptr;
+};
+thread_local std::array<RememberedSearch, 64> rememberedSearches{};
+
+RememberedSearch& RememberedSlot(const DiContainer* asker, const char* type) {
+    const auto mixed = reinterpret_cast<uintptr_t>(asker) ^ (reinterpret_cast<uintptr_t>(type) >> 3);
+    return rememberedSearches[(mixed ^ (mixed >> 7)) % rememberedSearches.size()];
+}
+
+}  // namespace
 
 DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {
     instantiator_.setSource([this](std::type_index type) { return lookUpForInstantiator(type); });
 }
 
 std::any DiContainer::lookUpForInstantiator(std::type_index type) {
+    const uint64_t changes = bindingChanges.load(std::memory_order_relaxed);
+    RememberedSearch& remembered = RememberedSlot(this, type.name());
+    if (remembered.asker == this && remembered.type == type.name() && remembered.changes == changes) {
+        if (!remembered.owner) return {};
+        Binding& binding = *static_cast<Binding*>(remembered.binding);
+        return binding.toAny(remembered.owner->produce(binding));
+    }
     for (DiContainer* c = this; c; c = c->parent_) {
         const auto found = c->bindings_.find(Key{type, {}});
         if (found == c->bindings_.end() || found->second.empty()) continue;
@@ -16,15 +55,22 @@ std::any DiContainer::lookUpForInstantiator(std::type_index type) {
         if (found->second.size() > 1)
             throw std::logic_error("more than one binding of " + std::string(type.name()) + " for Construct");
         Binding& binding = *found->second.front();
+        remembered = {this, type.name(), changes, c, &binding};
         return binding.toAny(c->produce(binding));
     }
+    remembered = {this, type.name(), changes, nullptr, nullptr};
     return {};
 }
 
-DiContainer::~DiContainer() { dispose(); }
+DiContainer::~DiContainer() {
+    dispose();
+    // A container made later at this address must not find this one's answers.
+    NoteBindingChange();
+}
 
 void DiContainer::add(Key k, std::shared_ptr<Binding> binding) {
     if (disposed_) throw std::logic_error("the container has been disposed");
+    NoteBindingChange();
     bindingOrder_.push_back(binding);
     bindings_[std::move(k)].push_back(std::move(binding));
 }
@@ -33,6 +79,7 @@ void DiContainer::unbindLocal(const Key& k) {
     if (disposed_) throw std::logic_error("the container has been disposed");
     const auto found = bindings_.find(k);
     if (found == bindings_.end()) return;
+    NoteBindingChange();
     for (const auto& binding : found->second) std::erase(bindingOrder_, binding);
     bindings_.erase(found);
 }
@@ -73,6 +120,7 @@ void DiContainer::tick() {
 void DiContainer::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    NoteBindingChange();
     tickStep_.disconnect();
     for (auto it = made_.rbegin(); it != made_.rend(); ++it)
         if (it->disposable) it->disposable->Dispose();

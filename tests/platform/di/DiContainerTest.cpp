@@ -294,6 +294,39 @@ TEST_F(Containers, TheInstantiatorInjectsFromTheContainerAndItsAncestors) {
     EXPECT_EQ(made->service->name(), "project");
 }
 
+// The instantiator asks the same types again and again; whatever was bound, replaced or dropped
+// since its last answer, in the container or an ancestor, decides the next one.
+TEST_F(Containers, TheInstantiatorsNextAnswerSeesEveryBindingChangeSinceItsLast) {
+    DiContainer project;
+    auto scene = project.createSubContainer();
+    auto& instantiator = scene->instantiator();
+    const auto ask = [&] {
+        const auto service = instantiator.tryResolve<IService>();
+        return service ? service->name() : std::string("none");
+    };
+    EXPECT_EQ(ask(), "none");
+    bindService(project, "project");
+    EXPECT_EQ(ask(), "project");
+    EXPECT_EQ(ask(), "project");
+    bindService(*scene, "scene");
+    EXPECT_EQ(ask(), "scene");
+    scene->rebindFactory<IService>(maker("rebound"));
+    EXPECT_EQ(ask(), "rebound");
+    scene->unbind<IService>();
+    EXPECT_EQ(ask(), "project");
+    bindService(project, "second");
+    EXPECT_THROW(ask(), std::logic_error);
+
+    // A container made after an ended one (the allocator often hands out the same place) does
+    // not hear the ended one's answers.
+    auto first = std::make_unique<DiContainer>();
+    first->bindFactory<IService>(maker("first"));
+    EXPECT_EQ(first->instantiator().tryResolve<IService>()->name(), "first");
+    first.reset();
+    auto next = std::make_unique<DiContainer>();
+    EXPECT_EQ(next->instantiator().tryResolve<IService>(), nullptr);
+}
+
 struct LevelStarted {
     int level;
 };
