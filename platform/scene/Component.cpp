@@ -29,7 +29,7 @@ void Component::lateUpdate() { markLacking(LateUpdateHook); }
 
 void Component::markLacking(Hook hook) {
     hookless_ |= hook;
-    if (owner_) owner_->partChanged();
+    if (owner_) owner_->componentsChanged();
 }
 
 void Component::refresh() {
@@ -42,7 +42,7 @@ void Component::refresh() {
     const bool takePart = live && enabled_;
     if (takePart == inEffect_) return;
     inEffect_ = takePart;
-    owner_->partChanged();
+    owner_->componentsChanged();
     if (Scene* scene = owner_->scene()) {
         scene->hierarchyChanged();
         if (takePart && started_) scene->tookPartAgain(static_cast<uint8_t>(~hookless_ & 7u));

@@ -25,7 +25,7 @@ GameObject& GameObject::createChild(std::string name) {
     child->scene_ = scene_;
     GameObject& added = *child;
     children_.push_back(std::move(child));
-    partChanged();
+    childAdded(added);
     if (scene_) scene_->hierarchyChanged();
     return added;
 }
@@ -44,7 +44,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     components_.push_back(std::move(component));
     ++componentChanges_;
-    partChanged();
+    componentsChanged();
     if (scene_) scene_->hierarchyChanged();
     added.refresh();
 }
@@ -64,20 +64,52 @@ std::unique_ptr<GameObject> GameObject::release(GameObject& child) {
     const auto found =
         std::find_if(children_.begin(), children_.end(), [&](const auto& held) { return held.get() == &child; });
     if (found == children_.end()) return nullptr;
+    const auto place = static_cast<size_t>(found - children_.begin());
     std::unique_ptr<GameObject> released = std::move(*found);
     children_.erase(found);
     released->parent_ = nullptr;
-    partChanged();
+    childRemoved(place, *released);
     return released;
 }
 
-void GameObject::partChanged() {
+void GameObject::componentsChanged() {
+    ownStale_ = true;
+    markStale();
+}
+
+void GameObject::childAdded(GameObject& child) {
+    // Its share is read whether or not its own part is stale: this part does not hold it yet. (A
+    // child noted twice, added and then changed, has its share read twice, to the same effect.)
+    if (patchable()) {
+        childEdits_.push_back({static_cast<uint32_t>(children_.size() - 1), true});
+        changedChildren_.push_back(&child);
+    }
+    markStale();
+}
+
+void GameObject::childRemoved(size_t index, GameObject& child) {
+    if (patchable()) childEdits_.push_back({static_cast<uint32_t>(index), false});
+    // It may be freed before the next gathering.
+    std::erase(changedChildren_, &child);
+    markStale();
+}
+
+void GameObject::childrenReordered() {
+    wholeStale_ = true;
+    childEdits_.clear();
+    changedChildren_.clear();
+    markStale();
+}
+
+void GameObject::markStale() {
     for (GameObject* object = this; !object->partStale_; object = object->parent_) {
         object->partStale_ = true;
-        if (object->parent_ == nullptr) {
+        GameObject* parent = object->parent_;
+        if (parent == nullptr) {
             if (object->scene_) object->scene_->partsChanged();
             return;
         }
+        if (parent->patchable()) parent->changedChildren_.push_back(object);
     }
 }
 
@@ -122,7 +154,7 @@ void GameObject::setSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> moved = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
-    parent_->partChanged();
+    parent_->childrenReordered();
     if (scene_) scene_->hierarchyChanged();
 }
 

@@ -153,9 +153,19 @@ private:
     void refreshTree();
     void setSceneTree(Scene* scene);
     std::unique_ptr<GameObject> release(GameObject& child);
-    // Marks the part the scene's passes gathered from this object's tree, and every one above
-    // it, as to be gathered again: something changed what it holds (see GatheredPart).
-    void partChanged();
+    // Mark the part the scene's passes gathered from this object's tree, and every one above it,
+    // as to be gathered again (see GatheredPart), each for what changed in it: the object's own
+    // components (which there are, or whether one takes part, has started or lacks a hook), or
+    // its children. Each parent notes which of its children changed, and a child added or
+    // removed at which place, so that a gathering patches those children's shares of its part
+    // alone instead of walking every child (a pool's root holds hundreds).
+    void componentsChanged();
+    void childAdded(GameObject& child);
+    void childRemoved(size_t index, GameObject& child);
+    void childrenReordered();
+    void markStale();
+    // Whether the next gathering may patch the part: it has one, and every change since was noted.
+    bool patchable() const { return part_ != nullptr && !wholeStale_; }
 
     std::string name_;
     Scene* scene_ = nullptr;
@@ -171,6 +181,18 @@ private:
     // tree as it is now; every object above a stale one is stale.
     std::shared_ptr<GatheredPart> part_;
     bool partStale_ = true;
+    // What changed since, noted only while the part is patchable: whether the own components'
+    // places are to be gathered again; the children added (at the end) or removed (at a place),
+    // in their order; and the children, each still one of this object's, whose shares are to be
+    // read again. Whole: the children were reordered, and the next gathering walks them all.
+    struct ChildEdit {
+        uint32_t place;
+        bool added;
+    };
+    bool ownStale_ = false;
+    bool wholeStale_ = false;
+    std::vector<ChildEdit> childEdits_;
+    std::vector<GameObject*> changedChildren_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -111,8 +112,9 @@ void Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     object->setSceneTree(this);
     object->parent_ = parent;
     if (parent) {
+        GameObject& added = *object;
         parent->children_.push_back(std::move(object));
-        parent->partChanged();
+        parent->childAdded(added);
     } else {
         roots_.push_back(std::move(object));
         partsChanged();
@@ -234,7 +236,7 @@ void Scene::endFrame() {
             if (found != owner.components_.end()) {
                 noteFreed(**found);
                 owner.components_.erase(found);
-                owner.partChanged();
+                owner.componentsChanged();
             }
             ++owner.componentChanges_;
             hierarchyChanged();
@@ -251,11 +253,63 @@ void Scene::collect(GameObject& object, std::vector<Ref<Component>>& out) const 
     for (auto& child : object.children_) collect(*child, out);
 }
 
+namespace {
+
+// The four lists of a part, in the order of its counts.
+constexpr std::array<std::vector<Component*> GatheredPart::*, GatheredPart::listCount> gatheredLists = {
+    &GatheredPart::fixedUpdate, &GatheredPart::update, &GatheredPart::lateUpdate, &GatheredPart::unstarted};
+
+GatheredPart::Counts countsOf(const GatheredPart& part) {
+    GatheredPart::Counts counts{};
+    for (size_t list = 0; list < GatheredPart::listCount; ++list)
+        counts[list] = static_cast<uint32_t>((part.*gatheredLists[list]).size());
+    return counts;
+}
+
+bool holdsAny(const GatheredPart& part) {
+    return !part.fixedUpdate.empty() || !part.update.empty() || !part.lateUpdate.empty() || !part.unstarted.empty();
+}
+
+// Puts `with` in the place of the `had` entries from `at`.
+void replaceRun(std::vector<Component*>& list, size_t at, size_t had, const std::vector<Component*>& with) {
+    const size_t kept = std::min(had, with.size());
+    const auto place = list.begin() + static_cast<std::ptrdiff_t>(at);
+    std::copy_n(with.begin(), kept, place);
+    if (had > kept)
+        list.erase(place + static_cast<std::ptrdiff_t>(kept), place + static_cast<std::ptrdiff_t>(had));
+    else
+        list.insert(place + static_cast<std::ptrdiff_t>(kept), with.begin() + static_cast<std::ptrdiff_t>(kept),
+                    with.end());
+}
+
+// The first share of a child at `place` or after it.
+std::vector<GatheredPart::Share>::iterator shareFrom(GatheredPart& part, size_t place) {
+    return std::lower_bound(part.shares.begin(), part.shares.end(), place,
+                            [](const GatheredPart::Share& share, size_t at) { return share.child < at; });
+}
+
+// Puts the lists of `with` (none when null) where the share at `at` lies in the part's lists,
+// `had` long in each.
+void replaceShare(GatheredPart& part, std::vector<GatheredPart::Share>::const_iterator at,
+                  const GatheredPart::Counts& had, const GatheredPart* with) {
+    GatheredPart::Counts start = part.ownCounts;
+    for (auto share = part.shares.cbegin(); share != at; ++share)
+        for (size_t list = 0; list < GatheredPart::listCount; ++list) start[list] += share->counts[list];
+    static const std::vector<Component*> none;
+    for (size_t list = 0; list < GatheredPart::listCount; ++list)
+        if (had[list] != 0 || (with && !(with->*gatheredLists[list]).empty()))
+            replaceRun(part.*gatheredLists[list], start[list], had[list], with ? with->*gatheredLists[list] : none);
+}
+
+}  // namespace
+
 void GatheredPart::clearLists() {
     fixedUpdate.clear();
     update.clear();
     lateUpdate.clear();
     unstarted.clear();
+    ownCounts = {};
+    shares.clear();
     listed = false;
 }
 
@@ -273,25 +327,45 @@ void GatheredPart::appendLists(const GatheredPart& child) {
 
 // A transform has none of the hooks a pass calls (its class is final and overrides none), so the
 // passes leave every object's transform out: calling it would run the empty hooks of its base.
-void Scene::gather(GameObject& object, long holders) {
-    // A part that lists a pass walks may reach stays as it is; any other is refilled in place.
-    if (!object.part_ || object.part_.use_count() > holders) object.part_ = std::make_shared<GatheredPart>();
-    GatheredPart& part = *object.part_;
+void Scene::gatherOwn(GameObject& object, GatheredPart& part) {
+    // Whether a component taking part holds a place in the list with that number.
+    const auto heldBy = [](const Component& component, size_t list) {
+        static constexpr Component::Hook hooks[] = {Component::FixedUpdateHook, Component::UpdateHook,
+                                                    Component::LateUpdateHook};
+        return list < 3 ? !component.lacks(hooks[list]) : !component.started_;
+    };
     part.own.clear();
-    part.clearLists();
+    GatheredPart::Counts counts{};
     for (auto& held : object.components_) {
         Component& component = *held;
         if (&component == object.transform_) continue;
         part.own.push_back(&component);
         if (!component.inEffect_) continue;
-        if (!component.lacks(Component::FixedUpdateHook)) part.fixedUpdate.push_back(&component);
-        if (!component.lacks(Component::UpdateHook)) part.update.push_back(&component);
-        if (!component.lacks(Component::LateUpdateHook)) part.lateUpdate.push_back(&component);
-        if (!component.started_) part.unstarted.push_back(&component);
-        part.listed = true;
+        for (size_t list = 0; list < GatheredPart::listCount; ++list)
+            if (heldBy(component, list)) ++counts[list];
     }
-    // The children's parts that are still in their places stay; a pool's root has hundreds of
-    // children, of which a frame takes or puts back a few.
+    // The own places come first in each list: make room for as many as there are now, then fill.
+    for (size_t list = 0; list < GatheredPart::listCount; ++list) {
+        std::vector<Component*>& places = part.*gatheredLists[list];
+        const uint32_t had = part.ownCounts[list];
+        if (counts[list] > had)
+            places.insert(places.begin(), counts[list] - had, nullptr);
+        else if (counts[list] < had)
+            places.erase(places.begin(), places.begin() + (had - counts[list]));
+    }
+    GatheredPart::Counts filled{};
+    for (Component* component : part.own) {
+        if (!component->inEffect_) continue;
+        for (size_t list = 0; list < GatheredPart::listCount; ++list)
+            if (heldBy(*component, list)) (part.*gatheredLists[list])[filled[list]++] = component;
+    }
+    part.ownCounts = counts;
+}
+
+void Scene::gatherWhole(GameObject& object) {
+    GatheredPart& part = *object.part_;
+    part.clearLists();
+    gatherOwn(object, part);
     const size_t count = object.children_.size();
     for (size_t i = 0; i < count; ++i) {
         GameObject& child = *object.children_[i];
@@ -304,10 +378,75 @@ void Scene::gather(GameObject& object, long holders) {
         else if (part.children[i] != child.part_)
             part.children[i] = child.part_;
         const GatheredPart& childPart = *child.part_;
-        if (childPart.listed) part.appendLists(childPart);
+        if (!childPart.listed) continue;
+        part.shares.push_back({static_cast<uint32_t>(i), countsOf(childPart)});
+        part.appendLists(childPart);
     }
     part.children.resize(count);
+}
+
+size_t Scene::placeOf(const GameObject& parent, const GameObject& child) {
+    // Changes come mostly to the latest children: bodies put back into a pool go last.
+    for (size_t place = parent.children_.size(); place-- > 0;)
+        if (parent.children_[place].get() == &child) return place;
+    throw std::logic_error("a changed child is no child of its parent");
+}
+
+void Scene::patch(GameObject& object) {
+    GatheredPart& part = *object.part_;
+    if (object.ownStale_) gatherOwn(object, part);
+    // The children removed leave their places and shares; those added get an empty place, filled
+    // as a changed child below.
+    for (const GameObject::ChildEdit& edit : object.childEdits_) {
+        if (edit.added) {
+            part.children.emplace_back();
+            continue;
+        }
+        auto share = shareFrom(part, edit.place);
+        if (share != part.shares.end() && share->child == edit.place) {
+            replaceShare(part, share, share->counts, nullptr);
+            share = part.shares.erase(share);
+        }
+        for (; share != part.shares.end(); ++share) --share->child;
+        part.children.erase(part.children.begin() + edit.place);
+    }
+    for (GameObject* changed : object.changedChildren_) {
+        GameObject& child = *changed;
+        const size_t place = placeOf(object, child);
+        std::shared_ptr<const GatheredPart>& held = part.children[place];
+        if (child.partStale_) gather(child, held == child.part_ ? 2 : 1);
+        held = child.part_;
+        const GatheredPart& childPart = *child.part_;
+        auto share = shareFrom(part, place);
+        const bool had = share != part.shares.end() && share->child == place;
+        replaceShare(part, share, had ? share->counts : GatheredPart::Counts{}, &childPart);
+        if (!childPart.listed) {
+            if (had) part.shares.erase(share);
+        } else if (had) {
+            share->counts = countsOf(childPart);
+        } else {
+            part.shares.insert(share, {static_cast<uint32_t>(place), countsOf(childPart)});
+        }
+    }
+}
+
+void Scene::gather(GameObject& object, long holders) {
+    // A part that lists a pass walks may reach stays as it is: the object patches a copy of it,
+    // or gathers a new one. Any other is patched or refilled in place.
+    const bool walked = object.part_ && object.part_.use_count() > holders;
+    if (object.patchable()) {
+        if (walked) object.part_ = std::make_shared<GatheredPart>(*object.part_);
+        patch(object);
+    } else {
+        if (!object.part_ || walked) object.part_ = std::make_shared<GatheredPart>();
+        gatherWhole(object);
+    }
+    object.part_->listed = holdsAny(*object.part_);
     object.partStale_ = false;
+    object.ownStale_ = false;
+    object.wholeStale_ = false;
+    object.childEdits_.clear();
+    object.changedChildren_.clear();
 }
 
 const Scene::PassLists& Scene::passLists() {
@@ -342,7 +481,7 @@ void Scene::visitAfter(const GatheredPart& part, const Component*& after, Visit&
 void Scene::startIfDue(Component& component) {
     if (!component.inEffect_ || component.started_) return;
     component.started_ = true;
-    component.owner_->partChanged();
+    component.owner_->componentsChanged();
     component.guarded("Start", [&] { component.start(); });
 }
 

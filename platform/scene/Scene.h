@@ -3,6 +3,7 @@
 // calls fixedUpdate, update, lateUpdate and endFrame in this order, and objects destroyed during
 // a frame are torn down in endFrame, after which their handles read null.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +23,17 @@ class FrameLoop;
 // found lacking the hook, and those that take part and have not started. An object keeps its part
 // until something in its tree changes what the part holds (its objects, their order, their
 // components, or whether one of them takes part, has started or was found lacking a hook); a part
-// that lists a pass walks still hold is never changed: the object gathers a new one.
+// that lists a pass walks still hold is never changed: the object patches a copy of it.
 struct GatheredPart {
+    static constexpr size_t listCount = 4;
+    // For each of the four lists below, in their order, how many places.
+    using Counts = std::array<uint32_t, listCount>;
+    // The places a child's tree holds in the lists, the child by its place among the children.
+    struct Share {
+        uint32_t child;
+        Counts counts;
+    };
+
     std::vector<Component*> own;
     std::vector<std::shared_ptr<const GatheredPart>> children;
     std::vector<Component*> fixedUpdate;
@@ -32,8 +42,13 @@ struct GatheredPart {
     std::vector<Component*> unstarted;
     // Whether any of the four lists above holds a component.
     bool listed = false;
+    // Where the lists come from: the object's own components first, then the shares of the
+    // children that hold any place, in their order. A change of one child replaces its share
+    // alone; the children that hold none (a pool's resting bodies) are not visited.
+    Counts ownCounts{};
+    std::vector<Share> shares;
 
-    // Empties the lists, keeping the children.
+    // Empties the lists and their shares, keeping the children.
     void clearLists();
     // Adds the lists of a child's part after those the part holds.
     void appendLists(const GatheredPart& child);
@@ -145,6 +160,13 @@ private:
     // `holders` counts the holders of the part that may see it change: the object, and its
     // parent's part when that is being refilled and holds it in the place it keeps.
     static void gather(GameObject& object, long holders);
+    // The ways of doing it: patching the places of what was noted to have changed, or walking
+    // every child (the first time, or after the children were reordered).
+    static void patch(GameObject& object);
+    static void gatherWhole(GameObject& object);
+    // Puts the places of the object's own components first in the part's lists.
+    static void gatherOwn(GameObject& object, GatheredPart& part);
+    static size_t placeOf(const GameObject& parent, const GameObject& child);
     void tearDown(GameObject& object);
     void tearDownHooks(GameObject& object);
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     int updates = 0;
     int value = 0;
     Ref<Transform> target;
+    const std::string& tag() const { return tag_; }
 
 protected:
     void awake() override { note("awake"); }
@@ -1001,6 +1003,138 @@ TEST(Scene, AnObjectDestroyedAtOnceInAPassIsNotCalledLaterInThatPass) {
         scene.update();
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:update"), 1);
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "d:update"), 0);
+    }
+}
+
+}  // namespace velmora_test
+
+namespace velmora_test {
+
+namespace {
+
+// The tags of the started recorders that a walk of the whole tree finds taking part, in tree
+// order: what each pass must call, whatever the scene kept between passes. `started` is read from
+// the journal, so that the walk asks nothing of what the scene keeps.
+void TakingPartInTreeOrder(const GameObject& object, const std::vector<std::string>& started,
+                           std::vector<std::string>& tags) {
+    if (!object.activeSelf()) return;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        const auto* recorder = dynamic_cast<const Recorder*>(&object.component(i));
+        if (recorder && recorder->enabled() &&
+            std::find(started.begin(), started.end(), recorder->tag()) != started.end())
+            tags.push_back(recorder->tag());
+    }
+    for (size_t i = 0; i < object.childCount(); ++i) TakingPartInTreeOrder(object.child(i), started, tags);
+}
+
+}  // namespace
+
+// A pool's root holds many children, most of them resting inactive, and the board's field a few
+// dozen; a frame takes some bodies from the pool, puts others back, changes their components,
+// makes or ends others, and now and then reorders them. Each object patches only the shares of
+// what changed in the lists it keeps, so after any such mix, made between two passes or inside a
+// pass before a pass run there, the next pass calls what a walk of the whole tree finds, in its
+// order.
+TEST(Scene, PassesAfterChangesAmongManyChildrenCallWhatAWalkOfTheTreeFinds) {
+    // Runs the round's changes in its update, and a late pass after them.
+    class Driver : public Cloneable<Driver> {
+    public:
+        std::function<void()> changes;
+
+    protected:
+        void update() override {
+            if (changes) changes();
+            changes = nullptr;
+        }
+    };
+    std::vector<std::string> journal;
+    Scene scene;
+    auto& driver = scene.createGameObject("driver").addComponent<Driver>();
+    GameObject& field = scene.createGameObject("field");
+    GameObject& pool = scene.createGameObject("pool");
+    int made = 0;
+    const auto body = [&](GameObject& under, bool active) -> GameObject& {
+        GameObject& object = scene.createGameObject("body", &under);
+        object.addComponent<Recorder>(&journal, "b" + std::to_string(made++));
+        object.setActive(active);
+        // Some bodies carry a part of their own below them.
+        if (made % 3 == 0)
+            scene.createGameObject("part", &object).addComponent<Recorder>(&journal, "p" + std::to_string(made++));
+        return object;
+    };
+    for (int i = 0; i < 60; ++i) body(pool, i % 10 == 0);
+    for (int i = 0; i < 12; ++i) body(field, true);
+    std::mt19937 random(7);
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    const auto change = [&] {
+        GameObject& from = pick(2) == 0 ? pool : field;
+        if (from.childCount() == 0) return;
+        GameObject& one = from.child(pick(from.childCount()));
+        switch (pick(9)) {
+            case 0:  // taken from the pool onto the field
+                one.setActive(true);
+                one.setParent(&field, false);
+                break;
+            case 1:  // put back into the pool
+                one.setActive(false);
+                one.setParent(&pool, false);
+                break;
+            case 2: one.getComponent<Recorder>()->setEnabled(!one.getComponent<Recorder>()->enabled()); break;
+            case 3: one.addComponent<Recorder>(&journal, "c" + std::to_string(made++)); break;
+            case 4: body(from, pick(2) == 0); break;
+            case 5:
+            case 6: one.destroy(); break;
+            case 7: one.setSiblingIndex(pick(from.childCount())); break;
+            default:  // moved a level down, under the first of its siblings
+                if (&from.child(0) != &one) one.setParent(&from.child(0), false);
+        }
+    };
+    const auto started = [&] {
+        std::vector<std::string> tags;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":start")) tags.push_back(entry.substr(0, entry.find(':')));
+        return tags;
+    };
+    const auto called = [&](size_t from, const char* hook) {
+        std::vector<std::string> tags;
+        for (size_t i = from; i < journal.size(); ++i)
+            if (journal[i].ends_with(hook)) tags.push_back(journal[i].substr(0, journal[i].find(':')));
+        return tags;
+    };
+    const auto expected = [&] {
+        std::vector<std::string> tags;
+        const std::vector<std::string> starts = started();
+        for (size_t i = 0; i < scene.rootCount(); ++i) TakingPartInTreeOrder(scene.root(i), starts, tags);
+        return tags;
+    };
+    frame(scene);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int changes = 1 + static_cast<int>(pick(4));
+        if (round % 2 == 1) {
+            // Inside a pass that walks what it gathered before: the pass run there gathers afresh.
+            driver.changes = [&] {
+                for (int i = 0; i < changes; ++i) change();
+                const size_t mark = journal.size();
+                scene.lateUpdate();
+                EXPECT_EQ(called(mark, ":late"), expected()) << "the late pass run inside the update pass";
+            };
+        } else {
+            for (int i = 0; i < changes; ++i) change();
+        }
+        scene.fixedUpdate();
+        const size_t mark = journal.size();
+        scene.update();
+        if (round % 2 == 0) {
+            EXPECT_EQ(called(mark, ":update"), expected());
+        }
+        scene.lateUpdate();
+        scene.endFrame();
+        const size_t next = journal.size();
+        scene.update();
+        EXPECT_EQ(called(next, ":update"), expected()) << "the next pass";
+        scene.lateUpdate();
+        scene.endFrame();
     }
 }
 
