@@ -22,6 +22,7 @@
 #include "match3/model/slots/SlotModule.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/runtime/context/BoardVersion.h"
+#include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/Wait.h"
 
@@ -328,14 +329,20 @@ void GravityProcessor::OnAddToSpace(Space& target) {
         onSlotContentDestroyed =
             events->onSlotContentDestroyed.Add([this](SlotContent& content) { OnSlotContentDestroyed(content); });
     if (owner) {
-        const auto forget = [this](const LiveContext::Item&) {
+        // A chip joining or leaving reorders the list the places follow; any other item leaves it
+        // as it was, and its one bump of the board is counted beside the shifts.
+        const auto note = [this](const LiveContext::Item& item) {
+            if (CachedCast<Chip>(item.get()) == nullptr) {
+                ++otherItemChanges_;
+                return;
+            }
             chipsKnown_ = false;
             placesKnown_ = false;
         };
         chipsKnown_ = false;
         chipsOf_ = owner.get();
-        onItemAdded_ = owner->onAdd.connect(forget);
-        onItemRemoved_ = owner->onRemove.connect(forget);
+        onItemAdded_ = owner->onAdd.connect(note);
+        onItemRemoved_ = owner->onRemove.connect(note);
     }
     const auto self = std::static_pointer_cast<GravityProcessor>(shared_from_this());
     RunRoutine(Logic(self));
@@ -369,6 +376,7 @@ bool GravityProcessor::IsStable() {
     if (placesKnown_ && StillAfterShifts(*owner, counts)) {
         stableVersion = version;
         placesShifts_ = counts.shifts();
+        placesOthers_ = otherItemChanges_;
         return true;
     }
     // The context's own list is read in place; the asks stop at the first chip that falls, and
@@ -385,6 +393,7 @@ bool GravityProcessor::IsStable() {
     stableVersion = version;
     placesKnown_ = chipsKnown_;
     placesShifts_ = counts.shifts();
+    placesOthers_ = otherItemChanges_;
     placesContents_ = counts.contents();
     return true;
 }
@@ -395,9 +404,13 @@ GravityProcessor::Place GravityProcessor::PlaceOf(const Chip& chip) {
 }
 
 bool GravityProcessor::StillAfterShifts(const LiveContext& owner, const BoardVersion& counts) {
-    // Anything but a shift since (a filing, a kill, a hit, a colour) needs the whole scan.
-    if (counts.contents() != placesContents_ || counts.value() - stableVersion != counts.shifts() - placesShifts_)
-        return false;
+    // Anything but a shift or another item's joining or leaving since (a filing, a kill, a hit, a
+    // colour) needs the whole scan. Such an item (an effect, a flight) stands in no cell until it is
+    // filed in one, and a new cell leads nowhere until it is linked: both move the contents count.
+    const uint64_t explained = (counts.shifts() - placesShifts_) + (otherItemChanges_ - placesOthers_);
+    if (counts.contents() != placesContents_ || counts.value() - stableVersion != explained) return false;
+    // Only other items came and went: no chip moved.
+    if (counts.shifts() == placesShifts_) return true;
     size_t i = 0;
     bool still = true;
     owner.ForEach<Chip>([this, &i, &still](Chip& chip) {

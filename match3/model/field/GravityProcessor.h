@@ -63,12 +63,13 @@ private:
     // The board version of the last scan that found every chip still; 0 for none.
     uint64_t stableVersion = 0;
     // The cell each chip of the context stood by (in the context's order, which stands while no
-    // item joins or leaves it), its place and its cell's, when all were last found still, with
+    // chip joins or leaves it), its place and its cell's, when all were last found still, with
     // the board's shift and contents counts then. The scan runs on every frame in which anything
     // on the board moved, and reads the context's list in place. While every change since was a
-    // shift (see BoardVersion), a chip by the same cell in the same places is still as it was:
-    // only the others are asked. Swaps, trial swaps and locks change a few chips or none on
-    // frames in which the board otherwise rests.
+    // shift (see BoardVersion) or another item's joining or leaving, a chip by the same cell in the
+    // same places is still as it was: only the others are asked, and none when no place changed.
+    // Swaps, trial swaps and locks change a few chips or none on frames in which the board
+    // otherwise rests; effects and flights come and go on many of them.
     struct Place {
         const Slot* cell = nullptr;
         platform::Vector2 chip;
@@ -79,6 +80,10 @@ private:
     bool placesKnown_ = false;
     uint64_t placesShifts_ = 0;
     uint64_t placesContents_ = 0;
+    // Items other than chips joining or leaving the context since it was made, and their count at
+    // the last still answer: each moves the board once without touching the chips' list or cells.
+    uint64_t otherItemChanges_ = 0;
+    uint64_t placesOthers_ = 0;
     const LiveContext* chipsOf_ = nullptr;  // the context that tells of joins and leaves
     bool chipsKnown_ = false;
     platform::Connection onItemAdded_;

@@ -41,7 +41,10 @@ public:
             if (const BoardVersion* version = boardVersion()) version->FallEnded();
         simulating = false;
     }
-    bool IsStable() override { return !falling; }
+    bool IsStable() override {
+        ++stabilityAsks;
+        return !falling;
+    }
     bool IsAtRest() override { return !falling && !gliding; }
     bool IsStableByVelocity() override { return !falling; }
     bool IsCentered() override { return centered; }
@@ -63,6 +66,7 @@ public:
     bool simulating = false;
     bool fixedReady = false;
     int starts = 0;
+    int stabilityAsks = 0;
 };
 
 class FakeChipPhysic : public ChipPhysic {
@@ -94,6 +98,12 @@ public:
 
     std::vector<Pending> queue;
     bool ready = false;
+};
+
+// A board item in no cell, as an effect or a flight is: it joins and leaves the board's context.
+class PassingItem : public LevelContent {
+public:
+    std::type_index GetContentBaseType() const override { return typeid(PassingItem); }
 };
 
 // The wall clock the fall's throttle reads, installed before the board exists.
@@ -209,6 +219,24 @@ TEST_F(Gravity, AChipOffCentreKeepsTheFallGoing) {
     chip->EndFall();
     EXPECT_GT(FramesUntil(State::GravityStable, true), 0);
     EXPECT_EQ(stableCycles, 1);
+}
+
+// An item that is no chip joining or leaving the board moves no chip: the still board stays still
+// without asking its chips again. A change beside such an item's leaving is still seen.
+TEST_F(Gravity, AnItemThatIsNoChipLeavesTheStillBoardStillButNotAChangeBesideIt) {
+    AddPhysicsAndGenerators();
+    Frame();
+    ASSERT_TRUE(Has(State::GravityStable));
+    const auto passing = std::make_shared<PassingItem>();
+    const int asks = chip->stabilityAsks;
+    field->AddContent(passing);
+    Frames(3);
+    EXPECT_TRUE(Has(State::GravityStable));
+    EXPECT_EQ(chip->stabilityAsks, asks) << "the item's joining moved no chip";
+
+    chip->SetFalling(true);
+    field->RemoveContent(*passing);
+    EXPECT_GT(FramesUntil(State::GravityStable, false), 0) << "the chip's fall came beside the item's leaving";
 }
 
 // While a fall runs, each of its paced passes starts every followed chip whose simulation does
