@@ -6,6 +6,8 @@
 //   co_yield operation;               // a std::shared_ptr to an AsyncOperation
 //   co_yield 42;                      // any other copyable value: handed out as Current().value
 //                                     // for the helpers that read values; waits one frame
+//   co_yield IdleWhile{test, state};  // as nullptr; a scheduler may skip the steps in which
+//                                     // test(state) holds (see IdleWhile)
 // and ends at co_return or at the end of its body. Build what is yielded in a statement of its
 // own (`auto nested = someRoutine(); co_yield nested;`): g++ 12 destroys a temporary made inside
 // the yield expression wrongly when the routine is dropped while suspended there. The body does not start before the
@@ -34,6 +36,16 @@ namespace platform {
 
 class Routine;
 
+// A pause that says when the next steps would be idle: while test(state) holds, the body's step
+// would do nothing but yield the same pause again, so a scheduler that reads it may leave the
+// frame suspended and run the test in its place. One that does not read it steps the body as it
+// would after nullptr, which gives the same play. The test only reads: it is run once a step,
+// and the state (most often a local of the body) must live while the body is paused on it.
+struct IdleWhile {
+    bool (*test)(const void* state) = nullptr;
+    const void* state = nullptr;
+};
+
 namespace detail {
 
 template <class T>
@@ -49,7 +61,8 @@ struct IsWaitPointer<std::shared_ptr<T>>
 template <class T>
 concept PlainYield =
     !std::same_as<std::remove_cvref_t<T>, std::nullptr_t> && !std::same_as<std::remove_cvref_t<T>, Instruction> &&
-    !std::same_as<std::remove_cvref_t<T>, Routine> && !std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
+    !std::same_as<std::remove_cvref_t<T>, IdleWhile> && !std::same_as<std::remove_cvref_t<T>, Routine> &&
+    !std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
     !std::derived_from<std::remove_cvref_t<T>, AsyncOperation> && !IsWaitPointer<std::remove_cvref_t<T>>::value &&
     std::copy_constructible<std::decay_t<T>>;
 
@@ -66,6 +79,9 @@ public:
         // Whether a step left anything in `current`: most steps are plain pauses, and the next
         // step then has nothing to clear.
         bool left = false;
+        // The pause the body is suspended on, when it said when its steps would be idle; empty
+        // from its next step on.
+        IdleWhile idle;
 
         // Frames come from the pool: routines are made and dropped many times a frame.
         static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
@@ -78,6 +94,11 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         std::suspend_always yield_value(std::nullptr_t) { return {}; }
+        std::suspend_always yield_value(IdleWhile pause) {
+            idle = pause;
+            left = true;
+            return {};
+        }
         std::suspend_always yield_value(Instruction instruction) {
             current = std::move(instruction);
             left = true;
@@ -156,6 +177,7 @@ public:
             promise.current.routine.reset();
             promise.current.operation.reset();
             promise.current.value.reset();
+            promise.idle = {};
             promise.left = false;
         }
         handle.resume();
@@ -164,6 +186,11 @@ public:
         return handle.done() ? nullptr : &promise.current;
     }
     [[gnu::always_inline]] const Instruction* Resume() { return Resume(handle_); }
+    // Whether the frame is paused on an IdleWhile whose test holds now: its step would be idle.
+    [[gnu::always_inline]] static bool Idle(Handle handle) {
+        const IdleWhile& idle = handle.promise().idle;
+        return idle.test && idle.test(idle.state);
+    }
     bool done() const { return !handle_ || handle_.done(); }
 
 private:

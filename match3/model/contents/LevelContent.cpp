@@ -15,6 +15,7 @@
 #include "match3/runtime/context/EngineException.h"
 #include "match3/runtime/context/LiveContext.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceTime.h"
 #include "platform/base/BlockPool.h"
 #include "platform/base/TypeName.h"
@@ -145,21 +146,48 @@ void LetBlinkShareGoIfLast(std::shared_ptr<LevelContent>& share) {
     if (share && share.use_count() == 1) share.reset();
 }
 
+// What a blink waits on between two draws. Every content on a board blinks and most frames find
+// each one still waiting: the scheduler asks BlinkIdle instead of stepping the blink.
+struct BlinkWait {
+    const std::shared_ptr<LevelContent>* self;
+    const SpaceTime* clock;
+    float end;
+};
+
+const SpaceTime* BlinkClockOf(const LevelContent& content) {
+    return content.space ? content.space->time.get() : nullptr;
+}
+
+bool BlinkShown(const LevelContent* content) { return content && content->IsAlive() && content->enabled(); }
+
+// The clock belongs to the space: it is only read while the content is in it.
+bool BlinkWaits(const LevelContent* content, const BlinkWait& wait) {
+    return BlinkShown(content) && BlinkClockOf(*content) == wait.clock && !(wait.clock->AbsoluteTime >= wait.end);
+}
+
+// True exactly when the blink's next step would go through its checks and pause again: its share
+// is not the last, the content lives, is shown, is in the same space, and the time has not come.
+bool BlinkIdle(const void* state) {
+    const auto& wait = *static_cast<const BlinkWait*>(state);
+    return wait.self->use_count() != 1 && BlinkWaits(wait.self->get(), wait);
+}
+
 }  // namespace
 
+// The body leaves its loops through their conditions, never by a co_return from inside them:
+// clang 14 (the sanitizer build) compiled that shape so that the co_return of a blink whose
+// content had left its space went back to the draw, and the blink drew forever.
 platform::Routine LevelContent::Blinking(std::weak_ptr<LevelContent> weak) {
     std::shared_ptr<LevelContent> self = weak.lock();
-    for (;;) {
-        if (!self || !self->IsAlive() || !self->enabled()) co_return;
+    BlinkWait wait{&self, nullptr, 0.0f};
+    while (BlinkShown(self.get())) {
         const float duration = brintel::utilities::QRandom::main().Range(2.0f, 6.0f);
         SpaceTime* const clock = self->time();
-        if (!clock) co_return;
-        const float end = clock->AbsoluteTime + duration;
-        for (;;) {
-            // The clock belongs to the space: it is only read while the content is in it.
-            if (!self || !self->IsAlive() || !self->enabled()) co_return;
-            if (self->time() != clock || clock->AbsoluteTime >= end) break;
-            co_yield nullptr;
+        if (!clock) break;
+        wait.clock = clock;
+        wait.end = clock->AbsoluteTime + duration;
+        while (BlinkWaits(self.get(), wait)) {
+            co_yield platform::IdleWhile{&BlinkIdle, &wait};
             LetBlinkShareGoIfLast(self);
         }
         LetBlinkShareGoIfLast(self);

@@ -101,7 +101,9 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
     endStep();
 }
 
-void CoroutineCore::Routine::Update() { UpdateInPlace(); }
+void CoroutineCore::Routine::Update() {
+    if (!Idle()) UpdateInPlace();
+}
 
 void CoroutineCore::Routine::StepLevel(size_t depth) {
     if (waits_.size() > depth && StepNested(depth)) return;
@@ -294,6 +296,8 @@ void CoroutineCore::Update(Loop loop) {
         for (size_t i = 0; i < list.size(); ++i) {
             Routine& routine = *list[i];
             if (routine.loop != loop || !take(routine)) continue;
+            // An idle step changes nothing: neither the routine's end nor what is kept aside.
+            if (routine.Idle()) continue;
             routine.UpdateInPlace();
             anyComplete |= routine.isComplete;
             if (!keptWhileStepping.empty()) ReleaseStepped();

@@ -75,8 +75,12 @@ public:
             bool complete = false;
         };
 
-        // Update, written out where it is called.
+        // Update, written out where it is called, for a routine that is not idle.
         void UpdateInPlace();
+        // Whether the body waits on nothing and is paused on an IdleWhile whose test holds: its
+        // step would only pause it again, so it is left as it is. The test runs where the step
+        // would have, so it sees what the step would have seen.
+        bool Idle() const { return !isComplete && direct_ && platform::Routine::Body::Idle(direct_); }
         // Level 0 is the routine's own body; level d + 1 is what level d waits on.
         bool& CompleteAt(size_t depth) { return depth == 0 ? isComplete : waits_[depth - 1].complete; }
         // One step of a level: of what it waits on while that goes on, else of its body.

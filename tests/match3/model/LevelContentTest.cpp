@@ -127,6 +127,67 @@ TEST_F(LevelContentTest, OnlyAContentWithABodyOnABoardBlinksAndItStopsWhenHidden
     EXPECT_EQ(field->core().Count(), idle);
 }
 
+// A blink draws its wait from the shared generator when it starts and again in the very frame
+// the board's clock reaches the end of that wait, and never once its content is hidden, killed,
+// out of its space or held by the blink alone. Between draws the scheduler may leave it paused:
+// every frame of the wait must still see those changes.
+TEST_F(LevelContentTest, ABlinkDrawsItsNextWaitInTheFrameItEndsAndNoneAfterItsContentWent) {
+    using brintel::utilities::QRandom;
+    enum class Then { Waits, Hidden, Killed, OutOfSpace, LastShare };
+    for (const Then then : {Then::Waits, Then::Hidden, Then::Killed, Then::OutOfSpace, Then::LastShare}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        QRandom::SeedMain(4242);
+        QRandom expected(QRandom::main().seed(), QRandom::main().last());
+        const auto& clock = *space->time;
+        const size_t idle = field->core().Count();
+        std::shared_ptr<TestContent> content = Added(true);
+        const float end = clock.AbsoluteTime + expected.Range(2.0f, 6.0f);
+        EXPECT_EQ(QRandom::main().last(), expected.last());
+        // Halfway through the wait the content goes, or stays.
+        Frames(50);
+        EXPECT_EQ(QRandom::main().last(), expected.last());
+        std::weak_ptr<TestContent> kept = content;
+        switch (then) {
+            case Then::Waits: break;
+            case Then::Hidden: content->Hide(); break;
+            case Then::Killed: content->Kill(); break;
+            case Then::OutOfSpace: content->space = nullptr; break;
+            case Then::LastShare:
+                // Off the board's and the space's lists, yet alive, shown and in the space.
+                field->fieldContext->Remove(content.get());
+                space->Unsubscribe(content);
+                content.reset();
+                break;
+        }
+        Frame();
+        // The blink ended in the first frame that could see the change, and let go of a content
+        // nobody else holds; one whose content left the space drew once more in that frame, then
+        // found no clock to wait on.
+        EXPECT_EQ(field->core().Count(), then == Then::Waits ? idle + 1 : idle);
+        EXPECT_EQ(kept.expired(), then == Then::LastShare);
+        if (then == Then::OutOfSpace) expected.Range(2.0f, 6.0f);
+        EXPECT_EQ(QRandom::main().last(), expected.last());
+        float before = clock.AbsoluteTime;
+        int frames = 0;
+        while (QRandom::main().last() == expected.last() && clock.AbsoluteTime < end + 1.0f && ++frames < 1000) {
+            before = clock.AbsoluteTime;
+            Frame();
+        }
+        if (then == Then::Waits) {
+            EXPECT_LT(before, end);
+            EXPECT_GE(clock.AbsoluteTime, end);
+            expected.Range(2.0f, 6.0f);
+        }
+        EXPECT_EQ(QRandom::main().last(), expected.last());
+        if (content) {
+            content->space = space.get();
+            content->Kill();
+        }
+        Frame();
+    }
+    QRandom::ResetMain();
+}
+
 TEST_F(LevelContentTest, AMissingRecordIsReportedAndAMistypedOneNamesTheDeclaredType) {
     platform::LogCapture log;
     ChipLikeContent content;

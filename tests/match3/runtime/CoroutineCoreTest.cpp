@@ -562,6 +562,88 @@ TEST_F(CoreFixture, WaitResumesAtOrAfterItsGameTime) {
     EXPECT_EQ(frames, 4);
 }
 
+// A body paused on IdleWhile is not resumed while its test holds. The test runs where the step
+// would have run: a routine before it in the pass that makes the test fail has it step in that
+// same pass, one after it in the next. A parent that waits on its handle sees it the same way,
+// and whoever steps the body itself resumes it every time, as after a plain pause.
+TEST_F(CoreFixture, IdleBodyIsLeftPausedWhileItsTestHoldsAndStepsInItsPlaceOnceItFails) {
+    const auto idleWhile = [](const bool* asleep, std::vector<std::string>* log) -> Routine {
+        for (int i = 0;; ++i) {
+            log->push_back("idle" + std::to_string(i));
+            co_yield platform::IdleWhile{[](const void* state) { return *static_cast<const bool*>(state); }, asleep};
+        }
+    };
+    // Sets the flag to what the list says at each of its steps, and logs the pass.
+    const auto setter = [](bool* flag, std::vector<bool> values, std::vector<std::string>* log,
+                           std::string name) -> Routine {
+        for (const bool value : values) {
+            *flag = value;
+            log->push_back(name);
+            co_yield nullptr;
+        }
+    };
+    bool asleep = true;
+    core.Run(setter(&asleep, {true, true, false, true, true}, &log, "|"));
+    core.Run(idleWhile(&asleep, &log));
+    core.Run(setter(&asleep, {true, true, true, true, true, false, true, true}, &log, "."));
+    for (int pass = 0; pass < 7; ++pass) core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"|", "idle0", ".", "|", ".", "|", "idle1", ".", "|", ".", "|", ".", ".",
+                                             "idle2", ".", "."}));
+
+    std::vector<std::string> waited;
+    bool childAsleep = true;
+    auto handle = core.Run(idleWhile(&childAsleep, &waited));
+    CoroutineCore other;
+    other.Run([](std::shared_ptr<platform::IEnumerator> child) -> Routine { co_yield child; }(handle));
+    other.Update(Loop::Update);
+    EXPECT_EQ(waited, (std::vector<std::string>{"idle0"}));
+    childAsleep = false;
+    other.Update(Loop::Update);
+    EXPECT_EQ(waited, (std::vector<std::string>{"idle0", "idle1"}));
+
+    std::vector<std::string> plain;
+    Routine stepped = idleWhile(&asleep, &plain);
+    asleep = true;
+    for (int i = 0; i < 3; ++i) stepped.MoveNext();
+    EXPECT_EQ(plain, (std::vector<std::string>{"idle0", "idle1", "idle2"}));
+}
+
+// A body that ends in the step its test let through is taken off in that pass and never asked
+// or resumed again, beside a routine that stays idle; a cleared scheduler asks neither again.
+TEST_F(CoreFixture, IdleBodyThatEndsOnceWokenLeavesInThatPassAndClearDropsIdleOnes) {
+    int asked = 0;
+    struct Sleeper {
+        bool asleep = true;
+        int* asked;
+        static bool Asleep(const void* state) {
+            const auto* sleeper = static_cast<const Sleeper*>(state);
+            ++*sleeper->asked;
+            return sleeper->asleep;
+        }
+    };
+    const auto sleepOnce = [](Sleeper* sleeper, std::vector<std::string>* log) -> Routine {
+        co_yield platform::IdleWhile{&Sleeper::Asleep, sleeper};
+        log->push_back("ended");
+    };
+    Sleeper ending{true, &asked};
+    Sleeper staying{true, &asked};
+    core.Run(sleepOnce(&ending, &log));
+    core.Run(sleepOnce(&staying, &log));
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(core.Count(), 2u);
+    ending.asleep = false;
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"ended"}));
+    EXPECT_EQ(core.Count(), 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 5);
+    core.Clear();
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"ended"}));
+}
+
 TEST_F(CoreFixture, SkipFramesOfOneResumesInTheNextFrame) {
     core.Run([](std::vector<std::string>* log) -> Routine {
         log->push_back("before");
