@@ -16,17 +16,17 @@ public:
     Vector3 localScale() const { return localScale_; }
     void setLocalPosition(Vector3 value) {
         localPosition_ = value;
-        ++placeWrites_;
+        countPlaceWrite();
     }
     void setLocalRotation(Quaternion value) {
         localRotation_ = value;
-        ++placeWrites_;
+        countPlaceWrite();
     }
     void setLocalScale(Vector3 value) { localScale_ = value; }
     // Euler angles in degrees; the z angle reads back normalised to 0..360.
     void setLocalEulerAngles(Vector3 degrees) {
         localRotation_ = Quaternion::Euler(degrees);
-        ++placeWrites_;
+        countPlaceWrite();
     }
 
     Vector3 position() const;
@@ -47,13 +47,22 @@ public:
     // objects live on the main thread): code that copies places to transforms every frame can
     // tell that no one set one since its last copy, and leave the next copy out.
     static uint64_t placeWrites() { return placeWrites_; }
+    // How many times this transform's local place or rotation was set, even to the value it
+    // held: code that wrote both can tell by one count that no one wrote them since.
+    uint64_t ownPlaceWrites() const { return ownPlaceWrites_; }
     // Keeps the world position and rotation when worldPositionStays, else the local values.
     void setParent(Transform* parent, bool worldPositionStays = true);
 
 private:
+    void countPlaceWrite() {
+        ++ownPlaceWrites_;
+        ++placeWrites_;
+    }
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    uint64_t ownPlaceWrites_ = 0;
     static inline thread_local uint64_t placeWrites_ = 0;
 };
 

@@ -126,6 +126,7 @@ bool SpacePhysicalItem::LinkTo(platform::Transform& transform, float dt) {
     // Set last: a direction taken back above changed the item, but the next link would only
     // write again what this one wrote.
     SetLinkHeld(settled && linked_);
+    linkedWrites_ = transform.ownPlaceWrites();
     return settled;
 }
 

@@ -100,13 +100,11 @@ public:
     // reads once set. False when the item moved or its place was no number: its next link
     // may differ even when nothing else changes.
     bool LinkTo(platform::Transform& transform, float dt);
-    // The body still holds, bit for bit, the place and rotation a held link wrote: read only
-    // while linkHeld(), whose link wrote the item's own place.
+    // No place or rotation was set on the body since a held link wrote them: read only while
+    // linkHeld(), whose link wrote the item's own place. A write of the same values counts as a
+    // change, and the link that follows writes those values once more.
     bool BodyHoldsLink(const platform::Transform& transform) const {
-        const platform::Vector3 at = transform.localPosition();
-        return std::bit_cast<uint32_t>(at.x) == std::bit_cast<uint32_t>(position_.x) &&
-               std::bit_cast<uint32_t>(at.y) == std::bit_cast<uint32_t>(position_.y) &&
-               std::bit_cast<uint32_t>(at.z) == 0u && LinkedRotationBits(transform.localRotation()) == linkedRotation_;
+        return transform.ownPlaceWrites() == linkedWrites_;
     }
 
 private:
@@ -123,6 +121,8 @@ private:
     // turn, and the angle costs an arc tangent a body a frame).
     std::array<uint32_t, 4> linkedRotation_{};
     float linkedDirection_ = 0.0f;
+    // The body's count of place writes right after the last link.
+    uint64_t linkedWrites_ = 0;
     bool linked_ = false;
 };
 

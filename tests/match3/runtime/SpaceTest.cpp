@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/utilities/TypeRegistry.h"
@@ -270,6 +271,56 @@ std::shared_ptr<Mover> PlacedMover(SpaceFixture& f, Space& space, Vector2 place)
 }
 
 }  // namespace
+
+// Every way of setting a still body's local place or rotation, however it is reached, makes the
+// next work link the item again, and a body set to what it already held stays as it is.
+TEST(SpaceLinkerJob, EveryWriteToAStillBodyIsMendedByTheNextWork) {
+    const std::vector<std::pair<const char*, std::function<void(SpaceFixture&, Transform&)>>> writes = {
+        {"local place",
+         [](SpaceFixture&, Transform& body) {
+             body.setLocalPosition({5.0f, 5.0f, 0.0f});
+         }},
+        {"local rotation",
+         [](SpaceFixture&, Transform& body) { body.setLocalRotation(Quaternion::Euler(0.0f, 0.0f, 40.0f)); }},
+        {"local angles",
+         [](SpaceFixture&, Transform& body) {
+             body.setLocalEulerAngles({0.0f, 0.0f, 50.0f});
+         }},
+        {"world place",
+         [](SpaceFixture&, Transform& body) {
+             body.setPosition({-3.0f, 8.0f, 0.0f});
+         }},
+        {"world rotation",
+         [](SpaceFixture&, Transform& body) { body.setRotation(Quaternion::Euler(0.0f, 0.0f, 60.0f)); }},
+        {"new parent keeping the world place",
+         [](SpaceFixture& f, Transform& body) {
+             GameObject& holder = f.scene->createGameObject("holder");
+             holder.transform().setLocalPosition({10.0f, 0.0f, 0.0f});
+             holder.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+             body.setParent(&holder.transform(), true);
+         }},
+        {"the place it holds", [](SpaceFixture&, Transform& body) { body.setLocalPosition(body.localPosition()); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        SpaceFixture f;
+        auto space = Space::Create<PuzzleSpace>(f.instantiator);
+        auto job = space->GetJob<SpaceLinkerJob>();
+        auto item = PlacedMover(f, *space, {1.0f, 2.0f});
+        auto other = PlacedMover(f, *space, {5.0f, 6.0f});
+        job->Do();
+        job->Do();
+        ASSERT_TRUE(item->linkHeld());
+
+        Transform& body = item->body()->transform();
+        write(f, body);
+        job->Do();
+        EXPECT_EQ(body.localPosition(), Vector3(1.0f, 2.0f, 0.0f));
+        EXPECT_NEAR(body.localRotation().zAngle(), 0.0f, 1e-4f);
+        EXPECT_TRUE(item->linkHeld());
+        EXPECT_EQ(other->body()->transform().localPosition(), Vector3(5.0f, 6.0f, 0.0f));
+    }
+}
 
 // A still item is not linked again while it and its body stay as the last link left them; every
 // change of its own, whatever else stands still, is copied at the next work.
