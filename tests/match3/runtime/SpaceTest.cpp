@@ -270,6 +270,19 @@ std::shared_ptr<Mover> PlacedMover(SpaceFixture& f, Space& space, Vector2 place)
     return item;
 }
 
+// Two items at (1, 2) and (5, 6) that two works of their linker left still.
+struct StillPair {
+    SpaceFixture f;
+    std::shared_ptr<PuzzleSpace> space = Space::Create<PuzzleSpace>(f.instantiator);
+    std::shared_ptr<SpaceLinkerJob> job = space->GetJob<SpaceLinkerJob>();
+    std::shared_ptr<Mover> item = PlacedMover(f, *space, {1.0f, 2.0f});
+    std::shared_ptr<Mover> other = PlacedMover(f, *space, {5.0f, 6.0f});
+    StillPair() {
+        job->Do();
+        job->Do();
+    }
+};
+
 }  // namespace
 
 // Every way of setting a still body's local place or rotation, however it is reached, makes the
@@ -303,13 +316,8 @@ TEST(SpaceLinkerJob, EveryWriteToAStillBodyIsMendedByTheNextWork) {
     };
     for (const auto& [what, write] : writes) {
         SCOPED_TRACE(what);
-        SpaceFixture f;
-        auto space = Space::Create<PuzzleSpace>(f.instantiator);
-        auto job = space->GetJob<SpaceLinkerJob>();
-        auto item = PlacedMover(f, *space, {1.0f, 2.0f});
-        auto other = PlacedMover(f, *space, {5.0f, 6.0f});
-        job->Do();
-        job->Do();
+        StillPair still;
+        auto& [f, space, job, item, other] = still;
         ASSERT_TRUE(item->linkHeld());
 
         Transform& body = item->body()->transform();
@@ -348,13 +356,8 @@ TEST(SpaceLinkerJob, AStillItemIsLinkedAgainOnEveryChangeOfItsOwn) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.change);
-        SpaceFixture f;
-        auto space = Space::Create<PuzzleSpace>(f.instantiator);
-        auto job = space->GetJob<SpaceLinkerJob>();
-        auto item = PlacedMover(f, *space, {1.0f, 2.0f});
-        auto other = PlacedMover(f, *space, {5.0f, 6.0f});
-        job->Do();
-        job->Do();
+        StillPair still;
+        auto& [f, space, job, item, other] = still;
         ASSERT_TRUE(item->linkHeld());
 
         each.make(f, *item);
