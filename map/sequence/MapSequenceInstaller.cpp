@@ -94,8 +94,8 @@ void MapSequenceInstaller::InstallBindings(platform::DiContainer& container) {
     container.bindFactory<MapSequenceRelease>(
         [run, runner](platform::DiContainer&) {
             return std::make_shared<MapSequenceRelease>([run, runner] {
-                if (const auto controller = run.lock()) controller->CancelSequence();
-                if (const auto manager = runner.lock()) manager->KillCurrentSequenceElement();
+                if (const auto running = run.lock()) running->CancelSequence();
+                if (const auto killing = runner.lock()) killing->KillCurrentSequenceElement();
             });
         },
         {.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});

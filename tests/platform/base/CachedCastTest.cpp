@@ -138,7 +138,9 @@ TEST(CachedCastTest, ClassesThatShareAQuickPlaceKeepTheirOwnAnswers) {
             Root* object = objects[static_cast<size_t>(index)].get();
             Face* expected = dynamic_cast<Face*>(object);
             ASSERT_EQ(CachedCast<Face>(object), expected) << "round " << round << ", class " << index;
-            if (expected) EXPECT_EQ(CachedCast<Face>(object)->face, 1);
+            if (expected) {
+                EXPECT_EQ(CachedCast<Face>(object)->face, 1);
+            }
         }
     }
 }
