@@ -395,7 +395,10 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     // dozen numbers move where moves would carry their handles, and no buffer is made.
     std::vector<uint32_t>& order = search_.rankOrder;
     order.resize(found.size());
+    // The pieces of all the moves found: at most as many are taken.
+    size_t pieces = 0;
     for (uint32_t place = 0; place < order.size(); ++place) {
+        if (found[place].solution) pieces += found[place].solution->contents.size();
         uint32_t at = place;
         const int32_t potential = found[place].potencial;
         for (; at > 0 && found[order[at - 1]].potencial < potential; --at) order[at] = order[at - 1];
@@ -417,21 +420,22 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
         return false;
     };
 
-    // The pieces taken are looked for by address, as the handles compare, in a list of their own.
-    std::vector<const SlotContent*>& taken = search_.rankTaken;
-    taken.clear();
+    // The pieces taken are looked for by address, as the handles compare, in a set of their own.
+    MoveSearchScratch::PieceSet& taken = search_.rankTaken;
+    taken.Reset(pieces);
     Ranking ranking;
     ranking.kept.reserve(found.size());
+    ranking.taken.reserve(pieces);
     for (const uint32_t place : order) {
         Move& move = found[place];
         if (repeated(move)) continue;
         const Contents none;
         const Contents& uses = move.solution ? move.solution->contents : none;
         const bool shares = std::any_of(uses.begin(), uses.end(), [&](const std::shared_ptr<SlotContent>& piece) {
-            return std::find(taken.begin(), taken.end(), piece.get()) != taken.end();
+            return taken.Contains(piece.get());
         });
         if (shares) continue;
-        for (const auto& piece : uses) taken.push_back(piece.get());
+        for (const auto& piece : uses) taken.Insert(piece.get());
         ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
         ranking.kept.push_back(std::move(move));
     }

@@ -130,8 +130,62 @@ public:
     // A key of each move met, beside it, equal for any two moves the comparer takes as one:
     // only moves of one key are compared.
     std::vector<int64_t> rankSeenKeys;
-    // The addresses of the pieces the kept moves take, in the ranking's order.
-    std::vector<const SlotContent*> rankTaken;
+    // The addresses of the pieces the kept moves take. A ranking asks it for every piece of
+    // every move found, so it is a small open table (a power of two of places, at most half
+    // full) rather than a list walked from the front each time.
+    class PieceSet {
+    public:
+        // Empty, with room for `expected` pieces.
+        void Reset(size_t expected) {
+            size_t places = 16;
+            while (places < 2 * expected) places *= 2;
+            places_.assign(places, nullptr);
+            size_ = 0;
+            holdsNone_ = false;
+        }
+        bool Contains(const SlotContent* piece) const {
+            // An empty place reads as no piece: a null piece is told apart.
+            if (piece == nullptr) return holdsNone_;
+            if (places_.empty()) return false;
+            for (size_t at = Start(piece);; at = (at + 1) & (places_.size() - 1)) {
+                if (places_[at] == piece) return true;
+                if (places_[at] == nullptr) return false;
+            }
+        }
+        void Insert(const SlotContent* piece) {
+            if (piece == nullptr) {
+                holdsNone_ = true;
+                return;
+            }
+            // Keeps a place free, so that a search for a piece not held ends.
+            if (2 * (size_ + 1) > places_.size()) Grow();
+            size_t at = Start(piece);
+            for (; places_[at] != nullptr; at = (at + 1) & (places_.size() - 1))
+                if (places_[at] == piece) return;
+            places_[at] = piece;
+            ++size_;
+        }
+    private:
+        size_t Start(const SlotContent* piece) const {
+            // Pieces are allocated apart, so the low bits of an address say little.
+            const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(piece));
+            return static_cast<size_t>((bits >> 4) * UINT64_C(0x9E3779B97F4A7C15) >> 32) & (places_.size() - 1);
+        }
+        void Grow() {
+            std::vector<const SlotContent*> held;
+            held.reserve(size_);
+            for (const SlotContent* piece : places_)
+                if (piece != nullptr) held.push_back(piece);
+            places_.assign(places_.empty() ? 16 : 2 * places_.size(), nullptr);
+            size_ = 0;
+            for (const SlotContent* piece : held) Insert(piece);
+        }
+
+        std::vector<const SlotContent*> places_;
+        size_t size_ = 0;
+        bool holdsNone_ = false;
+    };
+    PieceSet rankTaken;
 };
 
 }  // namespace ombrix::gameplay::match3

@@ -21,6 +21,7 @@
 #include "match3/model/slots/Slot.h"
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/colors/ItemColorInfoExtensions.h"
+#include "match3/rules/gameplay/MoveSearchScratch.h"
 #include "match3/rules/hints/IContentRatingProvider.h"
 #include "match3/rules/matching/MoveComparer.h"
 #include "platform/base/Log.h"
@@ -302,6 +303,31 @@ TEST_F(MoveFinding, OfTwoMovesSharingAChipOnlyTheBetterAddsItsPieces) {
     std::sort(top.begin(), top.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(top, expected);
+}
+
+// The ranking's set of taken pieces: made with room for fewer than it is given, it must grow
+// without losing one, hold no piece it was not given, tell a null piece apart from its empty
+// places, and start empty again.
+TEST_F(MoveFinding, TheRankingsTakenPiecesKeepEveryPieceAsTheSetGrowsAndANullOneApart) {
+    ASSERT_NO_FATAL_FAILURE(Start("r g b r\ng b r g\nb r g b"));
+    std::vector<const SlotContent*> pieces;
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 4; ++x) pieces.push_back(ContentAt(x, y).get());
+    ASSERT_EQ(std::set<const SlotContent*>(pieces.begin(), pieces.end()).size(), 12u);
+    MoveSearchScratch::PieceSet taken;
+    EXPECT_FALSE(taken.Contains(pieces[0])) << "a set never reset holds nothing";
+    taken.Reset(1);
+    // Ten pieces, one of them twice, fill the sixteen places past half: the set grows.
+    for (size_t at = 0; at < 10; ++at) taken.Insert(pieces[at]);
+    taken.Insert(pieces[3]);
+    for (size_t at = 0; at < pieces.size(); ++at) EXPECT_EQ(taken.Contains(pieces[at]), at < 10) << "piece " << at;
+    EXPECT_FALSE(taken.Contains(nullptr));
+    taken.Insert(nullptr);
+    EXPECT_TRUE(taken.Contains(nullptr));
+    EXPECT_FALSE(taken.Contains(pieces[10]));
+    taken.Reset(pieces.size());
+    EXPECT_FALSE(taken.Contains(nullptr));
+    for (const SlotContent* piece : pieces) EXPECT_FALSE(taken.Contains(piece));
 }
 
 // A move as the search hands it over: its cells, its rating and the pieces it uses.
