@@ -558,7 +558,8 @@ private:
     int32_t GoalCountOf(const std::vector<std::shared_ptr<Slot>>& group);
     // The rating providers among the collection goals, remade when the goal list changes.
     const std::vector<IContentRatingProvider*>& GoalRaters();
-    Ranking RankAll();
+    // The ranking's taken pieces are filled only when `handOverTaken`.
+    Ranking RankAll(bool handOverTaken);
     // The search without a visitor behind a std::function: each move is handed over to be kept.
     template <class Visit>
     bool SearchMoves(Visit&& visit);

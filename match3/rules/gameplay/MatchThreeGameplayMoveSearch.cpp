@@ -91,16 +91,11 @@ bool MatchThreeGameplay::SearchMoves(Visit&& visit) {
     GetIsReadyDictionaryFast();
     search_.trialColoursFresh = false;
     // Most pairs are two plain chips that no recipe names: the ids named are gathered first.
-    search_.mixIds.clear();
-    search_.mixIdBits = 0;
-    // An id whose bit is not set yet is not among those gathered: only the others are looked for.
-    for (const auto& row : mixes)
-        for (const std::string* id : {&row.FirstChip, &row.SecondChip}) {
-            const uint64_t bit = MoveSearchScratch::IdBit(*id);
-            if ((search_.mixIdBits & bit) != 0 && search_.NamesId(*id)) continue;
-            search_.mixIds.push_back(*id);
-            search_.mixIdBits |= bit;
-        }
+    search_.ClearMixIds();
+    for (const auto& row : mixes) {
+        search_.AddMixId(row.FirstChip);
+        search_.AddMixId(row.SecondChip);
+    }
     ResetSearchCells();
     // The pieces read are let go however the search ends.
     struct LetGo {
@@ -371,7 +366,7 @@ Move MatchThreeGameplay::GetMoveFromPowerUp(const std::shared_ptr<SlotContent>& 
     return move;
 }
 
-MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
+MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll(bool handOverTaken) {
     std::vector<Move>& found = search_.rankFound;
     found.clear();
     // The moves found are let go however the ranking ends, so no piece outlives it in them.
@@ -425,7 +420,9 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
     taken.Reset(pieces);
     Ranking ranking;
     ranking.kept.reserve(found.size());
-    ranking.taken.reserve(pieces);
+    // The hints want only the moves: the pieces are handed over (each handle shared) only to
+    // those who ask for them.
+    if (handOverTaken) ranking.taken.reserve(pieces);
     for (const uint32_t place : order) {
         Move& move = found[place];
         if (repeated(move)) continue;
@@ -436,14 +433,14 @@ MatchThreeGameplay::Ranking MatchThreeGameplay::RankAll() {
         });
         if (shares) continue;
         for (const auto& piece : uses) taken.Insert(piece.get());
-        ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
+        if (handOverTaken) ranking.taken.insert(ranking.taken.end(), uses.begin(), uses.end());
         ranking.kept.push_back(std::move(move));
     }
     return ranking;
 }
 
-std::vector<Move> MatchThreeGameplay::RankMoves() { return RankAll().kept; }
+std::vector<Move> MatchThreeGameplay::RankMoves() { return RankAll(false).kept; }
 
-std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetTopMatchContents() { return RankAll().taken; }
+std::vector<std::shared_ptr<SlotContent>> MatchThreeGameplay::GetTopMatchContents() { return RankAll(true).taken; }
 
 }  // namespace ombrix::gameplay::match3

@@ -6,6 +6,7 @@
 // and flags below); nothing here is read outside a search.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,8 +37,28 @@ public:
     }
 
     // Whether a mix recipe names the id, as the search gathered them.
-    bool NamesId(const std::string& id) const {
-        return (mixIdBits & IdBit(id)) != 0 && std::find(mixIds.begin(), mixIds.end(), id) != mixIds.end();
+    bool NamesId(const std::string& id) const { return NamesId(id, IdBit(id)); }
+    // The same for an id whose bit is known: only the ids of that bit are compared.
+    bool NamesId(const std::string& id, uint64_t bit) const {
+        if ((mixIdBits & bit) == 0) return false;
+        const auto end = mixIds.begin() + static_cast<std::ptrdiff_t>(mixIdCount);
+        return std::any_of(mixIds.begin(), end, [&](const MixId& named) { return named.bit == bit && named.id == id; });
+    }
+    // Gathers the id among those the recipes name, unless it is there already.
+    void AddMixId(const std::string& id) {
+        const uint64_t bit = IdBit(id);
+        if (NamesId(id, bit)) return;
+        // The entries past the count keep their strings from an earlier search, whose room an
+        // id of the same length or shorter takes again with nothing allocated.
+        if (mixIdCount == mixIds.size()) mixIds.emplace_back();
+        MixId& added = mixIds[mixIdCount++];
+        added.id = id;
+        added.bit = bit;
+        mixIdBits |= bit;
+    }
+    void ClearMixIds() {
+        mixIdCount = 0;
+        mixIdBits = 0;
     }
 
     // Whether the player may act on a slot of the board the search runs on: any slot there is
@@ -119,7 +140,13 @@ public:
     // The content ids the mix recipes name, gathered at the start of each search, and one bit
     // of 64 for each, drawn from the id's length and end letters: an id whose bit is not set is
     // named by no recipe, which most chips show without a string compared.
-    std::vector<std::string> mixIds;
+    // Only the first `mixIdCount` entries are of the current search.
+    struct MixId {
+        std::string id;
+        uint64_t bit = 0;
+    };
+    std::vector<MixId> mixIds;
+    size_t mixIdCount = 0;
     uint64_t mixIdBits = 0;
 
     // The ranking's lists: the moves found, their places best first, and the moves met so far

@@ -330,6 +330,25 @@ TEST_F(MoveFinding, TheRankingsTakenPiecesKeepEveryPieceAsTheSetGrowsAndANullOne
     for (const SlotContent* piece : pieces) EXPECT_FALSE(taken.Contains(piece));
 }
 
+// The ids the recipes name, gathered anew for each search into entries kept from the last one:
+// an id of an earlier search's recipes is named no more, and an id that shares its bit with a
+// named one (one length, the same end letters) is told apart by its letters.
+TEST(MoveSearchNames, EachSearchNamesOnlyTheIdsItsOwnRecipesGave) {
+    MoveSearchScratch scratch;
+    ASSERT_EQ(MoveSearchScratch::IdBit("Bomb"), MoveSearchScratch::IdBit("Boob"));
+    scratch.ClearMixIds();
+    for (const char* id : {"Bomb", "RocketH", "Bomb", "Disco"}) scratch.AddMixId(id);
+    EXPECT_EQ(scratch.mixIdCount, 3u) << "an id two recipes name is gathered once";
+    EXPECT_TRUE(scratch.NamesId("Bomb"));
+    EXPECT_TRUE(scratch.NamesId("RocketH"));
+    EXPECT_FALSE(scratch.NamesId("Boob"));
+    EXPECT_FALSE(scratch.NamesId("Chip"));
+    scratch.ClearMixIds();
+    scratch.AddMixId("RocketV");
+    EXPECT_TRUE(scratch.NamesId("RocketV"));
+    for (const char* id : {"Bomb", "RocketH", "Disco"}) EXPECT_FALSE(scratch.NamesId(id)) << id;
+}
+
 // A move as the search hands it over: its cells, its rating and the pieces it uses.
 struct Seen {
     int2 a;
