@@ -19,7 +19,7 @@ std::shared_ptr<LevelContent> GameplayItemCreator::CreateItem(std::type_index ty
     if (prefabsContainer_) {
         std::shared_ptr<dataholders::LevelContentData> record;
         found = prefabsContainer_->TryGetData(contentId, record);
-        data = record;
+        data = std::move(record);
     }
     auto item = instantiator_->instantiate<LevelContent>(type);
     if (item && found) item->LoadData(data);

@@ -182,7 +182,9 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& added, bool fromHintCa
     const std::type_index type = added->GetContentBaseType();
     const size_t place = content.PlaceOf(type);
     ContentList& list = content.At(place, type);
-    if (added->IsUniqueContent()) {
+    // A chip falling into an empty cell is the common case: nothing to replace, and no copy of
+    // the empty list to walk.
+    if (added->IsUniqueContent() && !list.empty()) {
         // The replaced contents stay alive and are told nothing; they merely leave this cell. That
         // leaves a live content in no cell, which should not happen in play: it is logged so the
         // callers that rely on it show up. A content already being destroyed is on its way out (a

@@ -51,6 +51,12 @@ std::shared_ptr<LevelContent> PrototypeOf(const ContentInfo& info) {
     return found ? *found : nullptr;
 }
 
+// The storage holds its prototypes for the whole session: a look at one needs no share of it.
+const LevelContent* GeneratedPrototypeOf(const ContentInfo& info) {
+    const auto* found = LevelContent::storage().items().tryGet(info.ID());
+    return found ? found->get() : nullptr;
+}
+
 }  // namespace
 
 // ---- base ----
@@ -179,13 +185,12 @@ platform::Vector2 ChipGeneratorBase::GetPositionOffset() const {
 
 std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInfo>& info) {
     if (!IsReadyToGenerate() || !info) return nullptr;
-    const auto prototype = PrototypeOf(*info);
+    const LevelContent* prototype = GeneratedPrototypeOf(*info);
     const auto board = field.lock();
     const auto cell = currentSlot();
     if (!prototype || !board || !cell || !GameplayItemCreator) return nullptr;
 
-    const auto& model = *prototype;
-    const std::type_index type(typeid(model));
+    const std::type_index type(typeid(*prototype));
     auto item = GameplayItemCreator->CreateItem(type, info->ID());
     // A class the container was not told of is made from the content classes, as the board does.
     if (!item)
@@ -207,7 +212,8 @@ std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInf
             ItemColorInfo::ByID(colorSettings ? colorSettings->Convert(colored->info.ID) : colored->info.ID));
     chip->emitType = SlotContent::EmitType::Generated;
     chip->SetPosition(position());
-    board->AddContent(chip);
+    // The item is the chip as a level content: handed as it is, no share of it is taken for the call.
+    board->AddContent(item);
     chip->SetRandom(random().NewRandom());
     cell->AddContent(chip, false);
     const auto* module = slotModule();
@@ -392,7 +398,7 @@ std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
     const auto owner = controller.lock();
     float total = 0.0f;
     for (auto& item : cases) {
-        const auto prototype = PrototypeOf(item.info);
+        const LevelContent* prototype = GeneratedPrototypeOf(item.info);
         item.enabled = !owner || !prototype || owner->IsAllowed(*prototype);
         if (item.enabled) total += item.weight;
     }
