@@ -15,6 +15,7 @@
 #include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/context/LiveContext.h"
+#include "match3/runtime/routines/GlobalCoroutine.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceObject.h"
 #include "match3/runtime/space/SpaceTime.h"
@@ -96,12 +97,15 @@ float Chip::Delta() const {
 
 void Chip::BeginSimulation(float initialSpeed) {
     keptRest.version = nullptr;
-    simulationProcess = RunRoutine(SimulationProcess(std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed));
+    // As RunRoutine would run it.
+    simulationProcess =
+        FallScheduler().Run(SimulationProcess(this, std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed),
+                            CoroutineOptions::Default, CoroutineCore::Loop::Update, 0);
 }
 
 void Chip::StopSimulation() {
     if (simulationProcess) {
-        scheduler().Stop(simulationProcess);
+        FallScheduler().Stop(simulationProcess);
         if (const BoardVersion* version = boardVersion()) version->FallEnded();
     }
     simulationProcess.reset();
@@ -337,6 +341,21 @@ const LevelGameplay* Chip::LockPlayedOn() {
     return playedOnRaw_;
 }
 
+inline CoroutineCore& Chip::FallScheduler() {
+    if (field.expired()) return GlobalCoroutine::GetCore();
+    // The same owner as the one locked last: the same board, still alive.
+    if (!field.owner_before(fieldOn_) && !fieldOn_.owner_before(field)) return fieldOnRaw_->core();
+    if (Field* board = LockFieldOn()) return board->core();
+    return GlobalCoroutine::GetCore();
+}
+
+Field* Chip::LockFieldOn() {
+    const auto board = field.lock();
+    fieldOn_ = board;
+    fieldOnRaw_ = board.get();
+    return fieldOnRaw_;
+}
+
 inline Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable, Slot*& cell) {
     if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
     const LevelGameplay* board = PlayedOn();
@@ -380,14 +399,13 @@ void Chip::FinishFall() {
     toLand = false;
 }
 
-platform::Routine Chip::SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed) {
+platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> weak, float initialSpeed) {
     // The chip is never held across a frame: a routine that kept its chip alive would keep a dead
     // board's chips alive with it. Within a frame it is held from the first step that may change
     // the board to the frame's end; the steps before only read, and a chip whose handle has not
     // expired is the chip the routine was made for.
-    auto self = weak.lock();
-    if (!self) co_return;
-    Chip* const chip = self.get();
+    std::shared_ptr<Chip> self;
+    if (weak.expired()) co_return;
     chip->simulationAllowed = true;
     const bool destroyable = chip->kinds().destroyable != nullptr;
     chip->velocity = 0.0f;

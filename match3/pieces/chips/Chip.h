@@ -164,13 +164,19 @@ private:
     // still names it and it lives. None without one.
     const LevelGameplay* PlayedOn();
     const LevelGameplay* LockPlayedOn();
+    // The scheduler the fall runs on (see LevelContent::scheduler), found the same way: a fall
+    // starts and stops on every pass of the board's gravity, and a lock of the board each time
+    // is two locked counts.
+    CoroutineCore& FallScheduler();
+    Field* LockFieldOn();
 
     // What one frame of the fall simulation does before moving the chip: end the routine (the
     // chip died or its simulation was stopped), give the routine up (the chip left its cell), sit
     // the frame out (paused board, disabled, being destroyed, movement suspended) or fall.
     enum class FrameVerdict { Stop, Abandon, Skip, Fall };
 
-    static platform::Routine SimulationProcess(std::weak_ptr<Chip> weak, float initialSpeed);
+    // `chip` is the chip `weak` names, read only while the handle has not expired.
+    static platform::Routine SimulationProcess(Chip* chip, std::weak_ptr<Chip> weak, float initialSpeed);
     // The chip's cell joins a Fall: the frame's steps all read the same one.
     FrameVerdict SimulationFrameVerdict(bool destroyable, Slot*& cell);
     // Speeds the fall up for this frame and sets how far the chip may travel in it; whether the
@@ -222,6 +228,8 @@ private:
     KeptFall keptFall;
     std::weak_ptr<LevelGameplay> playedOn_;
     const LevelGameplay* playedOnRaw_ = nullptr;
+    std::weak_ptr<Field> fieldOn_;
+    Field* fieldOnRaw_ = nullptr;
 };
 
 }  // namespace ombrix::gameplay::match3::pieces

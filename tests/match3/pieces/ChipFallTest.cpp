@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "PiecesBoard.h"
+#include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/slots/Slot.h"
@@ -473,6 +474,38 @@ TEST_P(AFallingChipsGameplay, IsAskedAgainAfterItChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AFallingChipsGameplay, ::testing::ValuesIn(gameplayChanges));
+
+// A fall starts and stops on the scheduler of the board the chip's handle names at that moment:
+// a handle moved to another board, or to a new board in place of one gone, is followed.
+TEST_F(OwnFall, AFallRunsOnTheSchedulerOfTheBoardItsHandleNamesNow) {
+    CoroutineCore& own = field->core();
+    const size_t ownCount = own.Count();
+    const auto startsAndStopsOn = [&](CoroutineCore& core, size_t before) {
+        chip->StartSimulation(-1.0f);
+        EXPECT_TRUE(chip->IsSimulating());
+        EXPECT_EQ(core.Count(), before + 1) << "started there";
+        chip->StopSimulation();
+        EXPECT_EQ(core.Count(), before) << "stopped there";
+    };
+    startsAndStopsOn(own, ownCount);
+
+    auto other = std::make_shared<Field>();
+    chip->field = other;
+    startsAndStopsOn(other->core(), 0);
+    EXPECT_EQ(own.Count(), ownCount) << "nothing ran on the board left";
+
+    // The board gone, a new one is made, which may take its place in memory.
+    other.reset();
+    chip->field.reset();
+    chip->StartSimulation(-1.0f);
+    EXPECT_FALSE(chip->IsSimulating()) << "no board, no fall";
+    auto next = std::make_shared<Field>();
+    chip->field = next;
+    startsAndStopsOn(next->core(), 0);
+
+    chip->field = field;
+    startsAndStopsOn(own, ownCount);
+}
 
 TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
     chip->StartSimulation(-1.0f);
