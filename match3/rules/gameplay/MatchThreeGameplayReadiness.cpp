@@ -46,6 +46,17 @@ template <class Now>
     return ReadyState::Ready;
 }
 
+// The readiness a fill gives each piece, with the board's state and time read once for all of
+// them. Written out in the fill's loop: the fill asks it of every piece of a falling board on
+// every frame, and a call apart costs more than most of its answers.
+struct FillReadiness {
+    bool motionIgnored = false;
+    float now = 0.0f;
+    [[gnu::always_inline]] bool operator()(SlotContent& content) const {
+        return ReadyStateOf(content, motionIgnored, [this] { return now; }) == ReadyState::Ready;
+    }
+};
+
 // Whether each entry of the board's map still holds the slot, at the coordinate, that the last
 // fill read there: then the board has the cells it had, and its bounds are the grid's.
 bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotMap& board) {
@@ -131,15 +142,11 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
     // once for every piece.
     const bool motionIgnored = HasAnyFlag(state(), State::GravityStable | State::LazyMatching);
     const SpaceTime* clock = time();
-    const float now = clock ? clock->AbsoluteTime : 0.0f;
-    const auto boardTime = [now] { return now; };
+    const FillReadiness readyOf{motionIgnored, clock ? clock->AbsoluteTime : 0.0f};
     const auto owner = context();
     const BoardVersion* counter = owner ? owner->version().get() : nullptr;
     // Whether every piece given an entry is counted by the board's count.
     bool counted = counter != nullptr;
-    const auto readyOf = [&](SlotContent& content) {
-        return ReadyStateOf(content, motionIgnored, boardTime) == ReadyState::Ready;
-    };
 
     // Which content a cell holds is told by the cell's stamp, which every filing into or out of
     // it moves; whether the cell takes pieces now and how ready its piece is are not, and are
