@@ -159,9 +159,15 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     for (const GameObject* up = parent; up; up = up->parent_)
         if (up == this) throw std::invalid_argument("parent: the new parent lies below the object");
 
-    const Vector3 position = transform_->position();
-    const Quaternion rotation = transform_->rotation();
-    const Vector3 scale = transform_->lossyScale();
+    // The world placement is read only when it is to be kept: each read climbs the old parents.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    if (worldPositionStays) {
+        position = transform_->position();
+        rotation = transform_->rotation();
+        scale = transform_->lossyScale();
+    }
     scene_->adopt(scene_->detach(*this), parent);
     // A child lives and dies with its parent's scene.
     if (parent) keptAcrossScenes_ = false;
