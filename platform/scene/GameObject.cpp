@@ -1,11 +1,20 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
+
+namespace {
+
+// Moves whenever an object's own flag or its parent changes on this thread (scene objects live
+// on the main thread): until it does, every object's activity in its hierarchy stands.
+thread_local uint64_t activityMoves = 0;
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
@@ -35,6 +44,7 @@ bool GameObject::activeInHierarchy() const { return activeSelf_ && (!parent_ || 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++activityMoves;
     if (scene_) scene_->hierarchyChanged();
     refreshTree();
 }
@@ -50,9 +60,33 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::refreshTree() {
-    // Iterated by index: a hook may add components or children while this runs.
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshTree();
+    // A body moved between pools and parents has a dozen components, and a component's refresh
+    // asks its object's activity by climbing to the root. The walk reads it once for each object
+    // and hands it down; a component whose refresh would then change nothing is passed over. A
+    // hook run by a refresh may move or deactivate any object: the activity is read again then.
+    const auto walk = [](const auto& self, GameObject& object, bool active) -> void {
+        uint64_t moves = activityMoves;
+        const auto current = [&] {
+            if (activityMoves != moves) {
+                moves = activityMoves;
+                active = object.activeInHierarchy();
+            }
+            return active;
+        };
+        // Iterated by index: a hook may add components or children while this runs.
+        for (size_t i = 0; i < object.components_.size(); ++i) {
+            Component& component = *object.components_[i];
+            const bool live = !component.destroying_ && object.scene_ && current();
+            if ((!live || component.awoken_) && component.inEffect_ == (live && component.enabled_)) continue;
+            component.refresh();
+        }
+        for (size_t i = 0; i < object.children_.size(); ++i) {
+            GameObject& child = *object.children_[i];
+            const bool parentActive = current();
+            self(self, child, parentActive && child.activeSelf_);
+        }
+    };
+    walk(walk, *this, activeInHierarchy());
 }
 
 void GameObject::setSceneTree(Scene* scene) {
@@ -61,13 +95,17 @@ void GameObject::setSceneTree(Scene* scene) {
 }
 
 std::unique_ptr<GameObject> GameObject::release(GameObject& child) {
-    const auto found =
-        std::find_if(children_.begin(), children_.end(), [&](const auto& held) { return held.get() == &child; });
-    if (found == children_.end()) return nullptr;
+    // Searched from the last child: a pool's holder has hundreds of resting bodies, and the one
+    // taken out is mostly among the latest put back, at the end.
+    const auto last =
+        std::find_if(children_.rbegin(), children_.rend(), [&](const auto& held) { return held.get() == &child; });
+    if (last == children_.rend()) return nullptr;
+    const auto found = std::prev(last.base());
     const auto place = static_cast<size_t>(found - children_.begin());
     std::unique_ptr<GameObject> released = std::move(*found);
     children_.erase(found);
     released->parent_ = nullptr;
+    ++activityMoves;
     childRemoved(place, *released);
     return released;
 }
@@ -78,6 +116,7 @@ void GameObject::componentsChanged() {
 }
 
 void GameObject::childAdded(GameObject& child) {
+    ++activityMoves;
     // Its share is read whether or not its own part is stale: this part does not hold it yet. (A
     // child noted twice, added and then changed, has its share read twice, to the same effect.)
     if (patchable()) {
@@ -120,9 +159,15 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     for (const GameObject* up = parent; up; up = up->parent_)
         if (up == this) throw std::invalid_argument("parent: the new parent lies below the object");
 
-    const Vector3 position = transform_->position();
-    const Quaternion rotation = transform_->rotation();
-    const Vector3 scale = transform_->lossyScale();
+    // The world placement is read only when it is to be kept: each read climbs the old parents.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    if (worldPositionStays) {
+        position = transform_->position();
+        rotation = transform_->rotation();
+        scale = transform_->lossyScale();
+    }
     scene_->adopt(scene_->detach(*this), parent);
     // A child lives and dies with its parent's scene.
     if (parent) keptAcrossScenes_ = false;

@@ -252,6 +252,133 @@ TEST(Scene, ObjectCreatedInactiveAwakesWhenActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable"}));
 }
 
+namespace {
+
+// Runs what it was given, once, when it is enabled or when it is disabled.
+class Trigger : public Cloneable<Trigger> {
+public:
+    std::function<void()> whenEnabled;
+    std::function<void()> whenDisabled;
+
+protected:
+    void onEnable() override { runOnce(whenEnabled); }
+    void onDisable() override { runOnce(whenDisabled); }
+
+private:
+    static void runOnce(std::function<void()>& action) {
+        if (auto run = std::exchange(action, nullptr)) run();
+    }
+};
+
+// Every component of the tree but the transforms (which no pass calls) takes part exactly when
+// it is enabled on an active object.
+void ExpectTakingPartFollowsActivity(const GameObject& object) {
+    for (size_t i = 0; i < object.componentCount(); ++i)
+        if (&object.component(i) != &object.transform())
+            EXPECT_EQ(object.component(i).isActiveAndEnabled(),
+                      object.activeInHierarchy() && object.component(i).enabled())
+                << object.name() << " component " << i;
+    for (size_t i = 0; i < object.childCount(); ++i) ExpectTakingPartFollowsActivity(object.child(i));
+}
+
+}  // namespace
+
+// An activity change walks the tree refreshing each component; a hook it runs may itself move or
+// (de)activate objects, and the rest of the walk must see the tree as the hook left it.
+TEST(Scene, AHookThatChangesActivityDuringAnActivityChangeIsSeenByTheRestOfTheWalk) {
+    struct Case {
+        const char* name;
+        bool startActive;
+        // Sets the trigger on `walked` (its first component) and makes the change.
+        std::function<void(Trigger&, GameObject& walked, GameObject& asleep)> run;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"activated, then deactivated by its first component",
+         false,
+         [](Trigger& trigger, GameObject& walked, GameObject&) {
+             trigger.whenEnabled = [&walked] { walked.setActive(false); };
+             walked.setActive(true);
+         },
+         {}},
+        {"activated, then moved under an inactive object",
+         false,
+         [](Trigger& trigger, GameObject& walked, GameObject& asleep) {
+             trigger.whenEnabled = [&walked, &asleep] { walked.setParent(&asleep, false); };
+             walked.setActive(true);
+         },
+         {}},
+        {"deactivated, then activated again by its first component",
+         true,
+         [](Trigger& trigger, GameObject& walked, GameObject&) {
+             trigger.whenDisabled = [&walked] { walked.setActive(true); };
+             walked.setActive(false);
+         },
+         {}},
+        {"moved under an inactive object, then back by its first component",
+         true,
+         [](Trigger& trigger, GameObject& walked, GameObject&) {
+             GameObject* home = walked.parent();
+             trigger.whenDisabled = [&walked, home] { walked.setParent(home, false); };
+             walked.setParent(walked.scene()->find("asleep"), false);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject& root = scene.createGameObject("root");
+        GameObject& asleep = scene.createGameObject("asleep");
+        asleep.setActive(false);
+        GameObject& walked = scene.createGameObject("walked", &root);
+        walked.setActive(c.startActive);
+        auto& trigger = walked.addComponent<Trigger>();
+        walked.addComponent<Recorder>(&journal, "own");
+        scene.createGameObject("child", &walked).addComponent<Recorder>(&journal, "child");
+        journal.clear();
+        c.run(trigger, walked, asleep);
+        // The recorders' activity is the same before and after: neither hears a hook.
+        EXPECT_EQ(journal, c.expected);
+        ExpectTakingPartFollowsActivity(root);
+        ExpectTakingPartFollowsActivity(asleep);
+    }
+}
+
+// A move refreshes the moved tree even between two active parents, where its activity stands: a
+// component marked for destruction stops taking part then, and the others hear nothing.
+TEST(Scene, AMoveOrActivationRefreshesOnlyTheComponentsItChanges) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& from = scene.createGameObject("from");
+    GameObject& to = scene.createGameObject("to");
+    GameObject& moved = scene.createGameObject("moved", &from);
+    moved.addComponent<Recorder>(&journal, "kept");
+    auto& doomed = moved.addComponent<Recorder>(&journal, "doomed");
+    GameObject& child = scene.createGameObject("child", &moved);
+    child.addComponent<Recorder>(&journal, "child");
+    auto& disabled = child.addComponent<Recorder>(&journal, "disabled");
+    disabled.setEnabled(false);
+    journal.clear();
+    scene.destroy(doomed);
+    moved.setParent(&to);
+    EXPECT_EQ(journal, (std::vector<std::string>{"doomed:disable"}));
+    EXPECT_FALSE(disabled.isActiveAndEnabled());
+    journal.clear();
+    scene.endFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"doomed:destroy"}));
+
+    // A disabled component awakes as its object first becomes active, though it does not take part.
+    GameObject& late = scene.createGameObject("late", &to);
+    late.setActive(false);
+    auto& sleeper = late.addComponent<Recorder>(&journal, "sleeper");
+    sleeper.setEnabled(false);
+    journal.clear();
+    late.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper:awake"}));
+    EXPECT_FALSE(sleeper.isActiveAndEnabled());
+}
+
 TEST(Scene, CloneCopiesTreeComponentsAndRemapsInnerHandles) {
     std::vector<std::string> journal;
     Scene scene;
