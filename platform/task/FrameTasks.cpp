@@ -82,9 +82,14 @@ Task<> FrameTasks::wait(Timer timer, CancellationToken token) {
 
 void FrameTasks::update() {
     const int64_t frame = loop_.time().frameCount();
-    // Timers added by what fires wait for the next update.
-    const auto timers = timers_;
-    for (const auto& timer : timers) {
+    // Timers added by what fires wait for the next update: only those there when the update
+    // began are tested. The list is walked by index and not copied, so that the frame takes no
+    // share of every timer: what fires may add timers, which moves the list's entries but not
+    // the timers they own, and nothing but an update takes a timer out of the list (the bound
+    // on the list's own size only guards a frame stepped from inside a firing).
+    const size_t count = timers_.size();
+    for (size_t i = 0; i < count && i < timers_.size(); ++i) {
+        Timer* const timer = timers_[i].get();
         if (!timer->state->connected) continue;
         const bool due = timer->dueFrame >= 0 ? frame >= timer->dueFrame : now(timer->type) >= timer->due;
         if (!due) continue;

@@ -88,6 +88,14 @@ bool TouchControl::IsActive(const std::weak_ptr<ITouchControlProvider>& provider
            static_cast<bool>(controlCamera);
 }
 
+// Once a frame while the reader waits: the provider is asked under one share taken, rather than
+// once for each of the two questions.
+bool TouchControl::IsActiveOrGone(const std::weak_ptr<ITouchControlProvider>& provider) const {
+    const auto held = provider.lock();
+    if (!held || !held->IsAliveControls()) return true;
+    return held->IsControl() && globalTimeScale() != 0.0f && static_cast<bool>(controlCamera);
+}
+
 // g++ 12 destroys temporaries of a co_yield operand twice, so what is yielded is built in a
 // statement of its own first.
 platform::Routine TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvider> provider) {
@@ -96,8 +104,7 @@ platform::Routine TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvid
             if (!IsAlive(provider)) co_return;
             // The wait also gives way when the provider dies meanwhile, so that the check above
             // ends the routine instead of leaving it waiting for good.
-            auto resumed = std::make_shared<WaitWithDelay>(
-                [this, provider] { return IsActive(provider) || !IsAlive(provider); }, 0.2f);
+            auto resumed = std::make_shared<WaitWithDelay>([this, provider] { return IsActiveOrGone(provider); }, 0.2f);
             co_yield resumed;
             continue;
         }

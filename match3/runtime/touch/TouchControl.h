@@ -59,6 +59,8 @@ private:
                      const std::function<bool()>& overUI);
     static bool IsAlive(const std::weak_ptr<ITouchControlProvider>& provider);
     bool IsActive(const std::weak_ptr<ITouchControlProvider>& provider) const;
+    // IsActive, or no longer alive: what ends the reader's wait.
+    bool IsActiveOrGone(const std::weak_ptr<ITouchControlProvider>& provider) const;
     void UpdateStory(const std::shared_ptr<TouchStory>& story, platform::Vector2 screen, bool overUI);
     void EndStory(const std::shared_ptr<TouchStory>& story, bool canceled);
     std::shared_ptr<TouchStory> BeginStory(int fingerId, platform::Vector2 screen);

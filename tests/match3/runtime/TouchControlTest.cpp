@@ -173,6 +173,13 @@ TEST(TouchControl, PausedProviderIdlesAndAGoneOneEndsTheRoutine) {
     g.loop.step(0.1f);
     g.provider.reset();
     EXPECT_TRUE(g.loop.runUntil([&] { return g.core.Count() == 0; }, 10, 0.1f));
+
+    // So does one still held that reports its controls dead while paused.
+    TouchFixture h;
+    h.provider->control = false;
+    h.loop.step(0.1f);
+    h.provider->alive = false;
+    EXPECT_TRUE(h.loop.runUntil([&] { return h.core.Count() == 0; }, 10, 0.1f));
 }
 
 TEST(TouchControl, DesktopWheelAndKeysScroll) {

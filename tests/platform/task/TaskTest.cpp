@@ -131,6 +131,30 @@ TEST_F(FrameTasksTest, AScheduledCallbackFiresOnceUnlessItsConnectionEnded) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(FrameTasksTest, TimersAddedWhileOthersFireWaitForTheNextUpdateAndTheRestStillFire) {
+    // The first callback adds more timers than the list has room for, so the list moves while
+    // the update walks it; the timer after it must still fire in this update, and the added
+    // ones (already due) in the next one only, each once.
+    std::vector<std::string> fired;
+    std::vector<platform::Connection> added;
+    auto adder = tasks.schedule(1.0, DelayType::DeltaTime, [&] {
+        fired.push_back("adder");
+        for (int i = 0; i < 40; ++i)
+            added.push_back(tasks.schedule(0.0, DelayType::DeltaTime,
+                                           [&fired, i] { fired.push_back("added" + std::to_string(i)); }));
+    });
+    auto after = tasks.schedule(1.0, DelayType::DeltaTime, [&] { fired.push_back("after"); });
+    loop.step(1.0f);
+    ASSERT_EQ(fired, (std::vector<std::string>{"adder", "after"}));
+    EXPECT_EQ(tasks.pending(), 40u);
+    loop.step(1.0f);
+    ASSERT_EQ(fired.size(), 42u);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(fired[static_cast<size_t>(i) + 2], "added" + std::to_string(i));
+    loop.step(1.0f);
+    EXPECT_EQ(fired.size(), 42u);
+    EXPECT_EQ(tasks.pending(), 0u);
+}
+
 // Counts its destruction, to see a waiting body's locals released.
 struct Probe {
     std::shared_ptr<int> destroyed;
