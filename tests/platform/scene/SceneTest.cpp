@@ -273,11 +273,11 @@ private:
 // Every component of the tree but the transforms (which no pass calls) takes part exactly when
 // it is enabled on an active object.
 void ExpectTakingPartFollowsActivity(const GameObject& object) {
-    for (size_t i = 0; i < object.componentCount(); ++i)
-        if (&object.component(i) != &object.transform())
-            EXPECT_EQ(object.component(i).isActiveAndEnabled(),
-                      object.activeInHierarchy() && object.component(i).enabled())
-                << object.name() << " component " << i;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        if (&object.component(i) == &object.transform()) continue;
+        EXPECT_EQ(object.component(i).isActiveAndEnabled(), object.activeInHierarchy() && object.component(i).enabled())
+            << object.name() << " component " << i;
+    }
     for (size_t i = 0; i < object.childCount(); ++i) ExpectTakingPartFollowsActivity(object.child(i));
 }
 
