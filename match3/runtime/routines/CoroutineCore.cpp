@@ -216,12 +216,16 @@ void CoroutineCore::Register(RoutinePtr routine) {
     ++registeredIn[LoopIndex(routine->loop)];
     if (routine->bodyIsRecord_) ++recordBodies;
     if (routine->order == 0) {
+        routine->slot_ = routines.size();
         routines.push_back(std::move(routine));
         return;
     }
+    // The sort reads every routine's order: the places stops left empty go first.
+    if (vacantSlots > 0) vacantSlots -= CloseUp(sortedRoutines, [](const RoutinePtr& r) { return !r; });
     sortedRoutines.push_back(std::move(routine));
     std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
                      [](const RoutinePtr& a, const RoutinePtr& b) { return a->order < b->order; });
+    Renumber(sortedRoutines);
 }
 
 void CoroutineCore::Stop(const platform::Enumerator& routine) {
@@ -234,16 +238,29 @@ void CoroutineCore::Stop(const platform::Enumerator& routine) {
 void CoroutineCore::StopAll(const platform::Enumerator& routine) {
     if (!routine) return;
     // A record of this scheduler is the only one it matches while no registered routine runs a
-    // record as its body: the list its order puts it in is searched for it alone.
+    // record as its body: the place it was given in the list its order puts it in is all there is
+    // to look at.
     if (routine->isSchedulerRecord() && recordBodies == 0) {
         const auto* record = static_cast<const Routine*>(routine.get());
         auto& list = record->order == 0 ? routines : sortedRoutines;
-        const auto found =
-            std::find_if(list.begin(), list.end(), [record](const RoutinePtr& r) { return r.get() == record; });
-        if (found == list.end()) return;
-        KeepWhileStepping(*found);
+        // Every change of the lists gives the routines that move their new place, so a record
+        // that is not at its place is not registered here (most stops are of routines that have
+        // ended already): no search is needed either way.
+        const size_t slot = record->slot_;
+        if (slot >= list.size() || list[slot].get() != record) return;
         --registeredIn[LoopIndex(record->loop)];
-        list.erase(found);
+        // Out of a pass the place is emptied and closed up later: the share goes here, as the
+        // erase would let it go.
+        if (!stepping) {
+            const RoutinePtr taken = std::move(list[slot]);
+            ++vacantSlots;
+            KeepWhileStepping(taken);
+            return;
+        }
+        KeepWhileStepping(list[slot]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(slot));
+        for (size_t i = slot; i < list.size(); ++i)
+            if (list[i]) list[i]->slot_ = i;
         return;
     }
     Unregister([&](const RoutinePtr& r) {
@@ -256,13 +273,39 @@ void CoroutineCore::StopAll(const platform::Enumerator& routine) {
 template <class Test>
 void CoroutineCore::Unregister(Test test) {
     const auto counted = [&](const RoutinePtr& routine) {
+        // A place a stop emptied goes with the others.
+        if (!routine) {
+            --vacantSlots;
+            return true;
+        }
         if (!test(routine)) return false;
         --registeredIn[LoopIndex(routine->loop)];
         if (routine->bodyIsRecord_) --recordBodies;
         return true;
     };
-    std::erase_if(sortedRoutines, counted);
-    std::erase_if(routines, counted);
+    CloseUp(sortedRoutines, counted);
+    CloseUp(routines, counted);
+}
+
+template <class Test>
+size_t CoroutineCore::CloseUp(std::vector<RoutinePtr>& list, Test test) {
+    auto kept = std::find_if(list.begin(), list.end(), test);
+    if (kept == list.end()) return 0;
+    for (auto next = std::next(kept); next != list.end(); ++next) {
+        if (test(*next)) continue;
+        *kept = std::move(*next);
+        if (*kept) (*kept)->slot_ = static_cast<size_t>(kept - list.begin());
+        ++kept;
+    }
+    const auto removed = static_cast<size_t>(list.end() - kept);
+    list.erase(kept, list.end());
+    return removed;
+}
+
+void CoroutineCore::CloseVacant() {
+    const auto vacant = [](const RoutinePtr& r) { return !r; };
+    vacantSlots -= CloseUp(sortedRoutines, vacant);
+    vacantSlots -= CloseUp(routines, vacant);
 }
 
 void CoroutineCore::SingleCall(std::function<void()> call) {
@@ -282,6 +325,9 @@ void CoroutineCore::Update(Loop loop) {
             logFailure(std::current_exception());
         }
     }
+
+    // The pass walks the lists by place: none is left empty under it.
+    if (vacantSlots > 0) CloseVacant();
 
     struct Pass {
         bool& flag;
@@ -304,9 +350,12 @@ void CoroutineCore::Update(Loop loop) {
         }
     };
     if (registeredIn[LoopIndex(loop)] > 0) {
+        // Put back as it was after the walk: a step may run a pass of this scheduler again.
+        const bool outer = std::exchange(stepping, true);
         stepEach(sortedRoutines, [](const Routine& r) { return r.order < 0; });
         stepEach(routines, [](const Routine&) { return true; });
         stepEach(sortedRoutines, [](const Routine& r) { return r.order > 0; });
+        stepping = outer;
     }
 
     if (anyComplete) Unregister([](const RoutinePtr& r) { return r->isComplete; });
@@ -337,10 +386,12 @@ void CoroutineCore::ReleaseStepped() {
 
 void CoroutineCore::Clear() {
     for (auto& routine : sortedRoutines) {
+        if (!routine) continue;
         routine->Destroy();
         KeepWhileStepping(routine);
     }
     for (auto& routine : routines) {
+        if (!routine) continue;
         routine->Destroy();
         KeepWhileStepping(routine);
     }
@@ -348,6 +399,7 @@ void CoroutineCore::Clear() {
     routines.clear();
     registeredIn.fill(0);
     recordBodies = 0;
+    vacantSlots = 0;
     singleCallEvents.clear();
     onUpdate.clear();
 }

@@ -116,6 +116,10 @@ public:
         // Whether the body is itself a scheduler's record (a yielded or re-run handle).
         bool bodyIsRecord_ = false;
         int order = 0;
+        // Where the scheduler that registered it keeps it in the list its order puts it in, so
+        // that a stop of the record finds it without a search; a stop checks that the place
+        // holds this record (one that ended or another scheduler's does not).
+        size_t slot_ = 0;
         CoroutineOptions options;
         std::vector<Level, platform::PoolAllocator<Level>> waits_;
         platform::Enumerator logic;
@@ -145,7 +149,7 @@ public:
     RoutinePtr RunConsistently(std::vector<platform::Enumerator> routines);
     RoutinePtr RunParallel(std::vector<platform::Enumerator> routines);
 
-    size_t Count() const { return sortedRoutines.size() + routines.size(); }
+    size_t Count() const { return sortedRoutines.size() + routines.size() - vacantSlots; }
     bool InUpdate() const { return inUpdate; }
 
     // A disabled scheduler ignores updates.
@@ -169,6 +173,16 @@ private:
     // Takes the routines the test holds for off both lists.
     template <class Test>
     void Unregister(Test test);
+    // Takes the routines the test holds for off the list as std::erase_if does (the same tests
+    // in the same order, the same releases), and gives the routines that move their new place.
+    template <class Test>
+    static size_t CloseUp(std::vector<RoutinePtr>& list, Test test);
+    // Closes up the places that stops of records left empty.
+    void CloseVacant();
+    // Gives every routine of the list its place in it again, after the list was sorted.
+    static void Renumber(std::vector<RoutinePtr>& list) {
+        for (size_t i = 0; i < list.size(); ++i) list[i]->slot_ = i;
+    }
     // The count of registered routines a loop keeps; loops the game does not name share the last.
     static size_t LoopIndex(Loop loop) {
         const auto index = static_cast<size_t>(loop);
@@ -195,6 +209,13 @@ private:
     // How many registered routines run a record as their body: while none does, a stop of a
     // record looks for that record alone.
     size_t recordBodies = 0;
+    // How many places of the lists a stop of a record emptied: a stop takes the record out of
+    // its place at once (its share goes then, as it would with an erase) and leaves the place
+    // empty, and the lists are closed up before the next pass rather than at every stop.
+    size_t vacantSlots = 0;
+    // While the pass steps its routines: a stop then takes the record out as an erase does, so
+    // that the routines after it move up under the pass as they always did.
+    bool stepping = false;
     bool inUpdate = false;
     std::shared_ptr<CoroutineCore*> token;
 };

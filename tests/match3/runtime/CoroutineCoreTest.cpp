@@ -415,6 +415,85 @@ TEST_F(CoreFixture, StopOfAHandleAlsoStopsTheRoutinesThatRunIt) {
     }
 }
 
+// A stop of a record out of a pass takes that record alone, wherever the ends, stops and sorts
+// before it moved it, and the others keep their place in the step order.
+TEST_F(CoreFixture, StopOfARecordTakesThatOneAloneAndKeepsTheOrderOfTheRest) {
+    enum class Before { Nothing, FirstEnded, OtherStopped, SortedAdded, StoppedTwice, OtherSchedulers };
+    struct Case {
+        Before before;
+        size_t count;
+        std::vector<std::string> log;
+    };
+    // "a" ends in the first pass when told to; "c" is the one stopped; "s" runs after and "n" before the
+    // rest, and a sorted one added after a stop of "n" must find its place among the others.
+    const Case cases[] = {
+        {Before::Nothing, 5, {"n1", "a1", "b1", "d1", "s1"}},
+        {Before::FirstEnded, 4, {"n1", "b1", "d1", "s1"}},
+        {Before::OtherStopped, 4, {"n1", "a1", "d1", "s1"}},
+        {Before::SortedAdded, 5, {"a1", "b1", "d1", "m0", "s1"}},
+        {Before::StoppedTwice, 5, {"n1", "a1", "b1", "d1", "s1"}},
+        {Before::OtherSchedulers, 5, {"n1", "a1", "b1", "d1", "s1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        CoroutineCore scheduler;
+        std::vector<std::string> steps;
+        const int firstSteps = c.before == Before::FirstEnded ? 0 : 5;
+        const auto first = scheduler.Run(record(&steps, "n", 5), CoroutineOptions::Run, Loop::Update, -1);
+        scheduler.Run(record(&steps, "a", firstSteps), CoroutineOptions::Run);
+        const auto b = scheduler.Run(record(&steps, "b", 5), CoroutineOptions::Run);
+        const auto target = scheduler.Run(record(&steps, "c", 5), CoroutineOptions::Run);
+        scheduler.Run(record(&steps, "d", 5), CoroutineOptions::Run);
+        scheduler.Run(record(&steps, "s", 5), CoroutineOptions::Run, Loop::Update, 2);
+        scheduler.Update(Loop::Update);
+        // Another scheduler whose routines sit where "b" and the target sit here.
+        CoroutineCore other;
+        int otherSteps = 0;
+        std::vector<CoroutineCore::RoutinePtr> elsewhere;
+        for (int i = 0; i < 3; ++i) elsewhere.push_back(other.Run(countSteps(&otherSteps, 5), CoroutineOptions::Run));
+        switch (c.before) {
+            case Before::Nothing:
+            case Before::FirstEnded: break;
+            case Before::OtherStopped: scheduler.StopAll(b); break;
+            case Before::SortedAdded:
+                scheduler.StopAll(first);
+                scheduler.Run(record(&steps, "m", 5), CoroutineOptions::Run, Loop::Update, 1);
+                break;
+            case Before::StoppedTwice: scheduler.StopAll(target); break;
+            case Before::OtherSchedulers:
+                scheduler.StopAll(elsewhere[1]);
+                other.StopAll(target);
+                break;
+        }
+        scheduler.StopAll(target);
+        EXPECT_EQ(scheduler.Count(), c.count);
+        steps.clear();
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(steps, c.log);
+        EXPECT_EQ(scheduler.Count(), c.count);
+        EXPECT_EQ(other.Count(), 3u);
+        other.Update(Loop::Update);
+        EXPECT_EQ(otherSteps, 3);
+    }
+}
+
+// A stop asked for before a pass, from a call queued for it, is seen by that pass; a routine
+// stopped and then run again is stepped in its new place.
+TEST_F(CoreFixture, StopOfARecordBeforeAPassAndARunAfterItAreSeenByThatPass) {
+    const auto first = core.Run(record(&log, "x", 5), CoroutineOptions::Run);
+    const auto second = core.Run(record(&log, "y", 5), CoroutineOptions::Run);
+    core.SingleCall([&] { core.StopAll(first); });
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"y0"}));
+    core.StopAll(second);
+    core.Run(record(&log, "z", 5), CoroutineOptions::Run);
+    core.Run(second, CoroutineOptions::Run);
+    EXPECT_EQ(core.Count(), 2u);
+    log.clear();
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"z0", "y1"}));
+}
+
 // Starts and stops asked for during a pass are applied after it in the order they were asked,
 // and a start asked for while they are applied waits for the end of the next pass.
 TEST_F(CoreFixture, StartsAndStopsDuringAPassApplyInCallOrder) {
