@@ -1377,10 +1377,10 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     ASSERT_TRUE(RunUntil(
         [&] {
             // Level 2's map tutorial ends the run; its continue button is clicked as a player would.
-            const auto popups = root.SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
-            platform::GameObject* tutorial = popups ? popups->ActivePopupObjectInScene() : nullptr;
+            const auto manager = root.SceneContainer()->tryResolve<ombrix::ui::popups::PopupManager>();
+            platform::GameObject* tutorial = manager ? manager->ActivePopupObjectInScene() : nullptr;
             if (!tutorialClicked && tutorial &&
-                popups->ActivePopup()->name() == velmora::app::MapTutorialPopupParts::Popup) {
+                manager->ActivePopup()->name() == velmora::app::MapTutorialPopupParts::Popup) {
                 for (auto* rect : tutorial->getComponentsInChildren<platform::RectTransform>(true))
                     if (rect->gameObject().name() == velmora::app::MapTutorialPopupParts::Continue) {
                         tutorialClicked = true;

@@ -27,7 +27,6 @@ TEST(Match3Initializer, MakesANewProcessWideStorageAndLoadsIt) {
     ASSERT_EQ(&LevelContent::storage(), stale.get());
 
     const auto sceneScope = std::make_shared<platform::DiContainer>();
-    platform::DiContainer& sceneContainer = *sceneScope;
     auto instantiator = std::shared_ptr<platform::Instantiator>(sceneScope, &sceneScope->instantiator());
     const Match3Initializer initializer(instantiator);
     EXPECT_TRUE(initializer.IsInitialized());
@@ -45,7 +44,6 @@ TEST(Match3Initializer, BuildsTheStorageThroughTheContainerWhenTaughtHow) {
     RegisterCellFakes();
     StorageGuard guard;
     const auto sceneScope = std::make_shared<platform::DiContainer>();
-    platform::DiContainer& sceneContainer = *sceneScope;
     auto instantiator = std::shared_ptr<platform::Instantiator>(sceneScope, &sceneScope->instantiator());
     instantiator->registerClass<LevelContentStorage, Storage>();
     instantiator->constructor<LevelContentStorage, std::shared_ptr<platform::Instantiator>>();
