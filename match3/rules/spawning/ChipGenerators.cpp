@@ -46,13 +46,8 @@ ContentInfo ChipRecord(ItemColorInfo color) {
     return info;
 }
 
-std::shared_ptr<LevelContent> PrototypeOf(const ContentInfo& info) {
-    const auto* found = LevelContent::storage().items().tryGet(info.ID());
-    return found ? *found : nullptr;
-}
-
 // The storage holds its prototypes for the whole session: a look at one needs no share of it.
-const LevelContent* GeneratedPrototypeOf(const ContentInfo& info) {
+const LevelContent* PrototypeOf(const ContentInfo& info) {
     const auto* found = LevelContent::storage().items().tryGet(info.ID());
     return found ? found->get() : nullptr;
 }
@@ -185,7 +180,7 @@ platform::Vector2 ChipGeneratorBase::GetPositionOffset() const {
 
 std::shared_ptr<Chip> ChipGeneratorBase::Generate(const std::optional<ContentInfo>& info) {
     if (!IsReadyToGenerate() || !info) return nullptr;
-    const LevelContent* prototype = GeneratedPrototypeOf(*info);
+    const LevelContent* prototype = PrototypeOf(*info);
     const auto board = field.lock();
     const auto cell = currentSlot();
     if (!prototype || !board || !cell || !GameplayItemCreator) return nullptr;
@@ -343,8 +338,8 @@ std::vector<std::string> ExtendedChipGenerator::GetIcons() const {
                      [](const ECGCase* a, const ECGCase* b) { return a->weight > b->weight; });
     std::vector<std::string> icons;
     for (const ECGCase* item : byWeight) {
-        const auto prototype = std::dynamic_pointer_cast<SlotContent>(PrototypeOf(item->info));
-        if (!prototype || !dynamic_cast<const Chip*>(prototype.get()) || prototype->IsDefault() ||
+        const auto* prototype = dynamic_cast<const SlotContent*>(PrototypeOf(item->info));
+        if (!prototype || !dynamic_cast<const Chip*>(prototype) || prototype->IsDefault() ||
             prototype->miniIcon.empty())
             continue;
         std::shared_ptr<dataholders::LevelContentData> record;
@@ -398,7 +393,7 @@ std::optional<ContentInfo> ExtendedChipGenerator::GetNextChipInfo() {
     const auto owner = controller.lock();
     float total = 0.0f;
     for (auto& item : cases) {
-        const LevelContent* prototype = GeneratedPrototypeOf(item.info);
+        const LevelContent* prototype = PrototypeOf(item.info);
         item.enabled = !owner || !prototype || owner->IsAllowed(*prototype);
         if (item.enabled) total += item.weight;
     }
