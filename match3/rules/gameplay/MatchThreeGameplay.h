@@ -363,13 +363,19 @@ public:
     std::shared_ptr<platform::Tween> swipeAnimationForHintTween;
 
     // The best moves that share no piece, at most MaxConsecutiveHints of them, shown in turn
-    // after the delay; nothing when the board has no move (a running cycle goes on).
+    // after the delay; nothing when the board has no move (a running cycle goes on). The moves
+    // are ranked when the delay ends.
     void ShowHints() override;
     // Keeps the first MaxConsecutiveHints of the ranked moves and restarts the cycle with them.
     void StartHints(const std::vector<Move>& ranked);
+    // Where a cycle's moves come from: handed in, or ranked on the board when the delay ends.
+    enum class HintMoves { Given, RankedWhenDue };
     // Each move in turn: shown, slid and brightened, hidden, a pause; then again from the first.
     // An empty list ends at once: there is nothing to wait for.
-    platform::Routine ShowHintsRoutine(std::vector<Move> moves);
+    platform::Routine ShowHintsRoutine(std::vector<Move> moves, HintMoves source = HintMoves::Given);
+    size_t KeptHintCount() const;
+    void KeepFirstHints(std::vector<Move>& ranked) const;
+    void StopHintsRoutine();
     void ShowHint(const Move& move);
     // Markers along the outline of the move's pieces and its swap partner.
     void AddHintBorders(const Move& move);

@@ -81,24 +81,45 @@ void MatchThreeGameplay::LoadHintTimings() {
     highlightDurationBetweenHighlights = borders->ChangeHighlightDurationBetweenHighlights(number);
 }
 
-void MatchThreeGameplay::ShowHints() { StartHints(RankMoves()); }
+// Most hints are never shown: the player moves before the delay ends, and the moves are ranked
+// again on the next board. So only whether the board offers a move is asked here, which is all
+// that decides whether the running cycle is replaced; the moves are ranked when the first one is
+// due. Whatever moves a piece in between stops the cycle first (the wait processor when the
+// board stirs, a swap, a mix, a booster, the tutorial), so the ranking sees the board it would
+// have seen here.
+void MatchThreeGameplay::ShowHints() {
+    if (!IsThereAnyPotentialTurns()) return;
+    const size_t count = KeptHintCount();
+    StopHintsRoutine();
+    if (count == 0) return;
+    _showHintsCor = RunRoutine(ShowHintsRoutine({}, HintMoves::RankedWhenDue));
+}
+
+size_t MatchThreeGameplay::KeptHintCount() const { return static_cast<size_t>(std::max(MaxConsecutiveHints, 0)); }
+
+void MatchThreeGameplay::StopHintsRoutine() {
+    if (!_showHintsCor) return;
+    _showHintsCor->Destroy();
+    _showHintsCor.reset();
+}
+
+void MatchThreeGameplay::KeepFirstHints(std::vector<Move>& ranked) const {
+    const size_t count = KeptHintCount();
+    if (ranked.size() > count) ranked.erase(ranked.begin() + static_cast<std::ptrdiff_t>(count), ranked.end());
+}
 
 void MatchThreeGameplay::StartHints(const std::vector<Move>& ranked) {
     if (ranked.empty()) return;
-    const auto count = static_cast<size_t>(std::max(MaxConsecutiveHints, 0));
     std::vector<Move> kept(ranked.begin(),
-                           ranked.begin() + static_cast<std::ptrdiff_t>(std::min(count, ranked.size())));
-    if (_showHintsCor) {
-        _showHintsCor->Destroy();
-        _showHintsCor.reset();
-    }
+                           ranked.begin() + static_cast<std::ptrdiff_t>(std::min(KeptHintCount(), ranked.size())));
+    StopHintsRoutine();
     // With nothing kept there is no cycle: one that only waited would spin without showing.
     if (kept.empty()) return;
-    _showHintsCor = RunRoutine(ShowHintsRoutine(std::move(kept)));
+    _showHintsCor = RunRoutine(ShowHintsRoutine(std::move(kept), HintMoves::Given));
 }
 
-platform::Routine MatchThreeGameplay::ShowHintsRoutine(std::vector<Move> moves) {
-    if (moves.empty()) co_return;
+platform::Routine MatchThreeGameplay::ShowHintsRoutine(std::vector<Move> moves, HintMoves source) {
+    if (source == HintMoves::Given && moves.empty()) co_return;
     // When the cycle ends its moves are let go as before, and the solutions nothing else holds
     // go back to the search's spares for the next ranking to fill: while the mode stands only.
     struct GiveBack {
@@ -113,6 +134,12 @@ platform::Routine MatchThreeGameplay::ShowHintsRoutine(std::vector<Move> moves) 
     {
         auto delay = std::make_shared<Wait>(DelayBeforeHighlight);
         co_yield delay;
+    }
+    if (source == HintMoves::RankedWhenDue) {
+        moves = RankMoves();
+        KeepFirstHints(moves);
+        // Only a board that lost its moves without stirring gets here: there is nothing to cycle.
+        if (moves.empty()) co_return;
     }
     for (;;) {
         for (const Move& move : moves) {
@@ -262,10 +289,7 @@ void MatchThreeGameplay::HideHint() {
 
 void MatchThreeGameplay::HideHintAndStopCoroutine() {
     HideHint();
-    if (_showHintsCor) {
-        _showHintsCor->Destroy();
-        _showHintsCor.reset();
-    }
+    StopHintsRoutine();
     if (swipeAnimationForHintTween) {
         swipeAnimationForHintTween->playBackwards();
         swipeAnimationForHintTween->kill(false);

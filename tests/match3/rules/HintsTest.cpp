@@ -407,6 +407,53 @@ TEST_F(Hints, WithoutAMoveNothingStartsAndARunningCycleGoesOn) {
     EXPECT_FALSE(gameplay->_showHintsCor);
 }
 
+// The board's own hints are ranked when the first one is due. A board that lost its moves while
+// the cycle waited (without stirring, which would have stopped it) shows no hint of the board it
+// had; a board without a move leaves a running cycle as it is; with no hint to keep, the running
+// cycle stops and none starts.
+TEST_F(Hints, TheBoardsOwnHintsAreOfTheBoardAsItStandsWhenTheyAreDue) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<std::vector<ItemColorInfo>> before(3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) before[static_cast<size_t>(y)].push_back(ContentAt(x, y)->colorInfo());
+    const auto colour = [&](int x, int y) { return before[static_cast<size_t>(y)][static_cast<size_t>(x)]; };
+    const auto paint = [&](const std::vector<std::vector<ItemColorInfo>>& rows) {
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) ContentAt(x, y)->SetColorInfo(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+    };
+    // Five colours laid out so that no swap lines three up.
+    const std::vector<std::vector<ItemColorInfo>> stuck{{colour(1, 2), colour(0, 0), colour(0, 2), colour(1, 2)},
+                                                        {colour(2, 2), colour(3, 2), colour(0, 0), colour(0, 2)},
+                                                        {colour(0, 2), colour(1, 2), colour(2, 2), colour(3, 2)}};
+    const auto original = Colours();
+    ASSERT_TRUE(gameplay->IsThereAnyPotentialTurns());
+    gameplay->ShowHints();
+    ASSERT_TRUE(gameplay->_showHintsCor);
+    Seconds(1.0f);
+    ASSERT_FALSE(gameplay->currentMove) << "shown before its delay";
+    paint(stuck);
+    ASSERT_FALSE(gameplay->IsThereAnyPotentialTurns());
+    ASSERT_FALSE(gameplay->IsThereAnySolutions());
+    Seconds(2.5f);
+    EXPECT_FALSE(gameplay->currentMove) << "a move of the board as it was is shown";
+    EXPECT_TRUE(gameplay->_hintBorders.empty());
+    EXPECT_NE(Colours(), original);
+
+    // With no move the running cycle goes on untouched.
+    const Move move = MoveOf(int2(1, 1), int2(2, 1), {int2(1, 1)});
+    gameplay->StartHints({move});
+    const auto running = gameplay->_showHintsCor;
+    ASSERT_TRUE(running);
+    gameplay->ShowHints();
+    EXPECT_EQ(gameplay->_showHintsCor, running);
+    // With a move on the board but no hint to keep, the running cycle stops and none starts.
+    paint(before);
+    ASSERT_TRUE(gameplay->IsThereAnyPotentialTurns());
+    gameplay->MaxConsecutiveHints = 0;
+    gameplay->ShowHints();
+    EXPECT_FALSE(gameplay->_showHintsCor);
+}
+
 TEST_F(Hints, AnEdgeOutsideTheFourIsRefusedNamingTheDirection) {
     ASSERT_NO_FATAL_FAILURE(Start());
     try {
