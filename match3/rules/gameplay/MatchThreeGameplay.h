@@ -364,7 +364,7 @@ public:
 
     // The best moves that share no piece, at most MaxConsecutiveHints of them, shown in turn
     // after the delay; nothing when the board has no move (a running cycle goes on). The moves
-    // are ranked when the delay ends.
+    // are ranked when the delay ends: a cycle started on a board without a move shows nothing.
     void ShowHints() override;
     // Keeps the first MaxConsecutiveHints of the ranked moves and restarts the cycle with them.
     void StartHints(const std::vector<Move>& ranked);

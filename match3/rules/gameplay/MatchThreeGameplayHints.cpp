@@ -82,13 +82,13 @@ void MatchThreeGameplay::LoadHintTimings() {
 }
 
 // Most hints are never shown: the player moves before the delay ends, and the moves are ranked
-// again on the next board. So only whether the board offers a move is asked here, which is all
-// that decides whether the running cycle is replaced; the moves are ranked when the first one is
-// due. Whatever moves a piece in between stops the cycle first (the wait processor when the
-// board stirs, a swap, a mix, a booster, the tutorial), so the ranking sees the board it would
-// have seen here.
+// again on the next board. So the moves are ranked when the first one is due, and a board with
+// none then shows nothing. Whatever moves a piece in between stops the cycle first (the wait
+// processor when the board stirs, a swap, a mix, a booster, the tutorial), so the ranking sees
+// the board it would have seen here. Only a running cycle needs an answer now: a board without a
+// move leaves it as it is. In play there is none, since the board stirred since the last one.
 void MatchThreeGameplay::ShowHints() {
-    if (!IsThereAnyPotentialTurns()) return;
+    if (_showHintsCor && !_showHintsCor->IsComplete() && !IsThereAnyPotentialTurns()) return;
     const size_t count = KeptHintCount();
     StopHintsRoutine();
     if (count == 0) return;
@@ -138,7 +138,7 @@ platform::Routine MatchThreeGameplay::ShowHintsRoutine(std::vector<Move> moves, 
     if (source == HintMoves::RankedWhenDue) {
         moves = RankMoves();
         KeepFirstHints(moves);
-        // Only a board that lost its moves without stirring gets here: there is nothing to cycle.
+        // A board without a move: there is nothing to cycle.
         if (moves.empty()) co_return;
     }
     for (;;) {

@@ -409,8 +409,8 @@ TEST_F(Hints, WithoutAMoveNothingStartsAndARunningCycleGoesOn) {
 
 // The board's own hints are ranked when the first one is due. A board that lost its moves while
 // the cycle waited (without stirring, which would have stopped it) shows no hint of the board it
-// had; a board without a move leaves a running cycle as it is; with no hint to keep, the running
-// cycle stops and none starts.
+// had, nor does a cycle started on it; a board without a move leaves a running cycle as it is;
+// with no hint to keep, the running cycle stops and none starts.
 TEST_F(Hints, TheBoardsOwnHintsAreOfTheBoardAsItStandsWhenTheyAreDue) {
     ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<std::vector<ItemColorInfo>> before(3);
@@ -438,6 +438,13 @@ TEST_F(Hints, TheBoardsOwnHintsAreOfTheBoardAsItStandsWhenTheyAreDue) {
     EXPECT_FALSE(gameplay->currentMove) << "a move of the board as it was is shown";
     EXPECT_TRUE(gameplay->_hintBorders.empty());
     EXPECT_NE(Colours(), original);
+    // Started on a board without a move, the cycle shows nothing either, and ends.
+    gameplay->ShowHints();
+    Seconds(3.5f);
+    EXPECT_FALSE(gameplay->currentMove);
+    EXPECT_TRUE(gameplay->_hintBorders.empty());
+    ASSERT_TRUE(gameplay->_showHintsCor);
+    EXPECT_TRUE(gameplay->_showHintsCor->IsComplete());
 
     // With no move the running cycle goes on untouched.
     const Move move = MoveOf(int2(1, 1), int2(2, 1), {int2(1, 1)});
