@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "match3/model/contents/SlotContentInterfaces.h"
 #include "match3/model/contents/SlotContentSoundContainer.h"
@@ -256,6 +257,17 @@ inline bool Chip::RestsAsBefore() {
     return true;
 }
 
+inline bool Chip::RestsStill(const RestWatch& watch) {
+    return !watch.weak->expired() && watch.chip->simulationAllowed && watch.chip->RestsAsBefore();
+}
+
+bool Chip::StillResting(const void* watch) {
+    const auto& watched = *static_cast<const RestWatch*>(watch);
+    if (RestsStill(watched)) return true;
+    watched.over = true;
+    return false;
+}
+
 void Chip::KeepRest(const Slot& cell) {
     keptRest.version = nullptr;
     const BoardVersion* version = boardVersion();
@@ -406,6 +418,7 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
     // expired is the chip the routine was made for.
     std::shared_ptr<Chip> self;
     if (weak.expired()) co_return;
+    const RestWatch watch{chip, &weak};
     chip->simulationAllowed = true;
     const bool destroyable = chip->kinds().destroyable != nullptr;
     chip->velocity = 0.0f;
@@ -415,10 +428,11 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
         if (!chip->simulationAllowed || !chip->IsAlive()) break;
         self.reset();
         // Whatever else a frame would ask, a chip that rests as a frame before found it does nothing
-        // in it.
+        // in it. The scheduler asks that in place of the step; a step it did not ask for asks
+        // itself.
         do {
-            co_yield nullptr;
-        } while (!weak.expired() && chip->simulationAllowed && chip->RestsAsBefore());
+            co_yield platform::IdleWhile{&StillResting, &watch};
+        } while (!std::exchange(watch.over, false) && RestsStill(watch));
         if (weak.expired()) break;
         Slot* cell = nullptr;
         const FrameVerdict verdict = chip->SimulationFrameVerdict(destroyable, cell);

@@ -155,6 +155,20 @@ private:
     // Whether the chip still rests as a frame before found it (see KeptRest), read in a few
     // loads: asked first on every frame of a running fall.
     bool RestsAsBefore();
+    // What a resting fall's pause is read from: the chip and the routine's handle of it, which
+    // says whether the chip may be read at all.
+    struct RestWatch {
+        Chip* chip = nullptr;
+        const std::weak_ptr<Chip>* weak = nullptr;
+        // Set when the scheduler's test found the rest over: a scheduler steps the routine straight
+        // after such an answer, and the step need not ask again.
+        mutable bool over = false;
+    };
+    // Whether the fall watched still rests as before: its next step would only pause again.
+    static bool RestsStill(const RestWatch& watch);
+    // The same, asked by the scheduler in place of the step, so that most frames of a fall resume
+    // no resting chip's routine; it notes a no in the watch.
+    static bool StillResting(const void* watch);
     // Keeps the rest RestsAsKept just found in `cell`, when its answer takes the chip nowhere
     // whatever the cells' locks do.
     void KeepRest(const Slot& cell);

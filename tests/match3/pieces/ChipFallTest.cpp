@@ -10,6 +10,8 @@
 #include "match3/model/gameplay/LevelGameplayState.h"
 #include "match3/model/ports/Block.h"
 #include "match3/model/slots/Slot.h"
+#include "match3/runtime/routines/CoroutineCore.h"
+#include "platform/routine/Routine.h"
 
 namespace velmora_test {
 
@@ -334,6 +336,14 @@ const KeptRestChange keptRestChanges[] = {
 
 struct AKeptRest : PiecesBoard, ::testing::WithParamInterface<KeptRestChange> {};
 
+// Whether the chip's fall is paused where the scheduler skips its steps: the pause's own test
+// answers that the next step would only pause again.
+bool IdleToItsScheduler(const LandingChip& chip) {
+    if (!chip.simulationProcess) return false;
+    const auto* body = platform::Routine::Body::Of(chip.simulationProcess->Logic().get());
+    return body != nullptr && !body->done() && platform::Routine::Body::Idle(body->handle());
+}
+
 // A move of the chip's module or a trial swap leaves it filed in a cell it no longer stands by;
 // it leaves that cell, so that the board comes apart whole.
 void FileOnlyWhereItStands(PiecesBoard& board, const std::shared_ptr<LandingChip>& chip) {
@@ -355,8 +365,10 @@ TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
     Frames(4);
     ASSERT_EQ(chip->currentSlot(), SlotAt(0, 1)) << "it rests on the chip below";
     ASSERT_TRUE(chip->IsSimulating());
+    ASSERT_TRUE(IdleToItsScheduler(*chip)) << "a resting fall is not stepped";
     const KeptRestChange& change = GetParam();
     change.change(*chip, *this);
+    EXPECT_FALSE(IdleToItsScheduler(*chip)) << "the step after the change is taken";
     Frame();
     EXPECT_TRUE(change.askedAgain(*chip, *this));
     FileOnlyWhereItStands(*this, chip);
@@ -518,6 +530,27 @@ TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
     chip.reset();
     ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
     EXPECT_FALSE(routine->IsComplete());
+    Frame();
+    EXPECT_TRUE(routine->IsComplete());
+}
+
+// The same for a chip whose fall rests, which the scheduler does not step: its pause asks of the
+// handle before it reads the chip.
+TEST_F(ChipFall, ARestingChipTheBoardLetsGoOfEndsItsFall) {
+    Build("r\ng");
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    auto chip = ChipAt(0, 1);
+    chip->StartSimulation(-1.0f);
+    Frames(4);
+    const auto routine = chip->simulationProcess;
+    ASSERT_TRUE(routine);
+    ASSERT_TRUE(IdleToItsScheduler(*chip));
+    const std::weak_ptr<LandingChip> watched = chip;
+    chip->BreakParent(false);
+    chip->Kill();
+    chip.reset();
+    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
     Frame();
     EXPECT_TRUE(routine->IsComplete());
 }
