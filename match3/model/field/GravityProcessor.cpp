@@ -153,12 +153,13 @@ bool Alive(const std::shared_ptr<ILiveContexted>& item) {
     return !entity || entity->IsAlive();
 }
 
-// The chip of every slot whose body is shown, with the slot's coordinate, in slot order.
+// The chip of every slot whose body is shown, with the slot's coordinate, in slot order. The
+// visit is handed the share the look took, to keep or to drop: a fall keeps every chip.
 template <class Visit>
 void ForEachVisibleChip(const Slots& slots, Visit visit) {
     for (const auto& [coordinate, slot] : slots.all) {
         if (!slot || !slot->visible()) continue;
-        if (const auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, chip);
+        if (auto chip = slot->template FirstContentOf<Chip>()) visit(coordinate, std::move(chip));
     }
 }
 
@@ -481,7 +482,7 @@ platform::Routine GravityProcessor::Logic(std::shared_ptr<GravityProcessor> self
         }
         tracked->Clear();
         if (self->slots)
-            ForEachVisibleChip(*self->slots, [&](int2, const std::shared_ptr<Chip>& chip) { tracked->Add(chip); });
+            ForEachVisibleChip(*self->slots, [&](int2, std::shared_ptr<Chip> chip) { tracked->Add(std::move(chip)); });
         co_yield nullptr;
 
         if (gameplay) gameplay->SetState(State::GravityStable, false);

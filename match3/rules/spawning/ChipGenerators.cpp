@@ -130,10 +130,10 @@ bool ChipGeneratorBase::StillFull() const {
 
 bool ChipGeneratorBase::IsReadyToGenerate() const {
     if (StillFull()) return false;
+    // The cell is read without a share of it: the controller asks every generator on most frames.
     const Slot* held = currentCell();
     filledCell_ = nullptr;
-    const auto cell = currentSlot();
-    const bool ready = IsEmpty() && cell && !cell->Locked;
+    const bool ready = IsEmpty() && held && !held->Locked;
     if (!ready) KeepFilled(held);
     return ready;
 }
