@@ -637,6 +637,19 @@ private:
     // Whether the trial colours hold a universal piece: it matches either colour beside it, so
     // that pieces of one id no longer tell every match and each cell is counted on its own.
     bool _trialColoursUniversal = false;
+    // The trial colours' cells of each id, a row of the grid to a word (`bits[id * height + row]`),
+    // read by MarkLinedCells: the rows last read, and those the lined rows were marked from, with
+    // the square rule they were marked by. The lined rows stand while a read finds the cells of
+    // every id and the rule as they were marked; `marked` tells rows the lines were marked from.
+    struct ColourRows {
+        std::vector<uint64_t> bits;
+        int32_t height = 0;
+        uint32_t present = 0;  // a bit for each id that has a cell
+        bool squares = false;
+        bool marked = false;
+    };
+    ColourRows colourRows_;
+    ColourRows marked_;
     // False, and the rows not to be read, for a grid too wide or an id too large for them.
     bool MarkLinedCells();
     // The board count and the dictionary version the matching search last read the trial colours

@@ -1,7 +1,6 @@
 // The mode's match analysis: which match a slot's piece belongs to, the pattern it makes, the row
 // of the combination table it satisfies and the power-up that row creates.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -597,17 +596,20 @@ bool MatchThreeGameplay::MarkLinedCells() {
     const int32_t width = search_.trialColours.stride();
     const auto cells = static_cast<int32_t>(search_.trialColours.end() - search_.trialColours.begin());
     const int32_t height = width > 0 ? cells / width : 0;
-    _linedRows.assign(static_cast<size_t>(height), 0);
-    if (height == 0) return true;
     if (width > RowBits || height > MaskedRows) return false;
     // Without a universal piece two pieces match exactly when they are of one id, so a piece
     // makes a line exactly when it is one of three pieces of one id in a row or a column, and a
     // square exactly when it is one of four of one id in a 2 x 2 block. Each id's cells, a row
     // to a word, give all of these at once.
     // The ring matches nothing: only the cells inside it are read.
-    std::array<std::array<uint64_t, MaskedRows>, MaskedIds> ids;
+    ColourRows& rows = colourRows_;
+    rows.bits.assign(static_cast<size_t>(MaskedIds) * static_cast<size_t>(height), 0);
+    rows.height = height;
+    rows.present = 0;
+    rows.squares = squaresMatch;
+    uint64_t* bits = rows.bits.data();
     uint32_t present = 0;
-    const TrialColour* grid = &*search_.trialColours.begin();
+    const TrialColour* grid = height > 0 ? &*search_.trialColours.begin() : nullptr;
     for (int32_t y = 1; y + 1 < height; ++y) {
         const TrialColour* colour = grid + y * width;
         for (int32_t x = 1; x + 1 < width; ++x) {
@@ -615,27 +617,30 @@ bool MatchThreeGameplay::MarkLinedCells() {
             if (!cell.matchable) continue;
             const int32_t id = cell.id;
             if (id < 0 || id >= MaskedIds) return false;
-            auto& rows = ids[static_cast<size_t>(id)];
-            const uint32_t bit = 1u << id;
-            if ((present & bit) == 0) std::fill(rows.begin(), rows.begin() + height, 0);
-            present |= bit;
-            rows[static_cast<size_t>(y)] |= uint64_t{1} << x;
+            present |= 1u << id;
+            bits[id * height + y] |= uint64_t{1} << x;
         }
     }
-    const bool squares = squaresMatch;
+    rows.present = present;
+    // Most passes of a fall find every id's cells as the last marking did: its lines stand.
+    if (marked_.marked && marked_.squares == rows.squares && marked_.height == height && marked_.present == present &&
+        marked_.bits == rows.bits)
+        return true;
+    _linedRows.assign(static_cast<size_t>(height), 0);
+    const bool squares = rows.squares;
     for (int32_t id = 0; id < MaskedIds; ++id) {
         if ((present & (1u << id)) == 0) continue;
-        const auto& rows = ids[static_cast<size_t>(id)];
+        const uint64_t* idRows = bits + id * height;
         for (int32_t y = 0; y < height; ++y) {
-            const uint64_t row = rows[static_cast<size_t>(y)];
+            const uint64_t row = idRows[y];
             if (row == 0) continue;
             const uint64_t across = row & (row >> 1) & (row >> 2);
             uint64_t& lined = _linedRows[static_cast<size_t>(y)];
             lined |= across | (across << 1) | (across << 2);
             if (y + 1 >= height) continue;
-            const uint64_t above = rows[static_cast<size_t>(y + 1)];
+            const uint64_t above = idRows[y + 1];
             if (y + 2 < height) {
-                if (const uint64_t up = row & above & rows[static_cast<size_t>(y + 2)]; up != 0) {
+                if (const uint64_t up = row & above & idRows[y + 2]; up != 0) {
                     lined |= up;
                     _linedRows[static_cast<size_t>(y + 1)] |= up;
                     _linedRows[static_cast<size_t>(y + 2)] |= up;
@@ -649,6 +654,12 @@ bool MatchThreeGameplay::MarkLinedCells() {
             _linedRows[static_cast<size_t>(y + 1)] |= square;
         }
     }
+    // The rows just read and the ones marked from trade places: both keep their room.
+    std::swap(marked_.bits, rows.bits);
+    marked_.height = height;
+    marked_.present = present;
+    marked_.squares = squares;
+    marked_.marked = true;
     return true;
 }
 

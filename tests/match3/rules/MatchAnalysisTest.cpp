@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -337,9 +338,9 @@ TEST_P(Search, MakesTheSameSolutionsAsAnalysingEachCell) {
     EXPECT_EQ(searched, everyCell);
 }
 
-// The search keeps the colours it read and the lines it marked on them for the next search while
-// neither the board's count nor the dictionary has moved. Each change below comes after a search
-// that found the line, and must reach the next search.
+// The search keeps the colours it read for the next search while neither the board's count nor
+// the dictionary has moved, and the lines it marked on them while each colour's cells stay as they
+// were marked. Each change below comes after a search, and must reach the next search.
 struct KeptLinesCase {
     const char* what;
     std::string drawing;
@@ -374,6 +375,40 @@ const KeptLinesCase keptLines[] = {
          board.Frame();
      },
      3, 0},
+    // The same colours are present before and after, in other cells: only the cells tell.
+    {"a piece of the line's colour takes the gap by the next frame", "g b g\nr g r",
+     [](Analysis& board) {
+         auto red = std::make_shared<TestChip>();
+         board.field->AddContent(red);
+         red->SetColorInfo(board.ChipAt(0, 0)->colorInfo());
+         const auto gap = board.SlotAt(1, 0);
+         gap->RemoveContent(board.ChipAt(1, 0), false);
+         gap->AddContent(red, false);
+         board.Frame();
+     },
+     0, 3},
+    // A search between them marks the board without the line; the line's cells, back as they
+    // were first marked, must be marked again.
+    {"a piece of the line leaves its centre for a frame and comes back", "g b g\nr r r",
+     [](Analysis& board) {
+         board.ChipAt(0, 0)->centred = false;
+         board.Frame();
+         EXPECT_TRUE(board.gameplay->FindSolutions().empty());
+         board.ChipAt(0, 0)->centred = true;
+         board.Frame();
+     },
+     3, 3},
+    // A board whose ids the rows cannot hold is counted a cell at a time; the rows marked before
+    // it must not stand for the board after it.
+    {"an id beyond the rows for a frame, then a line of another colour", "g b g\nr r b",
+     [](Analysis& board) {
+         board.ChipAt(2, 0)->SetColorInfo({ItemColor::Known, 9});
+         board.Frame();
+         EXPECT_TRUE(board.gameplay->FindSolutions().empty());
+         board.ChipAt(2, 0)->SetColorInfo(board.ChipAt(0, 0)->colorInfo());
+         board.Frame();
+     },
+     0, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, KeptLines, ::testing::ValuesIn(keptLines));
 
