@@ -1,7 +1,9 @@
 #include "match3/runtime/routines/CoroutineCore.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -49,8 +51,8 @@ platform::Routine::Handle frameOf(const platform::Enumerator& logic) {
 CoroutineCore::Routine::Routine(Key, platform::Enumerator logic_, CoroutineOptions options_, Loop loop_)
     : IEnumerator(SchedulerRecordTag{}),
       loop(loop_),
-      frame_(frameOf(logic_)),
-      direct_(frame_),
+      direct_(frameOf(logic_)),
+      frame_(direct_),
       bodyIsRecord_(logic_ && logic_->isSchedulerRecord()),
       options(options_),
       logic(std::move(logic_)) {}
@@ -75,26 +77,34 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 
 // Most steps resume the body and find it paused: that path is written out where the pass steps
 // its routines, the nested routines and the waits they yield are taken out of line.
-[[gnu::always_inline]] inline void CoroutineCore::Routine::UpdateInPlace() {
-    if (isComplete) return;
+[[gnu::always_inline]] inline void CoroutineCore::Routine::StepFrame(platform::Routine::Handle frame) {
     inStep_ = true;
     try {
-        if (const platform::Routine::Handle frame = direct_) {
-            // A step may destroy this routine (Clear): Destroy then parks the body until the step
-            // ends. What the step left is read from its own answer: one call to the body a step,
-            // and only a step that left something can have left a wait.
-            const platform::Instruction* current = platform::Routine::Body::Resume(frame);
-            if (!current) {
-                isComplete = true;
-            } else if (frame.promise().left && (current->routine || current->operation)) [[unlikely]] {
-                WaitOn(0, *current);
-            }
-        } else {
-            StepLevel(0);
+        // A step may destroy this routine (Clear): Destroy then parks the body until the step
+        // ends. What the step left is read from its own answer: one call to the body a step,
+        // and only a step that left something can have left a wait.
+        const platform::Instruction* current = platform::Routine::Body::Resume(frame);
+        if (!current) {
+            MarkComplete();
+        } else if (frame.promise().left && (current->routine || current->operation)) [[unlikely]] {
+            WaitOn(0, *current);
         }
     } catch (...) {
         endStep();
-        isComplete = true;
+        MarkComplete();
+        logFailure(std::current_exception());
+        return;
+    }
+    endStep();
+}
+
+void CoroutineCore::Routine::StepWaiting() {
+    inStep_ = true;
+    try {
+        StepLevel(0);
+    } catch (...) {
+        endStep();
+        MarkComplete();
         logFailure(std::current_exception());
         return;
     }
@@ -102,7 +112,11 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 }
 
 void CoroutineCore::Routine::Update() {
-    if (!Idle()) UpdateInPlace();
+    if (const platform::Routine::Handle frame = direct_) {
+        if (!platform::Routine::Body::Idle(frame)) StepFrame(frame);
+    } else if (!isComplete) {
+        StepWaiting();
+    }
 }
 
 void CoroutineCore::Routine::StepLevel(size_t depth) {
@@ -121,13 +135,16 @@ void CoroutineCore::Routine::StepLevel(size_t depth) {
         current = level.frame ? platform::Routine::Body::Resume(level.frame) : level.logic->Step();
     }
     if (!current) {
-        CompleteAt(depth) = true;
+        if (depth == 0)
+            MarkComplete();
+        else
+            waits_[depth - 1].complete = true;
     } else if (current->routine || current->operation) [[unlikely]] {
         WaitOn(depth, *current);
     }
 }
 
-void CoroutineCore::Routine::UpdateLevel(size_t depth) {
+[[gnu::always_inline]] inline void CoroutineCore::Routine::UpdateLevel(size_t depth) {
     if (waits_[depth - 1].complete) return;
     try {
         StepLevel(depth);
@@ -137,7 +154,7 @@ void CoroutineCore::Routine::UpdateLevel(size_t depth) {
     }
 }
 
-bool CoroutineCore::Routine::MoveNextLevel(size_t depth) {
+[[gnu::always_inline]] inline bool CoroutineCore::Routine::MoveNextLevel(size_t depth) {
     UpdateLevel(depth);
     if (HasFlag(options, CoroutineOptions::SkipFrames)) {
         while (!waits_[depth - 1].complete && !skipFramesAccess()) UpdateLevel(depth);
@@ -145,7 +162,7 @@ bool CoroutineCore::Routine::MoveNextLevel(size_t depth) {
     return !waits_[depth - 1].complete;
 }
 
-bool CoroutineCore::Routine::StepNested(size_t depth) {
+[[gnu::always_inline]] inline bool CoroutineCore::Routine::StepNested(size_t depth) {
     if (MoveNextLevel(depth + 1)) {
         // The nested routine may have led back here and destroyed this one: what it waited on
         // goes with the step.
@@ -337,14 +354,24 @@ void CoroutineCore::Update(Loop loop) {
 
     bool anyComplete = false;
     // Clear or a stop from a step (not allowed, but not fatal) empties the lists: the routine in
-    // its step is then kept aside until the step has ended.
+    // its step is then kept aside until the step has ended. The walk goes by place and reads the
+    // list's bounds again at every place, since a step may run a pass of this scheduler that
+    // changes the list; the place is counted in bytes, so that the bounds are compared as read.
     const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
-        for (size_t i = 0; i < list.size(); ++i) {
-            Routine& routine = *list[i];
+        for (size_t offset = 0;; offset += sizeof(RoutinePtr)) {
+            const auto* first = reinterpret_cast<const std::byte*>(list.data());
+            const auto* end = reinterpret_cast<const std::byte*>(std::to_address(list.end()));
+            if (offset >= static_cast<size_t>(end - first)) break;
+            Routine& routine = **reinterpret_cast<const RoutinePtr*>(first + offset);
             if (routine.loop != loop || !take(routine)) continue;
-            // An idle step changes nothing: neither the routine's end nor what is kept aside.
-            if (routine.Idle()) continue;
-            routine.UpdateInPlace();
+            if (const platform::Routine::Handle frame = routine.direct_) {
+                // An idle step changes nothing: neither the routine's end nor what is kept aside.
+                if (platform::Routine::Body::Idle(frame)) continue;
+                routine.StepFrame(frame);
+            } else if (!routine.isComplete) {
+                routine.StepWaiting();
+            }
+            // One that ended before its turn (stepped by a parent, destroyed) is taken off too.
             anyComplete |= routine.isComplete;
             if (!keptWhileStepping.empty()) ReleaseStepped();
         }

@@ -41,7 +41,10 @@ public:
         static std::shared_ptr<Routine> Create(platform::Enumerator logic, CoroutineOptions options, Loop loop);
 
         // One step of the body, or of the nested routine it waits on. A failure is logged and
-        // ends the routine.
+        // ends the routine. A body that waits on nothing and is paused on an IdleWhile whose test
+        // holds is idle: its step would only pause it again, so it is left as it is. The test runs
+        // where the step would have, so it sees what the step would have seen; a routine that
+        // ended keeps no frame to ask.
         void Update();
         // The step used when this routine is waited on by another.
         bool MoveNext() override;
@@ -75,15 +78,20 @@ public:
             bool complete = false;
         };
 
-        // Update, written out where it is called, for a routine that is not idle.
-        void UpdateInPlace();
-        // Whether the body waits on nothing and is paused on an IdleWhile whose test holds: its
-        // step would only pause it again, so it is left as it is. The test runs where the step
-        // would have, so it sees what the step would have seen.
-        bool Idle() const { return !isComplete && direct_ && platform::Routine::Body::Idle(direct_); }
-        // Level 0 is the routine's own body; level d + 1 is what level d waits on.
-        bool& CompleteAt(size_t depth) { return depth == 0 ? isComplete : waits_[depth - 1].complete; }
-        // One step of a level: of what it waits on while that goes on, else of its body.
+        // The step of a routine whose body waits on nothing, written out where the pass steps it:
+        // the frame is resumed straight.
+        void StepFrame(platform::Routine::Handle frame);
+        // The step of a routine whose body waits on something or is no coroutine body, out of line.
+        void StepWaiting();
+        // Ends the routine: it keeps no frame to resume from then on, so that the pass needs no
+        // second look at whether it ended before it asks the frame.
+        void MarkComplete() {
+            isComplete = true;
+            direct_ = nullptr;
+        }
+        // One step of a level: of what it waits on while that goes on, else of its body. The
+        // steps of what a level waits on are written out in it, so that a nested step is one
+        // call a level.
         void StepLevel(size_t depth);
         // A level's step as its own routine took it: nothing once it ended, a failure logged.
         void UpdateLevel(size_t depth);
@@ -93,10 +101,11 @@ public:
         bool StepNested(size_t depth);
         // Starts waiting on what the level's step left.
         void WaitOn(size_t depth, const platform::Instruction& current);
-        // Lets go of the levels below the depth, the innermost first.
+        // Lets go of the levels below the depth, the innermost first; a body that waits on
+        // nothing again is resumed straight, unless the routine ended meanwhile.
         void DropLevels(size_t depth) {
             while (waits_.size() > depth) waits_.pop_back();
-            if (waits_.empty()) direct_ = frame_;
+            if (waits_.empty() && !isComplete) direct_ = frame_;
         }
         // What a step leaves behind: a body destroyed during it goes with it.
         void endStep() {
@@ -104,15 +113,20 @@ public:
             if (dying_) dying_.reset();
         }
 
-        // Read on every step, so kept together at the front.
+        // Read on every step, so kept together at the front: the pass reads the loop and the
+        // frame of every routine, a step the flags and the body a Destroy parked.
         bool isComplete = false;
         bool inStep_ = false;
         Loop loop;
+        // The frame while the body waits on nothing and the routine has not ended: what most
+        // steps resume, read in one go.
+        platform::Routine::Handle direct_;
+        // The body a Destroy took away during a step of it: the step still runs in it, and the
+        // body's locals are released when the step ends, as they would be after any step.
+        platform::Enumerator dying_;
         // The body's frame when it is a coroutine body (most are), so that a step resumes it
         // directly; null whenever the body is not one or is gone.
         platform::Routine::Handle frame_;
-        // The frame while the body waits on nothing: what most steps resume, read in one go.
-        platform::Routine::Handle direct_;
         // Whether the body is itself a scheduler's record (a yielded or re-run handle).
         bool bodyIsRecord_ = false;
         int order = 0;
@@ -123,9 +137,6 @@ public:
         CoroutineOptions options;
         std::vector<Level, platform::PoolAllocator<Level>> waits_;
         platform::Enumerator logic;
-        // The body a Destroy took away during a step of it: the step still runs in it, and the
-        // body's locals are released when the step ends, as they would be after any step.
-        platform::Enumerator dying_;
     };
     using RoutinePtr = std::shared_ptr<Routine>;
 

@@ -67,6 +67,22 @@ struct Note {
     ~Note() { log->push_back(name + " released"); }
 };
 
+// An idle pause whose test counts how often it is asked.
+struct Sleeper {
+    bool asleep = true;
+    int* asked;
+    static bool Asleep(const void* state) {
+        const auto* sleeper = static_cast<const Sleeper*>(state);
+        ++*sleeper->asked;
+        return sleeper->asleep;
+    }
+};
+
+Routine sleepOnce(Sleeper* sleeper, std::vector<std::string>* log, std::string name) {
+    co_yield platform::IdleWhile{&Sleeper::Asleep, sleeper};
+    log->push_back(std::move(name));
+}
+
 struct CoreFixture : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
@@ -691,23 +707,10 @@ TEST_F(CoreFixture, IdleBodyIsLeftPausedWhileItsTestHoldsAndStepsInItsPlaceOnceI
 // or resumed again, beside a routine that stays idle; a cleared scheduler asks neither again.
 TEST_F(CoreFixture, IdleBodyThatEndsOnceWokenLeavesInThatPassAndClearDropsIdleOnes) {
     int asked = 0;
-    struct Sleeper {
-        bool asleep = true;
-        int* asked;
-        static bool Asleep(const void* state) {
-            const auto* sleeper = static_cast<const Sleeper*>(state);
-            ++*sleeper->asked;
-            return sleeper->asleep;
-        }
-    };
-    const auto sleepOnce = [](Sleeper* sleeper, std::vector<std::string>* log) -> Routine {
-        co_yield platform::IdleWhile{&Sleeper::Asleep, sleeper};
-        log->push_back("ended");
-    };
     Sleeper ending{true, &asked};
     Sleeper staying{true, &asked};
-    core.Run(sleepOnce(&ending, &log));
-    core.Run(sleepOnce(&staying, &log));
+    core.Run(sleepOnce(&ending, &log, "ended"));
+    core.Run(sleepOnce(&staying, &log, "ended"));
     core.Update(Loop::Update);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(core.Count(), 2u);
@@ -721,6 +724,37 @@ TEST_F(CoreFixture, IdleBodyThatEndsOnceWokenLeavesInThatPassAndClearDropsIdleOn
     core.Update(Loop::Update);
     EXPECT_EQ(asked, 5);
     EXPECT_EQ(log, (std::vector<std::string>{"ended"}));
+}
+
+// A parent that waits on a routine's handle and runs before it in the pass wakes it and ends it
+// there: the routine's own turn in that pass neither asks its test nor resumes it, yet takes it
+// off in that pass, while the parent goes on in the same step and stays.
+TEST_F(CoreFixture, RoutineEndedByAnEarlierParentInThePassIsTakenOffWithoutAnotherStep) {
+    int asked = 0;
+    Sleeper child{true, &asked};
+    auto handle = core.Run(sleepOnce(&child, &log, "child ended"));
+    core.Run(
+        [](std::shared_ptr<platform::IEnumerator> waited, std::vector<std::string>* log) -> Routine {
+            co_yield waited;
+            log->push_back("parent went on");
+            for (;;) co_yield nullptr;
+        }(handle, &log),
+        CoroutineOptions::Default, Loop::Update, -1);
+    handle.reset();
+    // The parent's first step asked once; each pass asks for the parent and for the child's turn.
+    EXPECT_EQ(asked, 1);
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(core.Count(), 2u);
+    child.asleep = false;
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"child ended", "parent went on"}));
+    EXPECT_EQ(core.Count(), 1u);
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"child ended", "parent went on"}));
+    EXPECT_EQ(core.Count(), 1u);
 }
 
 TEST_F(CoreFixture, SkipFramesOfOneResumesInTheNextFrame) {
