@@ -56,7 +56,7 @@ std::shared_ptr<m3::GenericObjectPool> LevelContentObjectPoolContainers::GetOrCr
         platform::Log::exception("EXCEPTION! poolId is null or empty!");
         return nullptr;
     }
-    if (const auto found = _poolContainers.find(poolId); found != _poolContainers.end()) return found->second.pool;
+    if (const auto found = byId_.find(poolId); found != byId_.end()) return found->second->pool;
     if (templates_ && templates_->HasTemplate(poolId))
         return CreatePool(poolId, OnDemandCapacity, PoolPersistence::Temp);
     platform::Log::exception("EXCEPTION! Could not find prefab with given id: '" + poolId + "'");
@@ -76,12 +76,16 @@ std::shared_ptr<m3::GenericObjectPool> LevelContentObjectPoolContainers::CreateP
     if (!templates_ || !templates_->HasTemplate(poolId)) return nullptr;
     LevelContentPoolEntry entry{poolId, initialCapacity, poolPersistence, nullptr};
     entry.pool = templates_->MakePool(poolId, initialCapacity, true, poolPersistence);
-    return _poolContainers.emplace(poolId, std::move(entry)).first->second.pool;
+    const auto& [id, made] = *_poolContainers.emplace(poolId, std::move(entry)).first;
+    byId_.emplace(id, &made);
+    return made.pool;
 }
 
 void LevelContentObjectPoolContainers::OnSceneLoaded() {
-    std::erase_if(_poolContainers, [](const auto& row) {
-        return !row.second.pool || row.second.persistence != PoolPersistence::Persistent;
+    std::erase_if(_poolContainers, [this](const auto& row) {
+        const bool forgotten = !row.second.pool || row.second.persistence != PoolPersistence::Persistent;
+        if (forgotten) byId_.erase(row.first);
+        return forgotten;
     });
 }
 

@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "foundation/pools/PoolData.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -69,6 +71,11 @@ public:
 
 private:
     std::map<std::string, LevelContentPoolEntry> _poolContainers;
+    // The same rows hashed by id: every body the board takes asks for its pool, and the ordered
+    // search compares the long template names (most share their first letters) letter by letter
+    // at each step. The keys view the registry's own, which stay put while their row stands; the
+    // two change together.
+    std::unordered_map<std::string_view, const LevelContentPoolEntry*> byId_;
     std::shared_ptr<IPoolTemplateSource> templates_;
     platform::Connection sceneLoaded_;
 };

@@ -40,13 +40,13 @@ DiContainer::DiContainer(DiContainer* parent) : parent_(parent) {
     instantiator_.setSource([this](std::type_index type) { return lookUpForInstantiator(type); });
 }
 
-std::any DiContainer::lookUpForInstantiator(std::type_index type) {
+std::shared_ptr<void> DiContainer::lookUpForInstantiator(std::type_index type) {
     const uint64_t changes = bindingChanges.load(std::memory_order_relaxed);
     RememberedSearch& remembered = RememberedSlot(this, type.name());
     if (remembered.asker == this && remembered.type == type.name() && remembered.changes == changes) {
         if (!remembered.owner) return {};
         Binding& binding = *static_cast<Binding*>(remembered.binding);
-        return binding.toAny(remembered.owner->produce(binding));
+        return remembered.owner->produce(binding);
     }
     for (DiContainer* c = this; c; c = c->parent_) {
         const auto found = c->bindings_.find(Key{type, {}});
@@ -56,10 +56,10 @@ std::any DiContainer::lookUpForInstantiator(std::type_index type) {
             throw std::logic_error("more than one binding of " + std::string(type.name()) + " for Construct");
         Binding& binding = *found->second.front();
         remembered = {this, type.name(), changes, c, &binding};
-        return binding.toAny(c->produce(binding));
+        return c->produce(binding);
     }
     remembered = {this, type.name(), changes, nullptr, nullptr};
-    return {};
+    return nullptr;
 }
 
 DiContainer::~DiContainer() {

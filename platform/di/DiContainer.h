@@ -208,9 +208,8 @@ private:
         bool making = false;
         std::function<std::shared_ptr<void>(DiContainer&)> make;
         std::function<void(DiContainer&, const std::shared_ptr<void>&)> adopt;
+        // Points at the bound type's part of the object, as every binding's make answers it.
         std::shared_ptr<void> cached;
-        // The object as a std::shared_ptr of the bound type, for the instantiator.
-        std::any (*toAny)(const std::shared_ptr<void>&) = nullptr;
     };
     struct Made {
         std::shared_ptr<void> object;
@@ -248,16 +247,13 @@ private:
 
     template <class T>
     void add(const std::string& id, std::shared_ptr<Binding> binding) {
-        binding->toAny = [](const std::shared_ptr<void>& object) {
-            return std::any(std::static_pointer_cast<T>(object));
-        };
         add(key<T>(id), std::move(binding));
     }
     void add(Key k, std::shared_ptr<Binding> binding);
     // Forgets the key's bindings here, so that an eager one not yet made is not made at start.
     void unbindLocal(const Key& k);
     std::shared_ptr<void> produce(Binding& binding);
-    std::any lookUpForInstantiator(std::type_index type);
+    std::shared_ptr<void> lookUpForInstantiator(std::type_index type);
 
     DiContainer* parent_;
     std::map<Key, std::vector<std::shared_ptr<Binding>>> bindings_;

@@ -104,7 +104,7 @@ public:
         if (upcast == entry.upcasts.end())
             throw std::invalid_argument("class is not registered as this base: " + entry.name);
         std::shared_ptr<void> object = build(entry, args);
-        return std::any_cast<std::shared_ptr<Base>>(upcast->second(object));
+        return std::static_pointer_cast<Base>(upcast->second(object));
     }
 
     template <class T, class... Args>
@@ -124,12 +124,13 @@ public:
     template <class T>
     std::shared_ptr<T> tryResolve() const {
         if (!source_) return nullptr;
-        const std::any found = source_(std::type_index(typeid(T)));
-        if (!found.has_value()) return nullptr;
-        return std::any_cast<std::shared_ptr<T>>(found);
+        return std::static_pointer_cast<T>(source_(std::type_index(typeid(T))));
     }
-    // It answers a std::shared_ptr of the asked type in a std::any, or an empty any.
-    void setSource(std::function<std::any(std::type_index)> source) { source_ = std::move(source); }
+    // It answers the object bound to exactly the asked type, pointing at that type's part of it,
+    // or null. The pointer is handed back untyped rather than boxed in a std::any: a box of a
+    // shared pointer is allocated on the heap, and every service of every piece a level makes
+    // passes through here.
+    void setSource(std::function<std::shared_ptr<void>(std::type_index)> source) { source_ = std::move(source); }
     template <class T>
     std::shared_ptr<T> resolve() const {
         auto instance = tryResolve<T>();
@@ -152,7 +153,9 @@ private:
     struct Entry {
         std::string name;
         std::vector<Constructor> constructors;
-        std::unordered_map<std::type_index, std::function<std::any(const std::shared_ptr<void>&)>> upcasts;
+        // The object built as T, pointing at its part of the base named by the key: handed back
+        // untyped, as the source's answers are, so that no object built is boxed on the heap.
+        std::unordered_map<std::type_index, std::shared_ptr<void> (*)(const std::shared_ptr<void>&)> upcasts;
         std::vector<ConstructStep> constructs;
     };
 
@@ -193,8 +196,9 @@ private:
 
     template <class T, class Base>
     static void addUpcast(Entry& entry) {
-        entry.upcasts[std::type_index(typeid(Base))] = [](const std::shared_ptr<void>& object) {
-            return std::any(std::shared_ptr<Base>(std::static_pointer_cast<T>(object)));
+        entry.upcasts[std::type_index(typeid(Base))] =
+            [](const std::shared_ptr<void>& object) -> std::shared_ptr<void> {
+            return std::shared_ptr<Base>(std::static_pointer_cast<T>(object));
         };
     }
 
@@ -212,7 +216,7 @@ private:
     std::shared_ptr<void> build(const Entry& entry, const std::vector<std::any>& args);
 
     std::unordered_map<std::type_index, Entry> classes_;
-    std::function<std::any(std::type_index)> source_;
+    std::function<std::shared_ptr<void>(std::type_index)> source_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gameplay/integration/LevelContentObjectPools.h"
 #include "match3/model/contents/GameplayPrefabsContainer.h"
@@ -82,7 +83,7 @@ TEST_F(Pools, CreatingAnExistingPoolKeepsTheFirstAndSaysSo) {
 
 TEST_F(Pools, ASceneLoadForgetsTheTemporaryPoolsAndKeepsThePersistentOnes) {
     templates->names = {"Kept", "Dropped"};
-    registry->CreatePool("Kept", 20, PoolPersistence::Persistent);
+    const auto kept = registry->CreatePool("Kept", 20, PoolPersistence::Persistent);
     const auto dropped = registry->CreatePool("Dropped", 3, PoolPersistence::Temp);
     registry->OnSceneLoaded();
     EXPECT_EQ(registry->poolContainers().count("Kept"), 1u);
@@ -90,6 +91,26 @@ TEST_F(Pools, ASceneLoadForgetsTheTemporaryPoolsAndKeepsThePersistentOnes) {
     const auto fresh = registry->GetOrCreatePool("Dropped", "Dropped");
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh, dropped) << "the next request makes a new pool";
+    EXPECT_EQ(registry->GetOrCreatePool("Kept", "Kept"), kept) << "the persistent pool is still found";
+    EXPECT_EQ(templates->made.at("Kept"), 20) << "and is not made again";
+}
+
+// The effects' template names differ in their last letters only; each finds its own pool, and
+// one forgotten with its scene is not found in another's place.
+TEST_F(Pools, NamesThatShareTheirFirstLettersFindTheirOwnPools) {
+    const std::vector<std::string> names{"Particle_Red", "Particle_Re", "Particle_Pink", "Particle_Blue", "Particle"};
+    templates->all = true;
+    std::map<std::string, std::shared_ptr<m3::GenericObjectPool>> made;
+    for (const auto& name : names)
+        made[name] =
+            registry->CreatePool(name, 2, name == "Particle_Re" ? PoolPersistence::Temp : PoolPersistence::Persistent);
+    for (const auto& name : names) EXPECT_EQ(registry->GetOrCreatePool(name, name), made[name]) << name;
+    registry->OnSceneLoaded();
+    const auto again = registry->GetOrCreatePool("Particle_Re", "Particle_Re");
+    EXPECT_NE(again, made["Particle_Re"]);
+    EXPECT_EQ(templates->made.at("Particle_Re"), 1) << "made anew on demand";
+    for (const auto& name : names)
+        if (name != "Particle_Re") EXPECT_EQ(registry->GetOrCreatePool(name, name), made[name]) << name;
 }
 
 TEST_F(Pools, TheGamesSceneLoadsDropTheTemporaryPoolsUntilTheRegistryStopsListening) {

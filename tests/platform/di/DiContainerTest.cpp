@@ -3,6 +3,7 @@
 // reverse order, ticks; and the signal bus with its scene-scoped subscriptions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -325,6 +326,59 @@ TEST_F(Containers, TheInstantiatorsNextAnswerSeesEveryBindingChangeSinceItsLast)
     first.reset();
     auto next = std::make_unique<DiContainer>();
     EXPECT_EQ(next->instantiator().tryResolve<IService>(), nullptr);
+}
+
+// A service whose interface is its second base, so the interface's part does not sit at the
+// object's address: an answer pointing at the whole object reads the other base's padding where
+// the interface keeps its tag.
+struct Padding {
+    virtual ~Padding() = default;
+    int padding = 0;
+};
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 0;
+};
+struct Offset final : Padding, Tagged {
+    Offset() { tag = MadeTag; }
+    explicit Offset(int value) { tag = value; }
+    static constexpr int MadeTag = 1;
+};
+
+// The instantiator's answer is the object the container hands out, whichever way it was bound.
+TEST_F(Containers, TheInstantiatorAnswersTheBoundInterfaceOfEveryKindOfBinding) {
+    struct Case {
+        std::string kind;
+        int tag;
+        std::function<void(DiContainer&)> bind;
+        bool single;
+    };
+    const std::vector<Case> cases{
+        {"made", Offset::MadeTag, [](DiContainer& c) { c.bind<Tagged, Offset>(); }, true},
+        {"instance", 2, [](DiContainer& c) { c.bindInstance<Tagged>(std::make_shared<Offset>(2)); }, true},
+        {"factory", 3,
+         [](DiContainer& c) { c.bindFactory<Tagged>([](DiContainer&) { return std::make_shared<Offset>(3); }); }, true},
+        {"per request", 4,
+         [](DiContainer& c) {
+             c.bindFactory<Tagged>([](DiContainer&) { return std::make_shared<Offset>(4); },
+                                   {"", BindLifetime::Transient});
+         },
+         false},
+        {"alias", 5,
+         [](DiContainer& c) {
+             c.bindInstance(std::make_shared<Offset>(5));
+             c.bindAlias<Tagged, Offset>();
+         },
+         true},
+    };
+    for (const Case& row : cases) {
+        DiContainer container;
+        row.bind(container);
+        const auto answered = container.instantiator().tryResolve<Tagged>();
+        ASSERT_TRUE(answered) << row.kind;
+        EXPECT_EQ(answered->tag, row.tag) << row.kind;
+        EXPECT_EQ(answered == container.resolve<Tagged>(), row.single) << row.kind;
+    }
 }
 
 struct LevelStarted {
