@@ -419,7 +419,8 @@ TEST_F(Hints, TheBoardsOwnHintsAreOfTheBoardAsItStandsWhenTheyAreDue) {
     const auto colour = [&](int x, int y) { return before[static_cast<size_t>(y)][static_cast<size_t>(x)]; };
     const auto paint = [&](const std::vector<std::vector<ItemColorInfo>>& rows) {
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 4; ++x) ContentAt(x, y)->SetColorInfo(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+            for (int x = 0; x < 4; ++x)
+                ContentAt(x, y)->SetColorInfo(rows[static_cast<size_t>(y)][static_cast<size_t>(x)]);
     };
     // Five colours laid out so that no swap lines three up.
     const std::vector<std::vector<ItemColorInfo>> stuck{{colour(1, 2), colour(0, 0), colour(0, 2), colour(1, 2)},
