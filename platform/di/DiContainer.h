@@ -11,7 +11,6 @@
 // reverse order of creation, before the container lets go of them. Both kinds are known from
 // the bound implementation type when the binding is made, never searched for per frame.
 // Instances handed in are the caller's: they are neither ticked nor disposed.
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>

@@ -263,9 +263,11 @@ inline bool Chip::RestsStill(const RestWatch& watch) {
 
 bool Chip::StillResting(const void* watch) {
     const auto& watched = *static_cast<const RestWatch*>(watch);
-    if (RestsStill(watched)) return true;
-    watched.over = true;
-    return false;
+    // Only the answer of the test just made is noted: a no left by an ask that no step followed
+    // is not taken for the next step's.
+    const bool rests = RestsStill(watched);
+    watched.over = !rests;
+    return rests;
 }
 
 void Chip::KeepRest(const Slot& cell) {

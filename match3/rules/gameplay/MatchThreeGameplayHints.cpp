@@ -110,8 +110,8 @@ void MatchThreeGameplay::KeepFirstHints(std::vector<Move>& ranked) const {
 
 void MatchThreeGameplay::StartHints(const std::vector<Move>& ranked) {
     if (ranked.empty()) return;
-    std::vector<Move> kept(ranked.begin(),
-                           ranked.begin() + static_cast<std::ptrdiff_t>(std::min(KeptHintCount(), ranked.size())));
+    std::vector<Move> kept = ranked;
+    KeepFirstHints(kept);
     StopHintsRoutine();
     // With nothing kept there is no cycle: one that only waited would spin without showing.
     if (kept.empty()) return;

@@ -356,13 +356,12 @@ void CoroutineCore::Update(Loop loop) {
     // Clear or a stop from a step (not allowed, but not fatal) empties the lists: the routine in
     // its step is then kept aside until the step has ended. The walk goes by place and reads the
     // list's bounds again at every place, since a step may run a pass of this scheduler that
-    // changes the list; the place is counted in bytes, so that the bounds are compared as read.
+    // changes the list; the place is compared with the list's end as read, not with its size.
     const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
-        for (size_t offset = 0;; offset += sizeof(RoutinePtr)) {
-            const auto* first = reinterpret_cast<const std::byte*>(list.data());
-            const auto* end = reinterpret_cast<const std::byte*>(std::to_address(list.end()));
-            if (offset >= static_cast<size_t>(end - first)) break;
-            Routine& routine = **reinterpret_cast<const RoutinePtr*>(first + offset);
+        for (size_t place = 0;; ++place) {
+            const RoutinePtr* at = list.data() + place;
+            if (at >= std::to_address(list.end())) break;
+            Routine& routine = **at;
             if (routine.loop != loop || !take(routine)) continue;
             if (const platform::Routine::Handle frame = routine.direct_) {
                 // An idle step changes nothing: neither the routine's end nor what is kept aside.
