@@ -2,6 +2,7 @@
 
 #include "match3/model/level/LevelValidation.h"
 #include "platform/content/ContentStore.h"
+#include "platform/json/Json.h"
 #include "platform/task/FrameTasks.h"
 
 namespace ombrix::systems::levels {
@@ -14,11 +15,21 @@ ContentLevelRecordSource::ContentLevelRecordSource(
 platform::Task<LevelRecordLoad> ContentLevelRecordSource::LoadAsync(std::string key) {
     co_await tasks_.nextFrame();
     if (!container_) co_return LevelRecordLoad{nullptr, "the gameplay templates are not loaded"};
-    const auto json = store_->loadJson(key);
-    if (!json.ok()) co_return LevelRecordLoad{nullptr, json.error};
+    auto text = store_->loadText(key);
+    if (!text.ok()) {
+        kept_.reset();
+        co_return LevelRecordLoad{nullptr, std::move(text.error)};
+    }
+    if (kept_ && kept_->key == key && kept_->text == text.text) co_return LevelRecordLoad{kept_->level, {}};
+    kept_.reset();
+    // Worded as the store's own JSON load words a text that is no JSON.
+    const auto json = platform::parseJsonText(text.text);
+    if (!json.ok()) co_return LevelRecordLoad{nullptr, "asset '" + key + "' " + json.error};
     auto loaded = gameplay::match3::LoadLevelFromJson(json.json, key, *container_);
     if (!loaded.level) co_return LevelRecordLoad{nullptr, loaded.error};
-    co_return LevelRecordLoad{std::make_shared<const gameplay::match3::ScriptableLevel>(std::move(*loaded.level)), {}};
+    auto level = std::make_shared<const gameplay::match3::ScriptableLevel>(std::move(*loaded.level));
+    if (loaded.validation.dropped.empty()) kept_ = Kept{key, std::move(text.text), level};
+    co_return LevelRecordLoad{std::move(level), {}};
 }
 
 }  // namespace ombrix::systems::levels

@@ -362,7 +362,7 @@ void Scene::gatherOwn(GameObject& object, GatheredPart& part) {
     part.ownCounts = counts;
 }
 
-void Scene::gatherWhole(GameObject& object) {
+void Scene::gatherWhole(GameObject& object, bool walking) {
     GatheredPart& part = *object.part_;
     part.clearLists();
     gatherOwn(object, part);
@@ -371,7 +371,7 @@ void Scene::gatherWhole(GameObject& object) {
         GameObject& child = *object.children_[i];
         if (child.partStale_) {
             const bool inPlace = i < part.children.size() && part.children[i] == child.part_;
-            gather(child, inPlace ? 2 : 1);
+            gather(child, inPlace ? 2 : 1, walking);
         }
         if (i == part.children.size())
             part.children.push_back(child.part_);
@@ -392,7 +392,7 @@ size_t Scene::placeOf(const GameObject& parent, const GameObject& child) {
     throw std::logic_error("a changed child is no child of its parent");
 }
 
-void Scene::patch(GameObject& object) {
+void Scene::patch(GameObject& object, bool walking) {
     GatheredPart& part = *object.part_;
     if (object.ownStale_) gatherOwn(object, part);
     // The children removed leave their places and shares; those added get an empty place, filled
@@ -414,7 +414,7 @@ void Scene::patch(GameObject& object) {
         GameObject& child = *changed;
         const size_t place = placeOf(object, child);
         std::shared_ptr<const GatheredPart>& held = part.children[place];
-        if (child.partStale_) gather(child, held == child.part_ ? 2 : 1);
+        if (child.partStale_) gather(child, held == child.part_ ? 2 : 1, walking);
         held = child.part_;
         const GatheredPart& childPart = *child.part_;
         auto share = shareFrom(part, place);
@@ -430,16 +430,18 @@ void Scene::patch(GameObject& object) {
     }
 }
 
-void Scene::gather(GameObject& object, long holders) {
+void Scene::gather(GameObject& object, long holders, bool walking) {
     // A part that lists a pass walks may reach stays as it is: the object patches a copy of it,
-    // or gathers a new one. Any other is patched or refilled in place.
-    const bool walked = object.part_ && object.part_.use_count() > holders;
+    // or gathers a new one. Any other is patched or refilled in place: one held elsewhere when
+    // no pass is under way is held only by the part of a parent the object left, which is
+    // gathered again before any pass walks it and reads none of the child's lists meanwhile.
+    const bool walked = walking && object.part_ && object.part_.use_count() > holders;
     if (object.patchable()) {
         if (walked) object.part_ = std::make_shared<GatheredPart>(*object.part_);
-        patch(object);
+        patch(object, walking);
     } else {
         if (!object.part_ || walked) object.part_ = std::make_shared<GatheredPart>();
-        gatherWhole(object);
+        gatherWhole(object, walking);
     }
     object.part_->listed = holdsAny(*object.part_);
     object.partStale_ = false;
@@ -449,17 +451,17 @@ void Scene::gather(GameObject& object, long holders) {
     object.changedChildren_.clear();
 }
 
-const Scene::PassLists& Scene::passLists() {
-    if (passLists_ && !passListsStale_) return *passLists_;
+const Scene::PassLists& Scene::gatherPassLists() {
     // The old lists are refilled unless a running pass may still walk them.
-    if (passLists_ && passDepth_ > 0) walkedLists_.push_back(std::move(passLists_));
+    const bool walking = passDepth_ > 0;
+    if (passLists_ && walking) walkedLists_.push_back(std::move(passLists_));
     if (!passLists_) passLists_ = std::make_unique<PassLists>();
     // Let go of the roots' old parts first, so that the roots can refill them.
     passLists_->children.clear();
     passLists_->clearLists();
     passLists_->freed.clear();
     for (auto& root : roots_) {
-        if (root->partStale_) gather(*root, 1);
+        if (root->partStale_) gather(*root, 1, walking);
         passLists_->children.push_back(root->part_);
         passLists_->appendLists(*root->part_);
     }

@@ -148,7 +148,13 @@ private:
     void forEachOfAll(const PassLists& lists, const Component* after, uint8_t hook, Call call);
     // Starts the component if it takes part and has not started.
     static void startIfDue(Component& component);
-    const PassLists& passLists();
+    // Asked at the start of every pass, and gathered again only after a change: the check stays
+    // inline, the gathering does not.
+    const PassLists& passLists() {
+        if (passLists_ && !passListsStale_) return *passLists_;
+        return gatherPassLists();
+    }
+    const PassLists& gatherPassLists();
     // A started component that has the hook came to take part again: a pass under way that
     // walks its shorter list does not hold it.
     void tookPartAgain(uint8_t hooks) {
@@ -158,12 +164,15 @@ private:
     void collect(GameObject& object, std::vector<Ref<Component>>& out) const;
     // Brings the object's gathered part, and the stale ones below it, in line with its tree.
     // `holders` counts the holders of the part that may see it change: the object, and its
-    // parent's part when that is being refilled and holds it in the place it keeps.
-    static void gather(GameObject& object, long holders);
+    // parent's part when that is being refilled and holds it in the place it keeps. `walking`:
+    // a pass is under way, whose lists may reach the part through another holder; with none
+    // under way no holder reads a part's lists before it is gathered again itself, and every
+    // part is changed in place.
+    static void gather(GameObject& object, long holders, bool walking);
     // The ways of doing it: patching the places of what was noted to have changed, or walking
     // every child (the first time, or after the children were reordered).
-    static void patch(GameObject& object);
-    static void gatherWhole(GameObject& object);
+    static void patch(GameObject& object, bool walking);
+    static void gatherWhole(GameObject& object, bool walking);
     // Puts the places of the object's own components first in the part's lists.
     static void gatherOwn(GameObject& object, GatheredPart& part);
     static size_t placeOf(const GameObject& parent, const GameObject& child);

@@ -625,6 +625,40 @@ TEST(Scene, UpdatePassFollowsEveryChangeDeepInTheTree) {
     }
 }
 
+// A body changed and moved between two roots in one frame: its part is gathered for its new
+// parent while the part of the parent it left still holds it, and the parent it left must take
+// out as many places as the body held there, not as many as it holds now; whichever root comes
+// first in the scene.
+TEST(Scene, ABodyChangedAndMovedToAnotherRootShowsOnceAtItsNewPlace) {
+    for (const bool poolFirst : {false, true}) {
+        SCOPED_TRACE(poolFirst ? "the pool first" : "the field first");
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject& first = scene.createGameObject(poolFirst ? "pool" : "field");
+        GameObject& second = scene.createGameObject(poolFirst ? "field" : "pool");
+        GameObject& pool = poolFirst ? first : second;
+        GameObject& field = poolFirst ? second : first;
+        field.addComponent<Recorder>(&journal, "f");
+        GameObject& body = scene.createGameObject("body", &pool);
+        body.addComponent<Recorder>(&journal, "a");
+        Recorder& b = body.addComponent<Recorder>(&journal, "b");
+        scene.createGameObject("rest", &pool).addComponent<Recorder>(&journal, "r");
+        const std::vector<std::string> before =
+            poolFirst ? std::vector<std::string>{"a", "b", "r", "f"} : std::vector<std::string>{"f", "a", "b", "r"};
+        EXPECT_EQ(UpdatedInOnePass(scene, journal), before);
+        b.setEnabled(false);
+        body.setParent(&field);
+        const std::vector<std::string> after =
+            poolFirst ? std::vector<std::string>{"r", "f", "a"} : std::vector<std::string>{"f", "a", "r"};
+        EXPECT_EQ(UpdatedInOnePass(scene, journal), after);
+        b.setEnabled(true);
+        body.setParent(&pool);
+        const std::vector<std::string> back =
+            poolFirst ? std::vector<std::string>{"r", "a", "b", "f"} : std::vector<std::string>{"f", "r", "a", "b"};
+        EXPECT_EQ(UpdatedInOnePass(scene, journal), back);
+    }
+}
+
 // The start walk takes the components left unstarted when the lists were gathered; one that a
 // start brings into play later in the tree still starts in that walk, as in a walk of the whole
 // tree, and one brought into play earlier in the tree starts in the next pass's walk.
