@@ -41,9 +41,16 @@ class Routine;
 // frame suspended and run the test in its place. One that does not read it steps the body as it
 // would after nullptr, which gives the same play. The test only reads: it is run once a step,
 // and the state (most often a local of the body) must live while the body is paused on it.
+//
+// A pause may also promise that its test holds at least until `*clock` reaches `until`, unless
+// the routine is woken first: then a scheduler that keeps the promise need not even ask the test
+// before that time. Whoever changes what the test reads must wake the routine (the scheduler's
+// record says how); the clock must live while the body is paused on it.
 struct IdleWhile {
     bool (*test)(const void* state) = nullptr;
     const void* state = nullptr;
+    const float* clock = nullptr;
+    float until = 0.0f;
 };
 
 namespace detail {

@@ -91,6 +91,7 @@ CoroutineCore::RoutinePtr LevelContent::RunRoutine(platform::Enumerator routine)
 }
 
 void LevelContent::OnAddToSpace(Space& target) {
+    WakeBlinks();
     if (const auto owner = context()) {
         events = owner->GetArgument<LevelEvents>();
         // The first gameplay among the context's items.
@@ -104,14 +105,35 @@ void LevelContent::OnAddToSpace(Space& target) {
 
 void LevelContent::OnEnable() {
     SpacePhysicalItem::OnEnable();
+    WakeBlinks();
     if (body() && Alive(field.lock())) {
-        RunRoutine(Blinking(std::static_pointer_cast<LevelContent>(shared_from_this())));
+        blinks_.push_back(RunRoutine(Blinking(std::static_pointer_cast<LevelContent>(shared_from_this()))));
     }
+}
+
+void LevelContent::OnDisable() {
+    SpacePhysicalItem::OnDisable();
+    WakeBlinks();
+}
+
+void LevelContent::OnRemoveFromSpace(Space& space) {
+    SpacePhysicalItem::OnRemoveFromSpace(space);
+    WakeBlinks();
 }
 
 void LevelContent::OnKill() {
     if (const auto board = field.lock()) board->RemoveContent(*this);
     SpacePhysicalItem::OnKill();
+    WakeBlinks();
+}
+
+void LevelContent::WakeBlinks() {
+    std::erase_if(blinks_, [](const std::weak_ptr<CoroutineCore::Routine>& handle) {
+        const auto blink = handle.lock();
+        if (!blink || blink->IsComplete()) return true;
+        blink->Wake();
+        return false;
+    });
 }
 
 void LevelContent::Show() { SetEnabled(true); }
@@ -138,18 +160,13 @@ platform::Routine LevelContent::Hiding() {
 
 namespace {
 
-// The blink keeps a share of its content while it waits for the next frame. Giving it up and
-// taking a new one each frame costs two atomic operations a content a frame; keeping it and
-// letting it go only when it is the last share ends the content at the very step at which
-// giving it up would have ended it.
-void LetBlinkShareGoIfLast(std::shared_ptr<LevelContent>& share) {
-    if (share && share.use_count() == 1) share.reset();
-}
-
 // What a blink waits on between two draws. Every content on a board blinks and most frames find
-// each one still waiting: the scheduler asks BlinkIdle instead of stepping the blink.
+// each one still waiting: the scheduler leaves it paused until the wait's end, and asks BlinkIdle
+// in place of the step when the content woke it. The blink holds no share of its content between
+// steps: a content nobody else holds goes at once, and its blink ends at its next step.
 struct BlinkWait {
-    const std::shared_ptr<LevelContent>* self;
+    const std::weak_ptr<LevelContent>* self;
+    const LevelContent* content;
     const SpaceTime* clock;
     float end;
 };
@@ -165,11 +182,11 @@ bool BlinkWaits(const LevelContent* content, const BlinkWait& wait) {
     return BlinkShown(content) && BlinkClockOf(*content) == wait.clock && !(wait.clock->AbsoluteTime >= wait.end);
 }
 
-// True exactly when the blink's next step would go through its checks and pause again: its share
-// is not the last, the content lives, is shown, is in the same space, and the time has not come.
+// True exactly when the blink's next step would go through its checks and pause again: its
+// content still exists, lives, is shown, is in the same space, and the time has not come.
 bool BlinkIdle(const void* state) {
     const auto& wait = *static_cast<const BlinkWait*>(state);
-    return wait.self->use_count() != 1 && BlinkWaits(wait.self->get(), wait);
+    return !wait.self->expired() && BlinkWaits(wait.content, wait);
 }
 
 }  // namespace
@@ -179,18 +196,21 @@ bool BlinkIdle(const void* state) {
 // content had left its space went back to the draw, and the blink drew forever.
 platform::Routine LevelContent::Blinking(std::weak_ptr<LevelContent> weak) {
     std::shared_ptr<LevelContent> self = weak.lock();
-    BlinkWait wait{&self, nullptr, 0.0f};
+    BlinkWait wait{&weak, self.get(), nullptr, 0.0f};
+    // The clock the pause names: kept while the blink waits on it, even past its space.
+    std::shared_ptr<const SpaceTime> clockKept;
     while (BlinkShown(self.get())) {
         const float duration = brintel::utilities::QRandom::main().Range(2.0f, 6.0f);
         SpaceTime* const clock = self->time();
         if (!clock) break;
+        clockKept = self->space->time;
         wait.clock = clock;
         wait.end = clock->AbsoluteTime + duration;
         while (BlinkWaits(self.get(), wait)) {
-            co_yield platform::IdleWhile{&BlinkIdle, &wait};
-            LetBlinkShareGoIfLast(self);
+            self.reset();
+            co_yield platform::IdleWhile{&BlinkIdle, &wait, &clock->AbsoluteTime, wait.end};
+            self = weak.lock();
         }
-        LetBlinkShareGoIfLast(self);
     }
 }
 

@@ -188,8 +188,9 @@ public:
 
     // Public here: the board adds and removes its contents.
     void OnAddToSpace(Space& space) override;
-    void OnRemoveFromSpace(Space& space) override { SpacePhysicalItem::OnRemoveFromSpace(space); }
+    void OnRemoveFromSpace(Space& space) override;
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void OnKill() override;
@@ -198,6 +199,14 @@ private:
     static void ReportMissingData();
     static void ReportCastFailure(const std::string& declared, const std::string& wanted);
     static platform::Routine Blinking(std::weak_ptr<LevelContent> self);
+    // A blink's scheduler leaves it paused, unasked, until its wait ends: whatever ends the wait
+    // before that (a kill, a hide or show, a change of space) wakes the content's blinks.
+    void WakeBlinks();
+
+    // The content's running blinks (most often one; a hide and show within one frame leave the
+    // earlier one running beside the new one until it sees the change).
+    std::vector<std::weak_ptr<CoroutineCore::Routine>, platform::PoolAllocator<std::weak_ptr<CoroutineCore::Routine>>>
+        blinks_;
 
     inline static uint64_t storageGeneration_ = 0;
     std::string id_;

@@ -79,6 +79,7 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 // its routines, the nested routines and the waits they yield are taken out of line.
 [[gnu::always_inline]] inline void CoroutineCore::Routine::StepFrame(platform::Routine::Handle frame) {
     inStep_ = true;
+    holdClock_ = nullptr;
     try {
         // A step may destroy this routine (Clear): Destroy then parks the body until the step
         // ends. What the step left is read from its own answer: one call to the body a step,
@@ -100,6 +101,7 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 
 void CoroutineCore::Routine::StepWaiting() {
     inStep_ = true;
+    holdClock_ = nullptr;
     try {
         StepLevel(0);
     } catch (...) {
@@ -206,6 +208,7 @@ void CoroutineCore::Routine::Complete() {
 void CoroutineCore::Routine::Destroy() {
     frame_ = nullptr;
     direct_ = nullptr;
+    holdClock_ = nullptr;
     if (inStep_ && logic)
         dying_ = std::move(logic);
     else
@@ -362,10 +365,13 @@ void CoroutineCore::Update(Loop loop) {
             const RoutinePtr* at = list.data() + place;
             if (at >= std::to_address(list.end())) break;
             Routine& routine = **at;
-            if (routine.loop != loop || !take(routine)) continue;
+            if (routine.loop != loop || !take(routine) || routine.Held()) continue;
             if (const platform::Routine::Handle frame = routine.direct_) {
                 // An idle step changes nothing: neither the routine's end nor what is kept aside.
-                if (platform::Routine::Body::Idle(frame)) continue;
+                if (platform::Routine::Body::Idle(frame)) {
+                    routine.KeepHold(frame);
+                    continue;
+                }
                 routine.StepFrame(frame);
             } else if (!routine.isComplete) {
                 routine.StepWaiting();

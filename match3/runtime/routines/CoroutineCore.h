@@ -62,6 +62,9 @@ public:
         CoroutineOptions Options() const { return options; }
         // How many routines the body waits on, one inside the other (0: it runs itself).
         size_t WaitDepth() const { return waits_.size(); }
+        // Tells a routine paused on a test that promised to hold until a time that what the test
+        // reads may have changed: the next pass asks the test again.
+        void Wake() { holdClock_ = nullptr; }
 
         Routine(Key, platform::Enumerator logic, CoroutineOptions options, Loop loop);
         Routine(const Routine&) = delete;
@@ -88,6 +91,7 @@ public:
         void MarkComplete() {
             isComplete = true;
             direct_ = nullptr;
+            holdClock_ = nullptr;
         }
         // One step of a level: of what it waits on while that goes on, else of its body. The
         // steps of what a level waits on are written out in it, so that a nested step is one
@@ -107,6 +111,14 @@ public:
             while (waits_.size() > depth) waits_.pop_back();
             if (waits_.empty() && !isComplete) direct_ = frame_;
         }
+        // Whether the pause's promise stands: its test holds, unasked, until the clock's time.
+        bool Held() const { return holdClock_ && !(*holdClock_ >= holdUntil_); }
+        // Keeps what a pause whose test was just found holding promised about it, if anything.
+        void KeepHold(platform::Routine::Handle frame) {
+            const platform::IdleWhile& idle = frame.promise().idle;
+            holdClock_ = idle.clock;
+            holdUntil_ = idle.until;
+        }
         // What a step leaves behind: a body destroyed during it goes with it.
         void endStep() {
             inStep_ = false;
@@ -121,6 +133,11 @@ public:
         // The frame while the body waits on nothing and the routine has not ended: what most
         // steps resume, read in one go.
         platform::Routine::Handle direct_;
+        // What the pause the frame is on promised (see platform::IdleWhile), kept here once its
+        // test was found holding, so that a pass reads no more than this record until then; any
+        // step and Wake let it go.
+        const float* holdClock_ = nullptr;
+        float holdUntil_ = 0.0f;
         // The body a Destroy took away during a step of it: the step still runs in it, and the
         // body's locals are released when the step ends, as they would be after any step.
         platform::Enumerator dying_;

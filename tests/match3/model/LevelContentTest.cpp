@@ -129,8 +129,9 @@ TEST_F(LevelContentTest, OnlyAContentWithABodyOnABoardBlinksAndItStopsWhenHidden
 
 // A blink draws its wait from the shared generator when it starts and again in the very frame
 // the board's clock reaches the end of that wait, and never once its content is hidden, killed,
-// out of its space or held by the blink alone. Between draws the scheduler may leave it paused:
-// every frame of the wait must still see those changes.
+// out of its space or let go by everyone else. Between draws the scheduler leaves it paused: a
+// hide, a kill or a leave must still end it in the first frame after, and a content let go
+// without one goes at once, its blink ending without a draw by the end of its wait.
 TEST_F(LevelContentTest, ABlinkDrawsItsNextWaitInTheFrameItEndsAndNoneAfterItsContentWent) {
     using brintel::utilities::QRandom;
     enum class Then { Waits, Hidden, Killed, OutOfSpace, LastShare };
@@ -151,7 +152,7 @@ TEST_F(LevelContentTest, ABlinkDrawsItsNextWaitInTheFrameItEndsAndNoneAfterItsCo
             case Then::Waits: break;
             case Then::Hidden: content->Hide(); break;
             case Then::Killed: content->Kill(); break;
-            case Then::OutOfSpace: content->space = nullptr; break;
+            case Then::OutOfSpace: space->RemoveItem(content); break;
             case Then::LastShare:
                 // Off the board's and the space's lists, yet alive, shown and in the space.
                 field->fieldContext->Remove(content.get());
@@ -160,12 +161,10 @@ TEST_F(LevelContentTest, ABlinkDrawsItsNextWaitInTheFrameItEndsAndNoneAfterItsCo
                 break;
         }
         Frame();
-        // The blink ended in the first frame that could see the change, and let go of a content
-        // nobody else holds; one whose content left the space drew once more in that frame, then
-        // found no clock to wait on.
-        EXPECT_EQ(field->core().Count(), then == Then::Waits ? idle + 1 : idle);
+        // The blink ended in the first frame that could see the change; a content nobody else
+        // holds is gone already, its blink still paused.
+        EXPECT_EQ(field->core().Count(), then == Then::Waits || then == Then::LastShare ? idle + 1 : idle);
         EXPECT_EQ(kept.expired(), then == Then::LastShare);
-        if (then == Then::OutOfSpace) expected.Range(2.0f, 6.0f);
         EXPECT_EQ(QRandom::main().last(), expected.last());
         float before = clock.AbsoluteTime;
         int frames = 0;
@@ -179,12 +178,39 @@ TEST_F(LevelContentTest, ABlinkDrawsItsNextWaitInTheFrameItEndsAndNoneAfterItsCo
             expected.Range(2.0f, 6.0f);
         }
         EXPECT_EQ(QRandom::main().last(), expected.last());
+        if (then == Then::LastShare) EXPECT_EQ(field->core().Count(), idle);
         if (content) {
             content->space = space.get();
             content->Kill();
         }
         Frame();
     }
+    QRandom::ResetMain();
+}
+
+// A content that joins another board while shown waits on that board's clock from the first
+// frame after: its blink draws a new wait in that frame, as it would at the end of its wait.
+TEST_F(LevelContentTest, ABlinkWhoseContentJoinsAnotherBoardDrawsItsNextWaitInTheNextFrame) {
+    using brintel::utilities::QRandom;
+    QRandom::SeedMain(77);
+    QRandom expected(QRandom::main().seed(), QRandom::main().last());
+    auto content = Added(true);
+    expected.Range(2.0f, 6.0f);
+    auto otherSpace = Space::Create<BoardSpace>(instantiator);
+    otherSpace->SetEnabled(true);
+    auto otherField = Field::Create(otherSpace, 1, 17);
+    Frames(10);
+    EXPECT_EQ(QRandom::main().last(), expected.last());
+    otherField->AddContent(content);
+    ASSERT_EQ(content->space, otherSpace.get());
+    Frame();
+    expected.Range(2.0f, 6.0f);
+    EXPECT_EQ(QRandom::main().last(), expected.last());
+    Frames(10);
+    EXPECT_EQ(QRandom::main().last(), expected.last());
+    content->Kill();
+    otherField->Kill();
+    Frame();
     QRandom::ResetMain();
 }
 

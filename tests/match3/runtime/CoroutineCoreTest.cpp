@@ -703,6 +703,54 @@ TEST_F(CoreFixture, IdleBodyIsLeftPausedWhileItsTestHoldsAndStepsInItsPlaceOnceI
     EXPECT_EQ(plain, (std::vector<std::string>{"idle0", "idle1", "idle2"}));
 }
 
+// A pause that promises its test holds until a time is asked once, then left unasked until that
+// time or a wake. A wake has the next pass ask again (and keep the promise while the test holds);
+// from the time on the test is asked every pass, and a failure steps the body in its place; the
+// next pause's promise is its own.
+TEST_F(CoreFixture, IdleBodyWhoseTestHoldsUntilATimeIsLeftUnaskedUntilThenOrAWake) {
+    int asked = 0;
+    Sleeper sleeper{true, &asked};
+    float clock = 0.0f;
+    auto handle = core.Run([](Sleeper* s, const float* now, std::vector<std::string>* log) -> Routine {
+        co_yield platform::IdleWhile{&Sleeper::Asleep, s, now, 1.0f};
+        log->push_back("woke");
+        co_yield platform::IdleWhile{&Sleeper::Asleep, s, now, 5.0f};
+        log->push_back("woke again");
+    }(&sleeper, &clock, &log));
+    const auto passAt = [&](float time) {
+        clock = time;
+        core.Update(Loop::Update);
+    };
+    // The first step was taken at the start; the first pass asks the test.
+    passAt(0.0f);
+    EXPECT_EQ(asked, 1);
+    passAt(0.1f);
+    passAt(0.5f);
+    EXPECT_EQ(asked, 1);
+    handle->Wake();
+    passAt(0.6f);
+    passAt(0.7f);
+    EXPECT_EQ(asked, 2);
+    passAt(1.0f);
+    passAt(1.1f);
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(log.empty());
+    sleeper.asleep = false;
+    handle->Wake();
+    passAt(1.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"woke"}));
+    EXPECT_EQ(asked, 5);
+    sleeper.asleep = true;
+    passAt(1.3f);
+    passAt(4.9f);
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(log, (std::vector<std::string>{"woke"}));
+    sleeper.asleep = false;
+    passAt(5.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"woke", "woke again"}));
+    EXPECT_EQ(core.Count(), 0u);
+}
+
 // A body that ends in the step its test let through is taken off in that pass and never asked
 // or resumed again, beside a routine that stays idle; a cleared scheduler asks neither again.
 TEST_F(CoreFixture, IdleBodyThatEndsOnceWokenLeavesInThatPassAndClearDropsIdleOnes) {
