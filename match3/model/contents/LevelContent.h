@@ -23,6 +23,7 @@
 #include "match3/runtime/context/CachedCast.h"
 #include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
+#include "platform/base/BlockPool.h"
 #include "platform/routine/Routine.h"
 
 namespace platform {
