@@ -9,6 +9,17 @@
 
 namespace platform {
 
+// Told of every setting of a transform's local place or rotation, from anywhere: code that copies
+// places to many transforms every frame can learn which of them someone else wrote, instead of
+// asking each one.
+class PlaceWatcher {
+public:
+    virtual void OnPlaceWritten() = 0;
+
+protected:
+    ~PlaceWatcher() = default;
+};
+
 class Transform final : public Cloneable<Transform> {
 public:
     Vector3 localPosition() const { return localPosition_; }
@@ -50,6 +61,10 @@ public:
     // How many times this transform's local place or rotation was set, even to the value it
     // held: code that wrote both can tell by one count that no one wrote them since.
     uint64_t ownPlaceWrites() const { return ownPlaceWrites_; }
+    // One watcher at most, told after each count of a place write; null for none. A copy of the
+    // transform has none: the watcher watches this one.
+    PlaceWatcher* placeWatcher() const { return watcher_.watcher; }
+    void setPlaceWatcher(PlaceWatcher* watcher) { watcher_.watcher = watcher; }
     // Keeps the world position and rotation when worldPositionStays, else the local values.
     void setParent(Transform* parent, bool worldPositionStays = true);
 
@@ -57,12 +72,22 @@ private:
     void countPlaceWrite() {
         ++ownPlaceWrites_;
         ++placeWrites_;
+        if (watcher_.watcher) watcher_.watcher->OnPlaceWritten();
     }
+
+    // Left behind by a copy.
+    struct WatcherSlot {
+        WatcherSlot() = default;
+        WatcherSlot(const WatcherSlot&) {}
+        WatcherSlot& operator=(const WatcherSlot&) { return *this; }
+        PlaceWatcher* watcher = nullptr;
+    };
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t ownPlaceWrites_ = 0;
+    WatcherSlot watcher_;
     static inline thread_local uint64_t placeWrites_ = 0;
 };
 

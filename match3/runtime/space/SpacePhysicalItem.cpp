@@ -6,8 +6,11 @@
 
 #include "match3/runtime/anim/ITimeSensitiveComponent.h"
 #include "match3/runtime/space/Space.h"
+#include "match3/runtime/space/SpaceLinkerJob.h"
 
 namespace ombrix::gameplay::match3 {
+
+SpacePhysicalItemBase::~SpacePhysicalItemBase() { StopWatchingBody(); }
 
 float SpacePhysicalItemBase::size() const { return size_; }
 
@@ -17,11 +20,30 @@ void SpacePhysicalItemBase::SetSize(float value) {
 }
 
 void SpacePhysicalItemBase::SetBody(SpaceObject* value) {
+    StopWatchingBody();
     body_ = platform::Ref<SpaceObject>(value);
     bodyTransform_ = value ? &value->transform() : nullptr;
+    if (bodyTransform_ && !bodyTransform_->placeWatcher()) {
+        bodyTransform_->setPlaceWatcher(this);
+        watchedTransform_ = platform::Ref<platform::Transform>(bodyTransform_);
+        watchingBody_ = true;
+    }
     LinkChanged();
     HandTimeToBody();
     OnSetBody();
+}
+
+void SpacePhysicalItemBase::NoteToLinker() {
+    noted_ = true;
+    // Only a linker of SpacePhysicalItems takes an item on.
+    linker_->Note(static_cast<SpacePhysicalItem&>(*this));
+}
+
+void SpacePhysicalItemBase::StopWatchingBody() {
+    // The transform may have died with its object, or outlived the body's component.
+    if (platform::Transform* watched = watchedTransform_.get()) watched->setPlaceWatcher(nullptr);
+    watchedTransform_ = nullptr;
+    watchingBody_ = false;
 }
 
 void SpacePhysicalItemBase::HandTimeToBody() {
@@ -67,10 +89,13 @@ void SpacePhysicalItemBase::OnRemoveFromSpace(Space& target) {
 }
 
 void SpacePhysicalItemBase::OnKill() {
+    StopWatchingBody();
     if (SpaceObject* current = body()) current->Destroying();
     body_ = nullptr;
     bodyTransform_ = nullptr;
     SetLinkHeld(false);
+    // The linker drops an item without a body at its next work.
+    NoteLink();
     GameEntity::OnKill();
 }
 

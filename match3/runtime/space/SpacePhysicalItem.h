@@ -4,8 +4,12 @@
 // body every update, but for an item that neither it nor its body changed since the last copy.
 // Items live on the main thread with the rest of the board, so their fields are read and
 // written without a lock: the board's chips read their positions many times a frame.
+// An item that may need a link (it changed, it moved at its last link, its body was written by
+// someone else) notes itself to its linker, so a frame in which a few items moved costs the
+// linker those few: the item watches its body's transform for writes to that end.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,11 +18,16 @@
 #include "match3/runtime/space/SpaceObject.h"
 #include "match3/runtime/util/SingleCallEvent.h"
 #include "platform/base/Vector.h"
+#include "platform/scene/Transform.h"
 
 namespace ombrix::gameplay::match3 {
 
-class SpacePhysicalItemBase : public GameEntity {
+class SpaceLinkerJob;
+
+class SpacePhysicalItemBase : public GameEntity, private platform::PlaceWatcher {
 public:
+    SpacePhysicalItemBase() = default;
+    ~SpacePhysicalItemBase() override;
     float size() const;
     void SetSize(float value);
     std::string bodyName;
@@ -60,6 +69,7 @@ protected:
     void LinkChanged() {
         linkHeld_ = false;
         ++linkChanges_;
+        NoteLink();
     }
     void SetLinkHeld(bool value) { linkHeld_ = value; }
 
@@ -74,10 +84,31 @@ protected:
     void OnRemoveFromSpace(Space& space) override;
 
 private:
+    friend class SpaceLinkerJob;
+
+    // Asks the linker for a link at its next work, once until that work.
+    void NoteLink() {
+        if (!noted_ && linker_) NoteToLinker();
+    }
+    void NoteToLinker();
+    // A write to the body's place or rotation from anywhere: the linker is to mend it.
+    void OnPlaceWritten() override { NoteLink(); }
+    // Lets go of the body's transform as its watcher, while the body lives.
+    void StopWatchingBody();
+
     float size_ = 1.0f;
     platform::Ref<SpaceObject> body_;
     platform::Transform* bodyTransform_ = nullptr;
+    // The linker this item notes itself to (null while it is subscribed to none), and the item's
+    // place in the linker's order of subscription: links run in that order.
+    SpaceLinkerJob* linker_ = nullptr;
+    uint64_t linkOrder_ = 0;
     bool linkHeld_ = false;
+    bool noted_ = false;
+    // The body's transform tells this item of its writes. A body another item watches already
+    // tells that one only, and this item is noted at every work instead.
+    bool watchingBody_ = false;
+    platform::Ref<platform::Transform> watchedTransform_;
     static inline thread_local uint64_t linkChanges_ = 0;
 };
 
@@ -100,6 +131,11 @@ public:
     // reads once set. False when the item moved or its place was no number: its next link
     // may differ even when nothing else changes.
     bool LinkTo(platform::Transform& transform, float dt);
+    // A link now would set the item's place (it moves, or its place is no number), which calls
+    // out to whoever follows the item; any other link writes the item and its body alone.
+    bool LinkSetsPlace() const {
+        return velocity_.x != 0.0f || velocity_.y != 0.0f || std::isnan(position_.x) || std::isnan(position_.y);
+    }
     // No place or rotation was set on the body since a held link wrote them: read only while
     // linkHeld(), whose link wrote the item's own place. A write of the same values counts as a
     // change, and the link that follows writes those values once more.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceLinkerJob.h"
 #include "match3/runtime/space/SpacePhysicalItem.h"
+#include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -426,6 +429,128 @@ TEST(SpaceLinkerJob, BodiesChangedWhileAnItemMovesAreMendedByTheNextWorkAtTheLat
     job->Do();
     EXPECT_EQ(early->body()->transform().localPosition(), Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(mover->body()->transform().localPosition(), Vector3(0.02f, 5.0f, 0.0f));
+}
+
+// A work links the items that asked for it in the order they subscribed in, whatever order they
+// asked in: a link may call out, and what that code finds depends on which links ran before.
+TEST(SpaceLinkerJob, LinksRunInTheOrderOfSubscriptionNotOfTheirAsking) {
+    StillPair still;
+    auto& [f, space, job, first, second] = still;
+    auto third = PlacedMover(f, *space, {9.0f, 9.0f});
+    job->Do();
+    job->Do();
+    std::vector<std::string> linked;
+    for (const auto& [item, name] : {std::pair{first, "first"}, {second, "second"}, {third, "third"}})
+        item->onChangePosition = [&linked, name = std::string(name)](SpacePhysicalItem&) { linked.push_back(name); };
+
+    space->time->Delta = 0.02f;
+    third->SetVelocity({1.0f, 0.0f});
+    first->SetVelocity({1.0f, 0.0f});
+    second->SetVelocity({0.0f, 1.0f});
+    job->Do();
+    EXPECT_EQ(linked, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+// Changes that a moving item's link makes to other items while the rest stand still are linked as
+// a walk over every item would link them: those after it in the same work, those before it in
+// the next one.
+TEST(SpaceLinkerJob, ChangesALinkMakesReachTheItemsAfterItInTheSameWork) {
+    SpaceFixture f;
+    auto space = Space::Create<PuzzleSpace>(f.instantiator);
+    auto job = space->GetJob<SpaceLinkerJob>();
+    auto early = PlacedMover(f, *space, {1.0f, 0.0f});
+    auto mover = PlacedMover(f, *space, {0.0f, 5.0f});
+    auto moved = PlacedMover(f, *space, {2.0f, 0.0f});
+    auto written = PlacedMover(f, *space, {3.0f, 0.0f});
+    space->time->Delta = 0.02f;
+    job->Do();
+    job->Do();
+
+    bool called = false;
+    mover->onChangePosition = [&](SpacePhysicalItem&) {
+        if (called) return;
+        called = true;
+        early->SetPosition({9.0f, 9.0f});
+        moved->SetPosition({7.0f, 7.0f});
+        written->body()->transform().setLocalPosition({8.0f, 8.0f, 0.0f});
+    };
+    mover->SetVelocity({1.0f, 0.0f});
+    job->Do();
+    ASSERT_TRUE(called);
+    EXPECT_EQ(moved->body()->transform().localPosition(), Vector3(7.0f, 7.0f, 0.0f));
+    EXPECT_EQ(written->body()->transform().localPosition(), Vector3(3.0f, 0.0f, 0.0f));
+    EXPECT_EQ(early->body()->transform().localPosition(), Vector3(1.0f, 0.0f, 0.0f));
+
+    job->Do();
+    EXPECT_EQ(early->body()->transform().localPosition(), Vector3(9.0f, 9.0f, 0.0f));
+}
+
+// An item whose body another item watched when it was handed over hears of no write to it, yet a
+// write from elsewhere is mended by the next work like any other.
+TEST(SpaceLinkerJob, ABodyHandedOnUnwatchedIsStillMended) {
+    StillPair still;
+    auto& [f, space, job, giver, other] = still;
+    auto heir = SpacePhysicalItemBase::New<Mover>("chip");
+    space->AddItem(heir);
+    heir->SetPosition({3.0f, 3.0f});
+    Transform& body = giver->body()->transform();
+    heir->SetBody(giver->body());
+    giver->SetBody(nullptr);
+    job->Do();
+    ASSERT_EQ(body.localPosition(), Vector3(3.0f, 3.0f, 0.0f));
+    ASSERT_EQ(job->Subscribers().size(), 2u);
+    // A work that finds the heir's body as its link left it passes over it.
+    other->SetPosition({6.0f, 6.0f});
+    job->Do();
+
+    body.setLocalPosition({5.0f, 5.0f, 0.0f});
+    job->Do();
+    EXPECT_EQ(body.localPosition(), Vector3(3.0f, 3.0f, 0.0f));
+}
+
+// A link that fails half-way stops its work; the items the work had still to link are linked by
+// the next one, and their later changes by the works after it.
+TEST(SpaceLinkerJob, ItemsAWorkThatFailedLeftAreLinkedByTheNext) {
+    StillPair still;
+    auto& [f, space, job, failing, waiting] = still;
+    failing->onChangePosition = [](SpacePhysicalItem&) { throw std::runtime_error("no place"); };
+    space->time->Delta = 0.02f;
+    waiting->SetPosition({4.0f, 4.0f});
+    failing->SetVelocity({1.0f, 0.0f});
+    LogCapture capture;
+    job->Do();
+    ASSERT_EQ(capture.count(LogLevel::Error, "Job failed: no place"), 1u);
+    ASSERT_EQ(waiting->body()->transform().localPosition(), Vector3(5.0f, 6.0f, 0.0f));
+
+    failing->onChangePosition = nullptr;
+    job->Do();
+    EXPECT_EQ(waiting->body()->transform().localPosition(), Vector3(4.0f, 4.0f, 0.0f));
+    waiting->SetPosition({2.0f, 2.0f});
+    job->Do();
+    EXPECT_EQ(waiting->body()->transform().localPosition(), Vector3(2.0f, 2.0f, 0.0f));
+}
+
+// The item lets its body's transform go when it takes another body, is killed or is destroyed, so
+// the transform tells no one that is gone and another item can watch it.
+TEST(SpacePhysicalItem, AnItemLetsItsBodysTransformGo) {
+    SpaceFixture f;
+    Transform& first = f.scene->createGameObject("first").transform();
+    Transform& second = f.scene->createGameObject("second").transform();
+    Transform& third = f.scene->createGameObject("third").transform();
+    {
+        auto item = SpacePhysicalItemBase::New<Mover>("chip");
+        item->SetBody(&first.gameObject().addComponent<SpaceObject>());
+        EXPECT_NE(first.placeWatcher(), nullptr);
+        item->SetBody(&second.gameObject().addComponent<SpaceObject>());
+        EXPECT_EQ(first.placeWatcher(), nullptr);
+        EXPECT_NE(second.placeWatcher(), nullptr);
+    }
+    EXPECT_EQ(second.placeWatcher(), nullptr);
+
+    auto killed = SpacePhysicalItemBase::New<Mover>("chip");
+    killed->SetBody(&third.gameObject().addComponent<SpaceObject>());
+    killed->Kill();
+    EXPECT_EQ(third.placeWatcher(), nullptr);
 }
 
 TEST(SpacePhysicalItem, BodyComponentsTakeTheSpaceTimeOnJoiningAndOnANewBody) {
