@@ -286,6 +286,23 @@ struct StillPair {
     }
 };
 
+// Four items in a row at (1, 0), (0, 5), (2, 0) and (3, 0), the second of them the one to move,
+// that two works of their linker left still, its space's frames 0.02 s long.
+struct MoverRow {
+    SpaceFixture f;
+    std::shared_ptr<PuzzleSpace> space = Space::Create<PuzzleSpace>(f.instantiator);
+    std::shared_ptr<SpaceLinkerJob> job = space->GetJob<SpaceLinkerJob>();
+    std::shared_ptr<Mover> early = PlacedMover(f, *space, {1.0f, 0.0f});
+    std::shared_ptr<Mover> mover = PlacedMover(f, *space, {0.0f, 5.0f});
+    std::shared_ptr<Mover> late = PlacedMover(f, *space, {2.0f, 0.0f});
+    std::shared_ptr<Mover> last = PlacedMover(f, *space, {3.0f, 0.0f});
+    MoverRow() {
+        space->time->Delta = 0.02f;
+        job->Do();
+        job->Do();
+    }
+};
+
 }  // namespace
 
 // Every way of setting a still body's local place or rotation, however it is reached, makes the
@@ -399,16 +416,14 @@ TEST(SpaceLinkerJob, AnItemTakenOnFromAnotherLinkerIsLinkedInFull) {
 // list is mended by the same work, one before it (already linked) by the next, and a killed body's
 // item is dropped.
 TEST(SpaceLinkerJob, BodiesChangedWhileAnItemMovesAreMendedByTheNextWorkAtTheLatest) {
-    SpaceFixture f;
-    auto space = Space::Create<PuzzleSpace>(f.instantiator);
-    auto job = space->GetJob<SpaceLinkerJob>();
-    auto early = PlacedMover(f, *space, {1.0f, 0.0f});
-    auto mover = PlacedMover(f, *space, {0.0f, 5.0f});
-    auto late = PlacedMover(f, *space, {2.0f, 0.0f});
-    auto doomed = PlacedMover(f, *space, {3.0f, 0.0f});
-    space->time->Delta = 0.02f;
-    job->Do();
-    job->Do();
+    MoverRow row;
+    // Plain references: a lambda below uses them, and clang 14 cannot capture structured bindings.
+    auto& f = row.f;
+    auto& job = row.job;
+    auto& early = row.early;
+    auto& mover = row.mover;
+    auto& late = row.late;
+    auto& doomed = row.last;
 
     bool called = false;
     mover->onChangePosition = [&](SpacePhysicalItem&) {
@@ -455,16 +470,12 @@ TEST(SpaceLinkerJob, LinksRunInTheOrderOfSubscriptionNotOfTheirAsking) {
 // a walk over every item would link them: those after it in the same work, those before it in
 // the next one.
 TEST(SpaceLinkerJob, ChangesALinkMakesReachTheItemsAfterItInTheSameWork) {
-    SpaceFixture f;
-    auto space = Space::Create<PuzzleSpace>(f.instantiator);
-    auto job = space->GetJob<SpaceLinkerJob>();
-    auto early = PlacedMover(f, *space, {1.0f, 0.0f});
-    auto mover = PlacedMover(f, *space, {0.0f, 5.0f});
-    auto moved = PlacedMover(f, *space, {2.0f, 0.0f});
-    auto written = PlacedMover(f, *space, {3.0f, 0.0f});
-    space->time->Delta = 0.02f;
-    job->Do();
-    job->Do();
+    MoverRow row;
+    auto& job = row.job;
+    auto& early = row.early;
+    auto& mover = row.mover;
+    auto& moved = row.late;
+    auto& written = row.last;
 
     bool called = false;
     mover->onChangePosition = [&](SpacePhysicalItem&) {
