@@ -2,7 +2,6 @@
 
 #include "match3/model/level/LevelValidation.h"
 #include "platform/content/ContentStore.h"
-#include "platform/json/Json.h"
 #include "platform/task/FrameTasks.h"
 
 namespace ombrix::systems::levels {
@@ -22,9 +21,8 @@ platform::Task<LevelRecordLoad> ContentLevelRecordSource::LoadAsync(std::string 
     }
     if (kept_ && kept_->key == key && kept_->text == text.text) co_return LevelRecordLoad{kept_->level, {}};
     kept_.reset();
-    // Worded as the store's own JSON load words a text that is no JSON.
-    const auto json = platform::parseJsonText(text.text);
-    if (!json.ok()) co_return LevelRecordLoad{nullptr, "asset '" + key + "' " + json.error};
+    const auto json = platform::ContentStore::parseAsset(key, text.text);
+    if (!json.ok()) co_return LevelRecordLoad{nullptr, json.error};
     auto loaded = gameplay::match3::LoadLevelFromJson(json.json, key, *container_);
     if (!loaded.level) co_return LevelRecordLoad{nullptr, loaded.error};
     auto level = std::make_shared<const gameplay::match3::ScriptableLevel>(std::move(*loaded.level));

@@ -114,7 +114,11 @@ ContentJson ContentStore::loadJson(std::string_view key) const {
     if (!text.ok()) {
         return {{}, std::move(text.error)};
     }
-    auto parsed = parseJsonText(text.text);
+    return parseAsset(key, text.text);
+}
+
+ContentJson ContentStore::parseAsset(std::string_view key, std::string_view text) {
+    auto parsed = parseJsonText(text);
     if (!parsed.ok()) {
         return {{}, "asset '" + std::string(key) + "' " + parsed.error};
     }

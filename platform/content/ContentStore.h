@@ -42,6 +42,9 @@ public:
 
     ContentText loadText(std::string_view key) const;
     ContentJson loadJson(std::string_view key) const;
+    // The JSON of an asset's text as loadText read it, its failure worded as loadJson words it:
+    // for a reader that looks at the text before it parses it.
+    static ContentJson parseAsset(std::string_view key, std::string_view text);
 
 private:
     void indexRoot(const std::filesystem::path& root, std::map<std::string, std::filesystem::path>& index) const;

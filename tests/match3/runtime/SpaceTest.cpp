@@ -496,6 +496,25 @@ TEST(SpaceLinkerJob, ChangesALinkMakesReachTheItemsAfterItInTheSameWork) {
     EXPECT_EQ(early->body()->transform().localPosition(), Vector3(9.0f, 9.0f, 0.0f));
 }
 
+// An item that outlives its space and the space's linker notes its changes to no one.
+TEST(SpaceLinkerJob, AnItemThatOutlivesItsLinkerNotesItsChangesToNoOne) {
+    SpaceFixture f;
+    std::shared_ptr<Mover> item;
+    std::weak_ptr<SpaceLinkerJob> linker;
+    {
+        auto space = Space::Create<PuzzleSpace>(f.instantiator);
+        item = PlacedMover(f, *space, {1.0f, 2.0f});
+        auto job = space->GetJob<SpaceLinkerJob>();
+        job->Do();
+        linker = job;
+        Space::ResetAll();
+    }
+    ASSERT_TRUE(linker.expired());
+    item->SetPosition({3.0f, 4.0f});
+    item->SetVelocity({1.0f, 0.0f});
+    EXPECT_EQ(item->position(), Vector2(3.0f, 4.0f));
+}
+
 // An item whose body another item watched when it was handed over hears of no write to it, yet a
 // write from elsewhere is mended by the next work like any other.
 TEST(SpaceLinkerJob, ABodyHandedOnUnwatchedIsStillMended) {
