@@ -44,7 +44,10 @@ std::string SlotColorText(const ItemColorInfo& info) {
 Slot::Slot() = default;
 // A cell gone moves the count too: an answer that stands while the count has not moved must
 // not outlive a cell it read.
-Slot::~Slot() { ContentsChanged(); }
+Slot::~Slot() {
+    ContentsChanged();
+    WakeRestingFalls();
+}
 
 std::shared_ptr<Slot> Slot::self() { return std::static_pointer_cast<Slot>(shared_from_this()); }
 
@@ -57,6 +60,26 @@ void Slot::CellChanged() {
     firstFilled_ = content.FirstFilled();
     ContentsChanged();
     if (const BoardVersion* version = boardVersion()) changedAt_ = version->contents();
+    if (!restingFalls_.empty()) WakeRestingFalls();
+}
+
+void Slot::HoldRestingFall(const std::shared_ptr<CoroutineCore::Routine>& fall) const {
+    if (!fall) return;
+    for (const RestingFall& held : restingFalls_)
+        if (held.fall == fall.get() && !held.handle.expired()) return;
+    // A cell left unstamped for long would gather the falls that ended or were woken elsewhere:
+    // they go before the list grows.
+    if (restingFalls_.size() == restingFalls_.capacity())
+        std::erase_if(restingFalls_,
+                      [](const RestingFall& held) { return held.handle.expired() || held.fall->IsComplete(); });
+    restingFalls_.push_back(RestingFall{fall.get(), fall});
+}
+
+void Slot::WakeRestingFalls() const {
+    // A wake only marks the record: nothing here files into the list while it is read.
+    for (const RestingFall& held : restingFalls_)
+        if (!held.handle.expired()) held.fall->Wake();
+    restingFalls_.clear();
 }
 
 void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {

@@ -21,7 +21,9 @@
 #include "match3/model/contents/LevelContent.h"
 #include "match3/model/slots/BlockingType.h"
 #include "match3/model/slots/SlotContentTable.h"
+#include "match3/runtime/routines/CoroutineCore.h"
 #include "match3/runtime/touch/ICastable.h"
+#include "platform/base/BlockPool.h"
 #include "platform/base/Event.h"
 #include "platform/base/InsertionMap.h"
 #include "platform/base/Rect.h"
@@ -97,6 +99,10 @@ public:
     // Stamps the cell (and moves the board's counts): the code that changes one of the cell's
     // public links or flags directly calls it.
     void CellChanged();
+    // Keeps `fall`, a chip's fall that its scheduler leaves paused unasked while the chip rests on
+    // an answer that read this cell, until the cell is next stamped or goes: that wakes the fall,
+    // which then asks again whether it rests. A fall is kept once however often it is given.
+    void HoldRestingFall(const std::shared_ptr<CoroutineCore::Routine>& fall) const;
 
     // The neighbour on that side, or none.
     std::shared_ptr<Slot> operator[](Side side) const;
@@ -284,6 +290,8 @@ private:
             if (!list.empty()) return &list.front();
         return nullptr;
     }
+    // Wakes the falls kept by HoldRestingFall and forgets them.
+    void WakeRestingFalls() const;
     ContentList& GetContentList(const SlotContent& content);
     void InitializeContentMap();
     int32_t HitFrom(std::shared_ptr<SlotContent> current, const std::shared_ptr<HitContext>& hit);
@@ -295,6 +303,14 @@ private:
     bool isSelected = false;
     TempSlotModule* slotModule = nullptr;
     uint64_t changedAt_ = 0;
+    // The falls resting on this cell's reads (see HoldRestingFall): each record, read only while
+    // its handle says it exists. One whose chip moved on since is woken for nothing, which costs
+    // the question its scheduler would have asked anyway.
+    struct RestingFall {
+        CoroutineCore::Routine* fall = nullptr;
+        std::weak_ptr<CoroutineCore::Routine> handle;
+    };
+    mutable std::vector<RestingFall, platform::PoolAllocator<RestingFall>> restingFalls_;
     // The place of the first list that held anything at the last change of the cell (see
     // CellChanged): the current content is asked of every cell several times a frame.
     size_t firstFilled_ = 0;

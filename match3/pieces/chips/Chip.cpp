@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "match3/model/contents/SlotContentInterfaces.h"
@@ -39,7 +40,15 @@ bool Within(platform::Vector2 v, float length) {
 // it on every question.
 platform::Vector2 CellPosition(const Slot& cell) { return cell.LevelContent::position(); }
 
+// A rest's pause promises its test holds until this clock passes a time it never reaches: only a
+// wake (see Chip::KeptRest) ends the hold.
+constexpr float chipRestClock = 0.0f;
+constexpr float chipRestUntil = std::numeric_limits<float>::infinity();
+
 }  // namespace
+
+// A chip nobody holds any more ends its fall at the next step; the fall must not stay held.
+Chip::~Chip() { WakeFall(); }
 
 void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     match3::Chip::LoadData(data);
@@ -52,7 +61,7 @@ void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& 
 void Chip::OnAddToSpace(Space& joined) {
     const auto owner = context();
     physic = owner ? owner->Get<rules::ChipPhysic>() : nullptr;
-    keptRest.version = nullptr;
+    DropRest();
     match3::Chip::OnAddToSpace(joined);
     icon = nullptr;
     if (auto* shown = body())
@@ -62,6 +71,7 @@ void Chip::OnAddToSpace(Space& joined) {
 
 void Chip::OnRemoveFromSpace(Space& left) {
     match3::Chip::OnRemoveFromSpace(left);
+    WakeFall();
     if (auto* moved = icon.get()) {
         moved->setLocalRotation(platform::Quaternion::identity());
         moved->setLocalPosition(platform::Vector3());
@@ -97,7 +107,9 @@ float Chip::Delta() const {
 }
 
 void Chip::BeginSimulation(float initialSpeed) {
-    keptRest.version = nullptr;
+    DropRest();
+    // The cells keep the falls they were given by their records: a new fall is given anew.
+    restListedFor_ = nullptr;
     // As RunRoutine would run it.
     simulationProcess =
         FallScheduler().Run(SimulationProcess(this, std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed),
@@ -105,12 +117,14 @@ void Chip::BeginSimulation(float initialSpeed) {
 }
 
 void Chip::StopSimulation() {
+    // A stop within a pass takes effect at its end: the routine may still be stepped before then.
+    WakeFall();
     if (simulationProcess) {
         FallScheduler().Stop(simulationProcess);
         if (const BoardVersion* version = boardVersion()) version->FallEnded();
     }
     simulationProcess.reset();
-    simulationAllowed = false;
+    simulationAllowed_ = false;
     velocity = 0.0f;
 }
 
@@ -135,7 +149,8 @@ bool Chip::KeptFallStands(uint64_t now) const {
 }
 
 void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
-    keptRest.version = nullptr;
+    DropRest();
+    restListedFor_ = nullptr;
     KeptFall& kept = keptFall;
     kept.version = &version;
     kept.answeredAt = version.contents();
@@ -170,8 +185,9 @@ inline Slot* Chip::NextCellFrom(Slot* slot) {
 Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(CellNow()) : nullptr; }
 
 Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
-    // The rest kept stood on the answer about to be rewritten.
-    keptRest.version = nullptr;
+    // The rest kept stood on the answer about to be rewritten, and its cells are read anew.
+    DropRest();
+    restListedFor_ = nullptr;
     if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
@@ -213,7 +229,7 @@ bool Chip::IsAtRest() { return Within(OffsetInCell(), settledDistance) && IsStab
 void Chip::FixTime(bool ready) {
     const SpaceTime* clock = time();
     _lastFixTime = ready ? 0.0f : (clock ? clock->AbsoluteTime : 0.0f);
-    if (_lastFixTime < 0.0f) keptRest.version = nullptr;
+    if (_lastFixTime < 0.0f) DropRest();
 }
 
 std::string Chip::GetSound() const {
@@ -258,7 +274,7 @@ inline bool Chip::RestsAsBefore() {
 }
 
 inline bool Chip::RestsStill(const RestWatch& watch) {
-    return !watch.weak->expired() && watch.chip->simulationAllowed && watch.chip->RestsAsBefore();
+    return !watch.weak->expired() && watch.chip->simulationAllowed_ && watch.chip->RestsAsBefore();
 }
 
 bool Chip::StillResting(const void* watch) {
@@ -267,11 +283,44 @@ bool Chip::StillResting(const void* watch) {
     // is not taken for the next step's.
     const bool rests = RestsStill(watched);
     watched.over = !rests;
+    if (rests) watched.chip->HoldRest();
     return rests;
 }
 
+void Chip::HoldRest() {
+    WatchPlace();
+    // The rest stands, so none of the cells read was stamped since the answer: each stamp from now
+    // on wakes the fall. They keep it until their next stamp, so one giving serves every hold of
+    // this answer.
+    if (const CoroutineCore::Routine* fall = simulationProcess.get(); fall != nullptr && restListedFor_ != fall) {
+        restListedFor_ = fall;
+        GiveRestingFall(simulationProcess);
+    }
+    // The stray fall may be the one asking; it is given each time, which is seldom.
+    if (strayFall_.fall == nullptr || strayFall_.handle.expired() || strayFall_.fall->IsComplete()) return;
+    GiveRestingFall(strayFall_.handle.lock());
+}
+
+void Chip::GiveRestingFall(const CoroutineCore::RoutinePtr& fall) const {
+    const rules::ChipPhysic::CellReads& reads = keptFall.reads;
+    for (size_t i = 0; i < reads.count; ++i) reads.reads[i].cell->HoldRestingFall(fall);
+}
+
+void Chip::WakeStrayFall() const {
+    if (strayFall_.handle.expired() || strayFall_.fall->IsComplete()) {
+        strayFall_ = {};
+        return;
+    }
+    strayFall_.fall->Wake();
+}
+
+void Chip::LetFallGo() {
+    if (simulationProcess) strayFall_ = {simulationProcess.get(), simulationProcess};
+    simulationProcess.reset();
+}
+
 void Chip::KeepRest(const Slot& cell) {
-    keptRest.version = nullptr;
+    DropRest();
     const BoardVersion* version = boardVersion();
     // A lock is no change of the contents: a rest held by a locked cell is asked again each frame.
     // A time never fixed is fixed by the frame's question.
@@ -309,9 +358,8 @@ std::string Chip::TestForLog() {
 }
 
 ChipFallLog Chip::GetFallLog() {
-    return ChipFallLog{
-        simulationAllowed, velocity, toLand, deltaDistance, _lastFixTime, TestForLog(), simulationProcess == nullptr,
-        GetNextSlot()};
+    return ChipFallLog{simulationAllowed_,           velocity,     toLand, deltaDistance, _lastFixTime, TestForLog(),
+                       simulationProcess == nullptr, GetNextSlot()};
 }
 
 void Chip::Travel() {
@@ -371,7 +419,7 @@ Field* Chip::LockFieldOn() {
 }
 
 inline Chip::FrameVerdict Chip::SimulationFrameVerdict(bool destroyable, Slot*& cell) {
-    if (!IsAlive() || !simulationAllowed) return FrameVerdict::Stop;
+    if (!IsAlive() || !simulationAllowed_) return FrameVerdict::Stop;
     const LevelGameplay* board = PlayedOn();
     const bool playing = board && board->IsPlaying();
     if (!enabled() || !playing || (destroyable && destroying())) return FrameVerdict::Skip;
@@ -421,19 +469,19 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
     std::shared_ptr<Chip> self;
     if (weak.expired()) co_return;
     const RestWatch watch{chip, &weak};
-    chip->simulationAllowed = true;
+    chip->simulationAllowed_ = true;
     const bool destroyable = chip->kinds().destroyable != nullptr;
     chip->velocity = 0.0f;
     // Every way out leaves through the end below, so that a chip still alive never keeps a
     // finished routine and reports that it falls: the board's gravity would never start it again.
     for (;;) {
-        if (!chip->simulationAllowed || !chip->IsAlive()) break;
+        if (!chip->simulationAllowed_ || !chip->IsAlive()) break;
         self.reset();
         // Whatever else a frame would ask, a chip that rests as a frame before found it does nothing
-        // in it. The scheduler asks that in place of the step; a step it did not ask for asks
-        // itself.
+        // in it. The scheduler asks that in place of the step, and once it found the rest standing
+        // holds the fall unasked until a change wakes it; a step it did not ask for asks itself.
         do {
-            co_yield platform::IdleWhile{&StillResting, &watch};
+            co_yield platform::IdleWhile{&StillResting, &watch, &chipRestClock, chipRestUntil};
         } while (!std::exchange(watch.over, false) && RestsStill(watch));
         if (weak.expired()) break;
         Slot* cell = nullptr;
@@ -487,7 +535,7 @@ platform::Routine Chip::SimulationProcess(Chip* const chip, std::weak_ptr<Chip> 
     if (self) {
         if (const BoardVersion* version = self->boardVersion(); version && self->simulationProcess)
             version->FallEnded();
-        self->simulationProcess.reset();
+        self->LetFallGo();
         self->velocity = 0.0f;
     }
 }

@@ -48,7 +48,10 @@ public:
 
     // What a frame of the fall reads comes first, together: every running fall reads it on every
     // frame, resting chips included, and a few cache lines a chip are what the frame costs then.
-    bool simulationAllowed = false;
+private:
+    bool simulationAllowed_ = false;
+
+public:
     bool toLand = true;
     // The current falling speed; read by a generator through Velocity() so the chip it makes
     // next never overtakes this one.
@@ -64,6 +67,12 @@ private:
     // cells the answer read were not stamped since, the answer stands. The frames after then rest
     // too without the rest of the frame's questions, whose answers would change nothing. The
     // answer it stood on is kept beside it, and rewriting that drops this.
+    //
+    // The fall's scheduler leaves a rest it found standing unasked (see SimulationProcess): every
+    // change that could end it wakes the fall at once. The place count, the context and the kill
+    // wake it through the entity's place watch; the cells the answer read, through their list of
+    // resting falls; the chip's own changes (a drop of this, its fall disallowed, its rules set
+    // anew, its leaving the space, its end) through WakeFall.
     struct KeptRest {
         const BoardVersion* version = nullptr;  // null for nothing kept
         uint64_t contentsAt = 0;
@@ -71,8 +80,31 @@ private:
         const rules::ChipPhysic* rules = nullptr;
     };
     KeptRest keptRest;
+    // The fall whose record the cells of the kept answer were last given to keep (see
+    // Slot::HoldRestingFall); none once the answer, its reads or the fall are new.
+    const CoroutineCore::Routine* restListedFor_ = nullptr;
+    // The fall a routine's end last let go, read only while its handle says it exists. The end
+    // lets go of the fall the chip names, which is most often the ending routine's own; but a
+    // fall stopped and started again within one pass leaves the stopped routine to end after the
+    // new one was named, and the new one then runs on unnamed: it is woken as the named one is
+    // until it ends.
+    struct StrayFall {
+        CoroutineCore::Routine* fall = nullptr;
+        std::weak_ptr<CoroutineCore::Routine> handle;
+    };
+    mutable StrayFall strayFall_;
 
 public:
+    ~Chip() override;
+
+    // Whether the running fall may go on; set by the fall's first step, and a fall disallowed ends
+    // at its next frame.
+    bool simulationAllowed() const { return simulationAllowed_; }
+    void SetSimulationAllowed(bool value) {
+        simulationAllowed_ = value;
+        if (!value) WakeFall();
+    }
+
     std::shared_ptr<rules::ChipPhysic> physic;
     std::shared_ptr<const dataholders::ChipData> _chipData;
     bool isInfected = false;
@@ -111,7 +143,7 @@ public:
     void SetLastFixTime(float value) {
         _lastFixTime = value;
         // A time never fixed is fixed by the next question, which a kept rest would skip.
-        if (value < 0.0f) keptRest.version = nullptr;
+        if (value < 0.0f) DropRest();
     }
     void AddImpuls(platform::Vector2 impulse) override;
     void MarkToLand() override { toLand = true; }
@@ -132,12 +164,32 @@ public:
 
     void OnAddToSpace(Space& space) override;
     void OnRemoveFromSpace(Space& space) override;
+    void OnPlaceWatchEnded() const override { WakeFall(); }
 
     // Hands the chip on to its next cell when it may go there now. Whether it did.
     bool GravityReaction();
 
 private:
     void BeginSimulation(float initialSpeed);
+    // Tells the running fall, which its scheduler may hold unasked on a rest, that what the rest
+    // stood on may have changed: the next pass asks again.
+    void WakeFall() const {
+        if (simulationProcess) simulationProcess->Wake();
+        if (strayFall_.fall != nullptr) WakeStrayFall();
+    }
+    void WakeStrayFall() const;
+    // Lets the named fall go at the end of a fall routine (see strayFall_).
+    void LetFallGo();
+    // Forgets the kept rest; the fall held on it is woken.
+    void DropRest() {
+        keptRest.version = nullptr;
+        WakeFall();
+    }
+    // The rest was just found standing for the scheduler, which holds the fall unasked from now on:
+    // the entity's place watch and the cells the kept answer read are asked to wake it.
+    void HoldRest();
+    // Gives the cells the kept answer read the fall to wake at their next stamp.
+    void GiveRestingFall(const CoroutineCore::RoutinePtr& fall) const;
     // currentCell, read inline: a chip stands by a single module nearly always.
     Slot* CellNow() const;
     // localPosition, read the same way.

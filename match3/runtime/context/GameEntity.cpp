@@ -28,6 +28,12 @@ void GameEntity::SetEnabled(bool value) {
 void GameEntity::SetContext(const std::shared_ptr<LiveContext>& value) {
     context_ = value;
     boardVersion_ = value ? value->version() : nullptr;
+    if (placeWatched_) EndPlaceWatch();
+}
+
+void GameEntity::EndPlaceWatch() const {
+    placeWatched_ = false;
+    OnPlaceWatchEnded();
 }
 
 void GameEntity::Kill() {
@@ -44,6 +50,7 @@ void GameEntity::Kill() {
     OnKill();
     isKilled_ = true;
     ContentsChanged();
+    if (placeWatched_) EndPlaceWatch();
 }
 
 bool GameEntity::EqualContent(const ILiveContexted* other) const { return other == this && IsAlive(); }

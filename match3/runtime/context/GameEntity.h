@@ -63,6 +63,8 @@ public:
     void PlaceChanged() const {
         ++placeChanges_;
         if (boardVersion_) boardVersion_->Shifted();
+        if (placeWatched_) [[unlikely]]
+            EndPlaceWatch();
     }
     // How many times the entity's own place changed: an answer read from where one entity stands
     // stands while this count and the board's contents count stay.
@@ -73,6 +75,10 @@ public:
     }
     // The version of the context the entity lives in; none outside a context.
     const BoardVersion* boardVersion() const { return boardVersion_.get(); }
+    // Asks to be told (OnPlaceWatchEnded) at the next change of the entity's place count, its
+    // context or its life: an answer read from those that is left unasked until one of them
+    // moves learns of the move when it happens. One telling ends the watch.
+    void WatchPlace() const { placeWatched_ = true; }
     void Kill() override;
     bool EqualContent(const ILiveContexted* other) const override;
     StorageElementFlags storageElementFlags() const override { return storageElementFlags_; }
@@ -87,6 +93,8 @@ public:
     virtual void OnKill() {}
     virtual void OnAddToSpace(Space& space);
     virtual void OnRemoveFromSpace(Space& space);
+    // Told once, at the moment it happens, of the first change WatchPlace asked about.
+    virtual void OnPlaceWatchEnded() const {}
 
     template <class M>
     M& AddModule() {
@@ -113,6 +121,9 @@ public:
     virtual std::string ClassName() const { return "GameEntity"; }
 
 private:
+    // Out of line: a watch is rare beside the changes of place, which come every frame of a fall.
+    void EndPlaceWatch() const;
+
     std::optional<brintel::utilities::QRandom> random_;
     StorageElementFlags storageElementFlags_ = StorageElementFlags::None;
     std::vector<std::unique_ptr<Module>> modules;
@@ -122,6 +133,7 @@ private:
     // Beside the kill flag and the version: a falling chip reads the three on every frame.
     mutable uint64_t placeChanges_ = 0;
     bool isKilled_ = false;
+    mutable bool placeWatched_ = false;
 };
 
 // The engine's truth test of an entity: it exists and was not killed.

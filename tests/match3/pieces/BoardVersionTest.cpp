@@ -220,7 +220,7 @@ const FallEnd fallEnds[] = {
     {"the board stops it", [](LandingChip& chip, StillBoard&) { chip.StopSimulation(); }},
     {"it is no longer allowed and runs out",
      [](LandingChip& chip, StillBoard& board) {
-         chip.simulationAllowed = false;
+         chip.SetSimulationAllowed(false);
          board.Frame();
      }},
     {"it runs on", [](LandingChip&, StillBoard& board) { board.Frame(); }, false},

@@ -231,7 +231,7 @@ TEST_F(OwnFall, AStartIsRefusedWhileSuspendedOrRunningAndArmsTheFallForTheNextFr
     EXPECT_TRUE(chip->IsSimulating()) << "the routine idles until the board stops it";
     chip->StopSimulation();
     EXPECT_FALSE(chip->IsSimulating());
-    EXPECT_FALSE(chip->simulationAllowed);
+    EXPECT_FALSE(chip->simulationAllowed());
 }
 
 TEST_F(OwnFall, NothingMovesWhileTheBoardIsNotPlaying) {
@@ -293,6 +293,29 @@ TEST_P(ARestingFall, MovesOnInTheFrameAfterWhatHeldItChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ARestingFall, ::testing::ValuesIn(restingChanges));
 
+// How often a resting fall's pause was asked whether it still rests, counted from the pause it is
+// on now: a scheduler holding the rest asks nothing until a change wakes the fall.
+int chipFallRestAsks = 0;
+bool (*chipFallRestTest)(const void*) = nullptr;
+
+bool CountedRestTest(const void* state) {
+    ++chipFallRestAsks;
+    return chipFallRestTest(state);
+}
+
+// Counts the asks of the pause the chip's fall is on from now; false when it is on none.
+bool CountRestAsks(const LandingChip& chip) {
+    chipFallRestAsks = 0;
+    if (!chip.simulationProcess) return false;
+    const auto* body = platform::Routine::Body::Of(chip.simulationProcess->Logic().get());
+    if (body == nullptr || body->done()) return false;
+    platform::IdleWhile& pause = body->handle().promise().idle;
+    if (pause.test == nullptr) return false;
+    if (pause.test != &CountedRestTest) chipFallRestTest = pause.test;
+    pause.test = &CountedRestTest;
+    return true;
+}
+
 // A chip found resting keeps that finding from frame to frame while nothing it stood on changes.
 // Each change here, made while the chip at (0, 1) rests on the one below, is seen in the very next
 // frame.
@@ -327,11 +350,16 @@ const KeptRestChange keptRestChanges[] = {
      MovedTowardsTheCellBeside},
     {"its time is unfixed", [](LandingChip& chip, PiecesBoard&) { chip.SetLastFixTime(-1.0f); },
      [](const LandingChip& chip, const PiecesBoard&) { return chip.lastFixTime() >= 0.0f; }},
-    {"its fall is no longer allowed", [](LandingChip& chip, PiecesBoard&) { chip.simulationAllowed = false; },
+    {"its fall is no longer allowed", [](LandingChip& chip, PiecesBoard&) { chip.SetSimulationAllowed(false); },
      [](const LandingChip& chip, const PiecesBoard&) { return chip.simulationProcess == nullptr; }},
     {"the chip below leaves",
      [](LandingChip&, PiecesBoard& board) { board.SlotAt(0, 0)->RemoveContent(board.ChipAt(0, 0), false); },
      [](const LandingChip& chip, const PiecesBoard& board) { return chip.currentSlot() == board.SlotAt(0, 0); }},
+    {"the chip down-right leaves",
+     [](LandingChip&, PiecesBoard& board) { board.SlotAt(1, 0)->RemoveContent(board.ChipAt(1, 0), false); },
+     [](const LandingChip& chip, const PiecesBoard& board) { return chip.currentSlot() == board.SlotAt(1, 0); }},
+    {"it is killed", [](LandingChip& chip, PiecesBoard&) { chip.Kill(); },
+     [](const LandingChip& chip, const PiecesBoard&) { return chip.simulationProcess == nullptr; }},
 };
 
 struct AKeptRest : PiecesBoard, ::testing::WithParamInterface<KeptRestChange> {};
@@ -366,6 +394,9 @@ TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
     ASSERT_EQ(chip->currentSlot(), SlotAt(0, 1)) << "it rests on the chip below";
     ASSERT_TRUE(chip->IsSimulating());
     ASSERT_TRUE(IdleToItsScheduler(*chip)) << "a resting fall is not stepped";
+    ASSERT_TRUE(CountRestAsks(*chip));
+    Frames(2);
+    ASSERT_EQ(chipFallRestAsks, 0) << "the rest is held unasked";
     const KeptRestChange& change = GetParam();
     change.change(*chip, *this);
     EXPECT_FALSE(IdleToItsScheduler(*chip)) << "the step after the change is taken";
@@ -375,6 +406,38 @@ TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AKeptRest, ::testing::ValuesIn(keptRestChanges));
+
+// A held rest is asked nothing while the board changes only where its answer did not read: a fall
+// in a column apart moves the board's counts on every frame, and the chip is left as it is until
+// a cell it read changes.
+TEST_F(ChipFall, AHeldRestIsNotAskedWhileOnlyCellsItDidNotReadChange) {
+    Build(R"(
+        r _ _ y
+        g b _ _
+    )");
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto chip = ChipAt(0, 1);
+    const auto apart = ChipAt(3, 1);
+    ASSERT_TRUE(chip && apart);
+    chip->StartSimulation(-1.0f);
+    Frames(4);
+    ASSERT_EQ(chip->currentSlot(), SlotAt(0, 1));
+    ASSERT_TRUE(CountRestAsks(*chip));
+
+    const uint64_t before = field->fieldContext->version()->contents();
+    apart->StartSimulation(-1.0f);
+    ASSERT_TRUE(RunUntil([&] { return apart->currentSlot() == SlotAt(3, 0) && apart->IsAtRest(); }, 60));
+    Frames(2);
+    EXPECT_GT(field->fieldContext->version()->contents(), before + 1) << "the board's cells changed meanwhile";
+    EXPECT_EQ(chipFallRestAsks, 0) << "none of them was one the rest read";
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 1));
+
+    SlotAt(0, 0)->RemoveContent(ChipAt(0, 0), false);
+    Frame();
+    EXPECT_EQ(chipFallRestAsks, 1) << "a cell it read woke it";
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 0));
+}
 
 // The board's stillness question reads the same kept rest, with no fall running: each change it
 // depends on has the chip that was still say it may move.
