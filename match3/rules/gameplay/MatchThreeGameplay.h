@@ -573,6 +573,24 @@ private:
     bool _canAcceptInput = false;
     ReadyDictionary _isReadyDict;
     int64_t _frameNumberForIsReadyDict = INT32_MIN;
+    // What the last refill of `_isReadyDict` found of the board's cells beside their entries:
+    // whether every cell without a ready entry holds nothing alive (`settled`), and whether a cell
+    // of the board went unread (it takes no pieces, or lies outside the grid). A kill, a filing
+    // or a destruction moves the board's count, and every change to the dictionary (a trial swap
+    // exchanging two entries) its version: the notes speak of the board while neither moved since
+    // the fill (FillNotesStand).
+    struct FillNotes {
+        bool settled = true;
+        bool unread = false;
+        const void* counter = nullptr;
+        uint64_t value = 0;
+        uint64_t dictionary = 0;
+        bool noted = false;
+    };
+    FillNotes fillNotes_;
+    bool FillNotesStand() const;
+    // GetIsReadyDictionary, noting into `notes` (when given) what a refill finds of the cells.
+    ReadyDictionary& FillIsReadyDictionary(ReadyDictionary& isReadyDict, FillNotes* notes) const;
     // The board version of the last search that found no match on a board whose every piece
     // was ready; 0 for none. Until the board changes, the search would find none again.
     uint64_t _noMatchVersion = 0;

@@ -14,6 +14,7 @@
 #include "match3/model/slots/Slots.h"
 #include "match3/rules/colors/ItemColorInfoExtensions.h"
 #include "match3/rules/gameplay/MatchThreeGameplay.h"
+#include "match3/runtime/context/BoardVersion.h"
 #include "match3/runtime/context/LiveContext.h"
 
 namespace ombrix::gameplay::match3 {
@@ -571,6 +572,14 @@ void MatchThreeGameplay::SquareOnSide(const Cells& cells, const std::shared_ptr<
     AddDistinct(_square, corner);
 }
 
+bool MatchThreeGameplay::FillNotesStand() const {
+    const FillNotes& notes = fillNotes_;
+    if (!notes.noted || notes.dictionary != _isReadyDict.version()) return false;
+    const auto owner = context();
+    const BoardVersion* counter = owner ? owner->version().get() : nullptr;
+    return counter != nullptr && counter == notes.counter && counter->value() == notes.value;
+}
+
 void MatchThreeGameplay::FillTrialColours() {
     // A run or a square reaches at most one cell past the last matching one.
     constexpr int32_t ring = 1;
@@ -713,6 +722,13 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
         const int32_t y = at._y - origin._y;
         return x >= 0 && y >= 0 && x < RowBits && y < rows && ((_linedRows[static_cast<size_t>(y)] >> x) & 1) != 0;
     };
+    // When the refill just made read every cell, a cell the dictionary does not hold holds
+    // nothing alive, and its analysis finds nothing: a board with no line is done.
+    const bool everyCellRead = !fillNotes_.unread && FillNotesStand();
+    if (noneLined && everyCellRead) {
+        if (AllPiecesReady(map)) _noMatchVersion = version;
+        return found;
+    }
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
         const bool held = map.tryGet(slot->coordinate) != nullptr;
@@ -731,6 +747,9 @@ std::vector<std::shared_ptr<Solution>> MatchThreeGameplay::FindSolutions() {
 }
 
 bool MatchThreeGameplay::AllPiecesReady(const ReadyDictionary& map) const {
+    // The refill that made the dictionary has seen every cell it read: while its notes stand and
+    // it read every cell, its answer is the one the walk below would give.
+    if (&map == &_isReadyDict && !fillNotes_.unread && FillNotesStand()) return fillNotes_.settled;
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot) continue;
         // A ready entry answers for its cell whatever the cell holds; only a cell without one is

@@ -72,14 +72,22 @@ bool SameCells(const std::vector<ReadyGrid::ReadCell>& cells, const Slots::SlotM
 
 // A refill from the last fill's reading of the same cells; `counted` is cleared when a piece
 // given an entry is not counted by `counter`.
-template <class ReadyOf>
+// `note` is told the readiness of every entry given, and `unread` of every cell of the board
+// that is given no entry unread.
+template <class ReadyOf, class Note, class Unread>
 void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells, const ReadyOf& readyOf,
-                       const BoardVersion* counter, bool& counted) {
+                       const BoardVersion* counter, bool& counted, const Note& note, const Unread& unread) {
     for (ReadyGrid::ReadCell& cell : cells) {
-        if (cell.place == CellGrid<uint8_t>::npos) continue;
+        if (cell.place == CellGrid<uint8_t>::npos) {
+            if (cell.slot != nullptr) unread();
+            continue;
+        }
         const Slot* slot = cell.slot;
         cell.throwable = slot->CanThrowable;
-        if (!cell.throwable) continue;
+        if (!cell.throwable) {
+            unread();
+            continue;
+        }
         // A cell once shown in a trial swap is read on every fill: the handle it holds, and
         // whether it held a live piece, may speak of the piece the swap showed.
         cell.shown = cell.shown || slot->IsTempSwapOn();
@@ -87,7 +95,9 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             if (!cell.live) continue;
             if (SlotContent* held = grid.heldContent(cell.place)) {
                 if (held->IsAlive()) {
-                    grid.keep(cell.place, readyOf(*held));
+                    const bool ready = readyOf(*held);
+                    grid.keep(cell.place, ready);
+                    note(ready);
                     counted = counted && cell.counted;
                 }
                 continue;
@@ -102,7 +112,9 @@ void RefillFromReading(ReadyGrid& grid, std::vector<ReadyGrid::ReadCell>& cells,
             cell.live = live;
         }
         if (!live) continue;
-        grid.addAt(cell.place, current, readyOf(*current));
+        const bool ready = readyOf(*current);
+        grid.addAt(cell.place, current, ready);
+        note(ready);
         cell.counted = current->boardVersion() == counter;
         counted = counted && cell.counted;
     }
@@ -134,6 +146,11 @@ bool MatchThreeGameplay::IsReady(SlotContent& content, bool) const {
 }
 
 MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(ReadyDictionary& isReadyDict) const {
+    return FillIsReadyDictionary(isReadyDict, nullptr);
+}
+
+MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::FillIsReadyDictionary(ReadyDictionary& isReadyDict,
+                                                                               FillNotes* notes) const {
     if (!slots || slots->all.empty()) {
         isReadyDict.clear();
         return isReadyDict;
@@ -163,14 +180,27 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
         counter->value() - reading.value == counter->shifts() - reading.shifts && CellsStand(reading.cells, counter))
         return isReadyDict;
 
+    // A live piece that is not ready keeps the board from being settled.
+    const auto note = [notes](bool ready) {
+        if (notes && !ready) notes->settled = false;
+    };
+    const auto unread = [notes] {
+        if (notes) notes->unread = true;
+    };
+
     // The grid's bounds hold every cell of the board. A refill over the bounds of the last one
     // keeps the cells' storage, and a cell whose piece stayed keeps its handle.
     int2 min = isReadyDict.min();
     int2 max = isReadyDict.max();
     if (!kept) slots->CellBounds(min, max);
     isReadyDict.Refill(min, max, [&](ReadyDictionary& grid) {
+        if (notes) {
+            notes->settled = true;
+            notes->unread = false;
+            notes->noted = false;
+        }
         if (kept) {
-            RefillFromReading(grid, reading.cells, readyOf, counter, counted);
+            RefillFromReading(grid, reading.cells, readyOf, counter, counted, note, unread);
             return;
         }
         reading.cells.clear();
@@ -180,15 +210,21 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
             cell.slot = slot.get();
             cell.coordinate = coordinate;
             cell.place = slot ? grid.PlaceOf(coordinate) : CellGrid<uint8_t>::npos;
-            if (cell.place == CellGrid<uint8_t>::npos) continue;
+            if (cell.place == CellGrid<uint8_t>::npos) {
+                if (slot) unread();
+                continue;
+            }
             const auto current = slot->GetCurrentContent();
             cell.live = Alive(current);
             cell.shown = slot->IsTempSwapOn();
             cell.stamped = slot->boardVersion() == counter;
             cell.stamp = slot->changedAt();
             cell.throwable = slot->CanThrowable;
+            if (!cell.throwable) unread();
             if (!cell.live || !cell.throwable) continue;
-            grid.addAt(cell.place, current, readyOf(*current));
+            const bool ready = readyOf(*current);
+            grid.addAt(cell.place, current, ready);
+            note(ready);
             cell.counted = current->boardVersion() == counter;
             counted = counted && cell.counted;
         }
@@ -199,6 +235,12 @@ MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDictionary(Re
     reading.value = counter ? counter->value() : 0;
     reading.shifts = counter ? counter->shifts() : 0;
     reading.still = motionIgnored && counted;
+    if (notes && counter) {
+        notes->counter = counter;
+        notes->value = counter->value();
+        notes->dictionary = isReadyDict.version();
+        notes->noted = true;
+    }
     return isReadyDict;
 }
 
@@ -212,7 +254,7 @@ const MatchThreeGameplay::ReadyDictionary& MatchThreeGameplay::GetIsReadyDiction
     const platform::FrameLoop* loop = platform::FrameLoop::main();
     // Without a frame loop there is no frame to share: every call reads the board again.
     if (loop && loop->time().frameCount() == _frameNumberForIsReadyDict) return _isReadyDict;
-    GetIsReadyDictionary(_isReadyDict);
+    FillIsReadyDictionary(_isReadyDict, &fillNotes_);
     if (loop) _frameNumberForIsReadyDict = loop->time().frameCount();
     return _isReadyDict;
 }

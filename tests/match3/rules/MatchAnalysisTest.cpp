@@ -412,6 +412,92 @@ const KeptLinesCase keptLines[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Changes, KeptLines, ::testing::ValuesIn(keptLines));
 
+// The search may take whether every cell it does not hold is empty, and whether every piece is
+// ready, from what the frame's fill of the dictionary found. Each change below comes after a
+// search, within the frame (the dictionary stays, the board's count moves) or by the next frame;
+// the next search must find what analysing each cell through the same dictionary finds, and each
+// case says how many that is.
+struct FillChangeCase {
+    const char* what;
+    std::string drawing;
+    std::function<void(Analysis&)> change;
+    size_t after;
+    // Run on the drawn board, a frame before the first search.
+    std::function<void(Analysis&)> setUp = {};
+};
+void PrintTo(const FillChangeCase& c, std::ostream* out) { *out << c.what; }
+
+struct FillChange : Analysis, ::testing::WithParamInterface<FillChangeCase> {};
+
+// A red chip filed into the cell.
+void FileRedInto(Analysis& board, int x, int y) {
+    auto red = std::make_shared<TestChip>();
+    board.field->AddContent(red);
+    red->SetColorInfo(ItemColorInfo::ByID(0));
+    board.SlotAt(x, y)->AddContent(red, false);
+}
+
+TEST_P(FillChange, TheNextSearchFindsWhatEachCellFinds) {
+    const FillChangeCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Draw(c.drawing));
+    if (c.setUp) {
+        c.setUp(*this);
+        Frame();
+    }
+    gameplay->FindSolutions();
+    c.change(*this);
+    std::vector<Search::Found> everyCell;
+    for (const auto& [coordinate, slot] : gameplay->slots->all)
+        if (const auto solution = gameplay->MatchAnalysis(slot)) everyCell.push_back(Search::Describe(*solution));
+    ASSERT_EQ(everyCell.size(), c.after);
+    std::vector<Search::Found> searched;
+    for (const auto& solution : gameplay->FindSolutions()) searched.push_back(Search::Describe(*solution));
+    EXPECT_EQ(searched, everyCell);
+}
+
+const FillChangeCase fillChanges[] = {
+    // The dictionary has no entry for the gap: the search reads the piece filed there.
+    {"a piece filed into the line's gap within the frame", "g b g\nr _ r",
+     [](Analysis& board) { FileRedInto(board, 1, 0); }, 1},
+    {"a piece filed into the line's gap by the next frame", "g b g\nr _ r",
+     [](Analysis& board) {
+         FileRedInto(board, 1, 0);
+         board.Frame();
+     },
+     3},
+    {"a piece of the line killed by the next frame", "g b g\nr r r",
+     [](Analysis& board) {
+         board.ChipAt(0, 0)->Kill();
+         board.Frame();
+     },
+     0},
+    // The dictionary leaves out a cell that takes no pieces; its own piece still matches.
+    {"the line's middle cell takes no pieces by the next frame", "g b g\nr r r",
+     [](Analysis& board) {
+         board.SlotAt(1, 0)->CanThrowable = false;
+         board.Frame();
+     },
+     1},
+    {"a trial swap shown by the next frame", "g r g\nr g r",
+     [](Analysis& board) {
+         const auto low = board.ChipAt(1, 0);
+         const auto high = board.ChipAt(1, 1);
+         board.SlotAt(1, 0)->TurnOnTempSwap(high);
+         board.SlotAt(1, 1)->TurnOnTempSwap(low);
+         board.Frame();
+     },
+     6},
+    // A search on a board with a piece not ready remembers nothing: the piece ready again, with
+    // no count moved, makes its line.
+    {"a piece of the line ready again by the next frame", "g b g\nr r r",
+     [](Analysis& board) {
+         board.ChipAt(0, 0)->centred = true;
+         board.Frame();
+     },
+     3, [](Analysis& board) { board.ChipAt(0, 0)->centred = false; }},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, FillChange, ::testing::ValuesIn(fillChanges));
+
 // A trial swap is rated on the colour grid with nothing moved, but the pieces of its match stand
 // where the swap takes them: the piece that arrives counts for blockers by the cell it arrives
 // in, as it does when the trial shows it there. A line of four is blocked only when every one of

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "RulesBoard.h"
@@ -95,6 +96,72 @@ TEST_F(Readiness, TheFastDictionaryIsFilledOncePerFrame) {
     const auto& next = gameplay->GetIsReadyDictionaryFast();
     EXPECT_FALSE(next.tryGet(int2(1, 0))->second) << "the next frame reads it again";
 }
+
+// Whether every live piece is in the frame's dictionary and ready. The fill that made the
+// dictionary answers it as it reads the pieces; each change below, within the frame (the
+// dictionary stays, the board's count moves) or by the next one, must reach the answer.
+struct SettledCase {
+    const char* name;
+    void (*make)(Readiness&);
+    bool settled;
+};
+void PrintTo(const SettledCase& c, std::ostream* out) { *out << c.name; }
+
+// A chip filed into the empty cell (1, 0) within the frame.
+void FileIntoTheEmptyCell(Readiness& board) {
+    auto filed = std::make_shared<TestChip>();
+    board.field->AddContent(filed);
+    board.SlotAt(1, 0)->AddContent(filed, false);
+}
+
+struct SettledBoard : Readiness, ::testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledBoard, TheAnswerFollowsTheChange) {
+    // The cell (1, 0) is emptied, and the dictionary of the frame after read.
+    SlotAt(1, 0)->RemoveContent(chip, false);
+    chip->Kill();
+    Frame();
+    ASSERT_TRUE(gameplay->AllPiecesReady(gameplay->GetIsReadyDictionaryFast()));
+    GetParam().make(*this);
+    EXPECT_EQ(gameplay->AllPiecesReady(gameplay->GetIsReadyDictionaryFast()), GetParam().settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledBoard,
+    ::testing::Values(SettledCase{"NothingChanged", [](Readiness&) {}, true},
+                      SettledCase{"AChipFiledIntoTheEmptyCellWithinTheFrame", FileIntoTheEmptyCell, false},
+                      SettledCase{"AChipOffItsCentreByTheNextFrame",
+                                  [](Readiness& board) {
+                                      board.ChipAt(2, 0)->centred = false;
+                                      board.Frame();
+                                  },
+                                  false},
+                      SettledCase{"AChipBeingDestroyedByTheNextFrame",
+                                  [](Readiness& board) {
+                                      board.ChipAt(2, 0)->isDestroying = true;
+                                      board.Frame();
+                                  },
+                                  false},
+                      SettledCase{"AChipKilledByTheNextFrame",
+                                  [](Readiness& board) {
+                                      board.ChipAt(2, 0)->Kill();
+                                      board.Frame();
+                                  },
+                                  true},
+                      // The dictionary leaves out the chip of a cell that takes no pieces.
+                      SettledCase{"ACellThatTakesNoPiecesByTheNextFrame",
+                                  [](Readiness& board) {
+                                      board.SlotAt(2, 0)->CanThrowable = false;
+                                      board.Frame();
+                                  },
+                                  false},
+                      SettledCase{"AChipFiledIntoTheEmptyCellByTheNextFrame",
+                                  [](Readiness& board) {
+                                      FileIntoTheEmptyCell(board);
+                                      board.Frame();
+                                  },
+                                  true}),
+    [](const ::testing::TestParamInfo<SettledCase>& change) { return std::string(change.param.name); });
 
 // A fill keeps what it read of the board's cells for the next fill of the same dictionary; each
 // change below must reach the next fill all the same, whether it moves the board's counts or not.
