@@ -427,7 +427,8 @@ void SlotContent::OnEmitBody(SpaceObject& emitted) {
 
 void SlotContent::OnSetBody() {
     LevelContent::OnSetBody();
-    if (auto* shown = dynamic_cast<SlotContentBody*>(body()))
+    // Asked at every emission, of the few body classes a board has: the cast is kept per class.
+    if (auto* shown = CachedCast<SlotContentBody>(body()))
         shown->SetSlotContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
 }
 

@@ -7,6 +7,8 @@
 #include "match3/runtime/anim/ITimeSensitiveComponent.h"
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceLinkerJob.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -49,8 +51,13 @@ void SpacePhysicalItemBase::StopWatchingBody() {
 void SpacePhysicalItemBase::HandTimeToBody() {
     SpaceObject* current = body();
     if (!current || !space || !space->time) return;
+    const platform::Scene* scene = current->gameObject().scene();
+    // A body outside every scene has no version to tell its tree unchanged: it is handed each time.
+    const HandedTime handing{current->GetInstanceID(), space->time.get(), scene, scene ? scene->hierarchyVersion() : 0};
+    if (scene && handing == handed_) return;
     for (auto* component : current->gameObject().getComponentsInChildren<ITimeSensitiveComponent>(true))
         component->OnChangeTime(space->time);
+    handed_ = handing;
 }
 
 void SpacePhysicalItemBase::OnEmitBody(SpaceObject& emitted) {

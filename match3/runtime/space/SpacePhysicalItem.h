@@ -75,7 +75,9 @@ protected:
 
     virtual void OnSetBody() {}
     // Gives the space's time to the time-sensitive components of the body and of its children,
-    // so the body's animations run on the space's clock and stop while it is paused.
+    // so the body's animations run on the space's clock and stop while it is paused. A body that
+    // got its clock as it was emitted is handed it again as its item joins the space: that second
+    // hand is left out while neither the clock nor the body's tree changed since (see HandedTime).
     void HandTimeToBody();
     void OnEnable() override;
     void OnDisable() override;
@@ -109,6 +111,19 @@ private:
     // tells that one only, and this item is noted at every work instead.
     bool watchingBody_ = false;
     platform::Ref<platform::Transform> watchedTransform_;
+    // What the last hand of the clock reached: the body (by its id, which no other object of the
+    // run is given), the clock, and the body's scene and its hierarchy version then. Every
+    // time-sensitive component only keeps the clock it is handed, and the version moves with any
+    // change of which components or children the body's tree holds, so while all of these read
+    // the same the components already hold this clock.
+    struct HandedTime {
+        int32_t body = 0;
+        const void* clock = nullptr;
+        const void* scene = nullptr;
+        uint64_t hierarchy = 0;
+        bool operator==(const HandedTime&) const = default;
+    };
+    HandedTime handed_;
     static inline thread_local uint64_t linkChanges_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,13 +32,18 @@ public:
     static constexpr const char* TypeName = "PuzzleSpace";
     int completions = 0;
     std::vector<std::string> added;
+    // Run as an item joins, before the item hears it: where the board's space emits a body.
+    std::function<void(GameEntity&)> onItemAdded;
 
 protected:
     Routine Complete() override {
         ++completions;
         co_yield nullptr;
     }
-    void OnAddItemToSpace(GameEntity& entity) override { added.push_back(entity.ClassName()); }
+    void OnAddItemToSpace(GameEntity& entity) override {
+        added.push_back(entity.ClassName());
+        if (onItemAdded) onItemAdded(entity);
+    }
 };
 
 class Chip : public GameEntity {
@@ -605,6 +611,77 @@ TEST(SpacePhysicalItem, BodyComponentsTakeTheSpaceTimeOnJoiningAndOnANewBody) {
     auto& replacement = second.addComponent<ContentAnimator>();
     item->SetBody(&second.addComponent<SpaceObject>());
     EXPECT_EQ(replacement.time, space->time);
+}
+
+namespace {
+
+// A part of a body that notes every clock it is handed.
+class ClockProbe : public Cloneable<ClockProbe>, public ITimeSensitiveComponent {
+public:
+    void OnChangeTime(std::shared_ptr<SpaceTime> value) override {
+        time = std::move(value);
+        ++hands;
+    }
+    std::shared_ptr<SpaceTime> time;
+    int hands = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// A body of an item that the space emits as the item joins, as the board's space does, with a
+// probe below it; `between` runs after the emission, before the item hears of its join.
+struct EmittedOnJoin {
+    explicit EmittedOnJoin(std::function<void(EmittedOnJoin&)> between) {
+        shape.addComponent<ContentAnimator>();
+        space->onItemAdded = [this, between](GameEntity&) {
+            item->OnEmitBody(body.addComponent<SpaceObject>());
+            if (between) between(*this);
+        };
+        space->AddItem(item);
+    }
+    SpaceFixture f;
+    std::shared_ptr<PuzzleSpace> space = Space::Create<PuzzleSpace>(f.instantiator);
+    std::shared_ptr<Mover> item = SpacePhysicalItemBase::New<Mover>("chip");
+    GameObject& body = f.scene->createGameObject("body");
+    GameObject& shape = body.createChild("shape");
+    ClockProbe& emitted = shape.addComponent<ClockProbe>();
+    ClockProbe* added = nullptr;
+};
+
+}  // namespace
+
+// Such a body is handed the clock as it is set and again as its item joins: the second hand is
+// left out only while it would bring nothing new. A part that came to the body's tree in
+// between, or a clock the space took in between, still reaches every part.
+TEST(SpacePhysicalItem, ABodyEmittedOnJoiningHoldsTheClockOfItsJoin) {
+    const std::pair<const char*, std::function<void(EmittedOnJoin&)>> cases[] = {
+        {"a part added to the body", [](EmittedOnJoin& b) { b.added = &b.body.addComponent<ClockProbe>(); }},
+        {"a part added below the body",
+         [](EmittedOnJoin& b) { b.added = &b.shape.createChild("late").addComponent<ClockProbe>(); }},
+        {"a part added to a new child",
+         [](EmittedOnJoin& b) {
+             b.added = &b.f.scene->createGameObject("late").addComponent<ClockProbe>();
+             b.added->gameObject().setParent(&b.shape);
+         }},
+        {"a new clock", [](EmittedOnJoin& b) { b.space->time = std::make_shared<SpaceTime>(); }},
+    };
+    for (const auto& [name, between] : cases) {
+        SCOPED_TRACE(name);
+        EmittedOnJoin joined(between);
+        ASSERT_NE(joined.item->body(), nullptr);
+        EXPECT_EQ(joined.emitted.time, joined.space->time);
+        if (joined.added) {
+            EXPECT_EQ(joined.added->time, joined.space->time);
+        }
+    }
+}
+
+TEST(SpacePhysicalItem, ABodyEmittedOnJoiningIsHandedItsClockOnceWhenNothingChanged) {
+    EmittedOnJoin joined(nullptr);
+    EXPECT_EQ(joined.emitted.time, joined.space->time);
+    EXPECT_EQ(joined.emitted.hands, 1);
 }
 
 TEST(SpaceLinkerJob, SubscriptionsDuringWorkWaitForItsEnd) {
