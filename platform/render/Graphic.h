@@ -34,7 +34,10 @@ public:
     // A new colour marks the vertices dirty.
     void setColor(Color value);
 
-    void setVerticesDirty() { verticesDirty_ = true; }
+    void setVerticesDirty() {
+        verticesDirty_ = true;
+        wakeLateUpdate();
+    }
     bool verticesDirty() const { return verticesDirty_; }
     // Fills the mesh anew and runs the mesh effects over it.
     void rebuild();
@@ -46,9 +49,14 @@ public:
 protected:
     // The default element is a quad over its layout rectangle in its colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
-    // Stands in for the canvas's rebuild before drawing.
+    // Stands in for the canvas's rebuild before drawing. Clean vertices leave nothing to do until
+    // they are marked dirty, which wakes the element: it rests from the late passes meanwhile. An
+    // element marked dirty every frame is found dirty at each turn and never rests.
     void lateUpdate() override {
-        if (verticesDirty_) rebuild();
+        if (verticesDirty_)
+            rebuild();
+        else
+            restLateUpdate();
     }
 
 private:

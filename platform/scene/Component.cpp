@@ -32,6 +32,21 @@ void Component::markLacking(Hook hook) {
     if (owner_) owner_->componentsChanged();
 }
 
+void Component::rest(Hook hook) {
+    if ((resting_ & hook) != 0) return;
+    resting_ |= hook;
+    if (owner_) owner_->componentsChanged();
+}
+
+void Component::wake(Hook hook) {
+    resting_ &= static_cast<uint8_t>(~hook);
+    if (!owner_) return;
+    owner_->componentsChanged();
+    // A pass under way walks lists gathered without it.
+    if (inEffect_ && started_)
+        if (Scene* scene = owner_->scene()) scene->tookPartAgain(hook);
+}
+
 void Component::refresh() {
     if (!owner_) return;
     const bool live = !destroying_ && owner_->scene() && owner_->activeInHierarchy();
@@ -45,7 +60,7 @@ void Component::refresh() {
     owner_->componentsChanged();
     if (Scene* scene = owner_->scene()) {
         scene->hierarchyChanged();
-        if (takePart && started_) scene->tookPartAgain(static_cast<uint8_t>(~hookless_ & 7u));
+        if (takePart && started_) scene->tookPartAgain(hooksCalled());
     }
     if (takePart)
         guarded("OnEnable", [this] { onEnable(); });

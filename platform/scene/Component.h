@@ -50,6 +50,16 @@ protected:
     virtual void onApplicationPause(bool paused) {}
     virtual void onApplicationQuit() {}
 
+    // For a component whose late hook has nothing to do for a while: while it rests, the late
+    // passes begun after it rested leave it out without reading it (a board's screen holds many
+    // such, looked at every frame for nothing; a pass under way may still call it once). Waking
+    // it puts it back at its place in the tree's order, and a late pass under way calls it when
+    // its turn is still to come, as it would have had it never rested.
+    void restLateUpdate() { rest(LateUpdateHook); }
+    void wakeLateUpdate() {
+        if ((resting_ & LateUpdateHook) != 0) wake(LateUpdateHook);
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -65,6 +75,12 @@ private:
     enum Hook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
     bool lacks(Hook hook) const { return (hookless_ & hook) != 0; }
     void markLacking(Hook hook);
+    // Whether the passes of the hook leave the component out: it lacks the hook or rests from it.
+    bool skips(Hook hook) const { return ((hookless_ | resting_) & hook) != 0; }
+    // The hooks the passes call it for (Hook bits).
+    uint8_t hooksCalled() const { return static_cast<uint8_t>(~(hookless_ | resting_) & 7u); }
+    void rest(Hook hook);
+    void wake(Hook hook);
 
     // Brings the hooks in line with whether the component should take part now.
     void refresh();
@@ -87,8 +103,10 @@ private:
     bool started_ = false;
     bool inEffect_ = false;
     bool destroying_ = false;
-    // The frame hooks found absent (Hook bits).
+    // The frame hooks found absent, and those the component rests from (Hook bits). What it
+    // lacks is its class's, and a copy lacks the same; a copy rests from none.
     uint8_t hookless_ = 0;
+    uint8_t resting_ = 0;
 };
 
 template <class Derived, class Base = Component>

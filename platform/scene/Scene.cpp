@@ -332,7 +332,7 @@ void Scene::gatherOwn(GameObject& object, GatheredPart& part) {
     const auto heldBy = [](const Component& component, size_t list) {
         static constexpr Component::Hook hooks[] = {Component::FixedUpdateHook, Component::UpdateHook,
                                                     Component::LateUpdateHook};
-        return list < 3 ? !component.lacks(hooks[list]) : !component.started_;
+        return list < 3 ? !component.skips(hooks[list]) : !component.started_;
     };
     part.own.clear();
     GatheredPart::Counts counts{};
@@ -491,7 +491,7 @@ template <class Call>
 void Scene::forEachOfAll(const PassLists& lists, const Component* after, uint8_t hook, Call call) {
     auto visit = [&](Component* held) {
         Component* component = walkable(lists, held);
-        if (component && component->inEffect_ && component->started_ && !component->lacks(Component::Hook(hook)))
+        if (component && component->inEffect_ && component->started_ && !component->skips(Component::Hook(hook)))
             call(*component);
     };
     visitAfter(lists, after, visit);
@@ -534,9 +534,10 @@ void Scene::forEachTakingPart(bool startFirst, PassList walked, uint8_t hook, Ca
         }
     }
     // The walk calls every component of the tree as it stood at the pass's beginning that takes
-    // part and has started when its turn comes; one left out of the short list lacks the hook or
-    // did not take part then. Should a started one with the hook come to take part again before
-    // its turn, the rest of the pass walks the whole tree, as it would have been walked anyway.
+    // part and has started when its turn comes; one left out of the short list lacks the hook,
+    // rested from it or did not take part then. Should a started one with the hook come to take
+    // part again, or wake, before its turn, the rest of the pass walks the whole tree, as it would
+    // have been walked anyway.
     if (walked == nullptr || cameBack != cameBackBefore) return forEachOfAll(lists, nullptr, hook, call);
     for (Component* listed : lists.*walked) {
         Component* component = walkable(lists, listed);

@@ -19,11 +19,12 @@ class FrameLoop;
 
 // What a scene's passes gather from an object's tree: the components of the object but its
 // transform, then its children's parts in their order, which is the tree's order. Beside them,
-// in that order, for each frame hook the components of the tree that take part and were not
-// found lacking the hook, and those that take part and have not started. An object keeps its part
-// until something in its tree changes what the part holds (its objects, their order, their
-// components, or whether one of them takes part, has started or was found lacking a hook); a part
-// that lists a pass walks still hold is never changed: the object patches a copy of it.
+// in that order, for each frame hook the components of the tree that take part and were neither
+// found lacking the hook nor rest from it, and those that take part and have not started. An
+// object keeps its part until something in its tree changes what the part holds (its objects,
+// their order, their components, or whether one of them takes part, has started, was found
+// lacking a hook or rests from one); a part that lists a pass walks still hold is never changed:
+// the object patches a copy of it.
 struct GatheredPart {
     static constexpr size_t listCount = 4;
     // For each of the four lists below, in their order, how many places.
@@ -155,8 +156,8 @@ private:
         return gatherPassLists();
     }
     const PassLists& gatherPassLists();
-    // A started component that has the hook came to take part again: a pass under way that
-    // walks its shorter list does not hold it.
+    // A started component that has the hook came to take part again, or woke from resting: a pass
+    // under way that walks its shorter list does not hold it.
     void tookPartAgain(uint8_t hooks) {
         for (int bit = 0; bit < 3; ++bit)
             if ((hooks & (1u << bit)) != 0) ++tookPartAgain_[bit];

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "platform/render/Graphic.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/VertexHelper.h"
+#include "platform/scene/Scene.h"
 
 namespace velmora_test {
 using namespace platform;
@@ -77,4 +79,58 @@ TEST(VertexHelper, TriangleStreamRoundTripsThroughTheIndexedForm) {
 }
 
 }  // namespace
+namespace {
+
+// Gives its image a new colour in its late turn, once asked.
+class LateTint : public Cloneable<LateTint> {
+public:
+    Image* image = nullptr;
+
+protected:
+    void lateUpdate() override {
+        if (image != nullptr) image->setColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
+        image = nullptr;
+    }
+};
+
+void RunFrame(Scene& scene) {
+    scene.fixedUpdate();
+    scene.update();
+    scene.lateUpdate();
+    scene.endFrame();
+}
+
+}  // namespace
+
+// An element whose vertices stayed clean rests from the late passes; marked dirty, it is rebuilt
+// in the same late pass when its turn is still to come, and in the next one when it has passed.
+TEST(Graphic, AnElementMarkedDirtyAfterRestingIsRebuiltAtItsNextLateTurn) {
+    struct Case {
+        const char* what;
+        bool tintFirst;
+        bool cleanAtTheFrameEnd;
+    };
+    for (const Case& c : {Case{"marked before its turn", true, true}, Case{"marked after its turn", false, false}}) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        GameObject& root = scene.createGameObject("root");
+        GameObject& first = scene.createGameObject("first", &root);
+        GameObject& second = scene.createGameObject("second", &root);
+        auto& image = (c.tintFirst ? second : first).addComponent<Image>();
+        auto& tint = (c.tintFirst ? first : second).addComponent<LateTint>();
+        for (int i = 0; i < 3; ++i) RunFrame(scene);
+        ASSERT_FALSE(image.verticesDirty());
+        tint.image = &image;
+        RunFrame(scene);
+        EXPECT_EQ(image.verticesDirty(), !c.cleanAtTheFrameEnd);
+        RunFrame(scene);
+        EXPECT_FALSE(image.verticesDirty());
+        // Marked dirty between frames, again after it rested once more.
+        for (int i = 0; i < 3; ++i) RunFrame(scene);
+        image.setFillAmount(0.5f);
+        RunFrame(scene);
+        EXPECT_FALSE(image.verticesDirty());
+    }
+}
+
 }  // namespace velmora_test

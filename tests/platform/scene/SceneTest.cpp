@@ -1300,3 +1300,153 @@ TEST(Scene, PassesAfterChangesAmongManyChildrenCallWhatAWalkOfTheTreeFinds) {
 }
 
 }  // namespace velmora_test
+
+namespace velmora_test {
+
+namespace {
+
+// Notes its late calls and, unless told otherwise, rests from the late passes at its turn.
+class Rester : public Cloneable<Rester> {
+public:
+    Rester(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+
+    bool restsAtItsTurn = true;
+    int updates = 0;
+    void wake() { wakeLateUpdate(); }
+
+protected:
+    void update() override { ++updates; }
+    void lateUpdate() override {
+        journal_->push_back(tag_ + ":late");
+        if (restsAtItsTurn) restLateUpdate();
+    }
+
+private:
+    std::vector<std::string>* journal_;
+    std::string tag_;
+};
+
+// Wakes its target in its late turn, once.
+class LateWaker : public Cloneable<LateWaker> {
+public:
+    Rester* target = nullptr;
+
+protected:
+    void lateUpdate() override {
+        if (target != nullptr) target->wake();
+        target = nullptr;
+    }
+};
+
+// How many late calls of `tag` the journal holds from `from` on.
+long LateCallsOf(const std::vector<std::string>& journal, const std::string& tag, size_t from = 0) {
+    return std::count(journal.begin() + static_cast<std::ptrdiff_t>(from), journal.end(), tag + ":late");
+}
+
+}  // namespace
+
+// A component resting from the late passes is not called there, whatever happens to its tree, and
+// keeps every other hook; woken, it is called again from its place in the tree's order.
+TEST(Scene, AComponentRestingFromTheLatePassIsLeftOutUntilWokenAndKeepsItsOtherHooks) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& board = scene.createGameObject("board");
+    GameObject& other = scene.createGameObject("other");
+    GameObject& body = scene.createGameObject("body", &board);
+    scene.createGameObject("before", &board).addComponent<Recorder>(&journal, "a");
+    auto& rester = body.addComponent<Rester>(&journal, "r");
+    scene.createGameObject("after", &board).addComponent<Recorder>(&journal, "b");
+    body.setSiblingIndex(1);
+    frame(scene);
+    ASSERT_EQ(LateCallsOf(journal, "r"), 1) << "it rests only at its turn";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"disabled and enabled", [&] {
+             rester.setEnabled(false);
+             frame(scene);
+             rester.setEnabled(true);
+         }},
+        {"its object made inactive and active", [&] {
+             body.setActive(false);
+             frame(scene);
+             body.setActive(true);
+         }},
+        {"moved to another root and back", [&] {
+             body.setParent(&other, false);
+             frame(scene);
+             body.setParent(&board, false);
+             body.setSiblingIndex(1);
+         }},
+        {"a sibling component added", [&] { body.addComponent<Recorder>(&journal, "s"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        journal.clear();
+        const int updates = rester.updates;
+        frame(scene);
+        frame(scene);
+        EXPECT_EQ(LateCallsOf(journal, "r"), 0);
+        EXPECT_EQ(rester.updates, updates + 2) << "the update hook is not rested";
+    }
+    rester.wake();
+    rester.restsAtItsTurn = false;
+    journal.clear();
+    frame(scene);
+    frame(scene);
+    std::vector<std::string> late;
+    for (const std::string& entry : journal)
+        if (entry.ends_with(":late")) late.push_back(entry);
+    EXPECT_EQ(late, (std::vector<std::string>{"a:late", "r:late", "s:late", "b:late", "a:late", "r:late", "s:late",
+                                              "b:late"}));
+}
+
+// Woken in a late pass by a component before it, it is called in that pass; by one after it (its
+// turn passed), from the next pass on, as a component that never rested would have been seen.
+TEST(Scene, AComponentWokenDuringALatePassIsCalledThereOnlyIfItsTurnIsToCome) {
+    struct Case {
+        const char* what;
+        bool wakerFirst;
+        long callsInThePass;
+    };
+    for (const Case& c : {Case{"the waker before it", true, 1}, Case{"the waker after it", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        Scene scene;
+        GameObject& root = scene.createGameObject("root");
+        GameObject& first = scene.createGameObject("first", &root);
+        GameObject& second = scene.createGameObject("second", &root);
+        auto& rester = (c.wakerFirst ? second : first).addComponent<Rester>(&journal, "r");
+        auto& waker = (c.wakerFirst ? first : second).addComponent<LateWaker>();
+        frame(scene);
+        frame(scene);
+        ASSERT_EQ(LateCallsOf(journal, "r"), 1);
+        waker.target = &rester;
+        size_t mark = journal.size();
+        frame(scene);
+        EXPECT_EQ(LateCallsOf(journal, "r", mark), c.callsInThePass);
+        mark = journal.size();
+        frame(scene);
+        EXPECT_EQ(LateCallsOf(journal, "r", mark), 1 - c.callsInThePass) << "it rests again at the turn it had";
+        mark = journal.size();
+        frame(scene);
+        EXPECT_EQ(LateCallsOf(journal, "r", mark), 0);
+    }
+}
+
+// A copy of a resting component does not rest: its own late hook has not been looked at yet.
+TEST(Scene, ACopyOfARestingComponentIsCalled) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& original = scene.createGameObject("original");
+    original.addComponent<Rester>(&journal, "r");
+    frame(scene);
+    frame(scene);
+    ASSERT_EQ(LateCallsOf(journal, "r"), 1);
+    scene.instantiate(original);
+    const size_t mark = journal.size();
+    frame(scene);
+    EXPECT_EQ(LateCallsOf(journal, "r", mark), 1) << "the copy only";
+}
+
+}  // namespace velmora_test
