@@ -79,7 +79,6 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 // its routines, the nested routines and the waits they yield are taken out of line.
 [[gnu::always_inline]] inline void CoroutineCore::Routine::StepFrame(platform::Routine::Handle frame) {
     inStep_ = true;
-    holdClock_ = nullptr;
     try {
         // A step may destroy this routine (Clear): Destroy then parks the body until the step
         // ends. What the step left is read from its own answer: one call to the body a step,
@@ -101,7 +100,6 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(platform:
 
 void CoroutineCore::Routine::StepWaiting() {
     inStep_ = true;
-    holdClock_ = nullptr;
     try {
         StepLevel(0);
     } catch (...) {
@@ -113,12 +111,22 @@ void CoroutineCore::Routine::StepWaiting() {
     endStep();
 }
 
+// A step from outside the pass (the first one inside Run, a parent's): the pass lets go of what
+// a pause promised itself when it steps the routine.
 void CoroutineCore::Routine::Update() {
     if (const platform::Routine::Handle frame = direct_) {
-        if (!platform::Routine::Body::Idle(frame)) StepFrame(frame);
+        if (platform::Routine::Body::Idle(frame)) return;
+        LetGoOfHold();
+        StepFrame(frame);
     } else if (!isComplete) {
+        LetGoOfHold();
         StepWaiting();
     }
+}
+
+void CoroutineCore::Routine::LetGoOfHold() {
+    if (!registrar_) return;
+    if (Entry* entry = registrar_->EntryOf(*this)) entry->holdClock = nullptr;
 }
 
 void CoroutineCore::Routine::StepLevel(size_t depth) {
@@ -208,7 +216,7 @@ void CoroutineCore::Routine::Complete() {
 void CoroutineCore::Routine::Destroy() {
     frame_ = nullptr;
     direct_ = nullptr;
-    holdClock_ = nullptr;
+    LetGoOfHold();
     if (inStep_ && logic)
         dying_ = std::move(logic);
     else
@@ -219,7 +227,12 @@ void CoroutineCore::Routine::Destroy() {
 
 CoroutineCore::CoroutineCore() : token(std::make_shared<CoroutineCore*>(this)) {}
 
-CoroutineCore::~CoroutineCore() = default;
+// A record that outlives the scheduler (a handle kept elsewhere) no longer points to it.
+CoroutineCore::~CoroutineCore() {
+    for (const auto* list : {&sortedRoutines, &routines})
+        for (const Entry& entry : *list)
+            if (entry.routine) Released(*entry.routine);
+}
 
 CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, CoroutineOptions options, Loop loop,
                                              int order) {
@@ -235,16 +248,18 @@ CoroutineCore::RoutinePtr CoroutineCore::Run(platform::Enumerator routine, Corou
 void CoroutineCore::Register(RoutinePtr routine) {
     ++registeredIn[LoopIndex(routine->loop)];
     if (routine->bodyIsRecord_) ++recordBodies;
+    routine->registrar_ = this;
+    const Loop loop = routine->loop;
     if (routine->order == 0) {
         routine->slot_ = routines.size();
-        routines.push_back(std::move(routine));
+        routines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
         return;
     }
     // The sort reads every routine's order: the places stops left empty go first.
     if (vacantSlots > 0) vacantSlots -= CloseUp(sortedRoutines, [](const RoutinePtr& r) { return !r; });
-    sortedRoutines.push_back(std::move(routine));
+    sortedRoutines.push_back(Entry{std::move(routine), nullptr, 0.0f, loop});
     std::stable_sort(sortedRoutines.begin(), sortedRoutines.end(),
-                     [](const RoutinePtr& a, const RoutinePtr& b) { return a->order < b->order; });
+                     [](const Entry& a, const Entry& b) { return a.routine->order < b.routine->order; });
     Renumber(sortedRoutines);
 }
 
@@ -267,20 +282,21 @@ void CoroutineCore::StopAll(const platform::Enumerator& routine) {
         // that is not at its place is not registered here (most stops are of routines that have
         // ended already): no search is needed either way.
         const size_t slot = record->slot_;
-        if (slot >= list.size() || list[slot].get() != record) return;
+        if (slot >= list.size() || list[slot].routine.get() != record) return;
         --registeredIn[LoopIndex(record->loop)];
+        Released(*list[slot].routine);
         // Out of a pass the place is emptied and closed up later: the share goes here, as the
         // erase would let it go.
         if (!stepping) {
-            const RoutinePtr taken = std::move(list[slot]);
+            const RoutinePtr taken = std::move(list[slot].routine);
             ++vacantSlots;
             KeepWhileStepping(taken);
             return;
         }
-        KeepWhileStepping(list[slot]);
+        KeepWhileStepping(list[slot].routine);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(slot));
         for (size_t i = slot; i < list.size(); ++i)
-            if (list[i]) list[i]->slot_ = i;
+            if (list[i].routine) list[i].routine->slot_ = i;
         return;
     }
     Unregister([&](const RoutinePtr& r) {
@@ -301,6 +317,7 @@ void CoroutineCore::Unregister(Test test) {
         if (!test(routine)) return false;
         --registeredIn[LoopIndex(routine->loop)];
         if (routine->bodyIsRecord_) --recordBodies;
+        Released(*routine);
         return true;
     };
     CloseUp(sortedRoutines, counted);
@@ -308,13 +325,13 @@ void CoroutineCore::Unregister(Test test) {
 }
 
 template <class Test>
-size_t CoroutineCore::CloseUp(std::vector<RoutinePtr>& list, Test test) {
-    auto kept = std::find_if(list.begin(), list.end(), test);
+size_t CoroutineCore::CloseUp(std::vector<Entry>& list, Test test) {
+    auto kept = std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return test(entry.routine); });
     if (kept == list.end()) return 0;
     for (auto next = std::next(kept); next != list.end(); ++next) {
-        if (test(*next)) continue;
+        if (test(next->routine)) continue;
         *kept = std::move(*next);
-        if (*kept) (*kept)->slot_ = static_cast<size_t>(kept - list.begin());
+        if (kept->routine) kept->routine->slot_ = static_cast<size_t>(kept - list.begin());
         ++kept;
     }
     const auto removed = static_cast<size_t>(list.end() - kept);
@@ -360,20 +377,26 @@ void CoroutineCore::Update(Loop loop) {
     // its step is then kept aside until the step has ended. The walk goes by place and reads the
     // list's bounds again at every place, since a step may run a pass of this scheduler that
     // changes the list; the place is compared with the list's end as read, not with its size.
-    const auto stepEach = [&](const std::vector<RoutinePtr>& list, auto&& take) {
+    // The places it passes over (another loop's, held) are read in the list alone.
+    const auto stepEach = [&](std::vector<Entry>& list, auto&& take) {
         for (size_t place = 0;; ++place) {
-            const RoutinePtr* at = list.data() + place;
+            Entry* const at = list.data() + place;
             if (at >= std::to_address(list.end())) break;
-            Routine& routine = **at;
-            if (routine.loop != loop || !take(routine) || routine.Held()) continue;
+            if (at->loop != loop || !take(*at) || at->Held()) continue;
+            Routine& routine = *at->routine;
             if (const platform::Routine::Handle frame = routine.direct_) {
                 // An idle step changes nothing: neither the routine's end nor what is kept aside.
+                // The test only reads, so the place still holds the routine after it.
                 if (platform::Routine::Body::Idle(frame)) {
-                    routine.KeepHold(frame);
+                    const platform::IdleWhile& idle = frame.promise().idle;
+                    at->holdClock = idle.clock;
+                    at->holdUntil = idle.until;
                     continue;
                 }
+                at->holdClock = nullptr;
                 routine.StepFrame(frame);
             } else if (!routine.isComplete) {
+                at->holdClock = nullptr;
                 routine.StepWaiting();
             }
             // One that ended before its turn (stepped by a parent, destroyed) is taken off too.
@@ -384,9 +407,9 @@ void CoroutineCore::Update(Loop loop) {
     if (registeredIn[LoopIndex(loop)] > 0) {
         // Put back as it was after the walk: a step may run a pass of this scheduler again.
         const bool outer = std::exchange(stepping, true);
-        stepEach(sortedRoutines, [](const Routine& r) { return r.order < 0; });
-        stepEach(routines, [](const Routine&) { return true; });
-        stepEach(sortedRoutines, [](const Routine& r) { return r.order > 0; });
+        stepEach(sortedRoutines, [](const Entry& e) { return e.routine->order < 0; });
+        stepEach(routines, [](const Entry&) { return true; });
+        stepEach(sortedRoutines, [](const Entry& e) { return e.routine->order > 0; });
         stepping = outer;
     }
 
@@ -417,15 +440,13 @@ void CoroutineCore::ReleaseStepped() {
 }
 
 void CoroutineCore::Clear() {
-    for (auto& routine : sortedRoutines) {
-        if (!routine) continue;
-        routine->Destroy();
-        KeepWhileStepping(routine);
-    }
-    for (auto& routine : routines) {
-        if (!routine) continue;
-        routine->Destroy();
-        KeepWhileStepping(routine);
+    for (auto* list : {&sortedRoutines, &routines}) {
+        for (Entry& entry : *list) {
+            if (!entry.routine) continue;
+            Released(*entry.routine);
+            entry.routine->Destroy();
+            KeepWhileStepping(entry.routine);
+        }
     }
     sortedRoutines.clear();
     routines.clear();

@@ -64,7 +64,7 @@ public:
         size_t WaitDepth() const { return waits_.size(); }
         // Tells a routine paused on a test that promised to hold until a time that what the test
         // reads may have changed: the next pass asks the test again.
-        void Wake() { holdClock_ = nullptr; }
+        void Wake() { LetGoOfHold(); }
 
         Routine(Key, platform::Enumerator logic, CoroutineOptions options, Loop loop);
         Routine(const Routine&) = delete;
@@ -87,12 +87,15 @@ public:
         // The step of a routine whose body waits on something or is no coroutine body, out of line.
         void StepWaiting();
         // Ends the routine: it keeps no frame to resume from then on, so that the pass needs no
-        // second look at whether it ended before it asks the frame.
+        // second look at whether it ended before it asks the frame. No promise of a pause is kept
+        // for it then: a step let that go when it began.
         void MarkComplete() {
             isComplete = true;
             direct_ = nullptr;
-            holdClock_ = nullptr;
         }
+        // Lets go of what the pause promised, kept by the scheduler that holds the routine; any
+        // step does, as a wake does.
+        void LetGoOfHold();
         // One step of a level: of what it waits on while that goes on, else of its body. The
         // steps of what a level waits on are written out in it, so that a nested step is one
         // call a level.
@@ -111,33 +114,23 @@ public:
             while (waits_.size() > depth) waits_.pop_back();
             if (waits_.empty() && !isComplete) direct_ = frame_;
         }
-        // Whether the pause's promise stands: its test holds, unasked, until the clock's time.
-        bool Held() const { return holdClock_ && !(*holdClock_ >= holdUntil_); }
-        // Keeps what a pause whose test was just found holding promised about it, if anything.
-        void KeepHold(platform::Routine::Handle frame) {
-            const platform::IdleWhile& idle = frame.promise().idle;
-            holdClock_ = idle.clock;
-            holdUntil_ = idle.until;
-        }
         // What a step leaves behind: a body destroyed during it goes with it.
         void endStep() {
             inStep_ = false;
             if (dying_) dying_.reset();
         }
 
-        // Read on every step, so kept together at the front: the pass reads the loop and the
-        // frame of every routine, a step the flags and the body a Destroy parked.
+        // Read on every step, so kept together at the front: the pass reads the frame of every
+        // routine it asks or steps, a step the flags and the body a Destroy parked.
         bool isComplete = false;
         bool inStep_ = false;
         Loop loop;
         // The frame while the body waits on nothing and the routine has not ended: what most
         // steps resume, read in one go.
         platform::Routine::Handle direct_;
-        // What the pause the frame is on promised (see platform::IdleWhile), kept here once its
-        // test was found holding, so that a pass reads no more than this record until then; any
-        // step and Wake let it go.
-        const float* holdClock_ = nullptr;
-        float holdUntil_ = 0.0f;
+        // The scheduler whose lists hold the routine, while they do: what its pause promised is
+        // kept there (see Entry), and a step or a wake from outside its pass lets it go there.
+        CoroutineCore* registrar_ = nullptr;
         // The body a Destroy took away during a step of it: the step still runs in it, and the
         // body's locals are released when the step ends, as they would be after any step.
         platform::Enumerator dying_;
@@ -157,6 +150,23 @@ public:
     };
     using RoutinePtr = std::shared_ptr<Routine>;
 
+private:
+    // A registered routine as the lists keep it: the share, and beside it what the pass reads of
+    // most routines without a look at their records: the loop, and what the pause the frame is
+    // on promised (see platform::IdleWhile) once its test was found holding. Most routines a pass
+    // meets are held or of another loop, and their records stay unread. Any step and Wake let
+    // the promise go.
+    struct Entry {
+        RoutinePtr routine;
+        const float* holdClock = nullptr;
+        float holdUntil = 0.0f;
+        Loop loop = Loop::Update;
+
+        // Whether the pause's promise stands: its test holds, unasked, until the clock's time.
+        bool Held() const { return holdClock && !(*holdClock >= holdUntil); }
+    };
+
+public:
     CoroutineCore();
     CoroutineCore(const CoroutineCore&) = delete;
     CoroutineCore& operator=(const CoroutineCore&) = delete;
@@ -204,13 +214,23 @@ private:
     // Takes the routines the test holds for off the list as std::erase_if does (the same tests
     // in the same order, the same releases), and gives the routines that move their new place.
     template <class Test>
-    static size_t CloseUp(std::vector<RoutinePtr>& list, Test test);
+    static size_t CloseUp(std::vector<Entry>& list, Test test);
     // Closes up the places that stops of records left empty.
     void CloseVacant();
     // Gives every routine of the list its place in it again, after the list was sorted.
-    static void Renumber(std::vector<RoutinePtr>& list) {
-        for (size_t i = 0; i < list.size(); ++i) list[i]->slot_ = i;
+    static void Renumber(std::vector<Entry>& list) {
+        for (size_t i = 0; i < list.size(); ++i) list[i].routine->slot_ = i;
     }
+    // The place that holds the record in the list its order puts it in, or null when none does
+    // (it was taken off, or its place was emptied).
+    Entry* EntryOf(const Routine& routine) {
+        auto& list = routine.order == 0 ? routines : sortedRoutines;
+        const size_t slot = routine.slot_;
+        if (slot >= list.size() || list[slot].routine.get() != &routine) return nullptr;
+        return &list[slot];
+    }
+    // The routine's record no longer points here once a list gave it up.
+    static void Released(Routine& routine) { routine.registrar_ = nullptr; }
     // The count of registered routines a loop keeps; loops the game does not name share the last.
     static size_t LoopIndex(Loop loop) {
         const auto index = static_cast<size_t>(loop);
@@ -223,8 +243,8 @@ private:
     }
     void ReleaseStepped();
 
-    std::vector<RoutinePtr> sortedRoutines;
-    std::vector<RoutinePtr> routines;
+    std::vector<Entry> sortedRoutines;
+    std::vector<Entry> routines;
     std::deque<std::function<void()>> singleCallEvents;
     std::vector<Deferred> onUpdate;
     // The room of the last pass's list, handed to the next pass so that it need not grow one.

@@ -83,6 +83,15 @@ Routine sleepOnce(Sleeper* sleeper, std::vector<std::string>* log, std::string n
     log->push_back(std::move(name));
 }
 
+// Pauses again and again on a test that promises to hold until the time, logging each step.
+Routine sleepPromising(Sleeper* sleeper, const float* clock, float until, std::vector<std::string>* log,
+                       std::string name) {
+    for (;;) {
+        co_yield platform::IdleWhile{&Sleeper::Asleep, sleeper, clock, until};
+        log->push_back(name);
+    }
+}
+
 struct CoreFixture : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
@@ -749,6 +758,72 @@ TEST_F(CoreFixture, IdleBodyWhoseTestHoldsUntilATimeIsLeftUnaskedUntilThenOrAWak
     passAt(5.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"woke", "woke again"}));
     EXPECT_EQ(core.Count(), 0u);
+}
+
+// What a pause promised is let go by every step, not only by the scheduler's own: a parent's step
+// has the next pass ask the new pause's test, and a body destroyed while held leaves in the next
+// pass, as a woken one would.
+TEST_F(CoreFixture, PromiseOfAPauseGoesWithAParentsStepAndWithADestroy) {
+    int asked = 0;
+    Sleeper first{true, &asked};
+    Sleeper second{false, &asked};
+    float clock = 0.0f;
+    auto handle = core.Run([](Sleeper* a, Sleeper* b, const float* now, std::vector<std::string>* log) -> Routine {
+        co_yield platform::IdleWhile{&Sleeper::Asleep, a, now, 10.0f};
+        log->push_back("stepped by the parent");
+        co_yield platform::IdleWhile{&Sleeper::Asleep, b, now, 10.0f};
+        log->push_back("stepped by its scheduler");
+        for (;;) co_yield nullptr;
+    }(&first, &second, &clock, &log));
+    Sleeper third{true, &asked};
+    auto destroyed = core.Run(sleepPromising(&third, &clock, 10.0f, &log, "destroyed one stepped"));
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 2);
+    first.asleep = false;
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 2);
+    CoroutineCore other;
+    other.Run([](std::shared_ptr<platform::IEnumerator> waited) -> Routine { co_yield waited; }(handle));
+    EXPECT_EQ(log, (std::vector<std::string>{"stepped by the parent"}));
+    destroyed->Destroy();
+    core.Update(Loop::Update);
+    EXPECT_EQ(log, (std::vector<std::string>{"stepped by the parent", "stepped by its scheduler"}));
+    EXPECT_EQ(core.Count(), 1u);
+}
+
+// A wake reaches the routine it is told to and no other: not the one that took the place a stopped
+// record left, nor, for a record that outlived its scheduler, anything of that scheduler.
+TEST_F(CoreFixture, WakeOfARecordNoLongerRegisteredLeavesTheOthersPromisesAlone) {
+    int asked = 0;
+    Sleeper a{true, &asked};
+    Sleeper b{true, &asked};
+    float clock = 0.0f;
+    auto stopped = core.Run(sleepPromising(&a, &clock, 10.0f, &log, "stopped"));
+    auto kept = core.Run(sleepPromising(&b, &clock, 10.0f, &log, "kept"));
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 2);
+    core.Stop(stopped);
+    core.Update(Loop::Update);
+    stopped->Wake();
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 2);
+    kept->Wake();
+    core.Update(Loop::Update);
+    EXPECT_EQ(asked, 3);
+
+    CoroutineCore::RoutinePtr outlived;
+    {
+        CoroutineCore gone;
+        outlived = gone.Run(sleepPromising(&a, &clock, 10.0f, &log, "outlived"));
+        gone.Update(Loop::Update);
+    }
+    EXPECT_EQ(asked, 4);
+    a.asleep = false;
+    outlived->Wake();
+    CoroutineCore parent;
+    parent.Run([](std::shared_ptr<platform::IEnumerator> waited) -> Routine { co_yield waited; }(outlived));
+    EXPECT_EQ(log, (std::vector<std::string>{"outlived"}));
+    EXPECT_EQ(asked, 5);
 }
 
 // A body that ends in the step its test let through is taken off in that pass and never asked
