@@ -26,7 +26,10 @@ template <class Step, class Reader = std::nullptr_t>
 void Register(TutorialStepKinds& kinds, const char* name, Reader read = nullptr) {
     kinds.Register(name, [read](const platform::Json& record, platform::JsonReadIssues* issues) {
         auto step = std::make_shared<Step>();
-        if constexpr (!std::is_null_pointer_v<Reader>) read(*step, record, issues);
+        if constexpr (!std::is_null_pointer_v<Reader>)
+            read(*step, record, issues);
+        else
+            (void)read;  // a step without a reader has nothing to read of its record
         return std::static_pointer_cast<TutorialStepAbstract>(step);
     });
 }
