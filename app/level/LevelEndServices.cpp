@@ -162,11 +162,23 @@ LevelEndServices::LevelEndServices(const LevelSessionServices& session, platform
     sceneContainer.bindInstanceIfAbsent<ombrix::gameplay::match3::ICrown>(
         std::make_shared<ombrix::gameplay::match3::NoCrown>());
     const auto crown = sceneContainer.resolve<ombrix::gameplay::match3::ICrown>();
-    PlayOnBarServices bar{session.bus, playOnMoves_, playOnCounts, playOnPrices, playOnController_, sounds_,
-                          player,      shown,        core,         popups_,      hardLevels};
-    bar.rewarded = sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>();
-    bar.crown = std::make_shared<PlayOnCrownOfBoard>(crown);
-    bar.goals = [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); };
+    // No banner views are counted in a level's scene.
+    const PlayOnBarServices bar{
+        session.bus,
+        playOnMoves_,
+        playOnCounts,
+        playOnPrices,
+        playOnController_,
+        sounds_,
+        player,
+        shown,
+        core,
+        popups_,
+        hardLevels,
+        sceneContainer.tryResolve<ombrix::store::PlayOnRewardedManager>(),
+        nullptr,
+        std::make_shared<PlayOnCrownOfBoard>(crown),
+        [&sceneContainer] { return sceneContainer.tryResolve<integration::ILevelDataProvider>(); }};
     AddPlayOnBars(*catalog_, bar);
     AddInAppStoreScreen(*catalog_, popups_);
     sceneContainer.bindInstance(std::make_shared<gl::AppsFlyerAnalyticsEvent>(

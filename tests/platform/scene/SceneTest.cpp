@@ -1361,17 +1361,20 @@ TEST(Scene, AComponentRestingFromTheLatePassIsLeftOutUntilWokenAndKeepsItsOtherH
     ASSERT_EQ(LateCallsOf(journal, "r"), 1) << "it rests only at its turn";
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
-        {"disabled and enabled", [&] {
+        {"disabled and enabled",
+         [&] {
              rester.setEnabled(false);
              frame(scene);
              rester.setEnabled(true);
          }},
-        {"its object made inactive and active", [&] {
+        {"its object made inactive and active",
+         [&] {
              body.setActive(false);
              frame(scene);
              body.setActive(true);
          }},
-        {"moved to another root and back", [&] {
+        {"moved to another root and back",
+         [&] {
              body.setParent(&other, false);
              frame(scene);
              body.setParent(&board, false);

@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-class CountingWatcher : public PlaceWatcher {
+class CountingWatcher final : public PlaceWatcher {
 public:
     void OnPlaceWritten() override { ++writes; }
     int writes = 0;
