@@ -63,22 +63,23 @@ void Slot::CellChanged() {
     if (!restingFalls_.empty()) WakeRestingFalls();
 }
 
-void Slot::HoldRestingFall(const std::shared_ptr<CoroutineCore::Routine>& fall) const {
-    if (!fall) return;
-    for (const RestingFall& held : restingFalls_)
-        if (held.fall == fall.get() && !held.handle.expired()) return;
-    // A cell left unstamped for long would gather the falls that ended or were woken elsewhere:
-    // they go before the list grows.
-    if (restingFalls_.size() == restingFalls_.capacity())
-        std::erase_if(restingFalls_,
-                      [](const RestingFall& held) { return held.handle.expired() || held.fall->IsComplete(); });
-    restingFalls_.push_back(RestingFall{fall.get(), fall});
+void Slot::HoldRestingFall(const IRestingFall& fall) const { restingFalls_.push_back(&fall); }
+
+void Slot::LetGoOfRestingFall(const IRestingFall& fall) const {
+    // The order of the wakes is of no account: a wake only marks the fall's record.
+    for (size_t i = 0; i < restingFalls_.size();) {
+        if (restingFalls_[i] == &fall) {
+            restingFalls_[i] = restingFalls_.back();
+            restingFalls_.pop_back();
+        } else {
+            ++i;
+        }
+    }
 }
 
 void Slot::WakeRestingFalls() const {
-    // A wake only marks the record: nothing here files into the list while it is read.
-    for (const RestingFall& held : restingFalls_)
-        if (!held.handle.expired()) held.fall->Wake();
+    // A wake only marks the fall's record: nothing here files into the list while it is read.
+    for (const IRestingFall* held : restingFalls_) held->WakeRestingFall();
     restingFalls_.clear();
 }
 

@@ -44,6 +44,16 @@ class TempSlotModule;
 
 class Chip;
 
+// What a cell keeps for a fall its scheduler holds paused unasked while the chip rests on an answer
+// that read the cell (see Slot::HoldRestingFall): told when the cell changes or goes.
+class IRestingFall {
+public:
+    virtual void WakeRestingFall() const = 0;
+
+protected:
+    ~IRestingFall() = default;
+};
+
 // The content as a C: a chip is read from the kinds the content keeps, other types are searched.
 template <class C, class Content>
 std::shared_ptr<C> ContentAs(const std::shared_ptr<Content>& item) {
@@ -99,10 +109,12 @@ public:
     // Stamps the cell (and moves the board's counts): the code that changes one of the cell's
     // public links or flags directly calls it.
     void CellChanged();
-    // Keeps `fall`, a chip's fall that its scheduler leaves paused unasked while the chip rests on
-    // an answer that read this cell, until the cell is next stamped or goes: that wakes the fall,
-    // which then asks again whether it rests. A fall is kept once however often it is given.
-    void HoldRestingFall(const std::shared_ptr<CoroutineCore::Routine>& fall) const;
+    // Keeps `fall`, resting on an answer that read this cell, until the cell is next stamped or
+    // goes: that wakes it, and it then asks again whether it rests. The cell keeps a plain pointer:
+    // the fall lets go (LetGoOfRestingFall) before it goes or its answer reads other cells.
+    void HoldRestingFall(const IRestingFall& fall) const;
+    // Forgets `fall` however often it was kept; nothing when it is not.
+    void LetGoOfRestingFall(const IRestingFall& fall) const;
 
     // The neighbour on that side, or none.
     std::shared_ptr<Slot> operator[](Side side) const;
@@ -303,14 +315,9 @@ private:
     bool isSelected = false;
     TempSlotModule* slotModule = nullptr;
     uint64_t changedAt_ = 0;
-    // The falls resting on this cell's reads (see HoldRestingFall): each record, read only while
-    // its handle says it exists. One whose chip moved on since is woken for nothing, which costs
-    // the question its scheduler would have asked anyway.
-    struct RestingFall {
-        CoroutineCore::Routine* fall = nullptr;
-        std::weak_ptr<CoroutineCore::Routine> handle;
-    };
-    mutable std::vector<RestingFall, platform::PoolAllocator<RestingFall>> restingFalls_;
+    // The falls resting on this cell's reads (see HoldRestingFall), each until it lets go or the
+    // cell's next stamp.
+    mutable std::vector<const IRestingFall*, platform::PoolAllocator<const IRestingFall*>> restingFalls_;
     // The place of the first list that held anything at the last change of the cell (see
     // CellChanged): the current content is asked of every cell several times a frame.
     size_t firstFilled_ = 0;

@@ -47,8 +47,12 @@ constexpr float chipRestUntil = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
-// A chip nobody holds any more ends its fall at the next step; the fall must not stay held.
-Chip::~Chip() { WakeFall(); }
+// A chip nobody holds any more ends its fall at the next step; the fall must not stay held, and the
+// cells must not keep the chip.
+Chip::~Chip() {
+    WakeFall();
+    UnlistRest();
+}
 
 void Chip::LoadData(const std::shared_ptr<const dataholders::LevelContentData>& data) {
     match3::Chip::LoadData(data);
@@ -108,8 +112,6 @@ float Chip::Delta() const {
 
 void Chip::BeginSimulation(float initialSpeed) {
     DropRest();
-    // The cells keep the falls they were given by their records: a new fall is given anew.
-    restListedFor_ = nullptr;
     // As RunRoutine would run it.
     simulationProcess =
         FallScheduler().Run(SimulationProcess(this, std::static_pointer_cast<Chip>(shared_from_this()), initialSpeed),
@@ -150,7 +152,6 @@ bool Chip::KeptFallStands(uint64_t now) const {
 
 void Chip::KeepFall(const Slot& slot, const BoardVersion& version, bool stays, const std::shared_ptr<Slot>& next) {
     DropRest();
-    restListedFor_ = nullptr;
     KeptFall& kept = keptFall;
     kept.version = &version;
     kept.answeredAt = version.contents();
@@ -187,7 +188,7 @@ Slot* Chip::NextCell() { return IsAlive() ? NextCellFrom(CellNow()) : nullptr; }
 Slot* Chip::NextCellAnew(Slot& slot, const BoardVersion* version) {
     // The rest kept stood on the answer about to be rewritten, and its cells are read anew.
     DropRest();
-    restListedFor_ = nullptr;
+    UnlistRest();
     if (slot.HasBaseContent<Block>() || slot.HasBaseContent<Cover>() || slot.falling.empty()) {
         keptFall.version = nullptr;
         keptFall.reads.clear();
@@ -290,20 +291,21 @@ bool Chip::StillResting(const void* watch) {
 void Chip::HoldRest() {
     WatchPlace();
     // The rest stands, so none of the cells read was stamped since the answer: each stamp from now
-    // on wakes the fall. They keep it until their next stamp, so one giving serves every hold of
-    // this answer.
-    if (const CoroutineCore::Routine* fall = simulationProcess.get(); fall != nullptr && restListedFor_ != fall) {
-        restListedFor_ = fall;
-        GiveRestingFall(simulationProcess);
-    }
-    // The stray fall may be the one asking; it is given each time, which is seldom.
-    if (strayFall_.fall == nullptr || strayFall_.handle.expired() || strayFall_.fall->IsComplete()) return;
-    GiveRestingFall(strayFall_.handle.lock());
+    // on wakes the chip's falls, the stray one among them. They keep the chip until their next
+    // stamp or until it lets go, so one listing serves every hold of this answer, by any fall.
+    if (restListed_) return;
+    restListed_ = true;
+    const rules::ChipPhysic::CellReads& reads = keptFall.reads;
+    for (size_t i = 0; i < reads.count; ++i) reads.reads[i].cell->HoldRestingFall(*this);
 }
 
-void Chip::GiveRestingFall(const CoroutineCore::RoutinePtr& fall) const {
+void Chip::UnlistRest() {
+    if (!restListed_) return;
+    restListed_ = false;
+    // A cell gone since keeps nothing any more.
     const rules::ChipPhysic::CellReads& reads = keptFall.reads;
-    for (size_t i = 0; i < reads.count; ++i) reads.reads[i].cell->HoldRestingFall(fall);
+    for (size_t i = 0; i < reads.count; ++i)
+        if (!reads.reads[i].handle.expired()) reads.reads[i].cell->LetGoOfRestingFall(*this);
 }
 
 void Chip::WakeStrayFall() const {

@@ -37,7 +37,8 @@ class Chip : public match3::Chip,
              public IChipToLand,
              public IChipVelocity,
              public IChipFallLog,
-             public IInfectable {
+             public IInfectable,
+             private IRestingFall {
 public:
     // A chip nearer its centre than this counts as centred.
     static constexpr float centeredDistance = 0.175f;
@@ -80,9 +81,12 @@ private:
         const rules::ChipPhysic* rules = nullptr;
     };
     KeptRest keptRest;
-    // The fall whose record the cells of the kept answer were last given to keep (see
-    // Slot::HoldRestingFall); none once the answer, its reads or the fall are new.
-    const CoroutineCore::Routine* restListedFor_ = nullptr;
+    // Whether the cells the kept answer read keep the chip among their resting falls (see
+    // Slot::HoldRestingFall). They keep the chip rather than its fall, so that a fall stopped at
+    // rest and started again on the same answer is woken as the first was without a new listing;
+    // the chip lets go of them when the answer's reads are rewritten and when it goes. A cell
+    // stamped since forgot it already, and the answer no longer stands then.
+    bool restListed_ = false;
     // The fall a routine's end last let go, read only while its handle says it exists. The end
     // lets go of the fall the chip names, which is most often the ending routine's own; but a
     // fall stopped and started again within one pass leaves the stopped routine to end after the
@@ -188,8 +192,10 @@ private:
     // The rest was just found standing for the scheduler, which holds the fall unasked from now on:
     // the entity's place watch and the cells the kept answer read are asked to wake it.
     void HoldRest();
-    // Gives the cells the kept answer read the fall to wake at their next stamp.
-    void GiveRestingFall(const CoroutineCore::RoutinePtr& fall) const;
+    // A cell the kept answer read changed or went: the falls running are woken.
+    void WakeRestingFall() const override { WakeFall(); }
+    // Takes the chip off the cells the kept answer read, before the reads are rewritten.
+    void UnlistRest();
     // currentCell, read inline: a chip stands by a single module nearly always.
     Slot* CellNow() const;
     // localPosition, read the same way.

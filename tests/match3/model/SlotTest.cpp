@@ -364,5 +364,37 @@ TEST(Slot, RectIsTheCellSquareAroundItsPosition) {
     EXPECT_FLOAT_EQ(rect.height, 0.7f);
 }
 
+// Counts the wakes a cell gives it.
+struct CountedRestingFall : IRestingFall {
+    mutable int wakes = 0;
+    void WakeRestingFall() const override { ++wakes; }
+};
+
+// The cell keeps plain pointers to the falls resting on it: one let go must never be reached again
+// (it may be gone), however often it was given, while the others are still woken by the next stamp,
+// and only by that one.
+TEST(Slot, AStampWakesTheRestingFallsKeptAndForgetsThemAndOneLetGoIsNotWoken) {
+    // A cell of no board: nothing but the test holds it.
+    auto slot = std::make_shared<Slot>();
+    CountedRestingFall kept, letGo, other;
+    slot->HoldRestingFall(kept);
+    slot->HoldRestingFall(letGo);
+    slot->HoldRestingFall(other);
+    slot->HoldRestingFall(letGo);
+    slot->LetGoOfRestingFall(letGo);
+    slot->LetGoOfRestingFall(CountedRestingFall{});  // never kept: nothing changes
+    slot->CellChanged();
+    EXPECT_EQ(kept.wakes, 1);
+    EXPECT_EQ(other.wakes, 1);
+    EXPECT_EQ(letGo.wakes, 0);
+    slot->CellChanged();
+    EXPECT_EQ(kept.wakes, 1) << "a stamp forgets what it woke";
+
+    // A cell that goes wakes what it keeps.
+    slot->HoldRestingFall(other);
+    slot.reset();
+    EXPECT_EQ(other.wakes, 2);
+}
+
 }  // namespace
 }  // namespace velmora_test

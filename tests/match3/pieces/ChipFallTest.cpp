@@ -439,6 +439,81 @@ TEST_F(ChipFall, AHeldRestIsNotAskedWhileOnlyCellsItDidNotReadChange) {
     EXPECT_EQ(chip->currentSlot(), SlotAt(0, 0));
 }
 
+// The cells an answer read keep the chip, not its fall: a fall stopped at rest and started again
+// on the same answer is held as the first was, and woken by the same cells.
+TEST_F(ChipFall, ARestartedRestIsHeldAndWokenByTheCellsItsAnswerRead) {
+    Build("r\ng");
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto chip = ChipAt(0, 1);
+    ASSERT_TRUE(chip);
+    chip->StartSimulation(-1.0f);
+    Frames(4);
+    ASSERT_TRUE(IdleToItsScheduler(*chip));
+    const auto first = chip->simulationProcess;
+    chip->StopSimulation();
+    Frame();
+    chip->StartSimulation(-1.0f);
+    Frames(3);
+    ASSERT_NE(chip->simulationProcess, first);
+    ASSERT_TRUE(CountRestAsks(*chip));
+    Frames(2);
+    ASSERT_EQ(chipFallRestAsks, 0) << "the new fall is held on the rest";
+
+    SlotAt(0, 0)->RemoveContent(ChipAt(0, 0), false);
+    Frame();
+    EXPECT_EQ(chipFallRestAsks, 1) << "a cell it read woke the new fall";
+    EXPECT_EQ(chip->currentSlot(), SlotAt(0, 0));
+}
+
+// A chip whose answer was made anew is no longer kept by the cells only the old one read: their
+// changes wake nothing. The chip below, which the slide leaves where it was, is such a cell.
+TEST_F(ChipFall, TheCellsOfAnAnswerMadeAnewLetGoOfTheChip) {
+    Build(R"(
+        r _
+        g b
+    )");
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto chip = ChipAt(0, 1);
+    ASSERT_TRUE(chip);
+    chip->StartSimulation(-1.0f);
+    Frames(4);
+    ASSERT_TRUE(IdleToItsScheduler(*chip)) << "it rests on an answer that read the cell below";
+
+    SlotAt(1, 0)->RemoveContent(ChipAt(1, 0), false);
+    ASSERT_TRUE(RunUntil([&] { return chip->currentSlot() == SlotAt(1, 0) && IdleToItsScheduler(*chip); }, 60))
+        << "it slides down-right";
+    Frames(2);
+    ASSERT_TRUE(CountRestAsks(*chip));
+    SlotAt(0, 0)->CellChanged();
+    Frames(2);
+    EXPECT_EQ(chipFallRestAsks, 0) << "the cell below where it was is not one its answer reads now";
+    SlotAt(1, 0)->CellChanged();
+    Frame();
+    EXPECT_EQ(chipFallRestAsks, 1) << "its own cell is";
+}
+
+// A chip gone while its rest is held is let go of by the cells it read: their next change must
+// not reach it (the sanitizer build sees a touch of the chip gone).
+TEST_F(ChipFall, TheCellsARestReadLetGoOfTheChipWhenItGoes) {
+    Build("r\ng");
+    PrepareFalling();
+    field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    auto chip = ChipAt(0, 1);
+    chip->StartSimulation(-1.0f);
+    Frames(4);
+    ASSERT_TRUE(IdleToItsScheduler(*chip));
+    const std::weak_ptr<LandingChip> watched = chip;
+    chip->BreakParent(false);
+    chip->Kill();
+    chip.reset();
+    ASSERT_TRUE(watched.expired()) << "nothing else holds the chip";
+    SlotAt(0, 0)->CellChanged();
+    Frames(2);
+    EXPECT_TRUE(ChipAt(0, 0)->IsAtRest()) << "the chip below is untouched";
+}
+
 // The board's stillness question reads the same kept rest, with no fall running: each change it
 // depends on has the chip that was still say it may move.
 struct StillnessChange {
