@@ -53,7 +53,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    ++componentChanges_;
+    componentSetChanged();
     componentsChanged();
     if (scene_) scene_->hierarchyChanged();
     added.refresh();
@@ -117,6 +117,7 @@ void GameObject::componentsChanged() {
 
 void GameObject::childAdded(GameObject& child) {
     ++activityMoves;
+    treeChanged();
     // Its share is read whether or not its own part is stale: this part does not hold it yet. (A
     // child noted twice, added and then changed, has its share read twice, to the same effect.)
     if (patchable()) {
@@ -127,6 +128,7 @@ void GameObject::childAdded(GameObject& child) {
 }
 
 void GameObject::childRemoved(size_t index, GameObject& child) {
+    treeChanged();
     if (patchable()) childEdits_.push_back({static_cast<uint32_t>(index), false});
     // It may be freed before the next gathering.
     std::erase(changedChildren_, &child);
@@ -134,6 +136,7 @@ void GameObject::childRemoved(size_t index, GameObject& child) {
 }
 
 void GameObject::childrenReordered() {
+    treeChanged();
     wholeStale_ = true;
     childEdits_.clear();
     changedChildren_.clear();

@@ -86,6 +86,12 @@ public:
     // destruction, one removed), so a component can keep a sibling it found and look again only
     // when this number moves, instead of a type search every frame.
     uint32_t componentChanges() const { return componentChanges_; }
+    // The same for the object's whole tree: moves with every change of the components on it or on
+    // any object below it (one added, marked for destruction or removed), and whenever an object
+    // below it is added, removed or put in another place among its siblings. A component that
+    // keeps what it found in its own tree looks again only when this number moves; the scene's
+    // hierarchy version moves with any change anywhere, nearly every busy frame.
+    uint32_t treeChanges() const { return treeChanges_; }
     Component& component(size_t index) const { return *components_.at(index); }
 
     // Its place among its parent's children, which is the drawing order of UI siblings. A root
@@ -149,6 +155,15 @@ private:
             if (includeInactive || child->activeSelf_) child->collectBelow(found, includeInactive);
     }
     void attach(std::unique_ptr<Component> component);
+    // Counts a change of which components the object answers for, here and in every tree that
+    // holds it.
+    void componentSetChanged() {
+        ++componentChanges_;
+        treeChanged();
+    }
+    void treeChanged() {
+        for (GameObject* object = this; object; object = object->parent_) ++object->treeChanges_;
+    }
     // Re-evaluates every component below this object after an activity change.
     void refreshTree();
     void setSceneTree(Scene* scene);
@@ -175,6 +190,7 @@ private:
     bool destroying_ = false;
     bool keptAcrossScenes_ = false;
     uint32_t componentChanges_ = 0;
+    uint32_t treeChanges_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     // What the scene's passes last gathered from this object's tree. Stale: it may not hold the

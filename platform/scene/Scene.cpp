@@ -145,7 +145,7 @@ void Scene::destroy(Component& component) {
         throw std::invalid_argument("component: a transform goes only with its object");
     if (component.destroying_) return;
     component.destroying_ = true;
-    ++component.owner_->componentChanges_;
+    component.owner_->componentSetChanged();
     hierarchyChanged();
     pendingComponents_.emplace_back(component);
 }
@@ -193,7 +193,7 @@ void Scene::tearDownHooks(GameObject& object) {
     for (const Ref<Component>& component : components) {
         if (!component) continue;
         component->destroying_ = true;
-        ++component->owner_->componentChanges_;
+        component->owner_->componentSetChanged();
         component->refresh();
     }
     for (const Ref<Component>& component : components) {
@@ -238,7 +238,7 @@ void Scene::endFrame() {
                 owner.components_.erase(found);
                 owner.componentsChanged();
             }
-            ++owner.componentChanges_;
+            owner.componentSetChanged();
             hierarchyChanged();
         }
         std::vector<Ref<GameObject>> objects;

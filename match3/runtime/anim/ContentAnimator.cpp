@@ -9,7 +9,6 @@
 #include "platform/base/Mathf.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -209,20 +208,26 @@ void ContentAnimator::lateUpdate() {
 }
 
 void ContentAnimator::CollectHandlersUnlessNone(std::vector<Handler>& out) {
-    const platform::Scene* scene = gameObject().scene();
-    const std::optional<uint64_t> version = scene ? std::optional<uint64_t>(scene->hierarchyVersion()) : std::nullopt;
-    if (version && noHandlersSeen.atVersion == version) return;
+    const uint32_t changes = gameObject().treeChanges();
+    if (noHandlersSeen.atChanges == changes) return;
     const size_t before = out.size();
     CollectHandlers(gameObject(), out);
-    noHandlersSeen.atVersion = out.size() == before ? version : std::nullopt;
+    noHandlersSeen.atChanges = out.size() == before ? std::optional<uint32_t>(changes) : std::nullopt;
 }
 
 void ContentAnimator::NotifyHandlers() {
-    std::vector<Handler> fresh;
-    if (onAnimateHandlersCache.empty()) CollectHandlersUnlessNone(fresh);
-    for (const auto& [component, handler] : onAnimateHandlersCache.empty() ? fresh : onAnimateHandlersCache) {
-        if (component) handler->OnAnimate();
+    if (!onAnimateHandlersCache.empty()) {
+        for (const auto& [component, handler] : onAnimateHandlersCache)
+            if (component) handler->OnAnimate();
+        return;
     }
+    // Asked every frame of every playing body, nearly all of them without handlers: the answer
+    // known from the last search is read before any list is made.
+    if (noHandlersSeen.atChanges == gameObject().treeChanges()) return;
+    std::vector<Handler> fresh;
+    CollectHandlersUnlessNone(fresh);
+    for (const auto& [component, handler] : fresh)
+        if (component) handler->OnAnimate();
 }
 
 }  // namespace ombrix::gameplay::match3

@@ -97,16 +97,17 @@ private:
     // Handles beside the handlers, so one destroyed while the clip plays is skipped.
     using Handler = std::pair<platform::Ref<platform::Component>, IOnAnimateHandler*>;
     std::vector<Handler> onAnimateHandlersCache;
-    // The scene's hierarchy version when the tree was last searched and held no handler: most
-    // bodies have none, and searching it every frame a clip plays was a type test for each of
-    // its components. Which handlers the tree holds changes only with the hierarchy version. A
+    // The count of its tree's changes (GameObject::treeChanges) when the tree was last searched
+    // and held no handler: most bodies have none, and searching it every frame a clip plays was a
+    // type test for each of its components. Which handlers the tree holds changes only with that
+    // count, which unlike the scene's hierarchy version stands still while other bodies move. A
     // copy searches afresh (it lives in another tree).
     struct NoHandlersSeen {
-        std::optional<uint64_t> atVersion;
+        std::optional<uint32_t> atChanges;
         NoHandlersSeen() = default;
         NoHandlersSeen(const NoHandlersSeen&) {}
         NoHandlersSeen& operator=(const NoHandlersSeen&) {
-            atVersion.reset();
+            atChanges.reset();
             return *this;
         }
     };

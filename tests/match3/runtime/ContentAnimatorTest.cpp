@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,6 +307,66 @@ TEST_F(PlayingFixture, AHandlerAddedWhileAClipPlaysOnATreeWithoutOneIsToldOfTheF
     EXPECT_GT(told, 0);
     loop.step(0.02f);
     EXPECT_GT(recorder.animated, told);
+}
+
+// However a handler comes into a tree that was searched and held none, deep below the body or
+// with a whole object brought in, on an object that takes no part or in a template outside any
+// scene, the animator finds it at the next frame.
+TEST_F(PlayingFixture, AHandlerThatComesIntoATreeFoundWithoutOneIsToldOfTheNextFrame) {
+    struct Way {
+        const char* what;
+        std::function<Recorder&(platform::GameObject& body, platform::GameObject& elsewhere)> bring;
+    };
+    const Way ways[] = {
+        {"on an object made below a child",
+         [](platform::GameObject& body, platform::GameObject&) -> Recorder& {
+             return body.child(0).createChild("Spark").addComponent<Recorder>();
+         }},
+        {"with an object moved under a child",
+         [](platform::GameObject& body, platform::GameObject& elsewhere) -> Recorder& {
+             auto& recorder = elsewhere.createChild("Glow").addComponent<Recorder>();
+             recorder.gameObject().setParent(&body.child(0));
+             return recorder;
+         }},
+        {"with a copy made under the body",
+         [this](platform::GameObject& body, platform::GameObject& elsewhere) -> Recorder& {
+             elsewhere.addComponent<Recorder>();
+             return *scene.instantiate(elsewhere, &body).getComponent<Recorder>();
+         }},
+        {"disabled, on an inactive child",
+         [](platform::GameObject& body, platform::GameObject&) -> Recorder& {
+             body.child(0).setActive(false);
+             auto& recorder = body.child(0).addComponent<Recorder>();
+             recorder.setEnabled(false);
+             return recorder;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        auto& body = scene.createGameObject("Chip");
+        body.createChild("Icon");
+        auto& elsewhere = scene.createGameObject("Elsewhere");
+        auto& animator = Animator(body, "Wobble", 1.0f, WrapMode::Loop);
+        animator.Play("Wobble");
+        loop.step(0.02f);
+        loop.step(0.02f);
+        Recorder& recorder = way.bring(body, elsewhere);
+        loop.step(0.02f);
+        EXPECT_GT(recorder.animated, 0);
+        body.destroy();
+        elsewhere.destroy();
+        loop.step(0.02f);
+    }
+
+    // Outside any scene the animator is stepped by hand.
+    auto body = platform::GameObject::createDetached("Template");
+    auto& animator = Animator(*body, "Wobble", 1.0f, WrapMode::Loop);
+    animator.Play("Wobble");
+    animator.Step(0.02f);
+    animator.Step(0.02f);
+    auto& recorder = body->createChild("Glow").addComponent<Recorder>();
+    animator.Step(0.02f);
+    EXPECT_EQ(recorder.animated, 1) << "a template's tree is searched again after it changed";
 }
 
 }  // namespace

@@ -528,6 +528,66 @@ TEST(SceneHierarchyVersion, MovesOnEveryChangeOfShapeOrderActivityOrComponentsAn
     EXPECT_EQ(scene.hierarchyVersion(), settled) << "a move, a root's index and an unchanged flag change nothing";
 }
 
+// An object's count of its tree's changes moves with every change of which components the tree
+// holds, or of its objects and their order, wherever in the tree it comes, and stands still for
+// changes elsewhere, a move of the tree itself, activity and enabling.
+TEST(GameObjectTreeChanges, MoveForEveryChangeOfTheComponentsOrObjectsBelowAndOnlyThere) {
+    Scene scene;
+    GameObject& root = scene.createGameObject("root");
+    GameObject& mid = scene.createGameObject("mid", &root);
+    GameObject& leaf = scene.createGameObject("leaf", &mid);
+    GameObject& other = scene.createGameObject("other");
+    std::vector<std::string> journal;
+    Recorder* recorder = nullptr;
+    GameObject* made = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::vector<const GameObject*> moved;
+    };
+    const Change changes[] = {
+        {"a component on the leaf",
+         [&] { recorder = &leaf.addComponent<Recorder>(&journal, "r"); },
+         {&root, &mid, &leaf}},
+        {"the component disabled", [&] { recorder->setEnabled(false); }, {}},
+        {"the leaf inactive", [&] { leaf.setActive(false); }, {}},
+        {"the leaf moved in space",
+         [&] {
+             leaf.transform().setLocalPosition({1, 2, 0});
+         },
+         {}},
+        {"the component marked for destruction", [&] { scene.destroy(*recorder); }, {&root, &mid, &leaf}},
+        {"the component removed at the frame's end", [&] { scene.endFrame(); }, {&root, &mid, &leaf}},
+        {"a child made under mid", [&] { made = &scene.createGameObject("made", &mid); }, {&root, &mid}},
+        {"the children of mid reordered", [&] { made->setSiblingIndex(0); }, {&root, &mid}},
+        {"the leaf moved under the other root", [&] { leaf.setParent(&other); }, {&root, &mid, &other}},
+        {"a component on the moved leaf", [&] { leaf.addComponent<Recorder>(&journal, "s"); }, {&other, &leaf}},
+        {"a copy of the leaf under mid", [&] { scene.instantiate(leaf, &mid); }, {&root, &mid}},
+        {"a copy of mid as a root", [&] { scene.instantiate(mid); }, {}},
+        {"the leaf torn down at once", [&] { scene.destroyImmediate(leaf); }, {&other}},
+        {"mid destroyed, torn down at the frame's end",
+         [&] {
+             mid.destroy();
+             scene.endFrame();
+         },
+         {&root}},
+    };
+    const std::vector<Ref<GameObject>> watched{Ref<GameObject>(root), Ref<GameObject>(mid), Ref<GameObject>(leaf),
+                                               Ref<GameObject>(other)};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        std::vector<uint32_t> before;
+        for (const Ref<GameObject>& object : watched) before.push_back(object ? object->treeChanges() : 0);
+        change.change();
+        for (size_t i = 0; i < watched.size(); ++i) {
+            if (!watched[i]) continue;
+            const bool moved =
+                std::find(change.moved.begin(), change.moved.end(), watched[i].get()) != change.moved.end();
+            EXPECT_EQ(watched[i]->treeChanges() != before[i], moved) << watched[i]->name();
+        }
+    }
+}
+
 // The passes keep the list of the tree's components from one frame to the next; every change of
 // the tree between two passes shows in the next one, in tree order.
 TEST(Scene, UpdatePassFollowsEveryChangeOfTheTreeBetweenFrames) {
@@ -1025,6 +1085,108 @@ TEST(Scene, PassInsideAPassAfterAChangeLeavesTheOuterPassAsItBegan) {
     for (const std::string& entry : journal)
         if (entry.ends_with(":update") || entry.ends_with(":late")) hooks.push_back(entry);
     EXPECT_EQ(hooks, (std::vector<std::string>{"x:update", "y:late", "x:late", "y:update"}));
+}
+
+// The passes walk each root's lists in the roots' order; a change of one root leaves the others'
+// lists as they were and shows in the next passes, whichever root it comes to or leaves.
+TEST(Scene, PassesWalkTheRootsInTheirOrderAsRootsComeGoAndChange) {
+    std::vector<std::string> journal;
+    Scene scene;
+    std::vector<GameObject*> roots;
+    for (const char* tag : {"r0", "r1", "r2"}) {
+        roots.push_back(&scene.createGameObject(tag));
+        roots.back()->addComponent<Recorder>(&journal, tag);
+    }
+    frame(scene);
+    const auto passes = [&] {
+        journal.clear();
+        frame(scene);
+        std::vector<std::string> updated;
+        std::vector<std::string> late;
+        for (const std::string& entry : journal) {
+            if (entry.ends_with(":update")) updated.push_back(entry.substr(0, entry.find(':')));
+            if (entry.ends_with(":late")) late.push_back(entry.substr(0, entry.find(':')));
+        }
+        EXPECT_EQ(late, updated) << "the late pass calls the same components";
+        return updated;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> updated;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {"r0", "r1", "r2"}},
+        {"the middle root's component disabled",
+         [&] { roots[1]->getComponent<Recorder>()->setEnabled(false); },
+         {"r0", "r2"}},
+        {"a child with a component under the middle root",
+         [&] { scene.createGameObject("c", roots[1]).addComponent<Recorder>(&journal, "c"); },
+         {"r0", "c", "r2"}},
+        {"the middle root's component enabled again",
+         [&] { roots[1]->getComponent<Recorder>()->setEnabled(true); },
+         {"r0", "r1", "c", "r2"}},
+        {"the child made a root", [&] { roots[1]->child(0).setParent(nullptr); }, {"r0", "r1", "r2", "c"}},
+        {"the middle root torn down at once", [&] { scene.destroyImmediate(*roots[1]); }, {"r0", "r2", "c"}},
+        {"a new root",
+         [&] { scene.createGameObject("r3").addComponent<Recorder>(&journal, "r3"); },
+         {"r0", "r2", "c", "r3"}},
+        {"the first root's component destroyed",
+         [&] {
+             scene.destroy(*roots[0]->getComponent<Recorder>());
+             scene.endFrame();
+         },
+         {"r2", "c", "r3"}},
+        {"the first root given the last root as a child",
+         [&] { scene.root(scene.rootCount() - 1).setParent(roots[0]); },
+         {"r3", "r2", "c"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(passes(), step.updated);
+    }
+}
+
+// A pass run from inside another after a change to a later root walks that root as it is now;
+// the outer pass goes on through that root as it was when it began.
+TEST(Scene, PassInsideAPassAfterAChangeToALaterRootLeavesTheOuterPassAsItBegan) {
+    class Reorderer : public Cloneable<Reorderer> {
+    public:
+        Reorderer(std::vector<std::string>* journal, GameObject* moved) : journal_(journal), moved_(moved) {}
+
+    protected:
+        void update() override {
+            if (done_) return;
+            done_ = true;
+            moved_->setSiblingIndex(0);
+            gameObject().scene()->lateUpdate();
+        }
+
+    private:
+        std::vector<std::string>* journal_;
+        GameObject* moved_;
+        bool done_ = false;
+    };
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& first = scene.createGameObject("first");
+    GameObject& later = scene.createGameObject("later");
+    scene.createGameObject("one", &later).addComponent<Recorder>(&journal, "y1");
+    GameObject& two = scene.createGameObject("two", &later);
+    two.addComponent<Recorder>(&journal, "y2");
+    first.addComponent<Reorderer>(&journal, &two);
+    scene.update();
+    const auto hooks = [&] {
+        std::vector<std::string> called;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":update") || entry.ends_with(":late")) called.push_back(entry);
+        journal.clear();
+        return called;
+    };
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"y2:late", "y1:late", "y1:update", "y2:update"}));
+    scene.update();
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"y2:update", "y1:update"})) << "the next pass";
 }
 
 }  // namespace velmora_test
