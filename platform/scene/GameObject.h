@@ -81,6 +81,14 @@ public:
         collectInChildren(found, includeInactive);
         return found;
     }
+    // What getComponentsInChildren finds, in its order, each handed to `visit` as it is reached
+    // instead of gathered into a list first: for a caller that only passes each on. The visit must
+    // leave the tree's components and children as they are.
+    template <class T, class Visit>
+    void visitComponentsInChildren(bool includeInactive, Visit&& visit) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        visitBelow<T>(visit, includeInactive);
+    }
     size_t componentCount() const { return components_.size(); }
     // Counts every change to which components the object answers for (one added, one marked for
     // destruction, one removed), so a component can keep a sibling it found and look again only
@@ -153,6 +161,13 @@ private:
         collectOwn(found);
         for (const auto& child : children_)
             if (includeInactive || child->activeSelf_) child->collectBelow(found, includeInactive);
+    }
+    template <class T, class Visit>
+    void visitBelow(Visit& visit, bool includeInactive) const {
+        for (const auto& component : components_)
+            if (T* typed = typedComponent<T>(*component)) visit(*typed);
+        for (const auto& child : children_)
+            if (includeInactive || child->activeSelf_) child->visitBelow<T>(visit, includeInactive);
     }
     void attach(std::unique_ptr<Component> component);
     // Counts a change of which components the object answers for, here and in every tree that

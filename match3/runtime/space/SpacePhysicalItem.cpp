@@ -12,6 +12,19 @@
 
 namespace ombrix::gameplay::match3 {
 
+namespace {
+
+// The rotation's angle about z as zAngle reads it, without the arc tangent for a rotation that
+// does not turn about z (z a zero of either sign, w above zero), whose angle is that zero: most
+// bodies join unturned. The zero's sign is dropped: the size of the difference from another
+// angle, the one use made of it, reads the same for either zero.
+float ZAngle(platform::Quaternion rotation) {
+    if (rotation.z == 0.0f && rotation.w > 0.0f) return 0.0f;
+    return rotation.zAngle();
+}
+
+}  // namespace
+
 SpacePhysicalItemBase::~SpacePhysicalItemBase() { StopWatchingBody(); }
 
 float SpacePhysicalItemBase::size() const { return size_; }
@@ -55,8 +68,9 @@ void SpacePhysicalItemBase::HandTimeToBody() {
     // A body outside every scene has no version to tell its tree unchanged: it is handed each time.
     const HandedTime handing{current->GetInstanceID(), space->time.get(), scene, scene ? scene->hierarchyVersion() : 0};
     if (scene && handing == handed_) return;
-    for (auto* component : current->gameObject().getComponentsInChildren<ITimeSensitiveComponent>(true))
-        component->OnChangeTime(space->time);
+    // Every such component only keeps the clock, so the tree is walked once, with no list made.
+    current->gameObject().visitComponentsInChildren<ITimeSensitiveComponent>(
+        true, [&](ITimeSensitiveComponent& component) { component.OnChangeTime(space->time); });
     handed_ = handing;
 }
 
@@ -167,7 +181,7 @@ void SpacePhysicalItem::ApplyTransform(platform::Transform& transform) {
     const platform::Vector2 at = position();
     transform.setPosition({at.x, at.y, 0.0f});
     const float wanted = direction();
-    if (std::fabs(transform.rotation().zAngle() - wanted) >= std::numeric_limits<float>::denorm_min())
+    if (std::fabs(ZAngle(transform.rotation()) - wanted) >= std::numeric_limits<float>::denorm_min())
         transform.setRotation(platform::Quaternion::Euler(0.0f, 0.0f, wanted));
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -587,6 +590,45 @@ TEST(SpacePhysicalItem, AnItemLetsItsBodysTransformGo) {
     killed->SetBody(&third.gameObject().addComponent<SpaceObject>());
     killed->Kill();
     EXPECT_EQ(third.placeWatcher(), nullptr);
+}
+
+// A body placed for its item is turned to the item's direction only when its rotation reads as
+// another angle: a rotation that reads as the same angle is kept bit for bit, whatever zero,
+// turn or sign it holds.
+TEST(SpacePhysicalItem, APlacedBodyIsTurnedOnlyWhenItsAngleDiffers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Quaternion quarter = Quaternion::Euler(0.0f, 0.0f, 90.0f);
+    struct Case {
+        const char* name;
+        Quaternion start;
+        float wanted;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"unturned, no turn wanted", Quaternion::identity(), 0.0f, false},
+        {"unturned, a turn of minus zero wanted", Quaternion::identity(), -0.0f, false},
+        {"unturned by a minus zero, no turn wanted", {0.0f, 0.0f, -0.0f, 1.0f}, 0.0f, false},
+        {"unturned, a quarter wanted", Quaternion::identity(), 90.0f, true},
+        {"unturned by a minus zero, a quarter wanted", {0.0f, 0.0f, -0.0f, 1.0f}, 90.0f, true},
+        {"unturned, no number wanted", Quaternion::identity(), nan, false},
+        // No z either, but w below zero: it reads as a full turn, 360, and is turned to 0.
+        {"a full turn, no turn wanted", {0.0f, 0.0f, 0.0f, -1.0f}, 0.0f, true},
+        {"a quarter, the angle it reads as wanted", quarter, quarter.zAngle(), false},
+        {"a quarter, no turn wanted", quarter, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpaceFixture f;
+        Transform& body = f.scene->createGameObject("body").transform();
+        body.setLocalRotation(c.start);
+        auto item = SpacePhysicalItemBase::New<Mover>("chip");
+        item->SetDirection(c.wanted);
+        item->ApplyTransform(body);
+        const Quaternion expected = c.turned ? Quaternion::Euler(0.0f, 0.0f, c.wanted) : c.start;
+        const Quaternion got = body.localRotation();
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.z), std::bit_cast<uint32_t>(expected.z));
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.w), std::bit_cast<uint32_t>(expected.w));
+    }
 }
 
 TEST(SpacePhysicalItem, BodyComponentsTakeTheSpaceTimeOnJoiningAndOnANewBody) {

@@ -92,6 +92,14 @@ std::vector<int> TagsOf(const std::vector<SearchTag*>& found) {
     return tags;
 }
 
+// The tags the visiting walk hands over, in its order.
+std::vector<int> VisitedTags(const GameObject& object, bool includeInactive) {
+    std::vector<int> tags;
+    object.visitComponentsInChildren<SearchTag>(includeInactive,
+                                                [&](const SearchTag& each) { tags.push_back(each.tag()); });
+    return tags;
+}
+
 void frame(Scene& scene) {
     scene.fixedUpdate();
     scene.update();
@@ -206,6 +214,10 @@ TEST(Scene, SearchesFindAnInterfaceWhereverEachClassHoldsItAndFollowTheTreeAsItC
         EXPECT_EQ(TagsOf(root.getComponentsInChildren<SearchTag>(true)), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(TagsOf(root.getComponentsInChildren<SearchTag>()), (std::vector<int>{2, 3}));
         EXPECT_EQ(hidden.getComponentInChildren<SearchTag>(), nullptr);
+        EXPECT_EQ(VisitedTags(root, true), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(VisitedTags(root, false), (std::vector<int>{2, 3}));
+        EXPECT_EQ(VisitedTags(hidden, false), std::vector<int>{});
+        EXPECT_EQ(VisitedTags(hidden, true), std::vector<int>{1});
     }
 
     // A component marked for destruction is passed over at once; one added is found at once.
@@ -215,6 +227,7 @@ TEST(Scene, SearchesFindAnInterfaceWhereverEachClassHoldsItAndFollowTheTreeAsItC
     EXPECT_EQ(root.getComponentInChildren<SearchTag>()->tag(), 4);
     hidden.setActive(true);
     EXPECT_EQ(TagsOf(root.getComponentsInChildren<SearchTag>()), (std::vector<int>{4, 1, 3}));
+    EXPECT_EQ(VisitedTags(root, false), (std::vector<int>{4, 1, 3}));
     EXPECT_EQ(root.getComponents<Component>().size(), 3u);
 }
 
