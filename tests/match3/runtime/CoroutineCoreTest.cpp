@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -758,6 +759,50 @@ TEST_F(CoreFixture, IdleBodyWhoseTestHoldsUntilATimeIsLeftUnaskedUntilThenOrAWak
     passAt(5.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"woke", "woke again"}));
     EXPECT_EQ(core.Count(), 0u);
+}
+
+// A promise whose time the clock never reaches (no number, infinity) keeps the test unasked until
+// a wake, which has the next pass ask it once and keep the promise again; a pause that promises
+// a time but names no clock promises nothing, and its test is asked every pass. A routine of
+// another loop between them is passed over and left as it was.
+TEST_F(CoreFixture, PromiseOfATimeNeverReachedStandsUntilAWakeAndOneWithoutAClockIsNoPromise) {
+    struct Case {
+        const char* name;
+        bool withClock;
+        float until;
+        int askedBeforeWake;
+        int askedAfterWake;
+    };
+    const Case cases[] = {
+        {"no number", true, std::numeric_limits<float>::quiet_NaN(), 1, 2},
+        {"infinity", true, std::numeric_limits<float>::infinity(), 1, 2},
+        {"no clock", false, 5.0f, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoroutineCore scheduler;
+        int asked = 0;
+        Sleeper sleeper{true, &asked};
+        int lateAsked = 0;
+        Sleeper late{true, &lateAsked};
+        float clock = 0.0f;
+        auto handle = scheduler.Run(sleepPromising(&sleeper, c.withClock ? &clock : nullptr, c.until, &log, c.name));
+        scheduler.Run(sleepOnce(&late, &log, "late"), CoroutineOptions::Default, Loop::LateUpdate);
+        for (int pass = 0; pass < 3; ++pass) {
+            clock += 1000.0f;
+            scheduler.Update(Loop::Update);
+        }
+        EXPECT_EQ(asked, c.askedBeforeWake);
+        handle->Wake();
+        for (int pass = 0; pass < 2; ++pass) {
+            clock += 1000.0f;
+            scheduler.Update(Loop::Update);
+        }
+        EXPECT_EQ(asked, c.askedAfterWake);
+        EXPECT_EQ(lateAsked, 0);
+        EXPECT_EQ(scheduler.Count(), 2u);
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 // What a pause promised is let go by every step, not only by the scheduler's own: a parent's step
