@@ -310,8 +310,8 @@ TEST(RoomObjectFactory, TheRoomAssetBecomesAnObjectWithItsItemsInPlaceAndTheirLa
     model->FillQuestList(2, 0);
     model->CompleteQuest(2, 3);
     platform::SignalBus bus;
-    auto& controller = ombrix::decoration::ConceptObjectFactory::Create(ui.scene, nullptr, room, 1,
-                                                                        {model, &bus, nullptr, nullptr, nullptr});
+    auto& controller = ombrix::decoration::ConceptObjectFactory::Create(
+        ui.scene, nullptr, room, 1, {model, &bus, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
     EXPECT_EQ(controller.gameObject().name(), "Concept_1");
     EXPECT_EQ(controller._completeConceptDelayTime, 0.25f);
     ASSERT_EQ(controller.QuestObjects().size(), 2u);

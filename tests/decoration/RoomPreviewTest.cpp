@@ -102,8 +102,9 @@ protected:
     ConceptController& Room(const std::vector<platform::Vector2>& places, const std::vector<int>& orders,
                             const std::vector<int>& prices, int stars = 0) {
         model->FillQuestList(static_cast<int>(places.size()), 0);
-        return ConceptObjectFactory::Create(ui.scene, nullptr, PreviewTestRoom(places, orders, prices), 1,
-                                            {model, &bus, nullptr, nullptr, nullptr, PreviewStars(stars)});
+        return ConceptObjectFactory::Create(
+            ui.scene, nullptr, PreviewTestRoom(places, orders, prices), 1,
+            {model, &bus, nullptr, nullptr, nullptr, PreviewStars(stars), nullptr, nullptr});
     }
     platform::Vector3 ScreenOf(platform::Vector3 world) const { return camera->WorldToScreenPoint(world); }
     static platform::GameObject& PinOf(QuestVariationsController& item) {

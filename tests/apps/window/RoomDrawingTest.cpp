@@ -66,8 +66,8 @@ protected:
         model_->ChangeCurrentConceptVariationQuest(1, 2);
         model_->ChangeCurrentConceptVariationQuest(3, 1);
         model_->ChangeCurrentConceptVariationQuest(5, 3);
-        controller_ = &ombrix::decoration::ConceptObjectFactory::Create(scene_, nullptr, room_, 1,
-                                                                        {model_, &bus_, nullptr, nullptr, nullptr});
+        controller_ = &ombrix::decoration::ConceptObjectFactory::Create(
+            scene_, nullptr, room_, 1, {model_, &bus_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
         controller_->EnableQuestProgress();
     }
     void TearDown() override { platform::TweenManager::main().killAll(); }

@@ -79,6 +79,7 @@ struct SdkProject : ::testing::Test {
                                           std::make_shared<platform::services::ScriptedCloudServices>(),
                                           std::make_shared<platform::services::RecordedAdQualitySdk>(),
                                           nullptr,
+                                          nullptr,
                                           nullptr};
     SdkProject() {
         sdks.attribution = analyticsSdk();

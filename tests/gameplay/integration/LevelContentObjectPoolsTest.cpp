@@ -110,7 +110,9 @@ TEST_F(Pools, NamesThatShareTheirFirstLettersFindTheirOwnPools) {
     EXPECT_NE(again, made["Particle_Re"]);
     EXPECT_EQ(templates->made.at("Particle_Re"), 1) << "made anew on demand";
     for (const auto& name : names)
-        if (name != "Particle_Re") EXPECT_EQ(registry->GetOrCreatePool(name, name), made[name]) << name;
+        if (name != "Particle_Re") {
+            EXPECT_EQ(registry->GetOrCreatePool(name, name), made[name]) << name;
+        }
 }
 
 TEST_F(Pools, TheGamesSceneLoadsDropTheTemporaryPoolsUntilTheRegistryStopsListening) {

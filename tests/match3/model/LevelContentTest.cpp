@@ -178,7 +178,9 @@ TEST_F(LevelContentTest, ABlinkDrawsItsNextWaitInTheFrameItEndsAndNoneAfterItsCo
             expected.Range(2.0f, 6.0f);
         }
         EXPECT_EQ(QRandom::main().last(), expected.last());
-        if (then == Then::LastShare) EXPECT_EQ(field->core().Count(), idle);
+        if (then == Then::LastShare) {
+            EXPECT_EQ(field->core().Count(), idle);
+        }
         if (content) {
             content->space = space.get();
             content->Kill();

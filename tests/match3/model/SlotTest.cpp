@@ -365,7 +365,7 @@ TEST(Slot, RectIsTheCellSquareAroundItsPosition) {
 }
 
 // Counts the wakes a cell gives it.
-struct CountedRestingFall : IRestingFall {
+struct CountedRestingFall final : IRestingFall {
     mutable int wakes = 0;
     void WakeRestingFall() const override { ++wakes; }
 };
