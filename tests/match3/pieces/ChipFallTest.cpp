@@ -380,17 +380,25 @@ void FileOnlyWhereItStands(PiecesBoard& board, const std::shared_ptr<LandingChip
         if (cell->GetContent<Chip>() == chip && chip->currentSlot() != cell) cell->RemoveContent(chip, false);
 }
 
-TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
-    Build(R"(
+// The chip at (0, 1) of a playing 2 x 2 board, its fall started and four frames run: it rests on
+// the chip below, beside a chip down-right.
+std::shared_ptr<LandingChip> RestOnTheChipBelow(PiecesBoard& board) {
+    board.Build(R"(
         r _
         g b
     )");
-    PrepareFalling();
-    field->gameplay->SetState(LevelGameplay::State::Playing, true);
-    const auto chip = ChipAt(0, 1);
-    ASSERT_TRUE(chip);
+    board.PrepareFalling();
+    board.field->gameplay->SetState(LevelGameplay::State::Playing, true);
+    const auto chip = board.ChipAt(0, 1);
+    if (!chip) return nullptr;
     chip->StartSimulation(-1.0f);
-    Frames(4);
+    board.Frames(4);
+    return chip;
+}
+
+TEST_P(AKeptRest, IsAskedAgainAfterAChangeItStoodOn) {
+    const auto chip = RestOnTheChipBelow(*this);
+    ASSERT_TRUE(chip);
     ASSERT_EQ(chip->currentSlot(), SlotAt(0, 1)) << "it rests on the chip below";
     ASSERT_TRUE(chip->IsSimulating());
     ASSERT_TRUE(IdleToItsScheduler(*chip)) << "a resting fall is not stepped";
@@ -469,16 +477,8 @@ TEST_F(ChipFall, ARestartedRestIsHeldAndWokenByTheCellsItsAnswerRead) {
 // A chip whose answer was made anew is no longer kept by the cells only the old one read: their
 // changes wake nothing. The chip below, which the slide leaves where it was, is such a cell.
 TEST_F(ChipFall, TheCellsOfAnAnswerMadeAnewLetGoOfTheChip) {
-    Build(R"(
-        r _
-        g b
-    )");
-    PrepareFalling();
-    field->gameplay->SetState(LevelGameplay::State::Playing, true);
-    const auto chip = ChipAt(0, 1);
+    const auto chip = RestOnTheChipBelow(*this);
     ASSERT_TRUE(chip);
-    chip->StartSimulation(-1.0f);
-    Frames(4);
     ASSERT_TRUE(IdleToItsScheduler(*chip)) << "it rests on an answer that read the cell below";
 
     SlotAt(1, 0)->RemoveContent(ChipAt(1, 0), false);
