@@ -1166,7 +1166,7 @@ TEST(Scene, PassesWalkTheRootsInTheirOrderAsRootsComeGoAndChange) {
 TEST(Scene, PassInsideAPassAfterAChangeToALaterRootLeavesTheOuterPassAsItBegan) {
     class Reorderer : public Cloneable<Reorderer> {
     public:
-        Reorderer(std::vector<std::string>* journal, GameObject* moved) : journal_(journal), moved_(moved) {}
+        explicit Reorderer(GameObject* moved) : moved_(moved) {}
 
     protected:
         void update() override {
@@ -1177,7 +1177,6 @@ TEST(Scene, PassInsideAPassAfterAChangeToALaterRootLeavesTheOuterPassAsItBegan) 
         }
 
     private:
-        std::vector<std::string>* journal_;
         GameObject* moved_;
         bool done_ = false;
     };
@@ -1188,7 +1187,7 @@ TEST(Scene, PassInsideAPassAfterAChangeToALaterRootLeavesTheOuterPassAsItBegan) 
     scene.createGameObject("one", &later).addComponent<Recorder>(&journal, "y1");
     GameObject& two = scene.createGameObject("two", &later);
     two.addComponent<Recorder>(&journal, "y2");
-    first.addComponent<Reorderer>(&journal, &two);
+    first.addComponent<Reorderer>(&two);
     scene.update();
     const auto hooks = [&] {
         std::vector<std::string> called;
