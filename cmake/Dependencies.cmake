@@ -13,3 +13,10 @@ endif()
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# jemalloc serves every program's allocations but the sanitizer build's, which keeps its own
+# checking allocator: a move makes and lets go of pieces, bodies, effects and routines by the
+# thousand, and jemalloc hands them out faster than the C library's allocator (bench/README.md).
+if(NOT VELMORA_SANITIZE)
+  pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET jemalloc)
+  link_libraries(PkgConfig::JEMALLOC)
+endif()

@@ -49,6 +49,9 @@ std::unique_ptr<MixerAudioEngine> MixerAudioEngine::Open(std::string* error) {
         return nullptr;
     }
     Mix_AllocateChannels(Channels);
+    // The mixer notes a pause as the tick it was made at, and a pause made at tick 0 is no pause:
+    // a program that opens its sound and holds it within its first millisecond would play on.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return std::unique_ptr<MixerAudioEngine>(new MixerAudioEngine());
 }
 
