@@ -8,7 +8,6 @@
 #include "match3/runtime/space/Space.h"
 #include "match3/runtime/space/SpaceLinkerJob.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 
 namespace ombrix::gameplay::match3 {
 
@@ -64,10 +63,8 @@ void SpacePhysicalItemBase::StopWatchingBody() {
 void SpacePhysicalItemBase::HandTimeToBody() {
     SpaceObject* current = body();
     if (!current || !space || !space->time) return;
-    const platform::Scene* scene = current->gameObject().scene();
-    // A body outside every scene has no version to tell its tree unchanged: it is handed each time.
-    const HandedTime handing{current->GetInstanceID(), space->time.get(), scene, scene ? scene->hierarchyVersion() : 0};
-    if (scene && handing == handed_) return;
+    const HandedTime handing{current->GetInstanceID(), space->time.get(), current->gameObject().treeChanges()};
+    if (handing == handed_) return;
     // Every such component only keeps the clock, so the tree is walked once, with no list made.
     current->gameObject().visitComponentsInChildren<ITimeSensitiveComponent>(
         true, [&](ITimeSensitiveComponent& component) { component.OnChangeTime(space->time); });

@@ -112,15 +112,14 @@ private:
     bool watchingBody_ = false;
     platform::Ref<platform::Transform> watchedTransform_;
     // What the last hand of the clock reached: the body (by its id, which no other object of the
-    // run is given), the clock, and the body's scene and its hierarchy version then. Every
-    // time-sensitive component only keeps the clock it is handed, and the version moves with any
-    // change of which components or children the body's tree holds, so while all of these read
+    // run is given), the clock, and the count of its tree's changes then (GameObject::treeChanges).
+    // Every time-sensitive component only keeps the clock it is handed, and the count moves with
+    // any change of which components or children the body's tree holds, so while all three read
     // the same the components already hold this clock.
     struct HandedTime {
         int32_t body = 0;
         const void* clock = nullptr;
-        const void* scene = nullptr;
-        uint64_t hierarchy = 0;
+        uint32_t treeChanges = 0;
         bool operator==(const HandedTime&) const = default;
     };
     HandedTime handed_;

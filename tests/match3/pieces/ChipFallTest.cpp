@@ -380,13 +380,10 @@ void FileOnlyWhereItStands(PiecesBoard& board, const std::shared_ptr<LandingChip
         if (cell->GetContent<Chip>() == chip && chip->currentSlot() != cell) cell->RemoveContent(chip, false);
 }
 
-// The chip at (0, 1) of a playing 2 x 2 board, its fall started and four frames run: it rests on
-// the chip below, beside a chip down-right.
-std::shared_ptr<LandingChip> RestOnTheChipBelow(PiecesBoard& board) {
-    board.Build(R"(
-        r _
-        g b
-    )");
+// The chip at (0, 1) of a playing board, its fall started and four frames run: it rests on the
+// chip below (by default beside a chip down-right).
+std::shared_ptr<LandingChip> RestOnTheChipBelow(PiecesBoard& board, const char* layout = "r _\ng b") {
+    board.Build(layout);
     board.PrepareFalling();
     board.field->gameplay->SetState(LevelGameplay::State::Playing, true);
     const auto chip = board.ChipAt(0, 1);
@@ -497,12 +494,8 @@ TEST_F(ChipFall, TheCellsOfAnAnswerMadeAnewLetGoOfTheChip) {
 // A chip gone while its rest is held is let go of by the cells it read: their next change must
 // not reach it (the sanitizer build sees a touch of the chip gone).
 TEST_F(ChipFall, TheCellsARestReadLetGoOfTheChipWhenItGoes) {
-    Build("r\ng");
-    PrepareFalling();
-    field->gameplay->SetState(LevelGameplay::State::Playing, true);
-    auto chip = ChipAt(0, 1);
-    chip->StartSimulation(-1.0f);
-    Frames(4);
+    auto chip = RestOnTheChipBelow(*this, "r\ng");
+    ASSERT_TRUE(chip);
     ASSERT_TRUE(IdleToItsScheduler(*chip));
     const std::weak_ptr<LandingChip> watched = chip;
     chip->BreakParent(false);
@@ -675,12 +668,8 @@ TEST_F(OwnFall, AChipTheBoardLetsGoOfEndsItsFallWithoutBeingTouched) {
 // The same for a chip whose fall rests, which the scheduler does not step: its pause asks of the
 // handle before it reads the chip.
 TEST_F(ChipFall, ARestingChipTheBoardLetsGoOfEndsItsFall) {
-    Build("r\ng");
-    PrepareFalling();
-    field->gameplay->SetState(LevelGameplay::State::Playing, true);
-    auto chip = ChipAt(0, 1);
-    chip->StartSimulation(-1.0f);
-    Frames(4);
+    auto chip = RestOnTheChipBelow(*this, "r\ng");
+    ASSERT_TRUE(chip);
     const auto routine = chip->simulationProcess;
     ASSERT_TRUE(routine);
     ASSERT_TRUE(IdleToItsScheduler(*chip));
