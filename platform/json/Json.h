@@ -69,9 +69,19 @@ public:
         JsonReadIssues* issues_;
     };
 
-    static Step member(JsonReadIssues* issues, std::string_view name) { return Step(issues, "." + std::string(name)); }
+    // The steps are appended to a string begun with their opening mark, rather than made by
+    // prefixing one: g++ 12 warns of an overlapping copy it cannot rule out in the prefixing
+    // (a false alarm, but one the profile-guided build's inlining raises every time).
+    static Step member(JsonReadIssues* issues, std::string_view name) {
+        std::string step(1, '.');
+        step += name;
+        return Step(issues, std::move(step));
+    }
     static Step element(JsonReadIssues* issues, size_t index) {
-        return Step(issues, "[" + std::to_string(index) + "]");
+        std::string step(1, '[');
+        step += std::to_string(index);
+        step += ']';
+        return Step(issues, std::move(step));
     }
 
     // "<path> is <found>, not <expected>".
