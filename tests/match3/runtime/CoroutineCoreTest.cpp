@@ -93,6 +93,21 @@ Routine sleepPromising(Sleeper* sleeper, const float* clock, float until, std::v
     }
 }
 
+// Moves the clock on by the step at every step after its first.
+Routine advanceClock(float* clock, float step) {
+    for (;;) {
+        co_yield nullptr;
+        *clock += step;
+    }
+}
+
+// Calls the scheduler's immediate stop of the handle, if given one, in its second step, then steps on.
+Routine stopInSecondStep(CoroutineCore* core, const CoroutineCore::RoutinePtr* stopped) {
+    co_yield nullptr;
+    if (stopped) core->StopAll(*stopped);
+    for (;;) co_yield nullptr;
+}
+
 struct CoreFixture : ::testing::Test {
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
@@ -892,6 +907,139 @@ TEST_F(CoreFixture, IdleBodyThatEndsOnceWokenLeavesInThatPassAndClearDropsIdleOn
     core.Update(Loop::Update);
     EXPECT_EQ(asked, 5);
     EXPECT_EQ(log, (std::vector<std::string>{"ended"}));
+}
+
+// A step that moves a clock ends the promises on it whose time it reached: a routine after it in
+// the pass has its test asked in that pass, one before it (or of the sorted routines before the
+// rest) in the next, and one promised a later time on the same clock is left unasked.
+TEST_F(CoreFixture, ClockMovedByAStepEndsThePromisesAfterItInThatPassAndBeforeItInTheNext) {
+    int firstAsked = 0, beforeAsked = 0, afterAsked = 0, laterAsked = 0;
+    Sleeper first{true, &firstAsked};
+    Sleeper before{true, &beforeAsked};
+    Sleeper after{true, &afterAsked};
+    Sleeper later{true, &laterAsked};
+    float clock = 0.0f;
+    core.Run(sleepPromising(&first, &clock, 2.0f, &log, "first"), CoroutineOptions::Default, Loop::Update, -1);
+    core.Run(sleepPromising(&before, &clock, 2.0f, &log, "before"));
+    core.Run(sleepPromising(&later, &clock, 10.0f, &log, "later"));
+    core.Run(advanceClock(&clock, 1.0f));
+    core.Run(sleepPromising(&after, &clock, 2.0f, &log, "after"));
+    // Each pass: what the sleepers' tests were asked so far, the clock at its end.
+    struct Pass {
+        int first, before, after, later;
+        float clock;
+    };
+    const Pass passes[] = {
+        {1, 1, 1, 1, 1.0f},  // the first pass asks every test; each promise then stands
+        {1, 1, 2, 1, 2.0f},  // the clock reaches 2 in the middle of the pass
+        {2, 2, 3, 1, 3.0f},  // a promise whose time passed is asked every pass
+        {3, 3, 4, 1, 4.0f},
+    };
+    for (const Pass& pass : passes) {
+        core.Update(Loop::Update);
+        EXPECT_EQ(firstAsked, pass.first);
+        EXPECT_EQ(beforeAsked, pass.before);
+        EXPECT_EQ(afterAsked, pass.after);
+        EXPECT_EQ(laterAsked, pass.later);
+        EXPECT_EQ(clock, pass.clock);
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+// A routine whose pause's promise stands until a wake is passed over wherever the list moves it
+// (a routine before it ends, is stopped in the pass or between passes, a sorted one is added
+// before it): it stays unasked and the routine after it is still stepped in every pass; a wake
+// still reaches it at its new place, and the next pass asks its test once.
+TEST_F(CoreFixture, SleeperAndTheRoutineAfterItKeepTheirTurnsWhenTheListMovesThem) {
+    enum class Change { EndsBefore, StoppedInThePass, StoppedBetweenPasses, SortedAddedBefore };
+    const Change changes[] = {Change::EndsBefore, Change::StoppedInThePass, Change::StoppedBetweenPasses,
+                              Change::SortedAddedBefore};
+    for (const Change change : changes) {
+        SCOPED_TRACE(static_cast<int>(change));
+        CoroutineCore scheduler;
+        const int order = change == Change::SortedAddedBefore ? 1 : 0;
+        const auto run = [&](Routine body) {
+            return scheduler.Run(std::move(body), CoroutineOptions::Run, Loop::Update, order);
+        };
+        int asked = 0;
+        Sleeper sleeper{true, &asked};
+        float clock = 0.0f;
+        int goneSteps = 0;
+        std::vector<std::string> after;
+        CoroutineCore::RoutinePtr gone;
+        run(stopInSecondStep(&scheduler, change == Change::StoppedInThePass ? &gone : nullptr));
+        gone = run(countSteps(&goneSteps, change == Change::EndsBefore ? 1 : 100));
+        // Its first step, inside the start, pauses it: the first pass asks its test.
+        const auto asleep = scheduler.Run(
+            sleepPromising(&sleeper, &clock, std::numeric_limits<float>::infinity(), &log, "s"),
+            CoroutineOptions::Default, Loop::Update, order);
+        run(record(&after, "r", 100));
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(asked, 1);
+        if (change == Change::StoppedBetweenPasses) scheduler.StopAll(gone);
+        int added = 0;
+        if (change == Change::SortedAddedBefore)
+            scheduler.Run(countSteps(&added, 100), CoroutineOptions::Run, Loop::Update, -1);
+        scheduler.Update(Loop::Update);
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(after, (std::vector<std::string>{"r0", "r1", "r2"}));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(scheduler.Count(), change == Change::SortedAddedBefore ? 5u : 3u);
+        asleep->Wake();
+        scheduler.Update(Loop::Update);
+        scheduler.Update(Loop::Update);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(after.size(), 5u);
+        EXPECT_TRUE(log.empty());
+    }
+}
+
+// Sleepers on one clock each wait for their own time: a later time promised first does not hide an
+// earlier one promised after it, and a sleeper that leaves its sleep (stopped, woken, destroyed)
+// leaves the other waiting for its own time, not for ever.
+TEST_F(CoreFixture, SleepersOnOneClockWaitForTheirOwnTimesWhateverTheOtherDoes) {
+    enum class Late { Sleeps, Stopped, Woken, Destroyed };
+    struct Case {
+        Late late;
+        // The times of the passes after the first, and what the two tests were asked by each.
+        std::vector<float> times;
+        std::vector<int> earlyAsked;
+        std::vector<int> lateAsked;
+    };
+    const Case cases[] = {
+        {Late::Sleeps, {1.0f, 2.0f, 3.0f, 5.0f}, {1, 2, 3, 4}, {1, 1, 1, 2}},
+        {Late::Stopped, {1.0f, 2.0f, 3.0f, 5.0f}, {1, 2, 3, 4}, {1, 1, 1, 1}},
+        // A woken one asks again at once and then sleeps until its own time again.
+        {Late::Woken, {1.0f, 2.0f, 3.0f, 5.0f}, {1, 2, 3, 4}, {2, 2, 2, 3}},
+        {Late::Destroyed, {1.0f, 2.0f, 3.0f, 5.0f}, {1, 2, 3, 4}, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.late));
+        CoroutineCore scheduler;
+        int earlyAsked = 0, lateAsked = 0;
+        Sleeper early{true, &earlyAsked};
+        Sleeper late{true, &lateAsked};
+        float clock = 0.0f;
+        const auto lateOne = scheduler.Run(sleepPromising(&late, &clock, 5.0f, &log, "late"));
+        scheduler.Run(sleepPromising(&early, &clock, 2.0f, &log, "early"));
+        scheduler.Update(Loop::Update);
+        ASSERT_EQ(earlyAsked, 1);
+        ASSERT_EQ(lateAsked, 1);
+        switch (c.late) {
+            case Late::Sleeps: break;
+            case Late::Stopped: scheduler.StopAll(lateOne); break;
+            case Late::Woken: lateOne->Wake(); break;
+            case Late::Destroyed: lateOne->Destroy(); break;
+        }
+        for (size_t pass = 0; pass < c.times.size(); ++pass) {
+            SCOPED_TRACE(c.times[pass]);
+            clock = c.times[pass];
+            scheduler.Update(Loop::Update);
+            EXPECT_EQ(earlyAsked, c.earlyAsked[pass]);
+            EXPECT_EQ(lateAsked, c.lateAsked[pass]);
+        }
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 // A parent that waits on a routine's handle and runs before it in the pass wakes it and ends it
