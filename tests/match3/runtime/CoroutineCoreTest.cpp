@@ -970,9 +970,9 @@ TEST_F(CoreFixture, SleeperAndTheRoutineAfterItKeepTheirTurnsWhenTheListMovesThe
         run(stopInSecondStep(&scheduler, change == Change::StoppedInThePass ? &gone : nullptr));
         gone = run(countSteps(&goneSteps, change == Change::EndsBefore ? 1 : 100));
         // Its first step, inside the start, pauses it: the first pass asks its test.
-        const auto asleep = scheduler.Run(
-            sleepPromising(&sleeper, &clock, std::numeric_limits<float>::infinity(), &log, "s"),
-            CoroutineOptions::Default, Loop::Update, order);
+        const auto asleep =
+            scheduler.Run(sleepPromising(&sleeper, &clock, std::numeric_limits<float>::infinity(), &log, "s"),
+                          CoroutineOptions::Default, Loop::Update, order);
         run(record(&after, "r", 100));
         scheduler.Update(Loop::Update);
         EXPECT_EQ(asked, 1);
