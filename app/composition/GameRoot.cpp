@@ -1,11 +1,14 @@
 #include "app/composition/GameRoot.h"
 
+#include <limits>
+
 #include "analytics/AnalyticsInstallers.h"
 #include "analytics/AppOpenAndAdIDHandlerInstaller.h"
 #include "app/composition/BundleSystemInstaller.h"
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/LevelProgressionInstaller.h"
 #include "app/composition/OnlineComposition.h"
+#include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
 #include "app/level/LevelEntryWiring.h"
 #include "app/map/MapScene.h"
@@ -43,6 +46,7 @@
 #include "platform/content/ContentStore.h"
 #include "platform/files/DataFolder.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -71,6 +75,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombanalytics::NormalLevelDataHolderInstaller>());
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
+    list.push_back(std::make_unique<SaveMigrationsInstaller>());
     list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
     list.push_back(std::make_unique<installers::GameTimeSpentInstaller>(persistent, scenes, GameRoot::GameSceneName));
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
@@ -117,6 +122,14 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     if (!platform::ProcessRecord<platform::ResourcesInfo>::value().loader)
         shippedResources_.emplace(platform::ContentResources::loaderFor(platform::ContentStore::shipped()));
     persistent_.attach(loop);
+    // The counters the preferences keep must agree with the player's files after a kill, which
+    // are written as they change: the preferences are written at the end of a frame that changed
+    // them (a run whose preferences are bound to no file writes nothing).
+    prefsSaver_ = loop.insertStep(
+        platform::LoopPhase::LateUpdate, [] { platform::PlayerPrefs::SaveIfChanged(); },
+        std::numeric_limits<int>::max());
+    // What earlier versions saved is moved into place before anything reads the player's files.
+    ConvertOldSaveFiles(platform::files::persistentDataPath());
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
     BuildNetworkSystems(loop, reachability);
     project_ = std::make_unique<installers::OmbProjectContext>(
@@ -154,6 +167,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
 }
 
 GameRoot::~GameRoot() {
+    prefsSaver_.disconnect();
     sceneNames_.disconnect();
     ombrix::utility::SceneListener::Reset();
     ombrix::utility::SceneManagerEvents::Reset();
@@ -164,24 +178,32 @@ GameRoot::~GameRoot() {
 
 // Made before the application's container, whose network installer finds and binds them. The
 // listener lives on the run's own scene; the clock checks the device clock against the server and
-// listens to the listener when there is one.
+// listens to the listener. Both exist whatever the settings hold, so the lives, the difficulty and
+// the connection checks always have their clock and their listener: without probe endpoints the
+// listener reports no internet, and without a time server the clock reads the device time.
 void GameRoot::BuildNetworkSystems(platform::FrameLoop& loop,
                                    const std::shared_ptr<const platform::net::IReachability>& reachability) {
     namespace connectivity = ombrix::utilities::connectivity;
     const std::vector<std::string> probeUrls = connectivity::InternetConnectionListener::DefaultUrls();
-    if (!probeUrls.empty()) {
-        connectivity::InternetConnectionListener prototype(reachability,
-                                                           std::make_shared<platform::net::HttpClient>(loop.queue()));
-        prototype.urls = probeUrls;
-        persistent_.createGameObject("InternetConnectionListener")
-            .addComponent<connectivity::InternetConnectionListener>(prototype);
-    }
+    connectivity::InternetConnectionListener prototype(reachability,
+                                                       std::make_shared<platform::net::HttpClient>(loop.queue()));
+    prototype.urls = probeUrls;
+    persistent_.createGameObject("InternetConnectionListener")
+        .addComponent<connectivity::InternetConnectionListener>(prototype);
+    if (probeUrls.empty())
+        platform::Log::info(std::string("InternetConnectionListener | no probe endpoint is set (") + ProbeUrlsSetting +
+                            "): the game plays offline");
     std::string ntpServer = platform::Settings::getOr(NtpServerSetting, "");
-    if (ntpServer.find_first_not_of(" \t") == std::string::npos) return;
+    const bool noTimeServer = ntpServer.find_first_not_of(" \t") == std::string::npos;
     ntpClient_ = std::make_unique<ombrix::utilities::common::NtpClient>(loop, routines_);
-    ntpClient_->NtpServer = std::move(ntpServer);
+    ntpClient_->NtpServer = noTimeServer ? std::string() : std::move(ntpServer);
     networkTime_ = std::make_unique<ombrix::utilities::common::NetworkTimeManager>(*ntpClient_);
     networkTime_->Start();
+    if (noTimeServer) {
+        platform::Log::info(std::string("NetworkTimeManager | no time server is set (") + NtpServerSetting +
+                            "): the game clock reads the device time");
+        return;
+    }
     networkTime_->RefreshNetworkTimeAsync();
 }
 

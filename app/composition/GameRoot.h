@@ -149,6 +149,8 @@ private:
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
     // Tells the game's scene listeners which scene is active.
     platform::Connection sceneNames_;
+    // Writes the preferences at the end of a frame that changed them.
+    platform::Connection prefsSaver_;
 };
 
 }  // namespace velmora::app

@@ -8,7 +8,6 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/screens/ScreenParts.h"
-#include "economy/lives/LifeController.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "features/tournaments/TournamentDataModel.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -133,19 +132,17 @@ bool OnlineComposition::Enabled() { return platform::Settings::getOr(EnabledSett
 bool OnlineComposition::Install(GameRoot& root) {
     if (!Enabled()) return false;
     auto& project = root.Project();
-    // The analytics facts are the application's; the features' records are made here until the
-    // features bind their own.
+    // The models are the player's files, bound by the data installer: the cloud save keeps their
+    // server copies.
     project.bindInstance<nk::ICloudSaveModel>(
         std::make_shared<nk::CloudSaveModelBinding<ombrix::data::AnalyticsDataModel>>(
             nk::CloudSaveModelIds::Analytics, project.resolve<ombrix::data::AnalyticsDataModel>(),
             &AnalyticsPropertyJson),
         nk::CloudSaveModelIds::Analytics);
-    auto battlePass = std::make_shared<live::BattlePassDataModel>();
-    project.bindInstance(battlePass);
-    BindCloudSaveModel(project, nk::CloudSaveModelIds::BattlePass, battlePass);
+    BindCloudSaveModel(project, nk::CloudSaveModelIds::BattlePass, project.resolve<live::BattlePassDataModel>());
     BindCloudSaveModel(project, nk::CloudSaveModelIds::EndlessTreasure,
-                       std::make_shared<live::EndlessTreasureDataModel>());
-    BindCloudSaveModel(project, nk::CloudSaveModelIds::PiggyBank, std::make_shared<live::PiggyBankDataModel>());
+                       project.resolve<live::EndlessTreasureDataModel>());
+    BindCloudSaveModel(project, nk::CloudSaveModelIds::PiggyBank, project.resolve<live::PiggyBankDataModel>());
 
     auto http = project.tryResolve<platform::net::HttpClient>();
     if (!http && platform::FrameLoop::main()) {
@@ -162,29 +159,16 @@ bool OnlineComposition::Install(GameRoot& root) {
     nk::NakamaInstaller::Settings settings{nk::NakamaModuleData::FromSettings("test"),
                                            nk::NakamaModuleData::FromSettings("production"),
                                            nk::NakamaAuthTokens::FromSettings(), &nk::DeviceUniqueIdentifier::Get};
+    // The tournaments' record is already the player's file ("tnmt"); the server keeps its copy.
     const auto bindTournaments = [](platform::DiContainer& container) {
-        auto model = std::make_shared<tnmt::TournamentDataModel>();
-        container.bindInstance(model);
-        BindCloudSaveModel(container, nk::CloudSaveModelIds::Tournament, model);
+        BindCloudSaveModel(container, nk::CloudSaveModelIds::Tournament,
+                           container.resolve<tnmt::TournamentDataModel>());
     };
     // The online profile and the tournaments are not built yet: nothing waits for the first
     // sign-in run.
     nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), bindTournaments, {})
         .InstallBindings(project);
 
-    const std::weak_ptr<live::BattlePassDataModel> owned = battlePass;
-    const std::weak_ptr<ombrix::economy::lives::LifeController> lives =
-        project.tryResolve<ombrix::economy::lives::LifeController>();
-    nk::MaintenanceAdapterInstaller(
-        [lives](int maxLife, bool updateUI) {
-            if (const auto controller = lives.lock()) controller->SetMaxLife(maxLife, updateUI);
-        },
-        [owned] {
-            const auto model = owned.lock();
-            return model && model->IsOwned();
-        })
-        .InstallBindings(project);
-    nk::MPPowerUpNegativeAdapterInstaller().InstallBindings(project);
     platform::Log::info("OnlineComposition | the game server is on");
     return true;
 }

@@ -2,8 +2,8 @@
 // The online back end in the running game, off unless the setting "gameserver.enabled" is true
 // (the shipped settings say false, so a default run makes no network call). On, it binds into
 // the application's container, before the boot: the cloud-save port of the analytics facts and of
-// the battle-pass, endless-treasure, piggy-bank and tournament records (in memory, as every model
-// of this build), the game server with its storage adapters, the cloud save, the account
+// the battle-pass, endless-treasure, piggy-bank and tournament records (the player's files, bound
+// by the data installer), the game server with its storage adapters, the cloud save, the account
 // service and its cloud-save start (both among the boot's start-up services), and the two
 // one-time repairs. The map then shows the account area: the Google and Apple sign-in and
 // sign-out buttons and the deletion, with their popups on a stack of their own, over the

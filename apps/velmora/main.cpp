@@ -18,6 +18,9 @@ using ombrix::installers::QALoggerInstaller;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line reaches a pipe as it is written: whoever watches a run (a test, a person's tail)
+    // sees each level as it starts and ends, and a run that is killed has shown what it did.
+    std::cout << std::unitbuf;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
     QALoggerInstaller::CountSession();

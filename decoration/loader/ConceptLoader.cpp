@@ -271,11 +271,15 @@ void ConceptLoader::ValidateMetaCurrencyData() {
             std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::MetaCurrency, expected - held, -1));
         change.ConsumableItems.push_back(
             std::make_shared<data::ConsumableItem>(data::ConsumableItemNames::VirtualCurrency, RepairCoins, -1));
-        if (AddToInventory(inventory, change)) {
-            AddToInventory(_services.uiPlayerData, change);
-        } else {
-            platform::Log::warning("ConceptLoader | ValidateMetaCurrencyData: the inventory refused the change.");
+        // A refused change leaves the repair owed: marking it done would keep the wrong balance
+        // for good. A committed one is saved with the inventory.
+        if (!AddToInventory(inventory, change)) {
+            platform::Log::warning(
+                "ConceptLoader | ValidateMetaCurrencyData: the inventory refused the change; it is tried again at the "
+                "next start.");
+            return;
         }
+        AddToInventory(_services.uiPlayerData, change);
     }
     platform::PlayerPrefs::SetInt(ValidateMetaCurrencyDataKey, 1);
 }

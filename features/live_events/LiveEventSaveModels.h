@@ -4,11 +4,19 @@
 // takes over, a Set that takes them over and raises the change, and the public property names
 // the full backup object writes. The events themselves (their rules, screens and rewards) build
 // on these records.
+//
+// Each record is the player's file through its provider ("bps", "etdm", "pgbk"): read at the
+// provider's making when the file is there, else the record of a player who never met the event,
+// which writes no file until its first change.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "foundation/data/DataProvider.h"
+#include "foundation/data/DefaultingDataHandler.h"
 #include "foundation/data/IHasOnChangedEvent.h"
 #include "foundation/data/IHasVersion.h"
 #include "gameplay/loop/ports/WinRewardServices.h"
@@ -122,12 +130,68 @@ public:
 
 private:
     int64_t _playerStartingDate = 0;
-    int32_t _currentStep = 0;
+    // A new player starts on the first step.
+    int32_t _currentStep = 1;
     int32_t _currentStepProgress = 0;
     int32_t _currentStepTempProgress = 0;
     int32_t _stepStartLevel = 0;
     int _version = 0;
     OnChangeHandler onChanged_;
+};
+
+// The three records' file stores: the shared load pattern under the handler's own name.
+template <class Model>
+class LiveEventDataHandler final : public data::DefaultingDataHandler<Model> {
+public:
+    LiveEventDataHandler(std::string_view fileName, std::string name)
+        : data::DefaultingDataHandler<Model>(fileName), name_(std::move(name)) {}
+
+protected:
+    std::string handlerName() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+template <class Model>
+class LiveEventDataProvider : public data::DataProvider<Model> {
+protected:
+    LiveEventDataProvider(std::string fileName, std::string handlerName)
+        : fileName_(std::move(fileName)), handlerName_(std::move(handlerName)) {}
+    void PrepareDataHandler() override {
+        this->InitData(std::make_shared<LiveEventDataHandler<Model>>(fileName_, handlerName_));
+    }
+
+private:
+    std::string fileName_;
+    std::string handlerName_;
+};
+
+class BattlePassDataProvider final : public LiveEventDataProvider<BattlePassDataModel> {
+public:
+    static constexpr const char* FILE_NAME = "bps";
+    explicit BattlePassDataProvider(std::string fileName = FILE_NAME)
+        : LiveEventDataProvider(std::move(fileName), "BattlePassDataHandler") {
+        PrepareDataHandler();
+    }
+};
+
+class EndlessTreasureDataProvider final : public LiveEventDataProvider<EndlessTreasureDataModel> {
+public:
+    static constexpr const char* FILE_NAME = "etdm";
+    explicit EndlessTreasureDataProvider(std::string fileName = FILE_NAME)
+        : LiveEventDataProvider(std::move(fileName), "EndlessTreasureDataHandler") {
+        PrepareDataHandler();
+    }
+};
+
+class PiggyBankDataProvider final : public LiveEventDataProvider<PiggyBankDataModel> {
+public:
+    static constexpr const char* FILE_NAME = "pgbk";
+    explicit PiggyBankDataProvider(std::string fileName = FILE_NAME)
+        : LiveEventDataProvider(std::move(fileName), "PiggyBankDataHandler") {
+        PrepareDataHandler();
+    }
 };
 
 }  // namespace ombrix::features::liveevents

@@ -71,6 +71,11 @@ void InternetConnectionListener::onDestroy() {
 }
 
 void InternetConnectionListener::Check() {
+    // With no endpoint to probe the answer never changes: offline, said once, and nothing sent.
+    if (urls.empty()) {
+        SetCanConnect(false);
+        return;
+    }
     if (ReadReachability() && !_isCheckingConnection) TaskExtensions::FireAndForget(CheckConnectionAsync());
 }
 

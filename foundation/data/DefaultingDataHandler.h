@@ -18,12 +18,15 @@ public:
     std::shared_ptr<T> Load() override {
         if (this->Data) return this->Data;
         ModelFile::removeLeftoverTemporary(this->FilePath, this->handlerName());
-        if (this->FileExists()) {
+        const bool saved = this->FileExists();
+        if (saved) {
             if (auto loaded = DataHandler<T>::Load()) {
                 ModelReady(loaded);
                 return loaded;
             }
         }
+        // A file that could not be used has had its own line.
+        if (!saved) platform::Log::info(this->handlerName() + " | No saved file: a new player's record.");
         auto model = CreateDefaultData();
         this->Data = model;
         this->SubscribeSave(model);

@@ -99,6 +99,8 @@ void NetworkTimeManager::OnTimeInitialized() {
 
 platform::Task<> NetworkTimeManager::RefreshNetworkTimeAsync() {
     if (IsDeviceTimeCorrect()) return platform::completedTask();
+    // Without a time server there is nobody to ask: the device clock stands.
+    if (isBlankReply(_ntpClient.NtpServer)) return platform::completedTask();
     auto* checker = connectionChecker();
     if (!checker || !checker->CanConnect()) return platform::completedTask();
     _ntpClient.Reset();

@@ -22,6 +22,7 @@
 #include "online/migrations/SaveMigrations.h"
 #include "online/nakama/NakamaClientPair.h"
 #include "online/nakama/NakamaSystem.h"
+#include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 
 namespace ombrix::nakama {
@@ -69,6 +70,8 @@ void PlayerDataInstaller::InstallBindings(DiContainer& container) {
     auto settings = std::make_shared<data::SettingsDataProvider>();
     container.bindInstance<data::SettingsDataProvider>(settings);
     BindModelOf<data::SettingsDataModel>(container, settings);
+    platform::Log::info("PlayerDataInstaller | the inventory (" + std::string(PlayerFileName) +
+                        "), its on-screen copy, the progress and the settings are bound");
 }
 
 NakamaInstaller::NakamaInstaller(Settings settings, platform::FrameTasks& timers, platform::net::HttpClient& http,

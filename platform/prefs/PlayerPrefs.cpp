@@ -36,6 +36,8 @@ struct Store {
     // everything, so it is not written over until a later run has read it.
     bool leftUnread = false;
     bool refusalLogged = false;
+    // A value changed since the file was last written.
+    bool changed = false;
 };
 
 Store& store() {
@@ -161,17 +163,37 @@ std::optional<Values> PlayerPrefsFile::Read(std::string_view text, std::string* 
     return values;
 }
 
+namespace {
+
+void put(const std::string& key, PlayerPrefsFile::Value value) {
+    Store& state = store();
+    auto [entry, added] = state.values.try_emplace(key, value);
+    if (!added) {
+        if (entry->second == value) return;
+        entry->second = std::move(value);
+    }
+    state.changed = true;
+}
+
+}  // namespace
+
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return read(key, defaultValue); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { store().values[key] = value; }
+void PlayerPrefs::SetInt(const std::string& key, int value) { put(key, value); }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return read(key, defaultValue); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { store().values[key] = value; }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { put(key, value); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return read(key, defaultValue);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { store().values[key] = value; }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { put(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return store().values.count(key) != 0; }
-void PlayerPrefs::DeleteKey(const std::string& key) { store().values.erase(key); }
-void PlayerPrefs::DeleteAll() { store().values.clear(); }
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (store().values.erase(key) != 0) store().changed = true;
+}
+void PlayerPrefs::DeleteAll() {
+    Store& state = store();
+    if (!state.values.empty()) state.changed = true;
+    state.values.clear();
+}
 
 std::filesystem::path PlayerPrefs::DefaultFile() { return files::persistentDataPath() / "prefs.json"; }
 
@@ -214,9 +236,18 @@ bool PlayerPrefs::Save() {
     }
     const auto error =
         files::writeTextFileAtomically(*state.file, PlayerPrefsFile::Write(state.values), {}, PrivateFileMode);
-    if (error.empty()) return true;
+    if (error.empty()) {
+        state.changed = false;
+        return true;
+    }
     Log::error("The preferences could not be saved: " + error);
     return false;
+}
+
+bool PlayerPrefs::SaveIfChanged() {
+    const Store& state = store();
+    if (!state.file || !state.changed || state.leftUnread) return false;
+    return Save();
 }
 
 void PlayerPrefs::Close() {

@@ -39,6 +39,10 @@ public:
     // Writes every value to the bound file; a failure is logged and the values stay in memory.
     // Without a bound file nothing is written. Answers whether the file now holds the store.
     static bool Save();
+    // Save when a value has changed since the file was last written (a write that failed is
+    // tried again at the next call). The game calls it at every frame's end, so a run that is
+    // killed keeps what it counted up to its last frame.
+    static bool SaveIfChanged();
     // Forgets the bound file, keeping the values (the end of a run, tests).
     static void Close();
 };

@@ -6,15 +6,21 @@
 #include <memory>
 #include <optional>
 
+#include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/level/LevelEntryWiring.h"
+#include "decoration/progress/ConceptDataModel.h"
+#include "features/live_events/LiveEventSaveModels.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/SettingsDataModel.h"
+#include "foundation/data/Transaction.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
@@ -30,17 +36,21 @@
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/level/Match3Initializer.h"
+#include "online/migrations/SaveMigrations.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
@@ -142,6 +152,99 @@ TEST(GameRootSaves, ThePlayOnCountersOfOneRunAreThoseTheNextRunStartsWith) {
     const auto counts = next.Project().resolve<integration::PlayOnCommonDataModel>();
     EXPECT_TRUE(counts->HasPlayerGetFreePlayOn());
     EXPECT_EQ(counts->GameFailCount(), 3);
+}
+
+int64_t AmountOf(const ombrix::data::PlayerData& inventory, const char* item) {
+    const auto found = (*inventory.consumableData())[item];
+    return found ? found->amount() : 0;
+}
+
+void AddToInventory(ombrix::data::PlayerData& inventory, const char* item, int64_t amount) {
+    ombrix::data::ConsumableData change;
+    change.ConsumableItems.push_back(std::make_shared<ombrix::data::ConsumableItem>(item, amount, -1));
+    ombrix::data::Transaction<ombrix::data::ConsumableData> transaction(*inventory.consumableData());
+    ASSERT_TRUE(transaction.AddThenCommit(change));
+}
+
+// Every model the player's files keep is read back by the next run: the inventory (and the
+// on-screen copy made from it), the progress, the settings, the shown tutorials, the decoration
+// and the battle pass.
+TEST(GameRootSaves, EveryModelOfOneRunIsTheOneTheNextRunStartsWith) {
+    using namespace ombrix;
+    TempDataFolder data;
+    platform::LogCapture log;
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    {
+        GameRoot first{loop};
+        auto& project = first.Project();
+        AddToInventory(*project.resolve<data::PlayerData>(), "VirtualCurrency", 165);
+        project.resolve<data::CoreDataModel>()->SetCurrentLevel(6);
+        project.resolve<data::SettingsDataModel>()->SetMusic(30.0f);
+        project.resolve<map::tutorials::TutorialDataModel>()->ShownTutorialsAdd("MapIntro");
+        const auto rooms = project.resolve<decoration::ConceptDataModel>();
+        rooms->FillQuestList(3, 0);
+        rooms->ChangeCurrentConceptVariationQuest(2, 2);  // items count from 1
+        project.resolve<features::liveevents::BattlePassDataModel>()->SetTempKeyCount(4);
+    }
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "PlayerDataInstaller | "), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "CoreDataHandler | No saved file: a new player's record."), 1u);
+    GameRoot next{loop};
+    auto& project = next.Project();
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "CoreDataHandler | Read successful."), 1u);
+    const auto inventory = project.resolve<data::PlayerData>();
+    EXPECT_EQ(AmountOf(*inventory, "VirtualCurrency"), 100 + 165);
+    EXPECT_EQ(AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId),
+                       "VirtualCurrency"),
+              100 + 165)
+        << "the on-screen copy starts from the saved inventory";
+    EXPECT_EQ(project.resolve<data::CoreDataModel>()->currentLevel(), 6);
+    EXPECT_EQ(project.resolve<data::SettingsDataModel>()->music(), 30.0f);
+    EXPECT_TRUE(project.resolve<map::tutorials::TutorialDataModel>()->HasShownGivenTutorial("MapIntro"));
+    EXPECT_EQ(project.resolve<decoration::ConceptDataModel>()->CurrentCompletedQuests().List,
+              (std::vector<int>{0, 2, 0}));
+    EXPECT_EQ(project.resolve<features::liveevents::BattlePassDataModel>()->TempKeyCount(), 4);
+}
+
+// What an earlier version left in the data folder is moved into place before the models read it,
+// once; after an update the star repair pays the stars the level reached and the placed items
+// say are missing: level 51, room 3 with its first three items placed, 5 stars held gives 19.
+TEST(GameRootSaves, AnOldSaveIsMovedIntoPlaceAndTheStarsAreRepairedAfterAnUpdate) {
+    using namespace ombrix;
+    TempDataFolder data;
+    platform::LogCapture log;
+    platform::PlayerPrefs::DeleteAll();
+    platform::Json old = platform::Json::object();
+    old["_currentLevel"] = 51;
+    WriteModelFileJson(data.path() / "coreData.json", old);
+    platform::FrameLoop loop;
+    platform::ScopedMainLoop main{loop};
+    {
+        GameRoot first{loop};
+        auto& project = first.Project();
+        EXPECT_EQ(project.resolve<data::CoreDataModel>()->currentLevel(), 51);
+        EXPECT_TRUE(std::filesystem::exists(data.path() / "PD" / "crd.json"));
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "coreData.json"));
+        EXPECT_EQ(platform::PlayerPrefs::GetInt(ombrix::nakama::migrations::PlayerDataAdapter::ConvertedKey), 1);
+        EXPECT_EQ(log.count(platform::LogLevel::Info, "MetaCurrencyFixer | Version is not changed."), 1u)
+            << "a first start is no update";
+        const auto rooms = project.resolve<decoration::ConceptDataModel>();
+        rooms->SetCurrentConcept(2);
+        rooms->SetCurrentConcept(3);
+        rooms->FillQuestList(9, 0);
+        for (int item = 1; item <= 3; ++item) rooms->ChangeCurrentConceptVariationQuest(item, 1);
+        AddToInventory(*project.resolve<data::PlayerData>(), "MetaCurrency", 5);
+    }
+    platform::PlayerPrefs::SetString("appVersion", "0.9.0");
+    GameRoot updated{loop};
+    auto& project = updated.Project();
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "PlayerDataAdapter | Maintenance data already converted."), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "MetaCurrencyFixer | 19 star(s) added."), 1u);
+    EXPECT_EQ(AmountOf(*project.resolve<data::PlayerData>(), "MetaCurrency"), 5 + 19);
+    EXPECT_EQ(
+        AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId), "MetaCurrency"),
+        5 + 19);
+    platform::PlayerPrefs::DeleteAll();
 }
 
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {

@@ -227,6 +227,21 @@ TEST_F(ConceptLoaderTest, AStarRepairThatCannotRunIsLoggedAndTheRoomStillStarts)
     EXPECT_EQ(AmountOf(player, "MetaCurrency"), 10);
 }
 
+TEST_F(ConceptLoaderTest, AStarRepairTheInventoryRefusesStaysOwed) {
+    platform::LogCapture log;
+    core->SetCurrentLevel(1);
+    player = LoaderInventory(0, 0);
+    shown = LoaderInventory(0, 0);
+    StartLoader();  // 1 - 10 - 1 + 8 = -2 stars: more than the player holds
+    EXPECT_EQ(AmountOf(player, "MetaCurrency"), 0);
+    EXPECT_EQ(AmountOf(player, "VirtualCurrency"), 0) << "no coins for a repair that did not happen";
+    EXPECT_EQ(log.count(platform::LogLevel::Warning, "ConceptLoader | ValidateMetaCurrencyData: the inventory refused"),
+              1u);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(ConceptLoader::ValidateMetaCurrencyDataKey))
+        << "tried at the next start";
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(ConceptLoaderTest, ARoomThatCannotBeLoadedLeavesNoRoomAndNoStart) {
     platform::LogCapture log;
     auto entries = rooms->Entries();

@@ -96,6 +96,16 @@ TEST(InternetConnectionListener, NotModifiedCountsAsReached) {
     ASSERT_TRUE(waitForVerdict(rig, true));
 }
 
+TEST(InternetConnectionListener, WithoutEndpointsItReportsNoInternetAndSendsNothing) {
+    platform::LogCapture log;
+    ListenerRig rig(NetworkReachability::ReachableViaLocalAreaNetwork, {});
+    rig.stepSeconds(12.0);
+    EXPECT_FALSE(rig.listener->CanConnect());
+    EXPECT_EQ(rig.listener->connectionStatus(), ConnectionStatus::Disconnected);
+    EXPECT_EQ(rig.http->requestCount(), 0u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Check connection failed."), 0u) << "nothing was checked";
+}
+
 TEST(InternetConnectionListener, AllEndpointsFailingReportsANetworkWithoutInternet) {
     platform::LogCapture log;
     ProbeServer server;

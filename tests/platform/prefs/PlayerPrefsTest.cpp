@@ -98,6 +98,26 @@ TEST_F(PrefsFile, WithoutAnOpenedFileNothingIsWritten) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(PrefsFile, OnlyAChangeSinceTheLastWriteIsWrittenAgain) {
+    PlayerPrefs::Open(file);
+    EXPECT_FALSE(PlayerPrefs::SaveIfChanged()) << "nothing changed yet";
+    EXPECT_FALSE(fs::exists(file));
+    PlayerPrefs::SetInt("sessionCount", 1);
+    EXPECT_TRUE(PlayerPrefs::SaveIfChanged());
+    EXPECT_FALSE(PlayerPrefs::SaveIfChanged()) << "written once";
+    PlayerPrefs::SetInt("sessionCount", 1);
+    EXPECT_FALSE(PlayerPrefs::SaveIfChanged()) << "the same value is no change";
+    PlayerPrefs::SetString("sessionCount", "1");
+    EXPECT_TRUE(PlayerPrefs::SaveIfChanged()) << "another kind is";
+    PlayerPrefs::DeleteKey("missing");
+    EXPECT_FALSE(PlayerPrefs::SaveIfChanged());
+    PlayerPrefs::DeleteKey("sessionCount");
+    EXPECT_TRUE(PlayerPrefs::SaveIfChanged());
+    NextRun(file);
+    EXPECT_FALSE(PlayerPrefs::HasKey("sessionCount"));
+    EXPECT_FALSE(PlayerPrefs::SaveIfChanged()) << "what the file holds is no change";
+}
+
 // Every rule the file breaks sets it aside with one line; the run starts empty and saves anew.
 TEST_F(PrefsFile, ADamagedFileIsSetAsideWithOneLine) {
     const std::string longKey(PlayerPrefsFile::MaxKeyBytes + 1, 'k');

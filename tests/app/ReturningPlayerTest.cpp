@@ -1,0 +1,171 @@
+// The built game, run as a player meets it: twice on one data folder, the second run goes on
+// where the first ended, from the player's files; a run killed in the middle of a level loses
+// nothing the levels before it won. Each run is the real program in a child process with the
+// test's data folder, read line by line as it prints.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/files/DataFolder.h"
+#include "platform/json/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "tests/support/ModelFileText.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of the game; `stopAt` kills it (SIGKILL) as soon as it prints that line.
+struct GameRun {
+    std::vector<std::string> lines;
+    int status = -1;  // the exit status; -1 when it was killed
+};
+
+GameRun Play(const std::vector<std::string>& arguments, const std::optional<std::string>& stopAt = std::nullopt) {
+    std::vector<std::string> line{VELMORA_GAME_BINARY, "--headless", "--player", "moves", "--seed", "1"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : line) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    GameRun run;
+    if (spawned != 0) {
+        ::close(out[0]);
+        return run;
+    }
+    FILE* reader = ::fdopen(out[0], "r");
+    char buffer[4096];
+    bool killed = false;
+    while (std::fgets(buffer, sizeof buffer, reader)) {
+        std::string text(buffer);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        run.lines.push_back(text);
+        if (stopAt && text == *stopAt) {
+            ::kill(child, SIGKILL);
+            killed = true;
+            break;
+        }
+    }
+    std::fclose(reader);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.status = killed ? -1 : (WIFEXITED(status) ? WEXITSTATUS(status) : -2);
+    return run;
+}
+
+std::vector<std::string> Matching(const GameRun& run, const std::string& pattern) {
+    const std::regex expression(pattern);
+    std::vector<std::string> found;
+    for (const auto& line : run.lines)
+        if (std::regex_search(line, expression)) found.push_back(line);
+    return found;
+}
+
+// The inventory a "level N: won|lost" line ends with: coins, stars, lives.
+std::vector<int> Inventory(const std::string& line) {
+    std::smatch parts;
+    if (!std::regex_search(line, parts, std::regex("coins (\\d+), stars (\\d+), lives (\\d+)"))) return {};
+    return {std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3])};
+}
+
+fs::path ModelFile(const std::string& name) { return platform::files::persistentDataPath() / "PD" / (name + ".json"); }
+
+int PreferenceInt(const std::string& key) {
+    platform::PlayerPrefs::Open(platform::PlayerPrefs::DefaultFile());
+    const int value = platform::PlayerPrefs::GetInt(key, -1);
+    platform::PlayerPrefs::Close();
+    platform::PlayerPrefs::DeleteAll();
+    return value;
+}
+
+TEST(ReturningPlayer, TheSecondRunGoesOnFromTheFirstRunsFiles) {
+    const GameRun first = Play({"--levels", "3"});
+    ASSERT_EQ(first.status, 0);
+    const auto results = Matching(first, "^level \\d+: (won|lost)");
+    ASSERT_EQ(results.size(), 3u);
+    const std::vector<int> end = Inventory(results.back());
+    ASSERT_EQ(end.size(), 3u);
+    ASSERT_EQ(Matching(first, "^level \\d+: won").size(), 3u) << "the seeded player wins the first levels";
+
+    const GameRun second = Play({"--levels", "1"});
+    ASSERT_EQ(second.status, 0);
+    ASSERT_FALSE(second.lines.empty());
+    EXPECT_EQ(second.lines.front(), "level 4, seed 1, player moves");
+    // The inventory a level's line shows is the first run's, changed by that one level only:
+    // the stars one more, the coins not fewer.
+    const auto next = Inventory(Matching(second, "^level 4: (won|lost)").at(0));
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_GE(next[0], end[0]);
+    EXPECT_GE(next[1], end[1]);
+
+    // Every file the player's models write, in the data layer's form: one line of enciphered JSON
+    // whose keys are the model's fields.
+    struct Expected {
+        const char* file;
+        const char* key;
+    };
+    for (const auto& [file, key] : std::vector<Expected>{{"pyr", "_consumableData"},
+                                                         {"crd", "_currentLevel"},
+                                                         {"ponc", "_hasPlayerGetFreePlayOn"},
+                                                         {"tol", "_shownTutorials"}}) {
+        SCOPED_TRACE(file);
+        const platform::Json json = velmora_test::ReadModelFileJson(ModelFile(file));
+        ASSERT_TRUE(json.is_object()) << "missing or not enciphered JSON";
+        EXPECT_TRUE(json.contains(key));
+        std::ifstream in(ModelFile(file));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find('\n'), std::string::npos) << "one line of Base64";
+        EXPECT_EQ(text.find('{'), std::string::npos) << "not plain JSON";
+    }
+    EXPECT_EQ(velmora_test::ReadModelFileJson(ModelFile("crd")).value("_currentLevel", 0), 5);
+    EXPECT_EQ(PreferenceInt("sessionCount"), 2);
+}
+
+TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
+    const GameRun killed = Play({"--levels", "30"}, "level 6, seed 1, player moves");
+    ASSERT_EQ(killed.status, -1) << "the run reached level 6";
+    const auto wins = Matching(killed, "^level \\d+: won");
+    ASSERT_EQ(wins.size(), 5u);
+    const std::vector<int> end = Inventory(wins.back());
+    ASSERT_EQ(end.size(), 3u);
+
+    const GameRun next = Play({"--levels", "1"});
+    ASSERT_EQ(next.status, 0);
+    ASSERT_FALSE(next.lines.empty());
+    EXPECT_EQ(next.lines.front(), "level 6, seed 1, player moves");
+    const auto result = Matching(next, "^level 6: (won|lost)");
+    ASSERT_EQ(result.size(), 1u);
+    // Nothing of the killed run's files was set aside: every one still reads.
+    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
+        EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " was set aside or left half-written";
+    EXPECT_EQ(PreferenceInt("Quillet_Int"), 5 + (Matching(next, "^level 6: won").empty() ? 0 : 1))
+        << "the levels-won counter agrees with the progress";
+    EXPECT_EQ(PreferenceInt("sessionCount"), 2);
+}
+
+}  // namespace
