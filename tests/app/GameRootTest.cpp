@@ -8,7 +8,6 @@
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/level/LevelEntryWiring.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
 #include "foundation/common/GamePlaySessionTimeSpentCounter.h"
@@ -41,6 +40,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/MapVisits.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
 
@@ -154,8 +154,8 @@ TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCount
 }
 
 // A list that returns to the map: the fade begins, a fifth of a second later the loop stops and
-// the placeholder map scene loads, and the tick after the return never runs.
-TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap) {
+// the map scene loads, and the tick after the return never runs.
+TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsTheMap) {
     namespace gl = ombrix::gameplay::loop;
     platform::LogCapture log;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
@@ -187,7 +187,7 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     ASSERT_TRUE(game.root->InMapScene());
     EXPECT_GE(game.loop.time().time() - *fadeAt, 0.2 - 1e-6);
     // Once at the boot, once on the return.
-    EXPECT_EQ(log.count(platform::LogLevel::Info, GameRoot::MapPlaceholderLine), 2u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, MapSceneLoadedLine), 2u);
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     manager->EndLevel();
@@ -295,8 +295,7 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
               game.root->Project().resolve<ombrix::systems::levels::LoadingToGameManager>());
     EXPECT_FALSE(game.root->Project().hasBinding<ombrix::ui::popups::PopupManager>());
 
-    velmora::app::EnterLevelFromMap(
-        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    game.mapPlayer.EnterLevel([&] { game.Frame(); }, 1000);
     ASSERT_TRUE(game.root->InGameScene());
     EXPECT_EQ(game.gameScenesBuilt, 2);
     EXPECT_EQ(game.gameScenesDisposed, 1);
@@ -359,8 +358,7 @@ TEST(GameCompositionRoot, TheSceneBuildMakesTheTopBarAndBindsItsCountersForTheWi
     for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     EXPECT_EQ(game.topBar, nullptr) << "the top bar goes with its scene";
-    velmora::app::EnterLevelFromMap(
-        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    game.mapPlayer.EnterLevel([&] { game.Frame(); }, 1000);
     ASSERT_TRUE(game.root->InGameScene());
     ASSERT_NE(game.topBar, nullptr);
     EXPECT_EQ(game.root->SceneContainer()
