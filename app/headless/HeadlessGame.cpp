@@ -226,8 +226,10 @@ bool HeadlessGame::Compose() {
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
     const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();
-    options_.level = core->currentLevel();
-    if (options_.atCurrentLevel) return true;
+    if (options_.atCurrentLevel) {
+        options_.level = core->currentLevel();
+        return true;
+    }
     // The level the options name becomes the one the map offers; a record the assets cannot give
     // is refused with its reason before the map is entered.
     if (!CanPlay(options_.level)) return false;

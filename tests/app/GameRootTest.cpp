@@ -186,7 +186,8 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsTheMap) {
     for (; frames < 100 && !game.root->InMapScene(); ++frames) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     EXPECT_GE(game.loop.time().time() - *fadeAt, 0.2 - 1e-6);
-    // Once at the boot, once on the return.
+    // The map's run starts once at the boot, once when the return's load has ended.
+    for (int i = 0; i < 200 && log.count(platform::LogLevel::Info, MapSceneLoadedLine) < 2; ++i) game.Frame();
     EXPECT_EQ(log.count(platform::LogLevel::Info, MapSceneLoadedLine), 2u);
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);

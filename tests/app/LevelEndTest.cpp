@@ -33,8 +33,8 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
-#include "ui/texts/FlyText.h"
 #include "tests/support/MapVisits.h"
+#include "ui/texts/FlyText.h"
 
 namespace velmora_test {
 
@@ -428,6 +428,8 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     tap->OnPointerClick({});
     for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
     EXPECT_TRUE(composition.root->InMapScene());
+    // The map's run starts once the load has ended.
+    for (int i = 0; i < 600 && log.countAny(MapSceneLoadedLine) == mapsBefore; ++i) composition.Frame();
     EXPECT_EQ(log.countAny(MapSceneLoadedLine), mapsBefore + 1);
     const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());

@@ -22,6 +22,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/headless/BoardSketch.h"
 #include "app/headless/StatusLine.h"
+#include "app/level/LevelEntryWiring.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/screens/BoosterBar.h"
 #include "app/screens/GameTopBar.h"
