@@ -856,8 +856,8 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    // The boot's map, then the return's.
-    EXPECT_EQ(log_.countAny(MapSceneLoadedLine), 2u);
+    // The boot's map, then the return's, whose run starts once the load has ended.
+    EXPECT_TRUE(RunUntil([&] { return log_.countAny(MapSceneLoadedLine) == 2u; }, settleFrames));
 }
 
 TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndTheNextDragCounts) {
@@ -1409,7 +1409,7 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     const size_t mapsBefore = log_.countAny(MapSceneLoadedLine);
     Click(CentreOf(PixelsOf(partOf(*win, Names::Continue))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    EXPECT_EQ(log_.countAny(MapSceneLoadedLine), mapsBefore + 1);
+    EXPECT_TRUE(RunUntil([&] { return log_.countAny(MapSceneLoadedLine) == mapsBefore + 1; }, settleFrames));
 
     // The map draws the won star flying into its counter while the coins count up, and the
     // counters end at the persistent inventory; the star counter's icon is drawn in its colour.
