@@ -21,14 +21,17 @@ bool ParseNumber(std::string_view text, Number& value) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
+    return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
+           "  with no option the window opens on the map at the player's current level when a display\n"
+           "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
            "  --headless      the seeded player plays without a window (the default without a display)\n"
            "  --screenshot FILE  the seeded player plays --frames frames drawn off-screen, and the\n"
            "                  last one is written to FILE as a PNG (no display needed)\n"
            "  --frames F      the frames a screenshot draws, from 1\n"
-           "  --level N       the level to play, from 1\n"
+           "  --level N       the level to play, from 1 (it becomes the player's current level);\n"
+           "                  without it the player's current level, as the map's level button offers it\n"
            "  --seed S        the seed of the board and the player: a whole number from\n"
            "                  -9223372036854775808 to 9223372036854775807 (default 1); every seed plays\n"
            "  --moves-log     print each drag as it begins and each power-up made, set off or mixed\n"
@@ -39,10 +42,15 @@ const char* CommandLine::Usage() {
            "  --levels K      headless: play K levels in a row from --level (default 1), each in a new\n"
            "                  game scene reached from the map as a player reaches it: a won level\n"
            "                  goes on to the next, a lost one is played again while lives last; without\n"
-           "                  --level the run starts at the new player's current level, 1\n"
+           "                  --level the run starts at the player's current level\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
-           "in the window: drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
+           "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
+           "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
            "Escape ends the game\n"
+           "headless, each popup the map opens is closed by the player and named on a line\n"
+           "\"map popup: <name> (<source>)\", the source being the map's step that opened it\n"
+           "the player's progress, settings and preferences are kept in the data folder: $VELMORA_DATA\n"
+           "when it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora\n"
            "exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line,\n"
            "3 the frame bound came before the end";
 }
@@ -59,7 +67,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
     }
     bool levelGiven = false;
-    bool levelsGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // The value of an option that takes one; empty with the error set when it is missing.
@@ -95,7 +102,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             number(line.options.seed, std::numeric_limits<int64_t>::min());
         } else if (argument == "--levels") {
             number(line.levels, int32_t{1});
-            levelsGiven = true;
         } else if (argument == "--max-frames") {
             number(line.options.maxFrames, int64_t{1});
         } else if (argument == "--assets") {
@@ -114,9 +120,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
         if (!line.error.empty()) return line;
     }
-    if (!levelGiven && !levelsGiven)
-        line.error = "--level is required";
-    else if (line.window && line.headless)
+    // Without a level the map's level button offers the player's current level.
+    line.options.atCurrentLevel = !levelGiven;
+    if (line.window && line.headless)
         line.error = "--window and --headless exclude each other";
     else if (!line.screenshot.empty() && line.frames == 0)
         line.error = "--screenshot needs --frames";
@@ -124,7 +130,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         line.error = "--frames goes with --screenshot";
     else if (line.levels > 1 && (line.window || !line.screenshot.empty()))
         line.error = "--levels is played headless";
-    else if (line.levels > 1 && line.options.level > std::numeric_limits<int32_t>::max() - (line.levels - 1))
+    else if (levelGiven && line.levels > 1 &&
+             line.options.level > std::numeric_limits<int32_t>::max() - (line.levels - 1))
         line.error = "--levels goes past the last level number";
     return line;
 }
@@ -190,14 +197,15 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
 
     HeadlessGame game(line.options);
+    game.OnMapPopup([&out](const MapPopup& popup) { out << popup.Line() << '\n'; });
     if (!game.Load()) {
-        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        err << "velmora: level " << game.level() << ": " << game.error() << '\n';
         return CannotPlay;
     }
     int code = PlayedToEnd;
     // A run of several levels goes on from a won level to the next and retries a lost one while
     // lives last; each play ends with its line and the inventory after it.
-    int32_t level = line.options.level;
+    int32_t level = game.level();
     for (int32_t played = 0; played < line.levels; ++played) {
         if (played > 0) {
             if (game.Inventory().lives <= 0) {
@@ -221,6 +229,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "
             << inventory.lives << '\n';
+        // A won level had its record, so it is not the last level number there can be.
         if (result.outcome == GameOutcome::Won) ++level;
     }
     if (line.levels > 1)

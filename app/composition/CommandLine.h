@@ -1,8 +1,9 @@
 #pragma once
 // The game's command line and the headless run it asks for:
-//   velmora --level N [--seed S] [--window|--headless] [--screenshot FILE --frames F]
+//   velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]
 //           [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]
-// The window (and the screenshot) are the SDL backend's; this library plays headless only.
+// Without --level the map's level button offers the player's current level. The window (and the
+// screenshot) are the SDL backend's; this library plays headless only.
 // Exit status: 0 the level was played to an end (won or lost), 1 the level cannot be played,
 // 2 a bad command line, 3 the frame bound came before the end. --help (or -h) anywhere on the
 // line prints the usage and exits 0.
@@ -24,7 +25,8 @@ struct CommandLine {
     std::filesystem::path screenshot;
     int64_t frames = 0;
     bool movesLog = false;
-    // Play this many levels in a row from --level (headless), each in a fresh game scene.
+    // Play this many levels in a row from --level, or the player's current level (headless), each
+    // in a fresh game scene.
     int32_t levels = 1;
     bool help = false;
     std::string error;  // empty when the line is good

@@ -9,7 +9,6 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/composition/OnlineComposition.h"
-#include "app/level/LevelEntryWiring.h"
 #include "app/level/LevelOpeningServices.h"
 #include "app/level/LevelRecordOnLevelChange.h"
 #include "app/middlemen/MiddleMenInstaller.h"
@@ -70,6 +69,8 @@ namespace {
 
 // The boot waits a second for its services; far more frames than that mean it is stuck.
 constexpr int64_t bootFrames = 1000;
+// The map's session steps (tutorials, dialogues) take their time; the bound only stops a hang.
+constexpr int64_t mapFrames = 15000;
 
 // The main (left) pointer button: the press a test user's developer click is made of.
 constexpr int mainPointerButton = 0;
@@ -593,19 +594,26 @@ GameComposition::~GameComposition() {
     brintel::utilities::QRandom::ResetMain();
 }
 
-bool GameComposition::Boot() {
+bool GameComposition::BootToMap() {
     root->StartBoot();
-    const auto content = root->Project().tryResolve<platform::ContentSystem>();
-    const auto step = [&] {
-        // The game's clock is faster than the network: while content is on its way the boot's
-        // frames keep to real time, so a download's soft time-out measures the download.
-        if (content && content->busy()) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
-        Frame();
-    };
-    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) step();
-    EnterLevelFromMap(root->Scenes(), step, bootFrames);
+    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) BootFrame();
+    return root->InMapScene();
+}
+
+bool GameComposition::EnterLevelFromMap() {
+    mapPlayer.EnterLevel([this] { BootFrame(); }, mapFrames);
     frames_ = 0;
     return root->InGameScene();
+}
+
+bool GameComposition::Boot() { return BootToMap() && EnterLevelFromMap(); }
+
+// The game's clock is faster than the network: while content is on its way the boot's frames
+// keep to real time, so a download's soft time-out measures the download.
+void GameComposition::BootFrame() {
+    const auto content = root->Project().tryResolve<platform::ContentSystem>();
+    if (content && content->busy()) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
+    Frame();
 }
 
 void GameComposition::Frame() {

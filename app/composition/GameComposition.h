@@ -21,6 +21,7 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/composition/GameplayHapticsInstaller.h"
+#include "app/headless/MapPlayer.h"
 #include "app/level/LevelEndServices.h"
 #include "app/screens/GameTopBar.h"
 #include "app/screens/SettingsScreens.h"
@@ -86,10 +87,14 @@ public:
     const std::shared_ptr<m3::GameplayPrefabsContainer>& container() const { return container_; }
     const platform::ContentStore& store() const { return *store_; }
 
-    // Runs the boot to the map and enters the current level from it, as a player does (its play
-    // button, then the level-play popup's), until the match-3 scene is active; false when it is
-    // not within the bound.
-    // The frame count starts again there: frames() counts the match-3 scene's frames.
+    // Runs the boot until the map scene is active; false when it is not within the bound.
+    bool BootToMap();
+    // On the map: enters the current level from it as the headless player does (the map's run
+    // of steps to its end, its level button, then the level-play popup's Play), until the match-3
+    // scene is active; false when it is not within the bound. The frame count starts again there:
+    // frames() counts the match-3 scene's frames.
+    bool EnterLevelFromMap();
+    // BootToMap, then EnterLevelFromMap.
     bool Boot();
     void Frame();
     int64_t frames() const { return frames_; }
@@ -100,6 +105,8 @@ public:
     platform::FrameLoop loop;
     platform::ScopedMainLoop mainLoop{loop};
     std::unique_ptr<GameRoot> root = std::make_unique<GameRoot>(loop);
+    // The headless player on the map, after the boot and at every return from a level.
+    MapPlayer mapPlayer{*root};
     // The match-3 scene's objects and the builder of its container: both exist while the scene
     // "Game" is active (null before the first visit and between visits). The builder belongs to
     // the scene's container; this is only a view of it.
@@ -192,6 +199,8 @@ private:
     void BindSceneExit(platform::DiContainer& sceneContainer);
     void BridgeSceneLoads();
     void ReleaseGameScene();
+    // One frame of the boot and the map it leads to.
+    void BootFrame();
     std::shared_ptr<platform::SignalBus> AppBus();
 
     // The shipped records (prices, play-on) are read from the assets' resources.

@@ -11,6 +11,7 @@
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
 #include "app/level/LevelEntryWiring.h"
+#include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
 #include "app/middlemen/RewardedAdsServices.h"
 #include "app/screens/MapSettingsScreens.h"
@@ -268,11 +269,15 @@ void GameRoot::BuildBundleProgressBar(platform::Scene& scene) {
     controller.Construct(Project().tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>());
 }
 
+// The map scene's installers in the order they bind, each reading what the ones before bound.
 void GameRoot::BuildMapScene(platform::Scene& scene, platform::DiContainer& sceneContainer) {
     // The map's world camera, which its conversions to and from the canvas go through.
     ombrix::ui::UIAndWorldCameraPosExchangerInstaller(
         sceneContainer, scene.createGameObject("Main Camera").addComponent<platform::Camera>(), nullptr);
-    MapPlaceholder::Build(scene, Project(), tasks_, &sceneContainer);
+    MapLevelEntry::PopupManagerInstaller(scene, Project(), tasks_, sceneContainer);
+    MapLevelEntry::LevelPlayOpenerInstaller(Project(), tasks_, sceneContainer);
+    MapLevelEntry::LevelPlayButtonInstaller(scene, Project(), sceneContainer);
+    MapLevelEntry::LoadingToGameManagerInstaller(Project(), sceneContainer);
     MapScene::Build(scene, Project(), tasks_, sceneContainer);
     ombanalytics::MapSceneAnalyticsEventHandlerInstaller().InstallBindings(sceneContainer);
     ombanalytics::MapSceneMenuPlayPowerUpUsageEventSenderInstaller().InstallBindings(sceneContainer);

@@ -3,8 +3,8 @@
 // container and a bus per scene under it, and the scenes of a run. The run starts in the boot
 // scene "Main", whose start-up checker waits for every start-up service and the minimum delay
 // and then loads the map scene "Map", from which the player enters the match-3 scene "Game"; a
-// level ends by loading "Map" again. The map is a placeholder until the map is built: its play
-// button and the level-entry popups (app/LevelEntryWiring), and a log line that says so.
+// level ends by loading "Map" again. Each scene is built by its own installers into its own
+// container: the map's are listed in BuildMapScene.
 // Everything runs on the loop it is given, so the boot's frames are the game's first frames.
 #include <cstdint>
 #include <memory>
@@ -53,9 +53,6 @@ public:
     static constexpr const char* BootSceneName = "Main";
     static constexpr const char* GameSceneName = "Game";
     static constexpr const char* MapSceneName = "Map";
-    // What the placeholder map scene writes when it is built.
-    static constexpr const char* MapPlaceholderLine =
-        "Map | the map scene is a placeholder: the map flow is not built yet";
 
     // The boot scene's bar of the content download, and how often it follows the download.
     static constexpr const char* BundleProgressBarName = "BundleProgressBar";

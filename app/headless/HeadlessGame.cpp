@@ -6,7 +6,6 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/headless/MonkeyTouchReader.h"
-#include "app/level/LevelEntryWiring.h"
 #include "app/screens/LevelScreens.h"
 #include "app/screens/PlayOnBarScreens.h"
 #include "app/screens/WinScreens.h"
@@ -19,8 +18,6 @@
 #include "gameplay/loop/GameLoopTemplate.h"
 #include "gameplay/loop/LevelInitializerLoop.h"
 #include "gameplay/loop/ticks/FieldTicks.h"
-#include "map/sequence/MapSequenceController.h"
-#include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -136,8 +133,7 @@ bool HeadlessGame::PlayNextLevel(int32_t level, int64_t maxFrames) {
         return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
     if (!ReturnToMap(maxFrames)) return false;
     game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(level);
-    if (!EnterLevelFromMap(
-            game_->root->Scenes(), [&] { game_->Frame(); }, maxFrames))
+    if (!game_->mapPlayer.EnterLevel([&] { game_->Frame(); }, maxFrames))
         return Fail("the road from the map did not reach the game scene");
     return PlayHandedOver(level);
 }
@@ -190,31 +186,7 @@ bool HeadlessGame::ReturnToMap(int64_t maxFrames) {
 }
 
 bool HeadlessGame::PassMap(int64_t maxFrames) {
-    const auto running = [&] {
-        auto* scene = game_->root->InMapScene() ? game_->root->SceneContainer() : nullptr;
-        const auto controller = scene ? scene->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
-        return controller && controller->IsRunning();
-    };
-    // A map tutorial waits for its continue button: the player taps it once its popup is on top.
-    const auto tapTutorialContinue = [&] {
-        auto* scene = game_->root->InMapScene() ? game_->root->SceneContainer() : nullptr;
-        const auto popups = scene ? scene->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
-        platform::GameObject* window = popups ? popups->ActivePopupObjectInScene() : nullptr;
-        auto* buttons =
-            window ? window->getComponent<ombrix::map::tutorials::TapToContinueTutorialStepPopupUI>() : nullptr;
-        if (!buttons) return;
-        for (platform::Button* button : buttons->tapToContinueButtons)
-            if (button && button->interactable && button->gameObject().activeInHierarchy()) {
-                button->OnPointerClick({});
-                return;
-            }
-    };
-    return RunUntil(
-        [&] {
-            tapTutorialContinue();
-            return !running();
-        },
-        maxFrames);
+    return game_ && game_->mapPlayer.PassMap([&] { game_->Frame(); }, maxFrames);
 }
 
 namespace {
@@ -245,23 +217,49 @@ InventoryCounts HeadlessGame::ShownInventory() const {
                  : InventoryCounts{};
 }
 
-bool HeadlessGame::Load() {
-    if (game_) return Fail("the level is loaded already");
-    if (options_.level < 1)
+bool HeadlessGame::Compose() {
+    if (game_) return Fail("the game is loaded already");
+    if (!options_.atCurrentLevel && options_.level < 1)
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
+    game_->mapPlayer.OnPopup(onMapPopup_);
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
-    // A record the assets cannot give is refused with its reason before the map is entered.
-    if (auto loaded = LoadLevel(game_->store(), *game_->container(), options_.level); !loaded.level)
-        return Fail(loaded.error.empty() ? "level " + std::to_string(options_.level) + " cannot be played"
-                                         : loaded.error);
-    // The map opens the current level; every level of the content is open to the player.
-    game_->root->Project().resolve<ombrix::data::CoreDataModel>()->SetCurrentLevel(options_.level);
-    if (!game_->Boot()) return Fail("the road from the map did not reach the game scene");
-    // The level loader has put the record to play into the carrier.
+    const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();
+    if (options_.atCurrentLevel) {
+        options_.level = core->currentLevel();
+        return true;
+    }
+    // The level the options name becomes the one the map offers; a record the assets cannot give
+    // is refused with its reason before the map is entered.
+    if (!CanPlay(options_.level)) return false;
+    core->SetCurrentLevel(options_.level);
+    return true;
+}
+
+bool HeadlessGame::CanPlay(int32_t level) {
+    if (auto loaded = LoadLevel(game_->store(), *game_->container(), level); !loaded.level)
+        return Fail(loaded.error.empty() ? "level " + std::to_string(level) + " cannot be played" : loaded.error);
+    return true;
+}
+
+bool HeadlessGame::LoadToMap() {
+    if (!Compose()) return false;
+    if (!game_->BootToMap()) return Fail("the boot did not reach the map");
+    return true;
+}
+
+bool HeadlessGame::EnterLevel() {
+    if (!game_ || !game_->root->InMapScene()) return Fail("the map is not there to enter a level from");
+    // The map's level button offers the player's current level as the model holds it now.
+    options_.level = game_->root->Project().resolve<ombrix::data::CoreDataModel>()->currentLevel();
+    if (options_.atCurrentLevel && !CanPlay(options_.level)) return false;
+    if (!game_->EnterLevelFromMap()) return Fail("the road from the map did not reach the game scene");
+    // The level loader has put the record the map's play button opened into the carrier.
     return PlayHandedOver(options_.level);
 }
+
+bool HeadlessGame::Load() { return LoadToMap() && EnterLevel(); }
 
 bool HeadlessGame::Launch() {
     PuzzleSpace::Start(*game_->instantiator);

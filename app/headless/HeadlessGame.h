@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
+#include "app/headless/MapPlayer.h"
 #include "app/headless/RandomPlayer.h"
 #include "app/level/GameWinActionsWiring.h"
 #include "app/screens/BoosterBar.h"
@@ -40,7 +41,10 @@ namespace velmora::app {
 namespace m3 = ombrix::gameplay::match3;
 
 struct GameOptions {
+    // The level to play: the map's level button is made to offer it. With atCurrentLevel the
+    // button offers the player's current level (the saved progress's) and `level` becomes that.
     int32_t level = 1;
+    bool atCurrentLevel = false;
     int64_t seed = 1;
     // The frame bound of one play (20 ms frames).
     int64_t maxFrames = 30000;
@@ -108,9 +112,21 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Loads the record and builds its boards, the first ready for play. False, with the reason
-    // in error(), for a level the assets do not hold or cannot play.
+    // Boots to the map and enters the level from it as the headless player does (MapPlayer):
+    // the map's run to its end, its level button, the level-play popup's Play; then builds the
+    // level's boards, the first ready for play. False, with the reason in error(), for a level the
+    // assets do not hold or cannot play.
     bool Load();
+    // Boots to the map and stays there, for a person to play from it. False, with the reason in
+    // error(), when the level the options name cannot be played or the boot did not end there.
+    bool LoadToMap();
+    // On the map after LoadToMap: enters the level the map's level button offers (the player's
+    // current level) as the headless player does, as Load does.
+    bool EnterLevel();
+    // The level in play, or the one the map offers before the first.
+    int32_t level() const { return options_.level; }
+    // Hears each popup the map opens (MapPlayer), from the boot on; set before loading.
+    void OnMapPopup(std::function<void(const MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -151,8 +167,9 @@ public:
     ombrix::gameplay::loop::GameLooperManager* gameLoop() const { return manager_.get(); }
     // After a level: back to the map as PlayNextLevel goes there, and past the map's run.
     bool ReturnToMap(int64_t maxFrames);
-    // On the map: steps frames while the map's run of steps goes on (its flights among them);
-    // false when it has not ended within `maxFrames`.
+    // On the map: steps frames while the map's run of steps goes on (its flights among them),
+    // its popups answered by the headless player's rule (MapPlayer); false when it has not ended
+    // within `maxFrames`.
     bool PassMap(int64_t maxFrames);
     // The persistent inventory, and the interface's copy the map's counters show.
     InventoryCounts Inventory() const;
@@ -169,6 +186,9 @@ public:
 
 private:
     bool Fail(std::string reason);
+    // The composition, with the level the options name checked against the assets.
+    bool Compose();
+    bool CanPlay(int32_t level);
     // Lets go of what the level in play was given, before its scene goes.
     void LeaveLevel();
     bool Launch();
@@ -191,6 +211,7 @@ private:
     std::unique_ptr<RandomPlayer> player_;
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::string error_;
+    std::function<void(const MapPopup&)> onMapPopup_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;

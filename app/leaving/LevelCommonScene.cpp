@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/composition/GameRoot.h"
-#include "app/level/LevelEntryWiring.h"
+#include "app/map/MapLevelEntry.h"
 #include "app/screens/ScreenParts.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
@@ -62,7 +62,7 @@ void LevelCommonMapButtonListener::OnClickListener() {
 
 void LevelCommonScene::Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                              platform::DiContainer& sceneContainer) {
-    MapPlaceholder::Build(scene, project, tasks, &sceneContainer);
+    MapLevelEntry::Install(scene, project, tasks, sceneContainer);
     const auto loader = project.tryResolve<ombrix::systems::SceneLoader>();
     const auto cover = project.tryResolve<ombrix::systems::levels::LoadingScreenController>();
     scene.createGameObject("LevelCommonEntry")

@@ -4,8 +4,8 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
-#include "app/level/LevelEntryWiring.h"
 #include "app/map/DecorationHudRows.h"
+#include "app/map/MapLevelEntry.h"
 #include "app/map/MapRows.h"
 #include "app/map/RoomCompletionRows.h"
 #include "app/map/RoomPhotoRows.h"
@@ -225,7 +225,7 @@ void MapUIRow(MapRows& rows) {
     auto& deactivator = manager.createChild("MapButtonDeactivator").addComponent<sequence::MapButtonDeactivator>();
     auto& activator = manager.createChild("MapButtonsActivator").addComponent<sequence::MapButtonsActivator>();
     auto& levelButton = manager.createChild("LevelButtonActivator").addComponent<sequence::LevelButtonActivator>();
-    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+    if (auto* mapCanvas = rows.scene.find(MapLevelEntry::CanvasName))
         for (auto* button : mapCanvas->getComponentsInChildren<ombrix::ui::AbstractButtonListener>(true)) {
             deactivator.mapButtons.emplace_back(button);
             activator.mapButtons.emplace_back(button);
@@ -289,7 +289,7 @@ void SequenceRow(MapRows& rows) {
     const auto controller = rows.sceneContainer.resolve<sequence::MapSequenceController>();
     for (size_t i = 0; i < rows.scene.rootCount(); ++i)
         for (auto* button : rows.scene.root(i).getComponentsInChildren<platform::Button>(true))
-            if (button->gameObject().name() == MapPlaceholder::PlayButtonName)
+            if (button->gameObject().name() == MapLevelEntry::PlayButtonName)
                 button->gameObject().addComponent<sequence::MapButtonEffectedBySequence>().Construct(*controller);
     // The boot's checker activates the map without the scene loader, which then reports no load:
     // the run starts here as after a load with no scene before it, the flyer group first.
@@ -351,11 +351,12 @@ void ConceptRow(MapRows& rows, flights::InOutMapTargetReferenceHolder& holder) {
     rows.sceneContainer.bindInstance<ombrix::map::IConceptDataModel>(model);
     rows.sceneContainer.bindInstance<ombrix::map::IConceptSlideListedItems>(
         std::shared_ptr<ombrix::map::IConceptSlideListedItems>(std::shared_ptr<void>{}, &slides));
-    // The map's page is the room: the placeholder's flat backdrop stops painting over it (it still
+    // The map's page is the room: the page's flat colour stops painting over it (the page still
     // takes the touches that no button takes).
-    if (auto* mapCanvas = rows.scene.find("MapCanvas"))
+    if (auto* mapCanvas = rows.scene.find(MapLevelEntry::CanvasName))
         for (auto* image : mapCanvas->getComponentsInChildren<platform::Image>(true))
-            if (image->gameObject().name() == "Backdrop") image->setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
+            if (image->gameObject().name() == MapLevelEntry::PageName)
+                image->setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
 }
 
 }  // namespace

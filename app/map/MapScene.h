@@ -51,7 +51,7 @@ public:
     static constexpr float TopBarShare = 0.1f;
 
     // Builds the parts into the active map scene and binds their services in its container; the
-    // placeholder's popup stack and level button must be there already.
+    // map's level entry (MapLevelEntry: its popup stack, opener and level button) is bound already.
     static void Build(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
                       platform::DiContainer& sceneContainer);
 };

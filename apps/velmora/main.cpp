@@ -1,5 +1,6 @@
-// The game: `velmora --level N` plays level N in a window when a display is there, headless
-// with the seeded player otherwise, or draws a screenshot (see --help). The preferences are read
+// The game: `velmora` opens the window on the map at the player's current level when a display
+// is there and plays that level headless with the seeded player otherwise; `--level N` makes N
+// the level the map offers, and a screenshot is drawn off-screen (see --help). The preferences are read
 // from their file first and written back at the end; the session's log file is opened before
 // the composition root is built, so the root binds it and it hears the boot.
 #include <iostream>

@@ -32,7 +32,7 @@ int Screenshot(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     WindowGame game(line.options, std::move(display), WindowGame::Player::Seeded);
     if (!game.Load()) {
-        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+        err << "velmora: level " << game.game().level() << ": " << game.error() << '\n';
         return velmora::app::CannotPlay;
     }
     for (int64_t i = 0; i < line.frames; ++i) {
@@ -43,7 +43,7 @@ int Screenshot(const CommandLine& line, std::ostream& out, std::ostream& err) {
         err << "velmora: the screenshot could not be written to " << line.screenshot.string() << '\n';
         return velmora::app::CannotPlay;
     }
-    out << "screenshot of level " << line.options.level << " after " << line.frames
+    out << "screenshot of level " << game.game().level() << " after " << line.frames
         << " frames: " << line.screenshot.string() << '\n';
     return velmora::app::PlayedToEnd;
 }
@@ -54,20 +54,19 @@ int Window(const CommandLine& line, std::ostream& out, std::ostream& err, bool& 
     const SdlSession session(true);
     std::string reason = session.error();
     std::unique_ptr<Display> display;
-    if (session.ok())
-        display = Display::OpenWindow("Velmora - level " + std::to_string(line.options.level), windowWidth,
-                                      windowHeight, reason);
+    if (session.ok()) display = Display::OpenWindow("Velmora", windowWidth, windowHeight, reason);
     if (!display) {
         err << "velmora: " << reason << '\n';
         return velmora::app::CannotPlay;
     }
     opened = true;
     WindowGame game(line.options, std::move(display), WindowGame::Player::Person);
-    if (!game.Load()) {
-        err << "velmora: level " << line.options.level << ": " << game.error() << '\n';
+    // The window opens on the map, whose level button offers the level.
+    if (!game.LoadToMap()) {
+        err << "velmora: level " << game.game().level() << ": " << game.error() << '\n';
         return velmora::app::CannotPlay;
     }
-    out << "level " << line.options.level << ", seed " << line.options.seed << " in the window\n";
+    out << "the map at level " << game.game().level() << ", seed " << line.options.seed << " in the window\n";
     game.RunInRealTime();
     out << "window closed\n";
     return velmora::app::PlayedToEnd;

@@ -1,5 +1,5 @@
 #pragma once
-// The window's preview of the lives on a test map (the map scene is still a placeholder): its
+// The window's preview of the lives on a test map of its own (beside the map scene): its
 // key first shows a top bar with the lives widget at 3 of 5 lives in the upper middle - the
 // count, the plus button and the refill countdown of its lives timer - over a lives controller
 // of its own two inventory copies; each later press grants a rewarded life through the life

@@ -61,6 +61,18 @@ const std::string& WindowGame::error() const { return game_.error(); }
 
 bool WindowGame::Load() {
     if (!game_.Load()) return false;
+    FollowRoot();
+    FollowGameScene();
+    return true;
+}
+
+bool WindowGame::LoadToMap() {
+    if (!game_.LoadToMap()) return false;
+    FollowRoot();
+    return true;
+}
+
+void WindowGame::FollowRoot() {
     auto& root = *game_.composition().root;
     persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
     // A scene's canvas goes with it, before its objects do.
@@ -74,8 +86,6 @@ bool WindowGame::Load() {
         mapPointer_.reset();
         mapGraphics_.reset();
     });
-    FollowGameScene();
-    return true;
 }
 
 // The level's scene as the window shows it: its camera, canvas and pointer, and the developer

@@ -47,8 +47,13 @@ public:
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
 
-    // Loads the level; false with the reason in error().
+    // Boots to the map and enters the level from it as the headless player does, ready to play;
+    // false with the reason in error().
     bool Load();
+    // Boots to the map and shows it, as the game opens for a person: the map's run plays, its
+    // level button opens the level-play popup, whose Play starts the level. False with the
+    // reason in error().
+    bool LoadToMap();
     const std::string& error() const;
 
     // Takes one event: a close or Escape ends the game, the developer key opens the developer
@@ -104,6 +109,8 @@ private:
     bool PressCanvas(CanvasPress pointer, Vector2 screenPoint);
     bool ReleaseCanvas(CanvasPress pointer, Vector2 screenPoint);
     void Resize();
+    // The run's objects that outlive the scenes, and the end of each scene's canvas.
+    void FollowRoot();
     // The map scene's canvas and pointer while the map (or the retry's "LevelCommon") is the active scene.
     void FollowMapScene();
     void DrawMapWorld();
@@ -142,7 +149,7 @@ private:
     std::optional<CanvasPress> canvasPress_;
     // The level cover and the transition, over every scene.
     std::unique_ptr<CanvasRegistry> persistentGraphics_;
-    // The placeholder map's canvas and pointer; made again for each map scene.
+    // The map's canvas and pointer; made again for each map scene.
     std::unique_ptr<CanvasRegistry> mapGraphics_;
     std::unique_ptr<EventSystem> mapPointer_;
     // The pointer that took the press being followed.

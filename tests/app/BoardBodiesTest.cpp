@@ -13,7 +13,6 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/ObjectPoolsInstallers.h"
 #include "app/headless/HeadlessGame.h"
-#include "app/level/LevelEntryWiring.h"
 #include "foundation/pools/PoolData.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/LevelContentObjectPools.h"
@@ -341,8 +340,7 @@ TEST(GameScenePools, EachVisitHasItsOwnHintPoolAndBodiesUnderTheApplicationsPool
     const auto source = game.root->Project().resolve<integration::SceneBodyTemplateSource>();
     EXPECT_EQ(source->scene(), nullptr) << "the pools make no bodies between game scenes";
 
-    EnterLevelFromMap(
-        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    game.mapPlayer.EnterLevel([&] { game.Frame(); }, 1000);
     ASSERT_TRUE(game.root->InGameScene());
     visit(2);
     EXPECT_EQ(source->scene(), game.scene.get());

@@ -9,7 +9,6 @@
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
-#include "app/level/LevelEntryWiring.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/CoreDataModel.h"
@@ -175,8 +174,7 @@ TEST_F(BoosterBoxRoad, AtLevelOneTheThreePowerUpsAreLockedAndShowTheirOpenLevel)
 
 TEST_F(BoosterBoxRoad, BackOnTheMapAfterALevelThePopupOpensAgainWithItsBoosterBox) {
     ASSERT_NO_FATAL_FAILURE(BootToMap(7));
-    ASSERT_TRUE(velmora::app::EnterLevelFromMap(
-        game.root->Scenes(), [&] { game.Frame(); }, 1000));
+    ASSERT_TRUE(game.mapPlayer.EnterLevel([&] { game.Frame(); }, 1000));
     game.root->Bus().Fire(ombrix::signals::OmbSignalLoadScene{"Map"});
     for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());

@@ -59,7 +59,6 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
         std::vector<std::string> arguments;
         std::string reason;
     } cases[] = {
-        {{"--headless"}, "--level is required"},
         {{"--headless", "--level"}, "--level needs a value"},
         {{"--headless", "--level", "one"}, "--level takes a whole number of at least 1, not \"one\""},
         {{"--headless", "--level", "0"}, "--level takes a whole number of at least 1, not \"0\""},
@@ -110,8 +109,27 @@ TEST(CommandLine, HelpWinsWhereverItStands) {
     }
 }
 
-TEST(CommandLine, TheUsageGivesTheSeedsRangeAndTheExitStatuses) {
+// Without --level the map's level button offers the player's current level, with --levels too;
+// the window opens on the map when no option is given.
+TEST(CommandLine, WithoutALevelTheRunStartsAtThePlayersCurrentLevel) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--headless"}, {"--levels", "3"}, {"--window"}}) {
+        const auto line = CommandLine::Parse(arguments);
+        EXPECT_EQ(line.error, "");
+        EXPECT_TRUE(line.options.atCurrentLevel);
+    }
+    EXPECT_TRUE(WantsWindow(CommandLine::Parse({}), true));
+    EXPECT_FALSE(WantsWindow(CommandLine::Parse({}), false));
+    const auto named = CommandLine::Parse({"--levels", "3", "--level", "5"});
+    EXPECT_FALSE(named.options.atCurrentLevel);
+    EXPECT_EQ(named.options.level, 5);
+}
+
+TEST(CommandLine, TheUsageGivesTheSeedsRangeTheDataFolderAndTheExitStatuses) {
     const std::string usage = CommandLine::Usage();
+    EXPECT_NE(usage.find("$VELMORA_DATA\nwhen it is set, else $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora"),
+              std::string::npos)
+        << usage;
     EXPECT_NE(usage.find("-9223372036854775808 to 9223372036854775807"), std::string::npos) << usage;
     EXPECT_NE(usage.find("exit status: 0 won or lost, 1 the level cannot be played, 2 a bad command line"),
               std::string::npos)

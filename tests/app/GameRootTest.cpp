@@ -9,7 +9,6 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
-#include "app/level/LevelEntryWiring.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "foundation/async/IInitializeAsync.h"
@@ -50,6 +49,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/task/FrameTasks.h"
+#include "tests/support/MapVisits.h"
 #include "tests/support/ModelFileText.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
@@ -257,8 +257,8 @@ TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCount
 }
 
 // A list that returns to the map: the fade begins, a fifth of a second later the loop stops and
-// the placeholder map scene loads, and the tick after the return never runs.
-TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap) {
+// the map scene loads, and the tick after the return never runs.
+TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsTheMap) {
     namespace gl = ombrix::gameplay::loop;
     platform::LogCapture log;
     GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
@@ -289,8 +289,9 @@ TEST(GameCompositionRoot, ReturningToTheMapStopsTheLoopAndLoadsThePlaceholderMap
     for (; frames < 100 && !game.root->InMapScene(); ++frames) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     EXPECT_GE(game.loop.time().time() - *fadeAt, 0.2 - 1e-6);
-    // Once at the boot, once on the return.
-    EXPECT_EQ(log.count(platform::LogLevel::Info, GameRoot::MapPlaceholderLine), 2u);
+    // The map's run starts once at the boot, once when the return's load has ended.
+    for (int i = 0; i < 200 && log.count(platform::LogLevel::Info, MapSceneLoadedLine) < 2; ++i) game.Frame();
+    EXPECT_EQ(log.count(platform::LogLevel::Info, MapSceneLoadedLine), 2u);
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_EQ(log.countAny("a tick after the return"), 0u);
     manager->EndLevel();
@@ -398,8 +399,7 @@ TEST(GameCompositionRoot, EveryVisitOfTheGameSceneIsFreshAndLeavingItDisposesThe
               game.root->Project().resolve<ombrix::systems::levels::LoadingToGameManager>());
     EXPECT_FALSE(game.root->Project().hasBinding<ombrix::ui::popups::PopupManager>());
 
-    velmora::app::EnterLevelFromMap(
-        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    game.mapPlayer.EnterLevel([&] { game.Frame(); }, 1000);
     ASSERT_TRUE(game.root->InGameScene());
     EXPECT_EQ(game.gameScenesBuilt, 2);
     EXPECT_EQ(game.gameScenesDisposed, 1);
@@ -462,8 +462,7 @@ TEST(GameCompositionRoot, TheSceneBuildMakesTheTopBarAndBindsItsCountersForTheWi
     for (int i = 0; i < 200 && !game.root->InMapScene(); ++i) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     EXPECT_EQ(game.topBar, nullptr) << "the top bar goes with its scene";
-    velmora::app::EnterLevelFromMap(
-        game.root->Scenes(), [&] { game.Frame(); }, 1000);
+    game.mapPlayer.EnterLevel([&] { game.Frame(); }, 1000);
     ASSERT_TRUE(game.root->InGameScene());
     ASSERT_NE(game.topBar, nullptr);
     EXPECT_EQ(game.root->SceneContainer()

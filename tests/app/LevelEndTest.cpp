@@ -33,6 +33,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/RewardedAds.h"
+#include "tests/support/MapVisits.h"
 #include "ui/texts/FlyText.h"
 
 namespace velmora_test {
@@ -382,7 +383,7 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
     // The game scene and its services go when the map loads: what is read afterwards is held.
     const auto sounds = composition.levelEnd->soundsHandle();
     // The boot has passed the map once; Continue loads it once more.
-    const size_t mapsBefore = log.countAny(GameRoot::MapPlaceholderLine);
+    const size_t mapsBefore = log.countAny(MapSceneLoadedLine);
     ASSERT_TRUE(game.PlayWinToMap(3000));
     // The seeded player presses Continue last; whether it reached the tap-to-skip screen in time
     // to press it differs between the two compilers' builds (the screen is shown either way).
@@ -397,7 +398,7 @@ TEST(LevelEndFlow, AWonLevelShowsThePreWinAndWinScreensAndContinueLoadsTheMap) {
     EXPECT_EQ(coinText, std::to_string(coins ? coins->amount() : 0));
     const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "loop WinScreenSounds/WellDoneScreen"), heard.end());
-    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
+    EXPECT_EQ(log.countAny(MapSceneLoadedLine), mapsBefore + 1);
     EXPECT_EQ(log.countAny("Scene load in progress"), 0u);
 }
 
@@ -423,11 +424,13 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     auto* tap = ScreenButton(*win, WinScreenNames::TapToContinue);
     ASSERT_NE(tap, nullptr);
     ASSERT_TRUE(tap->isActiveAndEnabled());
-    const size_t mapsBefore = log.countAny(GameRoot::MapPlaceholderLine);
+    const size_t mapsBefore = log.countAny(MapSceneLoadedLine);
     tap->OnPointerClick({});
     for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
     EXPECT_TRUE(composition.root->InMapScene());
-    EXPECT_EQ(log.countAny(GameRoot::MapPlaceholderLine), mapsBefore + 1);
+    // The map's run starts once the load has ended.
+    for (int i = 0; i < 600 && log.countAny(MapSceneLoadedLine) == mapsBefore; ++i) composition.Frame();
+    EXPECT_EQ(log.countAny(MapSceneLoadedLine), mapsBefore + 1);
     const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
 }

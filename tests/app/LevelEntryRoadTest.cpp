@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/composition/GameComposition.h"
-#include "app/level/LevelEntryWiring.h"
+#include "app/map/MapLevelEntry.h"
 #include "foundation/data/CoreDataModel.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -27,7 +27,7 @@ namespace {
 
 using velmora::app::GameComposition;
 using velmora::app::GameRoot;
-using velmora::app::MapPlaceholder;
+using velmora::app::MapLevelEntry;
 
 TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover) {
     TempDataFolder data;
@@ -38,7 +38,7 @@ TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover
     for (int i = 0; i < 1000 && !game.root->InMapScene(); ++i) game.Frame();
     ASSERT_TRUE(game.root->InMapScene());
     game.Frame();
-    auto* label = FindNamedObject(*game.root->Scenes().activeScene(), MapPlaceholder::LevelLabelName);
+    auto* label = FindNamedObject(*game.root->Scenes().activeScene(), MapLevelEntry::LevelLabelName);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getComponent<platform::UIText>()->text, "7");
     EXPECT_TRUE(game.carrier->Data == nullptr) << "nothing is loaded before the tap";
@@ -56,7 +56,7 @@ TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover
             if (game.root->InGameScene()) coverInGame = true;
         }
     };
-    ASSERT_TRUE(velmora::app::EnterLevelFromMap(game.root->Scenes(), frame, 1000));
+    ASSERT_TRUE(game.mapPlayer.EnterLevel(frame, 1000));
     EXPECT_EQ(log.count(platform::LogLevel::Debug, "Open LevelPlay Unlocked Level "), 1u);
     EXPECT_EQ(log.count(platform::LogLevel::Info, "CurrentLevel (7) & LoadedLevel (0) mismatch: Success."), 1u);
     EXPECT_EQ(log.countAny("Popup_LevelPlay added to popup stack"), 1u);

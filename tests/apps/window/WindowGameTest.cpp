@@ -23,6 +23,7 @@
 #include "app/headless/BoardSketch.h"
 #include "app/headless/StatusLine.h"
 #include "app/level/LevelEntryWiring.h"
+#include "app/map/MapLevelEntry.h"
 #include "app/screens/BoosterBar.h"
 #include "app/screens/GameTopBar.h"
 #include "app/screens/LevelScreens.h"
@@ -70,6 +71,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/services/RewardedAds.h"
+#include "tests/support/MapVisits.h"
 #include "tests/support/NamedObject.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
@@ -430,8 +432,7 @@ TEST_F(WindowGameTest, AfterAWonLevelTheMapsPlayButtonPlaysTheNextLevelInTheWind
     ASSERT_TRUE(RunUntil([&] { return game_->game().Won(); }, 30000)) << "level 1 not won";
     ASSERT_TRUE(game_->game().PlayWinToMap(30000)) << "the win screen did not lead to the map";
     auto& composition = game_->game().composition();
-    ASSERT_TRUE(velmora::app::EnterLevelFromMap(
-        composition.root->Scenes(), [&] { Frame(); }, settleFrames))
+    ASSERT_TRUE(composition.mapPlayer.EnterLevel([&] { Frame(); }, settleFrames))
         << "the map's play button did not lead to the game scene";
     ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr; }, settleFrames)) << game_->error();
     ASSERT_TRUE(game_->game().record());
@@ -660,6 +661,57 @@ TEST_F(WindowPopupTest, APopupIsDrawnOverTheBoardAndAClickOnItsButtonClosesIt) {
 // The developer key opens the window's own popup through its popup stack, drawn with its title
 // and button over the dimmed board; a second press while it shows opens nothing more, and a
 // click on the button closes it.
+// The game as it opens for a person: the window boots to the map and stays there, its run of
+// steps played to its end, until a click on its level button opens the level-play popup and a
+// click on that popup's Play starts the player's current level.
+TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay) {
+    game_.reset();
+    std::string reason;
+    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    options.assets = windowAssets;
+    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    auto& root = *game_->game().composition().root;
+    const auto running = [&] {
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto controller =
+            container ? container->tryResolve<ombrix::map::sequence::MapSequenceController>() : nullptr;
+        return controller && controller->IsRunning();
+    };
+    ASSERT_TRUE(RunUntil([&] { return running(); }, settleFrames)) << "the map's run never started";
+    ASSERT_TRUE(RunUntil([&] { return !running(); }, 30000)) << "the map's run did not end";
+    // Long after the run nothing has left the map: it waits for the player.
+    for (int i = 0; i < 500; ++i) Frame();
+    EXPECT_TRUE(root.InMapScene());
+    EXPECT_EQ(game_->game().composition().gameScenesBuilt, 0);
+    EXPECT_EQ(game_->game().board(), nullptr);
+
+    platform::GameObject* levelButton = root.Scenes().activeScene()->find(velmora::app::MapLevelEntry::PlayButtonName);
+    ASSERT_NE(levelButton, nullptr);
+    Click(CentreOf(PixelsOf(*levelButton)));
+    const auto levelPlay = [&]() -> std::shared_ptr<ombrix::ui::popups::Popup> {
+        auto* container = root.InMapScene() ? root.SceneContainer() : nullptr;
+        const auto popups = container ? container->tryResolve<ombrix::ui::popups::PopupManager>() : nullptr;
+        const auto top = popups ? popups->ActivePopup() : nullptr;
+        return top && top->name() == velmora::app::MapLevelEntry::LevelPlayPopup && top->ObjectInScene ? top : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return levelPlay() != nullptr; }, settleFrames)) << "no level-play popup";
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_TRUE(root.InMapScene()) << "the popup waits for its Play";
+    platform::GameObject* play = nullptr;
+    for (auto* button :
+         levelPlay()->ObjectInScene->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>())
+        play = &button->gameObject();
+    ASSERT_NE(play, nullptr);
+    Click(CentreOf(PixelsOf(*play)));
+    ASSERT_TRUE(RunUntil([&] { return game_->game().board() != nullptr && root.InGameScene(); }, settleFrames))
+        << game_->error();
+    EXPECT_EQ(game_->game().record()->LevelNumber, 1);
+}
+
 TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButtonClosesIt) {
     platform::sdl::DeveloperPopup* developer = game_->developerPopup();
     ASSERT_TRUE(developer);
@@ -804,8 +856,8 @@ TEST_F(LevelEndWindowTest, ALostLevelShowsThePlayOnBarAndCloseLeadsThroughTheRet
     EXPECT_FALSE(Popups().IsPopupInStack(bar));
     Click(CentreOf(PixelsOf(PartOf(*retry, "Map"))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    // The boot's map, then the return's.
-    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), 2u);
+    // The boot's map, then the return's, whose run starts once the load has ended.
+    EXPECT_TRUE(RunUntil([&] { return log_.countAny(MapSceneLoadedLine) == 2u; }, settleFrames));
 }
 
 TEST_F(LevelEndWindowTest, ContinueClosesTheBarTheStatusShowsTheGrantedMovesAndTheNextDragCounts) {
@@ -1354,10 +1406,10 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
     EXPECT_EQ(coinText->text, std::to_string(coins ? coins->amount() : 0));
 
     // Continue loads the map once (the fixture's own road has passed the map before).
-    const size_t mapsBefore = log_.countAny(velmora::app::GameRoot::MapPlaceholderLine);
+    const size_t mapsBefore = log_.countAny(MapSceneLoadedLine);
     Click(CentreOf(PixelsOf(partOf(*win, Names::Continue))));
     EXPECT_TRUE(RunUntil([&] { return game_->game().composition().root->InMapScene(); }, settleFrames));
-    EXPECT_EQ(log_.countAny(velmora::app::GameRoot::MapPlaceholderLine), mapsBefore + 1);
+    EXPECT_TRUE(RunUntil([&] { return log_.countAny(MapSceneLoadedLine) == mapsBefore + 1; }, settleFrames));
 
     // The map draws the won star flying into its counter while the coins count up, and the
     // counters end at the persistent inventory; the star counter's icon is drawn in its colour.

@@ -1,0 +1,100 @@
+#pragma once
+// The headless player on the map, as every headless run plays it, after the boot and at every
+// return from a level:
+//   1. While the map's run of steps goes on (the list "Session" after the boot, "Map" after a
+//      level) it touches nothing but the popups the map opens. Each is named once, as the map's
+//      stack announces it open ("map popup: <name> (<source>)", the source being the step of the
+//      run that was under way, or "map" when no run played), and answered by one rule once it is
+//      the top of the stack: press its first active, interactable button that holds a listener,
+//      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
+//      "Continue", "Skip", "Close" and "OK"; a popup with none of these buttons is closed through
+//      the stack, as a phone's back key closes it. A popup still on top half a second later is
+//      answered again (a tutorial may keep its window for its next step).
+//   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
+//      plays no more) it taps the map's level button,
+//   3. then the level-play popup's Play once its listener is wired, and steps frames until the
+//      game scene is active. Popups opened after the level button are the player's own and are
+//      neither named nor answered.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace ombrix::ui::popups {
+class PopupManager;
+}  // namespace ombrix::ui::popups
+
+namespace ombrix::map::sequence {
+class MapSequenceController;
+class SequenceManager;
+}  // namespace ombrix::map::sequence
+
+namespace velmora::app {
+
+class GameRoot;
+
+struct MapPopup {
+    std::string name;
+    std::string source;
+    // "map popup: <name> (<source>)"
+    std::string Line() const;
+};
+
+class MapPlayer {
+public:
+    // The source of a popup the map opened while no run played.
+    static constexpr const char* MapSource = "map";
+    // Frames (of 20 ms) before a popup still on top is answered again.
+    static constexpr int64_t AnswerAgainFrames = 25;
+
+    explicit MapPlayer(GameRoot& root) : root_(root) {}
+    MapPlayer(const MapPlayer&) = delete;
+    MapPlayer& operator=(const MapPlayer&) = delete;
+
+    // Hears each popup the map opens, as it is named.
+    void OnPopup(std::function<void(const MapPopup&)> heard) { heard_ = std::move(heard); }
+    // Every popup named so far.
+    const std::vector<MapPopup>& popups() const { return popups_; }
+
+    // Step 1, once a frame of `frame`; false when the map is not there or its run has not ended
+    // within `maxFrames`.
+    bool PassMap(const std::function<void()>& frame, int64_t maxFrames);
+    // Steps 1 to 3; false when the game scene is not active within `maxFrames`.
+    bool EnterLevel(const std::function<void()>& frame, int64_t maxFrames);
+
+private:
+    // Follows the active map scene's stack and run; none while no map is active.
+    void Follow();
+    bool RunEnded() const;
+    void Answer();
+    void Heard(const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::GameObject* window,
+               const std::string& name);
+
+    GameRoot& root_;
+    std::function<void(const MapPopup&)> heard_;
+    std::vector<MapPopup> popups_;
+    std::weak_ptr<ombrix::ui::popups::PopupManager> followed_;
+    std::weak_ptr<ombrix::map::sequence::MapSequenceController> controller_;
+    std::weak_ptr<ombrix::map::sequence::SequenceManager> runner_;
+    platform::Connection popupOpened_;
+    platform::Connection runComplete_;
+    bool runHeardComplete_ = false;
+    // After the level button, what opens is the player's own.
+    bool entering_ = false;
+    int64_t frame_ = 0;
+    struct Announced {
+        platform::Ref<platform::GameObject> window;
+        int64_t answeredAt = -1;
+    };
+    std::vector<Announced> announced_;
+};
+
+}  // namespace velmora::app

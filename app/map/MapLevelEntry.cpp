@@ -1,0 +1,271 @@
+#include "app/map/MapLevelEntry.h"
+
+#include <memory>
+#include <string>
+
+#include "app/composition/DataModelsInstaller.h"
+#include "app/screens/BoosterBar.h"
+#include "app/screens/ScreenParts.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/data/CoreDataModel.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/PlayerDataHandler.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/signals/DataCarrierIds.h"
+#include "foundation/time/NetworkTimeManager.h"
+#include "gameplay/integration/LevelDataProvider.h"
+#include "gameplay/integration/powerups/MPPowerUpsToSpawnProvider.h"
+#include "level_entry/bundles/LevelBundleDownloaders.h"
+#include "level_entry/loading/LevelLoader.h"
+#include "level_entry/opener/ContentLevelDownload.h"
+#include "level_entry/opener/ContentLevelUnlock.h"
+#include "level_entry/opener/LevelPlayOpener.h"
+#include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
+#include "level_entry/play/LevelPlayButtonListener.h"
+#include "level_entry/popups/LevelEntryPopups.h"
+#include "level_entry/ports/IConceptRooms.h"
+#include "level_entry/ports/IHardLevels.h"
+#include "level_entry/screens/LevelLabels.h"
+#include "level_entry/screens/LoadingScreenController.h"
+#include "level_entry/screens/LoadingToGameManager.h"
+#include "match3/model/ports/DataCarrier.h"
+#include "match3/pieces/ports/Crown.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/di/SignalBus.h"
+#include "platform/render/Graphic.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "ui/buttons/AbstractButtonListener.h"
+#include "ui/popups/PopupAssets.h"
+#include "ui/popups/PopupLayer.h"
+#include "ui/popups/PopupManager.h"
+
+namespace velmora::app {
+
+namespace levels = ombrix::systems::levels;
+namespace m3 = ombrix::gameplay::match3;
+namespace integration = ombrix::gameplay::integration;
+namespace signals = ombrix::signals;
+using ombrix::ui::popups::PopupCatalog;
+using ombrix::ui::popups::PopupManager;
+
+namespace {
+
+// The map scene's end empties its popup stack and catalogue: the popups' templates hold the stack
+// their buttons act on (see `PopupManager::ForgetStack`, `PopupCatalog::Clear`).
+struct MapCatalogRelease final : platform::DisposeAction {
+    using DisposeAction::DisposeAction;
+};
+
+// The wiring of the level-entry popups' buttons ends with the scene's objects.
+class LevelEntryPopupWiring final : public platform::Cloneable<LevelEntryPopupWiring> {
+public:
+    LevelEntryPopupWiring() = default;
+    // A copy wires no stack of its own.
+    LevelEntryPopupWiring(const LevelEntryPopupWiring& other) : platform::Cloneable<LevelEntryPopupWiring>(other) {}
+
+    platform::Connection popupOpened;
+
+protected:
+    void onDestroy() override { popupOpened.disconnect(); }
+};
+
+constexpr platform::Color MapPageColor{0.42f, 0.62f, 0.38f, 1.0f};
+constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
+constexpr const char* PopupButtonName = "Button";
+// The stack's runner, a component of its canvas, as the scene's container answers it.
+constexpr const char* PopupRunnerId = "MapPopupRunner";
+
+// A plain popup: a panel with its title and, where the popup has one, a button.
+std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, const std::string& title,
+                                                      const std::string& buttonText) {
+    auto popup = std::make_shared<ombrix::ui::popups::Popup>(name);
+    std::shared_ptr<platform::GameObject> panel = platform::GameObject::createDetached("Content_" + name);
+    AnchorScreenPart(*panel, {0.15f, 0.3f}, {0.85f, 0.7f});
+    panel->addComponent<platform::Image>().setColor(palette::Panel);
+    platform::GameObject& heading = panel->createChild("Title");
+    AnchorScreenPart(heading, {0.05f, 0.6f}, {0.95f, 0.9f});
+    ScreenLabel(heading, title, 32.0f, palette::Ink);
+    if (!buttonText.empty()) {
+        platform::GameObject& button = panel->createChild(PopupButtonName);
+        AnchorScreenPart(button, {0.3f, 0.1f}, {0.7f, 0.35f});
+        button.addComponent<platform::Image>().setColor(palette::Ok);
+        button.addComponent<platform::Button>();
+        platform::GameObject& caption = button.createChild("Caption");
+        AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
+        ScreenLabel(caption, buttonText, 28.0f, platform::Color::white());
+    }
+    popup->SetContentTemplate(panel);
+    return popup;
+}
+
+// An inventory that has never held an item (a new player's) gets the catalogue's start amounts,
+// so the first level has its lives.
+void GiveNewPlayerInventory(platform::DiContainer& project) {
+    using ombrix::data::PlayerData;
+    for (const char* id : {"", DataModelsInstaller::UIPlayerDataId}) {
+        const auto player = project.tryResolve<PlayerData>(id);
+        if (!player || !player->consumableData() || !player->consumableData()->ConsumableItems.empty()) continue;
+        player->SetConsumableData(ombrix::data::PlayerDataHandler::CreateEmptyData()->consumableData());
+    }
+}
+
+}  // namespace
+
+void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiContainer& project,
+                                          platform::FrameTasks& tasks, platform::DiContainer& sceneContainer) {
+    GiveNewPlayerInventory(project);
+    const auto bus = project.resolve<platform::SignalBus>();
+    const auto core = project.resolve<ombrix::data::CoreDataModel>();
+    const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, palette::Dimming);
+    auto catalog = std::make_shared<PopupCatalog>();
+    using Opener = levels::LevelPlayOpener;
+    catalog->Add(EntryPopup(LevelPlayPopup, "Level " + std::to_string(core->currentLevel()), "Play"));
+    catalog->Add(EntryPopup(Opener::NoConnectionPopup, "No connection", "OK"));
+    catalog->Add(EntryPopup(Opener::PoorConnectionPopup, "Poor connection", ""));
+    catalog->Add(EntryPopup(Opener::UpdatePopup, "Update", ""));
+    catalog->Add(EntryPopup(Opener::NewLevelsPopup, "New levels", "Play"));
+    catalog->Add(EntryPopup(Opener::ComingSoonPopup, "New levels soon", ""));
+    catalog->Add(EntryPopup(Opener::ComingSoonStaticPopup, "New levels soon", ""));
+    catalog->Add(EntryPopup(Opener::LoadProcessingScreen, "Loading...", ""));
+    catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
+    auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
+    AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
+    sceneContainer.bindInstance<PopupManager>(popups);
+    sceneContainer.bindInstance<PopupCatalog>(catalog);
+    sceneContainer.bindInstance(
+        std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &stack.runner),
+        PopupRunnerId);
+    sceneContainer.bindFactory<MapCatalogRelease>(
+        [weakCatalog = std::weak_ptr<PopupCatalog>(catalog),
+         weakPopups = std::weak_ptr<PopupManager>(popups)](platform::DiContainer&) {
+            return std::make_shared<MapCatalogRelease>([weakCatalog, weakPopups] {
+                if (const auto held = weakPopups.lock()) held->ForgetStack();
+                if (const auto held = weakCatalog.lock()) held->Clear();
+            });
+        },
+        platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
+}
+
+void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, platform::FrameTasks& tasks,
+                                             platform::DiContainer& sceneContainer) {
+    using Opener = levels::LevelPlayOpener;
+    const auto bus = project.resolve<platform::SignalBus>();
+    const auto popups = sceneContainer.resolve<PopupManager>();
+    Opener::Services entry;
+    entry.coreDataModel = project.resolve<ombrix::data::CoreDataModel>();
+    entry.levelUnlock = project.tryResolve<integration::ILevelUnlockManager>();
+    entry.popupManager = popups;
+    auto carried = std::make_shared<integration::Match3LevelDataProviderMap>();
+    // The opener reads only the carried level's number: no goals are made on the map.
+    carried->Construct(
+        project.resolve<m3::DataCarrier<m3::ScriptableLevel>>(signals::DataCarrierIds::ScriptableLevelId), nullptr,
+        nullptr, nullptr);
+    entry.levelDataProvider = carried;
+    entry.levelLoader = project.resolve<levels::LevelLoader>();
+    if (const auto content = project.tryResolve<platform::ContentSystem>())
+        entry.levelBundleDownloader = std::make_shared<levels::ContentLevelDownload>(
+            *content, project.tryResolve<ombrix::systems::bundles::LevelBundleDownloader>());
+    entry.crown = project.tryResolve<ombrix::gameplay::match3::ICrown>();
+    entry.signalBus = bus;
+    entry.connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>();
+    entry.clock = std::shared_ptr<ombrix::utilities::common::IDateTimeNowProvider>(
+        std::shared_ptr<void>(), ombrix::utilities::common::NetworkTimeManager::Instance());
+    entry.hardLevels = project.tryResolve<levels::IHardLevels>();
+    entry.tasks = &tasks;
+    const auto opener = std::make_shared<Opener>(entry);
+    sceneContainer.bindInstance<levels::ILevelPlayOpener>(opener);
+    sceneContainer.bindInstance<levels::LevelPlayOpener>(opener);
+
+    // A popup's button gets its services when its window opens. The handler lives in the stack's
+    // own event, so it holds the stack and the opener (which holds the stack) weakly: held
+    // strongly, the three would keep one another alive after the scene.
+    auto* popupRoot = popups->PopupParent();
+    if (!popupRoot) return;
+    auto& wiring = popupRoot->gameObject().addComponent<LevelEntryPopupWiring>();
+    const std::weak_ptr<PopupManager> weakPopups = popups;
+    const std::weak_ptr<Opener> weakOpener = opener;
+    // The new-levels button plays on the stack's own runner.
+    const auto runner = sceneContainer.resolve<ombrix::utilities::common::CoroutineRunner>(PopupRunnerId);
+    wiring.popupOpened = popups->PopupOpened.connect(
+        [&project, weakPopups, weakOpener, bus, runner](const PopupManager::PopupPtr& popup) {
+            const auto held = weakPopups.lock();
+            const auto heldOpener = weakOpener.lock();
+            auto* window = popup ? popup->ObjectInScene.get() : nullptr;
+            if (!window || !held || !heldOpener) return;
+            for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
+                auto& object = button->gameObject();
+                if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())
+                    continue;
+                if (popup->name() == LevelPlayPopup) {
+                    auto& play = object.addComponent<levels::LevelPlayButtonListener>();
+                    play.Construct(project.tryResolve<ombrix::data::PlayerData>(), held,
+                                   project.tryResolve<levels::LoadingScreenController>().get(),
+                                   project.tryResolve<integration::MenuPlayPowerUpsCarrier>(
+                                       signals::DataCarrierIds::MenuPlayPowerUpsId),
+                                   bus);
+                    play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
+                } else if (popup->name() == Opener::NoConnectionPopup) {
+                    object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(held);
+                } else if (popup->name() == Opener::NewLevelsPopup) {
+                    object.addComponent<levels::NewLevelsReadyButton>().Construct(
+                        project.tryResolve<integration::ILevelUnlockManager>(), held, heldOpener, runner.get());
+                }
+            }
+        });
+}
+
+void MapLevelEntry::LevelPlayButtonInstaller(platform::Scene& scene, platform::DiContainer& project,
+                                             platform::DiContainer& sceneContainer) {
+    const auto core = project.resolve<ombrix::data::CoreDataModel>();
+    auto& canvas = scene.createGameObject(CanvasName);
+    canvas.addComponent<platform::RectTransform>();
+    canvas.addComponent<platform::UICanvas>();
+    // The map's page under its buttons; it takes the touches that no button takes.
+    auto& page = scene.createGameObject(PageName, &canvas);
+    AnchorScreenPart(page, {0.0f, 0.0f}, {1.0f, 1.0f});
+    page.addComponent<platform::Image>().setColor(MapPageColor);
+
+    auto& playButton = scene.createGameObject(PlayButtonName, &canvas);
+    AnchorScreenPart(playButton, {0.3f, 0.08f}, {0.7f, 0.2f});
+    playButton.addComponent<platform::Image>().setColor(MapButtonColor);
+    playButton.addComponent<platform::Button>();
+    auto& arrow = scene.createGameObject("TutorialArrow", &canvas);
+    AnchorScreenPart(arrow, {0.47f, 0.21f}, {0.53f, 0.27f});
+    arrow.addComponent<platform::Image>().setColor(platform::Color::white());
+    arrow.setActive(false);
+    playButton.setActive(false);
+    auto& listener = playButton.addComponent<levels::OpenLevelPlayPopupButtonListener>();
+    listener.tutorialArrowObject = platform::Ref<platform::GameObject>(&arrow);
+    listener.Construct(core, project.tryResolve<ombrix::systems::bundles::IConceptRooms>(),
+                       project.resolve<platform::SignalBus>(), sceneContainer.resolve<levels::LevelPlayOpener>());
+    auto& label = scene.createGameObject(LevelLabelName, &playButton);
+    AnchorScreenPart(label, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& labelText = ScreenLabel(label, "", 44.0f, platform::Color::white());
+    auto& levelLabel = label.addComponent<levels::MapLevelButtonUI>();
+    levelLabel._levelText = platform::Ref<platform::UIText>(&labelText);
+    levelLabel.Construct(core);
+    playButton.setActive(true);
+    sceneContainer.bindInstance(
+        std::shared_ptr<levels::OpenLevelPlayPopupButtonListener>(std::shared_ptr<void>{}, &listener));
+}
+
+void MapLevelEntry::LoadingToGameManagerInstaller(platform::DiContainer& project,
+                                                  platform::DiContainer& sceneContainer) {
+    if (const auto cover = project.tryResolve<levels::LoadingToGameManager>()) sceneContainer.bindInstance(cover);
+}
+
+void MapLevelEntry::Install(platform::Scene& scene, platform::DiContainer& project, platform::FrameTasks& tasks,
+                            platform::DiContainer& sceneContainer) {
+    PopupManagerInstaller(scene, project, tasks, sceneContainer);
+    LevelPlayOpenerInstaller(project, tasks, sceneContainer);
+    LevelPlayButtonInstaller(scene, project, sceneContainer);
+    LoadingToGameManagerInstaller(project, sceneContainer);
+}
+
+}  // namespace velmora::app
