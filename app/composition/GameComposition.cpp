@@ -108,8 +108,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
     store_ = std::make_shared<platform::ContentStore>(std::vector{assets});
     loader_ = std::make_unique<GameplayPrefabsContainerLoader>(store_);
     container_ = loader_->Load();
-    ObjectPoolsInstallerProject::Install(root->Project(), root->Persistent(), container_,
-                                         root->Project().tryResolve<ombrix::systems::SceneLoader>().get());
+    ObjectPoolsInstallerProject(root->Persistent(), container_,
+                                root->Project().tryResolve<ombrix::systems::SceneLoader>().get())
+        .InstallBindings(root->Project());
     if (container_) root->Project().bindInstance<GameplayPrefabsContainer>(container_);
     // The level loader reads the records of these assets, checked against these templates.
     root->Project().bindInstance<ombrix::systems::levels::ILevelRecordSource>(
@@ -407,7 +408,7 @@ void GameComposition::BindScenePools(platform::DiContainer& sceneContainer, Boar
     const auto core = root->Project().tryResolve<ombrix::data::CoreDataModel>();
     const int32_t level = core ? core->currentLevel() : (carrier && carrier->Data ? carrier->Data->LevelNumber : 1);
     services.hintBorders = ShippedHintBorders();
-    ObjectPoolsInstallerGame::Install(sceneContainer, *scene, *services.hintBorders, level);
+    ObjectPoolsInstallerGame(*scene, *services.hintBorders, level).InstallBindings(sceneContainer);
     if (const auto pools = sceneContainer.tryResolve<LevelContentObjectPoolContainers>()) {
         services.objectPools = pools;
         services.bodyPools = std::make_shared<ombrix::gameplay::integration::LevelContentBodyPools>(pools);

@@ -39,49 +39,65 @@ std::shared_ptr<platform::Transform> PoolsRootView(platform::GameObject& root) {
 
 }  // namespace
 
-void ObjectPoolsInstallerProject::Install(platform::DiContainer& project, platform::Scene& persistent,
-                                          const std::shared_ptr<m3::GameplayPrefabsContainer>& container,
-                                          ombrix::systems::SceneLoader* sceneLoader) {
-    auto& root = persistent.createGameObject(PoolsRootName);
-    project.bindInstance<platform::Transform>(PoolsRootView(root), std::string(ObjectPoolIds::PoolsRootId));
-    persistent.createGameObject(LevelContentHolderName, &root);
+platform::GameObject& ObjectPoolsInstallerBase::InstallPoolsParent(platform::DiContainer& container,
+                                                                   platform::Scene& scene) {
+    auto& root = scene.createGameObject(PoolsRootName);
+    container.bindInstance<platform::Transform>(PoolsRootView(root), std::string(ObjectPoolIds::PoolsRootId));
+    poolsParent = platform::Ref<platform::Transform>(&root.transform());
+    return root;
+}
+
+platform::GameObject& ObjectPoolsInstallerBase::MakePoolHolder(platform::Scene& scene, std::string_view className) {
+    platform::Transform* root = poolsParent.get();
+    platform::GameObject* parent = root && root->gameObject().scene() == &scene ? &root->gameObject() : nullptr;
+    return scene.createGameObject("Pool_" + std::string(className), parent);
+}
+
+std::string_view ObjectPoolsInstallerBase::ClassName(std::string_view qualified) {
+    const size_t last = qualified.rfind("::");
+    return last == std::string_view::npos ? qualified : qualified.substr(last + 2);
+}
+
+void ObjectPoolsInstallerProject::InstallBindings(platform::DiContainer& project) {
+    auto& root = InstallPoolsParent(project, persistent_);
+    persistent_.createGameObject(LevelContentHolderName, &root);
 
     auto templates = std::make_shared<platform::Prefabs>();
-    if (container) integration::BoardBodyTemplates::Define(*templates, *container);
+    if (container_) integration::BoardBodyTemplates::Define(*templates, *container_);
     auto source = std::make_shared<integration::SceneBodyTemplateSource>(std::move(templates));
-    auto pools = std::make_shared<integration::LevelContentObjectPoolContainers>(source, sceneLoader);
+    auto pools = std::make_shared<integration::LevelContentObjectPoolContainers>(source, sceneLoader_);
     project.bindInstance(source);
     project.bindInstance(pools);
     project.bindInstance<m3::LevelContentObjectPoolContainers>(pools);
 
     auto creator = std::make_shared<integration::LevelContentObjectPoolsCreator>();
-    creator->Construct(pools, container);
+    creator->Construct(pools, container_);
     creator->CreatePersistentPools();
     project.bindInstance(creator);
     project.bindInstance<integration::ILevelContentObjectPoolsCreator>(creator);
 }
 
-void ObjectPoolsInstallerGame::Install(platform::DiContainer& sceneContainer, platform::Scene& scene,
-                                       const m3::SlotHintBorderDataSO& borders, int32_t currentLevel) {
+void ObjectPoolsInstallerGame::InstallBindings(platform::DiContainer& sceneContainer) {
     const auto source = sceneContainer.tryResolve<integration::SceneBodyTemplateSource>();
     if (!source) {
         platform::Log::error("ObjectPoolsInstallerGame | no level-content pools: the board has no bodies");
         return;
     }
-    auto& holder = scene.createGameObject(ObjectPoolsInstallerProject::LevelContentHolderName);
+    auto& holder = scene_.createGameObject(ObjectPoolsInstallerProject::LevelContentHolderName);
     holder.setActive(false);
-    source->SetScene(&scene, &holder);
+    source->SetScene(&scene_, &holder);
     sceneContainer.bindFactory<GameScenePoolsRelease>(
         [source](platform::DiContainer&) { return std::make_shared<GameScenePoolsRelease>(source); },
         platform::BindOptions{.id = {}, .lifetime = platform::BindLifetime::Single, .eager = true});
 
     // The move hints' marker is the border template of the level being entered.
-    const std::string marker = borders.GetPrefabWithGivenLevel(currentLevel);
+    const std::string marker = borders_.GetPrefabWithGivenLevel(currentLevel_);
     if (marker.empty() || !source->HasTemplate(marker)) return;
-    auto& hints = scene.createGameObject(MoveHintPoolHolder);
+    // The hints are board bodies of the border template, pooled as the level's other bodies are.
+    auto& hints = MakePoolHolder(scene_, "MoveHintUI");
     auto pool = std::make_shared<integration::SceneBodyPool>(
         std::shared_ptr<const platform::Prefabs>(source, &source->templates()), marker, 0);
-    pool->SetScene(&scene, &hints, false);
+    pool->SetScene(&scene_, &hints, false);
     sceneContainer.bindInstance<m3::GenericObjectPool>(std::move(pool), std::string(ObjectPoolIds::MoveHintPoolId));
 }
 
@@ -102,16 +118,13 @@ std::unique_ptr<GameWinCoinPool> ObjectPoolsInstallerGame::InstallCoinPool(platf
     coin->transform().setLocalScale({0.5f, 0.5f, 1.0f});
     coin->setActive(false);
     made->coinTemplate = std::move(coin);
-    auto& holder = scene.createGameObject(CoinPoolHolder);
-    made->frames = std::make_unique<platform::FrameTasks>(frames);
     ombrix::utilities::pooling::PoolData data;
     data.pooledObjectPrefab = made->coinTemplate.get();
-    made->container =
-        std::make_unique<ombrix::utilities::pooling::GenericMonoObjectPoolContainerBase<integration::GameWinCoinInOut>>(
-            data, holder, *made->frames);
-    made->pool = made->container->CreatePool();
-    sceneContainer.bindInstance(made->pool);
-    sceneContainer.bindInstance(made->pool, std::string(ObjectPoolIds::LevelWinCoinInOutPoolId));
+    made->coins = InstallMonoPool<integration::GameWinCoinInOut>(
+        sceneContainer, scene, data, ObjectPoolIds::LevelWinCoinInOutPoolId,
+        ombrix::utilities::pooling::PoolPersistence::Temp, *sceneContainer.resolve<ombrix::systems::SceneLoader>(),
+        frames);
+    sceneContainer.bindInstance(made->pool());
     return made;
 }
 

@@ -182,7 +182,7 @@ GameTopBar::GameTopBar(
     // The win's coins rest under a holder of their own until the win flies them, drawn over the
     // board and its counters.
     coins_ = ObjectPoolsInstallerGame::InstallCoinPool(sceneContainer, scene, frames, flightSortingLayer);
-    coinPool_ = coins_->pool;
+    coinPool_ = coins_->pool();
     sceneContainer.bindInstance(missions_);
     sceneContainer.bindInstance(win_);
     sceneContainer.bindInstance(lastMove_);

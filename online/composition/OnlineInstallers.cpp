@@ -250,4 +250,11 @@ bool LocalDateTimeThingChecker::IsCheater() const {
     return _now().ticks() < _lastSessionEnd.ticks();
 }
 
+NakamaProfileConfigInstaller::NakamaProfileConfigInstaller(std::shared_ptr<NakamaProfileConfig> config)
+    : profileConfig_(std::move(config)) {
+    if (!profileConfig_) throw std::invalid_argument("the profile installer needs its avatar lists");
+}
+
+void NakamaProfileConfigInstaller::InstallBindings(DiContainer& container) { container.bindInstance(profileConfig_); }
+
 }  // namespace ombrix::nakama

@@ -13,6 +13,7 @@
 //   tournaments' data and the after-sign-in installers are the caller's steps.
 // - MaintenanceAdapterInstaller and MPPowerUpNegativeAdapterInstaller: the two one-time repairs,
 //   made at once under the start-up contract, so the boot's checker runs them.
+// - NakamaProfileConfigInstaller: the online profile's avatar lists, one asset for the run.
 // - LocalDateTimeThingChecker: whether the device is offline, and offline whether its clock
 //   stands on another day than, or before, the end of the last session.
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "online/nakama/NakamaModuleData.h"
+#include "online/profile/NakamaProfileConfig.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateTime.h"
 #include "platform/di/DiContainer.h"
@@ -113,6 +115,16 @@ private:
     platform::DateTime _lastSessionEnd;
     std::function<bool()> _isOnline;
     std::function<platform::DateTime()> _now;
+};
+
+// Binds the online profile's avatar lists, one asset for the whole run.
+class NakamaProfileConfigInstaller final : public platform::Installer {
+public:
+    explicit NakamaProfileConfigInstaller(std::shared_ptr<NakamaProfileConfig> config);
+    void InstallBindings(platform::DiContainer& container) override;
+
+private:
+    std::shared_ptr<NakamaProfileConfig> profileConfig_;
 };
 
 }  // namespace ombrix::nakama

@@ -5,6 +5,7 @@
 
 #include "foundation/data/encryption/DataCipherSettings.h"
 #include "foundation/data/encryption/OmbEncryptor.h"
+#include "online/nakama/SocketExtensions.h"
 #include "tests/online/OnlineRig.h"
 
 namespace {
@@ -263,6 +264,30 @@ TEST(NakamaSystemTest, ARunReplacedByANewerOneWritesNothingWhenItEndsLate) {
     EXPECT_EQ(system.Account()->User->Id, newerUser);
     EXPECT_EQ(StoredSecret(rig.tokens().AuthTokenKey), newerToken);
     EXPECT_EQ(StoredSecret(rig.tokens().DeviceIdKey), "newer-device-000001");
+}
+
+// A socket counts as closed only when it is neither connected nor connecting: one still on its
+// way, or connected while a reconnection is under way, is not to be opened again.
+TEST(SocketExtensions, ClosedOnlyWhenNeitherConnectedNorConnecting) {
+    struct StateSocket final : nakama::ISocket {
+        bool connected = false;
+        bool connecting = false;
+        bool IsConnected() const override { return connected; }
+        bool IsConnecting() const override { return connecting; }
+    };
+    struct Case {
+        bool connected;
+        bool connecting;
+        bool closed;
+    };
+    for (const Case c :
+         {Case{false, false, true}, Case{false, true, false}, Case{true, false, false}, Case{true, true, false}}) {
+        StateSocket socket;
+        socket.connected = c.connected;
+        socket.connecting = c.connecting;
+        EXPECT_EQ(ombrix::nakama::SocketExtensions::IsClosed(socket), c.closed)
+            << "connected " << c.connected << ", connecting " << c.connecting;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/cloudsave/DataSynchronizer.h"
 #include "online/composition/OnlineInstallers.h"
+#include "platform/content/ContentStore.h"
 #include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/online/CloudSaveRig.h"
@@ -166,6 +167,20 @@ TEST(OnlineInstallersTest, TheDeviceClockCheck) {
         EXPECT_EQ(checker.IsSuspicious(), c.suspicious);
         EXPECT_EQ(checker.IsCheater(), c.cheater);
     }
+}
+
+// The avatar lists are one asset for the whole run: the application's container and a scene's
+// below it hand out the asset the installer was given, every time.
+TEST(OnlineInstallersTest, TheProfilesAvatarListsAreOneAssetForTheRun) {
+    const auto shipped = nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped());
+    platform::DiContainer project;
+    nk::NakamaProfileConfigInstaller(shipped).InstallBindings(project);
+    const auto first = project.resolve<nk::NakamaProfileConfig>();
+    EXPECT_EQ(first, shipped);
+    EXPECT_EQ(project.resolve<nk::NakamaProfileConfig>(), first);
+    platform::DiContainer scene(&project);
+    EXPECT_EQ(scene.resolve<nk::NakamaProfileConfig>(), first);
+    EXPECT_THROW(nk::NakamaProfileConfigInstaller(nullptr), std::invalid_argument);
 }
 
 }  // namespace
