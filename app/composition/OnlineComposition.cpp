@@ -24,6 +24,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
+#include "platform/content/ContentStore.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/Graphic.h"
@@ -167,6 +168,8 @@ bool OnlineComposition::Install(GameRoot& root) {
     // The online profile and the tournaments are not built yet: nothing waits for the first
     // sign-in run.
     nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), bindTournaments, {})
+        .InstallBindings(project);
+    nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);
 
     platform::Log::info("OnlineComposition | the game server is on");

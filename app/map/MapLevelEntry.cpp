@@ -3,14 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/composition/DataModelsInstaller.h"
 #include "app/screens/BoosterBar.h"
 #include "app/screens/ScreenParts.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
-#include "foundation/data/PlayerDataHandler.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/time/NetworkTimeManager.h"
@@ -104,22 +102,10 @@ std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, c
     return popup;
 }
 
-// An inventory that has never held an item (a new player's) gets the catalogue's start amounts,
-// so the first level has its lives.
-void GiveNewPlayerInventory(platform::DiContainer& project) {
-    using ombrix::data::PlayerData;
-    for (const char* id : {"", DataModelsInstaller::UIPlayerDataId}) {
-        const auto player = project.tryResolve<PlayerData>(id);
-        if (!player || !player->consumableData() || !player->consumableData()->ConsumableItems.empty()) continue;
-        player->SetConsumableData(ombrix::data::PlayerDataHandler::CreateEmptyData()->consumableData());
-    }
-}
-
 }  // namespace
 
 void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiContainer& project,
                                           platform::FrameTasks& tasks, platform::DiContainer& sceneContainer) {
-    GiveNewPlayerInventory(project);
     const auto bus = project.resolve<platform::SignalBus>();
     const auto core = project.resolve<ombrix::data::CoreDataModel>();
     const auto stack = ombrix::ui::popups::MakePopupLayer(scene, "Popups", PopupSortingOrder, palette::Dimming);

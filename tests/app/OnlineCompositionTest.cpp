@@ -14,6 +14,7 @@
 #include "online/accounts/Authenticator.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
+#include "online/profile/NakamaProfileConfig.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -64,6 +65,10 @@ TEST(OnlineCompositionTest, OnTheBootSignsInAndTheMapsGoogleButtonLinksTheDevice
     const auto system = project.tryResolve<ombrix::nakama::NakamaSystem>();
     const auto start = project.tryResolve<ombrix::nakama::NakamaDataSynchronizerMain>();
     ASSERT_TRUE(system && start && project.tryResolve<ombrix::nakama::Authenticator>());
+    const auto avatars = project.tryResolve<ombrix::nakama::NakamaProfileConfig>();
+    ASSERT_TRUE(avatars);
+    EXPECT_GT(avatars->ProfileAvatar.Count(), 0);
+    EXPECT_EQ(project.tryResolve<ombrix::nakama::NakamaProfileConfig>(), avatars);
     game.root->StartBoot();
     ASSERT_TRUE(stepUntilNetwork(game.loop, [&] { return system->IsAuthenticated(); }));
     ASSERT_TRUE(system->IsInitialized());
