@@ -19,7 +19,9 @@
 #include "online/accounts/NakamaAuthenticator.h"
 #include "online/cloudsave/CloudSaveModelBinding.h"
 #include "online/composition/OnlineInstallers.h"
+#include "online/leaderboard/GlobalLeaderboard.h"
 #include "online/nakama/DeviceUniqueIdentifier.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/canvas/Button.h"
@@ -167,9 +169,13 @@ bool OnlineComposition::Install(GameRoot& root) {
         container.bindInstance(model);
         BindCloudSaveModel(container, nk::CloudSaveModelIds::Tournament, model);
     };
+    // The sign-in's bound counts the wall, not the frames: a headless start-up steps its frames
+    // far ahead of the server's answer.
+    static const platform::RealClock wallTime;
     // The online profile and the tournaments are not built yet: nothing waits for the first
     // sign-in run.
-    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), bindTournaments, {})
+    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), wallTime, bindTournaments,
+                        {})
         .InstallBindings(project);
 
     const std::weak_ptr<live::BattlePassDataModel> owned = battlePass;
@@ -185,6 +191,8 @@ bool OnlineComposition::Install(GameRoot& root) {
         })
         .InstallBindings(project);
     nk::MPPowerUpNegativeAdapterInstaller().InstallBindings(project);
+    // Each won level from level 20 on reports the player's level to the global leaderboard.
+    nk::SocialFeaturesInstaller().InstallBindings(project);
     platform::Log::info("OnlineComposition | the game server is on");
     return true;
 }

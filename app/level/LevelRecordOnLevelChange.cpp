@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/async/IInitializeAsync.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "gameplay/loop/OnCurrentLevelChangedLoadScriptableLevel.h"
 #include "gameplay/loop/ports/BundleDownloaderCollection.h"
 #include "gameplay/loop/ports/LevelLoader.h"
+#include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/loading/LevelLoader.h"
 #include "match3/model/level/Match3Initializer.h"
 #include "platform/di/DiContainer.h"
@@ -33,15 +33,17 @@ private:
 };
 
 // Ready when the content downloads the level loader waits for have started; the levels are
-// local, so without a download service they are ready at once.
+// local, so without a download service they are ready at once. Asked for by its own type: the
+// application binds many start-up services, the game server's session among them.
 class LevelChangeContentReadiness final : public gl::BundleDownloaderCollection {
 public:
-    explicit LevelChangeContentReadiness(std::shared_ptr<const ombrix::utilities::common::IInitializeAsync> content)
+    explicit LevelChangeContentReadiness(
+        std::shared_ptr<const ombrix::systems::bundles::BundleDownloaderCollection> content)
         : content_(std::move(content)) {}
     bool IsInitialized() const override { return !content_ || content_->IsInitialized(); }
 
 private:
-    std::shared_ptr<const ombrix::utilities::common::IInitializeAsync> content_;
+    std::shared_ptr<const ombrix::systems::bundles::BundleDownloaderCollection> content_;
 };
 
 }  // namespace
@@ -65,7 +67,7 @@ void BindLevelRecordOnLevelChange(platform::DiContainer& project) {
         project.resolve<m3::DataCarrier<m3::ScriptableLevel>>(ombrix::signals::DataCarrierIds::ScriptableLevelId),
         std::move(match3Initializer), std::make_shared<LevelChangeLoader>(loader), unlock,
         std::make_shared<LevelChangeContentReadiness>(
-            project.tryResolve<ombrix::utilities::common::IInitializeAsync>()),
+            project.tryResolve<ombrix::systems::bundles::BundleDownloaderCollection>()),
         *tasks));
 }
 
