@@ -44,6 +44,8 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/tutorial/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "online/accounts/NakamaDataSynchronizerMain.h"
+#include "online/nakama/NakamaSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/canvas/UICanvas.h"
@@ -596,10 +598,16 @@ GameComposition::~GameComposition() {
 bool GameComposition::Boot() {
     root->StartBoot();
     const auto content = root->Project().tryResolve<platform::ContentSystem>();
+    const auto session = root->Project().tryResolve<ombrix::nakama::NakamaSystem>();
+    const auto cloudStart = root->Project().tryResolve<ombrix::nakama::NakamaDataSynchronizerMain>();
     const auto step = [&] {
-        // The game's clock is faster than the network: while content is on its way the boot's
-        // frames keep to real time, so a download's soft time-out measures the download.
-        if (content && content->busy()) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
+        // The game's clock is faster than the network: while content is on its way, or the game
+        // server's sign-in and the cloud save's first read are, the boot's frames keep to real
+        // time, so the boot's waits measure the network and not the frames.
+        const bool signingIn = session && (!session->IsAuthenticated() ||
+                                           (session->IsInitialized() && cloudStart && !cloudStart->IsInitialized()));
+        if ((content && content->busy()) || signingIn)
+            std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
         Frame();
     };
     for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) step();
