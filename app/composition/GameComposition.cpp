@@ -43,6 +43,8 @@
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/tutorial/TutorialMaskCover.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
+#include "online/accounts/NakamaDataSynchronizerMain.h"
+#include "online/nakama/NakamaSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/canvas/UICanvas.h"
@@ -609,11 +611,17 @@ bool GameComposition::EnterLevelFromMap() {
 
 bool GameComposition::Boot() { return BootToMap() && EnterLevelFromMap(); }
 
-// The game's clock is faster than the network: while content is on its way the boot's frames
-// keep to real time, so a download's soft time-out measures the download.
+// The game's clock is faster than the network: while content is on its way, or the game server's
+// sign-in and the cloud save's first read are, the boot's frames keep to real time, so the boot's
+// waits measure the network and not the frames.
 void GameComposition::BootFrame() {
-    const auto content = root->Project().tryResolve<platform::ContentSystem>();
-    if (content && content->busy()) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
+    auto& project = root->Project();
+    const auto content = project.tryResolve<platform::ContentSystem>();
+    const auto session = project.tryResolve<ombrix::nakama::NakamaSystem>();
+    const auto cloudStart = project.tryResolve<ombrix::nakama::NakamaDataSynchronizerMain>();
+    const bool signingIn = session && (!session->IsAuthenticated() ||
+                                       (session->IsInitialized() && cloudStart && !cloudStart->IsInitialized()));
+    if ((content && content->busy()) || signingIn) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros));
     Frame();
 }
 

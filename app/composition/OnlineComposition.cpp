@@ -18,7 +18,9 @@
 #include "online/accounts/NakamaAuthenticator.h"
 #include "online/cloudsave/CloudSaveModelBinding.h"
 #include "online/composition/OnlineInstallers.h"
+#include "online/leaderboard/GlobalLeaderboard.h"
 #include "online/nakama/DeviceUniqueIdentifier.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/canvas/Button.h"
@@ -165,13 +167,18 @@ bool OnlineComposition::Install(GameRoot& root) {
         BindCloudSaveModel(container, nk::CloudSaveModelIds::Tournament,
                            container.resolve<tnmt::TournamentDataModel>());
     };
+    // The sign-in's bound counts the wall, not the frames: a headless start-up steps its frames
+    // far ahead of the server's answer.
+    static const platform::RealClock wallTime;
     // The online profile and the tournaments are not built yet: nothing waits for the first
     // sign-in run.
-    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), bindTournaments, {})
+    nk::NakamaInstaller(std::move(settings), root.Tasks(), *http, platform::ambientClock(), wallTime, bindTournaments,
+                        {})
         .InstallBindings(project);
     nk::NakamaProfileConfigInstaller(nk::NakamaProfileConfig::Read(*platform::ContentStore::shipped()))
         .InstallBindings(project);
-
+    // Each won level from level 20 on reports the player's level to the global leaderboard.
+    nk::SocialFeaturesInstaller().InstallBindings(project);
     platform::Log::info("OnlineComposition | the game server is on");
     return true;
 }

@@ -4,11 +4,11 @@
 // the application's container, before the boot: the cloud-save port of the analytics facts and of
 // the battle-pass, endless-treasure, piggy-bank and tournament records (the player's files, bound
 // by the data installer), the game server with its storage adapters, the cloud save, the account
-// service and its cloud-save start (both among the boot's start-up services), and the two
-// one-time repairs. The map then shows the account area: the Google and Apple sign-in and
-// sign-out buttons and the deletion, with their popups on a stack of their own, over the
-// scripted sign-in providers of this machine, bound in the application's container (tests script
-// them there). The Google one answers on the main thread's next drain, as the package does.
+// service and its cloud-save start (both among the boot's start-up services) and the global
+// leaderboard's report of won levels. The map then shows the account area: the Google and Apple
+// sign-in and sign-out buttons and the deletion, with their popups on a stack of their own, over
+// the scripted sign-in providers of this machine, bound in the application's container (tests
+// script them there). The Google one answers on the main thread's next drain, as the package does.
 #include <memory>
 
 #include "platform/di/DiContainer.h"

@@ -16,6 +16,16 @@ using utilities::common::extensions::async::TaskExtensions;
 
 const char* synchronizerBoolText(bool value) { return value ? "True" : "False"; }
 
+// Awaits one model's upload, noting a refusal as stale before it reaches the guarded wait.
+platform::Task<> noteStaleWrite(platform::Task<> upload, std::shared_ptr<bool> refused) {
+    try {
+        co_await upload;
+    } catch (const StaleWriteError&) {
+        *refused = true;
+        throw;
+    }
+}
+
 }  // namespace
 
 NakamaDataSynchronizer::NakamaDataSynchronizer(
@@ -165,7 +175,7 @@ platform::Task<> NakamaDataSynchronizer::LoadDataDeviceToRemote(std::function<vo
         co_return;
     }
     platform::Log::info("Nakama | loading data device to remote...");
-    _currentLoadTask = RunAll(UploadOrder(), [](ICloudSaveAdapter& adapter) { return adapter.SyncLiveModelAsync(); });
+    _currentLoadTask = UploadAllAsync();
     auto combined = _currentLoadTask;
     try {
         co_await combined;
@@ -175,6 +185,32 @@ platform::Task<> NakamaDataSynchronizer::LoadDataDeviceToRemote(std::function<vo
     _currentLoadTask = {};
     if (calBack) calBack();
     platform::Log::info("Nakama | data device to remote loading completed.");
+}
+
+platform::Task<> NakamaDataSynchronizer::UploadAllAsync() {
+    auto refused = std::make_shared<bool>(false);
+    auto all = RunAll(UploadOrder(), [refused](ICloudSaveAdapter& adapter) {
+        return noteStaleWrite(adapter.SyncLiveModelAsync(), refused);
+    });
+    co_await all;
+    if (!*refused) co_return;
+    // Another device of the account wrote since this one read: the server's copy is read again
+    // and decides, as at a sign-in: as far as the device or further, it replaces the device's
+    // models; behind it, the device's models go up over the versions just read.
+    platform::Log::warning("Nakama | the server's copy changed since this device read it: the device reloads it");
+    auto read = _adapters.core->GetCoreDataFromNakama();
+    auto remote = co_await read;
+    if (remote.outcome == RemoteReadOutcome::Failed) {
+        platform::Log::error("Nakama | the server's CoreDataModel could not be read again: nothing is reloaded");
+        co_return;
+    }
+    if (remote.outcome == RemoteReadOutcome::Found && remote.data->currentLevel() >= _coreDataModel->currentLevel()) {
+        auto download = ForceLoadDataRemoteToDevice();
+        co_await download;
+        co_return;
+    }
+    auto again = RunAll(UploadOrder(), [](ICloudSaveAdapter& adapter) { return adapter.SyncLiveModelAsync(); });
+    co_await again;
 }
 
 platform::Task<> NakamaDataSynchronizer::CreateNakamaBackUpDataAsync() {

@@ -13,6 +13,10 @@
 //   never compares, so it uploads nothing, and the next start compares first;
 // - at sign-in a failed read of the server's progress (a refusal, a dropped or unreadable reply,
 //   as against no object) neither downloads nor uploads and faults the synchronisation;
+// - an upload that the server refuses because another device of the account wrote meanwhile
+//   (the write names the version this device last read) makes the device read the server's
+//   progress again: as far as the device or further, every model is loaded from the server;
+//   behind it, the device's models go up again over the versions just read;
 // - the device's backup files are kept only while "LogoutNakama" exists and is below 1 (a
 //   sign-in succeeded since the last sign-out); any other attempt backs up afresh, so a failed
 //   attempt's files never stand for data played after it.
@@ -86,6 +90,8 @@ private:
     std::vector<Slot> UploadOrder() const;
     platform::Task<> RunAll(const std::vector<Slot>& slots,
                             const std::function<platform::Task<>(ICloudSaveAdapter&)>& start);
+    // Every model up; a write refused as stale reloads the server's copy before the run ends.
+    platform::Task<> UploadAllAsync();
 
     std::shared_ptr<NakamaSystem> _nakamaSystem;
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _connection;

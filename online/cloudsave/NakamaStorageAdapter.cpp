@@ -18,6 +18,11 @@ namespace {
     return session;
 }
 
+// The server's answer to a write whose version condition failed.
+bool versionCheckFailed(const std::exception_ptr& error) {
+    return platform::describeError(error).find("version check failed") != std::string::npos;
+}
+
 }  // namespace
 
 StorageAdapterCore::StorageAdapterCore(std::shared_ptr<NakamaSystem> nakamaSystem,
@@ -36,6 +41,7 @@ StorageAdapterCore::StorageAdapterCore(std::shared_ptr<NakamaSystem> nakamaSyste
 
 void StorageAdapterCore::NakamaInitialized() {
     _cachedData.clear();
+    _knownVersion.reset();
     _initializeTask = {};
 }
 
@@ -60,24 +66,29 @@ platform::Task<std::optional<::nakama::ApiStorageObject>> StorageAdapterCore::Ge
     auto objects = co_await read;
     if (objects.empty()) {
         platform::Log::error("NakamaStorageAdapter | GetStoredObject -> " + _typeName + " don't reachable.");
+        _knownVersion = "*";
         co_return std::nullopt;
     }
     _storageObject = objects.front();
+    _knownVersion = _storageObject->Version;
     co_return _storageObject;
 }
 
-platform::Task<> StorageAdapterCore::WriteObjectAsync(std::shared_ptr<NakamaSystem> nakamaSystem,
-                                                      std::string collection, std::string key, std::string value) {
+platform::Task<std::string> StorageAdapterCore::WriteObjectAsync(std::shared_ptr<NakamaSystem> nakamaSystem,
+                                                                 std::string collection, std::string key,
+                                                                 std::string value, std::string version) {
     auto session = storageAdapterSession(*nakamaSystem);
     ::nakama::ApiWriteStorageObject object;
     object.Collection = std::move(collection);
     object.Key = std::move(key);
     object.Value = std::move(value);
+    object.Version = std::move(version);
     object.PermissionRead = 1;
     object.PermissionWrite = 1;
     auto client = nakamaSystem->Client();
     auto write = client->WriteStorageObjectsAsync(session, {object});
-    co_await write;
+    auto acks = co_await write;
+    co_return acks.empty() ? std::string() : acks.front().Version;
 }
 
 platform::Task<> StorageAdapterCore::UploadTextAsync(std::string text) {
@@ -85,8 +96,22 @@ platform::Task<> StorageAdapterCore::UploadTextAsync(std::string text) {
         platform::Log::info("NakamaStorageAdapter | SyncLocalDataToHiroAsync -> " + _typeName + " has not changed");
         co_return;
     }
-    auto write = WriteObjectAsync(_nakamaSystem, _collection, _key, text);
-    co_await write;
+    const std::string over = _knownVersion.value_or(std::string());
+    std::string written;
+    std::exception_ptr failure;
+    try {
+        auto write = WriteObjectAsync(_nakamaSystem, _collection, _key, text, over);
+        written = co_await write;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (over.empty() || !versionCheckFailed(failure)) std::rethrow_exception(failure);
+        _knownVersion.reset();
+        throw StaleWriteError("the server's " + _typeName + " object changed since this device read it");
+    }
+    // An answer without a version leaves the next write unconditioned rather than refused.
+    _knownVersion = written.empty() ? std::nullopt : std::optional<std::string>(written);
     _cachedData = std::move(text);
     platform::Log::info("NakamaStorageAdapter | SyncLocalDataToHiroAsync -> " + _typeName + " successfully wrote.");
 }

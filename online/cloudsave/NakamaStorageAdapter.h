@@ -1,10 +1,15 @@
 #pragma once
 // One data model kept in two places besides its save file: one storage object of the game
-// server owned by the signed-in user (read and write permission 1, no version condition, the
-// save file's JSON as value), and one enciphered backup file in the persistent data folder's
-// "/Nkmbckp/". A concrete adapter fixes the object's collection and key, the file's name and
-// the version check; the cloud-save synchroniser decides when each adapter reads, writes, backs
-// up or restores.
+// server owned by the signed-in user (read and write permission 1, the save file's JSON as
+// value), and one enciphered backup file in the persistent data folder's "/Nkmbckp/". A concrete
+// adapter fixes the object's collection and key, the file's name and the version check; the
+// cloud-save synchroniser decides when each adapter reads, writes, backs up or restores.
+//
+// A model's upload names the server version it replaces: the one this session last read or
+// wrote ("*" when it found no object), so a device holding an older copy cannot write it over a
+// newer one that another device of the same account wrote meanwhile. The server refuses such a
+// write and the upload fails with StaleWriteError; the version is then unknown until the next
+// read. An upload in a session that has not read the object yet names no version.
 //
 // Every new session (OnInitialized of the session service) forgets the memoised check and the
 // text last written, so the first upload of a session is always sent. A server value is outside
@@ -30,6 +35,13 @@
 #include "platform/task/Task.h"
 
 namespace ombrix::nakama {
+
+// An upload the server refused because its object changed since this device last read or
+// wrote it.
+class StaleWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // What a read of a model's object found: a model, no object, or a failure (a refused or dropped
 // request, a value that is not the model).
@@ -96,9 +108,11 @@ public:
     static constexpr const char* BackupKey = "backup";
     // The persistent data folder + "/Nkmbckp/".
     static std::filesystem::path BackupFolder();
-    // Writes one object of the current user with read and write permission 1 and no version.
-    static platform::Task<> WriteObjectAsync(std::shared_ptr<NakamaSystem> nakamaSystem, std::string collection,
-                                             std::string key, std::string value);
+    // Writes one object of the current user with read and write permission 1, over the given
+    // version only (empty: whatever is stored); gives the version the server stored.
+    static platform::Task<std::string> WriteObjectAsync(std::shared_ptr<NakamaSystem> nakamaSystem,
+                                                        std::string collection, std::string key, std::string value,
+                                                        std::string version = {});
 
     // The connectivity listener's state; logs when there is no connection.
     bool CanUseRemoteData() const;
@@ -106,6 +120,8 @@ public:
     // A failed request faults the task.
     platform::Task<std::optional<::nakama::ApiStorageObject>> GetStorageObjectAsync();
     const std::optional<::nakama::ApiStorageObject>& StorageObject() const { return _storageObject; }
+    // The server version this session last read or wrote ("*": it found none); none when unknown.
+    const std::optional<std::string>& KnownVersion() const { return _knownVersion; }
     // "{message} Exception: {error}".
     static void LogException(std::string_view message, const std::exception_ptr& error);
     // Merges one member into the backup object "backup"/"backup", keeping the others. Never
@@ -123,7 +139,7 @@ public:
 protected:
     // The backup object as a JSON object; none when the server holds none.
     platform::Task<std::optional<platform::Json>> ReadBackupObjectAsync();
-    // Sends the text unless it is the one last written in this session.
+    // Sends the text, over the version known, unless it is the one last written in this session.
     platform::Task<> UploadTextAsync(std::string text);
     // Enciphers the text into the backup file; failures are logged.
     void WriteBackupFile(const std::string& text);
@@ -142,6 +158,7 @@ protected:
     data::OmbEncryptor _encryptor;
     std::optional<::nakama::ApiStorageObject> _storageObject;
     std::string _cachedData;
+    std::optional<std::string> _knownVersion;
     platform::Task<> _initializeTask;
     platform::Connection _initialized;
 };

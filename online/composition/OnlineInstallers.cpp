@@ -75,12 +75,13 @@ void PlayerDataInstaller::InstallBindings(DiContainer& container) {
 }
 
 NakamaInstaller::NakamaInstaller(Settings settings, platform::FrameTasks& timers, platform::net::HttpClient& http,
-                                 const platform::Clock& clock, Step bindTournamentDataModel,
-                                 std::vector<Step> afterSignIn)
+                                 const platform::Clock& clock, const platform::Clock& realTime,
+                                 Step bindTournamentDataModel, std::vector<Step> afterSignIn)
     : _settings(std::move(settings)),
       _timers(timers),
       _http(http),
       _clock(clock),
+      _realTime(realTime),
       _bindTournamentDataModel(std::move(bindTournamentDataModel)),
       _afterSignIn(std::move(afterSignIn)) {}
 
@@ -109,13 +110,14 @@ void NakamaInstaller::BindNakamaSystem(DiContainer& container) {
     _stepsRun->push_back("BindNakamaSystem");
     container.bindInstance(std::make_shared<NakamaAuthTokens>(_settings.authTokens));
     auto& timers = _timers;
+    const auto& realTime = _realTime;
     auto deviceId = _settings.deviceId;
     auto steps = _stepsRun;
     auto afterSignIn = _afterSignIn;
-    container.bindFactory<NakamaSystem>([&timers, deviceId, steps, afterSignIn](DiContainer& owner) {
+    container.bindFactory<NakamaSystem>([&timers, &realTime, deviceId, steps, afterSignIn](DiContainer& owner) {
         auto system =
             std::make_shared<NakamaSystem>(owner.resolve<::nakama::IClient>(), *owner.resolve<NakamaAuthTokens>(),
-                                           owner.tryResolve<Checker>(), timers, deviceId);
+                                           owner.tryResolve<Checker>(), timers, realTime, deviceId);
         // The profile's and the tournaments' installers wait for the end of the first sign-in run.
         auto run = system->InitializeAsync();
         DiContainer* sessionContainer = &owner;

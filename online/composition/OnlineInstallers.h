@@ -62,8 +62,11 @@ public:
         std::function<std::string()> deviceId;
     };
 
+    // `clock` is the clients' (their sessions' expiry); `realTime` bounds the session's sign-in in
+    // wall time. Both must outlive the container.
     NakamaInstaller(Settings settings, platform::FrameTasks& timers, platform::net::HttpClient& http,
-                    const platform::Clock& clock, Step bindTournamentDataModel, std::vector<Step> afterSignIn);
+                    const platform::Clock& clock, const platform::Clock& realTime, Step bindTournamentDataModel,
+                    std::vector<Step> afterSignIn);
     void InstallBindings(platform::DiContainer& container) override;
 
     // What ran, in order ("BindClient", ..., "AfterSignIn"), for the composition's checks.
@@ -80,6 +83,7 @@ private:
     platform::FrameTasks& _timers;
     platform::net::HttpClient& _http;
     const platform::Clock& _clock;
+    const platform::Clock& _realTime;
     Step _bindTournamentDataModel;
     std::vector<Step> _afterSignIn;
     std::shared_ptr<std::vector<std::string>> _stepsRun = std::make_shared<std::vector<std::string>>();

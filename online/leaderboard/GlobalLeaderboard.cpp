@@ -121,14 +121,8 @@ platform::Task<> GlobalLeaderboardGameWinHandler::SendScoreAsync(int score, int 
 void SocialFeaturesInstaller::InstallBindings(platform::DiContainer& container) {
     platform::BindOptions eager;
     eager.eager = true;
+    // Each after what it asks for: a container already started makes an eager binding at once.
     container.bindFactory<TimeZoneData>([](platform::DiContainer&) { return std::make_shared<TimeZoneData>(); }, eager);
-    container.bindFactory<GlobalLeaderboardGameWinHandler>(
-        [](platform::DiContainer& c) {
-            return std::make_shared<GlobalLeaderboardGameWinHandler>(
-                c.resolve<::nakama::IClient>(), c.resolve<NakamaSystem>(), c.resolve<platform::SignalBus>(),
-                c.resolve<data::CoreDataModel>(), c.resolve<LeaderboardRecordMetadata>(), MinScore);
-        },
-        eager);
     container.bindFactory<LeaderboardRecordMetadataFactory>(
         [](platform::DiContainer& c) {
             return std::make_shared<LeaderboardRecordMetadataFactory>(c.resolve<::nakama::IClient>(),
@@ -140,6 +134,13 @@ void SocialFeaturesInstaller::InstallBindings(platform::DiContainer& container) 
             auto metadata = std::make_shared<LeaderboardRecordMetadata>();
             TaskExtensions::FireAndForget(c.resolve<LeaderboardRecordMetadataFactory>()->UpdateAsync(metadata));
             return metadata;
+        },
+        eager);
+    container.bindFactory<GlobalLeaderboardGameWinHandler>(
+        [](platform::DiContainer& c) {
+            return std::make_shared<GlobalLeaderboardGameWinHandler>(
+                c.resolve<::nakama::IClient>(), c.resolve<NakamaSystem>(), c.resolve<platform::SignalBus>(),
+                c.resolve<data::CoreDataModel>(), c.resolve<LeaderboardRecordMetadata>(), MinScore);
         },
         eager);
 }

@@ -86,9 +86,10 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-// Binds, in order and each made at once: the time zone, the win handler (minimum score 20), the
-// metadata factory and the metadata record, whose name the factory fills without being awaited.
-// The container must hold the client, the session, the signal bus and the progress model.
+// Binds, each made at once: the time zone, the metadata factory, the metadata record, whose name
+// the factory fills without being awaited, and the win handler (minimum score 20), each after
+// what it needs, so that a container already started can install it. The container must hold
+// the client, the session, the signal bus and the progress model.
 class SocialFeaturesInstaller final : public platform::Installer {
 public:
     static constexpr int MinScore = 20;

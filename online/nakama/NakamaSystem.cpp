@@ -1,5 +1,6 @@
 #include "online/nakama/NakamaSystem.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -37,6 +38,14 @@ platform::Task<bool> endsBefore(const platform::Task<>& task, const platform::Ta
     return answer;
 }
 
+// Ends once `seconds` have passed on the clock, looked at in each frame's update: a bound of
+// wall time whatever the frames' deltas say. It ends early once `over` is set.
+platform::Task<> wallTimeLimit(platform::FrameTasks& timers, const platform::Clock& clock, double seconds,
+                               std::shared_ptr<const bool> over) {
+    const int64_t due = clock.monotonicMicros() + static_cast<int64_t>(seconds * 1e6);
+    while (!*over && clock.monotonicMicros() < due) co_await timers.nextFrame();
+}
+
 }  // namespace
 
 std::string UtcText(int64_t unixSeconds) {
@@ -47,12 +56,14 @@ std::string UtcText(int64_t unixSeconds) {
 
 NakamaSystem::NakamaSystem(std::shared_ptr<::nakama::IClient> client, NakamaAuthTokens authTokens,
                            std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> networkConnectionChecker,
-                           platform::FrameTasks& timers, std::function<std::string()> deviceId)
+                           platform::FrameTasks& timers, const platform::Clock& realTime,
+                           std::function<std::string()> deviceId)
     : InitializeSystemAsync(timers),
       _client(std::move(client)),
       _authTokens(std::move(authTokens)),
       _networkConnectionChecker(std::move(networkConnectionChecker)),
       _timers(timers),
+      _realTime(realTime),
       _deviceId(std::move(deviceId)) {
     if (!_client) throw std::invalid_argument("the session needs a client");
     if (_networkConnectionChecker)
@@ -92,8 +103,10 @@ platform::Task<> NakamaSystem::Run(uint64_t run) {
         std::exception_ptr failure;
         try {
             auto authorize = Authorize(_client, run);
-            auto race = endsBefore(authorize, _timers.delay(AuthorizeTimeoutSeconds, platform::DelayType::Realtime));
+            auto raced = std::make_shared<bool>(false);
+            auto race = endsBefore(authorize, wallTimeLimit(_timers, _realTime, AuthorizeTimeoutSeconds, raced));
             const bool answered = co_await race;
+            *raced = true;
             if (!*alive) co_return;
             if (!answered) throw AuthorizeTimeoutError();
             ::nakama::SessionPtr session = authorize.result();

@@ -1,6 +1,7 @@
 #pragma once
 // The game's one game-server session. Its sign-in run (the start-up contract's start) makes at
-// most two attempts, each waiting at most 5 s of real time for the authorisation: a saved
+// most two attempts, each waiting at most 5 s of wall time (on the real-time clock it is given,
+// not the frames' clock, which a headless start-up steps far ahead) for the authorisation: a saved
 // session is restored and refreshed, else the device account signs in (created when new); then
 // the account is read and OnInitialized raised. No network at an attempt's start ends the run at
 // once; the run starts again when the device reconnects while not signed in. The run always ends
@@ -24,6 +25,7 @@
 #include "foundation/async/InitializeSystemAsync.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
 #include "online/nakama/NakamaModuleData.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Event.h"
 #include "platform/services/GameServerClient.h"
 
@@ -36,10 +38,11 @@ public:
     static constexpr const char* GoogleLoggedInKey = "GoogleLoggedIn";
     static constexpr const char* AppleUserIdKey = "AppleUserId";
 
-    // `deviceId` gives the device's unique identifier when a device sign-in needs it.
+    // `deviceId` gives the device's unique identifier when a device sign-in needs it;
+    // `realTime` measures the authorisation's bound and must outlive the session.
     NakamaSystem(std::shared_ptr<::nakama::IClient> client, NakamaAuthTokens authTokens,
                  std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> networkConnectionChecker,
-                 platform::FrameTasks& timers, std::function<std::string()> deviceId);
+                 platform::FrameTasks& timers, const platform::Clock& realTime, std::function<std::string()> deviceId);
     ~NakamaSystem() override;
     NakamaSystem(const NakamaSystem&) = delete;
     NakamaSystem& operator=(const NakamaSystem&) = delete;
@@ -79,6 +82,7 @@ private:
     NakamaAuthTokens _authTokens;
     std::shared_ptr<utilities::connectivity::INetworkConnectionChecker> _networkConnectionChecker;
     platform::FrameTasks& _timers;
+    const platform::Clock& _realTime;
     std::function<std::string()> _deviceId;
     platform::Connection _connectivity;
     ::nakama::ApiAccountPtr _account;

@@ -1,7 +1,7 @@
 // The cloud-save synchroniser against the loopback server: the start-up decision, the full
 // backup every ten levels, uploads (skipped, offline, one model refused, a server gone mid-way),
-// the sign-in decision, the device backup around account switches, and no upload in a session
-// that never compared the server's copy.
+// the sign-in decision, the device backup around account switches, no upload in a session
+// that never compared the server's copy, and two devices of one account writing in turn.
 #include <gtest/gtest.h>
 
 #include "platform/prefs/PlayerPrefs.h"
@@ -331,6 +331,74 @@ TEST(CloudSaveSynchronizerTest, NothingIsUploadedInASessionThatNeverComparedTheS
         EXPECT_TRUE(fresh.object("player_data", "core"));
     }
     std::filesystem::remove(database);
+}
+
+// A second device of the rig's account: the same device id, session keys of its own, and its
+// own progress and inventory under a cloud save of its own.
+struct SecondDevice {
+    explicit SecondDevice(CloudSaveRig& rig) {
+        system = std::make_shared<ombrix::nakama::NakamaSystem>(
+            rig.pair, ombrix::nakama::NakamaAuthTokens{"bAuthToken", "bRefreshToken", "bDeviceId", "bUserId"},
+            rig.connectivity, rig.timers, rig.realTime, [&rig] { return rig.deviceId; });
+        signedIn = rig.finish(system->InitializeAsync()) && system->IsInitialized();
+        ombrix::nakama::CloudSaveAdapters adapters;
+        adapters.core = std::make_shared<ombrix::nakama::CoreDataAdapter>(system, rig.connectivity, core);
+        adapters.consumable =
+            std::make_shared<ombrix::nakama::ConsumableDataAdapter>(system, rig.connectivity, inventory, ui);
+        synchronizer =
+            std::make_shared<ombrix::nakama::NakamaDataSynchronizer>(system, rig.connectivity, rig.bus, adapters, core);
+    }
+    std::shared_ptr<ombrix::nakama::NakamaSystem> system;
+    std::shared_ptr<ombrix::data::CoreDataModel> core = std::make_shared<ombrix::data::CoreDataModel>();
+    std::shared_ptr<ombrix::data::PlayerData> inventory = velmora_test::CloudRigInventory(7, 2);
+    std::shared_ptr<ombrix::data::PlayerData> ui = velmora_test::CloudRigInventory(7, 2);
+    std::shared_ptr<ombrix::nakama::NakamaDataSynchronizer> synchronizer;
+    bool signedIn = false;
+};
+
+TEST(CloudSaveSynchronizerTest, AnUploadOverACopyAnotherDeviceWroteSinceIsRefusedAndTheDeviceReloads) {
+    struct Case {
+        const char* name;
+        int second;  // the second device's level when it uploads
+        int server;  // the server's level afterwards, and the second device's
+    };
+    // Both devices read level 25; the first then uploads level 30.
+    const Case cases[] = {{"the older copy wins a level", 26, 30}, {"the older copy is further on", 35, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudSaveRig rig;
+        ASSERT_TRUE(rig.signedIn);
+        ASSERT_TRUE(rig.seedCore(25));
+        rig.core->SetCurrentLevel(25);
+        ASSERT_TRUE(rig.finish(rig.synchronizer->InitializeAsync()));
+        SecondDevice second(rig);
+        ASSERT_TRUE(second.signedIn);
+        EXPECT_EQ(second.system->Session()->UserId, rig.userId());
+        second.core->SetCurrentLevel(25);
+        ASSERT_TRUE(rig.finish(second.synchronizer->InitializeAsync()));
+
+        rig.core->SetCurrentLevel(30);
+        ASSERT_TRUE(rig.finish(rig.synchronizer->LoadDataDeviceToRemote({})));
+        ASSERT_NE(rig.object("player_data", "core")->value.find("\"_currentLevel\":30"), std::string::npos);
+
+        LogCapture log;
+        second.core->SetCurrentLevel(c.second);
+        int done = 0;
+        ASSERT_TRUE(rig.finish(second.synchronizer->LoadDataDeviceToRemote([&] { ++done; })));
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(log.countAny("Caught exception while syncing local core data to hiro: "), 1u);
+        EXPECT_EQ(log.countAny("changed since this device read it: the device reloads it"), 1u);
+        const std::string level = "\"_currentLevel\":" + std::to_string(c.server);
+        EXPECT_NE(rig.object("player_data", "core")->value.find(level), std::string::npos);
+        EXPECT_EQ(second.core->currentLevel(), c.server);
+        // Written once the versions are known again, the next upload of either device goes through.
+        EXPECT_EQ(log.countAny("SyncLocalDataToHiroAsync -> CoreDataModel successfully wrote."),
+                  c.second > 30 ? 1u : 0u);
+        second.core->SetCurrentLevel(c.server + 1);
+        ASSERT_TRUE(rig.finish(second.synchronizer->LoadDataDeviceToRemote({})));
+        EXPECT_NE(rig.object("player_data", "core")->value.find("\"_currentLevel\":" + std::to_string(c.server + 1)),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

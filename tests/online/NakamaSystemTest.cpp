@@ -156,12 +156,18 @@ TEST(NakamaSystemTest, HeldRepliesTimeOutBothAttemptsAndTheLateTokensAreStillSto
     auto run = system.InitializeAsync();
     // Both held sign-ins have reached the server before time moves.
     ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.production->requests().size() >= 1; }));
-    rig.loop.step(4.9f);
+    // The bound counts wall time: frames far ahead of it end nothing.
+    for (int frame = 0; frame < 100; ++frame) rig.loop.step(1.0f);
+    rig.realTime.advanceSeconds(4.9);
+    rig.loop.step(0.0f);
     EXPECT_EQ(log.count(LogLevel::Error, "Caught exception: NakamaSystem | Authorize timeout."), 0u);
-    rig.loop.step(0.2f);
+    rig.realTime.advanceSeconds(0.2);
+    rig.loop.step(0.0f);
     EXPECT_EQ(log.count(LogLevel::Error, "Caught exception: NakamaSystem | Authorize timeout."), 1u);
     EXPECT_FALSE(run.isCompleted());
-    rig.loop.step(5.0f);
+    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.production->requests().size() >= 2; }));
+    rig.realTime.advanceSeconds(5.0);
+    rig.loop.step(0.0f);
     EXPECT_EQ(log.count(LogLevel::Error, "Caught exception: NakamaSystem | Authorize timeout."), 2u);
     ASSERT_TRUE(run.isCompletedSuccessfully());
     EXPECT_TRUE(system.IsAuthenticated());
@@ -239,6 +245,24 @@ TEST(NakamaSystemTest, DeleteSessionThenForceInitializeTakesTheDevicePath) {
     ASSERT_TRUE(rig.finish(rig.system->ForceInitialize()));
     EXPECT_EQ(log.count(LogLevel::Error, "Nakama || Device authentication failed: Refused by the test server."), 2u);
     EXPECT_FALSE(rig.system->IsInitialized());
+}
+
+TEST(NakamaSystemTest, AnAnswerWithinFiftyMillisecondsOfWallTimeSignsInHoweverFarTheFramesRun) {
+    OnlineRig rig;
+    rig.production->setReply("*", velmora::tools::GameServerReply::Hold);
+    platform::LogCapture log;
+    auto& system = rig.makeSystem();
+    auto run = system.InitializeAsync();
+    ASSERT_TRUE(velmora_test::stepUntilNetwork(rig.loop, [&] { return rig.production->requests().size() >= 1; }));
+    // A headless start-up: a minute of frames while 50 ms pass on the wall.
+    for (int frame = 0; frame < 3000; ++frame) rig.loop.step(0.02f);
+    rig.realTime.advanceSeconds(0.05);
+    rig.production->clearReplies();
+    rig.production->release();
+    ASSERT_TRUE(rig.finish(run));
+    EXPECT_TRUE(system.IsInitialized());
+    EXPECT_EQ(log.count(LogLevel::Error, "Caught exception: NakamaSystem | Authorize timeout."), 0u);
+    EXPECT_EQ(rig.production->countRequests("POST /v2/account/authenticate/device"), 1u);
 }
 
 TEST(NakamaSystemTest, ARunReplacedByANewerOneWritesNothingWhenItEndsLate) {

@@ -81,7 +81,8 @@ TEST(OnlineInstallersTest, TheGameServersStepsAndTheInstallersAfterTheFirstSignI
         int afterSignIn = 0;
         nk::NakamaInstaller installer({server(*rig.test), server(*rig.production), rig.tokens(),
                                        [] { return std::string(velmora_test::OnlineRigDeviceId); }},
-                                      rig.timers, rig.http, rig.clock, {}, {[&](platform::DiContainer& owner) {
+                                      rig.timers, rig.http, rig.clock, rig.realTime, {},
+                                      {[&](platform::DiContainer& owner) {
                                           ++afterSignIn;
                                           EXPECT_EQ(&owner, &container);
                                       }});

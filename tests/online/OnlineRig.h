@@ -1,7 +1,8 @@
 #pragma once
 // Two loopback game servers (test and production), the game's HTTP client over a frame loop of
 // fake time, and the client pair that chooses between them. Network waits step frames of no
-// time, bounded in wall time; the game's clocks move only when a test says so.
+// time, bounded in wall time; the game's clocks (the frames', the clients' and the wall time of
+// the sign-in's bound) move only when a test says so.
 #include <memory>
 #include <string>
 
@@ -72,7 +73,7 @@ public:
     }
 
     ombrix::nakama::NakamaSystem& makeSystem() {
-        system = std::make_shared<ombrix::nakama::NakamaSystem>(pair, tokens(), connectivity, timers,
+        system = std::make_shared<ombrix::nakama::NakamaSystem>(pair, tokens(), connectivity, timers, realTime,
                                                                 [this] { return deviceId; });
         return *system;
     }
@@ -93,6 +94,8 @@ public:
     }
 
     platform::FakeClock clock;
+    // The wall time the session's sign-in bound counts; the frames' clock never moves it.
+    platform::FakeClock realTime;
     platform::FrameLoop loop;
     platform::ScopedMainLoop main{loop};
     platform::FrameTasks timers{loop};
