@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/headless/MonkeyTouchReader.h"
+#include "bench/NewPlayer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -71,6 +72,8 @@ bool BenchBoard::Fail(std::string reason) {
 }
 
 bool BenchBoard::Load() {
+    game_.reset();
+    StartNewPlayer();
     game_ =
         std::make_unique<velmora::app::GameComposition>(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", seed_);
     if (!game_->container()) return Fail("the assets hold no readable gameplay templates");

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/headless/HeadlessGame.h"
+#include "bench/NewPlayer.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/gameplay/LevelGameplay.h"
 #include "match3/rules/matching/MatchingPool.h"
@@ -28,6 +29,7 @@ inline velmora::app::GameOptions ShippedLevelOptions(int32_t level) {
 
 // Loaded; none, and the benchmark skipped with the reason, when the level does not load.
 inline std::unique_ptr<velmora::app::HeadlessGame> LoadShippedLevel(benchmark::State& state, int32_t level) {
+    StartNewPlayer();
     auto game = std::make_unique<velmora::app::HeadlessGame>(ShippedLevelOptions(level));
     if (game->Load()) return game;
     state.SkipWithError(game->error().c_str());

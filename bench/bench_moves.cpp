@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/composition/GameComposition.h"
+#include "bench/NewPlayer.h"
 #include "bench/ReferenceKernel.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/ProcessLocker.h"
@@ -70,6 +71,8 @@ std::string Drawing(const ColourGrid& grid) {
 class Boards {
 public:
     bool Load(const std::vector<ColourGrid>& grids) {
+        game_.reset();
+        velmora_bench::StartNewPlayer();
         game_ = std::make_unique<velmora::app::GameComposition>(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets",
                                                                 int64_t{1});
         if (!game_->container()) return Fail("the assets hold no readable gameplay templates");

@@ -219,12 +219,15 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err) {
         }
         GameResult result;
         if (PlayOne(game, line, level, out, result) == Unfinished) code = Unfinished;
-        if (line.levels == 1) continue;
-        // The inventory as the map shows it once the level's rewards have flown in.
+        // A level played to its end goes back to the map, whose steps after a level take its
+        // rewards and its progress in: a run that stopped in the game scene would not save them.
+        if (line.levels == 1 && result.outcome == GameOutcome::Unfinished) continue;
         if (!game.ReturnToMap(line.options.maxFrames)) {
             err << "velmora: level " << level << ": " << game.error() << '\n';
             return CannotPlay;
         }
+        if (line.levels == 1) continue;
+        // The inventory as the map shows it once the level's rewards have flown in.
         const InventoryCounts inventory = game.Inventory();
         out << "level " << level << ": " << ToString(result.outcome) << ", " << result.movesUsed
             << " moves used; inventory: coins " << inventory.coins << ", stars " << inventory.stars << ", lives "

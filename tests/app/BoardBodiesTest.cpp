@@ -33,6 +33,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -98,6 +99,7 @@ size_t BodiesNamed(const platform::Scene& scene, const std::string& name) {
 TEST(BoardBodies, EveryContentOfTheShippedLevelsGetsTheBodyItsRecordNames) {
     for (int level = 1; level <= shippedLevels; ++level) {
         platform::LogCapture log;
+        velmora_test::StartAsNewPlayer();  // each game is a first run
         HeadlessGame game(BodiesLevel(level));
         ASSERT_TRUE(game.Load()) << "level " << level << ": " << game.error();
         const auto names = integration::BoardBodyTemplates::Collect(*game.composition().container());
@@ -135,6 +137,7 @@ TEST(BoardBodies, InPlayEveryEffectOfTheObstaclesLevelsHasItsTemplate) {
         platform::LogCapture log;
         GameOptions options = BodiesLevel(level);
         options.player = PlayerKind::Moves;
+        velmora_test::StartAsNewPlayer();  // each game is a first run
         HeadlessGame game(options);
         ASSERT_TRUE(game.Load()) << "level " << level << ": " << game.error();
         EXPECT_FALSE(game.Play().moves.empty()) << "level " << level;

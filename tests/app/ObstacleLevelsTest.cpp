@@ -13,6 +13,7 @@
 #include "match3/obstacles/ObstacleKinds.h"
 #include "platform/base/Log.h"
 #include "tests/app/ShippedRun.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -43,6 +44,7 @@ std::string Missing(const ObstacleLevel& level) {
 
 GameResult Play(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
+    velmora_test::StartAsNewPlayer();  // each game is a first run
     HeadlessGame game(ShippedMovesRun(level, seed, frameBound));
     EXPECT_TRUE(game.Load()) << game.error();
     return game.board() ? game.Play({}) : GameResult{};

@@ -35,6 +35,7 @@
 #include "platform/content/ContentStore.h"
 #include "platform/json/Json.h"
 #include "tests/app/ShippedRun.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -108,6 +109,7 @@ struct KindsRun {
 
 KindsRun PlayWatchingKinds(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
+    velmora_test::StartAsNewPlayer();  // each game is a first run
     HeadlessGame game(ShippedMovesRun(level, seed, kindsFrameBound));
     KindsRun run;
     run.loaded = game.Load();
@@ -138,6 +140,7 @@ TEST_P(PlayedKinds, EveryObstacleKindOfTheLevelChangesStateInSomeSeededRun) {
     std::set<std::string> placed;
     {
         platform::LogCapture quiet;
+        velmora_test::StartAsNewPlayer();  // each game is a first run
         HeadlessGame probe(ShippedMovesRun(level, 1, kindsFrameBound));
         ASSERT_TRUE(probe.Load()) << probe.error();
         ASSERT_TRUE(probe.record());

@@ -15,6 +15,7 @@
 #include "match3/runtime/context/LiveContext.h"
 #include "platform/base/Log.h"
 #include "tests/app/ShippedRun.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -33,6 +34,7 @@ struct PlayedRun {
 
 PlayedRun PlayRecorded(int32_t level, int64_t seed) {
     platform::LogCapture quiet;
+    velmora_test::StartAsNewPlayer();  // each game is a first run
     HeadlessGame game(ShippedMovesRun(level, seed, playedFrameBound));
     PlayedRun run;
     run.loaded = game.Load();

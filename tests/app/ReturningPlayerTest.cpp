@@ -4,19 +4,19 @@
 // test's data folder, read line by line as it prints.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "platform/files/DataFolder.h"
 #include "platform/json/Json.h"
@@ -103,25 +103,34 @@ int PreferenceInt(const std::string& key) {
     return value;
 }
 
+// The saved inventory's coins, stars and lives, as the next run will read them.
+std::vector<int> SavedInventory() {
+    const platform::Json json = velmora_test::ReadModelFileJson(ModelFile("pyr"));
+    std::vector<int> counts(3, -1);
+    if (!json.contains("_consumableData")) return counts;
+    for (const auto& item : json["_consumableData"].value("ConsumableItems", platform::Json::array())) {
+        const std::string name = item.value("_name", "");
+        const int amount = item.value("_amount", -1);
+        if (name == "VirtualCurrency") counts[0] = amount;
+        if (name == "MetaCurrency") counts[1] = amount;
+        if (name == "Energy") counts[2] = amount;
+    }
+    return counts;
+}
+
 TEST(ReturningPlayer, TheSecondRunGoesOnFromTheFirstRunsFiles) {
     const GameRun first = Play({"--levels", "3"});
     ASSERT_EQ(first.status, 0);
-    const auto results = Matching(first, "^level \\d+: (won|lost)");
-    ASSERT_EQ(results.size(), 3u);
-    const std::vector<int> end = Inventory(results.back());
-    ASSERT_EQ(end.size(), 3u);
-    ASSERT_EQ(Matching(first, "^level \\d+: won").size(), 3u) << "the seeded player wins the first levels";
+    const auto results = Matching(first, "^level \\d+: won");
+    ASSERT_EQ(results.size(), 3u) << "the seeded player wins the first three levels";
+    EXPECT_EQ(SavedInventory(), Inventory(results.back())) << "the inventory the run ended with is the saved one";
 
     const GameRun second = Play({"--levels", "1"});
     ASSERT_EQ(second.status, 0);
     ASSERT_FALSE(second.lines.empty());
     EXPECT_EQ(second.lines.front(), "level 4, seed 1, player moves");
-    // The inventory a level's line shows is the first run's, changed by that one level only:
-    // the stars one more, the coins not fewer.
-    const auto next = Inventory(Matching(second, "^level 4: (won|lost)").at(0));
-    ASSERT_EQ(next.size(), 3u);
-    EXPECT_GE(next[0], end[0]);
-    EXPECT_GE(next[1], end[1]);
+    EXPECT_TRUE(Matching(second, "^map popup: Popup_Tutorial_MapIntro").empty())
+        << "the map's intro is not shown again";
 
     // Every file the player's models write, in the data layer's form: one line of enciphered JSON
     // whose keys are the model's fields.
@@ -131,8 +140,8 @@ TEST(ReturningPlayer, TheSecondRunGoesOnFromTheFirstRunsFiles) {
     };
     for (const auto& [file, key] : std::vector<Expected>{{"pyr", "_consumableData"},
                                                          {"crd", "_currentLevel"},
-                                                         {"ponc", "_hasPlayerGetFreePlayOn"},
-                                                         {"tol", "_shownTutorials"}}) {
+                                                         {"tol", "_shownTutorials"},
+                                                         {"cpt", "_currentConcept"}}) {
         SCOPED_TRACE(file);
         const platform::Json json = velmora_test::ReadModelFileJson(ModelFile(file));
         ASSERT_TRUE(json.is_object()) << "missing or not enciphered JSON";
@@ -144,6 +153,7 @@ TEST(ReturningPlayer, TheSecondRunGoesOnFromTheFirstRunsFiles) {
     }
     EXPECT_EQ(velmora_test::ReadModelFileJson(ModelFile("crd")).value("_currentLevel", 0), 5);
     EXPECT_EQ(PreferenceInt("sessionCount"), 2);
+    EXPECT_EQ(PreferenceInt("Quillet_Int"), 4);
 }
 
 TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
@@ -151,20 +161,23 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
     ASSERT_EQ(killed.status, -1) << "the run reached level 6";
     const auto wins = Matching(killed, "^level \\d+: won");
     ASSERT_EQ(wins.size(), 5u);
+    // What the next run starts with: the five wins' coins and stars, whatever level 6 had begun.
+    const std::vector<int> saved = SavedInventory();
     const std::vector<int> end = Inventory(wins.back());
     ASSERT_EQ(end.size(), 3u);
+    EXPECT_EQ(saved[0], end[0]);
+    EXPECT_EQ(saved[1], end[1]);
+    EXPECT_EQ(PreferenceInt("Quillet_Int"), 5) << "the levels-won counter agrees with the progress";
+    // Nothing of the killed run's files is half-written: every one reads.
+    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD")) {
+        EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " left half-written";
+        EXPECT_TRUE(velmora_test::ReadModelFileJson(entry.path()).is_object()) << entry.path();
+    }
 
     const GameRun next = Play({"--levels", "1"});
     ASSERT_EQ(next.status, 0);
     ASSERT_FALSE(next.lines.empty());
     EXPECT_EQ(next.lines.front(), "level 6, seed 1, player moves");
-    const auto result = Matching(next, "^level 6: (won|lost)");
-    ASSERT_EQ(result.size(), 1u);
-    // Nothing of the killed run's files was set aside: every one still reads.
-    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
-        EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " was set aside or left half-written";
-    EXPECT_EQ(PreferenceInt("Quillet_Int"), 5 + (Matching(next, "^level 6: won").empty() ? 0 : 1))
-        << "the levels-won counter agrees with the progress";
     EXPECT_EQ(PreferenceInt("sessionCount"), 2);
 }
 

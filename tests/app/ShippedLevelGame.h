@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/headless/HeadlessGame.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
 
@@ -12,6 +13,7 @@ inline std::unique_ptr<velmora::app::HeadlessGame> ShippedLevelGame(int level, i
     options.level = level;
     options.seed = seed;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    velmora_test::StartAsNewPlayer();  // each game is a first run
     return std::make_unique<velmora::app::HeadlessGame>(options);
 }
 

@@ -71,14 +71,27 @@ TEST_F(StartUp, TheSdksStartUnawaitedAndTheCrashKeysFollowTheLevel) {
     EXPECT_NE(sdks.cloud->userMetadata().at("UserData").find("Current level: 8"), std::string::npos);
 }
 
-// Without the settings nothing is made that would reach a server from a test run.
-TEST_F(StartUp, WithoutServerSettingsNoNetworkServiceIsMade) {
+// Without the settings nothing reaches a server from a test run: no remote configuration is made,
+// and the connection listener and the game clock, which the lives and the difficulty read, say
+// once that the game is offline on the device's clock.
+TEST_F(StartUp, WithoutServerSettingsTheGameIsOfflineOnTheDeviceClock) {
     GameRoot root(loop);
-    EXPECT_EQ(root.Project().tryResolve<ombrix::config::IRemoteConfig>(), nullptr);
-    EXPECT_EQ(root.Project().tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(), nullptr);
-    EXPECT_EQ(ombrix::utilities::common::NetworkTimeManager::Instance(), nullptr);
-    EXPECT_EQ(log.count(platform::LogLevel::Warning, "no InternetConnectionListener in the loaded scenes"), 1u);
-    EXPECT_EQ(log.count(platform::LogLevel::Warning, "no NetworkTimeManager in the loaded scenes"), 1u);
+    auto& project = root.Project();
+    EXPECT_EQ(project.tryResolve<ombrix::config::IRemoteConfig>(), nullptr);
+    const auto checker = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>();
+    ASSERT_NE(checker, nullptr);
+    const auto clock = project.tryResolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock.get(), ombrix::utilities::common::NetworkTimeManager::Instance());
+    for (int frame = 0; frame < 200; ++frame) loop.step(0.05f);
+    EXPECT_FALSE(checker->CanConnect());
+    EXPECT_FALSE(ombrix::utilities::common::NetworkTimeManager::Instance()->isUsingNetworkTime());
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "InternetConnectionListener | no probe endpoint is set"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "NetworkTimeManager | no time server is set"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "Check connection failed."), 0u) << "nothing was probed";
+    EXPECT_EQ(log.countAny("in the loaded scenes"), 0u);
+    EXPECT_EQ(log.countAny("no game clock bound"), 0u);
+    EXPECT_EQ(log.countAny("no clock is bound"), 0u);
 }
 
 TEST_F(StartUp, ANamedConfigServerIsFetchedAtStart) {
