@@ -12,6 +12,7 @@
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
+#include "bench/NewPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
@@ -34,6 +35,7 @@ std::unique_ptr<WindowGame> StartGame(benchmark::State& state) {
         state.SkipWithError(reason.c_str());
         return nullptr;
     }
+    velmora_bench::StartNewPlayer();
     velmora::app::GameOptions options;
     options.level = 5;
     options.seed = 2;

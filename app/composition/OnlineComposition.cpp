@@ -12,6 +12,7 @@
 #include "features/tournaments/TournamentDataModel.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/connectivity/INetworkConnectionChecker.h"
+#include "foundation/connectivity/InternetConnectionListener.h"
 #include "foundation/data/AnalyticsDataModel.h"
 #include "online/accounts/AccountButtons.h"
 #include "online/accounts/Connections.h"
@@ -162,6 +163,9 @@ bool OnlineComposition::Install(GameRoot& root) {
     nk::NakamaInstaller::Settings settings{nk::NakamaModuleData::FromSettings("test"),
                                            nk::NakamaModuleData::FromSettings("production"),
                                            nk::NakamaAuthTokens::FromSettings(), &nk::DeviceUniqueIdentifier::Get};
+    // Without probe endpoints the connection listener cannot tell whether the server is there (it
+    // says offline): the session's own sign-in, with its time-out, tells instead.
+    settings.askConnectionChecker = !ombrix::utilities::connectivity::InternetConnectionListener::DefaultUrls().empty();
     // The tournaments' record is already the player's file ("tnmt"); the server keeps its copy.
     const auto bindTournaments = [](platform::DiContainer& container) {
         BindCloudSaveModel(container, nk::CloudSaveModelIds::Tournament,
@@ -189,7 +193,8 @@ void OnlineComposition::BuildAccountArea(platform::Scene& scene, platform::DiCon
                                          platform::DiContainer* sceneContainer) {
     const auto authenticator = project.tryResolve<nk::Authenticator>();
     if (!authenticator) return;
-    const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>();
+    const auto connection = project.tryResolve<ombrix::utilities::connectivity::INetworkConnectionChecker>(
+        nk::NakamaInstaller::SessionCheckerId);
 
     auto& canvas = scene.createGameObject("AccountCanvas");
     canvas.addComponent<platform::RectTransform>();

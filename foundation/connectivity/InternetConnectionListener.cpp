@@ -71,12 +71,13 @@ void InternetConnectionListener::onDestroy() {
 }
 
 void InternetConnectionListener::Check() {
-    // With no endpoint to probe the answer never changes: offline, said once, and nothing sent.
+    const bool network = ReadReachability();
+    // With no endpoint to probe the answer never changes: no internet, and nothing is sent.
     if (urls.empty()) {
         SetCanConnect(false);
         return;
     }
-    if (ReadReachability() && !_isCheckingConnection) TaskExtensions::FireAndForget(CheckConnectionAsync());
+    if (network && !_isCheckingConnection) TaskExtensions::FireAndForget(CheckConnectionAsync());
 }
 
 platform::Task<> InternetConnectionListener::CheckConnectionAsync() {

@@ -95,6 +95,11 @@ void NakamaInstaller::InstallBindings(DiContainer& container) {
 
 void NakamaInstaller::BindClient(DiContainer& container) {
     _stepsRun->push_back("BindClient");
+    // The connection checker the session and the cloud save ask before they send; none when they
+    // are to find out from the server's answers alone.
+    if (_settings.askConnectionChecker)
+        container.bindFactory<Checker>([](DiContainer& owner) { return owner.tryResolve<Checker>(); },
+                                       BindOptions{.id = SessionCheckerId});
     auto test = _settings.testParams.CreateClient(_http, _clock);
     auto production = _settings.prodParams.CreateClient(_http, _clock);
     const std::weak_ptr<data::CoreDataModel> core = container.resolve<data::CoreDataModel>();
@@ -117,7 +122,7 @@ void NakamaInstaller::BindNakamaSystem(DiContainer& container) {
     container.bindFactory<NakamaSystem>([&timers, &realTime, deviceId, steps, afterSignIn](DiContainer& owner) {
         auto system =
             std::make_shared<NakamaSystem>(owner.resolve<::nakama::IClient>(), *owner.resolve<NakamaAuthTokens>(),
-                                           owner.tryResolve<Checker>(), timers, realTime, deviceId);
+                                           owner.tryResolve<Checker>(SessionCheckerId), timers, realTime, deviceId);
         // The profile's and the tournaments' installers wait for the end of the first sign-in run.
         auto run = system->InitializeAsync();
         DiContainer* sessionContainer = &owner;
@@ -148,22 +153,25 @@ void NakamaInstaller::BindAdapters(DiContainer& container) {
         if (!container.tryResolve<ICloudSaveModel>(id)) return;
         container.bindFactory<ICloudSaveAdapter>(
             [id](DiContainer& owner) -> std::shared_ptr<ICloudSaveAdapter> {
-                return std::make_shared<Adapter>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
+                return std::make_shared<Adapter>(owner.resolve<NakamaSystem>(),
+                                                 owner.tryResolve<Checker>(SessionCheckerId),
                                                  owner.resolve<ICloudSaveModel>(id));
             },
             BindOptions{.id = id});
     };
     container.bindFactory<ConsumableDataAdapter>([](DiContainer& owner) {
         return std::make_shared<ConsumableDataAdapter>(
-            owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(), owner.resolve<data::PlayerData>(),
-            owner.tryResolve<data::PlayerData>(PlayerDataInstaller::UIPlayerDataId));
+            owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(SessionCheckerId),
+            owner.resolve<data::PlayerData>(), owner.tryResolve<data::PlayerData>(PlayerDataInstaller::UIPlayerDataId));
     });
     container.bindFactory<CoreDataAdapter>([](DiContainer& owner) {
-        return std::make_shared<CoreDataAdapter>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
+        return std::make_shared<CoreDataAdapter>(owner.resolve<NakamaSystem>(),
+                                                 owner.tryResolve<Checker>(SessionCheckerId),
                                                  owner.resolve<data::CoreDataModel>());
     });
     container.bindFactory<ConceptDataAdapter>([](DiContainer& owner) {
-        return std::make_shared<ConceptDataAdapter>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
+        return std::make_shared<ConceptDataAdapter>(owner.resolve<NakamaSystem>(),
+                                                    owner.tryResolve<Checker>(SessionCheckerId),
                                                     owner.resolve<decoration::ConceptDataModel>());
     });
     bindPortAdapter(CloudSaveModelIds::Analytics, std::type_identity<AnalyticsDataAdapter>());
@@ -171,7 +179,8 @@ void NakamaInstaller::BindAdapters(DiContainer& container) {
     bindPortAdapter(CloudSaveModelIds::EndlessTreasure, std::type_identity<EndlessTreasureDataAdapter>());
     bindPortAdapter(CloudSaveModelIds::PiggyBank, std::type_identity<PiggyBankDataAdapter>());
     container.bindFactory<TutorialDataAdapter>([](DiContainer& owner) {
-        return std::make_shared<TutorialDataAdapter>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
+        return std::make_shared<TutorialDataAdapter>(owner.resolve<NakamaSystem>(),
+                                                     owner.tryResolve<Checker>(SessionCheckerId),
                                                      owner.resolve<map::tutorials::TutorialDataModel>());
     });
     bindPortAdapter(CloudSaveModelIds::Tournament, std::type_identity<TournamentDataAdapter>());
@@ -191,9 +200,9 @@ void NakamaInstaller::BindAuthenticateSystem(DiContainer& container) {
             adapters.tutorial = owner.resolve<TutorialDataAdapter>();
             adapters.piggyBank = owner.tryResolve<ICloudSaveAdapter>(CloudSaveModelIds::PiggyBank);
             adapters.tournament = owner.tryResolve<ICloudSaveAdapter>(CloudSaveModelIds::Tournament);
-            return std::make_shared<NakamaDataSynchronizer>(owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(),
-                                                            owner.resolve<platform::SignalBus>(), std::move(adapters),
-                                                            owner.resolve<data::CoreDataModel>());
+            return std::make_shared<NakamaDataSynchronizer>(
+                owner.resolve<NakamaSystem>(), owner.tryResolve<Checker>(SessionCheckerId),
+                owner.resolve<platform::SignalBus>(), std::move(adapters), owner.resolve<data::CoreDataModel>());
         },
         AtOnce);
     auto& timers = _timers;

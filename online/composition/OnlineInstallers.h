@@ -60,10 +60,16 @@ public:
         NakamaAuthTokens authTokens;
         // The device's unique identifier, asked when a sign-in needs it.
         std::function<std::string()> deviceId;
+        // Whether the session asks the connection checker before it signs in.
+        bool askConnectionChecker = true;
     };
 
     // `clock` is the clients' (their sessions' expiry); `realTime` bounds the session's sign-in in
     // wall time. Both must outlive the container.
+    // The connection checker the session, the cloud save and the account buttons ask before
+    // they send: the application's, or none when the settings say not to ask.
+    static constexpr const char* SessionCheckerId = "NakamaConnectionChecker";
+
     NakamaInstaller(Settings settings, platform::FrameTasks& timers, platform::net::HttpClient& http,
                     const platform::Clock& clock, const platform::Clock& realTime, Step bindTournamentDataModel,
                     std::vector<Step> afterSignIn);

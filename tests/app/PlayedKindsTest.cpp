@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, PlayedKinds, ::testing::ValuesIn(Shipped
 TEST(PlayedBubblePlates, LevelThirteenIsNotWonInTwoMovesOnAnyOfTwentySeeds) {
     for (int64_t seed = 1; seed <= 20; ++seed) {
         platform::LogCapture quiet;
+        velmora_test::StartAsNewPlayer();  // each game is a first run
         HeadlessGame game(ShippedMovesRun(13, seed, kindsFrameBound));
         ASSERT_TRUE(game.Load()) << game.error();
         const auto result = game.Play({});

@@ -168,17 +168,19 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
     EXPECT_EQ(saved[0], end[0]);
     EXPECT_EQ(saved[1], end[1]);
     EXPECT_EQ(PreferenceInt("Quillet_Int"), 5) << "the levels-won counter agrees with the progress";
-    // Nothing of the killed run's files is half-written: every one reads.
-    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD")) {
-        EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " left half-written";
-        EXPECT_TRUE(velmora_test::ReadModelFileJson(entry.path()).is_object()) << entry.path();
-    }
+    // No model file is half-written: every one reads. A kill in the middle of a save leaves at
+    // most its temporary file beside it, which the next run removes.
+    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
+        if (entry.path().extension() == ".json")
+            EXPECT_TRUE(velmora_test::ReadModelFileJson(entry.path()).is_object()) << entry.path();
 
     const GameRun next = Play({"--levels", "1"});
     ASSERT_EQ(next.status, 0);
     ASSERT_FALSE(next.lines.empty());
     EXPECT_EQ(next.lines.front(), "level 6, seed 1, player moves");
     EXPECT_EQ(PreferenceInt("sessionCount"), 2);
+    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
+        EXPECT_EQ(entry.path().extension(), ".json") << entry.path() << " was not set aside or removed";
 }
 
 }  // namespace
