@@ -170,9 +170,10 @@ TEST(ReturningPlayer, ARunKilledInALevelKeepsTheLevelsWonBeforeIt) {
     EXPECT_EQ(PreferenceInt("Quillet_Int"), 5) << "the levels-won counter agrees with the progress";
     // No model file is half-written: every one reads. A kill in the middle of a save leaves at
     // most its temporary file beside it, which the next run removes.
-    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD"))
-        if (entry.path().extension() == ".json")
-            EXPECT_TRUE(velmora_test::ReadModelFileJson(entry.path()).is_object()) << entry.path();
+    for (const auto& entry : fs::directory_iterator(platform::files::persistentDataPath() / "PD")) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_TRUE(velmora_test::ReadModelFileJson(entry.path()).is_object()) << entry.path();
+    }
 
     const GameRun next = Play({"--levels", "1"});
     ASSERT_EQ(next.status, 0);
