@@ -20,6 +20,7 @@
 #include "gameplay/integration/ports/AnalyticsUserProperty.h"
 #include "platform/base/Log.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/task/Task.h"
 
@@ -112,9 +113,13 @@ void LevelDifficultyMatch3Installer::BindSystem(bool active) {
     }
     parent_->rebindFactory<Strategy>(
         [made = made_](platform::DiContainer& owner) -> std::shared_ptr<Strategy> {
-            *made = std::make_shared<DefaultDifficulty>(owner.resolve<LevelDifficultyDataModel>(),
-                                                        owner.resolve<LevelDifficultyConfig>(ProjectDefaultId),
-                                                        owner.resolve<Match3LevelDifficultyInitializer>());
+            // The services after the record are how it follows the level in play: without them
+            // it would only take the moves off.
+            *made = std::make_shared<DefaultDifficulty>(
+                owner.resolve<LevelDifficultyDataModel>(), owner.resolve<LevelDifficultyConfig>(ProjectDefaultId),
+                owner.resolve<Match3LevelDifficultyInitializer>(), owner.resolve<platform::SignalBus>(),
+                owner.resolve<systems::analytics::analyticsevent::IAnalyticsEvent>(),
+                owner.resolve<utilities::common::CoroutineRunner>(), owner.resolve<systems::SceneLoader>());
             return *made;
         },
         EagerSingle);

@@ -10,18 +10,22 @@
 #include <fmt/format.h>
 
 #include "foundation/common/CoroutineRunner.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
 #include "gameplay/integration/GameStateManager.h"
 #include "gameplay/integration/difficulty/DefaultDifficulty.h"
 #include "gameplay/integration/difficulty/LevelDifficultyDataModel.h"
+#include "gameplay/integration/difficulty/LevelDifficultyInstallers.h"
 #include "gameplay/integration/difficulty/Match3LevelDifficultyConfig.h"
 #include "match3/rules/level/LevelMovements.h"
 #include "match3/rules/spawning/ChipColorStrategy.h"
 #include "match3/rules/spawning/ChipGenerators.h"
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/SignalBus.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
@@ -225,6 +229,55 @@ TEST_F(DifficultyInLevel, TheNextBoardGetsTheColoursOnlyWhenTheLastJudgementHitA
     m3::DefaultChipGenerator::ChipColorStrategy = nullptr;
     bus->Fire(ombrix::signals::OmbSignalOnFieldGameplayStart{});
     EXPECT_EQ(Installed(), nullptr);
+}
+
+// The strategy the level loader gets in the game: made by the activation installer in the
+// application container, with every service it follows the level by.
+TEST_F(DifficultyInLevel, TheInstallersStrategyFollowsTheLevelItLoaded) {
+    shipped = InLevelRecord({{10, 6, 100, 0}, {5, 0, 100, 5}});
+    platform::PlayerPrefs::DeleteAll();  // no remembered decision: the system counts as active
+    platform::DiContainer project;
+    project.bindInstance(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &timers));
+    project.bindInstance<ombrix::config::IRemoteConfig>(remote);
+    project.bindInstance(std::make_shared<ombrix::data::CoreDataModel>());
+    project.bindInstance(bus);
+    project.bindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(analytics);
+    project.bindInstance(std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(
+        std::shared_ptr<void>{}, runnerObject.getComponent<ombrix::utilities::common::CoroutineRunner>()));
+    project.bindInstance(loader);
+    integration::LevelDifficultyInstaller levels;
+    levels.InstallBindings(project);
+    project.start();
+    project.resolve<LevelDifficultyDataModel>()->SetDifficultyLevel(2);
+    auto scope = project.createSubContainer();
+    integration::LevelDifficultyMatch3Installer activation(colours, colours);
+    activation.InstallBindings(*scope);
+    const auto strategy = std::dynamic_pointer_cast<DefaultDifficulty>(
+        project.resolve<integration::ILevelDifficultyStrategy<m3::ScriptableLevel>>());
+    ASSERT_NE(strategy, nullptr);
+    EXPECT_EQ(strategy, activation.defaultDifficulty());
+
+    sceneContainer.rebindInstance<integration::GameStateManager>(gameState);
+    AsciiLevelOptions options;
+    options.extensions = {Moves(20)};
+    AsciiField board{"r g b y\nD g b y\nb y r g"};
+    board.extensions = {ColourGoal(0, 5)};
+    Build(AsciiLevel({board}, {{'D', {Id("Disco")}}}, options));
+    space->context()->SetArgument<m3::Field>(field);
+    Play();
+    m3::ScriptableLevel record;
+    record.LevelNumber = 7;
+    strategy->ApplyDifficulty(record);
+    platform::LogCapture log;
+    loader->OnSceneLoaded.raise(ombrix::systems::SceneLoadEventArgs("Map", "Game"));
+    Moved(10);
+    Moved(5);
+    EXPECT_EQ(log.countAny("DefaultDifficulty: Threshold hit with moves left: '10'. (Level 7)"), 1u);
+    EXPECT_EQ(log.countAny("DefaultDifficulty: Threshold hit with moves left: '5'. (Level 7)"), 1u);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"RemainingTarget10", "Harden10", "RemainingTarget5", "Stable5"}));
+    ASSERT_NE(Installed(), nullptr);
+    EXPECT_EQ(gameplay->ChipColorStrategy, m3::DefaultChipGenerator::ChipColorStrategy);
+    strategy->Dispose();
 }
 
 TEST_F(DifficultyInLevel, WithoutABoardNothingChangesAndAMissingColourTableIsLogged) {

@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 
 #include "foundation/async/IInitializeAsync.h"
+#include "foundation/common/CoroutineRunner.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/difficulty/DefaultDifficulty.h"
@@ -24,11 +26,15 @@
 #include "platform/base/Log.h"
 #include "platform/content/TextAsset.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/task/FrameTasks.h"
 #include "tests/support/FakeRemoteConfig.h"
+#include "tests/support/RecordingAnalyticsEvent.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace velmora_test {
@@ -97,6 +103,13 @@ struct DifficultyFixture : ::testing::Test {
         std::make_shared<integration::LevelDifficultyConfig>();
     std::shared_ptr<integration::LevelDifficultyConfig> inactiveColours =
         std::make_shared<integration::LevelDifficultyConfig>();
+    std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
+    platform::Scene scene;
+    ombrix::utilities::common::CoroutineRunner& runner =
+        scene.createGameObject("Runner").addComponent<ombrix::utilities::common::CoroutineRunner>();
+    platform::SceneManager scenes{loop};
+    std::shared_ptr<ombrix::systems::SceneLoader> loader =
+        std::make_shared<ombrix::systems::SceneLoader>(10.0, scenes, timers);
 
     DifficultyFixture() { platform::PlayerPrefs::DeleteAll(); }
     ~DifficultyFixture() override { platform::PlayerPrefs::DeleteAll(); }
@@ -108,6 +121,13 @@ struct DifficultyFixture : ::testing::Test {
         project->bindInstance<ombrix::config::IRemoteConfig>(remote);
         project->bindInstance(progress);
         project->bindInstance<ombrix::utilities::common::IDateTimeNowProvider>(clock);
+        // What the active strategy follows the level in play with.
+        project->bindInstance(bus);
+        project->bindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
+            std::make_shared<RecordingAnalyticsEvent>());
+        project->bindInstance(std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{},
+                                                                                          &runner));
+        project->bindInstance(loader);
         integration::LevelDifficultyInstaller installer;
         installer.InstallBindings(*project);
         project->start();
