@@ -92,6 +92,12 @@ std::optional<PlayerMove> RandomPlayer::BeforeFrame(const Field& field, const pl
     return move;
 }
 
+// A tutorial may open only the cells it teaches: the player touches no other.
+bool RandomPlayer::TakesTouch(const Field& field, int2 cell) {
+    const auto* slot = field.slots ? field.slots->all.tryGet(cell) : nullptr;
+    return slot && *slot && field.IsInteractable(**slot);
+}
+
 std::optional<PlayerMove> RandomPlayer::Pick(const Field& field, int64_t frame) {
     return kind_ == PlayerKind::Moves ? PickOfferedMove(field, frame) : PickAnyDrag(field, frame);
 }
@@ -106,7 +112,7 @@ std::optional<PlayerMove> RandomPlayer::PickOfferedMove(const Field& field, int6
     mode->FindMoves([&](const Move& move) {
         const bool known =
             std::any_of(offered.begin(), offered.end(), [&](const Move& kept) { return same.Equals(kept, move); });
-        if (!known) offered.push_back(move);
+        if (!known && TakesTouch(field, move.A)) offered.push_back(move);
         return true;
     });
     if (offered.empty()) return std::nullopt;
@@ -123,7 +129,7 @@ std::optional<PlayerMove> RandomPlayer::PickAnyDrag(const Field& field, int64_t 
     if (!field.slots) return std::nullopt;
     std::vector<int2> cells;
     for (const auto& [coordinate, slot] : field.slots->all)
-        if (slot) cells.push_back(coordinate);
+        if (slot && field.IsInteractable(*slot)) cells.push_back(coordinate);
     if (cells.empty()) return std::nullopt;
     // Drawn in board order, not in the order the cells were made, so a record that lists its
     // cells differently still plays the same.

@@ -2,7 +2,7 @@
 // A seeded stand-in for the player. Whenever the board waits for the player's turn it picks a
 // move and plays it through the automated-play provider: a drag from a cell's centre to a
 // neighbour's centre (a press on the first centre, three moves along the way, a release on the
-// second), or a tap (press and release on one centre). The drag-anything player picks any cell
+// second), or a tap (press and release on one centre), from a cell the board lets it touch. The drag-anything player picks any cell
 // and straight side; the moves player picks only among the moves the board's move finding
 // offers, so every drag it makes stands. The same seed on the same board makes the same moves.
 #include <cstdint>
@@ -68,6 +68,7 @@ private:
     };
 
     static bool WaitsForTurn(const m3::Field& field);
+    static bool TakesTouch(const m3::Field& field, m3::int2 cell);
     std::optional<PlayerMove> Pick(const m3::Field& field, int64_t frame);
     std::optional<PlayerMove> PickAnyDrag(const m3::Field& field, int64_t frame);
     // None while the board offers no move (it is about to shuffle) or has no move finding.

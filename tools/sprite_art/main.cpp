@@ -324,6 +324,20 @@ std::vector<Sprite> Sprites() {
              t.Paint([](float x, float y) { return Polygon(3, 0.5f, pi)(x, y + 0.3f); }, pale);
              return t;
          }},
+        // The board tutorial's pointing hand: a palm with the finger up, its tip at the middle
+        // of the tile, where the taught piece is.
+        {"TutorialHand",
+         [=] {
+             Tile t;
+             const Rgba skin{255, 224, 196, 255};
+             const Rgba knuckle{236, 196, 166, 255};
+             t.Paint(Box(0.08f, -0.5f, 0.42f, 0.34f, 0.16f), skin);
+             t.Paint(Box(-0.22f, -0.05f, 0.12f, 0.5f, 0.11f), skin);
+             for (const float x : {0.02f, 0.24f, 0.44f}) t.Paint(Circle(x, -0.16f, 0.12f), knuckle);
+             t.Paint(Box(-0.42f, -0.55f, 0.12f, 0.22f, 0.1f), skin);
+             t.Paint(Ring(0.16f, 0.04f), Rgba{255, 255, 255, 200});
+             return t;
+         }},
         {"Slot",
          [=] {
              Tile t;

@@ -30,6 +30,7 @@
 #include "match3/presentation/slots/BoardSlotsBody.h"
 #include "match3/presentation/slots/BorderRenderer.h"
 #include "match3/presentation/slots/SlotRenderer.h"
+#include "match3/presentation/tutorial/TutorialMaskRenderer.h"
 #include "match3/rules/hints/MoveHintUI.h"
 #include "match3/runtime/anim/ContentAnimator.h"
 #include "match3/runtime/anim/SetSpriteRepaint.h"
@@ -58,6 +59,8 @@ constexpr float BodyFlightSpeed = 14.0f;
 constexpr platform::Color BodyCellsColour{0.16f, 0.22f, 0.40f, 1.0f};
 constexpr platform::Color BodyRimColour{0.93f, 0.80f, 0.45f, 1.0f};
 constexpr float BodyCornerRadius = 0.18f;
+// The dark of a tutorial's mask: the board shows through it, dimmed.
+constexpr platform::Color BodyMaskColour{0.0f, 0.0f, 0.0f, 0.65f};
 constexpr platform::Color BodyFlashColour{1.0f, 1.0f, 0.9f, 0.6f};
 constexpr float BodyRimWidth = 0.09f;
 // A cell's own tile leaves a margin of the background around it, so the board reads as one
@@ -450,7 +453,20 @@ BoardBodyNames BoardBodyTemplates::Define(platform::Prefabs& prefabs, const m3::
     for (const auto& name : names.lines) DefineLines(prefabs, name);
     if (!names.slots.empty()) DefineSlots(prefabs, names.slots);
     DefineMoveHint(prefabs, MoveHintBorder);
+    DefineTutorialMask(prefabs, TutorialMask);
     return names;
+}
+
+void BoardBodyTemplates::DefineTutorialMask(platform::Prefabs& prefabs, const std::string& name) {
+    prefabs.define(name, [](platform::GameObject& root) {
+        root.addComponent<m3::SpaceObject>();
+        auto& maskObject = root.createChild("Mask");
+        maskObject.addComponent<platform::MeshRenderer>().sortingOrder = TutorialMaskOrder;
+        auto& mask = maskObject.addComponent<m3::TutorialMaskRenderer>();
+        mask.m_Color = BodyMaskColour;
+        mask.m_OuterCornerRadius = BodyCornerRadius;
+        mask.m_InnerCornerRadius = BodyCornerRadius;
+    });
 }
 
 void BoardBodyTemplates::DefineMoveHint(platform::Prefabs& prefabs, const std::string& name) {

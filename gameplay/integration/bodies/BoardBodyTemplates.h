@@ -63,6 +63,11 @@ public:
     // The edge marker of a move hint, drawn along the top edge of a hinted piece.
     static constexpr const char* MoveHintBorder = "MoveHintBorder";
     static void DefineMoveHint(platform::Prefabs& prefabs, const std::string& name);
+    // The dark cover of the board's tutorials and of the shuffle: every cell but the taught ones,
+    // over the pieces and under the effects.
+    static constexpr const char* TutorialMask = "TutorialBlackMask";
+    static constexpr int TutorialMaskOrder = 18;
+    static void DefineTutorialMask(platform::Prefabs& prefabs, const std::string& name);
 };
 
 }  // namespace ombrix::gameplay::integration
