@@ -2,9 +2,9 @@
 // A seeded stand-in for the player. Whenever the board waits for the player's turn it picks a
 // move and plays it through the automated-play provider: a drag from a cell's centre to a
 // neighbour's centre (a press on the first centre, three moves along the way, a release on the
-// second), or a tap (press and release on one centre), from a cell the board lets it touch. The drag-anything player picks any cell
-// and straight side; the moves player picks only among the moves the board's move finding
-// offers, so every drag it makes stands. The same seed on the same board makes the same moves.
+// second), or a tap (press and release on one centre), from a cell the board lets it touch. The drag-anything player
+// picks any cell and straight side; the moves player picks only among the moves the board's move finding offers, so
+// every drag it makes stands. The same seed on the same board makes the same moves.
 #include <cstdint>
 #include <deque>
 #include <optional>

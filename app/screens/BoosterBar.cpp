@@ -40,6 +40,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "ui/buttons/AbstractButtonListener.h"
+#include "ui/statemodifiers/StateModifiers.h"
 #include "ui/timers/ConsumableTimers.h"
 
 namespace velmora::app {
@@ -48,6 +49,7 @@ namespace pu = ombrix::powerupuistatemachine;
 namespace m3 = ombrix::gameplay::match3;
 namespace boosters = ombrix::economy::boosters;
 namespace store = ombrix::economy::store;
+namespace statemodifiers = ombrix::utilities::common::ui::statemodifiers;
 using ombrix::ui::popups::Popup;
 using ombrix::ui::popups::PopupManager;
 
@@ -234,6 +236,8 @@ pu::BoosterButtonUIBase& AddBarButton(platform::GameObject& bar, size_t index, G
     auto& root = Part(bar, kind.name, {left, 0.08f}, {left + 0.15f, 0.92f}, false);
     Quad(root, BarButtonColor).raycastTarget = true;
     root.addComponent<platform::Button>();
+    // A tutorial's focus dims the buttons it does not teach.
+    statemodifiers::PlaceModifier<statemodifiers::OnTutorialFocusChangeImageColor>(root, bus);
     auto& button = root.addComponent<Button>();
     const auto shown = project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId);
     button.Construct(shown, project.tryResolve<ombrix::data::CoreDataModel>());
@@ -292,11 +296,15 @@ BoosterBar::BoosterBar(GameComposition& game) {
     canvas.addComponent<platform::RectTransform>();
     canvas.addComponent<platform::UICanvas>().sortingOrder = sortingOrder;
     root_ = &canvas;
-    auto& bar = Part(canvas, "Band", {0.0f, 0.0f}, {1.0f, barShare}, true);
+    auto& bar = Part(canvas, "Band", {0.0f, 0.0f}, {1.0f, barShare}, false);
+    // The win closes the level's interface: the band slides down off the screen and stays there.
+    statemodifiers::PlaceModifier<statemodifiers::OnGameWinChangeLocalPosition>(bar, bus).offset = {0.0f, -400.0f,
+                                                                                                    0.0f};
     buttons_.push_back(&AddBarButton<pu::BoosterHammerButtonUI>(bar, 0, game, project, bus));
     buttons_.push_back(&AddBarButton<pu::BoosterHorizontalButtonUI>(bar, 1, game, project, bus));
     buttons_.push_back(&AddBarButton<pu::BoosterVerticalButtonUI>(bar, 2, game, project, bus));
     buttons_.push_back(&AddBarButton<pu::BoosterShuffleButtonUI>(bar, 3, game, project, bus));
+    bar.setActive(true);
 }
 
 BoosterBar::~BoosterBar() = default;

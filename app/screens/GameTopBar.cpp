@@ -15,6 +15,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "ui/statemodifiers/StateModifiers.h"
 #include "ui/timers/TimerPorts.h"
 
 namespace velmora::app {
@@ -118,6 +119,11 @@ void TopBarCoinCounter(platform::GameObject& bar, platform::DiContainer& sceneCo
         project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId)}));
     slot.addComponent<ombrix::economy::store::CoinBarGameSceneButtonListener>().Construct(
         sceneContainer.tryResolve<ombrix::ui::popups::PopupManager>());
+    // A tutorial's focus locks and dims the store's way in until the focus is cleared.
+    namespace statemodifiers = ombrix::utilities::common::ui::statemodifiers;
+    const auto bus = sceneContainer.tryResolve<platform::SignalBus>();
+    statemodifiers::PlaceModifier<statemodifiers::OnTutorialFocusChangeButtonState>(slot, bus);
+    statemodifiers::PlaceModifier<statemodifiers::OnTutorialFocusChangeImageColor>(slot, bus);
     slot.setActive(true);
 }
 

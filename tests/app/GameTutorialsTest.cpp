@@ -39,7 +39,7 @@ TEST(GameTutorials, TheShippedTutorialDataLoadsAtStartAndTheBoardAsksTheGameCont
 
     const auto port = game.instantiator->tryResolve<ombrix::gameplay::match3::TutorialControllerAbstract>();
     ASSERT_EQ(port.get(), static_cast<ombrix::gameplay::match3::TutorialControllerAbstract*>(game.tutorials));
-    EXPECT_FALSE(port->IsCurrentTutorialHard()) << "the shipped game container holds no tutorial yet";
+    EXPECT_TRUE(port->IsCurrentTutorialHard()) << "level 1's swap tutorial is due until its swipe is made";
 
     // A container whose entry at the player's level holds an unshown hard tutorial.
     auto hard = std::make_shared<tut::TutorialMultiStepsHard>();

@@ -16,6 +16,7 @@
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
 #include "gameplay/loop/GameLoopFieldData.h"
 #include "gameplay/loop/GameLooperManager.h"
+#include "match3/model/field/Field.h"
 #include "platform/canvas/Button.h"
 #include "platform/scene/GameObject.h"
 #include "ui/popups/PopupManager.h"

@@ -4,9 +4,11 @@
 // the booster image, the darken switch of the settings button, the tutorial check of the
 // decoration element). Unsubscribing removes exactly what subscribing added.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/di/SignalBus.h"
+#include "platform/scene/GameObject.h"
 #include "ui/statemodifiers/ChangeColorBase.h"
 #include "ui/statemodifiers/ChangePositionBase.h"
 #include "ui/statemodifiers/ModifierSignals.h"
@@ -141,5 +143,17 @@ public:
 protected:
     void SubscribeToEvents() override;
 };
+
+// Places a modifier on an object built inactive, with the bus it hears: it fetches its graphic
+// and subscribes when the object is first activated, as a modifier of scene data does after
+// its injection.
+template <class Modifier>
+Modifier& PlaceModifier(platform::GameObject& inactiveObject, std::shared_ptr<platform::SignalBus> bus) {
+    if (inactiveObject.activeSelf())
+        throw std::logic_error("PlaceModifier: the object must be inactive until its modifier has its bus");
+    auto& modifier = inactiveObject.addComponent<Modifier>();
+    modifier.Construct(std::move(bus));
+    return modifier;
+}
 
 }  // namespace ombrix::utilities::common::ui::statemodifiers

@@ -13,8 +13,8 @@
 
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/common/CoroutineRunner.h"
-#include "foundation/scenes/SceneLoader.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/scenes/SceneLoader.h"
 #include "foundation/time/IDateTimeNowProvider.h"
 #include "gameplay/integration/difficulty/DefaultDifficulty.h"
 #include "gameplay/integration/difficulty/LevelDifficultyAdjuster.h"
@@ -125,8 +125,8 @@ struct DifficultyFixture : ::testing::Test {
         project->bindInstance(bus);
         project->bindInstance<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
             std::make_shared<RecordingAnalyticsEvent>());
-        project->bindInstance(std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{},
-                                                                                          &runner));
+        project->bindInstance(
+            std::shared_ptr<ombrix::utilities::common::CoroutineRunner>(std::shared_ptr<void>{}, &runner));
         project->bindInstance(loader);
         integration::LevelDifficultyInstaller installer;
         installer.InstallBindings(*project);
