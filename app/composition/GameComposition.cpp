@@ -42,6 +42,7 @@
 #include "match3/obstacles/ObstacleKinds.h"
 #include "match3/pieces/BoardWiring.h"
 #include "match3/presentation/tutorial/TutorialMaskCover.h"
+#include "match3/rules/spawning/ChipGenerators.h"
 #include "match3/runtime/routines/GlobalCoroutine.h"
 #include "online/accounts/NakamaDataSynchronizerMain.h"
 #include "online/nakama/NakamaSystem.h"
@@ -595,6 +596,9 @@ GameComposition::~GameComposition() {
     // with it, and finds nothing left to release.
     root.reset();
     brintel::utilities::QRandom::ResetMain();
+    // The colours the difficulty retuned last are the run's: a next game in this process starts
+    // with the plain ones, as a new process does.
+    DefaultChipGenerator::ChipColorStrategy = nullptr;
 }
 
 bool GameComposition::BootToMap() {

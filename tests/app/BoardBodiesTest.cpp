@@ -183,7 +183,8 @@ TEST(BoardBodies, TheCellsHaveTheirSlotBodyAndEachChipTheSpriteOfItsColour) {
 // it ends and the same object is handed out again by a later match.
 TEST(BoardBodies, AMatchedChipsParticleOutlivesItsFrameGoesBackAndIsHandedOutAgain) {
     platform::LogCapture log;
-    HeadlessGame game(BodiesLevel(1));
+    // Level 1's taught swipe sets off power-ups that end it before a particle comes round again.
+    HeadlessGame game(BodiesLevel(2));
     ASSERT_TRUE(game.Load()) << game.error();
     const auto& scene = *game.composition().scene;
     constexpr int bound = 3000;

@@ -42,7 +42,8 @@ int64_t BoosterUseOwned(platform::DiContainer& project, const char* copy) {
 
 TEST(BoosterUse, AHammerUsedOnTheBoardTakesOneFromTheInventoryAndItsSignalsReachTheScenesBus) {
     platform::LogCapture quiet;
-    velmora::app::HeadlessGame game(ShippedMovesRun(1, 1, 30000));
+    // Level 1 opens only its taught cells until the swipe: the hammer plays on level 2.
+    velmora::app::HeadlessGame game(ShippedMovesRun(2, 1, 30000));
     ASSERT_TRUE(game.Load()) << game.error();
     auto& composition = game.composition();
     auto& project = composition.root->Project();

@@ -165,7 +165,7 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
     EXPECT_TRUE(outcome.out.starts_with("level 1, seed 1, player drag\n")) << outcome.out;
     EXPECT_EQ(ResultLines(outcome.out),
               "result: unfinished (the board had not ended after 1 frames)\n"
-              "moves used: 0 of 20 (0 drags)\n"
+              "moves used: 0 of 18 (0 drags)\n"
               "goal ColorCollectionGoal_Known_0: 12 remaining\n");
     EXPECT_EQ(outcome.err, "");
 }
@@ -186,9 +186,9 @@ TEST(CommandLine, ThreeLevelsInARowPlayEachInItsOwnGameScene) {
         EXPECT_NE(out.str().find(level), std::string::npos) << level << " in " << out.str();
     EXPECT_NE(out.str().find("game scenes: 3 built, 3 disposed\n"), std::string::npos) << out.str();
     // The shipped levels 1 to 3 are won by this seed: each pays its coins and one star.
-    for (const char* line : {"level 1: won, 5 moves used; inventory: coins 145, stars 1, lives ",
-                             "level 2: won, 6 moves used; inventory: coins 188, stars 2, lives ",
-                             "level 3: won, 13 moves used; inventory: coins 218, stars 3, lives "})
+    for (const char* line : {"level 1: won, 8 moves used; inventory: coins 133, stars 1, lives ",
+                             "level 2: won, 7 moves used; inventory: coins 174, stars 2, lives ",
+                             "level 3: won, 11 moves used; inventory: coins 204, stars 3, lives "})
         EXPECT_NE(out.str().find(line), std::string::npos) << line << " in " << out.str();
     // The last scene goes with the game.
     EXPECT_EQ(log.countAny(velmora::app::GameComposition::GameSceneDisposedLine), 3u);
@@ -296,7 +296,8 @@ std::string FirstLevelWith(int moves, int goal) {
 }
 
 TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
-    WriteLevel(FirstLevelWith(3, 999));
+    // The shipped difficulty takes two moves off every level.
+    WriteLevel(FirstLevelWith(5, 999));
     const auto outcome = Play();
     EXPECT_EQ(outcome.status, PlayedToEnd) << outcome.err;
     const std::string result = ResultLines(outcome.out);
@@ -309,7 +310,8 @@ TEST_F(OwnAssets, ALostLevelEndsWithStatusZeroAndSaysLost) {
 // A run of several levels plays a lost level again while lives last, each loss taking one, and
 // ends with a line that says so when none is left.
 TEST_F(OwnAssets, ALostLevelIsPlayedAgainWhileLivesLastThenTheRunSaysNoneIsLeft) {
-    WriteLevel(FirstLevelWith(3, 999));
+    // The shipped difficulty takes two moves off every level.
+    WriteLevel(FirstLevelWith(5, 999));
     const auto outcome = RunLine(
         {"--headless", "--levels", "8", "--player", "moves", "--max-frames", "3000", "--assets", root.string()});
     EXPECT_EQ(outcome.status, PlayedToEnd) << outcome.err;
@@ -348,7 +350,7 @@ TEST_F(OwnAssets, SeedsOnWhichTheGeneratorStandsStillStillPlay) {
 // One chip of the colour to collect within many moves: the seeded player wins by chance soon,
 // on one of the first few seeds.
 TEST_F(OwnAssets, AWonLevelEndsWithStatusZeroAndSaysWon) {
-    WriteLevel(FirstLevelWith(30, 1));
+    WriteLevel(FirstLevelWith(32, 1));  // 30 once the difficulty has taken its two
     std::string won;
     for (int seed = 1; seed <= 5 && won.empty(); ++seed) {
         const auto outcome =

@@ -39,7 +39,7 @@ struct GameTopBarCoins : ::testing::Test {
     platform::GameObject* counter = nullptr;
 
     void SetUp() override {
-        headless = ShippedLevelGame(1, 1);
+        headless = ShippedLevelGame(2, 1);  // level 1 teaches a swap first, its focus locking the counter
         ASSERT_TRUE(headless->Load()) << headless->error();
         game = &headless->composition();
         for (int i = 0; i < 5; ++i) game->Frame();

@@ -44,6 +44,8 @@ GameOptions Options(int64_t seed) {
 
 std::vector<PlayerMove> MovesOf(int64_t seed) {
     platform::LogCapture quiet;
+    // Each game a first run: a won level raises the saved difficulty, which retunes the next's colours.
+    StartAsNewPlayer();
     HeadlessGame game(Options(seed));
     EXPECT_TRUE(game.Load()) << game.error();
     if (!game.board()) return {};

@@ -149,7 +149,10 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
 // field holds as the level to play and closes the popup.
 TEST(LevelEndFlow, ANewPlayersFirstBarIsTheFreePlayOnWhichTheSeededPlayerTakesAndPlaysOn) {
     platform::LogCapture log;
-    HeadlessGame game(LostLevel());
+    // A seed that runs out of moves first and wins within the free play-on's five.
+    GameOptions options = LostLevel();
+    options.seed = 7;
+    HeadlessGame game(options);
     ASSERT_TRUE(game.Load()) << game.error();
     const auto player = game.composition().root->Project().resolve<ombrix::data::PlayerData>();
     const int64_t coins = (*player->consumableData())["VirtualCurrency"]->amount();

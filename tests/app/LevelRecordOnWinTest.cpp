@@ -58,7 +58,7 @@ TEST(LevelRecordOnWin, ARaisedLevelLoadsItsRecordOnceAndALevelPastTheUnlockedOne
     EXPECT_EQ(log.countAny(LevelChangeLoadLine), 1u);
 }
 
-TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficultyAlone) {
+TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndRaisesTheDifficulty) {
     TempDataFolder data;
     platform::LogCapture log;
     // A run of its own: the first user properties of the run are written again.
@@ -94,9 +94,8 @@ TEST(LevelRecordOnWin, AWonLevelLoadsTheNextRecordAndLeavesTheSwitchedOffDifficu
     for (int i = 0; i < 30 && composition.carrier->Data->LevelNumber != 2; ++i) composition.Frame();
     EXPECT_EQ(composition.carrier->Data->LevelNumber, 2);
     EXPECT_EQ(log.count(platform::LogLevel::Info, std::string(LevelChangeLoadLine) + "ScriptableLevel2..."), 1u);
-    EXPECT_EQ(log.count(platform::LogLevel::Info,
-                        "Level Difficulty: System was not active in pref, won't increase difficulty."),
-              1u);
+    // The shipped difficulty is on: a win raises the level from the initial one.
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Level Difficulty: Increased difficulty to '3', it was '2'"), 1u);
 }
 
 }  // namespace

@@ -461,8 +461,10 @@ void BoardBodyTemplates::DefineTutorialMask(platform::Prefabs& prefabs, const st
     prefabs.define(name, [](platform::GameObject& root) {
         root.addComponent<m3::SpaceObject>();
         auto& maskObject = root.createChild("Mask");
-        maskObject.addComponent<platform::MeshRenderer>().sortingOrder = TutorialMaskOrder;
+        maskObject.addComponent<platform::MeshRenderer>();
         auto& mask = maskObject.addComponent<m3::TutorialMaskRenderer>();
+        // The shape puts its own order on the renderer at each rebuild.
+        mask.sorting.order = TutorialMaskOrder;
         mask.m_Color = BodyMaskColour;
         mask.m_OuterCornerRadius = BodyCornerRadius;
         mask.m_InnerCornerRadius = BodyCornerRadius;
