@@ -531,10 +531,10 @@ def multi_level(number, moves, colours, fields):
 
 LEVELS = [
     # The first level teaches the swap: its tutorial swipes the red chip at (3, 3) down onto the
-    # green one at (3, 2), which lines it up with the two reds beside it.
+    # blue one at (3, 2), which lines it up with the two reds beside it.
     level(1, 20, 4, [colour_goal(0, 12)],
-          ['......', '......', '...r..', '.rrg..', '......', '......'],
-          {'r': [content('Chip', coloured(0))], 'g': [content('Chip', coloured(1))]}),
+          ['......', '......', '...r..', '.rrb..', '......', '......'],
+          {'r': [content('Chip', coloured(0))], 'b': [content('Chip', coloured(1))]}),
     level(2, 20, 4, [colour_goal(1, 15), colour_goal(2, 15)],
           ['.......', '.......', '.......', '.......', '.......', '.......', '.......']),
     level(3, 22, 5, [colour_goal(3, 20)],
