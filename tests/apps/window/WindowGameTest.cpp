@@ -50,6 +50,7 @@
 #include "level_entry/power_up_buttons/BoosterButtonUI.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/sequence/MapSequenceController.h"
+#include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/SlotContent.h"
 #include "match3/model/field/Field.h"
 #include "match3/model/field/PuzzleSpace.h"
@@ -131,6 +132,9 @@ protected:
     // Loads the level, seed 1, in a fresh window, for the player given.
     void Open(int level, WindowGame::Player player) {
         game_.reset();
+        // The window's player has been taught level 1's swipe: its board is open from the start,
+        // not masked to the taught cells.
+        ombrix::map::tutorials::TutorialDataProvider().Model->ShownTutorialsAdd("Level1");
         std::string reason;
         auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
         ASSERT_TRUE(display) << reason;
