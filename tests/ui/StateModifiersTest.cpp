@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "foundation/signals/GameSignals.h"
@@ -175,6 +176,25 @@ TEST_F(StateModifierTest, ATutorialFocusLocksButtonsUntilItClearsAndADestroyedMo
     ui.Step();
     bus->Fire(signals::IFocusOnTutorialBalls::Focus{});  // would reach freed memory if still heard
     EXPECT_EQ(ColourOf(dim), kDisabled);
+}
+
+// A modifier placed by code waits for its object's first activation, as one of scene data waits
+// for its injection; an object already active would subscribe before the bus is in, and is refused.
+TEST_F(StateModifierTest, APlacedModifierHearsItsBusOnceItsObjectIsActivated) {
+    platform::GameObject& object = ui.Rect("Placed", nullptr, {50, 50}, false);
+    EXPECT_THROW(PlaceModifier<OnTutorialFocusChangeButtonState>(object, bus), std::logic_error);
+    object.setActive(false);
+    object.addComponent<platform::Image>().setColor(kSceneColour);
+    auto& button = object.addComponent<platform::Button>();
+    PlaceModifier<OnTutorialFocusChangeButtonState>(object, bus);
+    PlaceModifier<OnTutorialFocusChangeImageColor>(object, bus);
+    object.setActive(true);
+    bus->Fire(signals::IFocusOnTutorialBalls::Focus{});
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(object.getComponent<platform::Image>()->color(), kDisabled);
+    bus->Fire(signals::IFocusOnTutorialBalls::ClearFocus{});
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(object.getComponent<platform::Image>()->color(), kSceneColour);
 }
 
 }  // namespace
