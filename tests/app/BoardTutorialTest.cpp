@@ -120,7 +120,7 @@ TEST(BoardTutorial, ALevelWithoutATutorialStartsWithTheWholeBoardOpen) {
     ASSERT_TRUE(first.has_value()) << "the player's first turn comes";
     ASSERT_NE(game.board(), nullptr);
     EXPECT_EQ(game.board()->interactionLayer, nullptr);
-    EXPECT_EQ(log.countAny("FTA   |   Started tick"), 2u) << "the tutorial ticks run and find nothing due";
+    EXPECT_EQ(log.countAny("): TickShowHardTutorial"), 1u) << "the hard tutorial's tick runs and finds nothing due";
     EXPECT_EQ(log.countAny("Current Tutorial Started"), 0u);
     EXPECT_EQ(FindActiveNamedObject(*game.composition().scene, "TutorialBlackMask"), nullptr);
 }
