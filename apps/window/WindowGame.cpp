@@ -146,6 +146,8 @@ void WindowGame::Resize() {
     labels_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
     scopedCapture_.reset();
     drawer_ = std::make_unique<SceneDrawer>(display_->renderer(), *atlas_, *labels_);
+    status_->CountInto(&drawer_->stats());
+    labels_->CountInto(&drawer_->stats());
     capture_ = std::make_unique<SdlCameraCapture>(display_->renderer(), *drawer_);
     scopedCapture_ = std::make_unique<CameraCapture::Scoped>(CameraCaptureRecord{capture_.get()});
     canvas_ = std::make_unique<CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
@@ -267,6 +269,7 @@ std::string WindowGame::Status() const {
 }
 
 void WindowGame::Render() {
+    drawer_->stats().Reset();
     ClearFrame(*display_, backdrop);
     if (game_.board() && canvasGraphics_) {
         DrawBoard();

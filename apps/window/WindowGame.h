@@ -66,6 +66,8 @@ public:
     void Step();
     // Draws the current state (without presenting it).
     void Render();
+    // The renderer calls of the last Render.
+    const DrawStats& drawStats() const { return drawer_->stats(); }
     bool closed() const { return closed_; }
     // The key that opens the developer popup (F2).
     static const int& developerKey;

@@ -85,13 +85,17 @@ void CanvasDrawer::DrawImage(const CanvasDrawItem& item) {
     const SDL_Color colour = ToSdlColor(tint);
     SDL_Vertex corners[4];
     for (size_t i = 0; i < quad.size(); ++i) corners[i] = {{quad[i].x, quad[i].y}, colour, {0.0f, 0.0f}};
+    quads_.stats().Geometry(nullptr, 2, SceneDrawer::QuadArea(quad));
     SDL_RenderGeometry(renderer_, nullptr, corners, 4, SceneDrawer::quadIndices, 6);
 }
 
 TextPainter& CanvasDrawer::FontOf(float pixelSize) {
     const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), smallestFont, largestFont);
     auto& font = fonts_[size];
-    if (!font) font = std::make_unique<TextPainter>(renderer_, size);
+    if (!font) {
+        font = std::make_unique<TextPainter>(renderer_, size);
+        font->CountInto(&quads_.stats());
+    }
     return *font;
 }
 
@@ -142,6 +146,10 @@ void CanvasDrawer::DrawMesh(const CanvasDrawItem& item) {
         const SDL_Color colour{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
         vertices_.push_back({{p.x, p.y}, colour, {vertex.uv0.x, 1.0f - vertex.uv0.y}});
     }
+    triangleIndices_.resize(vertices_.size());
+    for (size_t i = 0; i < triangleIndices_.size(); ++i) triangleIndices_[i] = static_cast<int>(i);
+    quads_.stats().Geometry(nullptr, static_cast<int64_t>(count / 3),
+                            SceneDrawer::TrianglesArea(vertices_, triangleIndices_));
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 

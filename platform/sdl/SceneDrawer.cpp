@@ -40,6 +40,29 @@ bool Upright(const SceneDrawer::Quad& corners) {
 
 }  // namespace
 
+double SceneDrawer::QuadArea(const Quad& corners) {
+    // The shoelace sum over the four corners.
+    double twice = 0.0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector2& a = corners[i];
+        const Vector2& b = corners[(i + 1) % corners.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) * 0.5;
+}
+
+double SceneDrawer::TrianglesArea(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    double area = 0.0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const SDL_FPoint& a = vertices[static_cast<size_t>(indices[i])].position;
+        const SDL_FPoint& b = vertices[static_cast<size_t>(indices[i + 1])].position;
+        const SDL_FPoint& c = vertices[static_cast<size_t>(indices[i + 2])].position;
+        area +=
+            std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    return area;
+}
+
 Rgba SceneDrawer::Tint(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter& labels)
@@ -162,6 +185,7 @@ void SceneDrawer::DrawQuad(const std::string& name, const Quad& corners, Rgba ti
         SDL_Texture* sized = atlas_.Find(name, where.w, where.h);
         SDL_SetTextureColorMod(sized, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(sized, tint.a);
+        stats_.Copy(sized, where.w, where.h);
         SDL_RenderCopy(renderer_, sized, nullptr, &where);
         return;
     }
@@ -172,6 +196,7 @@ void SceneDrawer::DrawQuad(const std::string& name, const Quad& corners, Rgba ti
                                     {{corners[1].x, corners[1].y}, colour, {1.0f, 0.0f}},
                                     {{corners[2].x, corners[2].y}, colour, {1.0f, 1.0f}},
                                     {{corners[3].x, corners[3].y}, colour, {0.0f, 1.0f}}};
+    stats_.Geometry(texture, 2, QuadArea(corners));
     SDL_RenderGeometry(renderer_, texture, vertices, 4, quadIndices, 6);
 }
 
@@ -180,6 +205,7 @@ void SceneDrawer::DrawPlaceholder(const std::string& name, const Quad& corners, 
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
         vertices[i] = {{corners[static_cast<size_t>(i)].x, corners[static_cast<size_t>(i)].y}, colour, {0.0f, 0.0f}};
+    stats_.Geometry(nullptr, 2, QuadArea(corners));
     SDL_RenderGeometry(renderer_, nullptr, vertices, 4, quadIndices, 6);
     const int x = static_cast<int>((corners[0].x + corners[2].x) * 0.5f);
     const int y = static_cast<int>((corners[0].y + corners[2].y) * 0.5f);
@@ -221,6 +247,7 @@ void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilte
         indices_.insert(indices_.end(), {a, b, c});
     }
     if (indices_.empty()) return;
+    stats_.Geometry(texture, static_cast<int64_t>(indices_.size() / 3), TrianglesArea(vertices, indices_));
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
 }

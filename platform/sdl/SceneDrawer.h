@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/sdl/DrawStats.h"
 #include "platform/sdl/Frame.h"
 #include "platform/sdl/View.h"
 
@@ -52,9 +53,15 @@ public:
 
     // Renderers drawn by the last Draw.
     size_t drawn() const { return drawn_; }
+    // The renderer calls made since the owner last reset them; the canvas and the texts count
+    // theirs here too.
+    DrawStats& stats() { return stats_; }
 
     // An engine colour as renderer bytes.
     static Rgba Tint(Color color);
+    // The pixels four corners enclose, and those of indexed triangles.
+    static double QuadArea(const Quad& corners);
+    static double TrianglesArea(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     // Two triangles over four corners given clockwise.
     static constexpr int quadIndices[6] = {0, 1, 2, 0, 2, 3};
 
@@ -80,6 +87,7 @@ private:
     std::vector<int> indices_;
     std::vector<SDL_Vertex> vertices_;
     size_t drawn_ = 0;
+    DrawStats stats_;
 };
 
 }  // namespace platform::sdl
