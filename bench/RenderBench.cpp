@@ -12,24 +12,18 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include "app/composition/GameComposition.h"
 #include "app/headless/HeadlessGame.h"
-#include "app/level/LevelEndServices.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
-#include "bench/NewPlayer.h"
-#include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SpriteAtlas.h"
-#include "ui/popups/Popup.h"
-#include "ui/popups/PopupManager.h"
+#include "tests/support/DrawnScreens.h"
 
 namespace {
 
@@ -76,39 +70,7 @@ void ReferenceFullWindowCopy(benchmark::State& state) {
     state.counters["reference_ms"] = ReferenceMs();
 }
 
-// A game brought to the screen to draw: false with the reason when it cannot be.
-using Prepare = std::function<bool(WindowGame&, std::string& reason)>;
-
-struct Screen {
-    velmora::app::GameOptions options;
-    bool toMap = false;
-    Prepare prepare;
-    // Frames drawn from one prepared game before it is prepared afresh.
-    int framesPerGame = 1500;
-    // The seeded player plays on; with the person nobody touches the board.
-    WindowGame::Player player = WindowGame::Player::Seeded;
-};
-
-std::unique_ptr<WindowGame> StartGame(const Screen& screen, std::string& reason) {
-    auto display = platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
-    if (!display) return nullptr;
-    velmora_bench::StartNewPlayer();
-    velmora::app::GameOptions options = screen.options;
-    options.assets = Assets();
-    auto game = std::make_unique<WindowGame>(options, std::move(display), screen.player);
-    if (!(screen.toMap ? game->LoadToMap() : game->Load())) {
-        reason = game->error();
-        return nullptr;
-    }
-    if (screen.prepare && !screen.prepare(*game, reason)) return nullptr;
-    return game;
-}
-
-void StepFrames(WindowGame& game, int frames) {
-    for (int i = 0; i < frames; ++i) game.Step();
-}
-
-void RenderScreen(benchmark::State& state, const Screen& screen) {
+void RenderScreen(benchmark::State& state, const velmora_test::DrawnScreen& screen) {
     platform::Log::setConsoleEnabled(false);
     const platform::sdl::SdlSession session(false);
     if (!session.ok()) {
@@ -116,19 +78,24 @@ void RenderScreen(benchmark::State& state, const Screen& screen) {
         return;
     }
     std::string reason;
-    auto game = StartGame(screen, reason);
+    auto game = screen.Start(reason);
     if (!game) {
         state.SkipWithError(reason.c_str());
         return;
+    }
+    if (const char* dump = getenv("RENDER_DUMP")) {
+        game->Step();
+        game->Render();
+        game->display().ReadBack().SavePng(std::filesystem::path(dump) / (screen.name + ".png"));
     }
     int played = 0;
     double drawingMs = 0.0;
     platform::sdl::DrawStats totals;
     for (auto _ : state) {
-        if (++played > screen.framesPerGame) {
+        if (++played > screen.frames) {
             state.PauseTiming();
             game.reset();
-            game = StartGame(screen, reason);
+            game = screen.Start(reason);
             played = 0;
             state.ResumeTiming();
             if (!game) {
@@ -162,68 +129,10 @@ void RenderScreen(benchmark::State& state, const Screen& screen) {
     state.counters["kept_meshes"] = static_cast<double>(totals.keptMeshes) / frames;
 }
 
-velmora::app::GameOptions Level(int32_t level, int64_t seed,
-                                velmora::app::PlayerKind player = velmora::app::PlayerKind::Drag) {
-    velmora::app::GameOptions options;
-    options.level = level;
-    options.seed = seed;
-    options.player = player;
-    return options;
-}
-
-// Level 5 with seed 2 played by the seeded player: the board has filled and chips fall and
-// clear after the warm-up; a level ends after a few thousand frames, so the game is started
-// again well before that.
-void RenderNineByNineBoard(benchmark::State& state) {
-    RenderScreen(state, {Level(5, 2), false, [](WindowGame& game, std::string&) {
-                             StepFrames(game, 200);
-                             return true;
-                         }});
-}
-
-// A new player's map with room 1 behind its menus, once the map's opening run has played.
-void RenderMap(benchmark::State& state) {
-    RenderScreen(state, {Level(1, 1), true, [](WindowGame& game, std::string&) {
-                             StepFrames(game, 300);
-                             return true;
-                         }});
-}
-
-// Level 1 with seed 1 played by the move player to its win; the frames drawn are those after
-// the last move: the remaining moves fly as particles, the win's coins fly, the win screen opens.
-void RenderWinScreen(benchmark::State& state) {
-    RenderScreen(state, {Level(1, 1, velmora::app::PlayerKind::Moves), false,
-                         [](WindowGame& game, std::string& reason) {
-                             for (int i = 0; i < 6000 && !game.game().Won(); ++i) game.Step();
-                             if (game.game().Won()) return true;
-                             reason = "level 1 was not won";
-                             return false;
-                         },
-                         400});
-}
-
-// The play-on bar over level 5's settled board, opened as a lost level's end opens it; nobody
-// plays, as nobody answers the bar (the seeded player would take its offer at once).
-void RenderPlayOnBar(benchmark::State& state) {
-    RenderScreen(state,
-                 {Level(5, 2), false,
-                  [](WindowGame& game, std::string& reason) {
-                      StepFrames(game, 200);
-                      auto& composition = game.game().composition();
-                      const auto cover =
-                          composition.root->Project().tryResolve<ombrix::systems::levels::LoadingToGameManager>();
-                      for (int i = 0; i < 1500 && cover && cover->CurrentScreen(); ++i) game.Step();
-                      // One play-on behind the level, so the bar offers its paid rescue.
-                      composition.levelEnd->playOnMoves().TryIncreaseGameFailCountForLevel();
-                      composition.popups->OpenPopup("Bar_PlayOn");
-                      StepFrames(game, 60);
-                      const auto bar = composition.popups->ActivePopup();
-                      if (bar && bar->name() == "Bar_PlayOn") return true;
-                      reason = "the play-on bar did not open";
-                      return false;
-                  },
-                  1500, WindowGame::Player::Person});
-}
+void RenderNineByNineBoard(benchmark::State& state) { RenderScreen(state, velmora_test::BoardInPlay()); }
+void RenderMap(benchmark::State& state) { RenderScreen(state, velmora_test::MapWithRoom()); }
+void RenderWinScreen(benchmark::State& state) { RenderScreen(state, velmora_test::WonLevel()); }
+void RenderPlayOnBar(benchmark::State& state) { RenderScreen(state, velmora_test::PlayOnBar()); }
 
 BENCHMARK(ReferenceFullWindowCopy)->Iterations(1);
 BENCHMARK(RenderNineByNineBoard)->Unit(benchmark::kMillisecond);
