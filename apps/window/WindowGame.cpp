@@ -280,6 +280,7 @@ void WindowGame::Render() {
     if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
     if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
     canvas_->EndFrame();
+    drawer_->EndFrame();
     status_->EndFrame();
     labels_->EndFrame();
     atlas_->EndFrame();

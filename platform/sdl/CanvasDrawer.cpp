@@ -23,8 +23,6 @@ constexpr int largestFont = 512;
 // the order SDL quads take them: clockwise from the top left.
 constexpr size_t clockwiseFromTopLeft[4] = {1, 2, 3, 0};
 
-SDL_Color ToSdlColor(Rgba c) { return {c.r, c.g, c.b, c.a}; }
-
 }  // namespace
 
 CanvasDrawer::CanvasDrawer(SDL_Renderer* renderer, SceneDrawer& quads, int height)
@@ -82,11 +80,7 @@ void CanvasDrawer::DrawImage(const CanvasDrawItem& item) {
         quads_.DrawQuad(item.sprite.name, quad, tint);
         return;
     }
-    const SDL_Color colour = ToSdlColor(tint);
-    SDL_Vertex corners[4];
-    for (size_t i = 0; i < quad.size(); ++i) corners[i] = {{quad[i].x, quad[i].y}, colour, {0.0f, 0.0f}};
-    quads_.stats().Geometry(nullptr, 2, SceneDrawer::QuadArea(quad));
-    SDL_RenderGeometry(renderer_, nullptr, corners, 4, SceneDrawer::quadIndices, 6);
+    quads_.DrawPlain(quad, tint);
 }
 
 TextPainter& CanvasDrawer::FontOf(float pixelSize) {
@@ -148,9 +142,7 @@ void CanvasDrawer::DrawMesh(const CanvasDrawItem& item) {
     }
     triangleIndices_.resize(vertices_.size());
     for (size_t i = 0; i < triangleIndices_.size(); ++i) triangleIndices_[i] = static_cast<int>(i);
-    quads_.stats().Geometry(nullptr, static_cast<int64_t>(count / 3),
-                            SceneDrawer::TrianglesArea(vertices_, triangleIndices_));
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    quads_.DrawTriangles(item.graphic, vertices_, triangleIndices_);
 }
 
 }  // namespace platform::sdl

@@ -38,7 +38,62 @@ bool Upright(const SceneDrawer::Quad& corners) {
            corners[2].x > corners[0].x && corners[2].y > corners[0].y;
 }
 
+// Pictures larger than this on a side are not kept: the triangles are drawn afresh.
+constexpr int largestPicture = 4096;
+// Frames a kept picture may go undrawn before it is let go: a mesh's a while, since a board's
+// background comes back after a popup; a plain quad's soon, since a fading quad makes a new
+// colour every frame.
+constexpr int keepTrianglesFrames = 120;
+constexpr int keepPlainFrames = 4;
+
+bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const SDL_Vertex& x, const SDL_Vertex& y) {
+               return x.position.x == y.position.x && x.position.y == y.position.y && x.color.r == y.color.r &&
+                      x.color.g == y.color.g && x.color.b == y.color.b && x.color.a == y.color.a &&
+                      x.tex_coord.x == y.tex_coord.x && x.tex_coord.y == y.tex_coord.y;
+           });
+}
+
+// Draws on a texture of the renderer, then puts back the target and the drawing state.
+class OnPicture {
+public:
+    OnPicture(SDL_Renderer* renderer, SDL_Texture* picture)
+        : renderer_(renderer), before_(SDL_GetRenderTarget(renderer)) {
+        SDL_GetRenderDrawColor(renderer_, &r_, &g_, &b_, &a_);
+        SDL_GetRenderDrawBlendMode(renderer_, &blend_);
+        ok_ = SDL_SetRenderTarget(renderer_, picture) == 0;
+    }
+    ~OnPicture() {
+        SDL_SetRenderTarget(renderer_, before_);
+        SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
+        SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    }
+    OnPicture(const OnPicture&) = delete;
+    OnPicture& operator=(const OnPicture&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* before_;
+    Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    bool ok_ = false;
+};
+
 }  // namespace
+
+// What an owner drew last, and the picture of it once it has been drawn unchanged.
+struct KeptTriangles {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* picture = nullptr;
+    SDL_Rect box{};
+    int unusedFrames = 0;
+    ~KeptTriangles() {
+        if (picture != nullptr) SDL_DestroyTexture(picture);
+    }
+};
 
 double SceneDrawer::QuadArea(const Quad& corners) {
     // The shoelace sum over the four corners.
@@ -66,9 +121,165 @@ double SceneDrawer::TrianglesArea(const std::vector<SDL_Vertex>& vertices, const
 Rgba SceneDrawer::Tint(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter& labels)
-    : renderer_(renderer), atlas_(atlas), labels_(labels) {}
+    : renderer_(renderer), atlas_(atlas), labels_(labels) {
+    SDL_RendererInfo info{};
+    keepPictures_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
-SceneDrawer::~SceneDrawer() = default;
+SceneDrawer::~SceneDrawer() { ForgetPictures(); }
+
+void SceneDrawer::ForgetPictures() {
+    keptTriangles_.clear();
+    for (auto& [key, plain] : plain_) SDL_DestroyTexture(plain.first);
+    plain_.clear();
+}
+
+void SceneDrawer::KeepPictures(bool keep) {
+    if (!keep) ForgetPictures();
+    keepPictures_ = keep;
+}
+
+void SceneDrawer::EndFrame() {
+    std::erase_if(keptTriangles_, [](auto& entry) { return ++entry.second->unusedFrames > keepTrianglesFrames; });
+    for (auto it = plain_.begin(); it != plain_.end();) {
+        if (++it->second.second > keepPlainFrames) {
+            SDL_DestroyTexture(it->second.first);
+            it = plain_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneDrawer::DrawTriangles(const void* owner, const std::vector<SDL_Vertex>& vertices,
+                                const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    KeptTriangles* kept = nullptr;
+    if (keepPictures_ && owner != nullptr) {
+        auto& slot = keptTriangles_[owner];
+        if (!slot) slot = std::make_unique<KeptTriangles>();
+        kept = slot.get();
+        kept->unusedFrames = 0;
+    }
+    if (kept != nullptr && kept->indices == indices && SameVertices(kept->vertices, vertices) &&
+        (kept->picture != nullptr || MakePicture(*kept))) {
+        ++stats_.keptMeshes;
+        stats_.Copy(kept->picture, kept->box.w, kept->box.h);
+        SDL_RenderCopy(renderer_, kept->picture, nullptr, &kept->box);
+        return;
+    }
+    if (kept != nullptr) {
+        // Changed since the last frame (or new): drawn afresh, and kept should it stay so.
+        kept->vertices = vertices;
+        kept->indices = indices;
+        if (kept->picture != nullptr) SDL_DestroyTexture(kept->picture);
+        kept->picture = nullptr;
+    }
+    stats_.Geometry(nullptr, static_cast<int64_t>(indices.size() / 3), TrianglesArea(vertices, indices));
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+bool SceneDrawer::MakePicture(KeptTriangles& kept) {
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (const int index : kept.indices) {
+        const SDL_FPoint& p = kept.vertices[static_cast<size_t>(index)].position;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    target.x = 0;
+    target.y = 0;
+    // Whole pixels around the triangles, inside the target: the picture's pixels lie where the
+    // frame's would, so the triangles fill the same ones.
+    const SDL_Rect bounds{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                          static_cast<int>(std::ceil(right) - std::floor(left)) + 2,
+                          static_cast<int>(std::ceil(bottom) - std::floor(top)) + 2};
+    SDL_Rect box{};
+    if (!SDL_IntersectRect(&bounds, &target, &box) || box.w > largestPicture || box.h > largestPicture) return false;
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+    if (picture == nullptr) return false;
+    std::vector<SDL_Vertex> shifted = kept.vertices;
+    for (SDL_Vertex& vertex : shifted) {
+        vertex.position.x -= static_cast<float>(box.x);
+        vertex.position.y -= static_cast<float>(box.y);
+    }
+    bool drawn = false;
+    {
+        const OnPicture on(renderer_, picture);
+        if (on.ok()) {
+            // The triangles' own colours, unblended, on a clear picture; the copy blends them
+            // over the frame as the triangles would have been.
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderClear(renderer_);
+            drawn = SDL_RenderGeometry(renderer_, nullptr, shifted.data(), static_cast<int>(shifted.size()),
+                                       kept.indices.data(), static_cast<int>(kept.indices.size())) == 0;
+        }
+    }
+    if (!drawn) {
+        SDL_DestroyTexture(picture);
+        return false;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    kept.picture = picture;
+    kept.box = box;
+    return true;
+}
+
+void SceneDrawer::DrawPlain(const Quad& corners, Rgba colour) {
+    if (!keepPictures_ || !Upright(corners)) {
+        DrawPlainAfresh(corners, colour);
+        return;
+    }
+    // The pixels the renderer's two triangles fill: from the corner's whole pixel, as many as
+    // the quad's size holds whole. Off the target's top or left the filling clips differently.
+    if (corners[0].x < 0.0f || corners[0].y < 0.0f) {
+        DrawPlainAfresh(corners, colour);
+        return;
+    }
+    const SDL_Rect where{static_cast<int>(std::floor(corners[0].x)), static_cast<int>(std::floor(corners[0].y)),
+                         static_cast<int>(std::floor(corners[2].x - corners[0].x)),
+                         static_cast<int>(std::floor(corners[2].y - corners[0].y))};
+    if (where.w <= 0 || where.h <= 0) return;
+    if (where.w > largestPicture || where.h > largestPicture) {
+        DrawPlainAfresh(corners, colour);
+        return;
+    }
+    const uint32_t packed =
+        (uint32_t{colour.r} << 24) | (uint32_t{colour.g} << 16) | (uint32_t{colour.b} << 8) | colour.a;
+    auto& plain = plain_[{where.w, where.h, packed}];
+    plain.second = 0;
+    if (plain.first == nullptr) {
+        plain.first =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, where.w, where.h);
+        const OnPicture on(renderer_, plain.first);
+        if (plain.first == nullptr || !on.ok()) {
+            plain_.erase({where.w, where.h, packed});
+            DrawPlainAfresh(corners, colour);
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(plain.first, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    stats_.Copy(plain.first, where.w, where.h);
+    SDL_RenderCopy(renderer_, plain.first, nullptr, &where);
+}
+
+void SceneDrawer::DrawPlainAfresh(const Quad& corners, Rgba colour) {
+    const SDL_Color sdl = ToSdl(colour);
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < corners.size(); ++i) vertices[i] = {{corners[i].x, corners[i].y}, sdl, {0.0f, 0.0f}};
+    stats_.Geometry(nullptr, 2, QuadArea(corners));
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, quadIndices, 6);
+}
 
 void SceneDrawer::Collect(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -185,12 +396,16 @@ void SceneDrawer::DrawQuad(const std::string& name, const Quad& corners, Rgba ti
         SDL_Texture* sized = atlas_.Find(name, where.w, where.h);
         SDL_SetTextureColorMod(sized, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(sized, tint.a);
+        // Blending an opaque image at full opacity changes nothing but the time it takes.
+        SDL_SetTextureBlendMode(sized,
+                                tint.a == 255 && atlas_.Opaque(sized) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         stats_.Copy(sized, where.w, where.h);
         SDL_RenderCopy(renderer_, sized, nullptr, &where);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Color colour = ToSdl(tint);
     const SDL_Vertex vertices[4] = {{{corners[0].x, corners[0].y}, colour, {0.0f, 0.0f}},
                                     {{corners[1].x, corners[1].y}, colour, {1.0f, 0.0f}},
@@ -201,12 +416,7 @@ void SceneDrawer::DrawQuad(const std::string& name, const Quad& corners, Rgba ti
 }
 
 void SceneDrawer::DrawPlaceholder(const std::string& name, const Quad& corners, Rgba tint) {
-    const SDL_Color colour = ToSdl(Times(placeholderGrey, {255, 255, 255, tint.a}));
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i)
-        vertices[i] = {{corners[static_cast<size_t>(i)].x, corners[static_cast<size_t>(i)].y}, colour, {0.0f, 0.0f}};
-    stats_.Geometry(nullptr, 2, QuadArea(corners));
-    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, quadIndices, 6);
+    DrawPlain(corners, Times(placeholderGrey, {255, 255, 255, tint.a}));
     const int x = static_cast<int>((corners[0].x + corners[2].x) * 0.5f);
     const int y = static_cast<int>((corners[0].y + corners[2].y) * 0.5f);
     labels_.DrawCentred(name, x, y, {255, 255, 255, tint.a});
@@ -247,6 +457,10 @@ void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilte
         indices_.insert(indices_.end(), {a, b, c});
     }
     if (indices_.empty()) return;
+    if (texture == nullptr) {
+        DrawTriangles(&renderer, vertices, indices_);
+        return;
+    }
     stats_.Geometry(texture, static_cast<int64_t>(indices_.size() / 3), TrianglesArea(vertices, indices_));
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

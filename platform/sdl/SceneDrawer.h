@@ -4,7 +4,11 @@
 // order of their sorting layer and sorting order, objects earlier in the tree first within one
 // order. Only active objects and enabled renderers are drawn.
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Color.h"
@@ -28,6 +32,7 @@ namespace platform::sdl {
 
 class SpriteAtlas;
 class TextPainter;
+struct KeptTriangles;
 
 class SceneDrawer {
 public:
@@ -50,6 +55,21 @@ public:
     // A sprite by name over four corners in renderer pixels, clockwise from the top left; a
     // name without an image becomes a labelled tile.
     void DrawQuad(const std::string& name, const Quad& corners, Rgba tint);
+    // A plain coloured quad over four corners in renderer pixels, clockwise from the top left.
+    void DrawPlain(const Quad& corners, Rgba colour);
+    // Untextured triangles in renderer pixels, blended over what is drawn. `owner` names what
+    // draws them (a renderer, a canvas element): triangles an owner draws unchanged from one
+    // frame to the next are drawn from a picture of them kept since, one copy in place of the
+    // renderer's triangle filling. Null: always drawn afresh.
+    void DrawTriangles(const void* owner, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+
+    // Whether meshes and plain quads are drawn from kept pictures: on by default for the
+    // software renderer, whose triangle filling is its slowest way to cover a pixel and whose
+    // copies give the same pixels; off, everything is drawn afresh each frame.
+    void KeepPictures(bool keep);
+    bool keepsPictures() const { return keepPictures_; }
+    // Ends a frame: kept pictures not drawn for a while are let go.
+    void EndFrame();
 
     // Renderers drawn by the last Draw.
     size_t drawn() const { return drawn_; }
@@ -78,6 +98,11 @@ private:
     void DrawSpriteRenderer(const SpriteRenderer& renderer, const View& view);
     void DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilter& filter, const View& view);
     void DrawPlaceholder(const std::string& name, const Quad& corners, Rgba tint);
+    // A picture the size of the triangles' bounds on the current target; false when there is
+    // none to make (nothing inside the target, or too large).
+    bool MakePicture(KeptTriangles& kept);
+    void DrawPlainAfresh(const Quad& corners, Rgba colour);
+    void ForgetPictures();
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
@@ -88,6 +113,10 @@ private:
     std::vector<SDL_Vertex> vertices_;
     size_t drawn_ = 0;
     DrawStats stats_;
+    bool keepPictures_ = false;
+    std::unordered_map<const void*, std::unique_ptr<KeptTriangles>> keptTriangles_;
+    // Plain quads by size and colour.
+    std::map<std::tuple<int, int, uint32_t>, std::pair<SDL_Texture*, int>> plain_;
 };
 
 }  // namespace platform::sdl

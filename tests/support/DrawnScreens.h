@@ -94,9 +94,7 @@ inline DrawnScreen MapWithRoom() {
 // Level 1 with seed 1 played by the move player to its win; the screen is the frames after the
 // last move: the remaining moves fly, the win's coins fly, the win screen opens.
 inline DrawnScreen WonLevel() {
-    return {"win",
-            drawn_screens::Level(1, 1, velmora::app::PlayerKind::Moves),
-            false,
+    return {"win", drawn_screens::Level(1, 1, velmora::app::PlayerKind::Moves), false,
             [](DrawnScreen::WindowGame& game, std::string& reason) {
                 for (int i = 0; i < 6000 && !game.game().Won(); ++i) game.Step();
                 if (game.game().Won()) return true;
