@@ -83,11 +83,6 @@ void RenderScreen(benchmark::State& state, const velmora_test::DrawnScreen& scre
         state.SkipWithError(reason.c_str());
         return;
     }
-    if (const char* dump = getenv("RENDER_DUMP")) {
-        game->Step();
-        game->Render();
-        game->display().ReadBack().SavePng(std::filesystem::path(dump) / (screen.name + ".png"));
-    }
     int played = 0;
     double drawingMs = 0.0;
     platform::sdl::DrawStats totals;
@@ -114,6 +109,7 @@ void RenderScreen(benchmark::State& state, const velmora_test::DrawnScreen& scre
         totals.pixels += drawn.pixels;
         totals.textureSwitches += drawn.textureSwitches;
         totals.keptMeshes += drawn.keptMeshes;
+        totals.keptCalls += drawn.keptCalls;
     }
     const double frames = static_cast<double>(state.iterations());
     const double perFrame = drawingMs / frames;
@@ -127,6 +123,7 @@ void RenderScreen(benchmark::State& state, const velmora_test::DrawnScreen& scre
         totals.pixels / frames / (platform::sdl::windowWidth * platform::sdl::windowHeight);
     state.counters["texture_switches"] = static_cast<double>(totals.textureSwitches) / frames;
     state.counters["kept_meshes"] = static_cast<double>(totals.keptMeshes) / frames;
+    state.counters["kept_calls"] = static_cast<double>(totals.keptCalls) / frames;
 }
 
 void RenderNineByNineBoard(benchmark::State& state) { RenderScreen(state, velmora_test::BoardInPlay()); }

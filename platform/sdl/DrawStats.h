@@ -20,6 +20,8 @@ struct DrawStats {
     int64_t textureSwitches = 0;
     // Meshes drawn as one copy of the picture kept from an earlier frame.
     int64_t keptMeshes = 0;
+    // Drawings of the frame's unchanged bottom, drawn as one copy of the picture kept of them.
+    int64_t keptCalls = 0;
 
     void Copy(const SDL_Texture* texture, int width, int height) {
         ++copies;

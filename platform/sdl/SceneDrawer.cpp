@@ -45,14 +45,25 @@ constexpr int largestPicture = 4096;
 // colour every frame.
 constexpr int keepTrianglesFrames = 120;
 constexpr int keepPlainFrames = 4;
+// A frame's bottom is kept once this many of its first calls stay the same, and kept again
+// further up once this many more do.
+constexpr size_t shortestBottom = 8;
+constexpr size_t bottomGrowth = 16;
+
+bool SameCorners(const SceneDrawer::Quad& a, const SceneDrawer::Quad& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+    return true;
+}
+
+bool SameVertex(const SDL_Vertex& x, const SDL_Vertex& y) {
+    return x.position.x == y.position.x && x.position.y == y.position.y && x.color.r == y.color.r &&
+           x.color.g == y.color.g && x.color.b == y.color.b && x.color.a == y.color.a &&
+           x.tex_coord.x == y.tex_coord.x && x.tex_coord.y == y.tex_coord.y;
+}
 
 bool SameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const SDL_Vertex& x, const SDL_Vertex& y) {
-               return x.position.x == y.position.x && x.position.y == y.position.y && x.color.r == y.color.r &&
-                      x.color.g == y.color.g && x.color.b == y.color.b && x.color.a == y.color.a &&
-                      x.tex_coord.x == y.tex_coord.x && x.tex_coord.y == y.tex_coord.y;
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameVertex);
 }
 
 // Draws on a texture of the renderer, then puts back the target and the drawing state.
@@ -129,7 +140,15 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextPainter
 
 SceneDrawer::~SceneDrawer() { ForgetPictures(); }
 
+void SceneDrawer::ForgetBottom() {
+    if (bottom_.picture != nullptr) SDL_DestroyTexture(bottom_.picture);
+    bottom_ = KeptBottom{};
+}
+
 void SceneDrawer::ForgetPictures() {
+    ForgetBottom();
+    previous_.Clear();
+    lastShared_ = 0;
     keptTriangles_.clear();
     for (auto& [key, plain] : plain_) SDL_DestroyTexture(plain.first);
     plain_.clear();
@@ -155,6 +174,10 @@ void SceneDrawer::EndFrame() {
 void SceneDrawer::DrawTriangles(const void* owner, const std::vector<SDL_Vertex>& vertices,
                                 const std::vector<int>& indices) {
     if (indices.empty()) return;
+    if (listing_) {
+        listed_.Add(Call::Kind::Triangles, &vertices, &indices).owner = owner;
+        return;
+    }
     KeptTriangles* kept = nullptr;
     if (keepPictures_ && owner != nullptr) {
         auto& slot = keptTriangles_[owner];
@@ -234,19 +257,27 @@ bool SceneDrawer::MakePicture(KeptTriangles& kept) {
 }
 
 void SceneDrawer::DrawPlain(const Quad& corners, Rgba colour) {
+    if (listing_) {
+        Call& call = listed_.Add(Call::Kind::Plain, nullptr, nullptr);
+        call.corners = corners;
+        call.tint = colour;
+        return;
+    }
     if (!keepPictures_ || !Upright(corners)) {
         DrawPlainAfresh(corners, colour);
         return;
     }
-    // The pixels the renderer's two triangles fill: from the corner's whole pixel, as many as
-    // the quad's size holds whole. Off the target's top or left the filling clips differently.
-    if (corners[0].x < 0.0f || corners[0].y < 0.0f) {
+    // The pixels the renderer's two triangles fill: from the corner's whole pixel (rounded
+    // towards zero), as many as the quad's size holds whole. A sliver thinner than a pixel is
+    // filled by other rules: it is drawn as triangles.
+    const float width = corners[2].x - corners[0].x;
+    const float height = corners[2].y - corners[0].y;
+    if (width < 1.0f || height < 1.0f) {
         DrawPlainAfresh(corners, colour);
         return;
     }
-    const SDL_Rect where{static_cast<int>(std::floor(corners[0].x)), static_cast<int>(std::floor(corners[0].y)),
-                         static_cast<int>(std::floor(corners[2].x - corners[0].x)),
-                         static_cast<int>(std::floor(corners[2].y - corners[0].y))};
+    const SDL_Rect where{static_cast<int>(std::trunc(corners[0].x)), static_cast<int>(std::trunc(corners[0].y)),
+                         static_cast<int>(std::floor(width)), static_cast<int>(std::floor(height))};
     if (where.w <= 0 || where.h <= 0) return;
     if (where.w > largestPicture || where.h > largestPicture) {
         DrawPlainAfresh(corners, colour);
@@ -310,9 +341,12 @@ void SceneDrawer::Draw(const Scene& scene, const View& view) {
 }
 
 void SceneDrawer::Draw(const Scene& scene, const View& view, int fromLayer, int toLayer) {
+    CollectItems(scene, fromLayer, toLayer);
+    DrawItems(view);
+}
+
+void SceneDrawer::CollectItems(const Scene& scene, int fromLayer, int toLayer) {
     items_.clear();
-    drawn_ = 0;
-    if (view.camera == nullptr) return;
     for (size_t i = 0; i < scene.rootCount(); ++i) Collect(scene.root(i));
     std::erase_if(items_, [&](const Item& item) { return item.layer < fromLayer || item.layer >= toLayer; });
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -320,6 +354,11 @@ void SceneDrawer::Draw(const Scene& scene, const View& view, int fromLayer, int 
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
+}
+
+void SceneDrawer::DrawItems(const View& view) {
+    drawn_ = 0;
+    if (view.camera == nullptr) return;
     for (const Item& item : items_) {
         if (item.sprite != nullptr) DrawSpriteRenderer(*item.sprite, view);
         if (item.mesh != nullptr) DrawMeshRenderer(*item.mesh, *item.filter, view);
@@ -381,6 +420,13 @@ void SceneDrawer::DrawSprite(const std::string& name, Vector3 centre, Vector2 si
 
 // The corners run clockwise from the top left, in renderer pixels.
 void SceneDrawer::DrawQuad(const std::string& name, const Quad& corners, Rgba tint) {
+    if (listing_) {
+        Call& call = listed_.Add(Call::Kind::Sprite, nullptr, nullptr);
+        call.name = name;
+        call.corners = corners;
+        call.tint = tint;
+        return;
+    }
     SDL_Texture* texture = atlas_.Find(name);
     if (texture == nullptr) {
         DrawPlaceholder(name, corners, tint);
@@ -461,9 +507,158 @@ void SceneDrawer::DrawMeshRenderer(const MeshRenderer& renderer, const MeshFilte
         DrawTriangles(&renderer, vertices, indices_);
         return;
     }
-    stats_.Geometry(texture, static_cast<int64_t>(indices_.size() / 3), TrianglesArea(vertices, indices_));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    DrawTexturedTriangles(material->mainTexture, vertices, indices_);
+}
+
+void SceneDrawer::DrawTexturedTriangles(const std::string& name, const std::vector<SDL_Vertex>& vertices,
+                                        const std::vector<int>& indices) {
+    if (listing_) {
+        listed_.Add(Call::Kind::TexturedTriangles, &vertices, &indices).name = name;
+        return;
+    }
+    SDL_Texture* texture = atlas_.Find(name);
+    if (texture == nullptr) return;
+    stats_.Geometry(texture, static_cast<int64_t>(indices.size() / 3), TrianglesArea(vertices, indices));
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SceneDrawer::Calls::Clear() {
+    list.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+SceneDrawer::Call& SceneDrawer::Calls::Add(Call::Kind kind, const std::vector<SDL_Vertex>* from,
+                                           const std::vector<int>* by) {
+    Call& call = list.emplace_back();
+    call.kind = kind;
+    if (from != nullptr) {
+        call.firstVertex = static_cast<uint32_t>(vertices.size());
+        call.vertexCount = static_cast<uint32_t>(from->size());
+        vertices.insert(vertices.end(), from->begin(), from->end());
+    }
+    if (by != nullptr) {
+        call.firstIndex = static_cast<uint32_t>(indices.size());
+        call.indexCount = static_cast<uint32_t>(by->size());
+        indices.insert(indices.end(), by->begin(), by->end());
+    }
+    return call;
+}
+
+bool SceneDrawer::SameCall(const Calls& a, size_t i, const Calls& b, size_t j) {
+    const Call& x = a.list[i];
+    const Call& y = b.list[j];
+    if (x.kind != y.kind || x.owner != y.owner || !(x.tint == y.tint) || x.name != y.name ||
+        !SameCorners(x.corners, y.corners) || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+        return false;
+    if (!std::equal(a.indices.begin() + x.firstIndex, a.indices.begin() + x.firstIndex + x.indexCount,
+                    b.indices.begin() + y.firstIndex))
+        return false;
+    return std::equal(a.vertices.begin() + x.firstVertex, a.vertices.begin() + x.firstVertex + x.vertexCount,
+                      b.vertices.begin() + y.firstVertex, SameVertex);
+}
+
+size_t SceneDrawer::SharedBottom(const Calls& a, const Calls& b, size_t limit) {
+    const size_t most = std::min({a.list.size(), b.list.size(), limit});
+    size_t shared = 0;
+    while (shared < most && SameCall(a, shared, b, shared)) ++shared;
+    return shared;
+}
+
+void SceneDrawer::Replay(const Calls& calls, size_t from, size_t to) {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (size_t i = from; i < to; ++i) {
+        const Call& call = calls.list[i];
+        vertices.assign(calls.vertices.begin() + call.firstVertex,
+                        calls.vertices.begin() + call.firstVertex + call.vertexCount);
+        indices.assign(calls.indices.begin() + call.firstIndex,
+                       calls.indices.begin() + call.firstIndex + call.indexCount);
+        switch (call.kind) {
+            case Call::Kind::Sprite: DrawQuad(call.name, call.corners, call.tint); break;
+            case Call::Kind::Plain: DrawPlain(call.corners, call.tint); break;
+            case Call::Kind::Triangles: DrawTriangles(call.owner, vertices, indices); break;
+            case Call::Kind::TexturedTriangles: DrawTexturedTriangles(call.name, vertices, indices); break;
+        }
+    }
+}
+
+bool SceneDrawer::KeepBottom(size_t length, Rgba backdrop) {
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    if (target.w <= 0 || target.h <= 0 || target.w > largestPicture || target.h > largestPicture) return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(target.w) * static_cast<size_t>(target.h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), target.w * 4) != 0)
+        return false;
+    if (bottom_.picture == nullptr || bottom_.width != target.w || bottom_.height != target.h) {
+        if (bottom_.picture != nullptr) SDL_DestroyTexture(bottom_.picture);
+        bottom_.picture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, target.w, target.h);
+        if (bottom_.picture == nullptr) {
+            ForgetBottom();
+            return false;
+        }
+        // The picture holds the backdrop too: it replaces the whole target.
+        SDL_SetTextureBlendMode(bottom_.picture, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_UpdateTexture(bottom_.picture, nullptr, pixels.data(), target.w * 4) != 0) {
+        ForgetBottom();
+        return false;
+    }
+    bottom_.calls = listed_;
+    bottom_.length = length;
+    bottom_.width = target.w;
+    bottom_.height = target.h;
+    bottom_.backdrop = backdrop;
+    bottom_.atlasGeneration = atlas_.generation();
+    return true;
+}
+
+void SceneDrawer::DrawOnClear(const Scene& scene, const View& view, Rgba backdrop) {
+    const auto clear = [&] {
+        SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+        SDL_RenderClear(renderer_);
+    };
+    if (!keepPictures_) {
+        clear();
+        Draw(scene, view);
+        return;
+    }
+    // The frame's calls are listed first, so that what stayed the same need not be drawn.
+    listed_.Clear();
+    listing_ = true;
+    CollectItems(scene, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    DrawItems(view);
+    listing_ = false;
+    const size_t calls = listed_.list.size();
+    const size_t shared = SharedBottom(listed_, previous_, calls);
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    const bool bottomHolds = bottom_.picture != nullptr && bottom_.width == target.w && bottom_.height == target.h &&
+                             bottom_.backdrop == backdrop && bottom_.atlasGeneration == atlas_.generation() &&
+                             bottom_.length <= calls &&
+                             SharedBottom(listed_, bottom_.calls, bottom_.length) == bottom_.length;
+    // A bottom that stayed the same for a frame is kept (again, when it has grown well past the
+    // kept one).
+    const bool keepAnew =
+        shared == lastShared_ && shared >= shortestBottom && (!bottomHolds || shared >= bottom_.length + bottomGrowth);
+    if (bottomHolds && !keepAnew) {
+        stats_.Copy(bottom_.picture, target.w, target.h);
+        stats_.keptCalls += static_cast<int64_t>(bottom_.length);
+        SDL_RenderCopy(renderer_, bottom_.picture, nullptr, nullptr);
+        Replay(listed_, bottom_.length, calls);
+    } else if (keepAnew) {
+        clear();
+        Replay(listed_, 0, shared);
+        if (!KeepBottom(shared, backdrop)) ForgetBottom();
+        Replay(listed_, shared, calls);
+    } else {
+        clear();
+        Replay(listed_, 0, calls);
+    }
+    lastShared_ = shared;
+    std::swap(previous_, listed_);
 }
 
 }  // namespace platform::sdl

@@ -96,6 +96,7 @@ void SpriteAtlas::Drop(const std::string& name) {
     }
     const auto found = images_.find(name);
     if (found == images_.end()) return;
+    ++generation_;
     opaque_.erase(found->second.texture);
     if (found->second.texture != nullptr) SDL_DestroyTexture(found->second.texture);
     if (found->second.surface != nullptr) SDL_FreeSurface(found->second.surface);

@@ -40,6 +40,9 @@ public:
     bool Opaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
     // Ends a frame: scaled copies not drawn in the last frames are let go.
     void EndFrame();
+    // Counts the images replaced under their name (a newer run-time picture): a picture drawn
+    // from the atlas's images under an older count may be stale.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct Image {
@@ -68,6 +71,7 @@ private:
     std::map<std::tuple<std::string, int, int>, Scaled> scaled_;
     std::set<std::string> missing_;
     std::unordered_set<SDL_Texture*> opaque_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,9 @@ inline DrawnScreen PlayOnBar() {
             1500,
             DrawnScreen::WindowGame::Player::Person};
 }
+
+// A test's parameter is named by its screen.
+inline void PrintTo(const DrawnScreen& screen, std::ostream* out) { *out << screen.name; }
 
 inline std::vector<DrawnScreen> AllDrawnScreens() { return {BoardInPlay(), MapWithRoom(), WonLevel(), PlayOnBar()}; }
 
