@@ -1,84 +1,140 @@
-// How long one rendered frame of a 9 x 9 board in play takes: level 5 played by the seeded
-// player, drawn off-screen by SDL's software renderer (the slowest renderer the game may get, and
-// one that needs no display), each iteration one game step and one drawing. The drawing alone is
-// reported against the 16.7 ms a frame has at 60 frames per second.
+// How long one drawn frame of each screen a player spends time on takes, drawn off-screen by
+// SDL's software renderer (the slowest renderer the game may get, and one that needs no display)
+// at the window's size: the 9 x 9 board in play, the map with its room and menus, the pre-win and
+// win screens over a won board, and the play-on bar over the board. Each iteration is one game
+// step and one drawing; the drawing alone is timed and set against the 16.7 ms a frame has at 60
+// frames per second and against the plain reference: one full-window sprite copy, the fastest of
+// 100, measured in the same run. What the frame asked of the renderer (calls, pixels, texture
+// switches) is reported beside the time.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "app/headless/HeadlessGame.h"
 #include "apps/window/GameRunner.h"
 #include "apps/window/WindowGame.h"
-#include "bench/NewPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "tests/support/DrawnScreens.h"
 
 namespace {
 
 using platform::sdl::WindowGame;
+using Clock = std::chrono::steady_clock;
 
 // One frame's time at 60 frames per second.
 constexpr double frameBudgetMs = 1000.0 / 60.0;
-// The board has filled and chips fall and clear by then.
-constexpr int warmUpFrames = 200;
-// A level ends after a few thousand frames; the game is started again well before that.
-constexpr int framesPerGame = 1500;
 
-std::unique_ptr<WindowGame> StartGame(benchmark::State& state) {
-    std::string reason;
-    auto display = platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
-    if (!display) {
-        state.SkipWithError(reason.c_str());
-        return nullptr;
-    }
-    velmora_bench::StartNewPlayer();
-    velmora::app::GameOptions options;
-    options.level = 5;
-    options.seed = 2;
-    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    auto game = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Seeded);
-    if (!game->Load()) {
-        state.SkipWithError(game->error().c_str());
-        return nullptr;
-    }
-    for (int i = 0; i < warmUpFrames; ++i) game->Step();
-    return game;
+std::filesystem::path Assets() { return std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"; }
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The fastest of 100 copies of a blended sprite as large as the window, scaled ahead of time as
+// the atlas keeps its sprites: the least a frame that covers the window once can cost.
+double ReferenceMs() {
+    static const double measured = [] {
+        std::string reason;
+        auto display =
+            platform::sdl::Display::OffScreen(platform::sdl::windowWidth, platform::sdl::windowHeight, reason);
+        if (!display) return 0.0;
+        platform::sdl::SpriteAtlas atlas(display->renderer(), Assets() / "sprites");
+        SDL_Texture* texture = atlas.Find("ChipRed", display->width(), display->height());
+        if (texture == nullptr) return 0.0;
+        const SDL_Rect whole{0, 0, display->width(), display->height()};
+        double fastest = std::numeric_limits<double>::max();
+        for (int i = 0; i < 100; ++i) {
+            const auto start = Clock::now();
+            SDL_RenderCopy(display->renderer(), texture, nullptr, &whole);
+            fastest = std::min(fastest, Ms(Clock::now() - start));
+        }
+        return fastest;
+    }();
+    return measured;
 }
 
-void RenderNineByNineBoard(benchmark::State& state) {
+void ReferenceFullWindowCopy(benchmark::State& state) {
+    const platform::sdl::SdlSession session(false);
+    if (!session.ok()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ReferenceMs());
+    state.counters["reference_ms"] = ReferenceMs();
+}
+
+void RenderScreen(benchmark::State& state, const velmora_test::DrawnScreen& screen) {
     platform::Log::setConsoleEnabled(false);
     const platform::sdl::SdlSession session(false);
     if (!session.ok()) {
         state.SkipWithError(session.error().c_str());
         return;
     }
-    auto game = StartGame(state);
-    if (!game) return;
+    std::string reason;
+    auto game = screen.Start(reason);
+    if (!game) {
+        state.SkipWithError(reason.c_str());
+        return;
+    }
     int played = 0;
     double drawingMs = 0.0;
+    platform::sdl::DrawStats totals;
     for (auto _ : state) {
-        if (++played > framesPerGame) {
+        if (++played > screen.frames) {
             state.PauseTiming();
             game.reset();
-            game = StartGame(state);
+            game = screen.Start(reason);
             played = 0;
             state.ResumeTiming();
-            if (!game) return;
+            if (!game) {
+                state.SkipWithError(reason.c_str());
+                return;
+            }
         }
         game->Step();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         game->Render();
-        drawingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        drawingMs += Ms(Clock::now() - start);
+        const auto& drawn = game->drawStats();
+        totals.copies += drawn.copies;
+        totals.geometries += drawn.geometries;
+        totals.triangles += drawn.triangles;
+        totals.pixels += drawn.pixels;
+        totals.textureSwitches += drawn.textureSwitches;
+        totals.keptMeshes += drawn.keptMeshes;
+        totals.keptCalls += drawn.keptCalls;
     }
-    const double perFrame = drawingMs / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    const double perFrame = drawingMs / frames;
     state.counters["render_ms"] = perFrame;
     state.counters["share_of_60fps_budget"] = perFrame / frameBudgetMs;
+    if (ReferenceMs() > 0.0) state.counters["x_reference"] = perFrame / ReferenceMs();
+    state.counters["copies"] = static_cast<double>(totals.copies) / frames;
+    state.counters["geometry_calls"] = static_cast<double>(totals.geometries) / frames;
+    state.counters["triangles"] = static_cast<double>(totals.triangles) / frames;
+    state.counters["pixels_per_window"] =
+        totals.pixels / frames / (platform::sdl::windowWidth * platform::sdl::windowHeight);
+    state.counters["texture_switches"] = static_cast<double>(totals.textureSwitches) / frames;
+    state.counters["kept_meshes"] = static_cast<double>(totals.keptMeshes) / frames;
+    state.counters["kept_calls"] = static_cast<double>(totals.keptCalls) / frames;
 }
 
+void RenderNineByNineBoard(benchmark::State& state) { RenderScreen(state, velmora_test::BoardInPlay()); }
+void RenderMap(benchmark::State& state) { RenderScreen(state, velmora_test::MapWithRoom()); }
+void RenderWinScreen(benchmark::State& state) { RenderScreen(state, velmora_test::WonLevel()); }
+void RenderPlayOnBar(benchmark::State& state) { RenderScreen(state, velmora_test::PlayOnBar()); }
+
+BENCHMARK(ReferenceFullWindowCopy)->Iterations(1);
 BENCHMARK(RenderNineByNineBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderWinScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderPlayOnBar)->Unit(benchmark::kMillisecond);
 
 }  // namespace

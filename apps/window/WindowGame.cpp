@@ -146,6 +146,9 @@ void WindowGame::Resize() {
     labels_ = std::make_unique<TextPainter>(display_->renderer(), std::max(smallestLabel, pixelHeight / labelDivisor));
     scopedCapture_.reset();
     drawer_ = std::make_unique<SceneDrawer>(display_->renderer(), *atlas_, *labels_);
+    if (keepPictures_) drawer_->KeepPictures(*keepPictures_);
+    status_->CountInto(&drawer_->stats());
+    labels_->CountInto(&drawer_->stats());
     capture_ = std::make_unique<SdlCameraCapture>(display_->renderer(), *drawer_);
     scopedCapture_ = std::make_unique<CameraCapture::Scoped>(CameraCaptureRecord{capture_.get()});
     canvas_ = std::make_unique<CanvasDrawer>(display_->renderer(), *drawer_, pixelHeight);
@@ -267,37 +270,52 @@ std::string WindowGame::Status() const {
 }
 
 void WindowGame::Render() {
-    ClearFrame(*display_, backdrop);
-    if (game_.board() && canvasGraphics_) {
+    drawer_->stats().Reset();
+    // The first scene drawn clears the frame, so that a frame whose bottom stayed as it was can
+    // be drawn from the picture kept of it.
+    const bool board = game_.board() && canvasGraphics_;
+    if (board) {
         DrawBoard();
         canvas_->Draw(canvasGraphics_->BuildDrawList());
     }
     FollowMapScene();
-    if (mapGraphics_) DrawMapWorld();
+    const bool world = mapGraphics_ && DrawMapWorld(!board);
+    if (!board && !world) ClearFrame(*display_, backdrop);
     if (mapGraphics_) canvas_->Draw(mapGraphics_->BuildDrawList());
     if (persistentGraphics_) canvas_->Draw(persistentGraphics_->BuildDrawList());
     canvas_->EndFrame();
+    drawer_->EndFrame();
     status_->EndFrame();
     labels_->EndFrame();
     atlas_->EndFrame();
 }
 
-void WindowGame::DrawMapWorld() {
+void WindowGame::KeepPictures(bool keep) {
+    keepPictures_ = keep;
+    drawer_->KeepPictures(keep);
+}
+
+bool WindowGame::DrawMapWorld(bool clear) {
     // The map's world (the decoration room) lies behind its interface, seen by its main camera.
     auto& root = *game_.composition().root;
     auto* scene = root.Scenes().activeScene();
     auto* container = root.SceneContainer();
     const auto exchanger = container ? container->tryResolve<ombrix::ui::UIAndWorldCameraPosExchanger>() : nullptr;
     const Camera* camera = exchanger ? exchanger->GetMainCamera() : nullptr;
-    if (scene == nullptr || camera == nullptr) return;
-    drawer_->Draw(*scene, {camera, display_->width(), display_->height(), Vector2::zero()});
+    if (scene == nullptr || camera == nullptr) return false;
+    const View seen{camera, display_->width(), display_->height(), Vector2::zero()};
+    if (clear)
+        drawer_->DrawOnClear(*scene, seen, backdrop);
+    else
+        drawer_->Draw(*scene, seen);
+    return true;
 }
 
 void WindowGame::DrawBoard() {
     const Rect board = velmora::app::BoardSketch::Bounds(*game_.board());
     FitCamera(board);
     const View seen = view();
-    drawer_->Draw(*game_.composition().scene, seen);
+    drawer_->DrawOnClear(*game_.composition().scene, seen, backdrop);
     // The board is its scene: the cells, pieces and effects are the scene bodies the drawer draws.
 
     if (game_.topBar()) {

@@ -66,6 +66,11 @@ public:
     void Step();
     // Draws the current state (without presenting it).
     void Render();
+    // The renderer calls of the last Render.
+    const DrawStats& drawStats() const { return drawer_->stats(); }
+    // Whether unchanged drawings come from kept pictures (the software renderer's default);
+    // off, every frame is drawn afresh.
+    void KeepPictures(bool keep);
     bool closed() const { return closed_; }
     // The key that opens the developer popup (F2).
     static const int& developerKey;
@@ -113,7 +118,8 @@ private:
     void FollowRoot();
     // The map scene's canvas and pointer while the map (or the retry's "LevelCommon") is the active scene.
     void FollowMapScene();
-    void DrawMapWorld();
+    // The map's world, over the frame or on a cleared one; false when there is none to draw.
+    bool DrawMapWorld(bool clear);
     void FollowGameScene();
     void ForgetGameScene();
     // The board's scene (its cells, pieces and effects) and the status line above it.
@@ -159,6 +165,7 @@ private:
     Camera* camera_ = nullptr;
     PixelRect statusArea_;
     bool closed_ = false;
+    std::optional<bool> keepPictures_;
 };
 
 }  // namespace platform::sdl

@@ -23,8 +23,6 @@ constexpr int largestFont = 512;
 // the order SDL quads take them: clockwise from the top left.
 constexpr size_t clockwiseFromTopLeft[4] = {1, 2, 3, 0};
 
-SDL_Color ToSdlColor(Rgba c) { return {c.r, c.g, c.b, c.a}; }
-
 }  // namespace
 
 CanvasDrawer::CanvasDrawer(SDL_Renderer* renderer, SceneDrawer& quads, int height)
@@ -82,16 +80,16 @@ void CanvasDrawer::DrawImage(const CanvasDrawItem& item) {
         quads_.DrawQuad(item.sprite.name, quad, tint);
         return;
     }
-    const SDL_Color colour = ToSdlColor(tint);
-    SDL_Vertex corners[4];
-    for (size_t i = 0; i < quad.size(); ++i) corners[i] = {{quad[i].x, quad[i].y}, colour, {0.0f, 0.0f}};
-    SDL_RenderGeometry(renderer_, nullptr, corners, 4, SceneDrawer::quadIndices, 6);
+    quads_.DrawPlain(quad, tint);
 }
 
 TextPainter& CanvasDrawer::FontOf(float pixelSize) {
     const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), smallestFont, largestFont);
     auto& font = fonts_[size];
-    if (!font) font = std::make_unique<TextPainter>(renderer_, size);
+    if (!font) {
+        font = std::make_unique<TextPainter>(renderer_, size);
+        font->CountInto(&quads_.stats());
+    }
     return *font;
 }
 
@@ -142,7 +140,9 @@ void CanvasDrawer::DrawMesh(const CanvasDrawItem& item) {
         const SDL_Color colour{vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
         vertices_.push_back({{p.x, p.y}, colour, {vertex.uv0.x, 1.0f - vertex.uv0.y}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    triangleIndices_.resize(vertices_.size());
+    for (size_t i = 0; i < triangleIndices_.size(); ++i) triangleIndices_[i] = static_cast<int>(i);
+    quads_.DrawTriangles(item.graphic, vertices_, triangleIndices_);
 }
 
 }  // namespace platform::sdl

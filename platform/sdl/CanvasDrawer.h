@@ -47,6 +47,7 @@ private:
     // One painter a pixel size; a screen uses a handful of sizes.
     std::map<int, std::unique_ptr<TextPainter>> fonts_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> triangleIndices_;
     bool clipping_ = false;
 };
 

@@ -31,7 +31,8 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width
 
 std::unique_ptr<Display> Display::OffScreen(int width, int height, std::string& error) {
     std::unique_ptr<Display> display(new Display());
-    display->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The layout the sprites are kept in, so that drawing them needs no conversion.
+    display->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (display->surface_ == nullptr) {
         error = std::string("no off-screen surface: ") + SDL_GetError();
         return nullptr;

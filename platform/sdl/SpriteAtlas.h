@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -34,8 +35,14 @@ public:
     // The texture of the name scaled to exactly width x height pixels; null as Find.
     SDL_Texture* Find(const std::string& name, int width, int height);
     const std::set<std::string>& missing() const { return missing_; }
+    // Whether a texture the atlas gave has no transparent pixel: drawn at full opacity it may be
+    // copied without blending, which gives the same pixels sooner.
+    bool Opaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
     // Ends a frame: scaled copies not drawn in the last frames are let go.
     void EndFrame();
+    // Counts the images replaced under their name (a newer run-time picture): a picture drawn
+    // from the atlas's images under an older count may be stale.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct Image {
@@ -43,6 +50,7 @@ private:
         SDL_Texture* texture = nullptr;
         // For a picture decoded at run time: the generation the copy was made from.
         uint64_t generation = 0;
+        bool opaque = false;
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
@@ -62,6 +70,8 @@ private:
     std::map<std::string, Image> images_;
     std::map<std::tuple<std::string, int, int>, Scaled> scaled_;
     std::set<std::string> missing_;
+    std::unordered_set<SDL_Texture*> opaque_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace platform::sdl

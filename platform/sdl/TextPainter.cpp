@@ -56,6 +56,7 @@ int TextPainter::Draw(const std::string& text, int x, int y, Rgba color) {
     const Cached* cached = Find(text, color);
     if (cached == nullptr) return 0;
     const SDL_Rect where{x, y, cached->width, cached->height};
+    if (stats_ != nullptr) stats_->Copy(cached->texture, where.w, where.h);
     SDL_RenderCopy(renderer_, cached->texture, nullptr, &where);
     return cached->width;
 }
@@ -64,6 +65,7 @@ void TextPainter::DrawCentred(const std::string& text, int x, int y, Rgba color)
     const Cached* cached = Find(text, color);
     if (cached == nullptr) return;
     const SDL_Rect where{x - cached->width / 2, y - cached->height / 2, cached->width, cached->height};
+    if (stats_ != nullptr) stats_->Copy(cached->texture, where.w, where.h);
     SDL_RenderCopy(renderer_, cached->texture, nullptr, &where);
 }
 

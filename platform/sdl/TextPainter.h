@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/sdl/DrawStats.h"
 #include "platform/sdl/Frame.h"
 
 struct SDL_Renderer;
@@ -40,6 +41,8 @@ public:
     int lineHeight() const { return pixelHeight_; }
     // Ends a frame: texts not drawn in the last frames are let go.
     void EndFrame();
+    // Where the texts' renderer calls are counted (none: not counted).
+    void CountInto(DrawStats* stats) { stats_ = stats; }
 
 private:
     struct Cached {
@@ -57,6 +60,7 @@ private:
     int pixelHeight_;
     TTF_Font* font_ = nullptr;
     std::map<std::string, Cached> cache_;
+    DrawStats* stats_ = nullptr;
 };
 
 }  // namespace platform::sdl
