@@ -122,6 +122,9 @@ public:
     void StartBoot();
     bool InGameScene() const { return scenes_.activeSceneName() == GameSceneName; }
     bool InMapScene() const { return scenes_.activeSceneName() == MapSceneName; }
+    // The application goes to the background (true) or comes back (false): every scene's objects
+    // hear it, the lasting ones first, as the engine tells them (the game-wide pause signal).
+    void ApplicationPause(bool paused);
 
 private:
     ombrix::systems::SceneContexts::Installer WithBundleSystem(ombrix::systems::SceneContexts::Installer installer);

@@ -5,6 +5,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/map/DecorationHudRows.h"
+#include "app/map/LifeShopRows.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapRows.h"
 #include "app/map/RoomCompletionRows.h"
@@ -390,6 +391,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     InOutReferencesRow(rows, holder);
     SliderRow(rows);
     MapMenu::Build(scene, project, sceneContainer);
+    LifeShopRows(rows);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     RoomPhotoRows(rows);

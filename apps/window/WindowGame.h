@@ -159,6 +159,8 @@ private:
     Camera* camera_ = nullptr;
     PixelRect statusArea_;
     bool closed_ = false;
+    // Minimized: the game is in the background.
+    bool backgrounded_ = false;
 };
 
 }  // namespace platform::sdl
