@@ -146,6 +146,9 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and
     // every scene would log the missing bank.
     ombrix::utility::SceneListener::SubscribeToSceneManager();
+    // The name first, so that whoever hears the change reads the new scene as the active one.
+    activeSceneName_ = scenes_.activeSceneChanged.connect(
+        [](const std::string& name) { ombrix::utility::SceneManagerEvents::SetActiveSceneName(name); });
     sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
         ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
         previous = name;

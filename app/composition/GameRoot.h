@@ -148,6 +148,7 @@ private:
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
     // Tells the game's scene listeners which scene is active.
+    platform::Connection activeSceneName_;
     platform::Connection sceneNames_;
     // Writes the preferences at the end of a frame that changed them.
     platform::Connection prefsSaver_;

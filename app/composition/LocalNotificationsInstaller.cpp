@@ -34,8 +34,8 @@ public:
     void RequestPermission(const std::string& permission) override { recorded_->RequestPermission(permission); }
     void Send(const LocalNotification& notification) override {
         recorded_->Send(notification);
-        const int64_t unixSeconds = (notification.fireTime.ticks() - platform::DateTime::UnixEpochTicks) /
-                                    platform::TimeSpan::TicksPerSecond;
+        const int64_t unixSeconds =
+            (notification.fireTime.ticks() - platform::DateTime::UnixEpochTicks) / platform::TimeSpan::TicksPerSecond;
         platform::Log::info("LocalNotifications | scheduled #" + std::to_string(notification.id) + " at " +
                             std::to_string(unixSeconds) + ": " + notification.title);
     }
@@ -123,8 +123,8 @@ void LocalNotificationsInstaller::InstallBindings(platform::DiContainer& contain
     container.bindInstance(recorded);
     container.bindInstance<platform::services::LocalNotifications>(
         std::make_shared<DesktopLocalNotifications>(recorded));
-    container.bindInstance<notifications::INotificationSwitch>(std::make_shared<SettingsNotificationSwitch>(
-        container.tryResolve<ombrix::data::SettingsDataModel>()));
+    container.bindInstance<notifications::INotificationSwitch>(
+        std::make_shared<SettingsNotificationSwitch>(container.tryResolve<ombrix::data::SettingsDataModel>()));
     notifications::NotificationCenterLocalInstaller(ProjectName, *container.resolve<ombrix::data::CoreDataModel>())
         .InstallBindings(container);
 

@@ -69,8 +69,8 @@ void PlusButtonRow(MapRows& rows, const std::shared_ptr<PopupManager>& popups) {
     // The widget's slot takes the tap; its own image stays clear.
     lives->addComponent<platform::Image>().setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
     auto& button = lives->addComponent<platform::Button>();
-    lives->addComponent<lives::LifeBarButtonListener>().Construct(
-        popups, rows.project.tryResolve<ombrix::data::PlayerData>());
+    lives->addComponent<lives::LifeBarButtonListener>().Construct(popups,
+                                                                  rows.project.tryResolve<ombrix::data::PlayerData>());
     widget->plusButton = platform::Ref<platform::GameObject>(&plus);
     widget->button = platform::Ref<platform::Button>(&button);
 }
@@ -118,8 +118,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> LifeShopPopup(MapRows& rows, const st
                    nullptr, player);
 
     // The refill's caption is its price.
-    auto& refill =
-        ShopButton(*panel, Names::RefillButton, {0.08f, 0.08f}, {0.48f, 0.32f}, palette::Ok, std::string());
+    auto& refill = ShopButton(*panel, Names::RefillButton, {0.08f, 0.08f}, {0.48f, 0.32f}, palette::Ok, std::string());
     auto& buy = refill.addComponent<lives::BuyPowerUpPopupContinueButtonRefillLife>();
     namespace analytics = ombrix::systems::analytics::analyticsevent;
     buy.Construct(player, shown, popups, bus,
