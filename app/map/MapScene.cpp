@@ -12,6 +12,7 @@
 #include "app/map/RoomPhotoRows.h"
 #include "app/map/RoomUnlockRows.h"
 #include "app/mapmenu/MapMenu.h"
+#include "app/mapmenu/MapPages.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -23,7 +24,6 @@
 #include "economy/flights/InOutTargets.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -214,11 +214,6 @@ void TutorialControllerRow(MapRows& rows) {
         rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId));
 }
 
-void SliderRow(MapRows& rows) {
-    rows.sceneContainer.bindInstance<ombrix::economy::store::ISliderMenuController>(
-        std::make_shared<ombrix::economy::store::ScriptedSliderMenu>());
-}
-
 // The map UI's three button switches, scene objects of the map that the container injects; the
 // two that lock and free the map's buttons hold the buttons of the map's canvas.
 void MapUIRow(MapRows& rows) {
@@ -389,7 +384,7 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    SliderRow(rows);
+    MapPages::Build(rows);
     MapMenu::Build(scene, project, sceneContainer);
     LifeShopRows(rows);
     MapUIRow(rows);

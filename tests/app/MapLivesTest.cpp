@@ -114,7 +114,8 @@ TEST_F(MapLivesTest, MissingLivesShowThePlusButtonWhoseShopRefillsThemForCoins) 
     Tap(Find(MapScene::LivesName));
     Seconds(1.0f);
     ASSERT_EQ(Top(), "Popup_LifeShop");
-    EXPECT_TRUE(Popups()->ActivePopupObjectInScene()->getComponentInChildren<ombrix::economy::lives::LifeShopPopupUI>());
+    EXPECT_TRUE(
+        Popups()->ActivePopupObjectInScene()->getComponentInChildren<ombrix::economy::lives::LifeShopPopupUI>());
     EXPECT_EQ(InTop(LifeShopRowNames::LifeCount)->getComponent<platform::UIText>()->text, "3");
     auto* refill = InTop(LifeShopRowNames::RefillButton);
     ASSERT_TRUE(refill);
@@ -162,7 +163,8 @@ TEST_F(MapLivesTest, WithNoLifeThePlayButtonOpensTheShop) {
     Seconds(1.0f);
     ASSERT_EQ(Top(), velmora::app::MapLevelEntry::LevelPlayPopup);
     platform::GameObject* play = nullptr;
-    for (auto* listener : Popups()->ActivePopupObjectInScene()
+    for (auto* listener : Popups()
+                              ->ActivePopupObjectInScene()
                               ->getComponentsInChildren<ombrix::systems::levels::LevelPlayButtonListener>(true))
         play = &listener->gameObject();
     Tap(play);
@@ -182,8 +184,7 @@ TEST_F(MapLivesTest, GoingToTheBackgroundSchedulesTheFullLivesNoticeAndWritesThe
     root.ApplicationPause(true);
     ASSERT_EQ(device->scheduled.count(1001), 1u);
     const auto& notice = device->scheduled.at(1001);
-    EXPECT_EQ((notice.fireTime.ticks() - now->utcNow().ticks()) / platform::TimeSpan::TicksPerSecond,
-              cooldown + 900);
+    EXPECT_EQ((notice.fireTime.ticks() - now->utcNow().ticks()) / platform::TimeSpan::TicksPerSecond, cooldown + 900);
     EXPECT_FALSE(notice.title.empty());
     EXPECT_EQ(device->scheduled.count(1101), 0u) << "a life is left: no new-life notice";
     EXPECT_EQ(device->scheduled.count(1201), 1u) << "the welcome-back series";
