@@ -32,6 +32,7 @@
 #include "ui/banner/ScrollViewBannerPageNavigator.h"
 #include "ui/buttons/AbstractButtonListener.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/layout/AnimationHelpers.h"
 #include "ui/layout/LayoutHelpers.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
@@ -39,6 +40,7 @@
 #include "ui/scroller/ObjectPoolScroller.h"
 #include "ui/slider/PageSwiper.h"
 #include "ui/slider/SliderMenuController.h"
+#include "ui/texts/DebugTexts.h"
 
 namespace velmora::app {
 
@@ -81,7 +83,8 @@ public:
     bool BannerOpenCondition() override { return condition && condition(); }
 };
 
-class OpenPopupButtonListener final : public platform::Cloneable<OpenPopupButtonListener, ombrix::ui::AbstractButtonListener> {
+class OpenPopupButtonListener final
+    : public platform::Cloneable<OpenPopupButtonListener, ombrix::ui::AbstractButtonListener> {
 public:
     std::weak_ptr<PopupManager> popups;
     std::string popupName;
@@ -91,7 +94,8 @@ public:
 };
 
 // The info button's popover over the events page.
-class PopoverButtonListener final : public platform::Cloneable<PopoverButtonListener, ombrix::ui::AbstractButtonListener> {
+class PopoverButtonListener final
+    : public platform::Cloneable<PopoverButtonListener, ombrix::ui::AbstractButtonListener> {
 public:
     std::weak_ptr<ombrix::ui::popovers::PopoverProvider> provider;
     platform::Ref<ombrix::ui::popovers::PopoverUI> popover;
@@ -111,7 +115,8 @@ struct RoadLevel final : ombrix::ui::scroller::ObjectPoolScrollerData {
     bool next = false;
 };
 
-class RoadLevelRow final : public platform::Cloneable<RoadLevelRow, ombrix::ui::scroller::ObjectPoolScrollerCellView<RoadLevel>> {
+class RoadLevelRow final
+    : public platform::Cloneable<RoadLevelRow, ombrix::ui::scroller::ObjectPoolScrollerCellView<RoadLevel>> {
 public:
     platform::Ref<platform::UIText> label;
     void SetCellData(std::shared_ptr<RoadLevel> data) override {
@@ -122,7 +127,8 @@ public:
     void onCloned(const platform::CloneMap& map) override { label = map.map(label); }
 };
 
-class RoadList final : public platform::Cloneable<RoadList, ombrix::ui::scroller::ObjectPoolScrollerController<RoadLevel>> {
+class RoadList final
+    : public platform::Cloneable<RoadList, ombrix::ui::scroller::ObjectPoolScrollerController<RoadLevel>> {
 protected:
     void start() override {
         Construct();
@@ -130,16 +136,31 @@ protected:
     }
 };
 
-platform::GameObject& Part(platform::GameObject& parent, const char* name, platform::Vector2 min, platform::Vector2 max) {
+// A component whose scene data is set before it wakes (it acts when created).
+template <class T, class Set>
+T& AddSet(platform::GameObject& object, Set set) {
+    const bool active = object.activeSelf();
+    object.setActive(false);
+    auto& component = object.addComponent<T>();
+    set(component);
+    object.setActive(active);
+    return component;
+}
+
+platform::GameObject& Part(platform::GameObject& parent, const char* name, platform::Vector2 min,
+                           platform::Vector2 max) {
     auto& part = parent.createChild(name);
     AnchorScreenPart(part, min, max);
     return part;
 }
 
+// A button of the pages, which shrinks a little while pressed.
 platform::Button& PagesButton(platform::GameObject& object, platform::Color colour, const std::string& caption) {
     object.addComponent<platform::Image>().setColor(colour);
     auto& button = object.addComponent<platform::Button>();
     ScreenLabel(Part(object, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}), caption, 26.0f, platform::Color::white());
+    auto& press = object.addComponent<ombrix::ui::layout::ButtonAnimationsController>();
+    press.buttonBackground = &object.transform();
     return button;
 }
 
@@ -188,6 +209,9 @@ void Banner(platform::GameObject& templates, MapRows& rows,
 
 void StorePage(MapRows& rows, platform::GameObject& page, const std::shared_ptr<SliderMenuController>& slider) {
     ScreenLabel(Part(page, "Title", {0.05f, 0.78f}, {0.95f, 0.88f}), "Store", 34.0f, platform::Color::white());
+    auto& version = Part(page, MapPages::VersionName, {0.05f, 0.08f}, {0.95f, 0.12f});
+    auto& versionLabel = ScreenLabel(version, "", 18.0f, palette::Muted);
+    AddSet<ombrix::ui::texts::VersionText>(version, [&](auto& text) { text.verisonText = &versionLabel; });
     auto& area = Part(page, MapPages::BannerName, {0.5f, 0.6f}, {0.5f, 0.6f});
     area.transform().setLocalScale({BannerScale, BannerScale, 1.0f});
     auto* areaRect = area.getComponent<platform::RectTransform>();
@@ -301,8 +325,8 @@ void EventsPage(MapRows& rows, platform::GameObject& page) {
     rowView.cellIdentifier = "RoadRow";
     auto& rowBody = Part(row, "Body", {0.02f, 0.08f}, {0.98f, 0.92f});
     rowBody.addComponent<platform::Image>().setColor(RowColor);
-    rowView.label = &ScreenLabel(Part(rowBody, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 24.0f,
-                                 platform::Color::white());
+    rowView.label =
+        &ScreenLabel(Part(rowBody, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 24.0f, platform::Color::white());
 
     auto& list = view.addComponent<RoadList>();
     list.scroller = &scroller;
@@ -365,6 +389,13 @@ void MapPages::Build(MapRows& rows) {
         pages[i]->addComponent<platform::Image>().setColor(PageColor);
         AddSwiper(*pages[i], slider, sender);
     }
+    // The current level in a corner of the map, for test users.
+    auto& level = Part(*pages[1], MapPages::LevelDebugName, {0.02f, 0.84f}, {0.3f, 0.88f});
+    auto& levelLabel = ScreenLabel(level, "", 20.0f, platform::Color::white());
+    AddSet<ombrix::ui::texts::CurrentLevelDebugText>(level, [&](auto& text) {
+        text.tmpText = &levelLabel;
+        text.Construct(rows.project.tryResolve<ombrix::data::CoreDataModel>());
+    });
     StorePage(rows, *pages[0], slider);
     EventsPage(rows, *pages[2]);
 }

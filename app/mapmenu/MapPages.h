@@ -9,6 +9,8 @@
 //   map opens, one for the life shop; a tap on a banner opens its popup.
 // - The events page's info button opens a popover that explains the page, and its list scrolls
 //   over a background layer that follows the list at a slower pace (the parallax effect).
+// - The store page shows the game's version; the map, for test users only, the current level.
+//   The pages' buttons shrink a little while pressed.
 // Build runs before the map's menu (MapMenu), which finds the slider in the scene's container.
 #include "app/map/MapRows.h"
 
@@ -25,6 +27,8 @@ struct MapPages {
     static constexpr const char* InfoButtonName = "EventsInfo";
     static constexpr const char* EventsListName = "EventsList";
     static constexpr const char* ParallaxName = "EventsParallax";
+    static constexpr const char* VersionName = "VersionText";
+    static constexpr const char* LevelDebugName = "CurrentLevelDebugText";
     static constexpr int DefaultPage = 1;
     // Above the map's own canvas, below its bars and popups.
     static constexpr int SortingOrder = 100;

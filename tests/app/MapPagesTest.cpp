@@ -25,6 +25,7 @@
 #include "tests/support/TempDataFolder.h"
 #include "ui/banner/ScrollViewBannerController.h"
 #include "ui/groups/UIAndWorldCameraPosExchanger.h"
+#include "ui/layout/AnimationHelpers.h"
 #include "ui/popovers/PopoverProvider.h"
 #include "ui/popovers/PopoverUI.h"
 #include "ui/slider/ISliderMenuController.h"
@@ -156,6 +157,25 @@ TEST_F(MapPagesTest, TheEventsPageOpensItsPopoverAndItsListScrollsOverTheParalla
     EXPECT_FLOAT_EQ(layer.localPosition().y, 0.0f) << "the list's bottom";
     scroll.setNormalizedPosition({0.0f, 1.0f});
     EXPECT_FLOAT_EQ(layer.localPosition().y, -MapPages::ParallaxSpeed) << "the list's top";
+}
+
+TEST_F(MapPagesTest, TheStorePageShowsTheVersionTheLevelTextIsForTestUsersAndButtonsGiveUnderAPress) {
+    Boot();
+    auto* version = Find(MapPages::VersionName)->getComponent<platform::UIText>();
+    EXPECT_EQ(version->text.rfind("Version: ", 0), 0u) << version->text;
+    EXPECT_GT(version->text.size(), std::string("Version: ").size());
+    auto* level = Find(MapPages::LevelDebugName)->getComponent<platform::UIText>();
+    EXPECT_FALSE(level->enabled()) << "a player who is no test user";
+
+    Menu()->SlideScreen(2);
+    Seconds(0.5f);
+    auto* info = Find(MapPages::InfoButtonName);
+    info->getComponent<ombrix::ui::layout::ButtonAnimationsController>()->OnPointerDown({});
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(info->transform().localScale().x, 0.9f);
+    info->getComponent<ombrix::ui::layout::ButtonAnimationsController>()->OnPointerUp({});
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(info->transform().localScale().x, 1.0f);
 }
 
 }  // namespace
