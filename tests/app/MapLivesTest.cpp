@@ -5,6 +5,7 @@
 // quit date is written from the device clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "app/composition/LocalNotificationsInstaller.h"
 #include "app/map/LifeShopRows.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapScene.h"
@@ -73,6 +75,17 @@ struct MapLivesTest : ::testing::Test {
         const auto model = root.Project().resolve<ombrix::data::PlayerData>(id);
         const auto found = (*model->consumableData())[item];
         return found ? found->amount() : 0;
+    }
+    std::shared_ptr<platform::services::RecordingLocalNotifications> Device() {
+        return root.Project().resolve<platform::services::RecordingLocalNotifications>();
+    }
+    std::shared_ptr<ombrix::utilities::common::IDateTimeNowProvider> Now() {
+        return root.Project().resolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    }
+    // Seconds from now to the scheduled notice's fire time.
+    int64_t FiresIn(int32_t id) {
+        return (Device()->scheduled.at(id).fireTime.ticks() - Now()->utcNow().ticks()) /
+               platform::TimeSpan::TicksPerSecond;
     }
     std::shared_ptr<ombrix::ui::popups::PopupManager> Popups() {
         return root.SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
@@ -176,24 +189,75 @@ TEST_F(MapLivesTest, WithNoLifeThePlayButtonOpensTheShop) {
 TEST_F(MapLivesTest, GoingToTheBackgroundSchedulesTheFullLivesNoticeAndWritesTheQuitDate) {
     Spend(2);
     Seconds(100.0f);
-    const auto device = root.Project().resolve<platform::services::RecordingLocalNotifications>();
-    const auto now = root.Project().resolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    const auto device = Device();
     const int64_t cooldown = Lives()->GetLifeCooldownDuration();
     EXPECT_EQ(cooldown, 800) << "the first life is 100 s into its 900";
 
     root.ApplicationPause(true);
     ASSERT_EQ(device->scheduled.count(1001), 1u);
-    const auto& notice = device->scheduled.at(1001);
-    EXPECT_EQ((notice.fireTime.ticks() - now->utcNow().ticks()) / platform::TimeSpan::TicksPerSecond, cooldown + 900);
-    EXPECT_FALSE(notice.title.empty());
+    EXPECT_EQ(FiresIn(1001), cooldown + 900);
+    EXPECT_FALSE(device->scheduled.at(1001).title.empty());
     EXPECT_EQ(device->scheduled.count(1101), 0u) << "a life is left: no new-life notice";
     EXPECT_EQ(device->scheduled.count(1201), 1u) << "the welcome-back series";
-    EXPECT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->lastAppQuitDate(), now->utcNowTimestamp())
+    EXPECT_EQ(root.Project().resolve<ombrix::data::CoreDataModel>()->lastAppQuitDate(), Now()->utcNowTimestamp())
         << "no network clock: the device's";
     EXPECT_EQ(log.countAny("LocalNotifications | scheduled #1001"), 1u);
 
     root.ApplicationPause(false);
     EXPECT_TRUE(device->scheduled.empty()) << "coming back cancels every notice";
+}
+
+TEST_F(MapLivesTest, WithNoLifeLeftThePauseAlsoSchedulesTheNewLifeNotice) {
+    Spend(5);
+    Seconds(300.0f);
+    const auto device = Device();
+    const int64_t cooldown = Lives()->GetLifeCooldownDuration();
+    ASSERT_EQ(Amount(ombrix::data::ConsumableItemNames::Energy), 0);
+    root.ApplicationPause(true);
+    ASSERT_EQ(device->scheduled.count(1101), 1u);
+    EXPECT_EQ(FiresIn(1101), cooldown);
+    EXPECT_EQ(FiresIn(1001), cooldown + 4 * 900);
+    root.ApplicationPause(false);
+    EXPECT_TRUE(device->scheduled.empty());
+    for (int32_t id = 1101; id <= 1105; ++id)
+        EXPECT_NE(std::find(device->cancelled.begin(), device->cancelled.end(), id), device->cancelled.end()) << id;
+}
+
+// The shipped notification assets' reader: what a damaged asset holds is refused with its reason.
+TEST(LocalNotificationsAssets, AnAssetWithoutAPositiveIdOrItsTextKeysIsRefused) {
+    using velmora::app::LocalNotificationsInstaller;
+    struct Case {
+        const char* json;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"NotificationBases": [{"TitleKey": "a", "MessageKey": "b"}]})", "no whole NotificationID"},
+        {R"({"NotificationID": 0, "NotificationBases": [{"TitleKey": "a", "MessageKey": "b"}]})",
+         "NotificationID 0 is not a positive 32-bit id"},
+        {R"({"NotificationID": 3000000000, "NotificationBases": [{"TitleKey": "a", "MessageKey": "b"}]})",
+         "NotificationID 3000000000 is not a positive 32-bit id"},
+        {R"({"NotificationID": 7, "NotificationBases": []})", "no NotificationBases"},
+        {R"({"NotificationID": 7, "NotificationBases": [{"TitleKey": "a"}]})",
+         "a NotificationBases entry without its TitleKey and MessageKey texts"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(LocalNotificationsInstaller::ReadContent(platform::Json::parse(c.json), why), nullptr) << c.json;
+        EXPECT_EQ(why, c.why);
+    }
+    std::string why;
+    const auto read = LocalNotificationsInstaller::ReadContent(
+        platform::Json::parse(R"({"NotificationID": 7, "NotificationBases": [{"TitleKey": "a", "MessageKey": "b"}]})"),
+        why);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->NotificationID, 7);
+    EXPECT_EQ(read->NotificationBases.at(0).MessageKey, "b");
+    EXPECT_FALSE(LocalNotificationsInstaller::ReadModels(
+        platform::Json::parse(R"({"multipleNotificationModelList": [{"notificationDayCount": 0,
+            "localNotificationContentBaseSo": {"NotificationID": 7, "NotificationBases": [{"TitleKey": "a",
+            "MessageKey": "b"}]}}]})"),
+        why));
+    EXPECT_EQ(why, "a model whose notificationDayCount is not a day count from 1 to 365");
 }
 
 }  // namespace
