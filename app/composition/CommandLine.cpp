@@ -23,6 +23,7 @@ bool ParseNumber(std::string_view text, Number& value) {
 const char* CommandLine::Usage() {
     return "usage: velmora [--level N] [--seed S] [--window|--headless] [--screenshot FILE --frames F]\n"
            "               [--moves-log] [--max-frames F] [--assets DIR] [--player drag|moves] [--levels K]\n"
+           "               [--pause-on-map]\n"
            "  with no option the window opens on the map at the player's current level when a display\n"
            "  is there; without one the seeded player plays that level headless\n"
            "  --window        play in a window with the mouse (the default when a display is there)\n"
@@ -43,6 +44,9 @@ const char* CommandLine::Usage() {
            "                  game scene reached from the map as a player reaches it: a won level\n"
            "                  goes on to the next, a lost one is played again while lives last; without\n"
            "                  --level the run starts at the player's current level\n"
+           "  --pause-on-map  headless: each time the map's steps have ended, the game goes to the\n"
+           "                  background and comes back (the application's pause and resume), as a\n"
+           "                  minimized window does\n"
            "  --help, -h      print this text and exit 0, whatever else the line holds\n"
            "in the window: the game opens on the map; its level button, then Play on the level's popup,\n"
            "starts the level; drag a chip onto a neighbour to swap them, F2 opens the developer popup,\n"
@@ -93,6 +97,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (line.error.empty() && line.screenshot.empty()) line.error = "--screenshot needs a file name";
         } else if (argument == "--frames") {
             number(line.frames, int64_t{1});
+        } else if (argument == "--pause-on-map") {
+            line.options.pauseOnMap = true;
         } else if (argument == "--moves-log") {
             line.movesLog = true;
         } else if (argument == "--level") {

@@ -7,6 +7,7 @@
 #include "app/composition/BundleSystemInstaller.h"
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/LevelProgressionInstaller.h"
+#include "app/composition/LocalNotificationsInstaller.h"
 #include "app/composition/OnlineComposition.h"
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
@@ -77,6 +78,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
     list.push_back(std::make_unique<SaveMigrationsInstaller>());
+    list.push_back(std::make_unique<LocalNotificationsInstaller>(platform::ContentStore::shipped()));
     list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
     list.push_back(std::make_unique<installers::GameTimeSpentInstaller>(persistent, scenes, GameRoot::GameSceneName));
     list.push_back(std::make_unique<installers::CoroutineRunnerInstaller>(persistent));
@@ -144,6 +146,9 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and
     // every scene would log the missing bank.
     ombrix::utility::SceneListener::SubscribeToSceneManager();
+    // The name first, so that whoever hears the change reads the new scene as the active one.
+    activeSceneName_ = scenes_.activeSceneChanged.connect(
+        [](const std::string& name) { ombrix::utility::SceneManagerEvents::SetActiveSceneName(name); });
     sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
         ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
         previous = name;
@@ -222,6 +227,12 @@ std::shared_ptr<m3::DataCarrier<m3::ScriptableLevel>> GameRoot::LevelCarrier() {
 }
 
 void GameRoot::StartBoot() { scenes_.loadSceneAsync(BootSceneName); }
+
+void GameRoot::ApplicationPause(bool paused) {
+    platform::Log::info(paused ? "Application paused" : "Application resumed");
+    persistent_.applicationPause(paused);
+    if (platform::Scene* active = scenes_.activeScene()) active->applicationPause(paused);
+}
 
 // The boot scene binds no start-up service of its own: the checker waits for the application's.
 void GameRoot::BuildBootScene(platform::Scene& scene) {

@@ -122,6 +122,9 @@ public:
     void StartBoot();
     bool InGameScene() const { return scenes_.activeSceneName() == GameSceneName; }
     bool InMapScene() const { return scenes_.activeSceneName() == MapSceneName; }
+    // The application goes to the background (true) or comes back (false): every scene's objects
+    // hear it, the lasting ones first, as the engine tells them (the game-wide pause signal).
+    void ApplicationPause(bool paused);
 
 private:
     ombrix::systems::SceneContexts::Installer WithBundleSystem(ombrix::systems::SceneContexts::Installer installer);
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<ombrix::installers::OmbProjectContext> project_;
     std::unique_ptr<ombrix::systems::SceneContexts> contexts_;
     // Tells the game's scene listeners which scene is active.
+    platform::Connection activeSceneName_;
     platform::Connection sceneNames_;
     // Writes the preferences at the end of a frame that changed them.
     platform::Connection prefsSaver_;

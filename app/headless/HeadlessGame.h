@@ -55,6 +55,8 @@ struct GameOptions {
     // The answer to a play-on bar: give up (Close through its items) or pay (Continue). The free
     // first play-on hides Close, so a player who would give up takes that one.
     bool payPlayOn = false;
+    // Each time the map's steps have ended, the game goes to the background and comes back.
+    bool pauseOnMap = false;
 };
 
 enum class GameOutcome { Won, Lost, Unfinished };

@@ -138,6 +138,10 @@ bool MapPlayer::PassMap(const std::function<void()>& frame, int64_t maxFrames) {
 
 bool MapPlayer::EnterLevel(const std::function<void()>& frame, int64_t maxFrames) {
     if (!PassMap(frame, maxFrames)) return false;
+    if (pauseOnMap_) {
+        root_.ApplicationPause(true);
+        root_.ApplicationPause(false);
+    }
     bool tappedPlay = false;
     for (int64_t i = 0; i < maxFrames && !root_.InGameScene(); ++i) {
         auto* scene = root_.InMapScene() ? root_.Scenes().activeScene() : nullptr;

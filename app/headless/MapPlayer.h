@@ -69,6 +69,9 @@ public:
     bool PassMap(const std::function<void()>& frame, int64_t maxFrames);
     // Steps 1 to 3; false when the game scene is not active within `maxFrames`.
     bool EnterLevel(const std::function<void()>& frame, int64_t maxFrames);
+    // Between steps 1 and 2 the game goes to the background and comes back, as a minimized
+    // window does (the application's pause, then its resume).
+    void PauseOnMap(bool pause) { pauseOnMap_ = pause; }
 
 private:
     // Follows the active map scene's stack and run; none while no map is active.
@@ -89,6 +92,7 @@ private:
     bool runHeardComplete_ = false;
     // After the level button, what opens is the player's own.
     bool entering_ = false;
+    bool pauseOnMap_ = false;
     int64_t frame_ = 0;
     struct Announced {
         platform::Ref<platform::GameObject> window;

@@ -5,12 +5,14 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameRoot.h"
 #include "app/map/DecorationHudRows.h"
+#include "app/map/LifeShopRows.h"
 #include "app/map/MapLevelEntry.h"
 #include "app/map/MapRows.h"
 #include "app/map/RoomCompletionRows.h"
 #include "app/map/RoomPhotoRows.h"
 #include "app/map/RoomUnlockRows.h"
 #include "app/mapmenu/MapMenu.h"
+#include "app/mapmenu/MapPages.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/loader/ConceptLoader.h"
 #include "decoration/loader/MetaInstaller.h"
@@ -22,7 +24,6 @@
 #include "economy/flights/InOutTargets.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -213,11 +214,6 @@ void TutorialControllerRow(MapRows& rows) {
         rows.project.tryResolve<tut::TutorialsContainerBase>(tut::TutorialsContainerLoaderInstaller::MetaId));
 }
 
-void SliderRow(MapRows& rows) {
-    rows.sceneContainer.bindInstance<ombrix::economy::store::ISliderMenuController>(
-        std::make_shared<ombrix::economy::store::ScriptedSliderMenu>());
-}
-
 // The map UI's three button switches, scene objects of the map that the container injects; the
 // two that lock and free the map's buttons hold the buttons of the map's canvas.
 void MapUIRow(MapRows& rows) {
@@ -388,8 +384,9 @@ void MapScene::Build(platform::Scene& scene, platform::DiContainer& project, pla
     auto& holder = TargetHolderRow(rows);
     CountersRow(rows, holder);
     InOutReferencesRow(rows, holder);
-    SliderRow(rows);
+    MapPages::Build(rows);
     MapMenu::Build(scene, project, sceneContainer);
+    LifeShopRows(rows);
     MapUIRow(rows);
     ConceptRow(rows, holder);
     RoomPhotoRows(rows);

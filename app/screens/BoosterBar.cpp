@@ -428,6 +428,8 @@ void AddLevelPlayBoosterBox(ombrix::ui::popups::PopupCatalog& catalog, const std
         prices = std::make_shared<Prices>(tasks, Prices::DefaultPath(),
                                           std::make_shared<ombrix::config::UnfetchedRemoteConfig>());
         ombrix::utilities::common::extensions::async::TaskExtensions::FireAndForget(prices->InitializeAsync());
+        // One loader for the run: the map's other buy buttons (the life shop) and later visits read it.
+        project.bindInstance(prices);
     }
     auto buying = Buying(project, popups, bus, prices);
     buying.prices = [prices] {

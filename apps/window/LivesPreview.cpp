@@ -136,6 +136,14 @@ void LivesPreview::Press() {
     if (IsFlying()) return;
     CanvasSystem::RefreshPlacement(references_->InOutReferenceHolder->gameObject());
     placement_->OnRewardedSuccess();
+    // The shop flies its rewarded life outside a level only; over a level the preview shows that
+    // flight itself.
+    if (IsFlying()) return;
+    ombrix::data::ConsumableData life;
+    life.ConsumableItems.push_back(
+        std::make_shared<ombrix::data::ConsumableItem>(ombrix::data::ConsumableItemNames::Energy, 1));
+    flights::InOutController::EndAction noEnd;
+    assets_->Default()->StartInoutSequence(life, Vector3{0, 0, 0}, noEnd, references_, std::string{}, 20);
 }
 
 }  // namespace platform::sdl

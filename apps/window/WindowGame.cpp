@@ -200,6 +200,20 @@ bool WindowGame::Handle(const WindowEvent& event) {
         case WindowEvent::Kind::Quit:
         case WindowEvent::Kind::Closed: closed_ = true; return true;
         case WindowEvent::Kind::Resized: Resize(); return true;
+        // Out of sight the game is in the background: the application's pause, and its resume when
+        // the window comes back (a restore from a maximized window is no resume).
+        case WindowEvent::Kind::Minimized:
+            if (!backgrounded_) {
+                backgrounded_ = true;
+                game_.composition().root->ApplicationPause(true);
+            }
+            return true;
+        case WindowEvent::Kind::Restored:
+            if (backgrounded_) {
+                backgrounded_ = false;
+                game_.composition().root->ApplicationPause(false);
+            }
+            return true;
         case WindowEvent::Kind::KeyDown:
             if (event.key == WindowKeys::escape) closed_ = true;
             if (event.key == developerKey && developer_) developer_->Open();

@@ -166,6 +166,8 @@ private:
     PixelRect statusArea_;
     bool closed_ = false;
     std::optional<bool> keepPictures_;
+    // Minimized: the game is in the background.
+    bool backgrounded_ = false;
 };
 
 }  // namespace platform::sdl

@@ -61,6 +61,11 @@ void BuyConsumablePopupContinueButtonAbstract::OnClickListener() {
     if (_popupManager) _popupManager->ClosePopup(popupName);
 }
 
+int32_t BuyPowerUpPopupContinueButtonRefillLife::GetConsumablePrice() const {
+    const auto record = _consumablePrice ? _consumablePrice() : nullptr;
+    return record ? record->EnergyRefillPrice() : -1;
+}
+
 void BuyPowerUpPopupContinueButtonRefillLife::AddBoughtConsumables() {
     if (_lifeController) _lifeController->AddLife(_lifeController->LifeLimit(), true, "LifeShop", true);
 }

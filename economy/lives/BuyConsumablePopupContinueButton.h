@@ -8,6 +8,7 @@
 // itself once lives are back. A negative price sells nothing: the click is refused with a log
 // line. A subclass names the consumable, its price and what it adds.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,13 +63,19 @@ protected:
     int32_t _price = 0;
 };
 
-// Refills the lives for the price record's EnergyRefillPrice.
+// Refills the lives for the price record's EnergyRefillPrice. The record is asked for when the
+// button starts, so a popup made before the remote record settled still sells at its price.
 class BuyPowerUpPopupContinueButtonRefillLife final
     : public platform::Cloneable<BuyPowerUpPopupContinueButtonRefillLife, BuyConsumablePopupContinueButtonAbstract> {
 public:
+    using PriceList = std::function<std::shared_ptr<const gameplay::integration::ConsumablePrice>()>;
+
     BuyPowerUpPopupContinueButtonRefillLife() { popupName = LifeShopPopup; }
     void ConstructLives(std::shared_ptr<LifeController> lifeController,
                         std::shared_ptr<const gameplay::integration::ConsumablePrice> consumablePrice) {
+        ConstructLives(std::move(lifeController), [consumablePrice] { return consumablePrice; });
+    }
+    void ConstructLives(std::shared_ptr<LifeController> lifeController, PriceList consumablePrice) {
         _lifeController = std::move(lifeController);
         _consumablePrice = std::move(consumablePrice);
     }
@@ -76,12 +83,13 @@ public:
 protected:
     std::string _boosterName() const override { return "LifeShop"; }
     std::string GetStoreOpenEventSource() const override { return "life_shop"; }
-    int32_t GetConsumablePrice() const override { return _consumablePrice ? _consumablePrice->EnergyRefillPrice() : 0; }
+    // No record yet: nothing is sold rather than lives for free.
+    int32_t GetConsumablePrice() const override;
     void AddBoughtConsumables() override;
 
 private:
     std::shared_ptr<LifeController> _lifeController;
-    std::shared_ptr<const gameplay::integration::ConsumablePrice> _consumablePrice;
+    PriceList _consumablePrice;
 };
 
 }  // namespace ombrix::economy::lives

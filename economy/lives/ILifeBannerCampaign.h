@@ -1,13 +1,12 @@
 #pragma once
-// The campaign system's rewarded life: whether its cooldown runs, and its two signals on the bus.
+// The campaign system's rewarded life: whether its cooldown runs. Its two signals on the bus (a
+// rewarded life was granted; its cooldown is over) are the game-wide campaign signals, which the
+// composition root declares.
+#include "foundation/signals/GameSignals.h"
+
 namespace ombrix::economy::lives {
 
-struct ICampaignSystem {
-    // A rewarded life was granted.
-    struct OnRewardedBannerLifeWatched {};
-    // The rewarded life's cooldown is over.
-    struct OnRewardedBannerLifeDurationTimerFinished {};
-};
+using ICampaignSystem = signals::ICampaignSystem;
 
 class ILifeBannerCampaign {
 public:

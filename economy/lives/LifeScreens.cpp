@@ -3,6 +3,7 @@
 #include "foundation/data/ConsumableItemExtensions.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/utility/SceneManagerEvents.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 
 namespace ombrix::economy::lives {
@@ -115,6 +116,13 @@ void LifeShopPopupUI::Construct(std::shared_ptr<data::PlayerData> uiPlayerData,
     _popupManager = std::move(popupManager);
     _rewardedCampaignSystemController = std::move(rewardedCampaignSystemController);
     _playerData = std::move(playerData);
+}
+
+void LifeShopPopupUI::onCloned(const platform::CloneMap& map) {
+    videoRewardButton = map.map(videoRewardButton);
+    greyVideoRewardButton = map.map(greyVideoRewardButton);
+    lifeIconImage = map.map(lifeIconImage);
+    lifeCountText = map.map(lifeCountText);
 }
 
 bool LifeShopPopupUI::UiHasUnlimited() const { return unlimitedIn(_uiPlayerData); }

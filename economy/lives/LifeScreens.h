@@ -134,6 +134,9 @@ public:
     platform::Ref<platform::UIText> lifeCountText;
     std::shared_ptr<flights::InOutController> defaultTInOutController;
 
+    // A shop cloned from its popup's template shows on its own parts.
+    void onCloned(const platform::CloneMap& map) override;
+
 protected:
     void start() override { SetUI(); }
     void onEnable() override;

@@ -32,6 +32,7 @@ protected:
 
 class LocalNotificationFullLife final : public LocalNotificationAbstractLifeBase {
 public:
+    static constexpr const char* Name = "LocalNotificationFullLife";
     using LocalNotificationAbstractLifeBase::LocalNotificationAbstractLifeBase;
     void AddNewNotification() override;
     void CancelNotification() override;
@@ -39,6 +40,7 @@ public:
 
 class LocalNotificationNewLife final : public LocalNotificationAbstractLifeBase {
 public:
+    static constexpr const char* Name = "LocalNotificationNewLife";
     using LocalNotificationAbstractLifeBase::LocalNotificationAbstractLifeBase;
     void AddNewNotification() override;
     void CancelNotification() override;
@@ -46,6 +48,7 @@ public:
 
 class LocalNotificationDailyEvent final : public SingleLocalNotificationAbstractBase {
 public:
+    static constexpr const char* Name = "LocalNotificationDailyEvent";
     static constexpr const char* BlankEvent = "blank";
     static constexpr const char* RedColorEvent = "redColor";
 
@@ -66,6 +69,7 @@ private:
 
 class LocalNotificationWelcomeBack final : public MultipleLocalNotificationAbstractBase {
 public:
+    static constexpr const char* Name = "LocalNotificationWelcomeBack";
     LocalNotificationWelcomeBack(std::vector<MultipleNotificationModel> models, const INotificationSwitch& settings)
         : MultipleLocalNotificationAbstractBase(std::move(models)), _settingsData(settings) {}
 

@@ -5,10 +5,17 @@
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/notifications/NotificationCenterLocal.h"
 #include "foundation/notifications/RemoteNotificationRegistration.h"
+#include "platform/base/Log.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/PushNotifications.h"
 
 namespace ombrix::notifications {
+
+void detail::logStarted(const std::string& feature, const std::vector<int32_t>& ids) {
+    std::string line = feature + " | started: notification";
+    for (size_t i = 0; i < ids.size(); ++i) line += (i ? ", #" : " #") + std::to_string(ids[i]);
+    platform::Log::info(line + " on pause");
+}
 
 namespace {
 

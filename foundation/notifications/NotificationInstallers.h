@@ -53,6 +53,9 @@ std::shared_ptr<Feature> makeFeature(platform::DiContainer& owner, const Content
     return held;
 }
 
+// "<feature> | started: notification #<id>[, #<id> ...] on pause".
+void logStarted(const std::string& feature, const std::vector<int32_t>& ids);
+
 }  // namespace detail
 
 // Binds a single-content feature notification with its asset.
@@ -65,8 +68,11 @@ public:
     void InstallBindings(platform::DiContainer& container) override {
         container.bindFactory<Feature>(
             [content = localNotificationContentBaseSo](platform::DiContainer& owner) {
-                return detail::makeFeature<Feature, std::shared_ptr<const LocalNotificationContentBaseSo>, Ports...>(
-                    owner, content);
+                auto made =
+                    detail::makeFeature<Feature, std::shared_ptr<const LocalNotificationContentBaseSo>, Ports...>(
+                        owner, content);
+                detail::logStarted(Feature::Name, {content ? content->NotificationID : 0});
+                return made;
             },
             detail::eagerSingle());
     }
@@ -84,7 +90,15 @@ public:
     void InstallBindings(platform::DiContainer& container) override {
         container.bindFactory<Feature>(
             [models = multipleNotificationModelList](platform::DiContainer& owner) {
-                return detail::makeFeature<Feature, std::vector<MultipleNotificationModel>, Ports...>(owner, models);
+                auto made =
+                    detail::makeFeature<Feature, std::vector<MultipleNotificationModel>, Ports...>(owner, models);
+                std::vector<int32_t> ids;
+                for (const auto& model : models)
+                    ids.push_back(model.localNotificationContentBaseSo
+                                      ? model.localNotificationContentBaseSo->NotificationID
+                                      : 0);
+                detail::logStarted(Feature::Name, ids);
+                return made;
             },
             detail::eagerSingle());
     }

@@ -30,6 +30,8 @@ void SceneManagerEvents::LoadedAndActivated(const std::string& name) {
     SceneLoaded().raise(name);
 }
 
+void SceneManagerEvents::SetActiveSceneName(const std::string& name) { activeName() = name; }
+
 void SceneManagerEvents::Reset() { activeName().clear(); }
 
 }  // namespace ombrix::utility

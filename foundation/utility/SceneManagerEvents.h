@@ -17,6 +17,8 @@ public:
 
     // The scene `name` has loaded and become the active one: the change first, then the load.
     static void LoadedAndActivated(const std::string& name);
+    // Only the name of the active scene, for a run that raises the two events itself.
+    static void SetActiveSceneName(const std::string& name);
     // Forgets the active scene (tests).
     static void Reset();
 };

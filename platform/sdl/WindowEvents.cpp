@@ -20,6 +20,8 @@ WindowEvent DescribeWindowEvent(const SDL_Event& event, const SdlInput& input) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) described.kind = WindowEvent::Kind::Closed;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) described.kind = WindowEvent::Kind::Resized;
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) described.kind = WindowEvent::Kind::Minimized;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) described.kind = WindowEvent::Kind::Restored;
             break;
         case SDL_KEYDOWN:
             described.kind = WindowEvent::Kind::KeyDown;

@@ -1,6 +1,6 @@
 #pragma once
 // A window's events as what the window shows reads them, without SDL's types: a close, a resize,
-// a key, or a pointer's press, move or release at a screen point (pixels, origin at the lower
+// a minimize and a restore, a key, or a pointer's press, move or release at a screen point (pixels, origin at the lower
 // left, as the game's input gives them). Whatever shows the window takes the events it wants;
 // the rest go on to the game's input as they came. The keys a window listens for, the backdrop
 // cleared each frame and the wall clock of real-time play sit here too, so that the code above
@@ -19,7 +19,9 @@ class Display;
 class SdlInput;
 
 struct WindowEvent {
-    enum class Kind { Other, Quit, Closed, Resized, KeyDown, PointerDown, PointerMove, PointerUp };
+    // Minimized and Restored: the window went out of sight and came back, the desktop's way of
+    // sending a game to the background and back.
+    enum class Kind { Other, Quit, Closed, Resized, Minimized, Restored, KeyDown, PointerDown, PointerMove, PointerUp };
     // The mouse, the mouse SDL makes of a finger (the finger is reported on its own as well), or
     // a finger.
     enum class Pointer { Mouse, FingerMouse, Finger };

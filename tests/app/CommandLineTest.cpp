@@ -43,8 +43,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(CommandLine::Parse({"--headless", "--level", "7"}).options.player, PlayerKind::Drag)
         << "the drag-anything player plays unless told otherwise";
     const auto line = CommandLine::Parse({"--headless", "--level", "7", "--seed", "-42", "--moves-log", "--max-frames",
-                                          "900", "--assets", "/tmp/a", "--player", "moves"});
+                                          "900", "--assets", "/tmp/a", "--player", "moves", "--pause-on-map"});
     EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.options.pauseOnMap);
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.pauseOnMap);
     EXPECT_EQ(line.options.player, PlayerKind::Moves);
     EXPECT_TRUE(line.headless);
     EXPECT_TRUE(line.movesLog);
@@ -168,6 +170,20 @@ TEST(CommandLine, TheFrameBoundEndsTheRunUnfinishedWithStatusThree) {
               "moves used: 0 of 18 (0 drags)\n"
               "goal ColorCollectionGoal_Known_0: 12 remaining\n");
     EXPECT_EQ(outcome.err, "");
+}
+
+// The game goes to the background once the map's steps are over, before the level button: the
+// pause's notices are scheduled (a new player's lives are full: only the welcome-back series) and
+// cancelled on coming back, and the level is played as without it.
+TEST(CommandLine, PauseOnMapSendsTheApplicationToTheBackgroundAndBackBeforeTheLevel) {
+    platform::LogCapture log;
+    const auto outcome = RunLine(
+        {"--headless", "--level", "1", "--max-frames", "1", "--pause-on-map", "--assets", shippedAssets.string()});
+    EXPECT_EQ(outcome.status, Unfinished);
+    EXPECT_EQ(log.countAny("Application paused"), 1u);
+    EXPECT_EQ(log.countAny("Application resumed"), 1u);
+    EXPECT_EQ(log.countAny("LocalNotifications | scheduled #120"), 3u);
+    EXPECT_EQ(log.countAny("LocalNotifications | scheduled #1001"), 0u) << "full lives";
 }
 
 // Three levels in a row: each is entered from the map in a game scene of its own, the scene of

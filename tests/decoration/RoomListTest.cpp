@@ -12,7 +12,6 @@
 #include "decoration/roomlist/RoomPanel.h"
 #include "decoration/roomlist/RoomStage.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/signals/GameSignals.h"
 #include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/Slider.h"
@@ -21,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "tests/decoration/RoomMapSupport.h"
 #include "tests/decoration/RoomPhotoJpeg.h"
+#include "tests/support/ScriptedSliderMenu.h"
 #include "ui/texts/FloatingText.h"
 #include "ui/texts/TmpTextGroup.h"
 

@@ -19,7 +19,6 @@
 #include "decoration/room/ConceptObjectFactory.h"
 #include "decoration/room/QuestVariationsController.h"
 #include "decoration/rooms/ConceptAssetLoader.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/PlayerData.h"
@@ -35,6 +34,7 @@
 #include "platform/task/FrameTasks.h"
 #include "tests/decoration/RoomTestSupport.h"
 #include "tests/support/ContentServerFixture.h"
+#include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/UiScene.h"
 
 namespace velmora_test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "economy/store/CurrencyBarButtons.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "platform/canvas/Button.h"
+#include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {

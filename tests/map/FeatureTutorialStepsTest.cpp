@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "economy/flights/InOutController.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "map/tutorials/TutorialControllerInstaller.h"
 #include "map/tutorials/steps/AllTutorialStepKinds.h"
 #include "map/tutorials/steps/Match3TutorialSteps.h"
@@ -18,6 +17,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/map/TutorialStepBed.h"
+#include "tests/support/ScriptedSliderMenu.h"
 #include "ui/settings/SettingsButtons.h"
 #include "ui/statemodifiers/StateModifiers.h"
 

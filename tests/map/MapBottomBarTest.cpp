@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/store/ScriptedSliderMenu.h"
 #include "map/menu/MapBottomBar.h"
 #include "platform/canvas/Button.h"
+#include "tests/support/ScriptedSliderMenu.h"
 #include "tests/ui/PopupStack.h"
 
 namespace velmora_test {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "economy/flights/InOutController.h"
-#include "economy/store/ScriptedSliderMenu.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/GameSignals.h"
@@ -19,6 +18,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/map/SequenceFixture.h"
+#include "tests/support/ScriptedSliderMenu.h"
 #include "ui/popups/PopupAssets.h"
 #include "ui/popups/PopupManager.h"
 

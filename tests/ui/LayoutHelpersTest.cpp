@@ -15,6 +15,7 @@
 #include "platform/base/UnityEvent.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/ParticleSystem.h"
@@ -89,36 +90,39 @@ TEST(MapCanvasBarControllerTest, TheButtonsTopOffsetFollowsWhetherTheBarShows) {
     }
 }
 
-// A stand-in for a scroll view: its component and its value-change event.
-class ParallaxTestScrollView final : public platform::Cloneable<ParallaxTestScrollView> {
-public:
-    ParallaxTestScrollView() = default;
-    ParallaxTestScrollView(const ParallaxTestScrollView& other) : Cloneable(other) {}
-    platform::UnityEvent<platform::Vector2> onValueChanged;
-};
-
-TEST(ScrollRectParallaxEffectTest, SitsAtMinusSpeedAtTheTopAndTakesOnlyItsOwnListenerOff) {
+TEST(ScrollRectParallaxEffectTest, FollowsTheScrollViewAtMinusSpeedAtTheTopAndTakesOnlyItsOwnListenerOff) {
     UiScene ui;
-    auto& view = ui.Rect("View").addComponent<ParallaxTestScrollView>();
+    platform::GameObject& viewObject = ui.Rect("View");
+    viewObject.getComponent<platform::RectTransform>()->sizeDelta = {100.0f, 100.0f};
+    platform::GameObject& content = viewObject.createChild("Content");
+    auto& contentRect = content.addComponent<platform::RectTransform>();
+    contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0.0f, 1.0f};
+    contentRect.sizeDelta = {100.0f, 400.0f};
+    auto& view = viewObject.addComponent<platform::ScrollRect>();
+    view.content = &contentRect;
+    view.viewport = viewObject.getComponent<platform::RectTransform>();
     int others = 0;
-    view.onValueChanged.AddListener([&](platform::Vector2) { ++others; });
+    platform::Connection other = view.onValueChanged.connect([&](platform::Vector2) { ++others; });
     platform::GameObject& layer = ui.scene.createGameObject("Layer");
     layer.setActive(false);
     auto& parallax = layer.addComponent<ScrollRectParallaxEffect>();
-    parallax._scrollRect = {&view, &view.onValueChanged};
+    parallax._scrollRect = &view;
     parallax._scrollSpeed = 100;
     layer.setActive(true);
-    view.onValueChanged.Invoke({0.3f, 1.0f});
-    EXPECT_FLOAT_EQ(layer.transform().localPosition().y, -100.0f);
-    view.onValueChanged.Invoke({0.3f, 0.0f});
-    EXPECT_FLOAT_EQ(layer.transform().localPosition().y, 0.0f);
+    ui.Step();
+    view.setNormalizedPosition({0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(layer.transform().localPosition().y, 0.0f) << "the bottom";
+    view.setNormalizedPosition({0.0f, 1.0f});
+    EXPECT_FLOAT_EQ(layer.transform().localPosition().y, -100.0f) << "the top";
+    view.setNormalizedPosition({0.0f, 0.5f});
+    EXPECT_FLOAT_EQ(layer.transform().localPosition().y, -50.0f);
     EXPECT_FLOAT_EQ(layer.transform().localPosition().x, 0.0f);
 
     layer.destroy();
     ui.Step();
-    EXPECT_EQ(view.onValueChanged.ListenerCount(), 1u);
-    view.onValueChanged.Invoke({0.0f, 0.5f});
-    EXPECT_EQ(others, 3);
+    EXPECT_EQ(view.onValueChanged.size(), 1u) << "only the other listener is left";
+    view.setNormalizedPosition({0.0f, 0.0f});
+    EXPECT_EQ(others, 4);
 }
 
 TEST(DistanceCalculatorTest, MeasuresAcrossAllThreeAxes) {

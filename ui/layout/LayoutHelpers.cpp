@@ -61,17 +61,12 @@ void MapCanvasBarController::start() {
 }
 
 void ScrollRectParallaxEffect::awake() {
-    if (!_scrollRect.owner || !_scrollRect.onValueChanged) return;
+    if (!_scrollRect) return;
     listener_ =
-        _scrollRect.onValueChanged->AddListener([this](platform::Vector2 position) { OnScrollValueChanged(position); });
-    listening_ = true;
+        _scrollRect->onValueChanged.connect([this](platform::Vector2 position) { OnScrollValueChanged(position); });
 }
 
-void ScrollRectParallaxEffect::onDestroy() {
-    // Only its own listener: the scroll view's other listeners (a recycling list) are not its own.
-    if (listening_ && _scrollRect.owner) _scrollRect.onValueChanged->RemoveListener(listener_);
-    listening_ = false;
-}
+void ScrollRectParallaxEffect::onDestroy() { listener_.disconnect(); }
 
 void ScrollRectParallaxEffect::OnScrollValueChanged(platform::Vector2 normalizedPosition) {
     transform().setLocalPosition({0.0f, -_scrollSpeed * normalizedPosition.y, 0.0f});

@@ -8,7 +8,9 @@
 #include "platform/base/UnityEvent.h"
 #include "platform/base/Vector.h"
 #include "platform/canvas/ContentSizeFitter.h"
+#include "platform/canvas/ScrollWidgets.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RoutineBehaviour.h"
 
@@ -65,30 +67,27 @@ protected:
 
 // Follows a scroll view's normalized position: at y (0 bottom, 1 top) its local position is
 // (0, -scrollSpeed x y, 0). It listens to the value-change event of the scroll view set in
-// _scrollRect and takes only its own listener off again when destroyed.
+// _scrollRect from its creation and takes its own listener off again when destroyed (the scroll
+// view's other listeners, a recycling list's, are not its own).
 class ScrollRectParallaxEffect final : public platform::Cloneable<ScrollRectParallaxEffect> {
 public:
     ScrollRectParallaxEffect() = default;
     ScrollRectParallaxEffect(const ScrollRectParallaxEffect& other)
         : Cloneable(other), _scrollRect(other._scrollRect), _scrollSpeed(other._scrollSpeed) {}
 
-    struct ScrollView {
-        // The scroll view's component, for its lifetime, and its value-change event.
-        platform::Ref<platform::Component> owner;
-        platform::UnityEvent<platform::Vector2>* onValueChanged = nullptr;
-    };
-    ScrollView _scrollRect;
+    platform::Ref<platform::ScrollRect> _scrollRect;
     float _scrollSpeed = 0.0f;
 
     void OnScrollValueChanged(platform::Vector2 normalizedPosition);
+    bool IsListening() const { return listener_.connected(); }
+    void onCloned(const platform::CloneMap& map) override { _scrollRect = map.map(_scrollRect); }
 
 protected:
     void awake() override;
     void onDestroy() override;
 
 private:
-    platform::UnityEvent<platform::Vector2>::ListenerId listener_{};
-    bool listening_ = false;
+    platform::Connection listener_;
 };
 
 class DistanceCalculator final : public platform::Cloneable<DistanceCalculator> {

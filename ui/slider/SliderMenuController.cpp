@@ -106,8 +106,8 @@ platform::Routine SliderMenuController::SlideRoutine() {
         barTween->onComplete(arrived);
         sequence->join(barTween);
     } else {
-        sequence->appendInterval(_slideDuration);
-        sequence->appendCallback(arrived);
+        // Without a bar the sound still marks the arrival of the other two motions.
+        sequence->insertCallback(_slideDuration, arrived);
     }
     auto done = platform::waitUntil([sequence] { return sequence->isComplete() || sequence->isKilled(); });
     co_yield done;

@@ -38,6 +38,7 @@
 #include "apps/window/WindowGame.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
+#include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/signals/DataCarrierIds.h"
@@ -396,6 +397,25 @@ TEST_F(WindowGameTest, ClosingTheWindowDuringACascadeEndsTheGameCleanly) {
     EXPECT_FALSE(WaitsForTurn()) << "the cascade was over before the window closed";
     // Tearing the game down mid-cascade must free the board (the sanitizer build checks).
     game_.reset();
+}
+
+TEST_F(WindowGameTest, MinimizingTheWindowPausesTheGameAndRestoringItResumesIt) {
+    const auto window = [&](Uint8 kind) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = kind;
+        event.window.windowID = SDL_GetWindowID(game_->display().window());
+        SDL_PushEvent(&event);
+        game_->PollEvents();
+    };
+    const auto core = game_->game().composition().root->Project().resolve<ombrix::data::CoreDataModel>();
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(log_.countAny("Application paused"), 1u);
+    EXPECT_GT(core->lastAppQuitDate(), 0) << "the quit date is written on the way out";
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(log_.countAny("Application resumed"), 1u) << "a second restore (from a maximized window) is no resume";
+    EXPECT_FALSE(game_->closed());
 }
 
 TEST_F(WindowGameTest, EscapeEndsTheGameAndAResizeKeepsTheBoardWholeInTheWindow) {

@@ -82,6 +82,11 @@ TEST(WindowEventsTest, KeysCarryTheirModifiersAndWindowEventsTheirKind) {
     EXPECT_EQ(platform::sdl::DescribeWindowEvent(window, input).kind, WindowEvent::Kind::Resized);
     window.window.event = SDL_WINDOWEVENT_CLOSE;
     EXPECT_EQ(platform::sdl::DescribeWindowEvent(window, input).kind, WindowEvent::Kind::Closed);
+    // Out of sight and back: the game's pause and resume.
+    window.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    EXPECT_EQ(platform::sdl::DescribeWindowEvent(window, input).kind, WindowEvent::Kind::Minimized);
+    window.window.event = SDL_WINDOWEVENT_RESTORED;
+    EXPECT_EQ(platform::sdl::DescribeWindowEvent(window, input).kind, WindowEvent::Kind::Restored);
     // A window event of no interest (it was moved) is nothing to the content.
     window.window.event = SDL_WINDOWEVENT_MOVED;
     EXPECT_EQ(platform::sdl::DescribeWindowEvent(window, input).kind, WindowEvent::Kind::Other);

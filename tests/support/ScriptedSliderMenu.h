@@ -1,6 +1,7 @@
 #pragma once
-// A sliding menu without pictures: it keeps its page and its swipe lock, and a slide (by a button
-// or a swipe) arrives at once. The map uses it until its page strip is drawn; tests script it.
+// A sliding menu without pictures, for tests of the menu's callers: it keeps its page and its
+// swipe lock, and a slide (by a button or a swipe) arrives at once. The map itself slides its
+// pages with ui/slider/SliderMenuController.
 #include "economy/store/StoreRoute.h"
 
 namespace ombrix::economy::store {

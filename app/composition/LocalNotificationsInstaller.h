@@ -1,0 +1,49 @@
+#pragma once
+// The game's local notifications for the whole run, in the application's container: the desktop's
+// notification service (it keeps what is scheduled and logs each notice, as a desktop has no
+// notification tray), the player's notification switch over the settings, the notification
+// centre, and the three features built on them, each by its own installer and with its shipped
+// content asset: the full lives and the new life (the lives' two installers) and the welcome-back
+// series. Each says in the log that it started. All of them are scheduled when the application
+// pauses and cancelled when it resumes.
+//
+// The content assets are designer data under assets/content: "LocalNotificationFullLife" and
+// "LocalNotificationNewLife" ({"NotificationID", "NotificationBases": [{"TitleKey",
+// "MessageKey"}]}) and "LocalNotificationWelcomeBack" ({"multipleNotificationModelList":
+// [{"notificationDayCount", "localNotificationContentBaseSo": {...}}]}). An asset that cannot be
+// read is logged once and its feature is not installed.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/notifications/LocalNotificationBase.h"
+#include "platform/content/ContentStore.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Installer.h"
+
+namespace velmora::app {
+
+class LocalNotificationsInstaller final : public platform::Installer {
+public:
+    static constexpr const char* ProjectName = "Velmora";
+    static constexpr const char* FullLifeAsset = "LocalNotificationFullLife";
+    static constexpr const char* NewLifeAsset = "LocalNotificationNewLife";
+    static constexpr const char* WelcomeBackAsset = "LocalNotificationWelcomeBack";
+
+    explicit LocalNotificationsInstaller(std::shared_ptr<const platform::ContentStore> content)
+        : content_(std::move(content)) {}
+
+    void InstallBindings(platform::DiContainer& container) override;
+
+    // The content asset of one notification; none, with its reason, when it cannot be read.
+    static std::shared_ptr<const ombrix::notifications::LocalNotificationContentBaseSo> ReadContent(
+        const platform::Json& json, std::string& why);
+    static std::optional<std::vector<ombrix::notifications::MultipleNotificationModel>> ReadModels(
+        const platform::Json& json, std::string& why);
+
+private:
+    std::shared_ptr<const platform::ContentStore> content_;
+};
+
+}  // namespace velmora::app
