@@ -145,6 +145,41 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     EXPECT_TRUE(game.composition().root->InMapScene());
 }
 
+// A loss first shows the out-of-moves notice, which closes itself 3 s later; only then does the
+// play-on bar open. The descent from two moves to one flew the table's "Last_Move" words.
+TEST(LevelEndFlow, TheOutOfMovesNoticeClosesAfterThreeSecondsBeforeTheBarAndTheLastMoveIsWarned) {
+    platform::LogCapture log;
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
+    auto& popups = game.composition().levelEnd->popups();
+    const auto now = [] { return platform::FrameLoop::main()->time().time(); };
+    double noticeOpened = -1, noticeClosed = -1, barOpened = -1;
+    auto opened = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->name() == "Screen_OutOfMoves") noticeOpened = now();
+        if (popup && popup->name() == "Bar_PlayOn" && barOpened < 0) barOpened = now();
+    });
+    auto closed = popups.PopupClosed.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->name() == "Screen_OutOfMoves") noticeClosed = now();
+    });
+    // The warning is made as the count reaches one, before this later listener hears it.
+    std::vector<std::string> warnings;
+    auto moves = ombrix::gameplay::match3::LevelMovements::OnMoveChange.connect([&](int32_t left) {
+        if (left != 1) return;
+        for (size_t i = 0; i < game.composition().scene->rootCount(); ++i)
+            for (auto* fly : game.composition().scene->root(i).getComponentsInChildren<ombrix::ui::texts::FlyText>())
+                if (const auto* words = fly->gameObject().getComponentInChildren<platform::UIText>())
+                    warnings.push_back(words->text);
+    });
+    EXPECT_EQ(game.Play().outcome, GameOutcome::Lost);
+    ASSERT_GE(noticeOpened, 0.0) << "no out-of-moves notice";
+    ASSERT_GE(noticeClosed, 0.0) << "the notice did not close";
+    EXPECT_NEAR(noticeClosed - noticeOpened, 3.0, 0.1);
+    EXPECT_GE(barOpened, noticeClosed) << "the bar opened over the notice";
+    EXPECT_EQ(warnings, std::vector<std::string>{"Last move!"});
+    EXPECT_EQ(log.countAny("Key :Last_Move not found"), 0u);
+}
+
 // The light mode's popup offers the level before the current one in its field; OK takes what the
 // field holds as the level to play and closes the popup.
 TEST(LevelEndFlow, ANewPlayersFirstBarIsTheFreePlayOnWhichTheSeededPlayerTakesAndPlaysOn) {
