@@ -401,11 +401,13 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
         if (popup && popup->ObjectInScene) opened.push_back(popup->ObjectInScene.get());
     });
     std::vector<const void*> pressed;
-    const auto press = [&](platform::Button* button, const void* window, const char* what) {
+    // Each window is pressed once; the win screen's level-reach claim, which replaces its content,
+    // once more.
+    const auto press = [&](platform::Button* button, const void* window, const char* what, const void* once) {
         if (!button || !button->isActiveAndEnabled()) return;
         if (std::find(opened.begin(), opened.end(), window) == opened.end()) return;
-        if (std::find(pressed.begin(), pressed.end(), window) != pressed.end()) return;
-        pressed.push_back(window);
+        if (std::find(pressed.begin(), pressed.end(), once) != pressed.end()) return;
+        pressed.push_back(once);
         winPresses_.emplace_back(what);
         button->OnPointerClick({});
     };
@@ -415,10 +417,21 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
             const auto active = popups.ActivePopup();
             platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
             if (!window) return false;
-            if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>())
-                press(skip->tapToSkipButton.get(), window, "TapToSkip");
-            else if (active->name() == WinScreenNames::GameWin)
-                press(ScreenButton(*active, WinScreenNames::Continue), window, "Continue");
+            if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
+                press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
+            } else if (active->name() == WinScreenNames::GameWin) {
+                // With a level-reach reward due the player taps the screen once Continue is up, to
+                // see the reward, and then claims it.
+                platform::Button* next = ScreenButton(*active, WinScreenNames::Continue);
+                const auto reach = game_->root->SceneContainer()->tryResolve<integration::LevelReachController>();
+                if (platform::Button* claim = ScreenButton(*active, WinScreenNames::Claim);
+                    claim && claim->isActiveAndEnabled())
+                    press(claim, window, "Claim", claim);
+                else if (reach && reach->IsRewardAvailable() && next && next->isActiveAndEnabled())
+                    press(ScreenButton(*active, WinScreenNames::TapToContinue), window, "TapToContinue", window);
+                else
+                    press(next, window, "Continue", window);
+            }
             return false;
         },
         maxFrames);

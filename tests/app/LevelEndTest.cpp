@@ -28,6 +28,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
@@ -468,6 +469,78 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     EXPECT_EQ(log.countAny(MapSceneLoadedLine), mapsBefore + 1);
     const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
+}
+
+// Level 9 on seed 4 is won; the shipped level-reach table starts at level 5 with a range of 5, so
+// the win completes the range.
+GameOptions LevelReachWin() {
+    GameOptions options = SeededLevelOne();
+    options.level = 9;
+    options.seed = 4;
+    return options;
+}
+
+platform::GameObject* WinPart(const ombrix::ui::popups::Popup& win, const std::string& name) {
+    for (auto* part : win.ObjectInScene->getComponentsInChildren<platform::Transform>(true))
+        if (part->gameObject().name() == name) return &part->gameObject();
+    return nullptr;
+}
+
+// The bar fills its last level and shows 5/5; the tap beside Continue shows the claim content with
+// the paid reward in place of the screen's content, and the claim's button leaves for the map.
+TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWhoseButtonLeavesForTheMap) {
+    platform::LogCapture log;
+    HeadlessGame game(LevelReachWin());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+        });
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    ASSERT_TRUE(game.PlayWinShow(3000));
+    for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+    ASSERT_TRUE(win) << "no win screen";
+    platform::Button* next = ScreenButton(*win, WinScreenNames::Continue);
+    ASSERT_TRUE(next);
+    for (int i = 0; i < 600 && !next->isActiveAndEnabled(); ++i) composition.Frame();
+    ASSERT_TRUE(next->isActiveAndEnabled()) << "the win screen's steps did not end";
+    platform::GameObject* bar = WinPart(*win, WinScreenNames::LevelReachBar);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->activeInHierarchy());
+    // The bar's step waits less than the bar takes to fill its last level (0.8 s).
+    for (int i = 0; i < 60; ++i) composition.Frame();
+    EXPECT_EQ(ScreenText(*win, WinScreenNames::LevelReachCount), "5/5");
+    EXPECT_FLOAT_EQ(bar->getComponent<platform::Slider>()->value(), 1.0f);
+
+    platform::GameObject* content = WinPart(*win, WinScreenNames::DefaultContent);
+    platform::GameObject* claim = WinPart(*win, WinScreenNames::LevelReachClaim);
+    ASSERT_TRUE(content && claim);
+    EXPECT_FALSE(claim->activeSelf());
+    ScreenButton(*win, WinScreenNames::TapToContinue)->OnPointerClick({});
+    composition.Frame();
+    EXPECT_FALSE(composition.root->InMapScene()) << "a reward due keeps the scene";
+    EXPECT_FALSE(content->activeSelf());
+    EXPECT_TRUE(claim->activeSelf());
+    EXPECT_EQ(ScreenText(*win, WinScreenNames::LevelReachReward).rfind('+', 0), 0u)
+        << ScreenText(*win, WinScreenNames::LevelReachReward);
+    ScreenButton(*win, WinScreenNames::Claim)->OnPointerClick({});
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(composition.root->InMapScene());
+}
+
+// The seeded player takes the same road: the tap once Continue is up, then the claim.
+TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
+    HeadlessGame game(LevelReachWin());
+    ASSERT_TRUE(game.Load()) << game.error();
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    ASSERT_TRUE(game.PlayWinToMap(6000));
+    ASSERT_GE(game.winPresses().size(), 2u);
+    const std::vector<std::string> last(game.winPresses().end() - 2, game.winPresses().end());
+    EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "Claim"}));
 }
 
 // The win screen's multiplier bar: its arrow swings from the bar's first frame; a tap on its
