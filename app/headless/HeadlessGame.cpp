@@ -58,6 +58,7 @@ constexpr int64_t launchFrames = 300;
 // creation shows the first and starts its play.
 constexpr int64_t startFrames = 12000;
 constexpr const char* defaultLoop = "GameLoop_Default";
+constexpr const char* lightLoop = "GameLoop_GameLite";
 // A popup's button takes clicks from the frame after its window opens.
 constexpr int64_t retryMapFrames = 30;
 
@@ -302,6 +303,9 @@ bool HeadlessGame::StartGameLoop() {
     boosterBar_ = std::make_unique<BoosterBar>(*game_);
     const std::string loopName = shipped->name;
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
+    // The light game scene's initialiser asks for the light mode's template.
+    if (auto light = gl::GameLoopTemplate::Load(game_->store(), lightLoop))
+        manager_->gameLoopPrefabs[gl::GameLoopType::GameLite] = std::move(*light);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         // A play-on hands the lost level back: its verdict is open again.
         if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();

@@ -178,7 +178,26 @@ TEST(LevelEndFlow, TheOutOfMovesNoticeClosesAfterThreeSecondsBeforeTheBarAndTheL
     EXPECT_NEAR(noticeClosed - noticeOpened, 3.0, 0.1);
     EXPECT_GE(barOpened, noticeClosed) << "the bar opened over the notice";
     EXPECT_EQ(warnings, std::vector<std::string>{"Last move!"});
-    EXPECT_EQ(log.countAny("Key :Last_Move not found"), 0u);
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+}
+
+// Level 12 ships in the light game scene: the map's play loads "GameLite", whose initialiser runs
+// the light mode's loop (its level popup first); lost on seed 1, the light loss opens the retry
+// popup of the level's hard state.
+TEST(LevelEndFlow, TheShippedLightLevelPlaysInTheLightSceneAndItsLossOpensTheRetryPopup) {
+    platform::LogCapture log;
+    GameOptions options = LostLevel();
+    options.level = 12;
+    options.seed = 1;
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
+    EXPECT_EQ(game.composition().root->Scenes().activeSceneName(), "GameLite");
+    EXPECT_EQ(log.countAny("PopupManager | Popup_GameLiteLevelPlay added to popup stack."), 1u);
+    EXPECT_EQ(game.Play().outcome, GameOutcome::Lost);
+    EXPECT_EQ(ActiveName(game), "Popup_RetryLevel");
+    EXPECT_EQ(log.countAny("Caught exception in SetGameLooperType"), 0u);
+    EXPECT_EQ(log.countAny("Game Looper Prefab is not added"), 0u);
 }
 
 // The light mode's popup offers the level before the current one in its field; OK takes what the

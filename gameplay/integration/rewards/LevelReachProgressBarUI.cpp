@@ -39,12 +39,11 @@ platform::Routine LevelReachProgressBarUI::LevelReachCor() {
     if (levelReachSliderText) levelReachSliderText->text = Count(progress - 1, range);
     // Held by its handle: a bar destroyed mid-fill is no longer written.
     const platform::Ref<platform::Slider> slider = levelReachSlider;
-    auto fill = std::make_shared<ui::tweens::UiTween<float>>(
-        [slider] { return slider ? slider->value() : 0.0f; },
-        [slider](const float& value) {
-            if (auto* bar = slider.get()) bar->setValue(value);
-        },
-        static_cast<float>(progress) / total, FillSeconds);
+    auto fill = std::make_shared<ui::tweens::UiTween<float>>([slider] { return slider ? slider->value() : 0.0f; },
+                                                             [slider](const float& value) {
+                                                                 if (auto* bar = slider.get()) bar->setValue(value);
+                                                             },
+                                                             static_cast<float>(progress) / total, FillSeconds);
     // The tween may outlive this routine: the flag it sets is shared.
     const auto filled = std::make_shared<bool>(false);
     fill->onComplete([filled] { *filled = true; });
