@@ -124,6 +124,9 @@ GameComposition::GameComposition(const std::filesystem::path& assets, int64_t se
         .InstallBindings(root->Project());
     root->SetSceneInstaller(GameRoot::GameSceneName, [this](platform::DiContainer& sceneContainer,
                                                             platform::SignalBus&) { BuildGameScene(sceneContainer); });
+    root->SetSceneInstaller(
+        GameRoot::GameLiteSceneName,
+        [this](platform::DiContainer& sceneContainer, platform::SignalBus&) { BuildGameScene(sceneContainer); });
 }
 
 // One visit of the game scene, into the scene's own container: its installers in the order they
@@ -232,7 +235,11 @@ void GameComposition::UIAndWorldCameraPosExchangerInstaller(platform::DiContaine
 void GameComposition::GameSceneManagersInstaller(platform::DiContainer& sceneContainer) {
     namespace integration = ombrix::gameplay::integration;
     gameplayData = std::make_shared<integration::Match3GameplayDataController>();
-    levelInitializer = std::make_shared<integration::Match3LevelInitializer>();
+    // The light game scene differs only in its initialiser, which chooses the light mode's loop.
+    if (root->Scenes().activeSceneName() == GameRoot::GameLiteSceneName)
+        levelInitializer = std::make_shared<integration::Match3GameLiteLevelInitializer>();
+    else
+        levelInitializer = std::make_shared<integration::Match3LevelInitializer>();
     integration::GameSceneManagersInstaller(sceneContainer,
                                             std::shared_ptr<Controller>(std::shared_ptr<void>{}, &controller),
                                             gameplayData, levelInitializer);

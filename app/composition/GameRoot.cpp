@@ -160,6 +160,7 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
         if (auto* scene = scenes_.activeScene()) BuildBootScene(*scene);
     });
     scenes_.registerScene(GameSceneName);
+    scenes_.registerScene(GameLiteSceneName);
     // The map is built by its scene's installer, into the scene that has just become active.
     scenes_.registerScene(MapSceneName);
     SetSceneInstaller(MapSceneName, [this](platform::DiContainer& sceneContainer, platform::SignalBus&) {

@@ -52,6 +52,8 @@ class GameRoot {
 public:
     static constexpr const char* BootSceneName = "Main";
     static constexpr const char* GameSceneName = "Game";
+    // The light game scene: the same level scene on the light mode's loop.
+    static constexpr const char* GameLiteSceneName = "GameLite";
     static constexpr const char* MapSceneName = "Map";
 
     // The boot scene's bar of the content download, and how often it follows the download.
@@ -120,7 +122,9 @@ public:
 
     // Loads the boot scene; the frames of the loop do the rest.
     void StartBoot();
-    bool InGameScene() const { return scenes_.activeSceneName() == GameSceneName; }
+    bool InGameScene() const {
+        return scenes_.activeSceneName() == GameSceneName || scenes_.activeSceneName() == GameLiteSceneName;
+    }
     bool InMapScene() const { return scenes_.activeSceneName() == MapSceneName; }
     // The application goes to the background (true) or comes back (false): every scene's objects
     // hear it, the lasting ones first, as the engine tells them (the game-wide pause signal).

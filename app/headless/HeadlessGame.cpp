@@ -58,6 +58,7 @@ constexpr int64_t launchFrames = 300;
 // creation shows the first and starts its play.
 constexpr int64_t startFrames = 12000;
 constexpr const char* defaultLoop = "GameLoop_Default";
+constexpr const char* lightLoop = "GameLoop_GameLite";
 // A popup's button takes clicks from the frame after its window opens.
 constexpr int64_t retryMapFrames = 30;
 
@@ -303,6 +304,9 @@ bool HeadlessGame::StartGameLoop() {
     boosterBar_ = std::make_unique<BoosterBar>(*game_);
     const std::string loopName = shipped->name;
     manager_->gameLoopPrefabs[gl::GameLoopType::Default] = std::move(*shipped);
+    // The light game scene's initialiser asks for the light mode's template.
+    if (auto light = gl::GameLoopTemplate::Load(game_->store(), lightLoop))
+        manager_->gameLoopPrefabs[gl::GameLoopType::GameLite] = std::move(*light);
     listWatch_ = manager_->onListStarted.connect([this](gl::GameLoopList list) {
         // A play-on hands the lost level back: its verdict is open again.
         if (list == gl::GameLoopList::PlayOnToGame) endList_.reset();
@@ -402,11 +406,13 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
         if (popup && popup->ObjectInScene) opened.push_back(popup->ObjectInScene.get());
     });
     std::vector<const void*> pressed;
-    const auto press = [&](platform::Button* button, const void* window, const char* what) {
+    // Each window is pressed once; the win screen's level-reach claim, which replaces its content,
+    // once more.
+    const auto press = [&](platform::Button* button, const void* window, const char* what, const void* once) {
         if (!button || !button->isActiveAndEnabled()) return;
         if (std::find(opened.begin(), opened.end(), window) == opened.end()) return;
-        if (std::find(pressed.begin(), pressed.end(), window) != pressed.end()) return;
-        pressed.push_back(window);
+        if (std::find(pressed.begin(), pressed.end(), once) != pressed.end()) return;
+        pressed.push_back(once);
         winPresses_.emplace_back(what);
         button->OnPointerClick({});
     };
@@ -416,10 +422,21 @@ bool HeadlessGame::PlayWinToMap(int64_t maxFrames) {
             const auto active = popups.ActivePopup();
             platform::GameObject* window = active ? active->ObjectInScene.get() : nullptr;
             if (!window) return false;
-            if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>())
-                press(skip->tapToSkipButton.get(), window, "TapToSkip");
-            else if (active->name() == WinScreenNames::GameWin)
-                press(ScreenButton(*active, WinScreenNames::Continue), window, "Continue");
+            if (auto* skip = window->getComponentInChildren<ombrix::gameplay::integration::TapToSkipScreenUI>()) {
+                press(skip->tapToSkipButton.get(), window, "TapToSkip", window);
+            } else if (active->name() == WinScreenNames::GameWin) {
+                // With a level-reach reward due the player taps the screen once Continue is up, to
+                // see the reward, and then claims it.
+                platform::Button* next = ScreenButton(*active, WinScreenNames::Continue);
+                const auto reach = game_->root->SceneContainer()->tryResolve<integration::LevelReachController>();
+                if (platform::Button* claim = ScreenButton(*active, WinScreenNames::Claim);
+                    claim && claim->isActiveAndEnabled())
+                    press(claim, window, "Claim", claim);
+                else if (reach && reach->IsRewardAvailable() && next && next->isActiveAndEnabled())
+                    press(ScreenButton(*active, WinScreenNames::TapToContinue), window, "TapToContinue", window);
+                else
+                    press(next, window, "Continue", window);
+            }
             return false;
         },
         maxFrames);

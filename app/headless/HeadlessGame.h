@@ -150,9 +150,10 @@ public:
     std::optional<WinShow> PlayWinShow(int64_t maxFrames,
                                        const std::function<void(const PowerUpEvent&)>& onPowerUp = {});
     // After a win: the player taps the tap-to-skip screen once it is up, then Continue on the win
-    // screen; the run ends when the map scene is there. False when it is not within `maxFrames`.
+    // screen (with a level-reach reward due, the screen beside Continue, and then the reward's
+    // Claim); the run ends when the map scene is there. False when it is not within `maxFrames`.
     bool PlayWinToMap(int64_t maxFrames);
-    // What the player pressed on the way: "TapToSkip", "Continue".
+    // What the player pressed on the way: "TapToSkip", "Continue" (or "TapToContinue", "Claim").
     const std::vector<std::string>& winPresses() const { return winPresses_; }
     // The road to the next level, as a player takes it: a won level goes to the map through its
     // win screen, any other leaves to the map; the map opens `level` and enters it, and a fresh

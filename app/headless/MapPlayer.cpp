@@ -6,13 +6,16 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/map/MapScene.h"
+#include "economy/flights/InOutController.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/play/LevelPlayButtonListener.h"
 #include "map/sequence/MapSequenceController.h"
 #include "map/sequence/SequenceManager.h"
 #include "map/tutorials/steps/TapToContinueTutorialStepPopupUI.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/UIText.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -103,7 +106,24 @@ bool MapPlayer::RunEnded() const {
     return controller && !controller->IsRunning() && !MapLoadingScreen::IsUp(*root_.Scenes().activeScene());
 }
 
+// A chest flight waits for a tap on its screen's background once its invitation shows.
+void MapPlayer::TapShownChest(platform::Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        for (auto* screen :
+             scene.root(i).getComponentsInChildren<ombrix::economy::flights::InOutBackgroundController>()) {
+            const auto* invitation = screen->actionText.get();
+            auto* button = screen->backgroundButton.get();
+            const auto tapped = [screen](const auto& earlier) { return earlier.get() == screen; };
+            if (!invitation || !invitation->gameObject().activeInHierarchy() || invitation->text.empty() || !button ||
+                std::any_of(tappedChests_.begin(), tappedChests_.end(), tapped))
+                continue;
+            tappedChests_.emplace_back(screen);
+            button->onClick.Invoke();
+        }
+}
+
 void MapPlayer::Answer() {
+    if (auto* scene = root_.Scenes().activeScene(); scene && root_.InMapScene()) TapShownChest(*scene);
     const auto popups = followed_.lock();
     const auto active = popups ? popups->ActivePopup() : nullptr;
     platform::GameObject* window = active && active->ObjectInScene ? active->ObjectInScene.get() : nullptr;

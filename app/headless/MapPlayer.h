@@ -9,7 +9,8 @@
 //      among a tutorial's tap-to-continue buttons and then the buttons named "TapToContinue",
 //      "Continue", "Skip", "Close" and "OK"; a popup with none of these buttons is closed through
 //      the stack, as a phone's back key closes it. A popup still on top half a second later is
-//      answered again (a tutorial may keep its window for its next step).
+//      answered again (a tutorial may keep its window for its next step). A reward chest that
+//      shows its invitation ("Tap to Open") over the map is tapped open once.
 //   2. Once the run has ended (it was heard complete, or it has lifted the loading screen and
 //      plays no more) it taps the map's level button,
 //   3. then the level-play popup's Play once its listener is wired, and steps frames until the
@@ -26,7 +27,12 @@
 
 namespace platform {
 class GameObject;
+class Scene;
 }  // namespace platform
+
+namespace ombrix::economy::flights {
+class InOutBackgroundController;
+}  // namespace ombrix::economy::flights
 
 namespace ombrix::ui::popups {
 class PopupManager;
@@ -78,6 +84,7 @@ private:
     void Follow();
     bool RunEnded() const;
     void Answer();
+    void TapShownChest(platform::Scene& scene);
     void Heard(const std::shared_ptr<ombrix::ui::popups::PopupManager>& popups, platform::GameObject* window,
                const std::string& name);
 
@@ -93,6 +100,8 @@ private:
     // After the level button, what opens is the player's own.
     bool entering_ = false;
     bool pauseOnMap_ = false;
+    // The chest screens tapped open (a handle reads null once its screen is gone).
+    std::vector<platform::Ref<ombrix::economy::flights::InOutBackgroundController>> tappedChests_;
     int64_t frame_ = 0;
     struct Announced {
         platform::Ref<platform::GameObject> window;

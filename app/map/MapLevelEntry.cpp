@@ -1,8 +1,12 @@
 #include "app/map/MapLevelEntry.h"
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "app/composition/GameRoot.h"
 #include "app/screens/BoosterBar.h"
 #include "app/screens/ScreenParts.h"
 #include "foundation/common/CoroutineRunner.h"
@@ -29,6 +33,7 @@
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/pieces/ports/Crown.h"
+#include "platform/base/Settings.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -76,8 +81,27 @@ protected:
 constexpr platform::Color MapPageColor{0.42f, 0.62f, 0.38f, 1.0f};
 constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
 constexpr const char* PopupButtonName = "Button";
+constexpr const char* GameLiteLevelsSetting = "levels.gameLite";
 // The stack's runner, a component of its canvas, as the scene's container answers it.
 constexpr const char* PopupRunnerId = "MapPopupRunner";
+
+// The levels the designers ship in the light game scene ("levels.gameLite": level numbers
+// separated by commas); a word that is no level number is passed over.
+bool PlayedInLightScene(int32_t level) {
+    const std::string listed = platform::Settings::getOr(GameLiteLevelsSetting, "");
+    size_t from = 0;
+    while (from <= listed.size()) {
+        const size_t comma = std::min(listed.find(',', from), listed.size());
+        std::string_view word(listed.data() + from, comma - from);
+        while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        int32_t number = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error == std::errc() && end == word.data() + word.size() && number == level) return true;
+        from = comma + 1;
+    }
+    return false;
+}
 
 // A plain popup: a panel with its title and, where the popup has one, a button.
 std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, const std::string& title,
@@ -196,6 +220,9 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
                                        signals::DataCarrierIds::MenuPlayPowerUpsId),
                                    bus);
                     play.InjectSceneLoader(project.tryResolve<ombrix::systems::SceneLoader>());
+                    const auto core = project.tryResolve<ombrix::data::CoreDataModel>();
+                    if (core && PlayedInLightScene(core->currentLevel()))
+                        play._gameScene = std::string("Assets/Scenes/") + GameRoot::GameLiteSceneName + ".unity";
                 } else if (popup->name() == Opener::NoConnectionPopup) {
                     object.addComponent<levels::NoConnectionPopupButtonListener>().Construct(held);
                 } else if (popup->name() == Opener::NewLevelsPopup) {

@@ -21,6 +21,7 @@
 #include "decoration/progress/ConceptProgressPorts.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutScreenAssets.h"
 #include "economy/flights/InOutTargets.h"
 #include "economy/lives/LifeController.h"
 #include "economy/lives/LifeScreens.h"
@@ -232,10 +233,15 @@ void MapUIRow(MapRows& rows) {
 }
 
 // The run's flight style is the run's one default flight asset, made at the first visit.
+// The screen styles (claim, successive, chest) are made with it, over its visuals.
 std::shared_ptr<flights::InOutAssets> FlightAssets(platform::DiContainer& project) {
-    if (auto assets = project.tryResolve<flights::InOutAssets>()) return assets;
-    auto assets = std::make_shared<flights::InOutAssets>();
-    project.bindInstance(assets);
+    auto assets = project.tryResolve<flights::InOutAssets>();
+    if (!assets) {
+        assets = std::make_shared<flights::InOutAssets>();
+        project.bindInstance(assets);
+    }
+    if (!project.hasBinding<flights::InOutScreenAssets>())
+        project.bindInstance(std::make_shared<flights::InOutScreenAssets>(*assets));
     return assets;
 }
 

@@ -13,6 +13,7 @@
 #include "economy/flights/DefaultInOutController.h"
 #include "economy/flights/InOutAssets.h"
 #include "economy/flights/InOutController.h"
+#include "economy/flights/InOutScreenAssets.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -146,7 +147,10 @@ sequence::SequenceManagerBase::Lists RoomCompletionList(MapRows& rows, platform:
     auto& claim = RoomStep<sequence::ConceptClaimRewards>(root, "ConceptClaimRewards");
     claim.Construct(found.loader, rows.project.tryResolve<ombrix::data::PlayerData>(), found.progress, found.bus);
     auto& chest = RoomStep<sequence::ConceptChestClaimController>(root, "ConceptChestClaimController");
-    if (const auto flights = rows.project.tryResolve<ombrix::economy::flights::InOutAssets>())
+    // The room's reward comes as a chest that the player taps open.
+    if (const auto screens = rows.project.tryResolve<ombrix::economy::flights::InOutScreenAssets>())
+        chest.conceptChestInOutController = screens->ChestFlight();
+    else if (const auto flights = rows.project.tryResolve<ombrix::economy::flights::InOutAssets>())
         chest.conceptChestInOutController = flights->Default();
     chest.Construct(found.loader,
                     rows.sceneContainer.tryResolve<ombrix::economy::flights::InOutControllerReferences>());

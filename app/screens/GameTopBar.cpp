@@ -9,6 +9,8 @@
 #include "economy/flights/InOutTargets.h"
 #include "economy/store/CurrencyBarButtons.h"
 #include "foundation/data/PlayerData.h"
+#include "foundation/localization/Localization.h"
+#include "gameplay/integration/topbar/GameplayMoveText.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/UICanvas.h"
 #include "platform/canvas/UIText.h"
@@ -88,7 +90,10 @@ std::shared_ptr<const platform::GameObject> TopBarGoalTemplate() {
 std::shared_ptr<const platform::GameObject> TopBarWordTemplate() {
     std::shared_ptr<platform::GameObject> word = platform::GameObject::createDetached("LastMoveWord");
     TopBarRect(*word, {0.5f, 0.5f}, {0.5f, 0.5f}, {240.0f, 48.0f});
-    TopBarLabel(*word, 36.0f).text = "Last move!";
+    TopBarLabel(*word, 36.0f);
+    // The warning's words come from the language table, under the key the controller sets.
+    word->addComponent<ombrix::localization::Localization>().SetLocalizedTextKey(
+        ombrix::gameplay::integration::LastMoveController::LastMoveKey);
     word->addComponent<ombrix::ui::texts::FlyText>();
     return word;
 }

@@ -89,11 +89,21 @@ GameObject* Content(const ombrix::ui::popups::Popup& popup) {
     return &window->child(window->childCount() - 1);
 }
 
+// The part of that name nearest the content's root: a screen may group its parts (the win screen
+// holds its ordinary content apart from its level-reach claim).
 GameObject* Child(const ombrix::ui::popups::Popup& popup, const std::string& name) {
     GameObject* content = Content(popup);
     if (!content) return nullptr;
-    for (size_t i = 0; i < content->childCount(); ++i)
-        if (content->child(i).name() == name) return &content->child(i);
+    std::vector<GameObject*> level{content};
+    while (!level.empty()) {
+        std::vector<GameObject*> next;
+        for (GameObject* parent : level)
+            for (size_t i = 0; i < parent->childCount(); ++i) {
+                if (parent->child(i).name() == name) return &parent->child(i);
+                next.push_back(&parent->child(i));
+            }
+        level = std::move(next);
+    }
     return nullptr;
 }
 

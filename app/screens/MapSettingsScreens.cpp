@@ -7,6 +7,8 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/screens/ScreenParts.h"
 #include "decoration/screens/ScreenAnimations.h"
+#include "economy/flights/InOutAssets.h"
+#include "economy/flights/SocialMediaRewardFlight.h"
 #include "foundation/analytics/IAnalyticsEvent.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/ConsumableData.h"
@@ -173,7 +175,8 @@ std::shared_ptr<ombrix::ui::popups::Popup> RateUsPopup() {
     return popup;
 }
 
-// The map has no reward flight: a social reward lands in the interface's copy when it starts.
+// Without the map's flight assets or references a social reward lands in the interface's copy
+// when it starts.
 class MapRewardLanding final : public settings::ISocialMediaRewardFlight {
 public:
     explicit MapRewardLanding(std::shared_ptr<ombrix::data::PlayerData> shown) : shown_(std::move(shown)) {}
@@ -187,6 +190,18 @@ public:
 private:
     std::shared_ptr<ombrix::data::PlayerData> shown_;
 };
+
+// A social reward is shown where it is granted, over the settings: the float flight, which
+// counts it in at its start.
+std::shared_ptr<settings::ISocialMediaRewardFlight> SocialRewardFlight(platform::DiContainer& project,
+                                                                       platform::DiContainer& sceneContainer) {
+    const auto assets = project.tryResolve<ombrix::economy::flights::InOutAssets>();
+    const auto references = sceneContainer.tryResolve<ombrix::economy::flights::InOutControllerReferences>();
+    if (assets && references)
+        return std::make_shared<ombrix::economy::flights::SocialMediaRewardFlight>(assets->Float(), references);
+    return std::make_shared<MapRewardLanding>(
+        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
+}
 
 // The map's services for the two popups; a window is wired when it first shows, and the wiring
 // ends with the map scene.
@@ -263,8 +278,7 @@ void InstallMapSettings(platform::Scene& scene, platform::DiContainer& project, 
     wiring.bus = project.tryResolve<platform::SignalBus>();
     wiring.core = project.tryResolve<ombrix::data::CoreDataModel>();
     wiring.player = project.tryResolve<ombrix::data::PlayerData>();
-    wiring.flight = std::make_shared<MapRewardLanding>(
-        project.tryResolve<ombrix::data::PlayerData>(DataModelsInstaller::UIPlayerDataId));
+    wiring.flight = SocialRewardFlight(project, sceneContainer);
     wiring.attribution = project.tryResolve<ombrix::systems::analytics::analyticsevent::IAnalyticsEvent>(
         ombrix::systems::analytics::analyticsevent::AppsFlyerAnalyticsEventId);
     // The browser, unless the run binds its own opener.

@@ -8,11 +8,13 @@
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/ConsumableItemNames.h"
 #include "foundation/localization/Localization.h"
+#include "gameplay/integration/rewards/LevelReachProgressBarUI.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "gameplay/integration/screens/RewardedMultiplier.h"
 #include "gameplay/integration/screens/WinScreenSteps.h"
 #include "platform/anim/Animator.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
@@ -38,8 +40,12 @@ constexpr Color winCoinColour{0.55f, 0.3f, 0.0f, 1.0f};
 // The tap-to-skip screen catches taps over the whole board and lets it show through.
 constexpr Color tapCatcherColour{0.0f, 0.0f, 0.0f, 0.01f};
 constexpr Vector2 winPanelSize{380, 300};
-// The win screen is taller: the multiplier bar sits between the coins and Continue.
-constexpr Vector2 gameWinPanelSize{380, 460};
+// The win screen is taller: the multiplier bar and the level-reach bar sit between the coins
+// and Continue.
+constexpr Vector2 gameWinPanelSize{380, 500};
+constexpr Vector2 levelReachBarSize{300, 24};
+constexpr Color levelReachTrackColour{0.55f, 0.35f, 0.12f, 1.0f};
+constexpr Color levelReachFillColour{0.35f, 0.75f, 0.3f, 1.0f};
 constexpr Vector2 bannerSize{380, 120};
 constexpr Vector2 winLineSize{340, 50};
 constexpr Vector2 winButtonSize{180, 60};
@@ -64,6 +70,15 @@ constexpr float titleOpeningScale = 0.4f;
 constexpr float titleOpeningSeconds = 0.4f;
 // How far past the panel's edges the tap to continue reaches: beyond any screen.
 constexpr float tapToContinueReach = 4000.0f;
+
+// How the claim content names a paid item: the counters' words for the currencies, else its name.
+std::string RewardWord(const std::string& name) {
+    using Items = ombrix::data::ConsumableItemNames;
+    if (name == Items::VirtualCurrency) return "coins";
+    if (name == Items::MetaCurrency) return "stars";
+    if (name == Items::Energy) return "lives";
+    return name;
+}
 
 std::shared_ptr<GameObject> WinPanel(const std::string& name, Vector2 size, Color colour) {
     std::shared_ptr<GameObject> panel = GameObject::createDetached("Content_" + name);
@@ -186,11 +201,57 @@ void OpeningTitle(platform::UIText& title) {
     tweens.sequenceOnEnable = 0;
 }
 
+// The level-reach progress under the multiplier bar, hidden until the level-reach step shows it.
+GameObject& LevelReachBar(GameObject& content) {
+    GameObject& bar = content.createChild(Names::LevelReachBar);
+    PlaceScreenPart(bar, {0, -140}, levelReachBarSize);
+    bar.addComponent<platform::Image>().setColor(levelReachTrackColour);
+    GameObject& fill = bar.createChild("Fill");
+    auto& fillRect = fill.addComponent<platform::RectTransform>();
+    fill.addComponent<platform::Image>().setColor(levelReachFillColour);
+    auto& slider = bar.addComponent<platform::Slider>();
+    slider.fillRect = &fillRect;
+    GameObject& count = bar.createChild(Names::LevelReachCount);
+    auto& countRect = count.addComponent<platform::RectTransform>();
+    countRect.anchorMin = {0, 0};
+    countRect.anchorMax = {1, 1};
+    auto& ui = bar.addComponent<integration::LevelReachProgressBarUI>();
+    ui.levelReachSlider = platform::Ref<platform::Slider>(&slider);
+    ui.levelReachSliderText = platform::Ref<platform::UIText>(&ScreenLabel(count, "", 18.0f, winTitleColour));
+    bar.setActive(false);
+    return bar;
+}
+
+// What the tap shows instead of the ordinary content when a level-reach reward is due: the
+// reward the win has just paid and the button that leaves for the map.
+GameObject& LevelReachClaimContent(GameObject& panel) {
+    GameObject& claim = panel.createChild(Names::LevelReachClaim);
+    auto& rect = claim.addComponent<platform::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    WinLine(claim, Names::Title, "Level reach reward!", {0, 150}, 32.0f, winTitleColour);
+    WinLine(claim, Names::LevelReachReward, "", {0, 40}, 26.0f, winCoinColour);
+    GameObject& button = claim.createChild(Names::Claim);
+    PlaceScreenPart(button, {0, -150}, winButtonSize);
+    button.addComponent<platform::Image>().setColor(palette::Go);
+    button.addComponent<platform::Button>();
+    button.addComponent<integration::LevelReachClaimButtonListener>();
+    GameObject& label = button.createChild("Label");
+    auto& labelRect = label.addComponent<platform::RectTransform>();
+    labelRect.anchorMin = {0, 0};
+    labelRect.anchorMax = {1, 1};
+    ScreenLabel(label, Names::Claim, 26.0f, palette::Label);
+    claim.setActive(false);
+    return claim;
+}
+
 std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     auto panel = WinPanel(Names::GameWin, gameWinPanelSize, winPanelColour);
-    // The level-reach claim content is not built: with a reward due the tap leaves the screen
-    // as it is (Continue still leaves), instead of hiding it for nothing.
-    GameObject& catcher = panel->createChild(Names::TapToContinue);
+    GameObject& content = panel->createChild(Names::DefaultContent);
+    auto& contentRect = content.addComponent<platform::RectTransform>();
+    contentRect.anchorMin = {0, 0};
+    contentRect.anchorMax = {1, 1};
+    GameObject& catcher = content.createChild(Names::TapToContinue);
     auto& everywhere = catcher.addComponent<platform::RectTransform>();
     everywhere.anchorMin = {0, 0};
     everywhere.anchorMax = {1, 1};
@@ -198,13 +259,16 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     everywhere.setOffsetMax({tapToContinueReach, tapToContinueReach});
     catcher.addComponent<platform::Image>().setColor(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
     catcher.addComponent<platform::Button>();
-    catcher.addComponent<integration::GameWinTapToContinueButtonListener>();
-    auto& title = WinLine(*panel, Names::Title, "Level complete!", {0, 180}, 34.0f, winTitleColour);
+    auto& tap = catcher.addComponent<integration::GameWinTapToContinueButtonListener>();
+    tap.defaultContent = platform::Ref<GameObject>(&content);
+    tap.levelReachClaimContent = platform::Ref<GameObject>(&LevelReachClaimContent(*panel));
+    auto& title = WinLine(content, Names::Title, "Level complete!", {0, 200}, 34.0f, winTitleColour);
     OpeningTitle(title);
-    auto& coins = WinLine(*panel, Names::Coins, "0", {0, 120}, 40.0f, winCoinColour);
-    GameObject& bar = MultiplierBar(*panel);
-    GameObject& button = panel->createChild(Names::Continue);
-    PlaceScreenPart(button, {0, -180}, winButtonSize);
+    auto& coins = WinLine(content, Names::Coins, "0", {0, 140}, 40.0f, winCoinColour);
+    GameObject& bar = MultiplierBar(content);
+    GameObject& reachBar = LevelReachBar(content);
+    GameObject& button = content.createChild(Names::Continue);
+    PlaceScreenPart(button, {0, -200}, winButtonSize);
     button.addComponent<platform::Image>().setColor(palette::Go);
     auto& click = button.addComponent<platform::Button>();
     GameObject& label = button.createChild("Label");
@@ -217,7 +281,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     // leaves them as they are.
     coins.gameObject().setActive(false);
     button.setActive(false);
-    GameObject& steps = panel->createChild("Steps");
+    GameObject& steps = content.createChild("Steps");
     steps.addComponent<platform::RectTransform>();
     auto& list = steps.addComponent<integration::BasicTickControllerGameWin>();
     auto& opening = steps.addComponent<integration::BasicTickOpenTitleAndPlayAnimation>();
@@ -230,6 +294,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> GameWinScreen() {
     offer.barRewarded = platform::Ref<GameObject>(&bar);
     auto& reach = steps.addComponent<integration::BasicTickCheckAndOpenLevelReach>();
     reach.delay = 0.4f;
+    reach.levelReachBarObject = platform::Ref<GameObject>(&reachBar);
     auto& buttons = steps.addComponent<integration::BasicTickOpenObjectWithScale>();
     buttons.delay = 0.2f;
     buttons.object = platform::Ref<GameObject>(&button);
@@ -334,6 +399,7 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
             reach->Construct(services_.levelReach);
         if (auto* tap = window->getComponentInChildren<integration::GameWinTapToContinueButtonListener>())
             tap->Construct(services_.levelReach, services_.bus, services_.audio);
+        WireLevelReach(*window);
     } else if (auto* skip = window->getComponentInChildren<integration::TapToSkipScreenUI>()) {
         wired_.emplace_back(*window);
         skip->Construct(services_.bus);
@@ -344,6 +410,26 @@ void WinScreenWiring::Wire(const ombrix::ui::popups::PopupManager::PopupPtr& pop
         wired_.emplace_back(*window);
         tutorial->Construct(services_.popups);
     }
+}
+
+// The bar reads the level's progress; the claim content shows the reward the win list has just
+// paid, and its button leaves for the map.
+void WinScreenWiring::WireLevelReach(GameObject& window) {
+    if (auto* bar = window.getComponentInChildren<integration::LevelReachProgressBarUI>(true))
+        bar->Construct(services_.levelReach);
+    auto* claim = window.getComponentInChildren<integration::LevelReachClaimButtonListener>(true);
+    if (!claim) return;
+    claim->Construct(services_.bus, services_.audio);
+    const auto paid = services_.levelReach ? services_.levelReach->GetLastRewardForUI() : nullptr;
+    if (!paid) return;
+    std::string lines;
+    for (const auto& item : paid->ConsumableItems) {
+        if (!item) continue;
+        if (!lines.empty()) lines += "  ";
+        lines += "+" + std::to_string(item->amount()) + " " + RewardWord(item->name());
+    }
+    for (auto* text : window.getComponentsInChildren<platform::UIText>(true))
+        if (text->gameObject().name() == Names::LevelReachReward) text->text = lines;
 }
 
 void WinScreenWiring::WireMultiplierBar(GameObject& window,

@@ -45,6 +45,13 @@ struct WinScreenNames {
     static constexpr const char* Continue = "Continue";
     // Under the panel's parts and out past the screen's edges: a tap beside Continue continues.
     static constexpr const char* TapToContinue = "TapToContinue";
+    // The win screen's ordinary content, and what replaces it when a level-reach reward is due.
+    static constexpr const char* DefaultContent = "DefaultContent";
+    static constexpr const char* LevelReachClaim = "LevelReachClaim";
+    static constexpr const char* LevelReachReward = "Reward";
+    static constexpr const char* Claim = "Claim";
+    static constexpr const char* LevelReachBar = "LevelReachBar";
+    static constexpr const char* LevelReachCount = "Count";
     // The rewarded multiplier bar on the win screen: its boxes ("Box1".."Box5"), arrow and button.
     static constexpr const char* MultiplierBar = "MultiplierBar";
     static constexpr const char* MultiplierBox = "Box";
@@ -133,6 +140,7 @@ public:
 private:
     void Wire(const ombrix::ui::popups::PopupManager::PopupPtr& popup);
 
+    void WireLevelReach(platform::GameObject& window);
     void WireMultiplierBar(platform::GameObject& window, const std::shared_ptr<ombrix::data::ConsumableData>& rewards,
                            ombrix::ui::screens::GameWinScreenUI& screen);
 

@@ -77,7 +77,7 @@ void WindowGame::FollowRoot() {
     persistentGraphics_ = std::make_unique<CanvasRegistry>(root.Persistent());
     // A scene's canvas goes with it, before its objects do.
     sceneUnloading_ = root.Scenes().sceneUnloading.connect([this](const std::string& name) {
-        if (name == velmora::app::GameRoot::GameSceneName) {
+        if (name == velmora::app::GameRoot::GameSceneName || name == velmora::app::GameRoot::GameLiteSceneName) {
             ForgetGameScene();
             return;
         }

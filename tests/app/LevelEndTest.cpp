@@ -28,6 +28,7 @@
 #include "platform/base/Log.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/InputField.h"
+#include "platform/canvas/Slider.h"
 #include "platform/canvas/UIText.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/Graphic.h"
@@ -143,6 +144,60 @@ TEST(LevelEndFlow, TheSeededPlayerDeclinesThePlayOnAndTheRunEndsAtTheRetryPopup)
     map->OnPointerClick({});
     for (int i = 0; i < 200 && !game.composition().root->InMapScene(); ++i) game.composition().Frame();
     EXPECT_TRUE(game.composition().root->InMapScene());
+}
+
+// A loss first shows the out-of-moves notice, which closes itself 3 s later; only then does the
+// play-on bar open. The descent from two moves to one flew the table's "Last_Move" words.
+TEST(LevelEndFlow, TheOutOfMovesNoticeClosesAfterThreeSecondsBeforeTheBarAndTheLastMoveIsWarned) {
+    platform::LogCapture log;
+    HeadlessGame game(LostLevel());
+    ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
+    auto& popups = game.composition().levelEnd->popups();
+    const auto now = [] { return platform::FrameLoop::main()->time().time(); };
+    double noticeOpened = -1, noticeClosed = -1, barOpened = -1;
+    auto opened = popups.PopupOpened.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->name() == "Screen_OutOfMoves") noticeOpened = now();
+        if (popup && popup->name() == "Bar_PlayOn" && barOpened < 0) barOpened = now();
+    });
+    auto closed = popups.PopupClosed.connect([&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+        if (popup && popup->name() == "Screen_OutOfMoves") noticeClosed = now();
+    });
+    // The warning is made as the count reaches one, before this later listener hears it.
+    std::vector<std::string> warnings;
+    auto moves = ombrix::gameplay::match3::LevelMovements::OnMoveChange.connect([&](int32_t left) {
+        if (left != 1) return;
+        for (size_t i = 0; i < game.composition().scene->rootCount(); ++i)
+            for (auto* fly : game.composition().scene->root(i).getComponentsInChildren<ombrix::ui::texts::FlyText>())
+                if (const auto* words = fly->gameObject().getComponentInChildren<platform::UIText>())
+                    warnings.push_back(words->text);
+    });
+    EXPECT_EQ(game.Play().outcome, GameOutcome::Lost);
+    ASSERT_GE(noticeOpened, 0.0) << "no out-of-moves notice";
+    ASSERT_GE(noticeClosed, 0.0) << "the notice did not close";
+    EXPECT_NEAR(noticeClosed - noticeOpened, 3.0, 0.1);
+    EXPECT_GE(barOpened, noticeClosed) << "the bar opened over the notice";
+    EXPECT_EQ(warnings, std::vector<std::string>{"Last move!"});
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
+}
+
+// Level 12 ships in the light game scene: the map's play loads "GameLite", whose initialiser runs
+// the light mode's loop (its level popup first); lost on seed 1, the light loss opens the retry
+// popup of the level's hard state.
+TEST(LevelEndFlow, TheShippedLightLevelPlaysInTheLightSceneAndItsLossOpensTheRetryPopup) {
+    platform::LogCapture log;
+    GameOptions options = LostLevel();
+    options.level = 12;
+    options.seed = 1;
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Load()) << game.error();
+    HadTheFreePlayOn(game);
+    EXPECT_EQ(game.composition().root->Scenes().activeSceneName(), "GameLite");
+    EXPECT_EQ(log.countAny("PopupManager | Popup_GameLiteLevelPlay added to popup stack."), 1u);
+    EXPECT_EQ(game.Play().outcome, GameOutcome::Lost);
+    EXPECT_EQ(ActiveName(game), "Popup_RetryLevel");
+    EXPECT_EQ(log.countAny("Caught exception in SetGameLooperType"), 0u);
+    EXPECT_EQ(log.countAny("Game Looper Prefab is not added"), 0u);
 }
 
 // The light mode's popup offers the level before the current one in its field; OK takes what the
@@ -436,6 +491,78 @@ TEST(LevelEndFlow, ATapBesideContinueStopsTheWinSoundAndLeavesForTheMap) {
     EXPECT_EQ(log.countAny(MapSceneLoadedLine), mapsBefore + 1);
     const auto& heard = sounds->heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "stop WinScreenSounds/WellDoneScreen"), heard.end());
+}
+
+// Level 9 on seed 4 is won; the shipped level-reach table starts at level 5 with a range of 5, so
+// the win completes the range.
+GameOptions LevelReachWin() {
+    GameOptions options = SeededLevelOne();
+    options.level = 9;
+    options.seed = 4;
+    return options;
+}
+
+platform::GameObject* WinPart(const ombrix::ui::popups::Popup& win, const std::string& name) {
+    for (auto* part : win.ObjectInScene->getComponentsInChildren<platform::Transform>(true))
+        if (part->gameObject().name() == name) return &part->gameObject();
+    return nullptr;
+}
+
+// The bar fills its last level and shows 5/5; the tap beside Continue shows the claim content with
+// the paid reward in place of the screen's content, and the claim's button leaves for the map.
+TEST(LevelEndFlow, AfterLevelNineTheLevelReachBarIsFullAndTheTapShowsTheClaimWhoseButtonLeavesForTheMap) {
+    platform::LogCapture log;
+    HeadlessGame game(LevelReachWin());
+    ASSERT_TRUE(game.Load()) << game.error();
+    auto& composition = game.composition();
+    std::shared_ptr<ombrix::ui::popups::Popup> win;
+    auto watch = composition.levelEnd->popups().PopupOpened.connect(
+        [&](const std::shared_ptr<ombrix::ui::popups::Popup>& popup) {
+            if (popup && popup->name() == WinScreenNames::GameWin) win = popup;
+        });
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    ASSERT_TRUE(game.PlayWinShow(3000));
+    for (int i = 0; i < 3000 && !win; ++i) composition.Frame();
+    ASSERT_TRUE(win) << "no win screen";
+    platform::Button* next = ScreenButton(*win, WinScreenNames::Continue);
+    ASSERT_TRUE(next);
+    for (int i = 0; i < 600 && !next->isActiveAndEnabled(); ++i) composition.Frame();
+    ASSERT_TRUE(next->isActiveAndEnabled()) << "the win screen's steps did not end";
+    platform::GameObject* bar = WinPart(*win, WinScreenNames::LevelReachBar);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->activeInHierarchy());
+    // The bar's step waits less than the bar takes to fill its last level (0.8 s).
+    for (int i = 0; i < 60; ++i) composition.Frame();
+    EXPECT_EQ(ScreenText(*win, WinScreenNames::LevelReachCount), "5/5");
+    EXPECT_FLOAT_EQ(bar->getComponent<platform::Slider>()->value(), 1.0f);
+
+    platform::GameObject* content = WinPart(*win, WinScreenNames::DefaultContent);
+    platform::GameObject* claim = WinPart(*win, WinScreenNames::LevelReachClaim);
+    ASSERT_TRUE(content && claim);
+    EXPECT_FALSE(claim->activeSelf());
+    ScreenButton(*win, WinScreenNames::TapToContinue)->OnPointerClick({});
+    composition.Frame();
+    EXPECT_FALSE(composition.root->InMapScene()) << "a reward due keeps the scene";
+    EXPECT_FALSE(content->activeSelf());
+    EXPECT_TRUE(claim->activeSelf());
+    EXPECT_EQ(ScreenText(*win, WinScreenNames::LevelReachReward).rfind('+', 0), 0u)
+        << ScreenText(*win, WinScreenNames::LevelReachReward);
+    ScreenButton(*win, WinScreenNames::Claim)->OnPointerClick({});
+    for (int i = 0; i < 600 && !composition.root->InMapScene(); ++i) composition.Frame();
+    EXPECT_TRUE(composition.root->InMapScene());
+}
+
+// The seeded player takes the same road: the tap once Continue is up, then the claim.
+TEST(LevelEndFlow, TheSeededPlayerSeesTheLevelReachClaimAndClaimsIt) {
+    HeadlessGame game(LevelReachWin());
+    ASSERT_TRUE(game.Load()) << game.error();
+    game.Play();
+    ASSERT_TRUE(game.Won());
+    ASSERT_TRUE(game.PlayWinToMap(6000));
+    ASSERT_GE(game.winPresses().size(), 2u);
+    const std::vector<std::string> last(game.winPresses().end() - 2, game.winPresses().end());
+    EXPECT_EQ(last, (std::vector<std::string>{"TapToContinue", "Claim"}));
 }
 
 // The win screen's multiplier bar: its arrow swings from the bar's first frame; a tap on its

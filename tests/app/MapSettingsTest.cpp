@@ -10,6 +10,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/screens/MapSettingsScreens.h"
+#include "economy/flights/ConsumableItemInOut.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -94,7 +95,15 @@ TEST_F(MapSettings, ASocialButtonPaysItsCoinsOnceAndHides) {
     EXPECT_EQ(Coins(""), before + 100);
     EXPECT_EQ(Find(Parts::Instagram), nullptr);
     EXPECT_NE(Find(Parts::Facebook), nullptr);
-    for (int i = 0; i < 240; ++i) game.Frame();
+    // The reward floats up where it was granted.
+    bool floated = false;
+    for (int i = 0; i < 240; ++i) {
+        game.Frame();
+        auto* map = game.root->Scenes().activeScene();
+        for (size_t r = 0; map && r < map->rootCount() && !floated; ++r)
+            floated = !map->root(r).getComponentsInChildren<ombrix::economy::flights::ConsumableItemInOut>().empty();
+    }
+    EXPECT_TRUE(floated) << "no reward item was shown";
     EXPECT_EQ(Coins(velmora::app::DataModelsInstaller::UIPlayerDataId), Coins(""))
         << "the reward lands in the interface's copy after its wait";
     ASSERT_EQ(browser->opened().size(), 1u);

@@ -17,6 +17,7 @@
 #include "decoration/room/QuestVariationsController.h"
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/screens/DecorationScreens.h"
+#include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/signals/GameSignals.h"
@@ -115,7 +116,22 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
     ASSERT_TRUE(Starter().sequenceManager()->IsSequencePlaying());
     EXPECT_EQ(Starter().sequenceManager()->name(), "ConceptCompleteSequence");
 
-    // The player taps through the screens as each one offers its button.
+    // The player taps through the screens as each one offers its button, and opens the room's
+    // reward chest when it invites the tap.
+    std::string chestInvitation;
+    const auto tapChest = [&] {
+        if (!chestInvitation.empty()) return;
+        auto* scene = root.Scenes().activeScene();
+        for (size_t r = 0; r < scene->rootCount(); ++r)
+            for (auto* screen :
+                 scene->root(r).getComponentsInChildren<ombrix::economy::flights::InOutBackgroundController>())
+                if (screen->actionText && screen->actionText->gameObject().activeInHierarchy() &&
+                    !screen->actionText->text.empty() && screen->backgroundButton) {
+                    chestInvitation = screen->actionText->text;
+                    screen->backgroundButton->onClick.Invoke();
+                    return;
+                }
+    };
     auto* newRoomButton = Find(RoomCompletionRow::NewRoomButtonName);
     ASSERT_NE(newRoomButton, nullptr);
     std::string motto, photoTitle, picture;
@@ -129,6 +145,7 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
     bool lockedDuringScreens = false;
     for (int i = 0; i < 3000 && !newRoomButton->activeSelf(); ++i) {
         loop.step(RoomEndFrame);
+        tapChest();
         if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::Motto, deco::DecorationScreenParts::Motto))
             motto = text->text;
         if (auto* text = ShownPart<platform::UIText>(DecorationScreenNames::AreaCompletedPhoto,
@@ -149,6 +166,8 @@ TEST_F(RoomCompletionRoot, TheLastItemOfRoomOneRunsTheCompletionListThroughItsSc
         showing = ShownPart<platform::Button>(taps[next].first, taps[next].second) != nullptr;
     }
     ASSERT_TRUE(newRoomButton->activeSelf());
+    EXPECT_EQ(chestInvitation, "Tap to Open") << "the room's reward is not shown as a chest";
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
     const std::vector<std::string> screens{DecorationScreenNames::AreaCompleted, DecorationScreenNames::Motto,
                                            DecorationScreenNames::AreaCompletedPhoto};
     EXPECT_EQ(opened, screens);

@@ -287,7 +287,10 @@ void DefineSeeker(platform::Prefabs& prefabs, const std::string& name) {
         auto& body = root.addComponent<m3::EffectBody>();
         AddFlash(root.createChild("Look"));
         auto& info = root.addComponent<m3::FlyEffectInfo>();
-        info.Animator = &root.addComponent<platform::Animator>();
+        auto& animator = root.addComponent<platform::Animator>();
+        animator.addParameter(m3::FlyEffectLogic::TakeOffLandingTransitionFloat,
+                              platform::AnimatorControllerParameterType::Float);
+        info.Animator = &animator;
         AddLogic<m3::FlyEffectBodyUtil>(root, body, &info);
     });
 }

@@ -99,4 +99,16 @@ void GameWinTapToContinueButtonListener::OnClickListener() {
     if (levelReachClaimContent) levelReachClaimContent->setActive(true);
 }
 
+void LevelReachClaimButtonListener::Construct(std::shared_ptr<platform::SignalBus> signalBus,
+                                              std::shared_ptr<audio::AudioController> audioController) {
+    _signalBus = std::move(signalBus);
+    AbstractButtonListener::Construct(std::move(audioController));
+}
+
+void LevelReachClaimButtonListener::OnClickListener() { LoadMapScene(); }
+
+void LevelReachClaimButtonListener::LoadMapScene() {
+    if (_signalBus) _signalBus->Fire(signals::OmbSignalLoadScene{});
+}
+
 }  // namespace ombrix::gameplay::integration

@@ -102,4 +102,19 @@ private:
     std::shared_ptr<platform::SignalBus> _signalBus;
 };
 
+// The level-reach claim content's button: the reward is already paid and flies over the map, so
+// the button leaves for the map, as the chest screen does once its chest has left.
+class LevelReachClaimButtonListener final
+    : public platform::Cloneable<LevelReachClaimButtonListener, ui::AbstractButtonListener> {
+public:
+    void Construct(std::shared_ptr<platform::SignalBus> signalBus,
+                   std::shared_ptr<audio::AudioController> audioController);
+    void OnClickListener() override;
+    // Fires the load of the map (a load with no scene name).
+    void LoadMapScene();
+
+private:
+    std::shared_ptr<platform::SignalBus> _signalBus;
+};
+
 }  // namespace ombrix::gameplay::integration

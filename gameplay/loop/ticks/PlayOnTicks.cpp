@@ -110,17 +110,17 @@ void GameLiteTickShowPlayOnBar::StopListening() {
     fail_.unsubscribe();
 }
 
-void TickShowNoPossibleMovesPopup::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager) {
+void ShowPopupUntilClosedTickBase::Construct(std::shared_ptr<ui::popups::PopupManager> popupManager) {
     _popupManager = std::move(popupManager);
 }
 
-platform::Routine TickShowNoPossibleMovesPopup::Tick() {
+platform::Routine ShowPopupUntilClosedTickBase::Tick() {
     _canContinue = false;
     closed_.disconnect();
     closed_ = _popupManager->PopupClosed.connect([this](const ui::popups::PopupManager::PopupPtr& popup) {
-        if (popup && popup->name() == NoPossibleMovesPopupName) _canContinue = true;
+        if (popup && popup->name() == popupName_) _canContinue = true;
     });
-    _popupManager->OpenPopup(NoPossibleMovesPopupName, true);
+    _popupManager->OpenPopup(popupName_, true);
     while (!_canContinue) co_yield nullptr;
     closed_.disconnect();
 }
@@ -130,6 +130,7 @@ void RegisterPlayOnTicks(TickRegistry& registry) {
     registry.Register<TickShowGameLitePlayOn>("TickShowGameLitePlayOn");
     registry.Register<GameLiteTickShowPlayOnBar>("GameLiteTickShowPlayOnBar");
     registry.Register<TickShowNoPossibleMovesPopup>("TickShowNoPossibleMovesPopup");
+    registry.Register<TickShowOutOfMovesScreen>("TickShowOutOfMovesScreen");
 }
 
 }  // namespace ombrix::gameplay::loop

@@ -99,18 +99,35 @@ private:
     platform::SignalSubscription fail_;
 };
 
-// Opens "Popup_NoPossibleMoves" and holds its list until that popup (no other) has closed.
-class TickShowNoPossibleMovesPopup final : public TickBase {
+// Opens a named popup and holds its list until that popup (no other) has closed.
+class ShowPopupUntilClosedTickBase : public TickBase {
 public:
-    static constexpr const char* NoPossibleMovesPopupName = "Popup_NoPossibleMoves";
-
     void Construct(std::shared_ptr<ui::popups::PopupManager> popupManager);
     platform::Routine Tick() override;
 
+protected:
+    explicit ShowPopupUntilClosedTickBase(const char* popupName) : popupName_(popupName) {}
+
 private:
+    const char* popupName_;
     std::shared_ptr<ui::popups::PopupManager> _popupManager;
     bool _canContinue = false;
     platform::Connection closed_;
+};
+
+// "Popup_NoPossibleMoves", for a level in which no move is left.
+class TickShowNoPossibleMovesPopup final : public ShowPopupUntilClosedTickBase {
+public:
+    static constexpr const char* NoPossibleMovesPopupName = "Popup_NoPossibleMoves";
+    TickShowNoPossibleMovesPopup() : ShowPopupUntilClosedTickBase(NoPossibleMovesPopupName) {}
+};
+
+// "Screen_OutOfMoves" at a loss: the notice closes itself after its wait, and only then does the
+// lose list go on to offer the play-on.
+class TickShowOutOfMovesScreen final : public ShowPopupUntilClosedTickBase {
+public:
+    static constexpr const char* OutOfMovesScreenName = "Screen_OutOfMoves";
+    TickShowOutOfMovesScreen() : ShowPopupUntilClosedTickBase(OutOfMovesScreenName) {}
 };
 
 }  // namespace ombrix::gameplay::loop

@@ -31,6 +31,7 @@
 #include "decoration/screens/DecorationScreenPopups.h"
 #include "decoration/unlock/ConceptRoomsPreviewListener.h"
 #include "decoration/unlock/DecorationUnlockNewRoomButtonListener.h"
+#include "economy/flights/InOutController.h"
 #include "foundation/data/ConsumableData.h"
 #include "foundation/data/ConsumableItem.h"
 #include "foundation/data/CoreDataModel.h"
@@ -67,6 +68,17 @@ bool RoomLoopNear(Rgba a, Rgba b, int tolerance = 20) {
 struct RoomLoopWindow : OffScreenGameTest {
     velmora::app::GameRoot& Root() { return *game->game().composition().root; }
     platform::Scene& Map() { return *Root().Scenes().activeScene(); }
+    // Whether a reward chest over the map invites its tap ("Tap to Open").
+    bool ChestInvites() {
+        auto& map = Map();
+        for (size_t i = 0; i < map.rootCount(); ++i)
+            for (auto* screen :
+                 map.root(i).getComponentsInChildren<ombrix::economy::flights::InOutBackgroundController>())
+                if (screen->actionText && screen->actionText->gameObject().activeInHierarchy() &&
+                    !screen->actionText->text.empty())
+                    return true;
+        return false;
+    }
     deco::ConceptLoader* Loader() {
         auto* scene = Root().InMapScene() ? Root().Scenes().activeScene() : nullptr;
         auto* object = scene ? scene->find(deco::ConceptLoader::ObjectName) : nullptr;
@@ -155,6 +167,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     std::vector<std::string> screens;
     auto* newRoom = Map().find(deco::DecorationUnlockNewRoomButtonListener::ObjectName);
     ASSERT_NE(newRoom, nullptr);
+    bool chestTapped = false;
     const bool reached = FramesUntil(
         [&] {
             if (drawnItems.empty() && Loader()->GetConceptController() == room && std::filesystem::exists(photoPath)) {
@@ -167,7 +180,11 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
             }
             const std::string top = TopPopup();
             if (!top.empty() && (screens.empty() || screens.back() != top)) screens.push_back(top);
-            if (top == deco::DecorationScreenNames::AreaCompleted)
+            // The room's reward chest opens on a tap anywhere on its dimmed screen.
+            if (ChestInvites()) {
+                chestTapped = true;
+                Click(Vector2{game->display().width() * 0.5f, game->display().height() * 0.9f});
+            } else if (top == deco::DecorationScreenNames::AreaCompleted)
                 Click(Vector2{game->display().width() * 0.5f, game->display().height() * 0.9f});
             else if (auto* takePhoto = TopPopupPart(deco::DecorationScreenParts::TakePhoto))
                 Click(*takePhoto);
@@ -180,6 +197,7 @@ TEST_F(RoomLoopWindow, TheLastItemOfRoomOneLeadsToRoomTwoAndRoomOneStaysInTheLis
     std::string seen;
     for (const auto& name : screens) seen += name + " ";
     ASSERT_TRUE(reached) << "the list stops before the new-room button; screens: " << seen;
+    EXPECT_TRUE(chestTapped) << "the room's reward came without its chest";
     const std::vector<std::string> expected{deco::DecorationScreenNames::AreaCompleted,
                                             deco::DecorationScreenNames::Motto,
                                             deco::DecorationScreenNames::AreaCompletedPhoto};

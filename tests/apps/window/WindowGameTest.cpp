@@ -1372,6 +1372,16 @@ TEST_F(WindowPopupTest, TheLivesKeyShowsTheWidgetWithItsCountdownAndARewardedLif
 
 // A level won in the window: the pre-win banner shows, then the win screen over the dimmed
 // scene with its title and the coins the application's carrier holds; Continue loads the map.
+// A part of a win screen's panel: the panel's own, or one of its ordinary content.
+platform::GameObject* WinScreenPart(platform::GameObject& panel, const std::string& name) {
+    for (size_t i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).name() == name) return &panel.child(i);
+    for (size_t i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).name() == velmora::app::WinScreenNames::DefaultContent)
+            return WinScreenPart(panel.child(i), name);
+    return nullptr;
+}
+
 TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseContinueLoadsTheMap) {
     Open(1, WindowGame::Player::Seeded);
     if (HasFatalFailure()) return;
@@ -1386,9 +1396,7 @@ TEST_F(WindowTopBarTest, AWonLevelShowsThePreWinBannerThenTheWinScreenWhoseConti
         return window.child(window.childCount() - 1);
     };
     const auto partOf = [&](const ombrix::ui::popups::Popup& popup, const std::string& name) -> platform::GameObject& {
-        platform::GameObject& panel = panelOf(popup);
-        for (size_t i = 0; i < panel.childCount(); ++i)
-            if (panel.child(i).name() == name) return panel.child(i);
+        if (auto* part = WinScreenPart(panelOf(popup), name)) return *part;
         throw std::logic_error("no " + name + " in " + popup.name());
     };
     constexpr Rgba winGold{250, 217, 115, 255};
@@ -1505,8 +1513,7 @@ TEST_F(WindowTopBarTest, TheWinScreensArrowSwingsAndAWatchedAdRaisesTheDrawnCoin
     platform::GameObject& window = *win->ObjectInScene.get();
     platform::GameObject& panel = window.child(window.childCount() - 1);
     const auto partOf = [&](const std::string& name) -> platform::GameObject& {
-        for (size_t i = 0; i < panel.childCount(); ++i)
-            if (panel.child(i).name() == name) return panel.child(i);
+        if (auto* part = WinScreenPart(panel, name)) return *part;
         throw std::logic_error("no " + name + " on the win screen");
     };
     // The title opens: it grows to its size while the first step waits.

@@ -1,7 +1,8 @@
 // The in-level screens' contents on a fake-timed scene: the out-of-moves notice closes three
 // seconds after its last showing, the settings screen shows the level and the build's version, the
-// tap-to-skip screen keeps one listener however often it shows, and the win screen's tap to
-// continue leaves for the map or reveals a due level-reach reward.
+// tap-to-skip screen keeps one listener however often it shows, the win screen's tap to continue
+// leaves for the map or reveals a due level-reach reward, and the level-reach bar fills its last
+// level.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,8 +12,11 @@
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/utility/AppStateListeners.h"
+#include "gameplay/integration/rewards/LevelReachProgressBarUI.h"
 #include "gameplay/integration/screens/InLevelScreens.h"
 #include "platform/base/Log.h"
+#include "platform/canvas/Slider.h"
+#include "platform/canvas/UIText.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
 #include "tests/ui/UiScene.h"
@@ -186,6 +190,52 @@ TEST_F(InLevelScreens, TapToContinueStopsTheWinSoundThenLeavesOrRevealsTheDueLev
         EXPECT_EQ(loads, due ? std::vector<std::string>{} : std::vector<std::string>{""});
         EXPECT_EQ(claim.activeSelf(), due);
         EXPECT_EQ(ordinary.activeSelf(), !due);
+    }
+}
+
+// The level-reach bar starts one level short of the player's progress and fills the last level in
+// 0.8 s; outside every step of the table it keeps what the scene gave it.
+TEST_F(InLevelScreens, TheLevelReachBarFillsTheLastLevelOfTheProgressAndStaysAsItIsOutsideTheTable) {
+    const auto record = std::make_shared<integration::LevelReachData>();
+    record->Levels = {5};
+    integration::LevelReachStepData step;
+    step.Range = 5;
+    step.Rewards.push_back(std::make_shared<ombrix::data::ConsumableData>());
+    record->LevelReachSteps = {step};
+    const auto core = std::make_shared<ombrix::data::CoreDataModel>();
+    const auto reach = std::make_shared<integration::LevelReachController>(record, core);
+    struct Case {
+        int32_t level;
+        const char* first;
+        float firstValue;
+        const char* last;
+        float lastValue;
+    };
+    for (const Case& c : {Case{7, "1/5", 0.2f, "2/5", 0.4f}, Case{10, "4/5", 0.8f, "5/5", 1.0f},
+                          Case{3, "scene", 0.5f, "scene", 0.5f}}) {
+        SCOPED_TRACE(c.level);
+        core->SetCurrentLevel(c.level);
+        auto& bar = ui.Rect("LevelReachBar");
+        bar.setActive(false);
+        auto& fill = ui.Rect("Fill", &bar);
+        auto& slider = bar.addComponent<platform::Slider>();
+        slider.fillRect = fill.getComponent<platform::RectTransform>();
+        slider.setValue(0.5f);
+        auto& count = ui.Rect("Count", &bar).addComponent<platform::UIText>();
+        count.text = "scene";
+        auto& view = bar.addComponent<integration::LevelReachProgressBarUI>();
+        view.levelReachSlider = platform::Ref<platform::Slider>(&slider);
+        view.levelReachSliderText = platform::Ref<platform::UIText>(&count);
+        view.Construct(reach);
+        bar.setActive(true);
+        EXPECT_EQ(count.text, c.first);
+        EXPECT_FLOAT_EQ(slider.value(), c.firstValue);
+        ui.Seconds(0.4f);
+        EXPECT_EQ(count.text, c.first) << "the count changes before the fill ends";
+        // The fill's 0.8 s, with a few frames for the tween to start and the routine to see it end.
+        ui.Seconds(0.5f);
+        EXPECT_EQ(count.text, c.last);
+        EXPECT_NEAR(slider.value(), c.lastValue, 1e-5f);
     }
 }
 

@@ -61,12 +61,17 @@ const TickRegistry& Ticks() {
     return registry;
 }
 
-platform::Json Template(const std::string& bar) {
+// A lose list of the bar, or of the loss's notice and then the bar, and a note of what follows.
+platform::Json Template(const std::string& bar, const std::string& notice = {}) {
     platform::Json builder = platform::Json::object();
     for (const char* parent : {"internalLoopsParent", "internalFTAsParent", "internalFieldCreationActionsParent",
                                "internalWinActionsParent", "internalNoPossibleMovesActionsParent"})
         builder[parent] = platform::Json::array();
     builder["internalLoseActionsParent"] = {{{"tick", bar}}, {{"tick", "Reached"}, {"name", "after the bar"}}};
+    if (!notice.empty()) {
+        auto& lose = builder["internalLoseActionsParent"];
+        lose.insert(lose.begin(), platform::Json{{"tick", notice}});
+    }
     builder["internalPlayOnToGameActionsParent"] = {{{"tick", "Reached"}, {"name", "back to the game"}}};
     builder["internalNoPossibleMovesActionsParent"] = {{{"tick", "TickShowNoPossibleMovesPopup"}},
                                                        {{"tick", "Reached"}, {"name", "after no moves"}}};
@@ -81,7 +86,7 @@ struct PlayOnBars : ::testing::Test {
         bus->DeclareSignal<signals::SignalPlayOnFail>();
         bus->DeclareSignal<signals::OmbSignalLoadScene>();
         for (const char* name : {"Bar_PlayOn", "Bar_PlayOn_Hard", "Bar_PlayOn_SuperHard", "Bar_GameLitePlayOn",
-                                 "Popup_NoPossibleMoves", "Popup_Settings"})
+                                 "Popup_NoPossibleMoves", "Popup_Settings", "Screen_OutOfMoves"})
             popups.Add(name);
         sceneContainer.rebindInstance<ombrix::ui::popups::PopupManager>(popups.manager);
         sceneContainer.rebindInstance<platform::SignalBus>(bus);
@@ -92,8 +97,8 @@ struct PlayOnBars : ::testing::Test {
         loadScene = bus->Subscribe<signals::OmbSignalLoadScene>(
             [this](const signals::OmbSignalLoadScene& signal) { loaded.push_back(signal.sceneName); });
     }
-    void Use(const std::string& bar) {
-        manager->gameLoopPrefabs[GameLoopType::Default] = *GameLoopTemplate::Parse(Template(bar));
+    void Use(const std::string& bar, const std::string& notice = {}) {
+        manager->gameLoopPrefabs[GameLoopType::Default] = *GameLoopTemplate::Parse(Template(bar, notice));
         manager->SetGameLoop(GameLoopType::Default);
         manager->BuildGameLoop();
     }
@@ -190,6 +195,23 @@ TEST_F(PlayOnBars, TheLightModesOwnBarReloadsTheLightSceneOnADecline) {
     EXPECT_EQ(popups.Names(), "Bar_GameLitePlayOn");
     bus->Fire(signals::SignalPlayOnFail{});
     EXPECT_EQ(loaded, std::vector<std::string>{"GameLite"});
+}
+
+TEST_F(PlayOnBars, TheOutOfMovesNoticeHoldsTheLossUntilItHasClosedAndThenTheBarOpens) {
+    Use("TickShowPlayOnBar", "TickShowOutOfMovesScreen");
+    Lose();
+    EXPECT_EQ(popups.Names(), "Screen_OutOfMoves");
+    popups.manager->OpenPopupAdditively("Popup_Settings");
+    Frames(5);
+    popups.manager->ClosePopup("Popup_Settings");
+    Frames(30);
+    EXPECT_EQ(popups.Names(), "Screen_OutOfMoves") << "the bar waits for the notice, not another popup's close";
+    popups.manager->ClosePopup("Screen_OutOfMoves");
+    Frames(30);
+    EXPECT_EQ(popups.Names(), "Bar_PlayOn");
+    bus->Fire(signals::SignalPlayOnFail{});
+    Frames(30);
+    EXPECT_EQ(*reached, Reach{"after the bar"});
 }
 
 TEST_F(PlayOnBars, TheNoMovesPopupHoldsItsListUntilItselfCloses) {
