@@ -1,6 +1,7 @@
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 
 #include "foundation/data/CoreDataModel.h"
+#include "level_entry/bundles/BundleCacheCleaner.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "platform/content/ContentStore.h"
 #include "platform/content/ContentSystem.h"
@@ -19,6 +20,15 @@ void ContentDownloadInstaller::InstallBindings(platform::DiContainer& container)
     container.bindInstance<platform::ContentSystem>(content);
     container.bindInstanceIfAbsent<data::CoreDataModel>(std::make_shared<data::CoreDataModel>());
     auto core = container.resolve<data::CoreDataModel>();
+
+    // What an older version fetched goes before anything is checked against the server, so
+    // the catalog of this version is fetched anew. The cleaner keeps the system it clears alive.
+    auto cleaner = std::make_shared<BundleCacheCleaner>(*content, core);
+    container.bindInstance<BundleCacheCleaner>(
+        std::shared_ptr<BundleCacheCleaner>(cleaner.get(), [cleaner, content](BundleCacheCleaner*) mutable {
+            cleaner.reset();
+            content.reset();
+        }));
 
     CustomUrlEvaluator::SetInternalTransform(*content);
     container.bindInstance<CustomUrlEvaluator>(std::make_shared<CustomUrlEvaluator>(core, *http));
