@@ -7,6 +7,7 @@
 #include "app/composition/BundleSystemInstaller.h"
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/LevelProgressionInstaller.h"
+#include "app/composition/LevelUnlockerInstaller.h"
 #include "app/composition/OnlineComposition.h"
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
@@ -17,8 +18,10 @@
 #include "app/screens/MapSettingsScreens.h"
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/NewLevelsCountdown.h"
+#include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/live_events/LiveEventInstaller.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -101,7 +104,12 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         loop, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
     // After the start-up services and the content downloads: its records, read at once, take the
     // remote configuration those bind (and its HTTP client).
+    list.push_back(std::make_unique<LevelUnlockerInstaller>(tasks));
     list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
+    list.push_back(std::make_unique<ombrix::decoration::RateUsInitializerInstaller>());
+    // No live event of this game has a schedule of its own yet: the downloader serves none.
+    list.push_back(
+        std::make_unique<ombrix::features::liveevents::LiveEventInstaller>(tasks, std::vector<std::string>{}));
     // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
     // and the features, so they live for the whole run.
     namespace tutorials = ombrix::map::tutorials;

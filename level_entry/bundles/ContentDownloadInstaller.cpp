@@ -3,6 +3,7 @@
 #include "foundation/data/CoreDataModel.h"
 #include "level_entry/bundles/BundleCacheCleaner.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
+#include "platform/base/KeepingAlive.h"
 #include "platform/content/ContentStore.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
@@ -23,12 +24,8 @@ void ContentDownloadInstaller::InstallBindings(platform::DiContainer& container)
 
     // What an older version fetched goes before anything is checked against the server, so
     // the catalog of this version is fetched anew. The cleaner keeps the system it clears alive.
-    auto cleaner = std::make_shared<BundleCacheCleaner>(*content, core);
     container.bindInstance<BundleCacheCleaner>(
-        std::shared_ptr<BundleCacheCleaner>(cleaner.get(), [cleaner, content](BundleCacheCleaner*) mutable {
-            cleaner.reset();
-            content.reset();
-        }));
+        platform::KeepingAlive(std::make_shared<BundleCacheCleaner>(*content, core), content));
 
     CustomUrlEvaluator::SetInternalTransform(*content);
     container.bindInstance<CustomUrlEvaluator>(std::make_shared<CustomUrlEvaluator>(core, *http));

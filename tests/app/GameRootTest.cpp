@@ -10,6 +10,8 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/rateus/RateUs.h"
+#include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
@@ -24,14 +26,18 @@
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/time/DayChangeListenerUtc.h"
+#include "foundation/time/IDateTimeNowProvider.h"
+#include "foundation/utility/SignalApplicationPause.h"
 #include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/IBundleDownloader.h"
+#include "level_entry/bundles/LevelNumberValidator.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
@@ -245,6 +251,57 @@ TEST(GameRootSaves, AnOldSaveIsMovedIntoPlaceAndTheStarsAreRepairedAfterAnUpdate
         AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId), "MetaCurrency"),
         5 + 19);
     platform::PlayerPrefs::DeleteAll();
+}
+
+// The remote-configurable records of the features this game has, and the live-event downloader,
+// are made and started while the application container is built, before anybody asks; each ask
+// after gives the object made then.
+TEST(GameCompositionRoot, TheRecordsOfTheFeaturesStartWithTheApplicationAndAreMadeOnce) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    for (int i = 0; i < 5; ++i) game.Frame();
+    for (const char* line : {"Initialized Ombrix.Gameplay.LevelUnlock.LevelUnlockConfig (local).",
+                             "Initialized Ombrix.Decoration.RateUs.RateUs (local).",
+                             "LiveEventBundleDownloader | bound for 0 live-event providers"})
+        EXPECT_EQ(log.count(platform::LogLevel::Info, line), 1u) << line;
+    auto& project = game.root->Project();
+    const auto unlock = project.resolve<ombrix::gameplay::integration::LevelUnlockConfigInitializer>();
+    EXPECT_TRUE(unlock->IsInitialized());
+    EXPECT_EQ(project.resolve<ombrix::gameplay::integration::LevelUnlockConfigInitializer>(), unlock);
+    const auto rateUs = project.resolve<ombrix::decoration::RateUsInitializer>();
+    EXPECT_TRUE(rateUs->IsInitialized());
+    EXPECT_EQ(project.resolve<ombrix::decoration::RateUsInitializer>(), rateUs);
+    EXPECT_EQ(project.resolve<ombrix::gameplay::integration::LevelUnlockManager>(),
+              project.resolve<ombrix::gameplay::integration::LevelUnlockManager>());
+    EXPECT_EQ(project.resolve<ombrix::systems::bundles::LevelNumberValidator>(),
+              project.resolve<ombrix::systems::bundles::LevelNumberValidator>());
+    const auto liveEvents = project.resolve<ombrix::features::liveevents::LiveEventBundleDownloader>();
+    EXPECT_EQ(project.resolve<ombrix::features::liveevents::LiveEventBundleDownloader>(), liveEvents);
+    // Bound under its own class only: no member of the start-up collection.
+    for (const auto& member : project.resolveAll<ombrix::systems::bundles::IBundleDownloader>())
+        EXPECT_NE(member.get(), static_cast<ombrix::systems::bundles::IBundleDownloader*>(liveEvents.get()));
+}
+
+// Without a time server the game clock is the device's, and each pause keeps its moment as the
+// player's last quit date, which the difficulty reads at the next start.
+TEST(GameCompositionRoot, WithoutANetworkClockAPauseWritesTheLastQuitDateFromTheDeviceClock) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.BootToMap());
+    EXPECT_EQ(log.countAny("no time server is set"), 1u);
+    auto& project = game.root->Project();
+    const auto core = project.resolve<ombrix::data::CoreDataModel>();
+    const auto clock = project.resolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    ASSERT_EQ(core->lastAppQuitDate(), 0);
+    for (int i = 0; i < 50; ++i) game.Frame();
+    project.resolve<platform::SignalBus>()->Fire(ombrix::utility::SignalApplicationPause{true});
+    const int64_t paused = clock->utcNowTimestamp();
+    EXPECT_GT(paused, 0);
+    EXPECT_EQ(core->lastAppQuitDate(), paused);
+    project.resolve<platform::SignalBus>()->Fire(ombrix::utility::SignalApplicationPause{false});
+    EXPECT_EQ(core->lastAppQuitDate(), paused);
 }
 
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {
