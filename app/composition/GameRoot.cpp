@@ -22,6 +22,8 @@
 #include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
 #include "features/live_events/LiveEventInstaller.h"
+#include "foundation/audio/AudioOutput.h"
+#include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -77,7 +79,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombrix::economy::lives::LifeSystemInstaller>());
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<ombanalytics::NormalLevelDataHolderInstaller>());
-    list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
+    list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, *sound.output, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
     list.push_back(std::make_unique<SaveMigrationsInstaller>());
     list.push_back(std::make_unique<installers::DayChangeListenerUtcInstaller>(persistent));
@@ -137,6 +139,10 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     prefsSaver_ = loop.insertStep(
         platform::LoopPhase::LateUpdate, [] { platform::PlayerPrefs::SaveIfChanged(); },
         std::numeric_limits<int>::max());
+    // The sound banks the game ships, played by the process's audio output when there is one.
+    if (const auto shipped = platform::ContentStore::shipped())
+        sound_.gameAudio = ombrix::audio::GameAudioAsset::Read(*shipped).audio;
+    if (auto* output = ombrix::audio::AudioOutput::current()) sound_.output = output;
     // What earlier versions saved is moved into place before anything reads the player's files.
     ConvertOldSaveFiles(platform::files::persistentDataPath());
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
@@ -148,14 +154,11 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     project_->Container().bindInstance<ombrix::gameplay::loop::AdsController>(
         std::make_shared<SdkAdsController>(sdks_.rewardedAds));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
-    // The scene listeners (the settings, the support form) learn which scene is active. The load
-    // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and
-    // every scene would log the missing bank.
+    // The scene listeners (the settings, the support form) learn which scene is active, and the
+    // sound starts the music of the scene that has loaded.
     ombrix::utility::SceneListener::SubscribeToSceneManager();
-    sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
-        ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
-        previous = name;
-    });
+    sceneNames_ = scenes_.activeSceneChanged.connect(
+        [](const std::string& name) { ombrix::utility::SceneManagerEvents::LoadedAndActivated(name); });
     // The boot scene is built by its scene's installer, after the bundle installer has bound the
     // downloaders the start-up checker waits for.
     scenes_.registerScene(BootSceneName);

@@ -20,6 +20,7 @@
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/RewardFlightPreview.h"
+#include "apps/window/WindowSound.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"
@@ -91,6 +92,7 @@ public:
 
     velmora::app::HeadlessGame& game() { return game_; }
     Display& display() { return *display_; }
+    const WindowSound& sound() const { return sound_; }
     View view() const;
     // Where the level's top bar (the status line before it has one) was last drawn, in renderer
     // pixels (top-left origin).
@@ -124,6 +126,8 @@ private:
     velmora::app::GameOptions options_;
     std::unique_ptr<Display> display_;
     Player player_;
+    // Before the game, which plays through it, and gone after it.
+    WindowSound sound_;
     velmora::app::HeadlessGame game_;
     SdlInput input_;
     std::unique_ptr<ScopedInput> scopedInput_;

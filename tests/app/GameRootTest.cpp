@@ -3,12 +3,14 @@
 // the declarations, and the level record's carrier is the one the boards read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "app/headless/HeadlessGame.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/RateUs.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
@@ -45,6 +47,7 @@
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/level/Match3Initializer.h"
 #include "online/migrations/SaveMigrations.h"
+#include "platform/audio/RecordingAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -251,6 +254,31 @@ TEST(GameRootSaves, AnOldSaveIsMovedIntoPlaceAndTheStarsAreRepairedAfterAnUpdate
         AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId), "MetaCurrency"),
         5 + 19);
     platform::PlayerPrefs::DeleteAll();
+}
+
+// The game plays its shipped banks: the map's music when the map has loaded, the level's in the
+// game scene, and the board's and the flights' sounds, none of them missing from the banks.
+TEST(GameCompositionRoot, TheShippedBanksPlayTheMusicAndEverySoundOfALevel) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    velmora::app::GameOptions options;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    velmora::app::HeadlessGame game(options);
+    ASSERT_TRUE(game.LoadToMap()) << game.error();
+    auto& engine = dynamic_cast<platform::audio::RecordingAudioEngine&>(game.composition().root->AudioEngine());
+    EXPECT_TRUE(engine.IsEmitterPlaying("MapEmitter"));
+    ASSERT_TRUE(game.EnterLevel()) << game.error();
+    EXPECT_TRUE(engine.IsEmitterPlaying("GameEmitter"));
+    EXPECT_FALSE(engine.IsEmitterPlaying("MapEmitter"));
+    game.Play();
+    ASSERT_TRUE(game.PlayWinToMap(6000));
+    const auto& board = *game.composition().audio;
+    EXPECT_GT(board.Count("Swap"), 0) << "the board played no swap";
+    const auto oneShots = std::count_if(engine.journal.begin(), engine.journal.end(),
+                                        [](const std::string& line) { return line.rfind("oneShot ", 0) == 0; });
+    EXPECT_GE(oneShots, board.Count("Swap"));
+    EXPECT_EQ(log.countAny("Audio dictionary cannot found"), 0u);
+    EXPECT_EQ(log.countAny("Sound does not contains in the dictionary"), 0u);
 }
 
 // The remote-configurable records of the features this game has, and the live-event downloader,
