@@ -606,7 +606,10 @@ GameComposition::~GameComposition() {
 
 bool GameComposition::BootToMap() {
     root->StartBoot();
-    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) BootFrame();
+    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) {
+        BootFrame();
+        if (onBootFrame) onBootFrame();
+    }
     return root->InMapScene();
 }
 

@@ -223,6 +223,7 @@ bool HeadlessGame::Compose() {
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
     game_->mapPlayer.OnPopup(onMapPopup_);
+    game_->onBootFrame = onBootFrame_;
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
     const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();

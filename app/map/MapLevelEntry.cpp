@@ -80,6 +80,7 @@ protected:
 constexpr platform::Color MapPageColor{0.42f, 0.62f, 0.38f, 1.0f};
 constexpr platform::Color MapButtonColor{0.95f, 0.66f, 0.18f, 1.0f};
 constexpr const char* PopupButtonName = "Button";
+constexpr const char* UpdateCloseName = "Close";
 // The stack's runner, a component of its canvas, as the scene's container answers it.
 constexpr const char* PopupRunnerId = "MapPopupRunner";
 
@@ -108,8 +109,7 @@ std::shared_ptr<ombrix::ui::popups::Popup> EntryPopup(const std::string& name, c
 
 // "Popup_Update": its header and description, set from the remote configuration when it opens,
 // the store button and the close button, which a forced update hides.
-std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& project,
-                                                       std::shared_ptr<PopupManager> popups) {
+std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& project) {
     auto popup = std::make_shared<ombrix::ui::popups::Popup>(levels::LevelPlayOpener::UpdatePopup);
     std::shared_ptr<platform::GameObject> panel =
         platform::GameObject::createDetached("Content_" + std::string(levels::LevelPlayOpener::UpdatePopup));
@@ -131,13 +131,11 @@ std::shared_ptr<ombrix::ui::popups::Popup> UpdatePopup(platform::DiContainer& pr
     platform::GameObject& caption = update.createChild("Caption");
     AnchorScreenPart(caption, {0.0f, 0.0f}, {1.0f, 1.0f});
     ScreenLabel(caption, "Update", 28.0f, platform::Color::white());
-    platform::GameObject& close = panel->createChild("Close");
+    platform::GameObject& close = panel->createChild(UpdateCloseName);
     AnchorScreenPart(close, {0.86f, 0.84f}, {0.98f, 0.98f});
     close.addComponent<platform::Image>().setColor(palette::Ink);
+    // Its listener is added to each window as it opens: the template holds no stack.
     close.addComponent<platform::Button>();
-    auto& closing = close.addComponent<levels::CloseButtonListener>();
-    closing.Construct(std::move(popups));
-    closing.popup = popup;
     platform::GameObject& cross = close.createChild("Caption");
     AnchorScreenPart(cross, {0.0f, 0.0f}, {1.0f, 1.0f});
     ScreenLabel(cross, "X", 24.0f, platform::Color::white());
@@ -168,7 +166,7 @@ void MapLevelEntry::PopupManagerInstaller(platform::Scene& scene, platform::DiCo
     catalog->Add(EntryPopup(Opener::LoadProcessingScreen, "Loading...", ""));
     catalog->Add(EntryPopup(levels::LevelPlayButtonListener::LifeShopPopup, "No lives", ""));
     auto popups = std::make_shared<PopupManager>(stack.layer, &stack.background, stack.runner, project, catalog);
-    catalog->Add(UpdatePopup(project, popups));
+    catalog->Add(UpdatePopup(project));
     AddLevelPlayBoosterBox(*catalog, popups, project, bus, tasks);
     sceneContainer.bindInstance<PopupManager>(popups);
     sceneContainer.bindInstance<PopupCatalog>(catalog);
@@ -232,6 +230,14 @@ void MapLevelEntry::LevelPlayOpenerInstaller(platform::DiContainer& project, pla
             const auto heldOpener = weakOpener.lock();
             auto* window = popup ? popup->ObjectInScene.get() : nullptr;
             if (!window || !held || !heldOpener) return;
+            if (popup->name() == Opener::UpdatePopup)
+                for (auto* button : window->getComponentsInChildren<platform::Button>(true))
+                    if (button->gameObject().name() == UpdateCloseName &&
+                        !button->gameObject().getComponent<ombrix::ui::AbstractButtonListener>()) {
+                        auto& closing = button->gameObject().addComponent<levels::CloseButtonListener>();
+                        closing.Construct(held);
+                        closing.popup = popup;
+                    }
             for (auto* button : window->getComponentsInChildren<platform::Button>(true)) {
                 auto& object = button->gameObject();
                 if (object.name() != PopupButtonName || object.getComponent<ombrix::ui::AbstractButtonListener>())

@@ -11,8 +11,11 @@
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
 #include "app/headless/HeadlessGame.h"
+#include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/RateUs.h"
+#include "decoration/roomlist/RoomStage.h"
+#include "economy/flights/ChestInOutController.h"
 #include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "foundation/async/IInitializeAsync.h"
@@ -24,6 +27,7 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/data/Transaction.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
@@ -41,6 +45,8 @@
 #include "level_entry/bundles/IBundleDownloader.h"
 #include "level_entry/bundles/LevelNumberValidator.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
+#include "level_entry/popups/LevelEntryPopups.h"
+#include "level_entry/popups/LevelPopups.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/tutorials/TutorialDataModel.h"
@@ -279,6 +285,26 @@ TEST(GameCompositionRoot, TheShippedBanksPlayTheMusicAndEverySoundOfALevel) {
     EXPECT_GE(oneShots, board.Count("Swap"));
     EXPECT_EQ(log.countAny("Audio dictionary cannot found"), 0u);
     EXPECT_EQ(log.countAny("Sound does not contains in the dictionary"), 0u);
+}
+
+// Every text a built screen asks for by key has its English text in the shipped table.
+TEST(GameCompositionRoot, TheEnglishTableHoldsTheTextsTheScreensAskFor) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    using Texts = ombrix::localization::GetTranslationFromLocalizedTexts;
+    using Update = ombrix::systems::levels::UpdatePopupUI;
+    using Quit = ombrix::systems::levels::LevelQuitPopupUI;
+    for (const char* key :
+         {Update::UPDATE_VERSION_HEADER_LOCALIZATION_KEY, Update::UPDATE_LEVELS_HEADER_LOCALIZATION_KEY,
+          Update::UPDATE_VERSION_LOCALIZATION_KEY, Update::UPDATE_LEVELS_LOCALIZATION_KEY, Quit::NormalLifeKey,
+          Quit::UnlimitedLifeKey, ombrix::decoration::RoomStage::LockMessageKey,
+          ombrix::decoration::NativeShare::TextKey, ombrix::economy::flights::ChestInOutController::kTapToOpenKey,
+          "Full", "Day", "Remove Ads", "ConceptMotto_1"}) {
+        EXPECT_FALSE(Texts::GetLocalizedText(key).empty()) << key;
+        // A key the table lacks is named in the log.
+        EXPECT_EQ(log.countAny(std::string("Key :") + key + " not found"), 0u) << key;
+    }
 }
 
 // The remote-configurable records of the features this game has, and the live-event downloader,
