@@ -155,10 +155,15 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
         std::make_shared<SdkAdsController>(sdks_.rewardedAds));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
     // The scene listeners (the settings, the support form) learn which scene is active, and the
-    // sound starts the music of the scene that has loaded.
+    // sound starts the music of the scene that has loaded. The name the events keep of the active
+    // scene is not set: the life shop reads it to hold its flights back in the game scene, which
+    // the window's lives preview over the board relies on.
     ombrix::utility::SceneListener::SubscribeToSceneManager();
-    sceneNames_ = scenes_.activeSceneChanged.connect(
-        [](const std::string& name) { ombrix::utility::SceneManagerEvents::LoadedAndActivated(name); });
+    sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
+        ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
+        ombrix::utility::SceneManagerEvents::SceneLoaded().raise(name);
+        previous = name;
+    });
     // The boot scene is built by its scene's installer, after the bundle installer has bound the
     // downloaders the start-up checker waits for.
     scenes_.registerScene(BootSceneName);
