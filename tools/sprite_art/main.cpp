@@ -703,8 +703,9 @@ int main(int argc, char** argv) {
                            }});
         sprites.push_back({"GameWinCoinShadow_" + std::to_string(frame), [width] {
                                Tile t;
-                               t.Paint([width](float x, float y) { return Circle(0, 0, 0.8f)(x * 0.8f / width, y * 3.0f); },
-                                       Rgba{20, 20, 30, 110});
+                               t.Paint(
+                                   [width](float x, float y) { return Circle(0, 0, 0.8f)(x * 0.8f / width, y * 3.0f); },
+                                   Rgba{20, 20, 30, 110});
                                return t;
                            }});
     }
