@@ -12,6 +12,7 @@
 #include "level_entry/bundles/IBundleDownloader.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"
 #include "level_entry/ports/IConceptRooms.h"
+#include "platform/base/KeepingAlive.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
@@ -36,11 +37,7 @@ public:
 // alive until the downloader has gone, whatever order the container lets go in.
 template <class T>
 std::shared_ptr<T> KeepingContent(std::shared_ptr<T> made, std::shared_ptr<platform::ContentSystem> content) {
-    T* raw = made.get();
-    return std::shared_ptr<T>(raw, [made = std::move(made), content = std::move(content)](T*) mutable {
-        made.reset();
-        content.reset();
-    });
+    return platform::KeepingAlive(std::move(made), std::move(content));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/middlemen/MiddleMenInstaller.h"
 #include "app/screens/TutorialHand.h"
 #include "core/random/QRandom.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/data/PlayerData.h"
@@ -209,6 +210,12 @@ std::shared_ptr<platform::SignalBus> GameComposition::AppBus() {
 void GameComposition::BuildSceneObjects() {
     scene = std::make_shared<platform::Scene>();
     audio = std::make_shared<RecordingAudio>();
+    // The board's sounds play through the game's sound banks.
+    if (const auto sounds = root->Project().tryResolve<ombrix::audio::AudioController>())
+        audio->forward = [weak = std::weak_ptr<ombrix::audio::AudioController>(sounds)](const std::string& bank,
+                                                                                        const std::string& sound) {
+            if (const auto held = weak.lock()) held->PlayOneShot(bank, sound);
+        };
     effects = EffectCreatorInstaller::Install(instantiator);
     creator_ = std::make_shared<GameplayItemCreator>(container_, instantiator);
     playOnSignals_ = std::make_shared<PlayOnSignals>();
@@ -610,7 +617,10 @@ GameComposition::~GameComposition() {
 
 bool GameComposition::BootToMap() {
     root->StartBoot();
-    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) BootFrame();
+    for (int64_t i = 0; i < bootFrames && !root->InMapScene() && !root->InGameScene(); ++i) {
+        BootFrame();
+        if (onBootFrame) onBootFrame();
+    }
     return root->InMapScene();
 }
 

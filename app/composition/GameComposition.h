@@ -16,6 +16,7 @@
 // are put back when it goes.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -88,7 +89,9 @@ public:
     const platform::ContentStore& store() const { return *store_; }
 
     // Runs the boot until the map scene is active; false when it is not within the bound.
+    // `onBootFrame`, when set, runs after each of its frames (the window draws the boot scene).
     bool BootToMap();
+    std::function<void()> onBootFrame;
     // On the map: enters the current level from it as the headless player does (the map's run
     // of steps to its end, its level button, then the level-play popup's Play), until the match-3
     // scene is active; false when it is not within the bound. The frame count starts again there:

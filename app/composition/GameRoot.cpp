@@ -8,6 +8,7 @@
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/LevelProgressionInstaller.h"
 #include "app/composition/LocalNotificationsInstaller.h"
+#include "app/composition/LevelUnlockerInstaller.h"
 #include "app/composition/OnlineComposition.h"
 #include "app/composition/SaveMigrationsInstaller.h"
 #include "app/leaving/LevelCommonScene.h"
@@ -18,8 +19,12 @@
 #include "app/screens/MapSettingsScreens.h"
 #include "app/screens/MapTutorialPopup.h"
 #include "app/screens/NewLevelsCountdown.h"
+#include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
 #include "economy/lives/LifeSystemInstaller.h"
+#include "features/live_events/LiveEventInstaller.h"
+#include "foundation/audio/AudioOutput.h"
+#include "foundation/audio/GameAudioAsset.h"
 #include "foundation/boot/InitializationChecker.h"
 #include "foundation/composition/ProjectInstallers.h"
 #include "foundation/composition/SdkInstallers.h"
@@ -75,7 +80,7 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
     list.push_back(std::make_unique<ombrix::economy::lives::LifeSystemInstaller>());
     list.push_back(std::make_unique<installers::GameplayDataCarriersInstaller>());
     list.push_back(std::make_unique<ombanalytics::NormalLevelDataHolderInstaller>());
-    list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, sound.engine, sound.volumes));
+    list.push_back(std::make_unique<installers::AudioManagerInstaller>(sound.gameAudio, *sound.output, sound.volumes));
     list.push_back(std::make_unique<installers::NetworkSystemsInstaller>());
     list.push_back(std::make_unique<SaveMigrationsInstaller>());
     list.push_back(std::make_unique<LocalNotificationsInstaller>(platform::ContentStore::shipped()));
@@ -103,7 +108,12 @@ installers::OmbProjectContext::Installers ProjectInstallers(platform::FrameLoop&
         loop, platform::files::persistentDataPath(), platform::ContentStore::shipped()));
     // After the start-up services and the content downloads: its records, read at once, take the
     // remote configuration those bind (and its HTTP client).
+    list.push_back(std::make_unique<LevelUnlockerInstaller>(tasks));
     list.push_back(std::make_unique<LevelProgressionInstaller>(tasks));
+    list.push_back(std::make_unique<ombrix::decoration::RateUsInitializerInstaller>());
+    // No live event of this game has a schedule of its own yet: the downloader serves none.
+    list.push_back(
+        std::make_unique<ombrix::features::liveevents::LiveEventInstaller>(tasks, std::vector<std::string>{}));
     // The tutorial schedule, the containers and the daily reward tutorial's name serve both scenes
     // and the features, so they live for the whole run.
     namespace tutorials = ombrix::map::tutorials;
@@ -131,6 +141,10 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     prefsSaver_ = loop.insertStep(
         platform::LoopPhase::LateUpdate, [] { platform::PlayerPrefs::SaveIfChanged(); },
         std::numeric_limits<int>::max());
+    // The sound banks the game ships, played by the process's audio output when there is one.
+    if (const auto shipped = platform::ContentStore::shipped())
+        sound_.gameAudio = ombrix::audio::GameAudioAsset::Read(*shipped).audio;
+    if (auto* output = ombrix::audio::AudioOutput::current()) sound_.output = output;
     // What earlier versions saved is moved into place before anything reads the player's files.
     ConvertOldSaveFiles(platform::files::persistentDataPath());
     sdks_.social = std::make_shared<platform::services::ScriptedSocialSdk>(true, &loop.queue());
@@ -142,15 +156,15 @@ GameRoot::GameRoot(platform::FrameLoop& loop, std::shared_ptr<const platform::ne
     project_->Container().bindInstance<ombrix::gameplay::loop::AdsController>(
         std::make_shared<SdkAdsController>(sdks_.rewardedAds));
     contexts_ = std::make_unique<ombrix::systems::SceneContexts>(scenes_, project_->Container(), project_->Bus(), loop);
-    // The scene listeners (the settings, the support form) learn which scene is active. The load
-    // event, which starts a scene's music, is not raised: the game ships no sound banks yet, and
-    // every scene would log the missing bank.
+    // The scene listeners (the settings, the support form) learn which scene is active, and the
+    // sound starts the music of the scene that has loaded.
     ombrix::utility::SceneListener::SubscribeToSceneManager();
     // The name first, so that whoever hears the change reads the new scene as the active one.
     activeSceneName_ = scenes_.activeSceneChanged.connect(
         [](const std::string& name) { ombrix::utility::SceneManagerEvents::SetActiveSceneName(name); });
     sceneNames_ = scenes_.activeSceneChanged.connect([previous = std::string()](const std::string& name) mutable {
         ombrix::utility::SceneManagerEvents::ActiveSceneChanged().raise(previous, name);
+        ombrix::utility::SceneManagerEvents::SceneLoaded().raise(name);
         previous = name;
     });
     // The boot scene is built by its scene's installer, after the bundle installer has bound the

@@ -62,12 +62,14 @@ public:
     // The daily reward's tutorial asset, whose name is bound as "DailyRewardTutorialName".
     static constexpr const char* DailyRewardTutorialAsset = "Tutorial_DailyReward";
 
-    // The sound of a run without a device: the game's audio data (no banks shipped yet), an
-    // engine that plays nothing, and the player's volumes at their defaults until the settings
-    // file is loaded by the game.
+    // The sound of the run: the game's audio data (the shipped banks), the engine that plays
+    // (the process's audio output when a backend installed one, else `engine`, which plays
+    // nothing), and the player's volumes at their defaults until the settings file is loaded by
+    // the game.
     struct Sound {
         std::shared_ptr<const ombrix::audio::GameAudio> gameAudio = std::make_shared<ombrix::audio::GameAudio>();
         platform::audio::RecordingAudioEngine engine;
+        platform::audio::AudioEngine* output = &engine;
         ombrix::data::SettingsDataModel settings;
         ombrix::installers::SettingsAudioSettings volumes{settings};
     };
@@ -105,7 +107,7 @@ public:
     const Sdks& Devices() const { return sdks_; }
     platform::FrameTasks& Tasks() { return tasks_; }
     // The run's audio middleware.
-    platform::audio::AudioEngine& AudioEngine() { return sound_.engine; }
+    platform::audio::AudioEngine& AudioEngine() { return *sound_.output; }
     // The objects that outlive the scenes (the transition and the level cover among them).
     platform::Scene& Persistent() { return persistent_; }
     // The carrier through which the level record reaches the match-3 scene.

@@ -1,11 +1,11 @@
 #pragma once
-// The application's dynamic difficulty and weekly level unlock: the level installer's record,
-// model and absence easing, the activation that binds the strategy every loaded level passes
-// through, and the unlock schedule's record and manager. The activation
+// The application's dynamic difficulty: the level installer's record, model and absence easing,
+// and the activation that binds the strategy every loaded level passes through; the unlock
+// schedule's record, which it reads while the shipped records can be read, is bound before it
+// (LevelUnlockerInstaller). The activation
 // runs in a context under the application's container, as a scene's would, and lives as long as
 // the application. Without a remote configuration service the shipped records stay in force.
-// The unlock manager answers level entry as its level gate; the difficulty level is the analytics
-// service's user property "DifficultyLevel".
+// The difficulty level is the analytics service's user property "DifficultyLevel".
 #include <memory>
 
 #include "platform/di/Installer.h"

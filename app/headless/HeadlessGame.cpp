@@ -225,6 +225,7 @@ bool HeadlessGame::Compose() {
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
     game_->mapPlayer.OnPopup(onMapPopup_);
     game_->mapPlayer.PauseOnMap(options_.pauseOnMap);
+    game_->onBootFrame = onBootFrame_;
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
     const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();

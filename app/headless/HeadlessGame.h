@@ -129,6 +129,8 @@ public:
     int32_t level() const { return options_.level; }
     // Hears each popup the map opens (MapPlayer), from the boot on; set before loading.
     void OnMapPopup(std::function<void(const MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
+    // Runs after each frame of the boot, until the map; set before loading.
+    void OnBootFrame(std::function<void()> heard) { onBootFrame_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -215,6 +217,7 @@ private:
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::string error_;
     std::function<void(const MapPopup&)> onMapPopup_;
+    std::function<void()> onBootFrame_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;

@@ -11,13 +11,16 @@
 #include "level_entry/loading/LevelLoader.h"
 #include "level_entry/loading/MoveModifierData.h"
 #include "level_entry/opener/ContentLevelUnlock.h"
+#include "level_entry/ports/IConceptRooms.h"
 #include "level_entry/ports/IHardLevels.h"
+#include "level_entry/screens/LevelLabels.h"
 #include "level_entry/screens/LoadingScreenController.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "match3/model/ports/DataCarrier.h"
 #include "match3/pieces/ports/Crown.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/canvas/UICanvas.h"
+#include "platform/canvas/UIText.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
 #include "platform/render/Graphic.h"
@@ -38,9 +41,11 @@ namespace {
 constexpr int CoverSortingOrder = 2000;
 constexpr platform::Color CoverLevelColor{0.1f, 0.22f, 0.3f, 1.0f};
 
-// A cover screen: a full-screen picture under a canvas group, with its name written on it.
-std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platform::Color color,
-                                                  const std::string& caption) {
+// A cover screen: a full-screen picture under a canvas group, with its name written on it and,
+// above it, the motto of a room the player has reached, fading in.
+std::shared_ptr<platform::GameObject> CoverScreen(
+    const std::string& name, platform::Color color, const std::string& caption,
+    const std::shared_ptr<const ombrix::systems::bundles::IConceptRooms>& rooms) {
     std::shared_ptr<platform::GameObject> cover = platform::GameObject::createDetached(name);
     AnchorScreenPart(*cover, {0.0f, 0.0f}, {1.0f, 1.0f});
     cover->addComponent<platform::Image>().setColor(color);
@@ -48,6 +53,11 @@ std::shared_ptr<platform::GameObject> CoverScreen(const std::string& name, platf
     platform::GameObject& text = cover->createChild("Caption");
     AnchorScreenPart(text, {0.1f, 0.45f}, {0.9f, 0.55f});
     ScreenLabel(text, caption, 40.0f, platform::Color::white());
+    platform::GameObject& motto = cover->createChild("Title");
+    AnchorScreenPart(motto, {0.08f, 0.6f}, {0.92f, 0.7f});
+    auto& title = motto.addComponent<levels::LoadingScreenTitle>();
+    title.titleUI = platform::Ref<platform::UIText>(&ScreenLabel(motto, "", 30.0f, platform::Color::white()));
+    title.Construct(rooms);
     return cover;
 }
 
@@ -71,12 +81,13 @@ void LevelEntryInstaller::InstallBindings(platform::DiContainer& container) {
     AnchorScreenPart(coverObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     coverObject.addComponent<platform::UICanvas>().sortingOrder = CoverSortingOrder;
     auto& cover = coverObject.addComponent<levels::LoadingToGameManager>();
-    cover._houseLoading = CoverScreen("LoadingHouse", HouseCoverColor, "Velmora");
+    const auto rooms = container.tryResolve<ombrix::systems::bundles::IConceptRooms>();
+    cover._houseLoading = CoverScreen("LoadingHouse", HouseCoverColor, "Velmora", rooms);
     for (int level = levels::LoadingToGameManager::FirstPictureLevel;
          level <= levels::LoadingToGameManager::LastPictureLevel; ++level) {
         const std::string name = "LoadingLevel" + std::to_string(level);
-        cover.loadingData.loadingData[level] = {name,
-                                                CoverScreen(name, CoverLevelColor, "Level " + std::to_string(level))};
+        cover.loadingData.loadingData[level] = {
+            name, CoverScreen(name, CoverLevelColor, "Level " + std::to_string(level), rooms)};
     }
     cover.Construct(core, bus);
     coverObject.setActive(true);

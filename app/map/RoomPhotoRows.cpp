@@ -16,7 +16,7 @@
 #include "decoration/progress/ConceptDataModel.h"
 #include "decoration/rateus/ConceptFinishedOpenRateUsPopup.h"
 #include "decoration/rateus/RateUs.h"
-#include "decoration/rateus/RateUsInstaller.h"
+#include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "decoration/rewards/MetaRewardSteps.h"
 #include "decoration/rewards/MetaRewardSystemInstaller.h"
 #include "decoration/rooms/ConceptAssets.h"
@@ -75,7 +75,7 @@ void RoomPhotoShareRow(MapRows& rows) {
 
 void RoomPhotoRateUsRow(MapRows& rows) {
     rows.project.bindInstanceIfAbsent(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &rows.tasks));
-    deco::RateUsInstaller().InstallBindings(rows.project);
+    deco::RateUsInitializerInstaller().InstallBindings(rows.project);
     (void)rows.project.resolve<deco::RateUsInitializer>();
     auto& trigger = rows.scene.createGameObject(RoomPhotoRowNames::RateUsTrigger)
                         .addComponent<deco::ConceptFinishedOpenRateUsPopup>();

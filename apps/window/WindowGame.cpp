@@ -59,7 +59,36 @@ WindowGame::~WindowGame() = default;
 
 const std::string& WindowGame::error() const { return game_.error(); }
 
+void WindowGame::DrawBoot() {
+    auto& scenes = game_.composition().root->Scenes();
+    const Scene* scene = scenes.activeScene();
+    if (scenes.activeSceneName() != velmora::app::GameRoot::BootSceneName || !scene) {
+        bootGraphics_.reset();
+        bootScene_ = nullptr;
+        return;
+    }
+    if (scene != bootScene_) {
+        bootGraphics_ = std::make_unique<CanvasRegistry>(*scenes.activeScene());
+        bootScene_ = scene;
+    }
+    PollEvents();
+    ClearFrame(*display_, backdrop);
+    const auto& list = bootGraphics_->BuildDrawList();
+    canvas_->Draw(list);
+    canvas_->EndFrame();
+    labels_->EndFrame();
+    atlas_->EndFrame();
+    display_->Present();
+    ++bootFramesDrawn_;
+    for (const auto& item : list)
+        if (item.object && item.object->name() == "Fill") {
+            ++bootBarsDrawn_;
+            break;
+        }
+}
+
 bool WindowGame::Load() {
+    game_.OnBootFrame([this] { DrawBoot(); });
     if (!game_.Load()) return false;
     FollowRoot();
     FollowGameScene();
@@ -67,6 +96,7 @@ bool WindowGame::Load() {
 }
 
 bool WindowGame::LoadToMap() {
+    game_.OnBootFrame([this] { DrawBoot(); });
     if (!game_.LoadToMap()) return false;
     FollowRoot();
     return true;

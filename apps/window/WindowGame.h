@@ -20,6 +20,7 @@
 #include "apps/window/LivesPreview.h"
 #include "apps/window/MapButtonPreview.h"
 #include "apps/window/RewardFlightPreview.h"
+#include "apps/window/WindowSound.h"
 #include "platform/base/Event.h"
 #include "platform/base/Rect.h"
 #include "platform/canvas/CanvasRegistry.h"
@@ -96,6 +97,10 @@ public:
 
     velmora::app::HeadlessGame& game() { return game_; }
     Display& display() { return *display_; }
+    const WindowSound& sound() const { return sound_; }
+    // Boot frames drawn, and how many of them showed the content download's bar.
+    int bootFramesDrawn() const { return bootFramesDrawn_; }
+    int bootBarsDrawn() const { return bootBarsDrawn_; }
     View view() const;
     // Where the level's top bar (the status line before it has one) was last drawn, in renderer
     // pixels (top-left origin).
@@ -125,11 +130,16 @@ private:
     // The board's scene (its cells, pieces and effects) and the status line above it.
     void DrawBoard();
     void FitCamera(Rect board);
+    // One frame of the boot scene (its bar of the content download), drawn and shown; the
+    // window's events are read meanwhile, so it answers while the content comes.
+    void DrawBoot();
     std::string Status() const;
 
     velmora::app::GameOptions options_;
     std::unique_ptr<Display> display_;
     Player player_;
+    // Before the game, which plays through it, and gone after it.
+    WindowSound sound_;
     velmora::app::HeadlessGame game_;
     SdlInput input_;
     std::unique_ptr<ScopedInput> scopedInput_;
@@ -137,6 +147,10 @@ private:
     TtfTextMeasurer textMeasurer_;
     ScopedTextMeasurer scopedTextMeasurer_{textMeasurer_};
     std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<CanvasRegistry> bootGraphics_;
+    const Scene* bootScene_ = nullptr;
+    int bootFramesDrawn_ = 0;
+    int bootBarsDrawn_ = 0;
     std::unique_ptr<TextPainter> status_;
     std::unique_ptr<TextPainter> labels_;
     std::unique_ptr<SceneDrawer> drawer_;

@@ -1,7 +1,9 @@
 #include "level_entry/bundles/ContentDownloadInstaller.h"
 
 #include "foundation/data/CoreDataModel.h"
+#include "level_entry/bundles/BundleCacheCleaner.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
+#include "platform/base/KeepingAlive.h"
 #include "platform/content/ContentStore.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/di/DiContainer.h"
@@ -19,6 +21,11 @@ void ContentDownloadInstaller::InstallBindings(platform::DiContainer& container)
     container.bindInstance<platform::ContentSystem>(content);
     container.bindInstanceIfAbsent<data::CoreDataModel>(std::make_shared<data::CoreDataModel>());
     auto core = container.resolve<data::CoreDataModel>();
+
+    // What an older version fetched goes before anything is checked against the server, so
+    // the catalog of this version is fetched anew. The cleaner keeps the system it clears alive.
+    container.bindInstance<BundleCacheCleaner>(
+        platform::KeepingAlive(std::make_shared<BundleCacheCleaner>(*content, core), content));
 
     CustomUrlEvaluator::SetInternalTransform(*content);
     container.bindInstance<CustomUrlEvaluator>(std::make_shared<CustomUrlEvaluator>(core, *http));

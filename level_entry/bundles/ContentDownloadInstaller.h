@@ -1,7 +1,8 @@
 #pragma once
 // The content download of the whole run, bound in the application container: the content
 // system over the data folder and the shipped assets, the HTTP client of its probes and the
-// content URL with the transform of load paths installed. The player's progress model is taken
+// content URL with the transform of load paths installed; after an app update the caches of the
+// old version are cleared first (BundleCacheCleaner). The player's progress model is taken
 // from the container, or made and bound when there is none yet. The downloaders that fetch
 // through the content system are bound once per run by the first scene's bundle installer.
 #include <filesystem>

@@ -57,8 +57,22 @@ void CustomUrlEvaluator::RefreshRemotePath() {
         state().available = true;
         return;
     }
+    // A platform the content has no folder for is bad configuration, not a reason to stop the
+    // game: it is reported once and the game plays from the content it ships.
+    std::string path;
+    try {
+        path = GetUrl();
+    } catch (const std::out_of_range& refused) {
+        platform::Log::error(std::string("CustomUrlEvaluator | the setting ") + PlatformSetting + " is '" +
+                             configuredPlatform() +
+                             "', which the content has no folder for (\"Android\" or \"IOS\"): " +
+                             "the game plays from the shipped content");
+        state().remotePath.clear();
+        state().available = true;
+        return;
+    }
     state().available = false;
-    state().remotePath = GetUrl();
+    state().remotePath = std::move(path);
     check_ = UseProductionIfTestIsNotAvailable();
     utilities::common::extensions::async::TaskExtensions::FireAndForget(check_);
 }

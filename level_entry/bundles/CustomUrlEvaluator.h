@@ -6,10 +6,10 @@
 //
 // The server is the setting "content.serverUrl"; with none set the remote path stays empty, load
 // paths are left as they are, and the shipped content is the whole catalog. The platform folder
-// is the setting "content.platform": "Android" (the default) or "IOS"; anything else is refused
-// as out of range. A test user whose test catalog the server does not answer for falls back to
-// the production path. The remote path is the process's, since the content system calls the
-// transform as a plain function.
+// is the setting "content.platform": "Android" (the default) or "IOS"; `GetUrl` refuses anything
+// else as out of range, and the start-up reports it and keeps the remote path empty. A test user whose test catalog the
+// server does not answer for falls back to the production path. The remote path is the process's, since the content
+// system calls the transform as a plain function.
 #include <memory>
 #include <string>
 

@@ -1,21 +1,29 @@
 // The game's boot with a content server set: it logs the catalog lines, waits for the downloader
 // collection, and leaves the cache holding the levels from the current one on; the boot scene's
-// bar is drawn at the collection's progress. With no server the shipped content is all there is.
+// bar is drawn at the collection's progress; after an app update the old caches go first, and a
+// platform the content has no folder for is reported. With no server the shipped content is all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "foundation/config/IRemoteConfig.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/CustomUrlEvaluator.h"
 #include "level_entry/bundles/LevelBundleDownloaders.h"
+#include "level_entry/popups/LevelEntryPopups.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/CanvasRegistry.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "tests/level_entry/BundleFixture.h"
 #include "tools/content_server/ContentServer.h"
+#include "ui/popups/PopupManager.h"
 
 namespace velmora_test {
 
@@ -114,6 +122,105 @@ TEST_F(ContentBoot, TheBootBarIsDrawnAtTheCollectionsProgress) {
     }
     EXPECT_TRUE(game.root->InMapScene());
     EXPECT_TRUE(collection->IsDownloadComplete());
+}
+
+TEST_F(ContentBoot, APlatformTheContentHasNoFolderForIsReportedAndTheGamePlaysTheShippedContent) {
+    ScopedSetting serverUrl("VELMORA_CONTENT_SERVERURL", "http://127.0.0.1:" + std::to_string(server.port()));
+    ScopedSetting platformName("VELMORA_CONTENT_PLATFORM", "Windows");
+    GameComposition game(Assets, 1);
+    ASSERT_TRUE(game.Boot());
+    EXPECT_TRUE(game.root->InGameScene());
+    EXPECT_EQ(log.count(platform::LogLevel::Error, "content.platform"), 1u);
+    EXPECT_EQ(log.countAny("Remote path set:"), 0u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Updating catalogs..."), 0u);
+    EXPECT_EQ(server.requests().size(), 0u);
+    EXPECT_EQ(cachedBundles(game), 0u);
+}
+
+TEST_F(ContentBoot, AfterAnAppUpdateTheOldCachesAreClearedAndTheCatalogIsFetchedAnew) {
+    ScopedSetting serverUrl("VELMORA_CONTENT_SERVERURL", "http://127.0.0.1:" + std::to_string(server.port()));
+    const size_t levels = std::min<size_t>(server.catalog().keys().size(), 100);
+    ASSERT_GT(levels, 0u);
+    // Each run reads the version the run before it left; the first stands for the old build's.
+    const auto boot = [&](const char* storedVersion) {
+        platform::PlayerPrefs::SetString("appVersion", storedVersion);
+        log.clear();
+        server.clearRequests();
+        GameComposition game(Assets, 1);
+        EXPECT_TRUE(game.BootToMap()) << storedVersion;
+        return cachedBundles(game);
+    };
+    EXPECT_EQ(boot("1.0.0"), levels);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Version not changed."), 1u);
+    const auto folder = data.path();
+    ASSERT_TRUE(std::filesystem::exists(folder / "ContentCatalogs" / "catalog_velmora.json"));
+    // A bundle only the old version knew: the clear takes it too.
+    { std::ofstream(folder / "BundleCache" / "old_version.bundle") << "old"; }
+
+    EXPECT_EQ(boot("0.9.0"), levels);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Version is changed: 0.9.0 -> 1.0.0"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Cleared cache successfully? True"), 1u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Updating catalogs..."), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "BundleCache" / "old_version.bundle"));
+    EXPECT_EQ(server.countRequests("catalog_velmora.json"), 1u);
+    EXPECT_EQ(server.countRequests(".bundle"), levels);
+
+    EXPECT_EQ(boot("1.0.0"), levels);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Version not changed."), 1u);
+    EXPECT_EQ(log.countAny("Cleared cache successfully?"), 0u);
+    EXPECT_EQ(log.count(platform::LogLevel::Info, "Updating catalogs..."), 0u);
+    EXPECT_EQ(server.countRequests(".bundle"), 0u);
+}
+
+// The map's update step opens "Popup_Update" when the remote configuration announces an update;
+// the popup's view reads the kind and whether it is forced.
+TEST_F(ContentBoot, TheMapsUpdatePopupShowsTheAnnouncedUpdate) {
+    using ombrix::systems::levels::UpdatePopupUI;
+    using Texts = ombrix::localization::GetTranslationFromLocalizedTexts;
+    struct Case {
+        const char* kind;
+        const char* forced;
+        const char* header;
+        const char* description;
+        bool closable;
+    };
+    for (const Case& row : {Case{"2", "true", UpdatePopupUI::UPDATE_VERSION_HEADER_LOCALIZATION_KEY,
+                                 UpdatePopupUI::UPDATE_VERSION_LOCALIZATION_KEY, false},
+                            Case{"1", "false", UpdatePopupUI::UPDATE_LEVELS_HEADER_LOCALIZATION_KEY,
+                                 UpdatePopupUI::UPDATE_LEVELS_LOCALIZATION_KEY, true}}) {
+        SCOPED_TRACE(row.kind);
+        StartAsNewPlayer();
+        server.setConfig({{"IsUpdateAvailable", row.kind}, {"ForceUpdate", row.forced}});
+        ScopedSetting configUrl("VELMORA_CONTENT_REMOTECONFIGURL", server.configUrl());
+        GameComposition game(Assets, 1);
+        // The remote configuration is fetched while the application starts, before the map.
+        const auto remote = game.root->Project().resolve<ombrix::config::IRemoteConfig>();
+        for (int i = 0; i < 2000 && !remote->IsFetchComplete(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            game.Frame();
+        }
+        ASSERT_TRUE(remote->IsFetchSuccessful());
+        ASSERT_TRUE(game.BootToMap());
+        const auto popups = game.root->SceneContainer()->resolve<ombrix::ui::popups::PopupManager>();
+        platform::GameObject* window = nullptr;
+        for (int i = 0; i < 500 && !window; ++i) {
+            game.Frame();
+            // What the list shows before it is closed, as a player would.
+            const auto active = popups->ActivePopup();
+            if (active && active->name() == "Popup_Update")
+                window = popups->ActivePopupObjectInScene();
+            else if (active && i % 50 == 49)
+                popups->ClosePopup(active);
+        }
+        ASSERT_NE(window, nullptr) << "the map did not open the update popup";
+        auto* view = window->getComponentInChildren<UpdatePopupUI>(true);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->headerText->text, Texts::GetLocalizedText(row.header));
+        EXPECT_EQ(view->updateContentText->text, Texts::GetLocalizedText(row.description));
+        EXPECT_NE(view->headerText->text, row.header) << "the header's key has no text";
+        EXPECT_EQ(view->closeButton->activeSelf(), row.closable);
+        EXPECT_EQ(log.countAny("not found in localization"), 0u);
+    }
 }
 
 TEST_F(ContentBoot, WithoutAServerNothingIsAskedAndTheShippedContentIsTheCatalog) {

@@ -3,13 +3,20 @@
 // the declarations, and the level record's carrier is the one the boards read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "app/composition/DataModelsInstaller.h"
 #include "app/composition/GameComposition.h"
 #include "app/composition/GameRoot.h"
+#include "app/headless/HeadlessGame.h"
+#include "decoration/photos/NativeShare.h"
 #include "decoration/progress/ConceptDataModel.h"
+#include "decoration/rateus/RateUs.h"
+#include "decoration/roomlist/RoomStage.h"
+#include "economy/flights/ChestInOutController.h"
+#include "features/live_events/LiveEventBundleDownloader.h"
 #include "features/live_events/LiveEventSaveModels.h"
 #include "foundation/async/IInitializeAsync.h"
 #include "foundation/audio/BankAudioController.h"
@@ -20,25 +27,33 @@
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/SettingsDataModel.h"
 #include "foundation/data/Transaction.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/signals/DataCarrierIds.h"
 #include "foundation/signals/GameSignals.h"
 #include "foundation/time/DayChangeListenerUtc.h"
+#include "foundation/time/IDateTimeNowProvider.h"
+#include "foundation/utility/SignalApplicationPause.h"
 #include "gameplay/integration/GameSceneUIInstaller.h"
 #include "gameplay/integration/LevelDataProvider.h"
 #include "gameplay/integration/playon/PlayOnCommonDataModel.h"
+#include "gameplay/integration/unlock/LevelUnlockManager.h"
 #include "gameplay/loop/GameLooperManager.h"
 #include "gameplay/loop/TickRegistry.h"
 #include "gameplay/loop/ticks/WinRewardTicks.h"
 #include "level_entry/bundles/BundleDownloaderCollection.h"
 #include "level_entry/bundles/IBundleDownloader.h"
+#include "level_entry/bundles/LevelNumberValidator.h"
 #include "level_entry/opener/OpenLevelPlayPopupButtonListener.h"
+#include "level_entry/popups/LevelEntryPopups.h"
+#include "level_entry/popups/LevelPopups.h"
 #include "level_entry/ports/ILevelPlayOpener.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "map/tutorials/TutorialDataModel.h"
 #include "match3/model/contents/LevelContentStorage.h"
 #include "match3/model/level/Match3Initializer.h"
 #include "online/migrations/SaveMigrations.h"
+#include "platform/audio/RecordingAudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/di/SignalBus.h"
 #include "platform/input/Input.h"
@@ -245,6 +260,102 @@ TEST(GameRootSaves, AnOldSaveIsMovedIntoPlaceAndTheStarsAreRepairedAfterAnUpdate
         AmountOf(*project.resolve<data::PlayerData>(velmora::app::DataModelsInstaller::UIPlayerDataId), "MetaCurrency"),
         5 + 19);
     platform::PlayerPrefs::DeleteAll();
+}
+
+// The game plays its shipped banks: the map's music when the map has loaded, the level's in the
+// game scene, and the board's and the flights' sounds, none of them missing from the banks.
+TEST(GameCompositionRoot, TheShippedBanksPlayTheMusicAndEverySoundOfALevel) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    velmora::app::GameOptions options;
+    options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    velmora::app::HeadlessGame game(options);
+    ASSERT_TRUE(game.LoadToMap()) << game.error();
+    auto& engine = dynamic_cast<platform::audio::RecordingAudioEngine&>(game.composition().root->AudioEngine());
+    EXPECT_TRUE(engine.IsEmitterPlaying("MapEmitter"));
+    ASSERT_TRUE(game.EnterLevel()) << game.error();
+    EXPECT_TRUE(engine.IsEmitterPlaying("GameEmitter"));
+    EXPECT_FALSE(engine.IsEmitterPlaying("MapEmitter"));
+    game.Play();
+    ASSERT_TRUE(game.PlayWinToMap(6000));
+    const auto& board = *game.composition().audio;
+    EXPECT_GT(board.Count("Swap"), 0) << "the board played no swap";
+    const auto oneShots = std::count_if(engine.journal.begin(), engine.journal.end(),
+                                        [](const std::string& line) { return line.rfind("oneShot ", 0) == 0; });
+    EXPECT_GE(oneShots, board.Count("Swap"));
+    EXPECT_EQ(log.countAny("Audio dictionary cannot found"), 0u);
+    EXPECT_EQ(log.countAny("Sound does not contains in the dictionary"), 0u);
+}
+
+// Every text a built screen asks for by key has its English text in the shipped table.
+TEST(GameCompositionRoot, TheEnglishTableHoldsTheTextsTheScreensAskFor) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    using Texts = ombrix::localization::GetTranslationFromLocalizedTexts;
+    using Update = ombrix::systems::levels::UpdatePopupUI;
+    using Quit = ombrix::systems::levels::LevelQuitPopupUI;
+    for (const char* key :
+         {Update::UPDATE_VERSION_HEADER_LOCALIZATION_KEY, Update::UPDATE_LEVELS_HEADER_LOCALIZATION_KEY,
+          Update::UPDATE_VERSION_LOCALIZATION_KEY, Update::UPDATE_LEVELS_LOCALIZATION_KEY, Quit::NormalLifeKey,
+          Quit::UnlimitedLifeKey, ombrix::decoration::RoomStage::LockMessageKey,
+          ombrix::decoration::NativeShare::TextKey, ombrix::economy::flights::ChestInOutController::kTapToOpenKey,
+          "Full", "Day", "Remove Ads", "ConceptMotto_1"}) {
+        EXPECT_FALSE(Texts::GetLocalizedText(key).empty()) << key;
+        // A key the table lacks is named in the log.
+        EXPECT_EQ(log.countAny(std::string("Key :") + key + " not found"), 0u) << key;
+    }
+}
+
+// The remote-configurable records of the features this game has, and the live-event downloader,
+// are made and started while the application container is built, before anybody asks; each ask
+// after gives the object made then.
+TEST(GameCompositionRoot, TheRecordsOfTheFeaturesStartWithTheApplicationAndAreMadeOnce) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    for (int i = 0; i < 5; ++i) game.Frame();
+    for (const char* line : {"Initialized Ombrix.Gameplay.LevelUnlock.LevelUnlockConfig (local).",
+                             "Initialized Ombrix.Decoration.RateUs.RateUs (local).",
+                             "LiveEventBundleDownloader | bound for 0 live-event providers"})
+        EXPECT_EQ(log.count(platform::LogLevel::Info, line), 1u) << line;
+    auto& project = game.root->Project();
+    const auto unlock = project.resolve<ombrix::gameplay::integration::LevelUnlockConfigInitializer>();
+    EXPECT_TRUE(unlock->IsInitialized());
+    EXPECT_EQ(project.resolve<ombrix::gameplay::integration::LevelUnlockConfigInitializer>(), unlock);
+    const auto rateUs = project.resolve<ombrix::decoration::RateUsInitializer>();
+    EXPECT_TRUE(rateUs->IsInitialized());
+    EXPECT_EQ(project.resolve<ombrix::decoration::RateUsInitializer>(), rateUs);
+    EXPECT_EQ(project.resolve<ombrix::gameplay::integration::LevelUnlockManager>(),
+              project.resolve<ombrix::gameplay::integration::LevelUnlockManager>());
+    EXPECT_EQ(project.resolve<ombrix::systems::bundles::LevelNumberValidator>(),
+              project.resolve<ombrix::systems::bundles::LevelNumberValidator>());
+    const auto liveEvents = project.resolve<ombrix::features::liveevents::LiveEventBundleDownloader>();
+    EXPECT_EQ(project.resolve<ombrix::features::liveevents::LiveEventBundleDownloader>(), liveEvents);
+    // Bound under its own class only: no member of the start-up collection.
+    for (const auto& member : project.resolveAll<ombrix::systems::bundles::IBundleDownloader>())
+        EXPECT_NE(member.get(), static_cast<ombrix::systems::bundles::IBundleDownloader*>(liveEvents.get()));
+}
+
+// Without a time server the game clock is the device's, and each pause keeps its moment as the
+// player's last quit date, which the difficulty reads at the next start.
+TEST(GameCompositionRoot, WithoutANetworkClockAPauseWritesTheLastQuitDateFromTheDeviceClock) {
+    TempDataFolder data;
+    platform::LogCapture log;
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.BootToMap());
+    EXPECT_EQ(log.countAny("no time server is set"), 1u);
+    auto& project = game.root->Project();
+    const auto core = project.resolve<ombrix::data::CoreDataModel>();
+    const auto clock = project.resolve<ombrix::utilities::common::IDateTimeNowProvider>();
+    ASSERT_EQ(core->lastAppQuitDate(), 0);
+    for (int i = 0; i < 50; ++i) game.Frame();
+    project.resolve<platform::SignalBus>()->Fire(ombrix::utility::SignalApplicationPause{true});
+    const int64_t paused = clock->utcNowTimestamp();
+    EXPECT_GT(paused, 0);
+    EXPECT_EQ(core->lastAppQuitDate(), paused);
+    project.resolve<platform::SignalBus>()->Fire(ombrix::utility::SignalApplicationPause{false});
+    EXPECT_EQ(core->lastAppQuitDate(), paused);
 }
 
 TEST(GameCompositionRoot, TheBoardsReadTheApplicationsLevelCarrierAndFramesCountFromTheGameScene) {

@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/composition/GameComposition.h"
 #include "app/map/MapLevelEntry.h"
 #include "foundation/data/CoreDataModel.h"
+#include "foundation/localization/LocalizationEditorClasses.h"
 #include "gameplay/loop/TickRegistry.h"
+#include "level_entry/screens/LevelLabels.h"
 #include "level_entry/screens/LoadingToGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/canvas/UIText.h"
 #include "platform/json/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -82,6 +86,43 @@ TEST(LevelEntryRoad, FromTheMapThroughTheLevelPlayPopupIntoTheGameBehindTheCover
     EXPECT_NE(cover->CurrentScreen(), nullptr) << "the fade-out starts as the step ends";
     for (int i = 0; i < 60 && cover->CurrentScreen(); ++i) frame();
     EXPECT_EQ(cover->CurrentScreen(), nullptr);
+}
+
+// The cover over a level's start shows the motto of a room the player has reached, faded in
+// from transparent over 1.6 s: for a new player always the first room's.
+TEST(LevelEntryRoad, TheCoverShowsTheFirstRoomsMottoFadingIn) {
+    using ombrix::systems::levels::LoadingScreenTitle;
+    TempDataFolder data;
+    platform::LogCapture log;
+    platform::PlayerPrefs::DeleteKey(LoadingScreenTitle::OpenedRoomKey);
+    GameComposition game(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets", 1);
+    ASSERT_TRUE(game.BootToMap());
+    const auto cover = game.root->Project().resolve<ombrix::systems::levels::LoadingToGameManager>();
+    platform::UIText* title = nullptr;
+    std::vector<float> alphas;
+    const auto frame = [&] {
+        game.Frame();
+        auto* screen = cover->CurrentScreen();
+        if (!title && screen)
+            if (auto* shown = screen->getComponentInChildren<LoadingScreenTitle>()) {
+                title = shown->titleUI.get();
+                EXPECT_EQ(shown->randomTitleLocKey, "ConceptMotto_1");
+            }
+        if (title) alphas.push_back(title->color().a);
+    };
+    ASSERT_TRUE(game.mapPlayer.EnterLevel(frame, 1000));
+    ASSERT_NE(title, nullptr) << "the cover has no title";
+    EXPECT_EQ(title->text, ombrix::localization::GetTranslationFromLocalizedTexts::GetLocalizedText("ConceptMotto_1"));
+    EXPECT_NE(title->text, "ConceptMotto_1");
+    // The cover stays until the level's opening step: 1.6 s is 80 frames of 20 ms.
+    while (alphas.size() < 90 && cover->CurrentScreen()) frame();
+    ASSERT_GE(alphas.size(), 90u);
+    EXPECT_LT(alphas.front(), 0.05f);
+    EXPECT_GT(alphas[40], 0.2f);
+    EXPECT_LT(alphas[40], 0.8f);
+    EXPECT_LT(alphas[70], 1.0f);
+    EXPECT_FLOAT_EQ(alphas[81], 1.0f);
+    EXPECT_EQ(log.countAny("not found in localization"), 0u);
 }
 
 }  // namespace

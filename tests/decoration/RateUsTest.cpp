@@ -9,7 +9,7 @@
 
 #include "decoration/rateus/ConceptFinishedOpenRateUsPopup.h"
 #include "decoration/rateus/RateUs.h"
-#include "decoration/rateus/RateUsInstaller.h"
+#include "decoration/rateus/RateUsInitializerInstaller.h"
 #include "foundation/common/CoroutineRunner.h"
 #include "foundation/data/CoreDataModel.h"
 #include "foundation/signals/GameSignals.h"
@@ -66,7 +66,7 @@ TEST(RateUsRule, TheRecordIsReadUnderItsNamesAndTheShippedOneParses) {
     platform::DiContainer container;
     container.bindInstance(std::shared_ptr<platform::FrameTasks>(std::shared_ptr<void>{}, &tasks));
     container.bindInstance<ombrix::config::IRemoteConfig>(remote);
-    ombrix::decoration::RateUsInstaller().InstallBindings(container);
+    ombrix::decoration::RateUsInitializerInstaller().InstallBindings(container);
     container.start();
     EXPECT_EQ(remote->listeners(), 1u) << "made and started with the container";
     const auto initializer = container.tryResolve<ombrix::decoration::RateUsInitializer>();

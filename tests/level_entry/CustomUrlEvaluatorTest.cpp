@@ -107,6 +107,21 @@ TEST_F(CustomUrlEvaluatorTest, LoadPathsAreRewrittenOnlyWhenARemotePathIsSet) {
     EXPECT_THROW(CustomUrlEvaluator::GetUrl(true), std::out_of_range);
 }
 
+TEST_F(CustomUrlEvaluatorTest, AnUnknownPlatformIsReportedOnceAndLeavesNoRemotePath) {
+    ScopedSetting serverSetting("VELMORA_CONTENT_SERVERURL", serverAddress());
+    ScopedSetting platformSetting("VELMORA_CONTENT_PLATFORM", "Windows");
+    std::unique_ptr<CustomUrlEvaluator> made;
+    ASSERT_NO_THROW(made = evaluator(true));
+    EXPECT_TRUE(CustomUrlEvaluator::IsRemotePathAvailable());
+    EXPECT_EQ(CustomUrlEvaluator::RemotePath(), "");
+    const std::string id = std::string(CustomUrlEvaluator::Placeholder) + "\\level_38.bundle";
+    EXPECT_EQ(CustomUrlEvaluator::TransformInternalId(id), id);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 1u);
+    EXPECT_EQ(log.countAny("content.platform"), 1u);
+    EXPECT_EQ(log.countAny("'Windows'"), 1u);
+    EXPECT_EQ(server->requests().size(), 0u);
+}
+
 }  // namespace
 
 }  // namespace velmora_test

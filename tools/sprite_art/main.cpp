@@ -671,6 +671,58 @@ int main(int argc, char** argv) {
                            t.Paint(Ring(0.92f, 0.1f), Rgba{255, 255, 255, 220});
                            return t;
                        }});
+    // The lives of the quit popup and the lives widget: a heart on a white disc, ringed in gold
+    // when unlimited, and the widget's green plus.
+    const auto onDisc = [=](Rgba ring) {
+        Tile t;
+        t.Paint(Circle(0, 0, 0.95f), Rgba{255, 255, 255, 255});
+        t.Paint(Ring(0.9f, 0.1f), ring);
+        t.Paint([=](float x, float y) { return heart(x / 0.7f, y / 0.7f) * 0.7f; }, Rgba{225, 50, 75, 255});
+        return t;
+    };
+    sprites.push_back({"Life", [=] { return onDisc(Rgba{200, 200, 210, 255}); }});
+    sprites.push_back({"UnlimitedLife", [=] { return onDisc(Rgba{240, 185, 30, 255}); }});
+    sprites.push_back({"LifePlus", [] {
+                           Tile t = Chip(Circle(0, 0, 0.85f), Rgba{70, 190, 90, 255});
+                           t.Paint(Box(0, 0, 0.5f, 0.13f, 0.05f), Rgba{255, 255, 255, 255});
+                           t.Paint(Box(0, 0, 0.13f, 0.5f, 0.05f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    // The decoration's pin on an unplaced item (a map pin, its point down) and the green circle
+    // under it.
+    sprites.push_back({"DecorationPin", [] {
+                           const Shape pin = [](float x, float y) {
+                               return std::max(Circle(0, 0.25f, 0.55f)(x, y), Polygon(3, 0.62f, pi)(x, y + 0.28f));
+                           };
+                           Tile t = Chip(pin, Rgba{240, 120, 40, 255});
+                           t.Paint(Circle(0, 0.25f, 0.2f), Rgba{255, 255, 255, 255});
+                           return t;
+                       }});
+    sprites.push_back({"DecorationPinGreenCircle", [] {
+                           Tile t;
+                           t.Paint(Circle(0, 0, 0.9f), Rgba{90, 200, 110, 110});
+                           t.Paint(Ring(0.86f, 0.12f), Rgba{60, 170, 80, 255});
+                           return t;
+                       }});
+    // The win coins' turning frames: the coin's width follows the turn, its shadow the same.
+    constexpr int winCoinFrames = 8;
+    for (int frame = 0; frame < winCoinFrames; ++frame) {
+        const float turn = 2.0f * pi * static_cast<float>(frame) / static_cast<float>(winCoinFrames);
+        const float width = std::max(0.12f, 0.8f * std::abs(std::cos(turn)));
+        sprites.push_back({"GameWinCoin_" + std::to_string(frame), [width] {
+                               const Shape face = [width](float x, float y) {
+                                   return Circle(0, 0, 0.8f)(x * 0.8f / width, y);
+                               };
+                               return Chip(face, Rgba{250, 200, 45, 255});
+                           }});
+        sprites.push_back({"GameWinCoinShadow_" + std::to_string(frame), [width] {
+                               Tile t;
+                               t.Paint(
+                                   [width](float x, float y) { return Circle(0, 0, 0.8f)(x * 0.8f / width, y * 3.0f); },
+                                   Rgba{20, 20, 30, 110});
+                               return t;
+                           }});
+    }
     for (const Sprite& sprite : sprites) {
         const std::string file = folder + "/" + sprite.name + ".png";
         if (!sprite.draw().Save(file)) {

@@ -2,6 +2,7 @@
 // The game's sound interface as the board sees it. The sound system implements it; level
 // contents receive it through Construct. Without a window the sounds are only written down, so
 // that a run can say what it would have played.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@ public:
     virtual void PlayOneShot(const std::string& category, const std::string& sound) = 0;
 };
 
-// Keeps every sound asked for, in order, as "category/sound".
+// Keeps every sound asked for, in order, as "category/sound", and hands it on to `forward`
+// when one is set (the game's sound interface, which plays it).
 class RecordingAudio final : public AudioController {
 public:
     void PlayOneShot(const std::string& category, const std::string& sound) override {
         played.push_back(category + "/" + sound);
+        if (forward) forward(category, sound);
     }
     // How often the sound of that name was played, in any category.
     int Count(const std::string& sound) const {
@@ -33,5 +36,6 @@ public:
         return count;
     }
     std::vector<std::string> played;
+    std::function<void(const std::string&, const std::string&)> forward;
 };
 }  // namespace ombrix::gameplay::match3

@@ -736,6 +736,24 @@ TEST_F(WindowPopupTest, TheWindowOpensOnTheMapAndWaitsForItsLevelButtonThenPlay)
     EXPECT_EQ(game_->game().record()->LevelNumber, 1);
 }
 
+// The boot is drawn in the window while it runs, the content download's bar along its bottom,
+// before the map.
+TEST_F(WindowPopupTest, TheBootAndItsDownloadBarAreDrawnBeforeTheMap) {
+    game_.reset();
+    std::string reason;
+    auto display = platform::sdl::Display::OpenWindow("Velmora test", 480, 640, reason);
+    ASSERT_TRUE(display) << reason;
+    velmora::app::GameOptions options;
+    options.atCurrentLevel = true;
+    options.assets = windowAssets;
+    game_ = std::make_unique<WindowGame>(options, std::move(display), WindowGame::Player::Person);
+    ASSERT_TRUE(game_->LoadToMap()) << game_->error();
+    // The boot waits its minimum second, fifty frames, with the bar on screen.
+    EXPECT_GE(game_->bootFramesDrawn(), 40);
+    EXPECT_GE(game_->bootBarsDrawn(), game_->bootFramesDrawn() - 2);
+    EXPECT_TRUE(game_->game().composition().root->InMapScene());
+}
+
 TEST_F(WindowPopupTest, TheDeveloperKeyOpensTheDeveloperPopupAndAClickOnItsButtonClosesIt) {
     platform::sdl::DeveloperPopup* developer = game_->developerPopup();
     ASSERT_TRUE(developer);

@@ -1,10 +1,10 @@
-#include "decoration/rateus/RateUsInstaller.h"
+#include "decoration/rateus/RateUsInitializerInstaller.h"
 
 #include "decoration/rateus/RateUs.h"
 
 namespace ombrix::decoration {
 
-void RateUsInstaller::InstallBindings(platform::DiContainer& container) const {
+void RateUsInitializerInstaller::InstallBindings(platform::DiContainer& container) {
     if (container.hasBinding<RateUsInitializer>()) return;
     config::BindConfigRecord<RateUsInitializer>(container, RateUsRow);
 }
