@@ -50,7 +50,7 @@ namespace integration = ombrix::gameplay::integration;
 GameOptions LostLevel() {
     GameOptions options;
     options.level = 5;
-    options.seed = 6;
+    options.seed = 7;
     options.assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     return options;
 }
