@@ -189,6 +189,10 @@ bool HeadlessGame::PassMap(int64_t maxFrames) {
     return game_ && game_->mapPlayer.PassMap([&] { game_->Frame(); }, maxFrames);
 }
 
+bool HeadlessGame::Decorate(int64_t maxFrames) {
+    return game_ && game_->root->InMapScene() && game_->mapPlayer.Decorate([&] { game_->Frame(); }, maxFrames);
+}
+
 namespace {
 
 InventoryCounts CountsOf(const std::shared_ptr<ombrix::data::PlayerData>& player) {
@@ -223,6 +227,7 @@ bool HeadlessGame::Compose() {
         return Fail("there is no level " + std::to_string(options_.level) + ": levels count from 1");
     game_ = std::make_unique<GameComposition>(options_.assets, options_.seed);
     game_->mapPlayer.OnPopup(onMapPopup_);
+    game_->mapPlayer.OnPlacement(onMapPlacement_);
     if (!game_->container())
         return Fail("the assets at " + options_.assets.string() + " hold no readable gameplay templates");
     const auto core = game_->root->Project().resolve<ombrix::data::CoreDataModel>();

@@ -127,6 +127,8 @@ public:
     int32_t level() const { return options_.level; }
     // Hears each popup the map opens (MapPlayer), from the boot on; set before loading.
     void OnMapPopup(std::function<void(const MapPopup&)> heard) { onMapPopup_ = std::move(heard); }
+    // Hears each decoration item the headless player places on the map; set before loading.
+    void OnMapPlacement(std::function<void(const MapPlacement&)> heard) { onMapPlacement_ = std::move(heard); }
     const std::string& error() const { return error_; }
 
     // Plays the loaded level; onMove hears each drag as it begins, onPowerUp each power-up made,
@@ -171,6 +173,9 @@ public:
     // its popups answered by the headless player's rule (MapPlayer); false when it has not ended
     // within `maxFrames`.
     bool PassMap(int64_t maxFrames);
+    // On the map after its run: the headless player decorates (MapPlayer::Decorate); false when
+    // nothing was placed.
+    bool Decorate(int64_t maxFrames);
     // The persistent inventory, and the interface's copy the map's counters show.
     InventoryCounts Inventory() const;
     InventoryCounts ShownInventory() const;
@@ -212,6 +217,7 @@ private:
     std::shared_ptr<m3::PuzzleSpace> space_;
     std::string error_;
     std::function<void(const MapPopup&)> onMapPopup_;
+    std::function<void(const MapPlacement&)> onMapPlacement_;
     std::vector<platform::Connection> powerUpWatch_;
     std::vector<PowerUpEvent> powerUps_;
     std::function<void(const PowerUpEvent&)> onPowerUp_;
